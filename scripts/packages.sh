@@ -1,0 +1,28 @@
+# Debian 12 packages for building, running and testing; sourced by scripts/run and scripts/test.
+VELMAROC_PACKAGES=(
+  build-essential cmake pkg-config
+  freeglut3-dev libglu1-mesa-dev libopenal-dev libalut-dev libvorbis-dev zlib1g-dev
+  libfluidsynth-dev timgm6mb-soundfont libgtk-3-dev libsodium-dev
+  espeak-ng libcairo2-dev
+  libx11-dev libxtst-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils sox vorbis-tools
+)
+
+velmaroc_install_packages() {
+  local missing=() p
+  for p in "${VELMAROC_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+velmaroc_build() {
+  local build_dir=$1; shift
+  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$build_dir" -j"$(nproc)"
+}

@@ -1,0 +1,94 @@
+#include "app/dispatch.h"
+
+#include <GL/gl.h>
+
+#include "app/glut_calls.h"
+#include "app/shared_state.h"
+#include "app/stop.h"
+
+namespace vm {
+
+namespace {
+
+constexpr ScreenHandlers kQuitHandlers{quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+void quitProgramDisplay() {
+    closeDebugLog();
+    stopProgram(0, 0);
+}
+
+const ScreenHandlers* screenHandlers(int32_t screen) {
+    switch (screen) {
+        case quitProgram:
+            return &kQuitHandlers;
+        default:
+            return nullptr;
+    }
+}
+
+void displayScreenWith(const ScreenHandlers* handlers) {
+    if (windowClosed) return;
+    // A display that meets a running one (a modal dialog's own event loop) is
+    // dropped unless the running screen asked for nested displays.
+    if (inDisplay && !allowNestedDisplay) return;
+    inDisplay = true;
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (handlers && handlers->display) handlers->display();
+    inDisplay = false;
+}
+
+void displayScreen() { displayScreenWith(screenHandlers(currentScreen)); }
+
+void dispatchKeyboard(unsigned char key, int x, int y) {
+    if (windowClosed) return;
+    if (const ScreenHandlers* h = screenHandlers(currentScreen); h && h->keyboard) h->keyboard(key, x, y);
+}
+
+void dispatchSpecialKey(int key, int x, int y) {
+    if (windowClosed) return;
+    if (const ScreenHandlers* h = screenHandlers(currentScreen); h && h->specialKey) h->specialKey(key, x, y);
+}
+
+void dispatchMouse(int button, int state, int x, int y) {
+    if (windowClosed) return;
+    if (const ScreenHandlers* h = screenHandlers(currentScreen); h && h->mouse) h->mouse(button, state, x, y);
+}
+
+void dispatchMotion(int x, int y) {
+    if (windowClosed) return;
+    if (const ScreenHandlers* h = screenHandlers(currentScreen); h && h->motion) h->motion(x, y);
+}
+
+void dispatchPassiveMotion(int x, int y) {
+    if (windowClosed) return;
+    if (const ScreenHandlers* h = screenHandlers(currentScreen); h && h->passiveMotion) h->passiveMotion(x, y);
+}
+
+void ignoreEntry(int) {}
+
+void reshapeWindow(int width, int height) {
+    if (windowClosed) return;
+    windowWidth = width;
+    windowHeight = height;
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, 0, 16);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    callGlutPostRedisplay();
+}
+
+void setupProjection() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, windowWidth, 0, windowHeight, 0, 16);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void noteWindowClosed() { windowClosed = true; }
+
+}  // namespace vm

@@ -1,0 +1,115 @@
+#include "app/frame_timer.h"
+
+#include <AL/alc.h>
+
+#include <cmath>
+
+#include "app/dispatch.h"
+#include "app/glut_calls.h"
+#include "app/shared_state.h"
+#include "app/stop.h"
+
+namespace vm {
+
+namespace {
+
+int32_t realElapsedTime() { return callGlutGet(kGlutElapsedTime); }
+
+int32_t realWaitingSamples() {
+    ALCint count = 0;
+    if (captureDevice) alcGetIntegerv(captureDevice, captureSamplesEnum, 1, &count);
+    return count;
+}
+
+void realArm(int32_t milliseconds, int32_t value) {
+    callGlutTimerFunc(static_cast<unsigned int>(milliseconds), scheduleFrame, value);
+}
+
+void realQuit() {
+    closeDebugLog();
+    stopProgram(0, 0);
+}
+
+// Halves go to the even neighbour, as the floating-point default rounding does.
+int32_t nearest(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+
+}  // namespace
+
+FrameTimerHooks frameTimerHooks{realElapsedTime, realWaitingSamples, displayScreen, realArm, realQuit};
+
+void useRealFrameTimerHooks() {
+    frameTimerHooks = {realElapsedTime, realWaitingSamples, displayScreen, realArm, realQuit};
+}
+
+int32_t captureBlockInterval(int32_t waiting) {
+    return nearest((2048 - waiting) / 44100.0 * 1000.0 + 1.0);
+}
+
+void scheduleFrame(int value) {
+    // A timer that was already due may fire after the window closed: it must
+    // not touch GLUT any more, only end the program.
+    if (windowClosed) {
+        frameTimerHooks.quit();
+        return;
+    }
+    const FrameTimerHooks& hooks = frameTimerHooks;
+    int32_t t0 = hooks.elapsedTime();
+    if (captureRunning) {
+        samplesWaiting = hooks.waitingSamples();
+        frameStartTime = hooks.elapsedTime();
+        if (resyncPending) {
+            audioClock = nearest((consumedSampleCount + samplesWaiting) / 44100.0 * 1000.0);
+            resyncPending = false;
+        } else {
+            audioClock += t0 - lastTickTime;
+        }
+        hooks.display();
+        int32_t n = hooks.waitingSamples();
+        int32_t t1 = hooks.elapsedTime();
+        nextTimerInterval = captureBlockInterval(n);
+        audioClock += t1 - t0;
+        predictedTickTime = audioClock + nextTimerInterval;
+        eventFrame = false;
+        ++shortTickCount;
+        // The earliest event; on equal times the later-named event wins
+        // (chord before melody before click), so only strict tests are used.
+        int32_t earliest = nextClickTime < nextMelodyTime
+                               ? (nextClickTime < nextChordTime ? nextClickTime : nextChordTime)
+                               : (nextMelodyTime < nextChordTime ? nextMelodyTime : nextChordTime);
+        int32_t interval;
+        if (earliest <= predictedTickTime) {
+            eventFrame = true;
+            interval = earliest - audioClock;
+        } else {
+            shortTickCount = 0;
+            resyncPending = true;
+            interval = nextTimerInterval;
+        }
+        if (shortTickCount > 2) {
+            eventFrame = false;
+            shortTickCount = 0;
+            resyncPending = true;
+            interval = nextTimerInterval;
+        }
+        if (eventTimingActive) interval = nextClickTime - (eventTimingBase + (t1 - t0));
+        nextTimerInterval = interval + 1;
+    } else {
+        frameStartTime = hooks.elapsedTime();
+        hooks.display();
+        frameStartTime = hooks.elapsedTime();
+        if (captureRunning) {
+            nextTimerInterval = captureBlockInterval(hooks.waitingSamples());
+            predictedTickTime = audioClock + nextTimerInterval;
+        } else {
+            ++frameCount;
+            nextTimerInterval = nearest((frameCount - 1) * kGridPeriodMs + frameGridStart - hooks.elapsedTime());
+            eventFrame = false;
+        }
+    }
+    if (nextTimerInterval < 0) nextTimerInterval = 0;
+    if (nextTimerInterval > kIntervalCapTestMs) nextTimerInterval = kIntervalCapMs;
+    lastTickTime = hooks.elapsedTime();
+    hooks.arm(nextTimerInterval, value);
+}
+
+}  // namespace vm

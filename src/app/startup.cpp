@@ -1,0 +1,133 @@
+#include "app/startup.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <GL/freeglut.h>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fenv.h>
+
+#include "app/dispatch.h"
+#include "app/frame_timer.h"
+#include "app/glut_calls.h"
+#include "app/shared_state.h"
+#include "app/stop.h"
+#include "platform/midi_synth.h"
+#include "platform/paths.h"
+
+namespace vm {
+
+namespace {
+
+// The OpenAL error state of the current context. With no playback device
+// there is no context, and a missing playback device is no error at start-up.
+ALenum readAlError() {
+    if (!alcGetCurrentContext()) return AL_NO_ERROR;
+    return alGetError();
+}
+
+uint32_t tickCount() {
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return static_cast<uint32_t>(ts.tv_sec * 1000ull + ts.tv_nsec / 1000000);
+}
+
+std::string appDataFolderBase() {
+    return getSpecialFolderPath(CSIDL_COMMON_APPDATA) + "/Korvanix/Velmaroc/";
+}
+
+void openDebugLog() {
+    debugLogPath = resolvePathBelow(appDataFolderBase(), "ResourceFiles/debug.txt");
+    if (debugLogPath.size() >= PATH_MAX) std::exit(7);
+    debugLog = std::fopen(debugLogPath.c_str(), "wb");
+    if (!debugLog) std::exit(8);
+}
+
+void openPlaybackDevice() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (context) alcMakeContextCurrent(context);
+}
+
+void openCaptureDevice() {
+    ALCdevice* playback = alcGetContextsDevice(alcGetCurrentContext());
+    alcIsExtensionPresent(playback, "ALC_EXT_CAPTURE");
+    readAlError();
+    ALCenum defaultSpecifier = alcGetEnumValue(playback, "ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER");
+    if (readAlError() != AL_NO_ERROR) stopProgram(0, 263);
+    alcGetString(playback, defaultSpecifier);
+    alcIsExtensionPresent(playback, "ALC_ENUMERATION_EXT");
+    if (readAlError() != AL_NO_ERROR) stopProgram(0, 264);
+    ALCenum deviceSpecifier = alcGetEnumValue(playback, "ALC_CAPTURE_DEVICE_SPECIFIER");
+    if (readAlError() != AL_NO_ERROR) stopProgram(0, 265);
+    alcGetString(playback, deviceSpecifier);
+
+    captureDevice = alcCaptureOpenDevice(nullptr, 44100, AL_FORMAT_MONO16, 220500);
+    if (readAlError() != AL_NO_ERROR) stopProgram(0, 266);
+    if (!captureDevice) {
+        failureReason = noCaptureDevice;
+        currentScreen = failureScreen;
+    }
+    captureSamplesEnum = alcGetEnumValue(captureDevice, "ALC_CAPTURE_SAMPLES");
+    if (readAlError() != AL_NO_ERROR) {
+        failureReason = noCaptureDevice;
+        currentScreen = failureScreen;
+    }
+}
+
+void createWindow(int argc, char** argv) {
+    windowWidth = 1124;
+    windowHeight = 765;
+    callGlutInit(&argc, argv);
+    callGlutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
+    callGlutInitWindowPosition(25, 25);
+    callGlutInitWindowSize(windowWidth, windowHeight);
+    callGlutCreateWindow("velmaroc");
+    callGlutContinueAfterWindowClose();
+    setupProjection();
+    glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
+    callGlutDisplayFunc(displayScreen);
+    callGlutReshapeFunc(reshapeWindow);
+    callGlutKeyboardFunc(dispatchKeyboard);
+    callGlutSpecialFunc(dispatchSpecialKey);
+    callGlutMouseFunc(dispatchMouse);
+    callGlutMotionFunc(dispatchMotion);
+    callGlutPassiveMotionFunc(dispatchPassiveMotion);
+    callGlutEntryFunc(ignoreEntry);
+    callGlutCloseFunc(noteWindowClosed);
+}
+
+}  // namespace
+
+void copyMemory(void* destination, const void* source, int length) {
+    if (length > 0) std::memmove(destination, source, static_cast<std::size_t>(length));
+}
+
+void runMainProgram(int argc, char** argv) {
+    openDebugLog();
+    openPlaybackDevice();
+    programFolder = currentDirectory() + "/";
+    dataFolder = appDataFolderBase();
+    fedisableexcept(FE_ALL_EXCEPT);
+    currentScreen = loadingScreen;
+    openCaptureDevice();
+    if (!startMidiRenderer()) {
+        failureReason = midiRendererMissing;
+        currentScreen = failureScreen;
+    }
+    createWindow(argc, argv);
+    randomGenerator.seed(tickCount());
+    frameStartTime = callGlutGet(kGlutElapsedTime);
+    lastTickTime = callGlutGet(kGlutElapsedTime);
+    callGlutTimerFunc(kFirstTimerDelayMs, scheduleFrame, 1);
+    callGlutMainLoop();
+    // The main loop returns only after the window was closed.
+    closeDebugLog();
+    stopProgram(0, 0);
+}
+
+}  // namespace vm

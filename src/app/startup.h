@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vm {
+
+// The program's entry: brings up the data folder, the debug log, sound, the
+// microphone, the MIDI renderer and the window, then runs the GLUT main loop.
+// Never returns.
+[[noreturn]] void runMainProgram(int argc, char** argv);
+
+// copyMemory(destination, source, length): overlapping regions are handled
+// like a memory move.
+void copyMemory(void* destination, const void* source, int length);
+
+}  // namespace vm

@@ -1,0 +1,184 @@
+#include "app/frame_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/shared_state.h"
+
+namespace {
+
+// A fake world for the timer: a millisecond clock, a capture device whose
+// waiting-sample count the test sets, and a display that takes some time.
+struct FakeWorld {
+    int32_t now = 0;
+    int32_t waiting = 0;
+    int32_t displayCost = 0;
+    int displays = 0;
+    int quits = 0;
+    std::vector<int32_t> armed;
+};
+FakeWorld world;
+
+class FrameTimer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::resetSharedState();
+        world = FakeWorld{};
+        vm::frameTimerHooks = {
+            [] { return world.now; },
+            [] { return world.waiting; },
+            [] {
+                ++world.displays;
+                world.now += world.displayCost;
+            },
+            [](int32_t ms, int32_t value) {
+                EXPECT_EQ(value, 1);
+                world.armed.push_back(ms);
+            },
+            [] { ++world.quits; },
+        };
+    }
+    void TearDown() override { vm::useRealFrameTimerHooks(); }
+
+    // Runs one tick at the time the previous one asked for.
+    int32_t tick() {
+        if (!world.armed.empty()) world.now += world.armed.back();
+        vm::scheduleFrame(1);
+        return world.armed.back();
+    }
+
+    static void setDeadlines(int32_t click, int32_t melody, int32_t chord) {
+        vm::nextClickTime = click;
+        vm::nextMelodyTime = melody;
+        vm::nextChordTime = chord;
+    }
+};
+
+TEST_F(FrameTimer, CapturePacedTicksFollowTheBlockAndResyncFromTheSampleCount) {
+    vm::captureRunning = true;
+    setDeadlines(1000000, 1000000, 1000000);
+    world.displayCost = 5;
+    vm::consumedSampleCount = 44100;  // one second already analysed
+    vm::resyncPending = true;
+    world.waiting = 2048;
+    tick();
+    EXPECT_EQ(vm::audioClock, 1046 + 5);  // nearest((44100 + 2048) / 44.1) = 1046, then the display time
+    EXPECT_FALSE(vm::eventFrame);
+    EXPECT_TRUE(vm::resyncPending);
+    // The device still holds the block the display did not take: 2048 - 2048 waiting.
+    EXPECT_EQ(world.armed.back(), 1 + 1);
+    world.waiting = 0;
+    vm::consumedSampleCount += 2048;
+    EXPECT_EQ(tick(), 47 + 1);  // nearest(2048 / 44.1 + 1) = 47, plus the added 1
+    EXPECT_EQ(vm::samplesWaiting, 0);
+    EXPECT_EQ(vm::audioClock, 1046 + 5);  // resynchronised: nearest(46148 / 44.1) = 1046
+}
+
+TEST_F(FrameTimer, AnEventTenMillisecondsAheadBringsTheTickForward) {
+    vm::captureRunning = true;
+    world.waiting = 0;
+    vm::audioClock = 5000;
+    vm::lastTickTime = 0;
+    setDeadlines(1000000, 5010, 1000000);
+    vm::scheduleFrame(1);
+    EXPECT_TRUE(vm::eventFrame);
+    EXPECT_EQ(world.armed.back(), 11);
+}
+
+TEST_F(FrameTimer, DeadlinesStuckInThePastGiveTwoEventTicksThenAResync) {
+    vm::captureRunning = true;
+    world.waiting = 0;
+    setDeadlines(-100, -100, -100);
+    std::vector<std::pair<int32_t, bool>> ticks;
+    for (int i = 0; i < 6; ++i) {
+        int32_t interval = tick();
+        ticks.push_back({interval, vm::eventFrame});
+    }
+    std::vector<std::pair<int32_t, bool>> expected{{0, true}, {0, true}, {48, false},
+                                                   {0, true}, {0, true}, {48, false}};
+    EXPECT_EQ(ticks, expected);
+}
+
+TEST_F(FrameTimer, EqualEventTimesGoToTheLaterNamedEvent) {
+    struct Case {
+        int32_t click, melody, chord, expectedInterval;
+    };
+    // audioClock 0: the chosen time plus 1 is the interval.
+    const Case cases[] = {
+        {20, 30, 20, 21},   // click == chord: the chord (same time)
+        {20, 20, 40, 21},   // click == melody, later chord: the melody
+        {30, 10, 20, 11},   // melody earliest
+        {10, 30, 20, 11},   // click earliest
+        {30, 30, 5, 6},     // chord earliest
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        vm::captureRunning = true;
+        setDeadlines(c.click, c.melody, c.chord);
+        vm::scheduleFrame(1);
+        EXPECT_EQ(world.armed.back(), c.expectedInterval) << c.click << " " << c.melody << " " << c.chord;
+        EXPECT_TRUE(vm::eventFrame);
+    }
+}
+
+TEST_F(FrameTimer, WithoutCaptureTicksFollowTheFixedGrid) {
+    // A screen starts during a frame at 10000 ms; each frame takes 7 ms to draw.
+    world.now = 10000;
+    vm::frameTimerHooks.display = [] {
+        vm::frameGridStart = world.now;
+        vm::frameCount = 0;
+        world.now += 7;
+    };
+    vm::scheduleFrame(1);
+    vm::frameTimerHooks.display = [] { world.now += 7; };
+    std::vector<int32_t> tickTimes;
+    for (int i = 0; i < 4; ++i) {
+        world.now += world.armed.back();
+        tickTimes.push_back(world.now - 10000);
+        vm::scheduleFrame(1);
+    }
+    // The grid points 0, 46.4, 92.9 and 139.3 ms, the first one late by the frame's own time.
+    EXPECT_EQ(tickTimes, (std::vector<int32_t>{7, 46, 93, 139}));
+    EXPECT_FALSE(vm::eventFrame);
+}
+
+TEST_F(FrameTimer, LoadingGridGivesBackToBackTicksAndLongIntervalsAreCapped) {
+    vm::frameGridStart = -20000;
+    world.now = 500;
+    vm::scheduleFrame(1);
+    EXPECT_EQ(world.armed.back(), 0);
+
+    vm::frameGridStart = 2000;  // grid point far ahead
+    vm::frameCount = 0;
+    vm::scheduleFrame(1);
+    EXPECT_EQ(world.armed.back(), 464);
+}
+
+TEST_F(FrameTimer, EventTimingMeasuresTheIntervalFromItsBase) {
+    vm::captureRunning = true;
+    world.displayCost = 4;
+    vm::eventTimingActive = true;
+    vm::eventTimingBase = 60;
+    setDeadlines(150, 1000000, 1000000);
+    vm::scheduleFrame(1);
+    EXPECT_EQ(world.armed.back(), 150 - (60 + 4) + 1);
+}
+
+TEST_F(FrameTimer, AClosedWindowEndsTheProgramWithoutDrawing) {
+    vm::windowClosed = true;
+    vm::scheduleFrame(1);
+    EXPECT_EQ(world.quits, 1);
+    EXPECT_EQ(world.displays, 0);
+    EXPECT_TRUE(world.armed.empty());
+}
+
+TEST_F(FrameTimer, CaptureStartedDuringTheDisplayPacesTheNextTickByTheBlock) {
+    vm::frameTimerHooks.display = [] { vm::captureRunning = true; };
+    world.waiting = 1024;
+    vm::scheduleFrame(1);
+    EXPECT_EQ(world.armed.back(), vm::captureBlockInterval(1024));
+    EXPECT_EQ(vm::captureBlockInterval(1024), 24);  // nearest(1024 / 44.1 + 1) = nearest(24.22)
+}
+
+}  // namespace

@@ -1,0 +1,462 @@
+#include "harness/harness.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace harness {
+
+namespace {
+
+Display* display() {
+    static Display* d = nullptr;
+    if (!d) d = XOpenDisplay(nullptr);
+    return d;
+}
+
+std::vector<std::string> environmentWith(const std::map<std::string, std::string>& changes) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        std::string name = entry.substr(0, entry.find('='));
+        if (!changes.count(name)) env.push_back(entry);
+    }
+    for (const auto& [name, value] : changes) env.push_back(name + "=" + value);
+    return env;
+}
+
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::string& outputPath) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+void stopChild(pid_t& pid, int signal) {
+    if (pid <= 0) return;
+    kill(pid, signal);
+    for (int i = 0; i < 300; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+std::string windowName(Display* d, Window w) {
+    char* name = nullptr;
+    std::string result;
+    if (XFetchName(d, w, &name) && name) result = name;
+    if (name) XFree(name);
+    return result;
+}
+
+void put32(std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void pngChunk(std::string& out, const char* type, const std::string& data) {
+    put32(out, static_cast<uint32_t>(data.size()));
+    std::string body = std::string(type, 4) + data;
+    out += body;
+    put32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
+}
+
+void rootPosition(Display* d, Window w, int x, int y, int* rootX, int* rootY) {
+    Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, rootX, rootY, &child);
+}
+
+unsigned int keycodeFor(Display* d, KeySym sym, bool* shift) {
+    KeyCode code = XKeysymToKeycode(d, sym);
+    *shift = code != 0 && XkbKeycodeToKeysym(d, code, 0, 0) != sym && XkbKeycodeToKeysym(d, code, 0, 1) == sym;
+    return code;
+}
+
+void tapKey(Display* d, KeySym sym) {
+    bool shift = false;
+    unsigned int code = keycodeFor(d, sym, &shift);
+    if (code == 0) return;
+    unsigned int shiftCode = XKeysymToKeycode(d, XK_Shift_L);
+    if (shift) XTestFakeKeyEvent(d, shiftCode, True, 0);
+    XTestFakeKeyEvent(d, code, True, 0);
+    XTestFakeKeyEvent(d, code, False, 0);
+    if (shift) XTestFakeKeyEvent(d, shiftCode, False, 0);
+    XSync(d, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+}
+
+}  // namespace
+
+bool headlessAvailable() {
+    const char* d = std::getenv("DISPLAY");
+    const char* p = std::getenv("PULSE_SERVER");
+    return d && *d && p && *p && display() != nullptr;
+}
+
+bool headlessRequired() {
+    const char* r = std::getenv("VELMAROC_REQUIRE_HEADLESS");
+    return r && *r && std::strcmp(r, "0") != 0;
+}
+
+Rgb Image::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {-1, -1, -1};
+    const uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+bool Image::savePng(const std::string& path) const {
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(height) * (width * 3 + 1));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        raw.append(reinterpret_cast<const char*>(&rgb[static_cast<std::size_t>(y) * width * 3]),
+                   static_cast<std::size_t>(width) * 3);
+    }
+    uLongf size = compressBound(raw.size());
+    std::string packed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                  raw.size(), 6) != Z_OK)
+        return false;
+    packed.resize(size);
+    std::string header;
+    put32(header, static_cast<uint32_t>(width));
+    put32(header, static_cast<uint32_t>(height));
+    header += std::string("\x08\x02\x00\x00\x00", 5);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    pngChunk(png, "IHDR", header);
+    pngChunk(png, "IDAT", packed);
+    pngChunk(png, "IEND", "");
+    std::ofstream out(path, std::ios::binary);
+    out << png;
+    return static_cast<bool>(out);
+}
+
+TempDataHome::TempDataHome() {
+    char pattern[] = "/tmp/velmaroc-test.XXXXXX";
+    path_ = mkdtemp(pattern) ? pattern : "";
+}
+
+TempDataHome::~TempDataHome() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+void TempDataHome::makeFolder(const std::string& relative) const {
+    std::filesystem::create_directories(dataFolder() + relative);
+}
+
+Program::Program(const std::string& dataHome, const std::map<std::string, std::string>& extraEnv) {
+    logPath_ = dataHome + "/program-output.log";
+    std::map<std::string, std::string> changes = extraEnv;
+    changes["XDG_DATA_HOME"] = dataHome;
+    pid_ = spawn({programPath()}, environmentWith(changes), logPath_);
+}
+
+Program::~Program() {
+    if (pid_ > 0 && !exitStatus_) stopChild(pid_, SIGKILL);
+}
+
+std::string Program::log() const {
+    std::ifstream in(logPath_);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+unsigned long Program::findWindow(const std::string& title, std::chrono::milliseconds timeout) {
+    Display* d = display();
+    if (!d) return 0;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Window root, parent, *children = nullptr;
+        unsigned int count = 0;
+        XSync(d, False);
+        if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count && !window_; ++i) {
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable &&
+                    windowName(d, children[i]) == title)
+                    window_ = children[i];
+            }
+            if (children) XFree(children);
+        }
+        if (window_) return window_;
+        if (!running()) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 0;
+}
+
+bool Program::windowSize(int* width, int* height) const {
+    XWindowAttributes attributes;
+    if (!display() || !window_ || !XGetWindowAttributes(display(), window_, &attributes)) return false;
+    *width = attributes.width;
+    *height = attributes.height;
+    return true;
+}
+
+std::optional<Image> Program::screenshot() const {
+    Display* d = display();
+    if (!d || !window_) return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(d, window_, &attributes)) return std::nullopt;
+    XImage* x = XGetImage(d, window_, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!x) return std::nullopt;
+    Image image;
+    image.width = attributes.width;
+    image.height = attributes.height;
+    image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+        int shift = 0;
+        while (mask && !(mask & 1)) {
+            mask >>= 1;
+            ++shift;
+        }
+        return static_cast<uint8_t>(mask ? ((pixel >> shift) & mask) * 255 / mask : 0);
+    };
+    for (int y = 0; y < image.height; ++y)
+        for (int xx = 0; xx < image.width; ++xx) {
+            unsigned long p = XGetPixel(x, xx, y);
+            uint8_t* out = &image.rgb[(static_cast<std::size_t>(y) * image.width + xx) * 3];
+            out[0] = channel(p, x->red_mask);
+            out[1] = channel(p, x->green_mask);
+            out[2] = channel(p, x->blue_mask);
+        }
+    XDestroyImage(x);
+    return image;
+}
+
+bool Program::saveScreenshot(const std::string& path) const {
+    auto image = screenshot();
+    return image && image->savePng(path);
+}
+
+void Program::moveMouse(int x, int y) const {
+    Display* d = display();
+    int rx, ry;
+    rootPosition(d, window_, x, y, &rx, &ry);
+    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, 0);
+    XSync(d, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+void Program::pressButton(int x, int y, int button) const {
+    moveMouse(x, y);
+    XTestFakeButtonEvent(display(), static_cast<unsigned int>(button), True, 0);
+    XSync(display(), False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+void Program::releaseButton(int x, int y, int button) const {
+    moveMouse(x, y);
+    XTestFakeButtonEvent(display(), static_cast<unsigned int>(button), False, 0);
+    XSync(display(), False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+void Program::click(int x, int y, int button) const {
+    pressButton(x, y, button);
+    releaseButton(x, y, button);
+}
+
+void Program::typeText(const std::string& text) const {
+    Display* d = display();
+    XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
+    for (unsigned char c : text) {
+        KeySym sym = c == '\n' ? XK_Return : c == '\t' ? XK_Tab : static_cast<KeySym>(c);
+        tapKey(d, sym);
+    }
+}
+
+void Program::pressKey(const std::string& keysymName) const {
+    Display* d = display();
+    XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
+    KeySym sym = XStringToKeysym(keysymName.c_str());
+    if (sym != NoSymbol) tapKey(d, sym);
+}
+
+bool Program::closeLikeWindowManager() const {
+    Display* d = display();
+    if (!d || !window_) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    Status sent = XSendEvent(d, window_, False, NoEventMask, &event);
+    XSync(d, False);
+    return sent != 0;
+}
+
+std::optional<int> Program::waitForExit(std::chrono::milliseconds timeout) {
+    if (exitStatus_) return exitStatus_;
+    if (pid_ <= 0) return std::nullopt;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return exitStatus_;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+bool Program::running() { return !waitForExit(std::chrono::milliseconds(0)); }
+
+MicrophoneFeed::MicrophoneFeed(const std::string& wavPath) {
+    const char* sink = std::getenv("HEADLESS_MIC_SINK");
+    pid_ = spawn({"paplay", "-d", sink ? sink : "mic", wavPath}, environmentWith({}), "/dev/null");
+}
+
+MicrophoneFeed::~MicrophoneFeed() { stop(); }
+
+void MicrophoneFeed::stop() { stopChild(pid_, SIGTERM); }
+
+bool MicrophoneFeed::finished(std::chrono::milliseconds timeout) {
+    if (pid_ <= 0) return true;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+SpeakerRecording::SpeakerRecording(const std::string& wavPath) {
+    const char* monitor = std::getenv("HEADLESS_SPEAKER_MONITOR");
+    pid_ = spawn({"parec", "-d", monitor ? monitor : "speaker.monitor", "--rate=44100", "--channels=1",
+                  "--format=s16le", "--file-format=wav", wavPath},
+                 environmentWith({}), "/dev/null");
+}
+
+SpeakerRecording::~SpeakerRecording() { stop(); }
+
+void SpeakerRecording::stop() { stopChild(pid_, SIGINT); }
+
+bool writeSineWav(const std::string& path, double frequency, double seconds, double amplitude) {
+    const int rate = 44100;
+    const uint32_t count = static_cast<uint32_t>(seconds * rate);
+    std::string out("RIFF", 4);
+    auto le32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i))); };
+    auto le16 = [&](uint16_t v) { out.push_back(static_cast<char>(v)); out.push_back(static_cast<char>(v >> 8)); };
+    le32(36 + count * 2);
+    out += "WAVEfmt ";
+    le32(16);
+    le16(1);
+    le16(1);
+    le32(rate);
+    le32(rate * 2);
+    le16(2);
+    le16(16);
+    out += "data";
+    le32(count * 2);
+    for (uint32_t i = 0; i < count; ++i)
+        le16(static_cast<uint16_t>(static_cast<int16_t>(
+            std::lround(amplitude * 32767.0 * std::sin(2.0 * M_PI * frequency * i / rate)))));
+    std::ofstream file(path, std::ios::binary);
+    file << out;
+    return static_cast<bool>(file);
+}
+
+std::optional<std::vector<int16_t>> readWavSamples(const std::string& path, int* sampleRate) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return std::nullopt;
+    auto u16 = [&](std::size_t at) { return static_cast<uint16_t>(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8); };
+    auto u32 = [&](std::size_t at) { return static_cast<uint32_t>(u16(at) | uint32_t(u16(at + 2)) << 16); };
+    int channels = 1;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        std::string id = bytes.substr(at, 4);
+        uint32_t size = u32(at + 4);
+        std::size_t body = at + 8;
+        if (id == "fmt " && body + 16 <= bytes.size()) {
+            channels = u16(body + 2);
+            if (sampleRate) *sampleRate = static_cast<int>(u32(body + 4));
+        } else if (id == "data") {
+            // parec leaves the size open when it is interrupted: take what is there.
+            std::size_t end = (size == 0 || size == 0xFFFFFFFFu || body + size > bytes.size()) ? bytes.size()
+                                                                                             : body + size;
+            std::vector<int16_t> samples;
+            for (std::size_t p = body; p + 2 * channels <= end; p += 2 * channels)
+                samples.push_back(static_cast<int16_t>(u16(p)));
+            return samples;
+        }
+        at = body + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+double crossingFrequency(const std::vector<int16_t>& samples, int sampleRate, int hysteresis) {
+    bool armed = false;
+    long first = -1, last = -1, crossings = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i] < -hysteresis) armed = true;
+        if (armed && samples[i] > hysteresis) {
+            armed = false;
+            if (first < 0) first = static_cast<long>(i);
+            else ++crossings;
+            last = static_cast<long>(i);
+        }
+    }
+    if (crossings < 2) return 0;
+    return crossings * static_cast<double>(sampleRate) / (last - first);
+}
+
+std::string programPath() {
+    if (const char* p = std::getenv("VELMAROC_PROGRAM")) return p;
+    return VELMAROC_PROGRAM_PATH;
+}
+
+std::string artifactFolder() {
+    std::string folder = VELMAROC_ARTIFACT_FOLDER;
+    if (const char* p = std::getenv("VELMAROC_TEST_ARTIFACTS")) folder = p;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace harness

@@ -1,0 +1,141 @@
+// Drives the real program the way a user meets it: under the virtual display
+// and the virtual sound devices that scripts/headless-env.sh starts (Xvfb, and
+// PulseAudio with a "speaker" sink as output and a "mic" sink whose monitor is
+// the default input).
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// True when the virtual display and sound server are there. Tests skip
+// without them, unless VELMAROC_REQUIRE_HEADLESS is set (scripts/test sets it),
+// in which case a missing environment is a failure.
+bool headlessAvailable();
+bool headlessRequired();
+
+struct Rgb {
+    int r, g, b;
+};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;  // rows from the top, 3 bytes a pixel
+    Rgb pixel(int x, int y) const;  // x, y from the top-left corner
+    bool savePng(const std::string& path) const;
+};
+
+// A private data home for one test; removed with the object.
+class TempDataHome {
+public:
+    TempDataHome();
+    ~TempDataHome();
+    TempDataHome(const TempDataHome&) = delete;
+    TempDataHome& operator=(const TempDataHome&) = delete;
+    const std::string& path() const { return path_; }           // what XDG_DATA_HOME becomes
+    std::string dataFolder() const { return path_ + "/Korvanix/Velmaroc/"; }
+    void makeFolder(const std::string& relative) const;          // below dataFolder()
+
+private:
+    std::string path_;
+};
+
+// One run of the program. The destructor kills it if it is still running.
+class Program {
+public:
+    // Starts the program with XDG_DATA_HOME set to dataHome and the extra
+    // environment given; its output goes to logPath().
+    Program(const std::string& dataHome, const std::map<std::string, std::string>& extraEnv = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t pid() const { return pid_; }
+    const std::string& logPath() const { return logPath_; }
+    std::string log() const;
+
+    // Waits until a top-level window with the given title shows; 0 on time-out.
+    unsigned long findWindow(const std::string& title = "velmaroc",
+                             std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    unsigned long window() const { return window_; }
+    bool windowSize(int* width, int* height) const;
+
+    std::optional<Image> screenshot() const;
+    bool saveScreenshot(const std::string& path) const;
+
+    // Input through XTest, at window coordinates (y from the top, as GLUT counts).
+    void moveMouse(int x, int y) const;
+    void click(int x, int y, int button = 1) const;
+    void pressButton(int x, int y, int button = 1) const;
+    void releaseButton(int x, int y, int button = 1) const;
+    void typeText(const std::string& text) const;
+    void pressKey(const std::string& keysymName) const;  // "Return", "Tab", "F1", ...
+
+    // Sends WM_DELETE_WINDOW, as a window manager's close button does.
+    bool closeLikeWindowManager() const;
+
+    // The exit status once the program ended within the time, else nothing.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    bool running();
+
+private:
+    pid_t pid_ = -1;
+    std::string logPath_;
+    unsigned long window_ = 0;
+    std::optional<int> exitStatus_;
+};
+
+// Plays a WAV file into the virtual microphone; stop() or the destructor ends it.
+class MicrophoneFeed {
+public:
+    explicit MicrophoneFeed(const std::string& wavPath);
+    ~MicrophoneFeed();
+    void stop();
+    bool finished(std::chrono::milliseconds timeout);
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Records what the program plays (the speaker sink's monitor) into a WAV file.
+class SpeakerRecording {
+public:
+    explicit SpeakerRecording(const std::string& wavPath);
+    ~SpeakerRecording();
+    void stop();
+
+private:
+    pid_t pid_ = -1;
+};
+
+// A mono 16-bit 44.1 kHz WAV of a sine tone, for feeding the microphone.
+bool writeSineWav(const std::string& path, double frequency, double seconds, double amplitude = 0.5);
+
+// Reads a mono or stereo 16-bit WAV (first channel only).
+std::optional<std::vector<int16_t>> readWavSamples(const std::string& path, int* sampleRate = nullptr);
+
+// Frequency from upward crossings with hysteresis; 0 when there is no tone.
+double crossingFrequency(const std::vector<int16_t>& samples, int sampleRate, int hysteresis = 1000);
+
+std::string programPath();
+std::string artifactFolder();  // where tests leave screenshots for people to look at
+
+}  // namespace harness
+
+// At the top of every headless test.
+#define REQUIRE_HEADLESS()                                                                   \
+    do {                                                                                     \
+        if (!harness::headlessAvailable()) {                                                 \
+            if (harness::headlessRequired())                                                 \
+                FAIL() << "no virtual display or sound server (run through scripts/test)"; \
+            GTEST_SKIP() << "no virtual display or sound server";                          \
+        }                                                                                    \
+    } while (0)

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "harness/harness.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(Startup, OpensItsFixedSizeWindowAndEndsCleanlyOnWindowManagerClose) {
+    REQUIRE_HEADLESS();
+    harness::TempDataHome home;
+    home.makeFolder("ResourceFiles");
+    harness::Program program(home.path());
+    ASSERT_NE(program.findWindow("velmaroc"), 0u) << program.log();
+    int width = 0, height = 0;
+    ASSERT_TRUE(program.windowSize(&width, &height));
+    EXPECT_EQ(width, 1124);
+    EXPECT_EQ(height, 765);
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    auto status = program.waitForExit(10s);
+    ASSERT_TRUE(status.has_value()) << "still running after the close";
+    EXPECT_EQ(*status, 0) << program.log();
+    EXPECT_EQ(program.log().find("freeglut"), std::string::npos) << program.log();
+}
+
+TEST(Startup, WindowManagerCloseEndsWithZeroTwentyTimesOutOfTwenty) {
+    REQUIRE_HEADLESS();
+    harness::TempDataHome home;
+    home.makeFolder("ResourceFiles");
+    for (int round = 0; round < 20; ++round) {
+        harness::Program program(home.path());
+        ASSERT_NE(program.findWindow("velmaroc"), 0u) << "round " << round << ": " << program.log();
+        // Some input just before the close: a due timer or event must not
+        // reach GLUT once the window is gone.
+        program.click(300, 300);
+        ASSERT_TRUE(program.closeLikeWindowManager());
+        auto status = program.waitForExit(10s);
+        ASSERT_TRUE(status.has_value()) << "round " << round << " still running";
+        EXPECT_EQ(*status, 0) << "round " << round << ": " << program.log();
+        EXPECT_EQ(program.log().find("freeglut"), std::string::npos) << program.log();
+    }
+}
+
+TEST(Startup, EndsWithCodeEightWhenTheLogFolderIsMissing) {
+    REQUIRE_HEADLESS();
+    harness::TempDataHome home;  // no ResourceFiles folder
+    harness::Program program(home.path());
+    auto status = program.waitForExit(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 8);
+    EXPECT_FALSE(std::filesystem::exists(home.dataFolder() + "ResourceFiles/debug.txt"));
+}
+
+TEST(Startup, RewritesTheDebugLogAtEveryStart) {
+    REQUIRE_HEADLESS();
+    harness::TempDataHome home;
+    home.makeFolder("ResourceFiles");
+    std::string log = home.dataFolder() + "ResourceFiles/debug.txt";
+    std::ofstream(log) << "old content\r\n";
+    harness::Program program(home.path());
+    ASSERT_NE(program.findWindow("velmaroc"), 0u) << program.log();
+    EXPECT_EQ(std::filesystem::file_size(log), 0u);
+    program.closeLikeWindowManager();
+    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0));
+}
+
+}  // namespace
