@@ -83,7 +83,8 @@ void createWindow(int argc, char** argv) {
     windowWidth = 1124;
     windowHeight = 765;
     callGlutInit(&argc, argv);
-    callGlutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
+    // The screens layer their drawing by depth, so the window needs a depth buffer.
+    callGlutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
     callGlutInitWindowPosition(25, 25);
     callGlutInitWindowSize(windowWidth, windowHeight);
     callGlutCreateWindow("velmaroc");
