@@ -201,18 +201,30 @@ void clapping(cairo_t* cr) {
     card(cr, Colour{1.0, 0.95, 0.93});
     for (int side : {-1, 1}) {
         cairo_save(cr);
-        cairo_translate(cr, 59.5 + side * 9, 46);
-        cairo_rotate(cr, side * 0.35);
-        roundedRectangle(cr, -10, -22, 20, 42, 9);
-        fillAndOutline(cr, palette::skin);
+        cairo_translate(cr, 59.5 + side * 10, 50);
+        cairo_rotate(cr, side * 0.32);
+        // Palm with four fingers and a thumb.
+        cairo_move_to(cr, -11, 20);
+        cairo_line_to(cr, -11, -10);
+        for (int f = 0; f < 4; ++f) {
+            double x0 = -11 + 5.5 * f, top = -26 + (f == 1 || f == 2 ? -3 : 0);
+            cairo_line_to(cr, x0, top + 3);
+            cairo_arc(cr, x0 + 2.75, top + 3, 2.75, 3.14159, 0);
+        }
+        cairo_line_to(cr, 11, 20);
+        cairo_close_path(cr);
+        fillAndOutline(cr, palette::skin, 1.8);
+        ellipse(cr, side > 0 ? -12 : 12, 6, 4, 9, side * -0.5);
+        fillAndOutline(cr, palette::skin, 1.8);
         cairo_restore(cr);
     }
     setColour(cr, palette::orange);
     cairo_set_line_width(cr, 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int k = -1; k <= 1; ++k) {
         double a = -kPi / 2 + k * 0.6;
-        cairo_move_to(cr, 59.5 + 24 * std::cos(a), 20 + 12 * std::sin(a));
-        cairo_line_to(cr, 59.5 + 34 * std::cos(a), 20 + 16 * std::sin(a));
+        cairo_move_to(cr, 59.5 + 24 * std::cos(a), 22 + 10 * std::sin(a));
+        cairo_line_to(cr, 59.5 + 34 * std::cos(a), 22 + 14 * std::sin(a));
         cairo_stroke(cr);
     }
 }
@@ -288,9 +300,13 @@ void calendar(cairo_t* cr) {
     card(cr, Colour{0.95, 0.95, 0.98});
     roundedRectangle(cr, 22, 12, 75, 60, 6);
     fillAndOutline(cr, palette::white);
+    cairo_save(cr);
+    roundedRectangle(cr, 22, 12, 75, 60, 6);
+    cairo_clip(cr);
     cairo_rectangle(cr, 22, 12, 75, 13);
     setColour(cr, palette::red);
     cairo_fill(cr);
+    cairo_restore(cr);
     roundedRectangle(cr, 22, 12, 75, 60, 6);
     setColour(cr, palette::ink);
     cairo_set_line_width(cr, 2);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "drawing.h"
 #include "pictures.h"
@@ -295,6 +296,98 @@ PictureSet imageSet7() {
     add(60, 50, 199, [](cairo_t* cr) { cover(cr, true); });
     noteEntry(88, Head::Whole, 0, false, false, 3);
     return set;
+}
+
+}  // namespace vm::datakit
+
+namespace vm::datakit {
+
+namespace {
+
+// Paints a straight-RGBA picture into a screen rectangle given in the
+// program's window coordinates (y up), like the screens' textured quads.
+void paintSprite(cairo_t* cr, const std::vector<uint8_t>& rgba, int w, int h, double x, double y,
+                 double drawW, double drawH, double windowTop) {
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_flush(picture);
+    unsigned char* data = cairo_image_surface_get_data(picture);
+    int stride = cairo_image_surface_get_stride(picture);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const uint8_t* s = &rgba[(static_cast<std::size_t>(py) * w + px) * 4];
+            // The screens cut what the alpha test rejects and draw the rest opaque.
+            uint32_t a = s[3] * 0.4 > 0.1 * 255 ? 255u : 0u;
+            reinterpret_cast<uint32_t*>(data + py * stride)[px] =
+                a ? (a << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2]) : 0u;
+        }
+    cairo_surface_mark_dirty(picture);
+    cairo_save(cr);
+    cairo_translate(cr, x, windowTop - (y + drawH));
+    cairo_scale(cr, drawW / w, drawH / h);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(picture);
+}
+
+}  // namespace
+
+void writeStaffPreview(const std::string& path, const PictureSet& set,
+                       const std::vector<std::vector<uint8_t>>& rgbaPictures) {
+    const double top = 620, bottom = 320;  // window rows shown
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1194, static_cast<int>(top - bottom));
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+    cairo_paint(cr);
+    auto sprite = [&](int entry, double x, double y, double w, double h) {
+        for (std::size_t i = 0; i < set.pictures.size(); ++i)
+            if (set.pictures[i].entry == entry)
+                paintSprite(cr, rgbaPictures[i], set.pictures[i].width, set.pictures[i].height, x, y, w, h, top);
+    };
+    auto lineAt = [&](double x0, double y0, double x1, double y1) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 1);
+        cairo_move_to(cr, x0, top - y0);
+        cairo_line_to(cr, x1, top - y1);
+        cairo_stroke(cr);
+    };
+    for (double y : {480.0, 500.0, 520.0, 540.0, 560.0, 360.0, 380.0, 400.0, 420.0, 440.0}) lineAt(1, y, 1193, y);
+    sprite(0, 20, 445, 90, 150.698);
+    sprite(1, 29, 377.5, 70, 70);
+    sprite(10, 100, 490, 95, 115);  // A major
+    sprite(10, 100, 350, 95, 115);
+    sprite(25, 185, 450, 60, 140);  // 4/4
+    sprite(25, 185, 330, 60, 140);
+    // Notes at x with their reference height y = step + 300 (head 20 below).
+    struct Shown {
+        int entry;
+        double x, step;
+        int accidental;  // sprite or -1
+    };
+    const Shown notes[] = {{73, 260, 180, 44}, {67, 310, 200, -1}, {61, 350, 220, 47}, {79, 400, 240, -1},
+                           {85, 450, 260, 50}, {76, 510, 280, -1}, {74, 560, 230, -1}, {75, 600, 250, -1},
+                           {88, 650, 210, -1}, {64, 700, 290, -1}, {70, 750, 190, -1}, {82, 800, 270, -1}};
+    for (const Shown& n : notes) {
+        double y = n.step + 300;
+        if (n.step <= 180) lineAt(n.x + 4, 460, n.x + 34, 460);  // ledger line of C4
+        sprite(n.entry, n.x - 2, y - 34, 50, 67);
+        if (n.accidental >= 0) sprite(n.accidental, n.x - 7, y - 33, 20, 28);
+    }
+    // Rests on the middle line (B4), arcs, a stem extension and the cover.
+    int restEntry = 89;
+    for (int k = 0; k < 9; ++k, restEntry += 3) {
+        double x = 850 + 34 * k, y = 540;
+        double drop = k == 0 || k == 1 ? 12 : 0;
+        if (k >= 6 && static_cast<int>((y - 300) / 5) % 2 != 0) drop += 10;
+        sprite(restEntry, x - 2, y - 33 - drop, 50, 67);
+    }
+    sprite(41, 260 + 15, 180 + 300 - 42, 310 - 260, 20);
+    sprite(53, 400 + 17, 540 + 25, 20, 30);
+    sprite(59, 1150 - 2, 365, 50, 199);
+    cairo_destroy(cr);
+    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace vm::datakit

@@ -109,7 +109,7 @@ void writeContactSheet(const std::string& path, const PictureSet& set,
         cairo_surface_destroy(picture);
         cairo_set_source_rgb(cr, 0, 0, 0.4);
         drawCentredText(cr, Font::SansBold, std::to_string(p.entry), x + p.width * scale / 2.0,
-                        y + maxH * scale + label / 2.0 + 2, 11);
+                        y + p.height * scale + label / 2.0 + 2, 11);
     }
     cairo_destroy(cr);
     cairo_status_t status = cairo_surface_write_to_png(sheet, path.c_str());
@@ -127,8 +127,11 @@ std::vector<Job> pictureJobs(const std::string& contactSheetFolder) {
                             for (const PictureSpec& p : set.pictures)
                                 rendered.push_back(renderRgba(p.width, p.height, p.draw));
                             (void)folder;  // the archive is written once the program's writer exists
-                            if (!contactSheetFolder.empty())
+                            if (!contactSheetFolder.empty()) {
                                 writeContactSheet(contactSheetFolder + "/" + set.name + ".png", set, rendered);
+                                if (set.name == "Images7")
+                                    writeStaffPreview(contactSheetFolder + "/Images7-staff.png", set, rendered);
+                            }
                         }});
     }
     return jobs;

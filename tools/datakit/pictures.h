@@ -35,6 +35,11 @@ std::vector<PictureSet> loadingScreenPictureSets();
 void writeContactSheet(const std::string& path, const PictureSet& set,
                        const std::vector<std::vector<uint8_t>>& rgbaPictures);
 
+// The staff sprites of image set 7 placed on a staff the way the song screens
+// place them, for people to check the alignment.
+void writeStaffPreview(const std::string& path, const PictureSet& set,
+                       const std::vector<std::vector<uint8_t>>& rgbaPictures);
+
 // Drawing routines of the sets, one per kind of picture.
 enum class TeacherFamily { Sing, Prepare, Onset, Rest };
 void drawTeacherPose(cairo_t* cr, TeacherFamily family, int frame);  // frame 0..26, 190 x 210

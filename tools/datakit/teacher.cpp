@@ -179,7 +179,7 @@ void drawFigure(cairo_t* cr, const Pose& p) {
 
     // Baton arm in front, with the baton continuing the forearm.
     limb(cr, 100, 122, p.batonUpper, 26, p.batonFore, 23, palette::jacket, &handX, &handY);
-    double bx = handX + 44 * std::cos(radians(p.batonFore)), by = handY + 44 * std::sin(radians(p.batonFore));
+    double bx = handX + 34 * std::cos(radians(p.batonFore)), by = handY + 34 * std::sin(radians(p.batonFore));
     cairo_move_to(cr, handX, handY);
     cairo_line_to(cr, bx, by);
     setColour(cr, palette::ink);
@@ -213,10 +213,11 @@ void drawFigure(cairo_t* cr, const Pose& p) {
     }
     if (p.restPhase >= 0) {
         double y = 48 + p.baseY - 6 * std::sin(p.restPhase * 2 * kPi);
-        setColour(cr, palette::sky);
-        drawCentredText(cr, Font::Serif, "\U0001D13D", 140, y, 30);
+        setColour(cr, palette::jacket);
+        drawFittedText(cr, Font::Serif, "\U0001D13D", 128, y - 22, 22, 44);
         setColour(cr, palette::ink);
-        drawCentredText(cr, Font::SansBold, "z", 158, y - 16, 12);
+        drawCentredText(cr, Font::SansBold, "z", 160, y - 20, 13);
+        drawCentredText(cr, Font::SansBold, "z", 170, y - 32, 10);
     }
 }
 
