@@ -17,8 +17,8 @@
 namespace vm::datakit {
 
 std::string versionStamp() {
-    const char* speechVersion = nullptr;
-    espeak_Info(&speechVersion);
+    const char* speechData = nullptr;
+    const char* speechVersion = espeak_Info(&speechData);
     return std::string("velmaroc-datakit ") + VELMAROC_DATAKIT_SOURCE_HASH + "\nfluidsynth " +
            fluid_version_str() + "\ncairo " + cairo_version_string() + "\nvorbis " +
            vorbis_version_string() + "\nespeak-ng " + (speechVersion ? speechVersion : "?") + "\n";

@@ -7,6 +7,7 @@
 
 #include "datakit.h"
 #include "drawing.h"
+#include "media/texture_archive.h"
 
 namespace vm::datakit {
 
@@ -126,7 +127,11 @@ std::vector<Job> pictureJobs(const std::string& contactSheetFolder) {
                             std::vector<std::vector<uint8_t>> rendered;
                             for (const PictureSpec& p : set.pictures)
                                 rendered.push_back(renderRgba(p.width, p.height, p.draw));
-                            (void)folder;  // the archive is written once the program's writer exists
+                            std::vector<ArchivePicture> archive;
+                            for (std::size_t i = 0; i < set.pictures.size(); ++i)
+                                archive.push_back({set.pictures[i].width, set.pictures[i].height, rendered[i]});
+                            std::string path = folder + "images.prod/" + set.name;
+                            if (!writeTextureArchive(path, archive)) throw std::runtime_error("cannot write " + path);
                             if (!contactSheetFolder.empty()) {
                                 writeContactSheet(contactSheetFolder + "/" + set.name + ".png", set, rendered);
                                 if (set.name == "Images7")

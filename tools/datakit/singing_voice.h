@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "signal.h"
+#include "waveforms.h"
 
 namespace vm::datakit {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "signal.h"
+#include "waveforms.h"
 
 namespace vm::datakit {
 

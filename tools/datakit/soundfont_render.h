@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "signal.h"
+#include "waveforms.h"
 
 namespace vm::datakit {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "datakit.h"
-#include "signal.h"
+#include "waveforms.h"
 #include "singing_voice.h"
 #include "sound_output.h"
 #include "soundfont_render.h"
@@ -301,7 +301,6 @@ std::vector<Job> soundJobs() {
         addSoundJob(jobs, soundTablePath(248 + k), [k] {
             SpeechStyle style;
             style.wordsPerMinute = 150;
-            style.pitchRange = 85;
             Samples s = speak(feedback[k], style);
             normalizePeak(s, 0.7f);
             return s;

@@ -1,29 +1,85 @@
 #include "speech.h"
 
-#include <espeak-ng/speak_lib.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
-#include <mutex>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
+
+extern char** environ;
 
 namespace vm::datakit {
 
 namespace {
 
-std::mutex speechMutex;
-int speechRate = 0;  // the library's output rate once started
-std::vector<short>* speechTarget = nullptr;
-
-int collectSpeech(short* wav, int count, espeak_EVENT*) {
-    if (wav && count > 0 && speechTarget) speechTarget->insert(speechTarget->end(), wav, wav + count);
-    return 0;
+// The espeak-ng library keeps state from one utterance to the next, so the
+// same words would come out differently depending on what was said before.
+// A fresh espeak-ng process per utterance gives the same samples every time.
+// It is started with an argument array (no shell) and writes a WAV stream to
+// its standard output.
+std::vector<uint8_t> runSpeaker(const std::vector<std::string>& arguments) {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe for espeak-ng");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (spawned != 0) {
+        ::close(pipeEnds[0]);
+        throw std::runtime_error("cannot start espeak-ng (Debian package espeak-ng)");
+    }
+    std::vector<uint8_t> output;
+    uint8_t buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        output.insert(output.end(), buffer, buffer + n);
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("espeak-ng failed");
+    return output;
 }
 
-void startSpeech() {
-    if (speechRate > 0) return;
-    speechRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-    if (speechRate <= 0) throw std::runtime_error("espeak-ng cannot start");
-    espeak_SetSynthCallback(collectSpeech);
+// The samples of espeak-ng's 16-bit mono WAV stream (its size fields are not
+// filled in when it writes to a pipe, so the data runs to the end).
+Samples samplesOfWavStream(const std::vector<uint8_t>& wav, int* rate) {
+    if (wav.size() < 44 || std::memcmp(wav.data(), "RIFF", 4) != 0 || std::memcmp(wav.data() + 8, "WAVE", 4) != 0)
+        throw std::runtime_error("espeak-ng gave no WAV stream");
+    std::size_t at = 12;
+    *rate = 0;
+    while (at + 8 <= wav.size()) {
+        uint32_t size = wav[at + 4] | wav[at + 5] << 8 | wav[at + 6] << 16 | static_cast<uint32_t>(wav[at + 7]) << 24;
+        if (std::memcmp(wav.data() + at, "fmt ", 4) == 0 && at + 24 <= wav.size()) {
+            int channels = wav[at + 10] | wav[at + 11] << 8;
+            int bits = wav[at + 22] | wav[at + 23] << 8;
+            *rate = static_cast<int>(wav[at + 12] | wav[at + 13] << 8 | wav[at + 14] << 16);
+            if (channels != 1 || bits != 16) throw std::runtime_error("espeak-ng gave an unexpected WAV format");
+        }
+        if (std::memcmp(wav.data() + at, "data", 4) == 0) {
+            Samples samples;
+            for (std::size_t i = at + 8; i + 1 < wav.size(); i += 2)
+                samples.push_back(static_cast<float>(static_cast<int16_t>(wav[i] | wav[i + 1] << 8)) / 32768.0f);
+            return samples;
+        }
+        at += 8 + size;
+    }
+    throw std::runtime_error("espeak-ng gave a WAV stream without data");
 }
 
 // The span from the first to the last sample above a small level, with a
@@ -42,28 +98,15 @@ Samples trimSilence(const Samples& in) {
 }  // namespace
 
 Samples speak(const std::string& text, const SpeechStyle& style) {
-    std::vector<short> raw;
-    {
-        std::lock_guard<std::mutex> lock(speechMutex);
-        startSpeech();
-        if (espeak_SetVoiceByName(style.voice.c_str()) != EE_OK)
-            throw std::runtime_error("espeak-ng has no voice " + style.voice);
-        espeak_SetParameter(espeakRATE, style.wordsPerMinute, 0);
-        espeak_SetParameter(espeakPITCH, style.pitch, 0);
-        espeak_SetParameter(espeakRANGE, style.pitchRange, 0);
-        speechTarget = &raw;
-        espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                           espeakCHARS_UTF8, nullptr, nullptr);
-        espeak_Synchronize();
-        speechTarget = nullptr;
-        if (result != EE_OK) throw std::runtime_error("espeak-ng cannot speak \"" + text + "\"");
-    }
-    if (raw.empty()) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
-    Samples samples(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) samples[i] = static_cast<float>(raw[i]) / 32768.0f;
-    if (speechRate * 2 == kSampleRate)
+    std::vector<uint8_t> wav = runSpeaker({"espeak-ng", "--stdout", "-v", style.voice, "-s",
+                                           std::to_string(style.wordsPerMinute), "-p", std::to_string(style.pitch),
+                                           "--", text});
+    int rate = 0;
+    Samples samples = samplesOfWavStream(wav, &rate);
+    if (samples.empty()) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
+    if (rate * 2 == kSampleRate)
         samples = upsampleTwice(samples);
-    else if (speechRate != kSampleRate)
+    else if (rate != kSampleRate)
         throw std::runtime_error("espeak-ng speaks at an unexpected rate");
     return trimSilence(samples);
 }

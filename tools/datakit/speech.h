@@ -1,23 +1,21 @@
-// Spoken words through the espeak-ng library, resampled to 44,100 Hz with the
+// Spoken words through the espeak-ng program, resampled to 44,100 Hz with the
 // silence around the words trimmed away.
 #pragma once
 
 #include <string>
 
-#include "signal.h"
+#include "waveforms.h"
 
 namespace vm::datakit {
 
 struct SpeechStyle {
     std::string voice = "en-us+m3";
     int wordsPerMinute = 165;
-    int pitch = 42;       // 0..100
-    int pitchRange = 60;  // 0 monotone .. 100
+    int pitch = 42;  // 0..100
 };
 
-// The text is the generator's own; the library is not re-entrant, so calls
-// from several threads run one at a time. Throws std::runtime_error when the
-// synthesizer cannot start or produces nothing.
+// The text is the generator's own. Throws std::runtime_error when espeak-ng
+// cannot run or produces nothing.
 Samples speak(const std::string& text, const SpeechStyle& style = {});
 
 }  // namespace vm::datakit

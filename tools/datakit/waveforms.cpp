@@ -1,4 +1,4 @@
-#include "signal.h"
+#include "waveforms.h"
 
 #include <algorithm>
 #include <cmath>

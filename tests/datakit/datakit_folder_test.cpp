@@ -1,0 +1,230 @@
+// The generated default data folder: every file the loading screen reads is
+// there, decodes, sounds at its note and holds its pictures at their sizes.
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+
+#include "app/stop.h"
+#include "datakit.h"
+#include "media/texture_archive.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "sounds.h"
+#include "support/datakit_folder.h"
+
+namespace {
+
+using testing_support::DataKitCopy;
+using testing_support::generatedDataFolder;
+
+struct Decoded {
+    int channels = 0;
+    long rate = 0;
+    std::vector<float> samples;
+};
+
+Decoded decodeOgg(const std::string& path) {
+    Decoded d;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return d;
+    vorbis_info* info = ov_info(&file, -1);
+    d.channels = info->channels;
+    d.rate = info->rate;
+    char buffer[8192];
+    int section = 0;
+    for (;;) {
+        long n = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
+        if (n <= 0) break;
+        for (long i = 0; i + 1 < n; i += 2)
+            d.samples.push_back(static_cast<float>(static_cast<int16_t>(
+                                    static_cast<uint8_t>(buffer[i]) | static_cast<uint8_t>(buffer[i + 1]) << 8)) /
+                                32768.0f);
+    }
+    ov_clear(&file);
+    return d;
+}
+
+// A plain normalised autocorrelation, independent of the generator's own
+// measuring: the best lag within a semitone of the expected period, then
+// refined over a span of many periods.
+double correlation(const std::vector<float>& x, std::size_t from, std::size_t to, std::size_t lag) {
+    double xy = 0, xx = 0, yy = 0;
+    for (std::size_t n = from; n + lag < to; ++n) {
+        xy += x[n] * x[n + lag];
+        xx += x[n] * x[n];
+        yy += x[n + lag] * x[n + lag];
+    }
+    return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
+}
+
+double peakLag(const std::vector<float>& x, std::size_t from, std::size_t to, double low, double high, double* best) {
+    std::size_t bestLag = 0;
+    *best = -2;
+    for (std::size_t lag = static_cast<std::size_t>(std::floor(low)); lag <= static_cast<std::size_t>(std::ceil(high)); ++lag) {
+        double r = correlation(x, from, to, lag);
+        if (r > *best) {
+            *best = r;
+            bestLag = lag;
+        }
+    }
+    double a = correlation(x, from, to, bestLag - 1), c = correlation(x, from, to, bestLag + 1);
+    double curve = a - 2 * *best + c;
+    return bestLag + (curve < 0 ? 0.5 * (a - c) / curve : 0.0);
+}
+
+double measuredHz(const std::vector<float>& x, double expectedHz, double* quality) {
+    std::size_t from = 44100 * 3 / 2, to = 44100 * 3;  // the sustained middle part
+    double period = 44100.0 / expectedHz;
+    double lag = peakLag(x, from, to, period / 1.06, period * 1.06, quality);
+    int multiple = std::max(1, static_cast<int>(4096 / lag));
+    double r = 0;
+    double longLag = peakLag(x, from, to, multiple * lag - 3, multiple * lag + 3, &r);
+    return 44100.0 * multiple / longLag;
+}
+
+bool isPcm16Mono44100Wav(const std::string& path, std::size_t* sampleCount) {
+    auto bytes = vm::readWholeFile(path);
+    if (!bytes || bytes->size() < 44) return false;
+    const uint8_t* b = bytes->data();
+    auto le16 = [&](std::size_t at) { return b[at] | b[at + 1] << 8; };
+    auto le32 = [&](std::size_t at) { return static_cast<uint32_t>(le16(at) | le16(at + 2) << 16); };
+    if (std::string(b, b + 4) != "RIFF" || std::string(b + 8, b + 16) != "WAVEfmt ") return false;
+    if (le16(20) != 1 || le16(22) != 1 || le32(24) != 44100 || le16(34) != 16) return false;
+    if (std::string(b + 36, b + 40) != "data") return false;
+    *sampleCount = le32(40) / 2;
+    return le32(40) + 44 <= bytes->size();
+}
+
+TEST(DataKitFolder, HoldsEveryFileOfTheSoundTableAndTheTunesAndAnEmptyResourceFolder) {
+    DataKitCopy copy;
+    for (int index = 1; index <= 279; ++index) {
+        std::string path = vm::resolvePath(vm::datakit::soundTablePath(index));
+        EXPECT_TRUE(vm::fileExists(path)) << index << " " << path;
+    }
+    for (const std::string& tune : vm::datakit::startupTunePaths())
+        EXPECT_TRUE(vm::fileExists(vm::resolvePath(tune))) << tune;
+    std::filesystem::path resources = copy.path("ResourceFiles");
+    ASSERT_TRUE(std::filesystem::is_directory(resources));
+    EXPECT_TRUE(std::filesystem::is_empty(resources));
+}
+
+TEST(DataKitFolder, EverySampleDecodesAsMonoAt44100HzWithinTheDecodeBuffer) {
+    DataKitCopy copy;
+    std::vector<std::string> paths;
+    for (int index = 1; index <= 279; ++index) paths.push_back(vm::datakit::soundTablePath(index));
+    for (const std::string& tune : vm::datakit::startupTunePaths()) paths.push_back(tune);
+    for (const std::string& relative : paths) {
+        std::string path = vm::resolvePath(relative);
+        if (relative.ends_with(".ogg")) {
+            Decoded d = decodeOgg(path);
+            EXPECT_EQ(d.channels, 1) << relative;
+            EXPECT_EQ(d.rate, 44100) << relative;
+            EXPECT_GT(d.samples.size(), 441u) << relative;
+            EXPECT_LE(d.samples.size() * 2, 16000000u) << relative;  // the program's decode buffer
+        } else {
+            std::size_t count = 0;
+            EXPECT_TRUE(isPcm16Mono44100Wav(path, &count)) << relative;
+            EXPECT_GT(count, 0u) << relative;
+        }
+    }
+}
+
+TEST(DataKitFolder, PitchedSamplesSoundAtTheirEqualTemperedNoteWithin10Cents) {
+    DataKitCopy copy;
+    for (int index = 1; index <= 279; ++index) {
+        int key = vm::datakit::soundTableKey(index);
+        if (key < 0) continue;
+        Decoded d = decodeOgg(vm::resolvePath(vm::datakit::soundTablePath(index)));
+        ASSERT_GE(d.samples.size(), 44100u * 3) << index;
+        double expected = 440.0 * std::pow(2.0, (key - 69) / 12.0);
+        double quality = 0;
+        double hz = measuredHz(d.samples, expected, &quality);
+        double cents = 1200 * std::log2(hz / expected);
+        EXPECT_LT(std::fabs(cents), 10.0) << vm::datakit::soundTablePath(index) << " measured " << hz << " Hz";
+        EXPECT_GT(quality, 0.8) << vm::datakit::soundTablePath(index) << " has no steady period";
+    }
+}
+
+// The loading screen's picture sets in archive order: (count, width, height).
+struct PictureRun {
+    int count, width, height;
+};
+const std::vector<std::pair<std::string, std::vector<PictureRun>>> kPictureSets = {
+    {"Images8", {{38, 230, 100}}},
+    {"Images6", {{81, 190, 210}, {81, 190, 210}, {1, 190, 210}, {12, 190, 211}}},
+    {"Images7",
+     {{1, 86, 144}, {1, 70, 70}, {15, 95, 115}, {21, 60, 140}, {4, 50, 67}, {21, 50, 67}, {27, 50, 67},
+      {3, 50, 67}, {3, 73, 30}, {15, 20, 28}, {2, 50, 199}, {1, 50, 67}}},
+    {"Images9", {{14, 119, 82}}},
+};
+
+class DataKitArchives : public ::testing::Test {
+protected:
+    void SetUp() override { vm::setStopHandler(vm::throwProgramStopped); }
+    void TearDown() override {
+        vm::closeTextureArchive();
+        vm::setStopHandler(nullptr);
+    }
+};
+
+TEST_F(DataKitArchives, EveryPictureReadsBackAtItsSizeAndTheArchiveHoldsNoMore) {
+    DataKitCopy copy;
+    for (const auto& [name, runs] : kPictureSets) {
+        SCOPED_TRACE(name);
+        vm::openTextureArchive(vm::resolvePath("images.prod/" + name));
+        int blank = 0, position = 0;
+        for (const PictureRun& run : runs)
+            for (int k = 0; k < run.count; ++k, ++position) {
+                const uint8_t* rgba = nullptr;
+                try {
+                    rgba = vm::readNextPicture(run.width, run.height);
+                } catch (const vm::ProgramStopped& stop) {
+                    FAIL() << "picture " << position << " stopped with " << stop.stopNumber;
+                }
+                long alpha = 0;
+                for (int p = 0; p < run.width * run.height; ++p) alpha += rgba[p * 4 + 3];
+                if (alpha == 0) ++blank;
+            }
+        // Only the key signature of C major (no accidentals) is empty.
+        EXPECT_EQ(blank, name == "Images7" ? 1 : 0);
+        EXPECT_THROW(vm::readNextPicture(1, 1), vm::ProgramStopped) << "more pictures than the loader reads";
+        vm::closeTextureArchive();
+    }
+}
+
+TEST(DataKitFolder, CarriesTheGeneratorsVersionStamp) {
+    DataKitCopy copy;
+    EXPECT_TRUE(vm::datakit::folderIsCurrent(copy.root()));
+    ASSERT_TRUE(vm::writeFileAtomically(copy.path(vm::datakit::kVersionStampName), std::string("older\n")));
+    EXPECT_FALSE(vm::datakit::folderIsCurrent(copy.root()));
+    std::filesystem::remove(copy.path(vm::datakit::kVersionStampName));
+    EXPECT_FALSE(vm::datakit::folderIsCurrent(copy.root()));
+}
+
+TEST(DataKitFolder, MakingFilesAgainGivesTheSameBytes) {
+    testing_support::TempFolder again;
+    std::filesystem::create_directories(again.file("Sounds"));
+    std::filesystem::create_directories(again.file("images.prod"));
+    const std::vector<std::string> names = {"Sounds/fluteA4.ogg",        "Sounds/maleDis3.ogg",
+                                            "Sounds/maleEs4.ogg",        "Sounds/ChordFisX.ogg",
+                                            "Sounds/CountNumClick3.wav", "Sounds/TuvkoFeedbackGood.ogg",
+                                            "Sounds/MyBonnieViolin.ogg", "images.prod/Images9"};
+    std::vector<vm::datakit::Job> jobs = vm::datakit::soundJobs();
+    std::vector<vm::datakit::Job> pictures = vm::datakit::pictureJobs("");
+    jobs.insert(jobs.end(), pictures.begin(), pictures.end());
+    for (const std::string& name : names) {
+        auto job = std::find_if(jobs.begin(), jobs.end(), [&](const vm::datakit::Job& j) { return j.name == name; });
+        ASSERT_NE(job, jobs.end()) << name;
+        job->run(again.path() + "/");
+        auto made = vm::readWholeFile(again.file(name));
+        auto shipped = vm::readWholeFile(generatedDataFolder() + "/" + name);
+        ASSERT_TRUE(made && shipped) << name;
+        EXPECT_TRUE(*made == *shipped) << name << " differs between two runs";
+    }
+}
+
+}  // namespace
