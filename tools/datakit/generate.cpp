@@ -1,5 +1,4 @@
 #include <cairo.h>
-#include <espeak-ng/speak_lib.h>
 #include <fluidsynth.h>
 #include <vorbis/codec.h>
 
@@ -13,15 +12,14 @@
 #include "datakit.h"
 #include "datakit_version.h"
 #include "platform/files.h"
+#include "speech.h"
 
 namespace vm::datakit {
 
 std::string versionStamp() {
-    const char* speechData = nullptr;
-    const char* speechVersion = espeak_Info(&speechData);
     return std::string("velmaroc-datakit ") + VELMAROC_DATAKIT_SOURCE_HASH + "\nfluidsynth " +
            fluid_version_str() + "\ncairo " + cairo_version_string() + "\nvorbis " +
-           vorbis_version_string() + "\nespeak-ng " + (speechVersion ? speechVersion : "?") + "\n";
+           vorbis_version_string() + "\n" + speechVersion() + "\n";
 }
 
 bool folderIsCurrent(const std::string& folder) {

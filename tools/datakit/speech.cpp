@@ -111,4 +111,10 @@ Samples speak(const std::string& text, const SpeechStyle& style) {
     return trimSilence(samples);
 }
 
+std::string speechVersion() {
+    std::vector<uint8_t> text = runSpeaker({"espeak-ng", "--version"});
+    std::string line(text.begin(), text.end());
+    return line.substr(0, line.find('\n'));
+}
+
 }  // namespace vm::datakit

@@ -18,4 +18,7 @@ struct SpeechStyle {
 // cannot run or produces nothing.
 Samples speak(const std::string& text, const SpeechStyle& style = {});
 
+// The first line of "espeak-ng --version".
+std::string speechVersion();
+
 }  // namespace vm::datakit
