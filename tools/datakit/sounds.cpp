@@ -295,7 +295,8 @@ std::vector<Job> soundJobs() {
         addSoundJob(jobs, soundTablePath(243 + k),
                     [k] { return countWithClick(syllables[k], syllableClicks[k], 0.4f); });
 
-    static const std::array<const char*, 6> feedback = {"Hmmm.", "Okay.", "Good!", "Very good!",
+    // "Hmmm" is given as phonemes: spelt out, espeak-ng says a short "hum".
+    static const std::array<const char*, 6> feedback = {"[[h'@m:::]]", "Okay.", "Good!", "Very good!",
                                                         "Excellent!", "Fantastic!"};
     for (int k = 0; k < 6; ++k)
         addSoundJob(jobs, soundTablePath(248 + k), [k] {
