@@ -39,25 +39,39 @@ std::vector<uint8_t> drawnPicture(int32_t width, int32_t height, uint32_t seed) 
     return rgba;
 }
 
-void BM_ReadTeacherPicture(benchmark::State& state) {
-    constexpr int kPictures = 20;
-    std::string path = scratchFile("Images6");
+constexpr int kArchivePictures = 20;
+
+std::string writeTeacherArchive(const std::string& name) {
+    std::string path = scratchFile(name);
     std::vector<vm::ArchivePicture> pictures;
-    for (int i = 0; i < kPictures; ++i) pictures.push_back({190, 210, drawnPicture(190, 210, static_cast<uint32_t>(i))});
+    for (int i = 0; i < kArchivePictures; ++i) {
+        pictures.push_back({190, 210, drawnPicture(190, 210, static_cast<uint32_t>(i))});
+    }
     vm::writeTextureArchive(path, pictures);
-    int read = kPictures;
+    return path;
+}
+
+// Runs work once per iteration, reopening the archive (untimed) when it is used up.
+template <typename Work>
+void everyPictureOfArchive(benchmark::State& state, const std::string& path, Work work) {
+    int read = kArchivePictures;
     for (auto _ : state) {
-        if (read == kPictures) {
+        if (read == kArchivePictures) {
             state.PauseTiming();
             vm::openTextureArchive(path);
             read = 0;
             state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(vm::readNextPicture(190, 210));
+        work();
         ++read;
     }
     vm::closeTextureArchive();
     std::filesystem::remove(path);
+}
+
+void BM_ReadTeacherPicture(benchmark::State& state) {
+    everyPictureOfArchive(state, writeTeacherArchive("Images6"),
+                          [] { benchmark::DoNotOptimize(vm::readNextPicture(190, 210)); });
 }
 BENCHMARK(BM_ReadTeacherPicture)->Unit(benchmark::kMicrosecond);
 
@@ -67,28 +81,13 @@ void BM_LoadTeacherTexture(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    constexpr int kPictures = 20;
-    std::string path = scratchFile("Images6gl");
-    std::vector<vm::ArchivePicture> pictures;
-    for (int i = 0; i < kPictures; ++i) pictures.push_back({190, 210, drawnPicture(190, 210, static_cast<uint32_t>(i))});
-    vm::writeTextureArchive(path, pictures);
-    int read = kPictures;
-    for (auto _ : state) {
-        if (read == kPictures) {
-            state.PauseTiming();
-            vm::openTextureArchive(path);
-            read = 0;
-            state.ResumeTiming();
-        }
+    everyPictureOfArchive(state, writeTeacherArchive("Images6gl"), [&state] {
         GLuint texture = vm::loadNextTexture(190, 210, 0, 0);
         glFinish();
         state.PauseTiming();
         glDeleteTextures(1, &texture);
         state.ResumeTiming();
-        ++read;
-    }
-    vm::closeTextureArchive();
-    std::filesystem::remove(path);
+    });
 }
 BENCHMARK(BM_LoadTeacherTexture)->Unit(benchmark::kMicrosecond);
 

@@ -92,7 +92,21 @@ void loadPictureOfStep(std::span<const PictureRun> runs, std::array<GLuint, N>& 
     }
 }
 
-void openImageSet(std::string_view name) { openTextureArchive(dataFolder + "images.prod/" + std::string(name)); }
+// One step of a picture set: opening its archive, closing it, or reading the
+// picture of the step (a step between runs does nothing).
+template <std::size_t N>
+void runPictureStep(std::string_view setName, int32_t openStep, int32_t closeStep, std::span<const PictureRun> runs,
+                    std::array<GLuint, N>& textures, int32_t step) {
+    if (step == openStep) {
+        openTextureArchive(dataFolder + "images.prod/" + std::string(setName));
+    } else if (step == closeStep) {
+        closeTextureArchive();
+    } else {
+        loadPictureOfStep(runs, textures, step);
+    }
+}
+
+constexpr int32_t kNoStep = -1;
 
 }  // namespace
 
@@ -153,42 +167,24 @@ void loadSampleTables(int32_t step) {
 
 void loadImageSet6(int32_t step) {
     if (step < 4 || step > 85) stopProgram(0, 5539);
-    if (step == 4) {
-        openImageSet("Images6");
-        return;
-    }
-    loadPictureOfStep(kImageSet6Runs, imageSet6Textures, step);
+    runPictureStep("Images6", 4, kNoStep, kImageSet6Runs, imageSet6Textures, step);
 }
 
+// Steps 168..171 and the step before this range load nothing: entry 81 and
+// entries 175..178 of the set stay empty.
 void loadImageSet6Textures(int32_t step) {
     if (step < 87 || step > 185) stopProgram(0, 5540);
-    if (step == 185) {
-        closeTextureArchive();
-        return;
-    }
-    loadPictureOfStep(kImageSet6Runs, imageSet6Textures, step);  // steps 168..171 load nothing
+    runPictureStep("Images6", kNoStep, 185, kImageSet6Runs, imageSet6Textures, step);
 }
 
 void loadImageSet7(int32_t step) {
     if (step < 187 || step > 302) stopProgram(0, 5541);
-    if (step == 187) {
-        openImageSet("Images7");
-    } else if (step == 302) {
-        closeTextureArchive();
-    } else {
-        loadPictureOfStep(kImageSet7Runs, imageSet7Textures, step);
-    }
+    runPictureStep("Images7", 187, 302, kImageSet7Runs, imageSet7Textures, step);
 }
 
 void loadImageSet9(int32_t step) {
     if (step < 304 || step > 319) stopProgram(0, 5542);
-    if (step == 304) {
-        openImageSet("Images9");
-    } else if (step == 319) {
-        closeTextureArchive();
-    } else {
-        loadPictureOfStep(kImageSet9Runs, imageSet9Textures, step);
-    }
+    runPictureStep("Images9", 304, 319, kImageSet9Runs, imageSet9Textures, step);
 }
 
 }  // namespace vm

@@ -85,6 +85,21 @@ void fillMonoBuffer(ALuint buffer, int32_t samples, int32_t stopNumber) {
     checkAl(stopNumber);
 }
 
+// No buffer, pitch 1, the gain, position and velocity 0: five calls with
+// consecutive stop numbers from firstStop.
+void clearSource(ALuint source, float gain, int32_t firstStop) {
+    alSourcei(source, AL_BUFFER, 0);
+    checkAl(firstStop);
+    alSourcef(source, AL_PITCH, 1.0f);
+    checkAl(firstStop + 1);
+    alSourcef(source, AL_GAIN, gain);
+    checkAl(firstStop + 2);
+    alSource3f(source, AL_POSITION, 0, 0, 0);
+    checkAl(firstStop + 3);
+    alSource3f(source, AL_VELOCITY, 0, 0, 0);
+    checkAl(firstStop + 4);
+}
+
 void playAtGain(ALuint source, ALuint buffer, float gain, int32_t firstStop) {
     alSourcei(source, AL_BUFFER, 0);
     checkAl(firstStop);
@@ -202,31 +217,13 @@ bool makeTwoToneSound(ALuint source, int32_t length1Ms, int32_t length2Ms, doubl
 // ---- Sources ------------------------------------------------------------
 
 void resetSource(ALuint source) {
-    alSourcei(source, AL_BUFFER, 0);
-    checkAl(4017);
-    alSourcef(source, AL_PITCH, 1.0f);
-    checkAl(4018);
-    alSourcef(source, AL_GAIN, 0.75f);
-    checkAl(4019);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
-    checkAl(4020);
-    alSource3f(source, AL_VELOCITY, 0, 0, 0);
-    checkAl(4021);
+    clearSource(source, 0.75f, 4017);
     alSourcei(source, AL_LOOPING, AL_FALSE);
     checkAl(4022);
 }
 
 void prepareSource(ALuint source, ALuint buffer) {
-    alSourcei(source, AL_BUFFER, 0);
-    checkAl(4023);
-    alSourcef(source, AL_PITCH, 1.0f);
-    checkAl(4024);
-    alSourcef(source, AL_GAIN, 1.0f);
-    checkAl(4025);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
-    checkAl(4026);
-    alSource3f(source, AL_VELOCITY, 0, 0, 0);
-    checkAl(4027);
+    clearSource(source, 1.0f, 4023);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     checkAl(4028);
     alSourcei(source, AL_LOOPING, AL_FALSE);
