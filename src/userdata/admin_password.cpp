@@ -73,7 +73,7 @@ void readSettingsFile() {
         std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
         if (trimBlanks(line.substr(0, equals)) != kDefaultAdminPasswordKey) continue;
-        std::string_view value = line.substr(equals + 1);
+        std::string_view value = trimBlanks(line.substr(equals + 1));
         defaultAdminPassword = isAcceptablePasswordText(value) ? std::string(value)
                                                                : std::string(kBuiltInDefaultAdminPassword);
     }

@@ -23,7 +23,8 @@ inline constexpr std::string_view kBuiltInDefaultAdminPassword = "TeacherKey";
 // the settings file's value, else the built-in one.
 extern std::string defaultAdminPassword;
 
-// Reads "ResourceFiles/Settings.txt" (key=value lines) once at start-up. A
+// Reads "ResourceFiles/Settings.txt" (key=value lines, blanks around key and
+// value ignored) once at start-up. A
 // missing or unreadable file, or a value that is not 5..40 characters the
 // password field accepts, leaves the built-in default.
 void readSettingsFile();
