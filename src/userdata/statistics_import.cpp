@@ -78,8 +78,12 @@ ImportResult readStatistics(LineSource& source, const std::string& userName,
         day.date = date.dayValue;
         for (std::span<int32_t> counters : dayBlockCounters(day))
             if (!readLine(source, line) || !parseCounterLine(line, counters)) return importManipulated;
-        hits += dayHits(day);
-        misses += dayMisses(day);
+        // The writer's totals count the used days only (sumTrainingTotals); an
+        // unused day that carries counters must not make its own file fail.
+        if (isUsedDay(day)) {
+            hits += dayHits(day);
+            misses += dayMisses(day);
+        }
     }
     if (!readLine(source, line) || !checkLineMatches(line, checkSums)) return importManipulated;
     if (fileHits != hits || fileMisses != misses) return importManipulated;
