@@ -41,8 +41,6 @@ constexpr std::size_t kReferenceScoreOffset = 120;
 bool isLesson(int32_t lessonNumber) { return lessonNumber >= 1 && lessonNumber <= kLessonCount; }
 bool isSlot(int32_t userNumber) { return userNumber >= 1 && userNumber <= 10; }
 
-void putInt(uint8_t* p, int32_t v) { putLe32(p, static_cast<uint32_t>(v)); }
-int32_t getInt(const uint8_t* p) { return static_cast<int32_t>(getLe32(p)); }
 
 }  // namespace
 
@@ -55,13 +53,13 @@ std::vector<uint8_t> encodeScoreFile() {
             const UserLessonScore& slot = record.userScores[number];
             uint8_t* s = p + (number - 1) * kUserScoreSize;
             s[0] = slot.skipIntro;
-            putInt(s + 4, slot.personalScore);
-            putInt(s + 8, slot.personalTessitura);
+            putInt32(s + 4, slot.personalScore);
+            putInt32(s + 8, slot.personalTessitura);
         }
-        putInt(p + kReferenceScoreOffset, record.referenceScore);
-        putInt(p + 124, record.highScore);
-        putInt(p + 128, record.highScoreUser);
-        putInt(p + 132, record.highScoreTessitura);
+        putInt32(p + kReferenceScoreOffset, record.referenceScore);
+        putInt32(p + 124, record.highScore);
+        putInt32(p + 128, record.highScoreUser);
+        putInt32(p + 132, record.highScoreTessitura);
     }
     return data;
 }
@@ -74,13 +72,13 @@ void decodeScoreFile(const std::vector<uint8_t>& data) {
             UserLessonScore& slot = record.userScores[number];
             const uint8_t* s = p + (number - 1) * kUserScoreSize;
             slot.skipIntro = s[0];
-            slot.personalScore = getInt(s + 4);
-            slot.personalTessitura = getInt(s + 8);
+            slot.personalScore = getInt32(s + 4);
+            slot.personalTessitura = getInt32(s + 8);
         }
-        record.referenceScore = getInt(p + kReferenceScoreOffset);
-        record.highScore = getInt(p + 124);
-        record.highScoreUser = getInt(p + 128);
-        record.highScoreTessitura = getInt(p + 132);
+        record.referenceScore = getInt32(p + kReferenceScoreOffset);
+        record.highScore = getInt32(p + 124);
+        record.highScoreUser = getInt32(p + 128);
+        record.highScoreTessitura = getInt32(p + 132);
     }
 }
 

@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
+
 namespace vm {
+
+// Signed 32-bit fields, little-endian two's complement.
+inline void putInt32(uint8_t* p, int32_t v) { putLe32(p, static_cast<uint32_t>(v)); }
+inline int32_t getInt32(const uint8_t* p) { return static_cast<int32_t>(getLe32(p)); }
 
 struct StoredFileStops {
     int32_t bind;

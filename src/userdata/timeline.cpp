@@ -74,18 +74,13 @@ bool setHundredthDayReached(int32_t userNumber, uint8_t flag) {
     return true;
 }
 
-void getTimelineDay(int32_t userNumber, int32_t day, TimelineDayView& view) {
-    view = TimelineDayView{};
+void getTimelineDay(int32_t userNumber, int32_t day, std::string& dateText, TimelineDay& counters) {
+    dateText.clear();
+    counters = TimelineDay{};
     UserRecord* record = userRecordOf(userNumber);
     if (!record || day < 0 || day >= kTimelineDays) return;
-    const TimelineDay& entry = record->timeline[day];
-    view.dateText = formatDayText(entry.date);
-    view.singMisses = entry.singMisses;
-    view.singHits = entry.singHits;
-    view.noteMisses = entry.noteMisses;
-    view.noteHits = entry.noteHits;
-    view.intervalMisses = entry.intervalMisses;
-    view.intervalHits = entry.intervalHits;
+    counters = record->timeline[day];
+    dateText = formatDayText(counters.date);
 }
 
 void sumTrainingTotals(int32_t userNumber, int64_t& days, int64_t& hits, int64_t& misses) {

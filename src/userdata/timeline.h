@@ -23,17 +23,8 @@ bool recordTimelineResult(int32_t userNumber, uint8_t trainingsMode, int32_t cat
 bool setHundredthDayReached(int32_t userNumber, uint8_t flag);
 
 // One entry as the statistics screens show it: its day text (d-Mon-yy) and
-// copies of its six counter arrays.
-struct TimelineDayView {
-    std::string dateText;
-    std::array<int32_t, kSingCategories> singMisses{};
-    std::array<int32_t, kSingCategories> singHits{};
-    std::array<int32_t, kNoteCategories> noteMisses{};
-    std::array<int32_t, kNoteCategories> noteHits{};
-    std::array<int32_t, kIntervalCategories> intervalMisses{};
-    std::array<int32_t, kIntervalCategories> intervalHits{};
-};
-void getTimelineDay(int32_t userNumber, int32_t day, TimelineDayView& view);
+// a copy of the entry with its six counter arrays.
+void getTimelineDay(int32_t userNumber, int32_t day, std::string& dateText, TimelineDay& counters);
 
 // Used entries, and all hits and all misses of the used entries.
 void sumTrainingTotals(int32_t userNumber, int64_t& days, int64_t& hits, int64_t& misses);

@@ -35,16 +35,14 @@ constexpr std::size_t kTimelineOffset = 68088;
 constexpr std::size_t kTimelineDaySize = 776;
 static_assert(kTimelineOffset + kTimelineDays * kTimelineDaySize == kUserRecordSize);
 
-void putInt(uint8_t* p, int32_t v) { putLe32(p, static_cast<uint32_t>(v)); }
-int32_t getInt(const uint8_t* p) { return static_cast<int32_t>(getLe32(p)); }
 
 template <std::size_t N>
 void putInts(uint8_t* p, const std::array<int32_t, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) putInt(p + 4 * i, values[i]);
+    for (std::size_t i = 0; i < N; ++i) putInt32(p + 4 * i, values[i]);
 }
 template <std::size_t N>
 void getInts(const uint8_t* p, std::array<int32_t, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) values[i] = getInt(p + 4 * i);
+    for (std::size_t i = 0; i < N; ++i) values[i] = getInt32(p + 4 * i);
 }
 template <std::size_t N>
 void putBytes(uint8_t* p, const std::array<uint8_t, N>& values) {
@@ -57,50 +55,50 @@ void getBytes(const uint8_t* p, std::array<uint8_t, N>& values) {
 
 void encodeNoteStatistics(const NoteStatistics& s, uint8_t* p) {
     putShortString(p, s.name, 4);
-    putInt(p + 8, s.presentations);
-    putInt(p + 12, s.samples);
-    putInt(p + 16, s.voicedSamples);
-    putInt(p + 20, s.hits);
+    putInt32(p + 8, s.presentations);
+    putInt32(p + 12, s.samples);
+    putInt32(p + 16, s.voicedSamples);
+    putInt32(p + 20, s.hits);
     putLeDouble(p + 24, s.sumLogFreqSquared);
     putLeDouble(p + 32, s.sumFreq);
     putLeDouble(p + 40, s.sumLogFreq);
 }
 void decodeNoteStatistics(const uint8_t* p, NoteStatistics& s) {
     s.name = getShortString(p, 4);
-    s.presentations = getInt(p + 8);
-    s.samples = getInt(p + 12);
-    s.voicedSamples = getInt(p + 16);
-    s.hits = getInt(p + 20);
+    s.presentations = getInt32(p + 8);
+    s.samples = getInt32(p + 12);
+    s.voicedSamples = getInt32(p + 16);
+    s.hits = getInt32(p + 20);
     s.sumLogFreqSquared = getLeDouble(p + 24);
     s.sumFreq = getLeDouble(p + 32);
     s.sumLogFreq = getLeDouble(p + 40);
 }
 
 void encodeDurationStatistics(const DurationStatistics& s, uint8_t* p) {
-    putInt(p + 0, s.durationIndex);
-    putInt(p + 4, s.notesPresented);
-    putInt(p + 8, s.restsPresented);
-    putInt(p + 12, s.notesInFirstWindow);
-    putInt(p + 16, s.restsInFirstWindow);
-    putInt(p + 20, s.notesUnrated);
-    putInt(p + 24, s.restsUnrated);
-    putInt(p + 28, s.notesInSecondWindow);
-    putInt(p + 32, s.restsInSecondWindow);
+    putInt32(p + 0, s.durationIndex);
+    putInt32(p + 4, s.notesPresented);
+    putInt32(p + 8, s.restsPresented);
+    putInt32(p + 12, s.notesInFirstWindow);
+    putInt32(p + 16, s.restsInFirstWindow);
+    putInt32(p + 20, s.notesUnrated);
+    putInt32(p + 24, s.restsUnrated);
+    putInt32(p + 28, s.notesInSecondWindow);
+    putInt32(p + 32, s.restsInSecondWindow);
     putLeDouble(p + 40, s.noteErrorSquareSum);
     putLeDouble(p + 48, s.restErrorSquareSum);
     putLeDouble(p + 56, s.noteErrorSum);
     putLeDouble(p + 64, s.restErrorSum);
 }
 void decodeDurationStatistics(const uint8_t* p, DurationStatistics& s) {
-    s.durationIndex = getInt(p + 0);
-    s.notesPresented = getInt(p + 4);
-    s.restsPresented = getInt(p + 8);
-    s.notesInFirstWindow = getInt(p + 12);
-    s.restsInFirstWindow = getInt(p + 16);
-    s.notesUnrated = getInt(p + 20);
-    s.restsUnrated = getInt(p + 24);
-    s.notesInSecondWindow = getInt(p + 28);
-    s.restsInSecondWindow = getInt(p + 32);
+    s.durationIndex = getInt32(p + 0);
+    s.notesPresented = getInt32(p + 4);
+    s.restsPresented = getInt32(p + 8);
+    s.notesInFirstWindow = getInt32(p + 12);
+    s.restsInFirstWindow = getInt32(p + 16);
+    s.notesUnrated = getInt32(p + 20);
+    s.restsUnrated = getInt32(p + 24);
+    s.notesInSecondWindow = getInt32(p + 28);
+    s.restsInSecondWindow = getInt32(p + 32);
     s.noteErrorSquareSum = getLeDouble(p + 40);
     s.restErrorSquareSum = getLeDouble(p + 48);
     s.noteErrorSum = getLeDouble(p + 56);
@@ -159,9 +157,9 @@ void encodeUserRecord(const UserRecord& record, std::span<uint8_t, kUserRecordSi
     uint8_t* p = out.data();
     std::fill(out.begin(), out.end(), uint8_t{0});
     putShortString(p + kNameOffset, record.name, kUserNameCapacity);
-    putInt(p + kNumberOffset, record.number);
-    putInt(p + kTessituraOffset, record.tessitura);
-    putInt(p + kLastLessonOffset, record.lastLesson);
+    putInt32(p + kNumberOffset, record.number);
+    putInt32(p + kTessituraOffset, record.tessitura);
+    putInt32(p + kLastLessonOffset, record.lastLesson);
     for (std::size_t n = 0; n < record.notes.size(); ++n)
         encodeNoteStatistics(record.notes[n], p + kNotesOffset + kNoteStatisticsSize * n);
     for (std::size_t k = 0; k < record.durations.size(); ++k)
@@ -178,9 +176,9 @@ void encodeUserRecord(const UserRecord& record, std::span<uint8_t, kUserRecordSi
 void decodeUserRecord(std::span<const uint8_t, kUserRecordSize> in, UserRecord& record) {
     const uint8_t* p = in.data();
     record.name = getShortString(p + kNameOffset, kUserNameCapacity);
-    record.number = getInt(p + kNumberOffset);
-    record.tessitura = getInt(p + kTessituraOffset);
-    record.lastLesson = getInt(p + kLastLessonOffset);
+    record.number = getInt32(p + kNumberOffset);
+    record.tessitura = getInt32(p + kTessituraOffset);
+    record.lastLesson = getInt32(p + kLastLessonOffset);
     for (std::size_t n = 0; n < record.notes.size(); ++n)
         decodeNoteStatistics(p + kNotesOffset + kNoteStatisticsSize * n, record.notes[n]);
     for (std::size_t k = 0; k < record.durations.size(); ++k)

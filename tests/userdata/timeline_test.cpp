@@ -179,14 +179,15 @@ TEST_F(Timeline, TotalsCountTheUsedDays) {
 }
 
 TEST_F(Timeline, ADayShowsItsDateTextAndCounters) {
-    vm::TimelineDayView view;
-    vm::getTimelineDay(1, 0, view);
-    EXPECT_EQ(view.dateText, "5-May-00");
+    std::string dateText;
+    vm::TimelineDay counters;
+    vm::getTimelineDay(1, 0, dateText, counters);
+    EXPECT_EQ(dateText, "5-May-00");
     users[0].timeline[3].date = vm::dayValueOf(2014, 12, 31);
     users[0].timeline[3].noteHits[7] = 12;
-    vm::getTimelineDay(1, 3, view);
-    EXPECT_EQ(view.dateText, "31-Dec-14");
-    EXPECT_EQ(view.noteHits[7], 12);
+    vm::getTimelineDay(1, 3, dateText, counters);
+    EXPECT_EQ(dateText, "31-Dec-14");
+    EXPECT_EQ(counters.noteHits[7], 12);
 }
 
 TEST_F(Timeline, AMissingUserGivesZerosAndChangesNothing) {
@@ -198,12 +199,14 @@ TEST_F(Timeline, AMissingUserGivesZerosAndChangesNothing) {
     vm::sumTrainingTotals(4, days, hits, misses);
     EXPECT_EQ(days + hits + misses, 0);
     EXPECT_FALSE(vm::countQualifyingTrainingDays(4, days, hits, misses));
-    vm::TimelineDayView view;
-    view.dateText = "x";
-    vm::getTimelineDay(4, 0, view);
-    EXPECT_TRUE(view.dateText.empty());
-    vm::getTimelineDay(1, 100, view);
-    EXPECT_TRUE(view.dateText.empty());
+    std::string dateText = "x";
+    vm::TimelineDay counters;
+    counters.singHits[0] = 5;
+    vm::getTimelineDay(4, 0, dateText, counters);
+    EXPECT_TRUE(dateText.empty());
+    EXPECT_EQ(counters.singHits[0], 0);
+    vm::getTimelineDay(1, 100, dateText, counters);
+    EXPECT_TRUE(dateText.empty());
 }
 
 }  // namespace
