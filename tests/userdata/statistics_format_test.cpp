@@ -113,11 +113,11 @@ TEST(StatisticsFormat, HeaderAndReservedLine) {
               "R6PxPfzv/cARUJX4RkfRK5Gq2sRYA/5jqPPPPPznLX6USz00lA0++8AlcX94cIsv+nHX");
 }
 
-// A file put together from this module's pieces, as the timeline export
+// A file put together from this module's building blocks, as the timeline export
 // does, is accepted by the import.
 class StatisticsFormatWithUsers : public userdata_testing::UserDataTest {};
 
-TEST_F(StatisticsFormatWithUsers, AFileBuiltFromTheSharedPiecesImports) {
+TEST_F(StatisticsFormatWithUsers, AFileBuiltFromTheSharedBuildingBlocksImports) {
     vm::UserRecord& admin = vm::users[0];
     admin.timeline[0].date = vm::dayValueOf(2014, 12, 24);
     admin.timeline[0].noteHits[3] = 17;
