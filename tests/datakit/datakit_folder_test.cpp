@@ -1,20 +1,24 @@
 // The generated default data folder: every file the loading screen reads is
 // there, decodes, sounds at its note and holds its pictures at their sizes.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
 
+#include "app/shared_state.h"
 #include "app/stop.h"
 #include "datakit.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
 #include "media/texture_archive.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "sounds.h"
+#include "support/al_device.h"
 #include "support/datakit_folder.h"
+#include "support/gl_window.h"
 
 namespace {
 
@@ -22,31 +26,8 @@ using testing_support::DataKitCopy;
 using testing_support::generatedDataFolder;
 
 struct Decoded {
-    int channels = 0;
-    long rate = 0;
     std::vector<float> samples;
 };
-
-Decoded decodeOgg(const std::string& path) {
-    Decoded d;
-    OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) return d;
-    vorbis_info* info = ov_info(&file, -1);
-    d.channels = info->channels;
-    d.rate = info->rate;
-    char buffer[8192];
-    int section = 0;
-    for (;;) {
-        long n = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
-        if (n <= 0) break;
-        for (long i = 0; i + 1 < n; i += 2)
-            d.samples.push_back(static_cast<float>(static_cast<int16_t>(
-                                    static_cast<uint8_t>(buffer[i]) | static_cast<uint8_t>(buffer[i + 1]) << 8)) /
-                                32768.0f);
-    }
-    ov_clear(&file);
-    return d;
-}
 
 // A plain normalised autocorrelation, independent of the generator's own
 // measuring: the best lag within a semitone of the expected period, then
@@ -102,7 +83,7 @@ bool isPcm16Mono44100Wav(const std::string& path, std::size_t* sampleCount) {
 TEST(DataKitFolder, HoldsEveryFileOfTheSoundTableAndTheTunesAndAnEmptyResourceFolder) {
     DataKitCopy copy;
     for (int index = 1; index <= 279; ++index) {
-        std::string path = vm::resolvePath(vm::datakit::soundTablePath(index));
+        std::string path = vm::resolvePath(vm::soundFileName(index));
         EXPECT_TRUE(vm::fileExists(path)) << index << " " << path;
     }
     for (const std::string& tune : vm::datakit::startupTunePaths())
@@ -112,40 +93,89 @@ TEST(DataKitFolder, HoldsEveryFileOfTheSoundTableAndTheTunesAndAnEmptyResourceFo
     EXPECT_TRUE(std::filesystem::is_empty(resources));
 }
 
-TEST(DataKitFolder, EverySampleDecodesAsMonoAt44100HzWithinTheDecodeBuffer) {
+class DataKitLoading : public ::testing::Test {
+protected:
+    void SetUp() override { vm::setStopHandler(vm::throwProgramStopped); }
+    void TearDown() override {
+        vm::closeTextureArchive();
+        vm::setStopHandler(nullptr);
+    }
+};
+
+ALint bufferSize(ALuint buffer) {
+    ALint size = 0;
+    alGetBufferi(buffer, AL_SIZE, &size);
+    return size;
+}
+
+TEST_F(DataKitLoading, TheLoadingStepsLoadEverySampleAndTheRestOfTheTableAndTheTunesLoadToo) {
+    REQUIRE_AL_DEVICE();
     DataKitCopy copy;
-    std::vector<std::string> paths;
-    for (int index = 1; index <= 279; ++index) paths.push_back(vm::datakit::soundTablePath(index));
-    for (const std::string& tune : vm::datakit::startupTunePaths()) paths.push_back(tune);
-    for (const std::string& relative : paths) {
-        std::string path = vm::resolvePath(relative);
-        if (relative.ends_with(".ogg")) {
-            Decoded d = decodeOgg(path);
-            EXPECT_EQ(d.channels, 1) << relative;
-            EXPECT_EQ(d.rate, 44100) << relative;
-            EXPECT_GT(d.samples.size(), 441u) << relative;
-            EXPECT_LE(d.samples.size() * 2, 16000000u) << relative;  // the program's decode buffer
-        } else {
-            std::size_t count = 0;
-            EXPECT_TRUE(isPcm16Mono44100Wav(path, &count)) << relative;
-            EXPECT_GT(count, 0u) << relative;
+    for (int32_t step = 320; step <= 357; ++step) {
+        try {
+            vm::loadSampleTables(step);
+        } catch (const vm::ProgramStopped& stop) {
+            FAIL() << "loading step " << step << " stopped with " << stop.stopNumber;
         }
+    }
+    for (int32_t i = 1; i < vm::kSoundTableSize; ++i) {
+        if (i >= 254 && i <= 257) continue;  // not loaded at start
+        EXPECT_GT(bufferSize(vm::soundTable[static_cast<std::size_t>(i)]), 0) << vm::soundFileName(i);
+    }
+    // The entries loaded later, and the start-up tunes, through the same loaders.
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    for (int32_t i = 254; i <= 257; ++i) {
+        EXPECT_NO_THROW(vm::loadWavSound(vm::soundPaths[static_cast<std::size_t>(i)], buffer)) << i;
+        EXPECT_GT(bufferSize(buffer), 0) << vm::soundFileName(i);
+    }
+    for (const std::string& tune : vm::datakit::startupTunePaths()) {
+        EXPECT_NO_THROW(vm::loadOggSound(vm::dataFolder + tune, buffer)) << tune;
+        ALint channels = 0, frequency = 0;
+        alGetBufferi(buffer, AL_CHANNELS, &channels);
+        alGetBufferi(buffer, AL_FREQUENCY, &frequency);
+        EXPECT_EQ(channels, 1) << tune;
+        EXPECT_EQ(frequency, 44100) << tune;
+        EXPECT_GT(bufferSize(buffer), 10 * 44100 * 2) << tune;
+    }
+    alDeleteBuffers(1, &buffer);
+    alDeleteSources(vm::kSoundSourceCount, vm::soundSources.data());
+    alDeleteBuffers(vm::kSoundTableSize, vm::soundTable.data());
+    alDeleteBuffers(4, vm::voiceToneBuffers.data());
+    alGetError();
+}
+
+TEST(DataKitFolder, EveryWaveFileIsSixteenBitMonoAt44100Hz) {
+    DataKitCopy copy;
+    for (int index = 1; index <= 279; ++index) {
+        std::string relative = vm::soundFileName(index);
+        if (!relative.ends_with(".wav")) continue;
+        std::size_t count = 0;
+        EXPECT_TRUE(isPcm16Mono44100Wav(vm::resolvePath(relative), &count)) << relative;
+        EXPECT_GT(count, 0u) << relative;
     }
 }
 
-TEST(DataKitFolder, PitchedSamplesSoundAtTheirEqualTemperedNoteWithin10Cents) {
+TEST_F(DataKitLoading, PitchedSamplesSoundAtTheirEqualTemperedNoteWithin10Cents) {
     DataKitCopy copy;
     for (int index = 1; index <= 279; ++index) {
         int key = vm::datakit::soundTableKey(index);
         if (key < 0) continue;
-        Decoded d = decodeOgg(vm::resolvePath(vm::datakit::soundTablePath(index)));
+        // Decoded by the program's own decoder, as the loading screen does.
+        int32_t size = 0, frequency = 0;
+        ALenum format = 0;
+        vm::decodeOggSound(vm::resolvePath(vm::soundFileName(index)), size, frequency, format);
+        ASSERT_EQ(frequency, 44100);
+        Decoded d;
+        const int16_t* pcm = reinterpret_cast<const int16_t*>(vm::soundDecodeBuffer);
+        for (int32_t i = 0; i < size / 2; ++i) d.samples.push_back(pcm[i] / 32768.0f);
         ASSERT_GE(d.samples.size(), 44100u * 3) << index;
         double expected = 440.0 * std::pow(2.0, (key - 69) / 12.0);
         double quality = 0;
         double hz = measuredHz(d.samples, expected, &quality);
         double cents = 1200 * std::log2(hz / expected);
-        EXPECT_LT(std::fabs(cents), 10.0) << vm::datakit::soundTablePath(index) << " measured " << hz << " Hz";
-        EXPECT_GT(quality, 0.8) << vm::datakit::soundTablePath(index) << " has no steady period";
+        EXPECT_LT(std::fabs(cents), 10.0) << vm::soundFileName(index) << " measured " << hz << " Hz";
+        EXPECT_GT(quality, 0.8) << vm::soundFileName(index) << " has no steady period";
     }
 }
 
@@ -162,16 +192,7 @@ const std::vector<std::pair<std::string, std::vector<PictureRun>>> kPictureSets 
     {"Images9", {{14, 119, 82}}},
 };
 
-class DataKitArchives : public ::testing::Test {
-protected:
-    void SetUp() override { vm::setStopHandler(vm::throwProgramStopped); }
-    void TearDown() override {
-        vm::closeTextureArchive();
-        vm::setStopHandler(nullptr);
-    }
-};
-
-TEST_F(DataKitArchives, EveryPictureReadsBackAtItsSizeAndTheArchiveHoldsNoMore) {
+TEST_F(DataKitLoading, EveryPictureReadsBackAtItsSizeAndTheArchiveHoldsNoMore) {
     DataKitCopy copy;
     for (const auto& [name, runs] : kPictureSets) {
         SCOPED_TRACE(name);
@@ -194,6 +215,45 @@ TEST_F(DataKitArchives, EveryPictureReadsBackAtItsSizeAndTheArchiveHoldsNoMore) 
         EXPECT_THROW(vm::readNextPicture(1, 1), vm::ProgramStopped) << "more pictures than the loader reads";
         vm::closeTextureArchive();
     }
+}
+
+// The reader stops (4258) on a picture that does not inflate to exactly the
+// size its loader asks for, so loading without a stop proves every size; the
+// textures themselves are rescaled to powers of two by the mipmap builder.
+TEST_F(DataKitLoading, TheLoadingStepsMakeATextureOfEveryPictureWithoutAStop) {
+    REQUIRE_GL_WINDOW();
+    DataKitCopy copy;
+    try {
+        vm::openTextureArchive(vm::resolvePath("images.prod/Images8"));
+        for (auto& texture : vm::imageSet8Textures) texture = vm::loadNextTexture(230, 100, 0, 0);
+        vm::closeTextureArchive();
+        for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);
+        for (int32_t step = 87; step <= 185; ++step) vm::loadImageSet6Textures(step);
+        for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
+        for (int32_t step = 304; step <= 319; ++step) vm::loadImageSet9(step);
+    } catch (const vm::ProgramStopped& stop) {
+        FAIL() << "picture loading stopped with " << stop.stopNumber;
+    }
+    auto expectLoaded = [](const auto& table, auto neverLoaded, const char* name) {
+        for (std::size_t e = 0; e < table.size(); ++e) {
+            if (neverLoaded(static_cast<int>(e)))
+                EXPECT_EQ(table[e], 0u) << name << " entry " << e;
+            else
+                EXPECT_TRUE(table[e] != 0 && glIsTexture(table[e])) << name << " entry " << e;
+        }
+    };
+    expectLoaded(vm::imageSet8Textures, [](int) { return false; }, "Images8");
+    expectLoaded(vm::imageSet9Textures, [](int) { return false; }, "Images9");
+    expectLoaded(vm::imageSet6Textures, [](int e) { return e == 81 || (e >= 175 && e <= 178); }, "Images6");
+    expectLoaded(vm::imageSet7Textures, [](int e) { return e == 65 || e == 66; }, "Images7");
+    auto release = [](auto& table) {
+        glDeleteTextures(static_cast<GLsizei>(table.size()), table.data());
+        table.fill(0);
+    };
+    release(vm::imageSet6Textures);
+    release(vm::imageSet7Textures);
+    release(vm::imageSet8Textures);
+    release(vm::imageSet9Textures);
 }
 
 TEST(DataKitFolder, CarriesTheGeneratorsVersionStamp) {

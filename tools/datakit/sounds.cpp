@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "datakit.h"
+#include "media/media_tables.h"
 #include "waveforms.h"
 #include "singing_voice.h"
 #include "sound_output.h"
@@ -15,46 +16,11 @@ namespace vm::datakit {
 namespace {
 
 constexpr int kC2 = 36;  // MIDI key of C2
+constexpr std::array<int, 5> kFlatNotePitchClasses = {1, 3, 6, 8, 10};  // Des Es Ges As Bes
 
-const std::array<const char*, 6> kClickNames = {"CountNumClick", "CountEeClick",   "CountAndClick",
-                                                "CountAaClick",  "CountTripClick", "CountLetClick"};
-const std::array<const char*, 5> kSpokenSubdivisionNames = {"Ee", "And", "Aa", "Trip", "Let"};
-const std::array<const char*, 6> kFeedbackNames = {"Hmmm", "Okay", "Good", "VeryGood", "Excellent",
-                                                   "Fantastic"};
-
-std::string noteFileName(const char* instrument, int midiKey) {
-    return std::string("Sounds/") + instrument + kSharpNoteNames[midiKey % 12] +
-           std::to_string(midiKey / 12 - 1) + ".ogg";
-}
+std::string soundTablePath(int index) { return soundFileName(index); }
 
 }  // namespace
-
-std::string soundTablePath(int index) {
-    if (index >= 1 && index <= 61) return noteFileName("flute", kC2 + index - 1);
-    if (index >= 62 && index <= 110) return noteFileName("male", kC2 + index - 62);
-    if (index >= 111 && index <= 159) return noteFileName("sinus", kC2 + index - 111);
-    if (index >= 160 && index <= 219) {
-        int root = (index - 160) / 5, quality = (index - 160) % 5;
-        return std::string("Sounds/Chord") + kSharpNoteNames[root] + kChordSuffixes[quality] + ".ogg";
-    }
-    if (index >= 220 && index <= 225) return std::string("Sounds/") + kClickNames[index - 220] + ".wav";
-    if (index >= 226 && index <= 241) return "Sounds/CountNumClick" + std::to_string(index - 225) + ".wav";
-    if (index == 242) return "Sounds/CountNumClickCount.wav";
-    if (index >= 243 && index <= 247)
-        return std::string("Sounds/CountNumClick") + kSpokenSubdivisionNames[index - 243] + ".wav";
-    if (index >= 248 && index <= 253)
-        return std::string("Sounds/TuvkoFeedback") + kFeedbackNames[index - 248] + ".ogg";
-    if (index == 254) return "Sounds/SummerWine.wav";
-    if (index == 255 || index == 256) return "Sounds/CountAaClick.wav";
-    if (index == 257) return "Sounds/TuvkoSoLetUs.wav";
-    if (index >= 258 && index <= 277) {
-        int octave = 2 + (index - 258) / 5, position = (index - 258) % 5;
-        return std::string("Sounds/male") + kFlatNoteNames[position] + std::to_string(octave) + ".ogg";
-    }
-    if (index == 278) return "Sounds/SinusDown.ogg";
-    if (index == 279) return "Sounds/emptySoundWav.wav";
-    return "";
-}
 
 std::vector<std::string> startupTunePaths() {
     std::vector<std::string> paths;
