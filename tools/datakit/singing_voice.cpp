@@ -191,7 +191,7 @@ Score scoreFor(char consonant, char vowel, double seconds) {
         case 'F':
             locus = {300, 1300, 2400, 100, 130, 180};
             s.voicing.at(0, 0).at(0.115, 0).at(0.135, 1);
-            s.frication.at(0.0, 0).at(0.02, 0.45).at(0.11, 0.45).at(0.125, 0);
+            s.frication.at(0.0, 0).at(0.02, 0.3).at(0.11, 0.3).at(0.125, 0);
             s.noiseHz.at(0, 4500);
             s.noiseWidth.at(0, 6000);
             vowelStart = 0.19;
@@ -246,14 +246,19 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
     std::size_t count = static_cast<std::size_t>(secondsToSamples(seconds));
     std::vector<double> oral(count), nasalPath(count), noiseBand(count);
     std::vector<double> nasalMix(count), fricationLevel(count);
-    Resonator r1, r2, r3, r4, r5, n1, n2;
+    Resonator r1, r2, r3, r4, r5, r6, n1, n2;
     r4.set(3300, 250);
     r5.set(3850, 300);
+    r6.set(4950, 800);
     n1.set(260, 100);
     n2.set(2100, 300);
     BandPass bandA, bandA2, bandB;
-    double brightnessLow = 0;
-    const double brightnessCoefficient = 1 - std::exp(-2 * kPi * 1500.0 / kSampleRate);
+    // A sixth resonator and two lifts (above 1.5 and 3 kHz) make up for the
+    // formants above the fifth that the resonator chain leaves out, so the voice keeps some presence and the
+    // consonant transitions stay clear.
+    double lowA = 0, lowB = 0;
+    const double liftA = 1 - std::exp(-2 * kPi * 1500.0 / kSampleRate);
+    const double liftB = 1 - std::exp(-2 * kPi * 3000.0 / kSampleRate);
     NoiseSource breath{0x9e3779b9u ^ static_cast<uint32_t>(frequency * 1000)};
     NoiseSource hiss{0x85ebca6bu ^ static_cast<uint32_t>(frequency * 997)};
 
@@ -281,10 +286,10 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
         double voicing = score.voicing.value(t);
         double breathNoise = breath.next() * (openPhase ? 1.0 : 0.4);
         double source = voicing * glottal + score.aspiration.value(t) * breathNoise;
-        double tract = r5.run(r4.run(r3.run(r2.run(r1.run(source)))));
-        // A gentle lift above 1.5 kHz keeps the consonant transitions clear.
-        brightnessLow += brightnessCoefficient * (tract - brightnessLow);
-        oral[i] = tract + 0.6 * (tract - brightnessLow);
+        double tract = r6.run(r5.run(r4.run(r3.run(r2.run(r1.run(source))))));
+        lowA += liftA * (tract - lowA);
+        lowB += liftB * (tract - lowB);
+        oral[i] = tract + 1.0 * (tract - lowA) + 6.0 * (tract - lowB);
         nasalPath[i] = n1.run(voicing * glottal) + 0.15 * n2.run(voicing * glottal);
         double noise = hiss.next();
         noiseBand[i] = bandA2.run(bandA.run(noise)) + 0.4 * bandB.run(noise);
