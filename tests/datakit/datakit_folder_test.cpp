@@ -288,3 +288,26 @@ TEST(DataKitFolder, MakingFilesAgainGivesTheSameBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DataKitFolder, RemakingAnOutdatedFolderKeepsTheFilesTheProgramWroteItself) {
+    testing_support::TempFolder home;
+    home.write("ResourceFiles/UsersFile", "the users' history");
+    home.write("Lesson12/A060_00_Accompaniment.wav", "a cached accompaniment");
+    home.write("Sounds/fluteC2.ogg", "an older flute");
+    home.write(vm::datakit::kVersionStampName, "velmaroc-datakit older\n");
+    ASSERT_FALSE(vm::datakit::folderIsCurrent(home.path()));
+
+    vm::datakit::Options options;
+    options.folder = home.path();
+    ASSERT_TRUE(vm::datakit::generateDataFolder(options));
+
+    EXPECT_EQ(home.read("ResourceFiles/UsersFile"), "the users' history");
+    EXPECT_EQ(home.read("Lesson12/A060_00_Accompaniment.wav"), "a cached accompaniment");
+    EXPECT_EQ(vm::readWholeFile(home.file("Sounds/fluteC2.ogg")),
+              vm::readWholeFile(generatedDataFolder() + "/Sounds/fluteC2.ogg"));
+    EXPECT_TRUE(vm::datakit::folderIsCurrent(home.path()));
+}
+
+}  // namespace
