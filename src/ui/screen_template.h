@@ -63,6 +63,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/message_area.h"
@@ -77,6 +78,15 @@ inline constexpr std::string_view kReleaseHelpPrefix = "Release Button to ";
 // One widget that the screen hit-tests and draws, with its action codes and
 // the purpose its help lines name.
 struct WidgetEntry {
+    WidgetEntry() = default;
+    WidgetEntry(Widget* widget_, int32_t releaseAction_, std::string purpose_ = {}, std::string clickPurpose_ = {},
+                bool (*shown_)() = nullptr)
+        : widget(widget_),
+          releaseAction(releaseAction_),
+          purpose(std::move(purpose_)),
+          clickPurpose(std::move(clickPurpose_)),
+          shown(shown_) {}
+
     Widget* widget = nullptr;
     int32_t releaseAction = 0;    // left release; Return on the focused widget too
     std::string purpose;          // "exit program": "Click to exit program", "Release Button to exit program"
