@@ -241,6 +241,25 @@ unsigned long Program::findWindow(const std::string& title, std::chrono::millise
     return 0;
 }
 
+std::vector<unsigned long> topLevelWindows() {
+    std::vector<unsigned long> windows;
+    Display* d = display();
+    if (!d) return windows;
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    XSync(d, False);
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable &&
+                attributes.width >= 50 && attributes.height >= 50)
+                windows.push_back(children[i]);
+        }
+        if (children) XFree(children);
+    }
+    return windows;
+}
+
 unsigned long findTopLevelWindow(const std::string& title, std::chrono::milliseconds timeout) {
     Display* d = display();
     if (!d) return 0;

@@ -104,6 +104,10 @@ private:
 unsigned long findTopLevelWindow(const std::string& title,
                                  std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
+// The viewable top-level windows of at least 50 x 50 pixels, titled or not
+// (a dialog's question box may have no title).
+std::vector<unsigned long> topLevelWindows();
+
 // Plays a WAV file into the virtual microphone; stop() or the destructor ends it.
 class MicrophoneFeed {
 public:
