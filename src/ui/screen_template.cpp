@@ -45,6 +45,26 @@ void chooseListItem(ScreenUnit& unit) {
     if (chosen && unit.hooks.applyListItem) unit.hooks.applyListItem(owner, item);
 }
 
+// Mouse motion while the list is open: the item under the mouse takes the
+// state the hit routine gives, dropDownHoverItem follows it, and nothing is
+// pending (a release's code waits in deferredAction).
+template <typename HitRoutine>
+bool moveOverOpenList(ScreenUnit& unit, HitRoutine hit) {
+    if (!dropDownOpen) return false;
+    dropDownHoverItem = kNoListItem;
+    bool itemHit = false;
+    for (int32_t i = 0; i < openItemCount(); ++i) {
+        if (hit(listItem(i))) {
+            unit.pendingAction = listItem(i).action;
+            dropDownHoverItem = i;
+            itemHit = true;
+        }
+    }
+    if (hit(dropDownFrame)) unit.pendingAction = dropDownFrame.action;
+    else if (!itemHit) unit.pendingAction = 0;
+    return true;
+}
+
 }  // namespace
 
 // ---- Set-up ----
@@ -149,19 +169,7 @@ void mouseOnWidgets(ScreenUnit& unit, int button, int state, int x, int y) {
 }
 
 bool motionOnOpenList(ScreenUnit& unit, int x, int y) {
-    if (!dropDownOpen) return false;
-    dropDownHoverItem = kNoListItem;
-    bool itemHit = false;
-    for (int32_t i = 0; i < openItemCount(); ++i) {
-        if (handleWidgetDrag(x, y, listItem(i), 0, 0)) {
-            unit.pendingAction = listItem(i).action;
-            dropDownHoverItem = i;
-            itemHit = true;
-        }
-    }
-    if (handleWidgetDrag(x, y, dropDownFrame, 0, 0)) unit.pendingAction = dropDownFrame.action;
-    else if (!itemHit) unit.pendingAction = 0;
-    return true;
+    return moveOverOpenList(unit, [x, y](Widget& w) { return handleWidgetDrag(x, y, w, 0, 0); });
 }
 
 bool motionOnEditedField(ScreenUnit& unit, int x, int y) {
@@ -185,19 +193,7 @@ void motionOnWidgets(ScreenUnit& unit, int x, int y) {
 }
 
 bool hoverOnOpenList(ScreenUnit& unit, int x, int y) {
-    if (!dropDownOpen) return false;
-    dropDownHoverItem = kNoListItem;
-    bool itemHit = false;
-    for (int32_t i = 0; i < openItemCount(); ++i) {
-        if (handleWidgetHover(x, y, listItem(i), 0)) {
-            unit.pendingAction = listItem(i).action;
-            dropDownHoverItem = i;
-            itemHit = true;
-        }
-    }
-    if (handleWidgetHover(x, y, dropDownFrame, 0)) unit.pendingAction = dropDownFrame.action;
-    else if (!itemHit) unit.pendingAction = 0;
-    return true;
+    return moveOverOpenList(unit, [x, y](Widget& w) { return handleWidgetHover(x, y, w, 0); });
 }
 
 void hoverOnWidgets(ScreenUnit& unit, int x, int y) {

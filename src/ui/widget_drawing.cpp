@@ -25,29 +25,26 @@ void fillBounds(const Widget& w, const Rgba& colour, float z) {
     glEnd();
 }
 
+void outline(int32_t left, int32_t bottom, int32_t right, int32_t top, float z) {
+    glBegin(GL_LINE_STRIP);
+    vertex(left, bottom, z);
+    vertex(right, bottom, z);
+    vertex(right, top, z);
+    vertex(left, top, z);
+    vertex(left, bottom, z);
+    glEnd();
+}
+
 // The inner frame of a button: two pixels in at the left, bottom and top,
 // three at the right.
 void buttonFrame(const Widget& w, const Rgba& colour, float z) {
     setColour(colour);
-    glBegin(GL_LINE_STRIP);
-    vertex(w.xLeft + 2, w.yBottom + 2, z);
-    vertex(w.xRight - 3, w.yBottom + 2, z);
-    vertex(w.xRight - 3, w.yTop - 2, z);
-    vertex(w.xLeft + 2, w.yTop - 2, z);
-    vertex(w.xLeft + 2, w.yBottom + 2, z);
-    glEnd();
+    outline(w.xLeft + 2, w.yBottom + 2, w.xRight - 3, w.yTop - 2, z);
 }
 
 void markerOutline(const Widget& w) {
-    const float z = kDepthWidgetFrame;
     setColour(kDarkColour);
-    glBegin(GL_LINE_STRIP);
-    vertex(w.xLeft, w.yBottom, z);
-    vertex(w.xRight, w.yBottom, z);
-    vertex(w.xRight, w.yTop + 1, z);
-    vertex(w.xLeft, w.yTop + 1, z);
-    vertex(w.xLeft, w.yBottom, z);
-    glEnd();
+    outline(w.xLeft, w.yBottom, w.xRight, w.yTop + 1, kDepthWidgetFrame);
 }
 
 void drawCaption(const Widget& w) {

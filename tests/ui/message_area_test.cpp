@@ -7,6 +7,7 @@
 
 #include "app/shared_state.h"
 #include "support/gl_window.h"
+#include "support/pixel_probe.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -88,21 +89,9 @@ TEST_F(MessageAreaLayout, SetAlertTextCutsEachLineTo255Characters) {
 
 // ---- Drawn, in a real GL window ----
 
-struct Colour {
-    int r, g, b;
-};
-
-bool near(const testing_support::Pixel& p, Colour c, int tolerance = 2) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
-}
-
-// Whether a pixel within one of (x, y) has the colour: lines at integer
-// coordinates may light either neighbouring row or column.
-bool colourNear(int x, int y, Colour c) {
-    for (const testing_support::Pixel& p : testing_support::readPixels(x - 1, y - 1, 3, 3))
-        if (near(p, c)) return true;
-    return false;
-}
+using testing_support::Colour;
+using testing_support::lineNear;
+using testing_support::near;
 
 class MessageAreaDrawing : public ::testing::Test {
 protected:
@@ -154,12 +143,12 @@ TEST_F(MessageAreaDrawing, ThePictureOfTheIndexLeftOfAPlainTitleBar) {
     EXPECT_TRUE(near(testing_support::readPixel(13, 13), pictureColour(5)));
     // Title bar: y 74 and 94, from x 136 to 985; the panel's left edge at x 136.
     const Colour black{0, 0, 0};
-    EXPECT_TRUE(colourNear(500, 94, black));
-    EXPECT_TRUE(colourNear(500, 74, black));
-    EXPECT_TRUE(colourNear(985, 84, black));
-    EXPECT_TRUE(colourNear(136, 40, black));
-    EXPECT_FALSE(colourNear(500, 12, black)) << "no bottom edge without an alert";
-    EXPECT_FALSE(colourNear(995, 84, black));
+    EXPECT_TRUE(lineNear(500, 94, black));
+    EXPECT_TRUE(lineNear(500, 74, black));
+    EXPECT_TRUE(lineNear(985, 84, black));
+    EXPECT_TRUE(lineNear(136, 40, black));
+    EXPECT_FALSE(lineNear(500, 12, black)) << "no bottom edge without an alert";
+    EXPECT_FALSE(lineNear(995, 84, black));
 }
 
 TEST_F(MessageAreaDrawing, AnAlertTurnsTheFrameRedAtTheVariantsLengthAndShowsPictureZero) {
@@ -178,11 +167,11 @@ TEST_F(MessageAreaDrawing, AnAlertTurnsTheFrameRedAtTheVariantsLengthAndShowsPic
         SCOPED_TRACE(static_cast<int>(c.variant));
         draw(c.variant, 9);
         EXPECT_TRUE(near(testing_support::readPixel(70, 50), pictureColour(0)));
-        EXPECT_TRUE(colourNear(c.right - 20, 94, red));
-        EXPECT_TRUE(colourNear(c.right - 20, 12, red)) << "bottom edge";
-        EXPECT_TRUE(colourNear(c.right, 50, red)) << "right edge";
-        EXPECT_FALSE(colourNear(c.right + 20, 94, red));
-        EXPECT_FALSE(colourNear(136, 40, red)) << "no left edge on the alert box";
+        EXPECT_TRUE(lineNear(c.right - 20, 94, red));
+        EXPECT_TRUE(lineNear(c.right - 20, 12, red)) << "bottom edge";
+        EXPECT_TRUE(lineNear(c.right, 50, red)) << "right edge";
+        EXPECT_FALSE(lineNear(c.right + 20, 94, red));
+        EXPECT_FALSE(lineNear(136, 40, red)) << "no left edge on the alert box";
     }
 }
 
@@ -198,10 +187,7 @@ TEST_F(MessageAreaDrawing, TheTitleIsDrawnInBlackAtItsLine) {
     REQUIRE_GL_WINDOW();
     draw(vm::MessageAreaVariant::standard, 1);
     // "Title" starts at x 141, base line y 80; the 9 by 15 glyphs reach about 10 pixels up.
-    int dark = 0;
-    for (const testing_support::Pixel& p : testing_support::readPixels(141, 79, 45, 12))
-        if (p.r < 60 && p.g < 60 && p.b < 60) ++dark;
-    EXPECT_GT(dark, 20);
+    EXPECT_GT(testing_support::darkPixels(141, 79, 45, 12), 20);
 }
 
 }  // namespace

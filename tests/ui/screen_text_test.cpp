@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/gl_window.h"
+#include "support/pixel_probe.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -37,12 +38,7 @@ TEST(ScreenText, TheOpenListHidesTextStrictlyInsideItsItemArea) {
     EXPECT_FALSE(vm::hiddenUnderOpenList(150, 260));
 }
 
-int darkPixels(int x, int y, int width, int height) {
-    int dark = 0;
-    for (const testing_support::Pixel& p : testing_support::readPixels(x, y, width, height))
-        if (p.r < 60 && p.g < 60 && p.b < 60) ++dark;
-    return dark;
-}
+using testing_support::darkPixels;
 
 TEST(ScreenText, UnderTheOpenListOnlyTheTopLayerIsDrawn) {
     REQUIRE_GL_WINDOW();

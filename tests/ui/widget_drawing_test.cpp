@@ -7,6 +7,7 @@
 
 #include "app/shared_state.h"
 #include "support/gl_window.h"
+#include "support/pixel_probe.h"
 #include "ui/text_editing.h"
 
 namespace {
@@ -15,9 +16,10 @@ using vm::Widget;
 using vm::WidgetKind;
 using vm::WidgetState;
 
-struct Colour {
-    int r, g, b;
-};
+using testing_support::Colour;
+using testing_support::lineNear;
+using testing_support::near;
+using testing_support::pixelIs;
 
 // The palette in bytes, as the window stores (0..1) * 255.
 constexpr Colour kIdle{153, 204, 128};
@@ -27,24 +29,6 @@ constexpr Colour kEditing{153, 153, 230};
 constexpr Colour kDark{26, 26, 26};
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBackground{230, 230, 230};
-
-bool near(const testing_support::Pixel& p, Colour c, int tolerance = 2) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
-}
-
-::testing::AssertionResult pixelIs(int x, int y, Colour c, int tolerance = 2) {
-    const testing_support::Pixel p = testing_support::readPixel(x, y);
-    if (near(p, c, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << int(p.r) << "," << int(p.g)
-                                         << "," << int(p.b) << ", expected " << c.r << "," << c.g << "," << c.b;
-}
-
-// Lines at integer coordinates light one of the two neighbouring rows or columns.
-bool lineNear(int x, int y, Colour c) {
-    for (const testing_support::Pixel& p : testing_support::readPixels(x - 1, y - 1, 3, 3))
-        if (near(p, c)) return true;
-    return false;
-}
 
 class WidgetDrawing : public ::testing::Test {
 protected:
