@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "media/media_tables.h"
 #include "ui/screen_text.h"
 #include "ui/widgets.h"
 
@@ -9,7 +10,7 @@ namespace vm {
 
 namespace {
 
-std::span<const uint32_t> pictureTextures;
+std::span<const uint32_t> pictureTextures{imageSet9Textures};
 
 }  // namespace
 
@@ -26,7 +27,10 @@ void clearAlertLines() {
     for (std::string& line : alertLines) line.clear();
 }
 
-void setMessageAreaPictures(std::span<const uint32_t> textures) { pictureTextures = textures; }
+void setMessageAreaPictures(std::span<const uint32_t> textures) {
+    if (textures.empty()) pictureTextures = imageSet9Textures;
+    else pictureTextures = textures;
+}
 
 uint32_t messageAreaPicture(int32_t pictureIndex) {
     if (pictureIndex < 0 || static_cast<std::size_t>(pictureIndex) >= pictureTextures.size()) return 0;

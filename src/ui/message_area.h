@@ -50,8 +50,10 @@ void setAlertText(std::string_view line1, std::string_view line2, std::string_vi
 // Empties the three lines (the input handlers' "alert lines cleared").
 void clearAlertLines();
 
-// The texture names of the 14 pictures, image set 9 of the media tables.
-// Tests may hand in their own; indexes without a texture bind nothing.
+// The texture names of the 14 pictures: image set 9 of the media tables
+// (imageSet9Textures), unless other names are handed in (tests upload their
+// own); an empty span goes back to image set 9. The names are read at every
+// drawing, so the table may fill while the loading screen runs.
 void setMessageAreaPictures(std::span<const uint32_t> textures);
 uint32_t messageAreaPicture(int32_t pictureIndex);
 

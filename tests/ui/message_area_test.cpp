@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/shared_state.h"
+#include "media/media_tables.h"
 #include "support/gl_window.h"
 #include "support/pixel_probe.h"
 #include "ui/widgets.h"
@@ -76,6 +77,19 @@ TEST_F(MessageAreaLayout, PictureZeroShowsTheAlertLayoutAlsoWithoutAnAlert) {
     EXPECT_FALSE(layout.alert) << "the frame stays the plain one";
     EXPECT_EQ(linesOf(layout), (Lines{{"reason line 2", 53}, {"reason line 3", 38},
                                       {"Click anywhere to dismiss Alert>", 23}}));
+}
+
+TEST_F(MessageAreaLayout, ThePicturesAreImageSetNineUnlessOthersAreGiven) {
+    vm::imageSet9Textures[3] = 77;
+    const std::array<uint32_t, 2> own{5, 6};
+    vm::setMessageAreaPictures(own);
+    EXPECT_EQ(vm::messageAreaPicture(1), 6u);
+    EXPECT_EQ(vm::messageAreaPicture(3), 0u) << "past the given names";
+    vm::setMessageAreaPictures({});
+    EXPECT_EQ(vm::messageAreaPicture(3), 77u);
+    EXPECT_EQ(vm::messageAreaPicture(14), 0u);
+    EXPECT_EQ(vm::messageAreaPicture(-1), 0u);
+    vm::imageSet9Textures[3] = 0;
 }
 
 TEST_F(MessageAreaLayout, SetAlertTextCutsEachLineTo255Characters) {
