@@ -92,10 +92,16 @@ TEST(FileDialogFilters, WindowsPatternsBecomeCaseBlindGtkPatterns) {
 }
 
 TEST(FileDialogWithoutDisplay, CountsAsCancelled) {
-    if (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) GTEST_SKIP() << "a display is there";
-    vm::FileDialogRequest request;
-    request.title = "no display";
-    EXPECT_EQ(vm::runGtkFileDialog(request), "");
+    // In a child process: GTK starts once per process, and here it cannot.
+    EXPECT_EXIT(
+        {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            vm::FileDialogRequest request;
+            request.title = "no display";
+            std::_Exit(vm::runGtkFileDialog(request).empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
