@@ -12,6 +12,7 @@
 //
 //   ScreenUnit unit;
 //   Widget nameField, goButton, exitButton;
+//   std::string enteredName;
 //
 //   void runExampleAction(int32_t action) {          // the screen's own codes, 7 and up
 //       switch (action) {
@@ -20,7 +21,10 @@
 //       }
 //       unit.pendingAction = 0;                        // done; leave it set to run again next frame
 //   }
-//   bool applyExampleField(int32_t field) { /* field 1: take editText() */ return true; }
+//   bool applyExampleField(int32_t field) {          // an edit has ended
+//       if (field == 1) enteredName = editText();
+//       return true;                                   // Tab goes on to the next field
+//   }
 //
 //   void createExampleWidgets() {                      // set-up
 //       beginWidgetSetUp(unit);
@@ -34,8 +38,10 @@
 //       unit.hooks.runAction = runExampleAction;                         // and "Release Button to "
 //       unit.hooks.applyField = applyExampleField;
 //       unit.hooks.acceptsKey = [](int32_t, unsigned char key) { return isNameKey(key); };
-//       unit.pictureIndex = kPictureChoosing;
+//       unit.pictureIndex = kPictureChoosing;                            // the message area's picture
+//                                                                        // and title
 //       unit.title = "Enter your name";
+//       unit.keyHint = {"Click a field to change it", "or \"Exit\" to quit", ""};
 //   }
 //
 //   int32_t resolveExampleAction(Widget& w) { return resolveWidgetAction(unit, w); }   // hit test
@@ -44,8 +50,8 @@
 //   void exampleMouse(int b, int s, int x, int y) { templateMouse(unit, b, s, x, y); }
 //   void exampleMotion(int x, int y) { templateMotion(unit, x, y); }
 //   void examplePassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-//   void runExampleScreenActions() { runTemplateAction(unit); }                        // dispatcher
-//   void drawExampleScreen() { displayTemplateScreen(unit); }                           // display
+//   void runExampleScreenActions() { runTemplateAction(unit); }    // dispatcher (the display runs it)
+//   void drawExampleScreen() { displayTemplateScreen(unit); }      // display
 //
 //   }  // namespace vm::example_screen
 //
