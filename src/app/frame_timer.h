@@ -9,7 +9,8 @@
 
 namespace vm {
 
-inline constexpr double kGridPeriodMs = 20480.0 / 441.0;           // 46.4399... ms
+// The duration of 2048 samples at 44,100 Hz (20480/441), as the grid has always used it.
+inline constexpr double kGridPeriodMs = 46.43990929705215;
 inline constexpr double kIntervalCapTestMs = 464.3990929705216;  // ten grid periods
 inline constexpr int32_t kIntervalCapMs = 464;
 inline constexpr int32_t kFirstTimerDelayMs = 46;
