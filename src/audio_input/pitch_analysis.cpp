@@ -173,6 +173,23 @@ int32_t findPeriodMatch(int32_t k, int32_t period, int32_t level, double& spacin
     return -1;
 }
 
+PeriodRun longestPeriodRun(int32_t period, int32_t level) {
+    // Of two equally long runs the later counts. A marginal event without a
+    // match breaks the run; a firm one is passed over.
+    PeriodRun current{0, 0.0}, longest{0, 0.0};
+    for (int32_t k = 0; k < waveEventCount; ++k) {
+        double spacing = 0.0;
+        if (findPeriodMatch(k, period, level, spacing) >= 0) {
+            ++current.length;
+            current.spacingSum += spacing;
+            if (current.length >= longest.length) longest = current;
+        } else if (waveEvents[static_cast<std::size_t>(k)].marginal) {
+            current = {0, 0.0};
+        }
+    }
+    return longest;
+}
+
 int32_t requiredRunLength(int32_t period) {
     if (period > 500) return 3;
     if (period >= 338) return 4;
@@ -208,28 +225,9 @@ void detectPitch(const int16_t* smoothed, double& frequency, double absoluteSum,
     voteSpacings();
     const int32_t p = chooseCandidatePeriod(period);
 
-    // The longest run of events that each repeat one period later; of two
-    // equally long runs the later counts. A marginal event without a match
-    // breaks the run, a firm one is passed over.
-    int32_t runLength = 0, longestLength = 0;
-    double runSum = 0.0, longestSum = 0.0;
-    for (int32_t k = 0; k < waveEventCount; ++k) {
-        double spacing = 0.0;
-        if (findPeriodMatch(k, p, level, spacing) >= 0) {
-            ++runLength;
-            runSum += spacing;
-            if (runLength >= longestLength) {
-                longestLength = runLength;
-                longestSum = runSum;
-            }
-        } else if (waveEvents[static_cast<std::size_t>(k)].marginal) {
-            runLength = 0;
-            runSum = 0.0;
-        }
-    }
-
-    if (longestLength >= requiredRunLength(p)) {
-        period = longestSum / longestLength;
+    const PeriodRun run = longestPeriodRun(p, level);
+    if (run.length >= requiredRunLength(p)) {
+        period = run.spacingSum / run.length;
         frequency = 44100.0 / period;
     } else {
         period = 0.0;

@@ -76,6 +76,14 @@ int32_t chooseCandidatePeriod(double previousPeriod);
 // the distance between the two exact positions.
 int32_t findPeriodMatch(int32_t k, int32_t period, int32_t level, double& spacing);
 
+// The longest run of merged events that each repeat one period later: its
+// number of matches and the sum of their spacings.
+struct PeriodRun {
+    int32_t length;
+    double spacingSum;
+};
+PeriodRun longestPeriodRun(int32_t period, int32_t level);
+
 // Events needed in a row to confirm a candidate period.
 int32_t requiredRunLength(int32_t period);
 

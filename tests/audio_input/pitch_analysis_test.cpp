@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <numbers>
 #include <vector>
 
@@ -318,18 +320,40 @@ TEST_F(PitchAnalysis, RequiredRunLengthFallsWithLongerPeriods) {
     for (auto [period, run] : cases) EXPECT_EQ(vm::requiredRunLength(period), run) << period;
 }
 
+using T = vm::WaveEventType;
+
+void setEvents(std::initializer_list<std::tuple<double, T, int>> events, std::initializer_list<double> marginalAt = {}) {
+    vm::waveEventCount = 0;
+    for (auto [at, type, value] : events) {
+        vm::WaveEvent& e = vm::waveEvents[static_cast<std::size_t>(vm::waveEventCount++)];
+        e = {};
+        e.exactPosition = at;
+        e.type = type;
+        e.value = value;
+        e.marginal = std::find(marginalAt.begin(), marginalAt.end(), at) != marginalAt.end();
+    }
+}
+
+TEST_F(PitchAnalysis, RunsPassOverFirmMissesBreakOnMarginalOnesAndPreferTheLaterOfEqualRuns) {
+    // A firm maximum without a repeat (150) leaves the run of crossings whole.
+    setEvents({{0, T::risingCrossing, 0}, {100, T::risingCrossing, 0}, {150, T::maximum, 9000},
+               {200, T::risingCrossing, 0}, {300, T::risingCrossing, 0}, {400, T::risingCrossing, 0}});
+    vm::PeriodRun run = vm::longestPeriodRun(100, 12000);
+    EXPECT_EQ(run.length, 4);
+    EXPECT_DOUBLE_EQ(run.spacingSum, 400.0);
+
+    // A marginal one (250) ends it; the run after it is as long and, being
+    // later, is the one that counts.
+    setEvents({{0, T::risingCrossing, 0}, {100, T::risingCrossing, 0}, {200, T::risingCrossing, 0},
+               {250, T::maximum, 9000}, {350, T::risingCrossing, 0}, {451, T::risingCrossing, 0},
+               {552, T::risingCrossing, 0}},
+              {250});
+    run = vm::longestPeriodRun(100, 12000);
+    EXPECT_EQ(run.length, 2);
+    EXPECT_DOUBLE_EQ(run.spacingSum, 202.0);
+}
+
 TEST_F(PitchAnalysis, PeriodMatchWindowsAndWhatEndsTheSearch) {
-    using T = vm::WaveEventType;
-    auto setEvents = [](std::initializer_list<std::tuple<double, T, int>> events) {
-        vm::waveEventCount = 0;
-        for (auto [at, type, value] : events) {
-            vm::WaveEvent& e = vm::waveEvents[static_cast<std::size_t>(vm::waveEventCount++)];
-            e = {};
-            e.exactPosition = at;
-            e.type = type;
-            e.value = value;
-        }
-    };
     double spacing = 0;
     // Crossings match within 0.11 P of the target, strictly.
     setEvents({{0, T::risingCrossing, 0}, {110.9, T::risingCrossing, 0}});

@@ -137,6 +137,12 @@ TEST(WaveformEvents, ARippleLeavesAMarginalMaximumUnlessTheFallGoesOn) {
         {"ripple then a rise of confirmDrop",
          polyline({{0, -9000}, {100, -9000}, {200, 9000}, {210, 2335}, {220, 9000}, {230, 9000}, {300, -9000}}), 2,
          true},
+        // The settling low follows the fall (to 2334), so a rise of confirmDrop
+        // from there ends the settling, and the later fall leaves the maximum marginal.
+        {"settling low follows the fall",
+         polyline({{0, -9000}, {100, -9000}, {200, 9000}, {210, 2335}, {211, 2334}, {220, 8998}, {230, 8998},
+                   {300, -9000}}),
+         1, true},
         {"the fall goes on beyond strongDrop",
          polyline({{0, -9000}, {100, -9000}, {200, 9000}, {210, 2335}, {215, 2340}, {300, -9000}}), 1, false},
     };
