@@ -9,7 +9,7 @@
 
 namespace vm {
 
-// The duration of 2048 samples at 44,100 Hz (20480/441), as the grid has always used it.
+// 20480/441 ms, the duration of 2048 samples, to the digits the grid is built on.
 inline constexpr double kGridPeriodMs = 46.43990929705215;
 inline constexpr double kIntervalCapTestMs = 464.3990929705216;  // ten grid periods
 inline constexpr int32_t kIntervalCapMs = 464;

@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include <AL/al.h>
 #include <AL/alc.h>
 #include <GL/freeglut.h>
 #include <climits>

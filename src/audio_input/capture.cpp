@@ -155,7 +155,8 @@ bool readCaptureBlock() {
 }
 
 void reportCaptureDeviceLost() {
-    // The alert box lives in the widget toolkit; see the merge note below.
+    // Raised through the alert box of the widget toolkit: "Sorry" / "Your
+    // sound input device is not supported" / an empty line, nothing to follow.
 }
 
 }  // namespace vm
