@@ -9,6 +9,8 @@
 
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "ui/message_area.h"
+#include "ui/widgets.h"
 
 namespace vm {
 
@@ -155,8 +157,8 @@ bool readCaptureBlock() {
 }
 
 void reportCaptureDeviceLost() {
-    // Raised through the alert box of the widget toolkit: "Sorry" / "Your
-    // sound input device is not supported" / an empty line, nothing to follow.
+    setAlertText("Sorry", "Your sound input device is not supported", "");
+    alertKind = 0;  // nothing follows the dismissal; the exercise goes on
 }
 
 }  // namespace vm

@@ -7,6 +7,8 @@
 
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "ui/message_area.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -207,6 +209,16 @@ TEST_F(Capture, JustUnderTwoSecondsOfWaitingIsStillAWait) {
     EXPECT_EQ(device.now, 1999);
     EXPECT_TRUE(vm::captureRunning);
     EXPECT_EQ(device.lost, 0);
+}
+
+TEST_F(Capture, TheLostDeviceAlertSaysSorryAndLeadsNowhere) {
+    vm::alertKind = 5;
+    vm::reportCaptureDeviceLost();
+    EXPECT_EQ(vm::alertLines[0], "Sorry");
+    EXPECT_EQ(vm::alertLines[1], "Your sound input device is not supported");
+    EXPECT_EQ(vm::alertLines[2], "");
+    EXPECT_EQ(vm::alertKind, 0);
+    vm::clearAlertLines();
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "audio_input/capture.h"
 #include "audio_input/pitch_analysis.h"
 #include "harness/harness.h"
+#include "ui/message_area.h"
+#include "ui/widgets.h"
 
 using namespace std::chrono_literals;
 
@@ -47,6 +49,7 @@ protected:
             alcCloseDevice(device);
         }
         vm::resetSharedState();
+        vm::clearAlertLines();
     }
 
     static void openLikeStartUp() {
@@ -117,7 +120,10 @@ TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringEndsCaptureAfterTwoSecon
     ASSERT_NE(vm::captureDevice, nullptr);
     vm::startCapture();
     ASSERT_TRUE(vm::readCaptureBlock());
-    vm::captureHooks.deviceLost = [] { ++lostReports; };
+    vm::captureHooks.deviceLost = [] {
+        ++lostReports;
+        vm::reportCaptureDeviceLost();
+    };
 
     // Suspending the microphone's sink (and so its monitor, the capture
     // source) is what an unplugged microphone looks like to the program.
@@ -133,6 +139,9 @@ TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringEndsCaptureAfterTwoSecon
     EXPECT_FALSE(gotSound);
     EXPECT_FALSE(vm::captureRunning);
     EXPECT_EQ(lostReports, 1);
+    EXPECT_EQ(vm::alertLines[0], "Sorry");
+    EXPECT_EQ(vm::alertLines[1], "Your sound input device is not supported");
+    EXPECT_EQ(vm::alertKind, 0);
     EXPECT_LT(waited, 4.0);  // whatever was still buffered, then two seconds
     EXPECT_TRUE(std::all_of(vm::captureBlock.begin(), vm::captureBlock.begin() + 2048, [](int16_t s) { return s == 0; }));
 
