@@ -1,0 +1,94 @@
+#include "music/midi_render.h"
+
+#include <fluidsynth.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/stop.h"
+#include "music/aiff_file.h"
+#include "music/midi_reader.h"
+#include "platform/files.h"
+#include "platform/midi_synth.h"
+
+namespace vm {
+
+namespace {
+
+constexpr int kBlockFrames = 4096;
+constexpr int64_t kMaxRenderFrames = int64_t{kMaxRenderSeconds} * kAiffSampleRate;
+
+struct PlayerDeleter {
+    fluid_synth_t* synth;
+    void operator()(fluid_player_t* player) const {
+        fluid_player_stop(player);
+        delete_fluid_player(player);
+        // Leave the shared synthesizer silent for the next render.
+        fluid_synth_system_reset(synth);
+    }
+};
+using PlayerHandle = std::unique_ptr<fluid_player_t, PlayerDeleter>;
+
+int32_t percentOf(double fraction) { return static_cast<int32_t>(std::trunc(0.5 + fraction * 100.0)); }
+
+}  // namespace
+
+void exportProgress(double fraction) {
+    (void)fraction;  // the progress bar is drawn by the song engine's drawProgressBar
+}
+
+void exportWithQuickTime(const std::string& inputPath, const std::string& outputPath, RenderProgress progress) {
+    fluid_synth_t* synth = midiRendererSynth();
+    fluid_settings_t* settings = midiRendererSettings();
+    if (!synth || !settings) stopProgram(0, 11782);
+
+    std::optional<std::vector<uint8_t>> midiFile = readWholeFile(midiDataFilePath(inputPath));
+    if (!midiFile || midiFile->size() < 14 || std::memcmp(midiFile->data(), "MThd", 4) != 0) stopProgram(0, 11781);
+
+    // The player must count time in rendered samples, not on the wall clock.
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_synth_system_reset(synth);
+    PlayerHandle player(new_fluid_player(synth), PlayerDeleter{synth});
+    if (!player) stopProgram(0, 11782);
+    if (fluid_player_add_mem(player.get(), midiFile->data(), midiFile->size()) != FLUID_OK ||
+        fluid_player_play(player.get()) != FLUID_OK) {
+        player.reset();
+        stopProgram(0, 11781);
+    }
+
+    std::vector<int16_t> samples;
+    int32_t drawnPercent = 0;
+    if (progress) progress(0.0);
+    while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
+        const std::size_t start = samples.size();
+        if (static_cast<int64_t>(start / 2) >= kMaxRenderFrames) {
+            player.reset();
+            stopProgram(0, 11780);
+        }
+        samples.resize(start + 2 * kBlockFrames);
+        int16_t* block = samples.data() + start;
+        if (fluid_synth_write_s16(synth, kBlockFrames, block, 0, 2, block, 1, 2) != FLUID_OK) {
+            player.reset();
+            stopProgram(0, 11780);
+        }
+        const int totalTicks = fluid_player_get_total_ticks(player.get());
+        if (progress && totalTicks > 0) {
+            double fraction = static_cast<double>(fluid_player_get_current_tick(player.get())) / totalTicks;
+            if (fraction > 1.0) fraction = 1.0;
+            if (percentOf(fraction) != drawnPercent) {
+                drawnPercent = percentOf(fraction);
+                progress(fraction);
+            }
+        }
+    }
+    player.reset();
+    if (progress) progress(1.0);
+
+    std::vector<uint8_t> aiff = buildAiffFile(samples);
+    if (aiff.empty() || !writeFileAtomically(midiDataFilePath(outputPath), aiff)) stopProgram(0, 11779);
+}
+
+}  // namespace vm
