@@ -43,9 +43,11 @@ namespace {
 constexpr std::size_t kMaxMetaText = 255;
 constexpr uint8_t kDrumChannel = 9;
 
-// The largest exponent a time signature's denominator may carry: 2^30 still
-// fits the 32-bit denominator; larger values are held at it.
+// The largest exponent a time signature's denominator may carry (2^30 still
+// fits the 32-bit denominator).
 constexpr int kMaxDenominatorPower = 30;
+// The converter's "zero step" stop: the file's meter or tempo leaves no grid.
+constexpr int32_t kZeroStepStop = 11509;
 
 void emit(const uint8_t* bytes, std::size_t count) { midiOutput.insert(midiOutput.end(), bytes, bytes + count); }
 
@@ -150,17 +152,24 @@ void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time,
             track.endTime = time;
             break;
         case 0x51:
-            // Shorter tempo events carry no tempo to take.
+            // Shorter tempo events carry no tempo to take. A tempo of zero would
+            // stand for the file's quarter note lasting no time at all.
             if (!fileTempoSeen && bytes.size() >= 3) {
-                fileTempo = bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+                int32_t tempo = bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+                if (tempo == 0) stopProgram(0, kZeroStepStop);
+                fileTempo = tempo;
                 fileTempoSeen = true;
             }
             break;
         case 0x58:
             if (bytes.size() >= 4) {
-                int power = bytes[1] < kMaxDenominatorPower ? bytes[1] : kMaxDenominatorPower;
-                timeSigNumerator = bytes[0];
-                timeSigDenominator = int32_t{1} << power;
+                // A bar must hold at least one sixteenth (one grid step); the
+                // meter is refused before it can outlive this file.
+                int32_t numerator = bytes[0];
+                if (numerator == 0 || bytes[1] > kMaxDenominatorPower || (int64_t{1} << bytes[1]) > 16 * numerator)
+                    stopProgram(0, kZeroStepStop);
+                timeSigNumerator = numerator;
+                timeSigDenominator = int32_t{1} << bytes[1];
                 clocksPerClick = bytes[2];
                 thirtySecondsPerQuarter = bytes[3];
                 setMeter(timeSigNumerator, timeSigDenominator, bytes[3]);

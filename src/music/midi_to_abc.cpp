@@ -372,7 +372,9 @@ void quantizeTrack(int32_t track, double grid) {
                 ++j;
             }
         }
-        for (int64_t s = 1; s <= stepsPerBar + 1; ++s) {
+        // The first step of the next bar is counted there, not here as well:
+        // counting it twice gave every note across a bar line a step too many.
+        for (int64_t s = 1; s <= stepsPerBar; ++s) {
             for (auto it = quantizeList.begin(); it != quantizeList.end();) {
                 MidiNote* note = *it;
                 int64_t rel = note->startTick - barStart;
