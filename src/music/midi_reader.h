@@ -95,7 +95,7 @@ extern int32_t currentTrack;
 extern int64_t currentTime;
 extern int32_t karaokeMarkerCount;
 extern std::string metaText;
-extern int32_t fileTempo;  // the first tempo of the last file read (500000 at start)
+extern int32_t fileTempo;  // the first tempo of the file (500000 when it has none)
 extern bool fileTempoSeen;
 extern std::string copyrightText;
 extern std::array<std::string, kNamedTracks> trackNames;

@@ -270,6 +270,12 @@ void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
 }  // namespace
 
 void resetMidiParse() {
+    // A file without tempo, time signature or copyright events has the MIDI
+    // defaults, not the values of the file converted before it.
+    fileTempo = 500000;
+    timeSigNumerator = 4;
+    timeSigDenominator = 4;
+    copyrightText.clear();
     for (std::string& name : trackNames) name.clear();
     clearMidiTracks();
     meterSet = false;

@@ -50,9 +50,10 @@ extern bool linePending;
 extern bool karaokeLineMode;
 extern std::string abcText;  // the text being written
 
-// The per-file reset made at the start of every conversion: track names,
-// track entries, meter, tempo flag, current track, karaoke count, key and the
-// channel entries of a format-0 file.
+// The per-file reset made at the start of every conversion: tempo, time
+// signature and copyright back to the MIDI defaults, track names, track
+// entries, meter, current track, karaoke count, key and the channel entries of
+// a format-0 file.
 void resetMidiParse();
 void setMeter(int32_t numerator, int32_t denominator, int32_t thirtySecondsPerQuarter);
 void writeTempoLine();

@@ -98,6 +98,16 @@ TEST_F(MidiToAbc, TitleCopyrightMeterAndTempoLinesComeFromTheFile) {
     EXPECT_EQ(lines[6], "Q: 1/4=150");
 }
 
+TEST_F(MidiToAbc, AFileWithoutTempoMeterOrCopyrightHasTheDefaultsNotThoseOfTheFileBefore) {
+    Track first;
+    first.text(0, 0x02, "Traditional").timeSignature(0, 3, 2).tempo(0, 400000).end();
+    convert(midiFile(1, kQuarter, {first, melody(inRow({60, 62, 64}, kQuarter))}));
+    std::string text = convert(midiFile(1, kQuarter, {melody(inRow({60, 62, 64, 65}, kQuarter))}));
+    EXPECT_EQ(text.find("C: "), std::string::npos) << text;
+    EXPECT_NE(text.find("\nM: 4/4\nL: 1/8\nQ: 1/4=120\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nC2 D2 E2 F2| \n"), std::string::npos) << text;
+}
+
 struct BodyCase {
     const char* name;
     int keySharps;
