@@ -28,9 +28,7 @@ void convertAiff(const std::string& aiffPath, const std::string& wavPath, MixFra
     if (!contents) stopProgram(0, 1002);
     const std::vector<uint8_t>& file = *contents;
 
-    if (file.size() < 12 || !hasId(file, 0, "FORM") || !hasId(file, 8, "AIFF") ||
-        static_cast<uint64_t>(getBe32(file.data() + 4)) + 8 > file.size())
-        stopProgram(0, 1003);
+    if (file.size() < 12 || !hasId(file, 0, "FORM") || !hasId(file, 8, "AIFF")) stopProgram(0, 1003);
     if (file.size() < 38) stopProgram(0, 1004);
     if (!hasId(file, 12, "COMM") || getBe32(file.data() + 16) != 18 || getBe16(file.data() + 20) != kAiffChannels ||
         getBe16(file.data() + 26) != kAiffBitsPerSample)
@@ -39,6 +37,7 @@ void convertAiff(const std::string& aiffPath, const std::string& wavPath, MixFra
     if (!hasId(file, 38, "SSND")) stopProgram(0, 1007);
     const uint64_t ssndSize = getBe32(file.data() + 42);
     if (ssndSize < 8 || 46 + ssndSize > file.size()) stopProgram(0, 1006);
+    if (static_cast<uint64_t>(getBe32(file.data() + 4)) + 8 > file.size()) stopProgram(0, 1003);
 
     // Whole frames only: a trailing part of a frame has no partner sample.
     const std::size_t frames = static_cast<std::size_t>((ssndSize - 8) / 4);

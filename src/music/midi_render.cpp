@@ -20,6 +20,10 @@ namespace {
 
 constexpr int kBlockFrames = 4096;
 constexpr int64_t kMaxRenderFrames = int64_t{kMaxRenderSeconds} * kAiffSampleRate;
+// After the last event the player waits until every voice has died away. A
+// note that is never switched off would keep it waiting for ever on a
+// sustained instrument, so notes still held this long after the end are released.
+constexpr int64_t kHeldNoteFrames = int64_t{3} * kAiffSampleRate;
 
 struct PlayerDeleter {
     fluid_synth_t* synth;
@@ -60,6 +64,7 @@ void exportWithQuickTime(const std::string& inputPath, const std::string& output
     }
 
     std::vector<int16_t> samples;
+    int64_t framesAfterEnd = 0;
     int32_t drawnPercent = 0;
     if (progress) progress(0.0);
     while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
@@ -75,6 +80,11 @@ void exportWithQuickTime(const std::string& inputPath, const std::string& output
             stopProgram(0, 11780);
         }
         const int totalTicks = fluid_player_get_total_ticks(player.get());
+        if (fluid_player_get_current_tick(player.get()) >= totalTicks) {
+            framesAfterEnd += kBlockFrames;
+            if (framesAfterEnd >= kHeldNoteFrames && framesAfterEnd < kHeldNoteFrames + kBlockFrames)
+                fluid_synth_all_notes_off(synth, -1);
+        }
         if (progress && totalTicks > 0) {
             double fraction = static_cast<double>(fluid_player_get_current_tick(player.get())) / totalTicks;
             if (fraction > 1.0) fraction = 1.0;
