@@ -38,6 +38,25 @@ using PlayerHandle = std::unique_ptr<fluid_player_t, PlayerDeleter>;
 
 int32_t percentOf(double fraction) { return static_cast<int32_t>(std::trunc(0.5 + fraction * 100.0)); }
 
+// The player only counts ticks per quarter note. A time-code division (frames
+// per second x ticks per frame) becomes that many ticks per quarter note with
+// the quarter note held at one second - 1.001 s for 29.97 frames, which counts
+// 30 - so every tick keeps its length. Returns the tempo to hold, 0 when the
+// division is already in ticks per quarter note, -1 when it is not a time code.
+int32_t timeCodeTempo(std::vector<uint8_t>& midiFile) {
+    const int8_t frames = static_cast<int8_t>(midiFile[12]);
+    const int ticksPerFrame = midiFile[13];
+    if (frames >= 0) return 0;
+    const int framesPerSecond = -frames;
+    if ((framesPerSecond != 24 && framesPerSecond != 25 && framesPerSecond != 29 && framesPerSecond != 30) ||
+        ticksPerFrame == 0)
+        return -1;
+    const int division = (framesPerSecond == 29 ? 30 : framesPerSecond) * ticksPerFrame;
+    midiFile[12] = static_cast<uint8_t>(division >> 8);
+    midiFile[13] = static_cast<uint8_t>(division);
+    return framesPerSecond == 29 ? 1001001 : 1000000;
+}
+
 }  // namespace
 
 void exportProgress(double fraction) {
@@ -51,6 +70,8 @@ void exportWithQuickTime(const std::string& inputPath, const std::string& output
 
     std::optional<std::vector<uint8_t>> midiFile = readWholeFile(midiDataFilePath(inputPath));
     if (!midiFile || midiFile->size() < 14 || std::memcmp(midiFile->data(), "MThd", 4) != 0) stopProgram(0, 11781);
+    const int32_t heldTempo = timeCodeTempo(*midiFile);
+    if (heldTempo < 0) stopProgram(0, 11781);
 
     // The player must count time in rendered samples, not on the wall clock.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
@@ -58,6 +79,7 @@ void exportWithQuickTime(const std::string& inputPath, const std::string& output
     PlayerHandle player(new_fluid_player(synth), PlayerDeleter{synth});
     if (!player) stopProgram(0, 11782);
     if (fluid_player_add_mem(player.get(), midiFile->data(), midiFile->size()) != FLUID_OK ||
+        (heldTempo > 0 && fluid_player_set_tempo(player.get(), FLUID_PLAYER_TEMPO_EXTERNAL_MIDI, heldTempo) != FLUID_OK) ||
         fluid_player_play(player.get()) != FLUID_OK) {
         player.reset();
         stopProgram(0, 11781);

@@ -100,6 +100,21 @@ TEST_F(MidiRender, ARenderedMelodySoundsAtThePitchesOfItsNotes) {
     EXPECT_TRUE(std::is_sorted(progressSeen.begin(), progressSeen.end()));
 }
 
+TEST_F(MidiRender, ATimeCodeFileKeepsTheLengthOfItsTicks) {
+    // 25 frames of 40 ticks: 1000 ticks a second. A4 for half a second, C5 from 1 s.
+    const int division = -(25 << 8) + 40;
+    folder.write("tc.mid", asText(midiFile(1, division, {melody({{69, 0, 500}, {72, 1000, 500}})})));
+    vm::exportWithQuickTime(folder.file("tc.mid"), folder.file("tc.aif"), nullptr);
+    vm::convertAiffToWav(folder.file("tc.aif"), folder.file("tc.wav"));
+    std::string wav = folder.read("tc.wav");
+    ASSERT_GT(wav.size(), 44u + 2 * 1.6 * kRate);
+    std::vector<int16_t> mono((wav.size() - 44) / 2);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] = static_cast<int16_t>(vm::getLe16(reinterpret_cast<const uint8_t*>(wav.data()) + 44 + 2 * i));
+    EXPECT_NEAR(measurePitch(mono, static_cast<std::size_t>(0.2 * kRate), 4096), 440.0, 8.0);
+    EXPECT_NEAR(measurePitch(mono, static_cast<std::size_t>(1.2 * kRate), 4096), 523.25, 9.0);
+}
+
 TEST_F(MidiRender, TheAiffHoldsStereoSixteenBitFramesInTheLayoutTheConversionReads) {
     folder.write("in.mid", asText(midiFile(0, 96, {melody({{60, 0, 96}})})));
     vm::exportWithQuickTime(folder.file("in.mid"), folder.file("out.aif"), nullptr);
@@ -150,6 +165,8 @@ TEST_F(MidiRender, AFileThatIsNotMidiOrCannotBeWrittenEndsInAStop) {
     folder.write("good.mid", asText(midiFile(0, 96, {melody({{60, 0, 96}})})));
     EXPECT_EQ(stopOf("missing.mid", "out.aif"), 11781);
     EXPECT_EQ(stopOf("text.mid", "out.aif"), 11781);
+    folder.write("frames.mid", asText(midiFile(0, -(7 << 8) + 40, {melody({{60, 0, 96}})})));  // 7 frames a second
+    EXPECT_EQ(stopOf("frames.mid", "out.aif"), 11781);
     EXPECT_EQ(stopOf("good.mid", "no such folder/out.aif"), 11779);
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.aif")));
 }
