@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/stop.h"
+#include "media/media_path.h"
 #include "media/wav_writer.h"
 #include "music/aiff_file.h"
 #include "music/midi_reader.h"
@@ -24,7 +25,7 @@ bool hasId(const std::vector<uint8_t>& file, std::size_t at, std::string_view id
 // Reads and checks the three chunks, then makes one mono sample per frame.
 template <typename MixFrame>
 void convertAiff(const std::string& aiffPath, const std::string& wavPath, MixFrame mix) {
-    std::optional<std::vector<uint8_t>> contents = readWholeFile(midiDataFilePath(aiffPath));
+    std::optional<std::vector<uint8_t>> contents = readWholeFile(resolveMediaPath(aiffPath));
     if (!contents) stopProgram(0, 1002);
     const std::vector<uint8_t>& file = *contents;
 
@@ -48,7 +49,7 @@ void convertAiff(const std::string& aiffPath, const std::string& wavPath, MixFra
         int32_t right = static_cast<int16_t>(getBe16(in + 2));
         mono[i] = mix(left, right);
     }
-    if (!writeWavFile(midiDataFilePath(wavPath), mono, 1, kAiffSampleRate)) stopProgram(0, 1008);
+    if (!writeWavFile(resolveMediaPath(wavPath), mono, 1, kAiffSampleRate)) stopProgram(0, 1008);
 }
 
 int16_t clipToSample(double value) {

@@ -5,12 +5,10 @@
 #include <new>
 #include <optional>
 
-#include "app/shared_state.h"
 #include "app/stop.h"
 #include "music/midi_to_abc.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 
 namespace vm {
 
@@ -437,13 +435,6 @@ void setMidiConversion(int32_t transposition, double quarterMs) {
     if (!(tempo >= 0.0)) tempo = 0.0;
     if (tempo > 0xFFFFFF) tempo = 0xFFFFFF;
     midi::midiTempo = static_cast<int32_t>(tempo);
-}
-
-std::string midiDataFilePath(std::string_view path) {
-    std::string_view folder(dataFolder);
-    if (!folder.empty() && path.substr(0, folder.size()) == folder) return resolvePath(path.substr(folder.size()));
-    if (!path.empty() && path[0] == '/') return std::string(path);
-    return resolvePath(path);
 }
 
 }  // namespace vm

@@ -22,12 +22,6 @@ namespace vm {
 // milliseconds per quarter note) that the next copy writes.
 void setMidiConversion(int32_t transposition, double quarterMs);
 
-// The full path of a file handed to the MIDI and audio-conversion routines:
-// paths below the data folder (or relative to it, with "/" or "\") are
-// resolved name by name without regard to letter case; other absolute paths
-// are used as given.
-std::string midiDataFilePath(std::string_view path);
-
 namespace midi {
 
 struct MidiHeader {

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/stop.h"
+#include "media/media_path.h"
 #include "music/aiff_file.h"
 #include "music/midi_reader.h"
 #include "platform/files.h"
 #include "platform/midi_synth.h"
+#include "song/progress_bar.h"
 
 namespace vm {
 
@@ -59,16 +61,14 @@ int32_t timeCodeTempo(std::vector<uint8_t>& midiFile) {
 
 }  // namespace
 
-void exportProgress(double fraction) {
-    (void)fraction;  // the progress bar is drawn by the song engine's drawProgressBar
-}
+void exportProgress(double fraction) { drawProgressBar(percentOf(fraction), 100); }
 
 void exportWithQuickTime(const std::string& inputPath, const std::string& outputPath, RenderProgress progress) {
     fluid_synth_t* synth = midiRendererSynth();
     fluid_settings_t* settings = midiRendererSettings();
     if (!synth || !settings) stopProgram(0, 11782);
 
-    std::optional<std::vector<uint8_t>> midiFile = readWholeFile(midiDataFilePath(inputPath));
+    std::optional<std::vector<uint8_t>> midiFile = readWholeFile(resolveMediaPath(inputPath));
     if (!midiFile || midiFile->size() < 14 || std::memcmp(midiFile->data(), "MThd", 4) != 0) stopProgram(0, 11781);
     const int32_t heldTempo = timeCodeTempo(*midiFile);
     if (heldTempo < 0) stopProgram(0, 11781);
@@ -120,7 +120,7 @@ void exportWithQuickTime(const std::string& inputPath, const std::string& output
     if (progress) progress(1.0);
 
     std::vector<uint8_t> aiff = buildAiffFile(samples);
-    if (aiff.empty() || !writeFileAtomically(midiDataFilePath(outputPath), aiff)) stopProgram(0, 11779);
+    if (aiff.empty() || !writeFileAtomically(resolveMediaPath(outputPath), aiff)) stopProgram(0, 11779);
 }
 
 }  // namespace vm

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/stop.h"
+#include "media/media_path.h"
 #include "platform/files.h"
 
 namespace vm {
@@ -589,9 +590,9 @@ void convertMidiToAbc(const std::string& midiPath, const std::string& outMidiPat
                       int32_t pickupSteps, int32_t track) {
     using namespace midi;
     parseMode = true;
-    const std::string inputFile = midiDataFilePath(midiPath);
-    const std::string copyFile = midiDataFilePath(outMidiPath);
-    const std::string abcFile = midiDataFilePath(abcPath);
+    const std::string inputFile = resolveMediaPath(midiPath);
+    const std::string copyFile = resolveMediaPath(outMidiPath);
+    const std::string abcFile = resolveMediaPath(abcPath);
 
     resetMidiParse();
     readMidiFile(inputFile, MidiReadStops{11523, 11529, 11531, 11532});

@@ -12,6 +12,7 @@
 #include "music/midi_test_file.h"
 #include "platform/bytes.h"
 #include "platform/midi_synth.h"
+#include "support/gl_window.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -169,6 +170,31 @@ TEST_F(MidiRender, AFileThatIsNotMidiOrCannotBeWrittenEndsInAStop) {
     EXPECT_EQ(stopOf("frames.mid", "out.aif"), 11781);
     EXPECT_EQ(stopOf("good.mid", "no such folder/out.aif"), 11779);
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.aif")));
+}
+
+// The program's own progress display: the bar drawn at once, filled to the
+// rounded percentage.
+TEST(MidiRenderProgress, TheBarIsFilledToTheRoundedShareAndFullAtTheEnd) {
+    REQUIRE_GL_WINDOW();
+    using testing_support::readPixel;
+    auto isBar = [](testing_support::Pixel p) { return p.r > 240 && p.g < 10 && p.b > 60 && p.b < 90; };
+    auto isBackground = [](testing_support::Pixel p) { return p.r > 120 && p.r < 135 && p.g < 10; };
+
+    testing_support::clearGlWindow();
+    vm::exportProgress(32768 / 65536.0);  // one half draws 50 of 100
+    EXPECT_TRUE(isBar(readPixel(663, 22)));
+    EXPECT_TRUE(isBackground(readPixel(667, 22)));
+
+    testing_support::clearGlWindow();
+    vm::exportProgress(0.004);  // rounds to nothing done
+    EXPECT_TRUE(isBackground(readPixel(467, 22)));
+
+    ASSERT_TRUE(vm::startMidiRenderer());
+    testing_support::TempFolder folder;
+    folder.write("in.mid", asText(midiFile(0, 96, {melody({{60, 0, 96}})})));
+    testing_support::clearGlWindow();
+    vm::exportWithQuickTime(folder.file("in.mid"), folder.file("out.aif"));
+    EXPECT_TRUE(isBar(readPixel(863, 22)));
 }
 
 }  // namespace
