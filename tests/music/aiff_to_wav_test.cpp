@@ -58,14 +58,18 @@ protected:
         return mono;
     }
 
-    int32_t stopOf(const Bytes& aiffFile) {
-        folder.write("bad.aif", asText(aiffFile));
+    // The stop a conversion of aiffName to wavName ends in, 0 when it returns.
+    int32_t stopOf(const std::string& aiffName, const std::string& wavName = "bad.wav") {
         try {
-            vm::convertAiffToWav(folder.file("bad.aif"), folder.file("bad.wav"));
+            vm::convertAiffToWav(folder.file(aiffName), folder.file(wavName));
         } catch (const vm::ProgramStopped& stop) {
             return stop.stopNumber;
         }
         return 0;
+    }
+    int32_t stopOf(const Bytes& aiffFile) {
+        folder.write("bad.aif", asText(aiffFile));
+        return stopOf("bad.aif");
     }
 
     testing_support::TempFolder folder;
@@ -104,13 +108,8 @@ TEST_F(AiffToWav, ReplacesAnEarlierWaveAndKeepsItWhenTheWaveCannotBeWritten) {
     convert(aiff({4, 6}), std::nullopt);
     EXPECT_EQ(folder.read("out.wav").size(), 46u);
 
-    folder.write("in.aif", asText(aiff({4, 6})));
-    try {
-        vm::convertAiffToWav(folder.file("in.aif"), folder.file("missing folder/out.wav"));
-        ADD_FAILURE() << "no stop";
-    } catch (const vm::ProgramStopped& stop) {
-        EXPECT_EQ(stop.stopNumber, 1008);
-    }
+    EXPECT_EQ(stopOf("in.aif", "missing folder/out.wav"), 1008);
+    EXPECT_EQ(folder.read("out.wav").size(), 46u);
 }
 
 TEST_F(AiffToWav, MalformedFilesEndInTheirStops) {
@@ -145,12 +144,7 @@ TEST_F(AiffToWav, MalformedFilesEndInTheirStops) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(stopOf(c.file), c.stop);
     }
-    try {
-        vm::convertAiffToWav(folder.file("no such file.aif"), folder.file("out.wav"));
-        ADD_FAILURE() << "no stop";
-    } catch (const vm::ProgramStopped& stop) {
-        EXPECT_EQ(stop.stopNumber, 1002);
-    }
+    EXPECT_EQ(stopOf("no such file.aif"), 1002);
 }
 
 TEST_F(AiffToWav, ALastFrameCutInHalfIsDropped) {

@@ -52,6 +52,14 @@ double measurePitch(const std::vector<int16_t>& samples, std::size_t start, std:
     return 0;
 }
 
+// The samples of a mono 16-bit WAV file.
+std::vector<int16_t> monoSamples(const std::string& wav) {
+    std::vector<int16_t> mono(wav.size() > 44 ? (wav.size() - 44) / 2 : 0);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] = static_cast<int16_t>(vm::getLe16(reinterpret_cast<const uint8_t*>(wav.data()) + 44 + 2 * i));
+    return mono;
+}
+
 double frequencyOf(int midiPitch) { return 440.0 * std::pow(2.0, (midiPitch - 69) / 12.0); }
 
 class MidiRender : public ::testing::Test {
@@ -77,11 +85,7 @@ TEST_F(MidiRender, ARenderedMelodySoundsAtThePitchesOfItsNotes) {
     vm::exportWithQuickTime(folder.file("Melody.mid"), folder.file("Melody.aif"), recordProgress);
     vm::convertAiffToWavWithGain(folder.file("Melody.aif"), folder.file("Melody.wav"), 2.8);
 
-    std::string wav = folder.read("Melody.wav");
-    ASSERT_GT(wav.size(), 44u);
-    std::vector<int16_t> mono((wav.size() - 44) / 2);
-    for (std::size_t i = 0; i < mono.size(); ++i)
-        mono[i] = static_cast<int16_t>(vm::getLe16(reinterpret_cast<const uint8_t*>(wav.data()) + 44 + 2 * i));
+    std::vector<int16_t> mono = monoSamples(folder.read("Melody.wav"));
     // The sound lasts at least as long as the notes (the last one ends at 1.917 s).
     EXPECT_GE(mono.size(), static_cast<std::size_t>(1.9 * kRate));
     // It ends once every note has died away and the reverberation has had time to fade.
@@ -107,11 +111,8 @@ TEST_F(MidiRender, ATimeCodeFileKeepsTheLengthOfItsTicks) {
     folder.write("tc.mid", asText(midiFile(1, division, {melody({{69, 0, 500}, {72, 1000, 500}})})));
     vm::exportWithQuickTime(folder.file("tc.mid"), folder.file("tc.aif"), nullptr);
     vm::convertAiffToWav(folder.file("tc.aif"), folder.file("tc.wav"));
-    std::string wav = folder.read("tc.wav");
-    ASSERT_GT(wav.size(), 44u + 2 * 1.6 * kRate);
-    std::vector<int16_t> mono((wav.size() - 44) / 2);
-    for (std::size_t i = 0; i < mono.size(); ++i)
-        mono[i] = static_cast<int16_t>(vm::getLe16(reinterpret_cast<const uint8_t*>(wav.data()) + 44 + 2 * i));
+    std::vector<int16_t> mono = monoSamples(folder.read("tc.wav"));
+    ASSERT_GT(mono.size(), 1.6 * kRate);
     EXPECT_NEAR(measurePitch(mono, static_cast<std::size_t>(0.2 * kRate), 4096), 440.0, 8.0);
     EXPECT_NEAR(measurePitch(mono, static_cast<std::size_t>(1.2 * kRate), 4096), 523.25, 9.0);
 }
