@@ -1,6 +1,7 @@
 #include "music/midi_reader.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
@@ -372,51 +373,72 @@ double timeCodeTicksPerSecond(int16_t division) {
     return framesPerSecond * ticksPerFrame;
 }
 
+bool readBigEndian32(MidiInput& input, uint32_t& value) {
+    if (input.bytes.size() - input.position < 4) return false;
+    value = getBe32(input.bytes.data() + input.position);
+    input.position += 4;
+    return true;
+}
+
+bool readBigEndian16(MidiInput& input, uint16_t& value) {
+    if (input.bytes.size() - input.position < 2) return false;
+    value = getBe16(input.bytes.data() + input.position);
+    input.position += 2;
+    return true;
+}
+
 namespace {
 
-bool takeBytes(const std::vector<uint8_t>& file, std::size_t& position, std::size_t count) {
-    if (file.size() - position < count) return false;
-    position += count;
+bool readId(MidiInput& input, std::array<char, 4>& id) {
+    if (input.bytes.size() - input.position < 4) return false;
+    std::memcpy(id.data(), input.bytes.data() + input.position, 4);
+    input.position += 4;
     return true;
 }
 
 }  // namespace
 
+bool readMidiHeader(MidiInput& input, MidiHeader& header) {
+    uint16_t format = 0, trackCount = 0, division = 0;
+    if (!readId(input, header.id) || !readBigEndian32(input, header.length) || !readBigEndian16(input, format) ||
+        !readBigEndian16(input, trackCount) || !readBigEndian16(input, division))
+        return false;
+    header.format = static_cast<int16_t>(format);
+    header.trackCount = static_cast<int16_t>(trackCount);
+    header.division = static_cast<int16_t>(division);
+    if (header.length != 6) stopProgram(0, 11536);
+    return true;
+}
+
+bool readChunkHeader(MidiInput& input, ChunkHeader& chunk) {
+    return readId(input, chunk.id) && readBigEndian32(input, chunk.length);
+}
+
 void readMidiFile(const std::string& path, const MidiReadStops& stops) {
     midiOutput.clear();
     std::optional<std::vector<uint8_t>> contents = readWholeFile(path);
     if (!contents) stopProgram(0, stops.read);
-    const std::vector<uint8_t>& file = *contents;
-    std::size_t position = 0;
+    MidiInput input{*contents, 0};
 
-    if (!takeBytes(file, position, 14)) stopProgram(0, stops.read);
-    const uint8_t* h = file.data();
     MidiHeader header;
-    for (int i = 0; i < 4; ++i) header.id[static_cast<std::size_t>(i)] = static_cast<char>(h[i]);
-    header.length = getBe32(h + 4);
-    header.format = static_cast<int16_t>(getBe16(h + 8));
-    header.trackCount = static_cast<int16_t>(getBe16(h + 10));
-    header.division = static_cast<int16_t>(getBe16(h + 12));
-    if (header.length != 6) stopProgram(0, 11536);
+    if (!readMidiHeader(input, header)) stopProgram(0, stops.read);
     fileHeader = header;
-    emit(h, 14);
+    emit(input.bytes.data(), 14);
     if (std::string_view(header.id.data(), 4) != "MThd") stopProgram(0, stops.headerId);
     if (header.trackCount > kMaxTrackChunks) stopProgram(0, 11513);
     if (parseMode) midiTransposition = 0;
 
     for (int chunk = 0; chunk < header.trackCount; ++chunk) {
-        std::size_t chunkStart = position;
-        if (!takeBytes(file, position, 8)) stopProgram(0, stops.read);
-        const uint8_t* c = file.data() + chunkStart;
-        uint32_t length = getBe32(c + 4);
-        emit(c, 8);
-        if (std::string_view(reinterpret_cast<const char*>(c), 4) != "MTrk") stopProgram(0, stops.trackId);
-        std::size_t dataStart = position;
-        if (!takeBytes(file, position, length)) stopProgram(0, stops.read);
+        ChunkHeader chunkHeader;
+        if (!readChunkHeader(input, chunkHeader)) stopProgram(0, stops.read);
+        emit(input.bytes.data() + input.position - 8, 8);
+        if (std::string_view(chunkHeader.id.data(), 4) != "MTrk") stopProgram(0, stops.trackId);
+        if (input.bytes.size() - input.position < chunkHeader.length) stopProgram(0, stops.read);
+        const auto dataStart = input.bytes.begin() + static_cast<std::ptrdiff_t>(input.position);
+        input.position += chunkHeader.length;
         std::vector<uint8_t> buffer;
         try {
-            buffer.assign(file.begin() + static_cast<std::ptrdiff_t>(dataStart),
-                          file.begin() + static_cast<std::ptrdiff_t>(dataStart + length));
+            buffer.assign(dataStart, dataStart + static_cast<std::ptrdiff_t>(chunkHeader.length));
         } catch (const std::bad_alloc&) {
             stopProgram(0, stops.chunkMemory);
         }

@@ -104,6 +104,21 @@ extern std::list<MidiNote*> activeNotes;
 extern MidiHeader fileHeader;        // header of the file being read
 extern std::vector<uint8_t> midiOutput;  // every consumed byte, in order
 
+// A whole input file and the read position in it; every read is bounded by
+// the file's end.
+struct MidiInput {
+    const std::vector<uint8_t>& bytes;
+    std::size_t position = 0;
+};
+
+// Big-endian numbers at the read position; false when the file ends first.
+bool readBigEndian32(MidiInput& input, uint32_t& value);
+bool readBigEndian16(MidiInput& input, uint16_t& value);
+// The 14 header bytes (stop 11536 when the length is not 6) and a chunk's id
+// and length; false when the file ends first. The caller compares the ids.
+bool readMidiHeader(MidiInput& input, MidiHeader& header);
+bool readChunkHeader(MidiInput& input, ChunkHeader& chunk);
+
 // The stop numbers of one caller of readMidiFile.
 struct MidiReadStops {
     int32_t read;         // the file cannot be read, or ends inside a header or chunk
