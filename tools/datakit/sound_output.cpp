@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/bytes.h"
+#include "media/wav_writer.h"
 #include "platform/files.h"
 
 namespace vm::datakit {
@@ -92,26 +92,8 @@ void writeOggFile(const std::string& path, const Samples& samples, float quality
 }
 
 void writeWavFile(const std::string& path, const Samples& samples) {
-    // Stand-in until the program's WAV writer is available: RIFF PCM, mono,
-    // 16 bit, 44,100 Hz.
     std::vector<int16_t> pcm = toPcm16(samples);
-    uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
-    std::vector<uint8_t> out(44 + dataBytes);
-    std::memcpy(out.data(), "RIFF", 4);
-    putLe32(out.data() + 4, 36 + dataBytes);
-    std::memcpy(out.data() + 8, "WAVEfmt ", 8);
-    putLe32(out.data() + 16, 16);
-    putLe16(out.data() + 20, 1);
-    putLe16(out.data() + 22, 1);
-    putLe32(out.data() + 24, kSampleRate);
-    putLe32(out.data() + 28, kSampleRate * 2);
-    putLe16(out.data() + 32, 2);
-    putLe16(out.data() + 34, 16);
-    std::memcpy(out.data() + 36, "data", 4);
-    putLe32(out.data() + 40, dataBytes);
-    for (std::size_t i = 0; i < pcm.size(); ++i)
-        putLe16(out.data() + 44 + 2 * i, static_cast<uint16_t>(pcm[i]));
-    if (!writeFileAtomically(path, out)) throw std::runtime_error("cannot write " + path);
+    if (!vm::writeWavFile(path, pcm, 1, kSampleRate)) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace vm::datakit
