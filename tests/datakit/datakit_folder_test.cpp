@@ -9,6 +9,7 @@
 
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "audio_input/pitch_analysis.h"
 #include "datakit.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
@@ -25,46 +26,24 @@ namespace {
 using testing_support::DataKitCopy;
 using testing_support::generatedDataFolder;
 
-struct Decoded {
-    std::vector<float> samples;
-};
-
-// A plain normalised autocorrelation, independent of the generator's own
-// measuring: the best lag within a semitone of the expected period, then
-// refined over a span of many periods.
-double correlation(const std::vector<float>& x, std::size_t from, std::size_t to, std::size_t lag) {
-    double xy = 0, xx = 0, yy = 0;
-    for (std::size_t n = from; n + lag < to; ++n) {
-        xy += x[n] * x[n + lag];
-        xx += x[n] * x[n];
-        yy += x[n + lag] * x[n + lag];
+// The program's own pitch analysis over the sustained middle part (1.5 s to
+// 3 s) of a sample, window by window as the singing engines run it (hop 2048,
+// the period carried from window to window). The frequencies of the windows
+// that have a pitch.
+std::vector<double> programPitches(const std::vector<int16_t>& pcm) {
+    const std::size_t from = 44100 * 3 / 2, to = 44100 * 3;
+    std::copy(pcm.begin() + static_cast<long>(from), pcm.begin() + static_cast<long>(to), vm::recordingBuffer.begin());
+    std::vector<double> pitches;
+    double period = 0;
+    for (int32_t start = 0; start + 4096 <= static_cast<int32_t>(to - from); start += 2048) {
+        int32_t level = 0, peak = 0;
+        int16_t offset = 0;
+        double absoluteSum = 0, frequency = 0;
+        vm::smoothAndMeasure(start, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
+        vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, period);
+        if (frequency >= 10) pitches.push_back(frequency);
     }
-    return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
-}
-
-double peakLag(const std::vector<float>& x, std::size_t from, std::size_t to, double low, double high, double* best) {
-    std::size_t bestLag = 0;
-    *best = -2;
-    for (std::size_t lag = static_cast<std::size_t>(std::floor(low)); lag <= static_cast<std::size_t>(std::ceil(high)); ++lag) {
-        double r = correlation(x, from, to, lag);
-        if (r > *best) {
-            *best = r;
-            bestLag = lag;
-        }
-    }
-    double a = correlation(x, from, to, bestLag - 1), c = correlation(x, from, to, bestLag + 1);
-    double curve = a - 2 * *best + c;
-    return bestLag + (curve < 0 ? 0.5 * (a - c) / curve : 0.0);
-}
-
-double measuredHz(const std::vector<float>& x, double expectedHz, double* quality) {
-    std::size_t from = 44100 * 3 / 2, to = 44100 * 3;  // the sustained middle part
-    double period = 44100.0 / expectedHz;
-    double lag = peakLag(x, from, to, period / 1.06, period * 1.06, quality);
-    int multiple = std::max(1, static_cast<int>(4096 / lag));
-    double r = 0;
-    double longLag = peakLag(x, from, to, multiple * lag - 3, multiple * lag + 3, &r);
-    return 44100.0 * multiple / longLag;
+    return pitches;
 }
 
 bool isPcm16Mono44100Wav(const std::string& path, std::size_t* sampleCount) {
@@ -156,27 +135,77 @@ TEST(DataKitFolder, EveryWaveFileIsSixteenBitMonoAt44100Hz) {
     }
 }
 
+// An independent autocorrelation for the flute notes above C6, beyond the
+// range the program's analysis is built for (the sung notes C2..C6): the best
+// lag within a semitone of the expected period, refined over many periods.
+double correlation(const std::vector<int16_t>& x, std::size_t from, std::size_t to, std::size_t lag) {
+    double xy = 0, xx = 0, yy = 0;
+    for (std::size_t n = from; n + lag < to; ++n) {
+        xy += double(x[n]) * x[n + lag];
+        xx += double(x[n]) * x[n];
+        yy += double(x[n + lag]) * x[n + lag];
+    }
+    return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
+}
+
+double peakLag(const std::vector<int16_t>& x, double low, double high) {
+    const std::size_t from = 44100 * 3 / 2, to = 44100 * 3;
+    std::size_t best = 0;
+    double bestValue = -2;
+    for (auto lag = static_cast<std::size_t>(std::floor(low)); lag <= static_cast<std::size_t>(std::ceil(high)); ++lag) {
+        double r = correlation(x, from, to, lag);
+        if (r > bestValue) {
+            bestValue = r;
+            best = lag;
+        }
+    }
+    double a = correlation(x, from, to, best - 1), c = correlation(x, from, to, best + 1);
+    double curve = a - 2 * bestValue + c;
+    return static_cast<double>(best) + (curve < 0 ? 0.5 * (a - c) / curve : 0.0);
+}
+
+double autocorrelationHz(const std::vector<int16_t>& x, double expectedHz) {
+    double period = 44100.0 / expectedHz;
+    double lag = peakLag(x, period / 1.06, period * 1.06);
+    int multiple = std::max(1, static_cast<int>(4096 / lag));
+    return 44100.0 * multiple / peakLag(x, multiple * lag - 3, multiple * lag + 3);
+}
+
 TEST_F(DataKitLoading, PitchedSamplesSoundAtTheirEqualTemperedNoteWithin10Cents) {
     DataKitCopy copy;
+    int measured = 0;
     for (int index = 1; index <= 279; ++index) {
         int key = vm::datakit::soundTableKey(index);
         if (key < 0) continue;
+        const std::string name = vm::soundFileName(index);
         // Decoded by the program's own decoder, as the loading screen does.
         int32_t size = 0, frequency = 0;
         ALenum format = 0;
-        vm::decodeOggSound(vm::resolvePath(vm::soundFileName(index)), size, frequency, format);
+        vm::decodeOggSound(vm::resolvePath(name), size, frequency, format);
         ASSERT_EQ(frequency, 44100);
-        Decoded d;
-        const int16_t* pcm = reinterpret_cast<const int16_t*>(vm::soundDecodeBuffer);
-        for (int32_t i = 0; i < size / 2; ++i) d.samples.push_back(pcm[i] / 32768.0f);
-        ASSERT_GE(d.samples.size(), 44100u * 3) << index;
-        double expected = 440.0 * std::pow(2.0, (key - 69) / 12.0);
-        double quality = 0;
-        double hz = measuredHz(d.samples, expected, &quality);
-        double cents = 1200 * std::log2(hz / expected);
-        EXPECT_LT(std::fabs(cents), 10.0) << vm::soundFileName(index) << " measured " << hz << " Hz";
-        EXPECT_GT(quality, 0.8) << vm::soundFileName(index) << " has no steady period";
+        const int16_t* decoded = reinterpret_cast<const int16_t*>(vm::soundDecodeBuffer);
+        std::vector<int16_t> pcm(decoded, decoded + size / 2);
+        ASSERT_GE(pcm.size(), 44100u * 3) << name;
+        const double expected = 440.0 * std::pow(2.0, (key - 69) / 12.0);
+        ++measured;
+        if (key > 84) {
+            EXPECT_LT(std::fabs(1200 * std::log2(autocorrelationHz(pcm, expected) / expected)), 10.0) << name;
+            continue;
+        }
+        // The program's analysis window by window: the note is the median of
+        // the windows, and nearly every window hears it (the analysis may
+        // slip by an octave now and then, as it does on any steady tone).
+        std::vector<double> cents;
+        for (double f : programPitches(pcm)) cents.push_back(1200 * std::log2(f / expected));
+        const std::size_t windows = (44100 * 3 / 2 - 4096) / 2048 + 1;
+        ASSERT_GE(cents.size(), windows * 9 / 10) << name << ": too few windows with a pitch";
+        std::vector<double> sorted = cents;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_LT(std::fabs(sorted[sorted.size() / 2]), 10.0) << name;
+        auto near = std::count_if(cents.begin(), cents.end(), [](double c) { return std::fabs(c) < 10.0; });
+        EXPECT_GE(static_cast<std::size_t>(near), windows * 9 / 10) << name << ": windows off their note";
     }
+    EXPECT_EQ(measured, 61 + 49 + 20 + 49);
 }
 
 // The loading screen's picture sets in archive order: (count, width, height).

@@ -87,6 +87,16 @@ struct BandPass {
     }
 };
 
+// How much stronger the source's fundamental is than in the plain pulse: a
+// soft, rounded voice (a high open quotient) whose waveform has one clear
+// peak per period, so that the program's own pitch analysis, which follows
+// waveform peaks and crossings, hears the note and not a formant.
+constexpr double kFundamentalBoost = 14.0;
+// Lifts above 1.5 and 3 kHz for some presence.
+constexpr double kLiftA = 1.0, kLiftB = 0.5;
+// Cycle-to-cycle change of the period (jitter), as in a real voice.
+constexpr double kJitter = 0.008;
+
 // One period of the derivative of a Rosenberg glottal pulse, rebuilt from
 // its harmonics below 0.45 of the sample rate so that high notes do not alias.
 std::vector<double> glottalWavetable(double frequency) {
@@ -116,9 +126,10 @@ std::vector<double> glottalWavetable(double frequency) {
             re += derivative[i] * std::cos(angle);
             im -= derivative[i] * std::sin(angle);
         }
+        double gain = k == 1 ? kFundamentalBoost : 1.0;
         for (int j = 0; j < kTable; ++j) {
             double angle = 2 * kPi * k * j / kTable;
-            table[j] += 2 * (re * std::cos(angle) - im * std::sin(angle)) / kFine;
+            table[j] += gain * 2 * (re * std::cos(angle) - im * std::sin(angle)) / kFine;
         }
     }
     double peak = 0;
@@ -253,23 +264,32 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
     n1.set(260, 100);
     n2.set(2100, 300);
     BandPass bandA, bandA2, bandB;
-    // A sixth resonator and two lifts (above 1.5 and 3 kHz) make up for the
-    // formants above the fifth that the resonator chain leaves out, so the voice keeps some presence and the
-    // consonant transitions stay clear.
+    // A sixth resonator stands in for the formants above the fifth that the
+    // chain leaves out.
     double lowA = 0, lowB = 0;
     const double liftA = 1 - std::exp(-2 * kPi * 1500.0 / kSampleRate);
     const double liftB = 1 - std::exp(-2 * kPi * 3000.0 / kSampleRate);
     NoiseSource breath{0x9e3779b9u ^ static_cast<uint32_t>(frequency * 1000)};
     NoiseSource hiss{0x85ebca6bu ^ static_cast<uint32_t>(frequency * 997)};
 
+    const double lowestFirstFormant = frequency * 1.15;
     double phase = 0;
     const double step = frequency / kSampleRate;
+    double cycleStep = step;
+    NoiseSource jitter{0x27d4eb2fu ^ static_cast<uint32_t>(frequency * 1009)};
     for (std::size_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         if (i % 32 == 0) {
-            r1.set(score.f1.value(t), score.b1.value(t));
-            r2.set(score.f2.value(t), score.b2.value(t));
-            r3.set(score.f3.value(t), score.b3.value(t));
+            // Singers raise the first formant above the note when the note
+            // climbs past it, which keeps the fundamental strong on high
+            // notes; it also keeps a formant from sweeping across the
+            // fundamental during the consonant and ringing it up.
+            double f1 = std::max(score.f1.value(t), lowestFirstFormant);
+            double f2 = std::max(score.f2.value(t), f1 + 400);
+            double f3 = std::max(score.f3.value(t), f2 + 500);
+            r1.set(f1, std::max(score.b1.value(t), 0.12 * f1));
+            r2.set(f2, score.b2.value(t));
+            r3.set(f3, score.b3.value(t));
             double hz = score.noiseHz.value(t), width = score.noiseWidth.value(t);
             bandA.set(hz, width);
             bandA2.set(hz, width);
@@ -280,8 +300,14 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
         double fraction = position - static_cast<double>(k);
         double glottal = table[k] + (table[(k + 1) % table.size()] - table[k]) * fraction;
         bool openPhase = phase < 0.56;
-        phase += step;
-        phase -= std::floor(phase);
+        phase += cycleStep;
+        if (phase >= 1) {
+            // A new glottal cycle: a voice never repeats its period exactly.
+            // The small random change of each cycle (jitter) averages out
+            // within a few cycles and leaves the note's pitch where it is.
+            phase -= std::floor(phase);
+            cycleStep = step * (1 + kJitter * jitter.next());
+        }
 
         double voicing = score.voicing.value(t);
         double breathNoise = breath.next() * (openPhase ? 1.0 : 0.4);
@@ -289,7 +315,7 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
         double tract = r6.run(r5.run(r4.run(r3.run(r2.run(r1.run(source))))));
         lowA += liftA * (tract - lowA);
         lowB += liftB * (tract - lowB);
-        oral[i] = tract + 1.0 * (tract - lowA) + 6.0 * (tract - lowB);
+        oral[i] = tract + kLiftA * (tract - lowA) + kLiftB * (tract - lowB);
         nasalPath[i] = n1.run(voicing * glottal) + 0.15 * n2.run(voicing * glottal);
         double noise = hiss.next();
         noiseBand[i] = bandA2.run(bandA.run(noise)) + 0.4 * bandB.run(noise);
@@ -312,7 +338,15 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
         double v = (1 - m) * oral[i] + m * nasalGain * nasalPath[i] + fricationLevel[i] * noiseGain * noiseBand[i];
         out[i] = static_cast<float>(v);
     }
-    normalizePeak(out, 0.7f);
+    // Every note equally loud in its sustained part, without clipping the onset.
+    double level = 0;
+    for (std::size_t i = steadyFrom; i < steadyTo; ++i) level += static_cast<double>(out[i]) * out[i];
+    level = std::sqrt(level / static_cast<double>(steadyTo - steadyFrom));
+    if (level > 0)
+        for (float& v : out) v = static_cast<float>(v * 0.25 / level);
+    float peak = 0;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    if (peak > 0.95f) normalizePeak(out, 0.95f);
     applyFades(out, 0.002, 0.01);
     return out;
 }
