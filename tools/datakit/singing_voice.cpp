@@ -202,7 +202,7 @@ Score scoreFor(char consonant, char vowel, double seconds) {
         case 'F':
             locus = {300, 1300, 2400, 100, 130, 180};
             s.voicing.at(0, 0).at(0.115, 0).at(0.135, 1);
-            s.frication.at(0.0, 0).at(0.02, 0.3).at(0.11, 0.3).at(0.125, 0);
+            s.frication.at(0.0, 0).at(0.02, 0.15).at(0.11, 0.15).at(0.125, 0);
             s.noiseHz.at(0, 4500);
             s.noiseWidth.at(0, 6000);
             vowelStart = 0.19;
