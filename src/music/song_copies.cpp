@@ -34,9 +34,15 @@ bool isBlackKey(int32_t note) {
 
 bool inMelodyTable(int32_t index) { return index >= 0 && index < kSongTableSize; }
 
-// Solfege on a re-pitched note follows the accidental it is written with.
+// Syllables and names of a black key follow how it is written: a flat sign, or
+// no sign on a black key that the flat key signature makes.
+bool writtenAsFlat(const SongNote& note) {
+    if (note.accidental == '_') return true;
+    return note.accidental == ' ' && note.rawStep % 2 != 0 && keyPrefersFlats;
+}
+
 void setSolfegeFromSpelling(SongNote& note) {
-    if (exerciseTypeHasSyllables(exerciseType)) solfegeSyllable(note.accidental == '_', note.noteNumber, note.syllable);
+    if (exerciseTypeHasSyllables(exerciseType)) solfegeSyllable(writtenAsFlat(note), note.noteNumber, note.syllable);
 }
 
 // The counting state that walks a re-timed part step by step: beat, "e", "+",
@@ -319,7 +325,7 @@ void transposeVoice(int32_t m, int32_t halfSteps) {
 void nameVoiceNote(int32_t m) {
     const SongNote& note = melodyNotes[m];
     int32_t pitchClass = positiveMod(note.noteNumber + 9, 12);
-    const char* name = note.accidental == '_' ? kFlatNoteNames[pitchClass] : kSharpNoteNames[pitchClass];
+    const char* name = writtenAsFlat(note) ? kFlatNoteNames[pitchClass] : kSharpNoteNames[pitchClass];
     chordNotes[m].chordSymbol = name;
     chordNotes[m].chordCode = chordNameToCode(name);
 }

@@ -27,6 +27,15 @@ inline void PrintTo(const StopSeen& s, std::ostream* os) {
     *os << "stop " << s.stopNumber << " hint " << s.errorHint;
 }
 
+// Stops throw while the object lives, so that an unexpected stop fails the
+// test instead of ending the test program.
+struct StopsThrow {
+    StopsThrow() { vm::setStopHandler(vm::throwProgramStopped); }
+    ~StopsThrow() { vm::setStopHandler(nullptr); }
+    StopsThrow(const StopsThrow&) = delete;
+    StopsThrow& operator=(const StopsThrow&) = delete;
+};
+
 template <typename F>
 StopSeen stopOf(F&& call) {
     vm::setStopHandler(vm::throwProgramStopped);
@@ -36,7 +45,6 @@ StopSeen stopOf(F&& call) {
     } catch (const vm::ProgramStopped& stop) {
         seen = {stop.errorHint, stop.stopNumber};
     }
-    vm::setStopHandler(nullptr);
     return seen;
 }
 
@@ -54,6 +62,7 @@ struct CleanState {
 
 class SongTest : public ::testing::Test {
 protected:
+    StopsThrow stops_;
     CleanState clean_;
     testing_support::TempDataFolder data_;
 
