@@ -71,6 +71,7 @@ int32_t playGuitarChords = 0;
 int32_t beatClicks = 3;
 bool playAccompaniment = true;
 bool scopeChoice = true;
+int32_t lessonTextFont = 2;
 int32_t songTimeMs = 0;
 int32_t currentChordIndex = 0;
 int32_t judgedBlockCount = 0;
@@ -200,6 +201,7 @@ void resetSharedState() {
     exerciseType = 0;
     exerciseValue = 1.0;
     lessonProgressName.clear();
+    lessonTextFont = 2;
 }
 
 }  // namespace vm

@@ -137,6 +137,7 @@ extern bool keyPrefersFlats;
 extern int32_t exerciseType;
 extern double exerciseValue;
 extern std::string lessonProgressName;
+extern int32_t lessonTextFont;  // bitmap font number of the lesson and exercise screens (2: 9 by 15)
 
 // ---- Constant vocabularies -----------------------------------------------
 inline constexpr int kNoteCount = 75;  // NoteNumber 0 = A1 .. 74 = B7

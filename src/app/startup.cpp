@@ -17,6 +17,7 @@
 #include "app/stop.h"
 #include "platform/midi_synth.h"
 #include "platform/paths.h"
+#include "userdata/admin_password.h"
 
 namespace vm {
 
@@ -113,6 +114,7 @@ void runMainProgram(int argc, char** argv) {
     openPlaybackDevice();
     programFolder = currentDirectory() + "/";
     dataFolder = appDataFolderBase();
+    readSettingsFile();
     fedisableexcept(FE_ALL_EXCEPT);
     currentScreen = loadingScreen;
     openCaptureDevice();

@@ -35,19 +35,23 @@ void syncFolderOf(const std::string& path) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, std::span<const uint8_t> data) {
+AtomicWriteResult writeFileAtomicallyReporting(const std::string& path, std::span<const uint8_t> data) {
     std::string temporary = path + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return AtomicWriteResult::createFailed;
     bool ok = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
-        return false;
+        return AtomicWriteResult::writeFailed;
     }
     syncFolderOf(path);
-    return true;
+    return AtomicWriteResult::written;
+}
+
+bool writeFileAtomically(const std::string& path, std::span<const uint8_t> data) {
+    return writeFileAtomicallyReporting(path, data) == AtomicWriteResult::written;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& text) {

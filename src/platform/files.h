@@ -16,6 +16,12 @@ namespace vm {
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> data);
 bool writeFileAtomically(const std::string& path, const std::string& text);
 
+// The same write, telling which step failed: the temporary file could not be
+// created, or writing, syncing or renaming it failed. Callers that report the
+// two steps under different stop numbers use this form.
+enum class AtomicWriteResult { written, createFailed, writeFailed };
+AtomicWriteResult writeFileAtomicallyReporting(const std::string& path, std::span<const uint8_t> data);
+
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path);
 

@@ -1,0 +1,17 @@
+// An OpenAL playback device and context for tests of the sound layer. Without
+// a sound card OpenAL Soft's null driver gives a working device; a driver
+// chosen in the environment (the virtual PulseAudio of scripts/test) is kept.
+#pragma once
+
+namespace testing_support {
+
+// Opens the device and makes its context current, once per test process;
+// false when no device can be opened.
+bool openAlDevice();
+
+}  // namespace testing_support
+
+#define REQUIRE_AL_DEVICE()                                                  \
+    do {                                                                     \
+        if (!testing_support::openAlDevice()) FAIL() << "no OpenAL device"; \
+    } while (0)
