@@ -33,13 +33,6 @@ constexpr std::array<std::string_view, 23> kKeywords{
     "WhichNote",    "NoteInChord",  "SingleChordNote", "EarTraining", "Triad",          "SeventhChord",
     "MoveNotes",    "LearningBox",  "SingleNoteRecognition", "IntervalRecognition", ""};
 
-bool isBlackKey(int32_t note) {
-    switch (positiveMod(note, 12)) {
-        case 1: case 4: case 6: case 9: case 11: return true;
-        default: return false;
-    }
-}
-
 bool rangeHasWhiteKey(int32_t low, int32_t high) {
     for (int32_t n = low; n <= high && n < low + 12; ++n)
         if (!isBlackKey(n)) return true;

@@ -25,13 +25,6 @@ constexpr std::array<const char*, 12> kSharpNoteNames{"C",  "C#", "D",  "D#", "E
 constexpr std::array<const char*, 12> kFlatNoteNames{"C",  "Db", "D",  "Eb", "E",  "F",
                                                      "Gb", "G",  "Ab", "A",  "Bb", "B"};
 
-bool isBlackKey(int32_t note) {
-    switch (positiveMod(note, 12)) {
-        case 1: case 4: case 6: case 9: case 11: return true;
-        default: return false;
-    }
-}
-
 bool inMelodyTable(int32_t index) { return index >= 0 && index < kSongTableSize; }
 
 // Syllables and names of a black key follow how it is written: a flat sign, or

@@ -203,6 +203,14 @@ int32_t staffNotesXForKey(int32_t key);
 // ball path, as the song stands once loaded and varied.
 void makeAtLoadCopies();
 
+// A black key: pitch classes 1, 4, 6, 9 and 11 above A.
+inline bool isBlackKey(int32_t note) {
+    switch (positiveMod(note, 12)) {
+        case 1: case 4: case 6: case 9: case 11: return true;
+        default: return false;
+    }
+}
+
 // Every table and header value back to its start value (tests start from it).
 void resetSongTables();
 
