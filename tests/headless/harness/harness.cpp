@@ -188,6 +188,14 @@ Program::Program(const std::string& dataHome, const std::map<std::string, std::s
     pid_ = spawn({programPath()}, environmentWith(changes), logPath_);
 }
 
+Program::Program(const std::string& dataHome, const std::map<std::string, std::string>& extraEnv,
+                 const std::vector<std::string>& command) {
+    logPath_ = dataHome + "/program-output.log";
+    std::map<std::string, std::string> changes = extraEnv;
+    changes["XDG_DATA_HOME"] = dataHome;
+    pid_ = spawn(command, environmentWith(changes), logPath_);
+}
+
 Program::~Program() {
     if (pid_ > 0 && !exitStatus_) stopChild(pid_, SIGKILL);
 }
@@ -199,27 +207,67 @@ std::string Program::log() const {
     return s.str();
 }
 
+namespace {
+
+// The first viewable top-level window with the title, or 0.
+Window topLevelWindowNamed(Display* d, const std::string& title) {
+    Window found = 0, root, parent, *children = nullptr;
+    unsigned int count = 0;
+    XSync(d, False);
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable &&
+                windowName(d, children[i]) == title)
+                found = children[i];
+        }
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+}  // namespace
+
 unsigned long Program::findWindow(const std::string& title, std::chrono::milliseconds timeout) {
     Display* d = display();
     if (!d) return 0;
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        Window root, parent, *children = nullptr;
-        unsigned int count = 0;
-        XSync(d, False);
-        if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
-            for (unsigned int i = 0; i < count && !window_; ++i) {
-                XWindowAttributes attributes;
-                if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable &&
-                    windowName(d, children[i]) == title)
-                    window_ = children[i];
-            }
-            if (children) XFree(children);
-        }
+        if (!window_) window_ = topLevelWindowNamed(d, title);
         if (window_) return window_;
         if (!running()) return 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    return 0;
+}
+
+std::vector<unsigned long> topLevelWindows() {
+    std::vector<unsigned long> windows;
+    Display* d = display();
+    if (!d) return windows;
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    XSync(d, False);
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable &&
+                attributes.width >= 50 && attributes.height >= 50)
+                windows.push_back(children[i]);
+        }
+        if (children) XFree(children);
+    }
+    return windows;
+}
+
+unsigned long findTopLevelWindow(const std::string& title, std::chrono::milliseconds timeout) {
+    Display* d = display();
+    if (!d) return 0;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        if (Window w = topLevelWindowNamed(d, title)) return w;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < deadline);
     return 0;
 }
 
@@ -307,8 +355,23 @@ void Program::typeText(const std::string& text) const {
 void Program::pressKey(const std::string& keysymName) const {
     Display* d = display();
     XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
-    KeySym sym = XStringToKeysym(keysymName.c_str());
+    // Everything before the last "+" names a modifier held around the key.
+    std::vector<unsigned int> held;
+    std::string rest = keysymName;
+    for (std::size_t plus; (plus = rest.find('+')) != std::string::npos && plus + 1 < rest.size();) {
+        std::string modifier = rest.substr(0, plus);
+        rest = rest.substr(plus + 1);
+        if (modifier == "ctrl") modifier = "Control_L";
+        else if (modifier == "shift") modifier = "Shift_L";
+        else if (modifier == "alt") modifier = "Alt_L";
+        KeySym sym = XStringToKeysym(modifier.c_str());
+        if (KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym)) held.push_back(code);
+    }
+    for (unsigned int code : held) XTestFakeKeyEvent(d, code, True, 0);
+    KeySym sym = XStringToKeysym(rest.c_str());
     if (sym != NoSymbol) tapKey(d, sym);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) XTestFakeKeyEvent(d, *it, False, 0);
+    XSync(d, False);
 }
 
 bool Program::closeLikeWindowManager() const {

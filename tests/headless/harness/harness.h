@@ -54,6 +54,9 @@ public:
     // Starts the program with XDG_DATA_HOME set to dataHome and the extra
     // environment given; its output goes to logPath().
     Program(const std::string& dataHome, const std::map<std::string, std::string>& extraEnv = {});
+    // The same with another command line (a test program instead of the program).
+    Program(const std::string& dataHome, const std::map<std::string, std::string>& extraEnv,
+            const std::vector<std::string>& command);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -66,6 +69,9 @@ public:
     unsigned long findWindow(const std::string& title = "velmaroc",
                              std::chrono::milliseconds timeout = std::chrono::seconds(20));
     unsigned long window() const { return window_; }
+    // Makes input, screenshots and closing go to another window, such as a
+    // dialog found with findTopLevelWindow.
+    void useWindow(unsigned long window) { window_ = window; }
     bool windowSize(int* width, int* height) const;
 
     std::optional<Image> screenshot() const;
@@ -77,7 +83,8 @@ public:
     void pressButton(int x, int y, int button = 1) const;
     void releaseButton(int x, int y, int button = 1) const;
     void typeText(const std::string& text) const;
-    void pressKey(const std::string& keysymName) const;  // "Return", "Tab", "F1", ...
+    // "Return", "Tab", "F1", ..., with modifiers held: "ctrl+a", "shift+Tab".
+    void pressKey(const std::string& keysymName) const;
 
     // Sends WM_DELETE_WINDOW, as a window manager's close button does.
     bool closeLikeWindowManager() const;
@@ -92,6 +99,14 @@ private:
     unsigned long window_ = 0;
     std::optional<int> exitStatus_;
 };
+
+// Waits until a viewable top-level window with the given title shows; 0 on time-out.
+unsigned long findTopLevelWindow(const std::string& title,
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+// The viewable top-level windows of at least 50 x 50 pixels, titled or not
+// (a dialog's question box may have no title).
+std::vector<unsigned long> topLevelWindows();
 
 // Plays a WAV file into the virtual microphone; stop() or the destructor ends it.
 class MicrophoneFeed {

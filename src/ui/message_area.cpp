@@ -1,0 +1,135 @@
+#include "ui/message_area.h"
+
+#include <GL/gl.h>
+
+#include "media/media_tables.h"
+#include "ui/screen_text.h"
+#include "ui/widgets.h"
+
+namespace vm {
+
+namespace {
+
+std::span<const uint32_t> pictureTextures{imageSet9Textures};
+
+}  // namespace
+
+bool alertIsUp() { return !alertLines[0].empty(); }
+
+void setAlertText(std::string_view line1, std::string_view line2, std::string_view line3) {
+    alertLines[0] = shortString(line1);
+    alertLines[1] = shortString(line2);
+    alertLines[2] = shortString(line3);
+    glColor4f(0.9f, 0.9f, 0.9f, 0.4f);
+}
+
+void clearAlertLines() {
+    for (std::string& line : alertLines) line.clear();
+}
+
+void setMessageAreaPictures(std::span<const uint32_t> textures) {
+    if (textures.empty()) pictureTextures = imageSet9Textures;
+    else pictureTextures = textures;
+}
+
+uint32_t messageAreaPicture(int32_t pictureIndex) {
+    if (pictureIndex < 0 || static_cast<std::size_t>(pictureIndex) >= pictureTextures.size()) return 0;
+    return pictureTextures[static_cast<std::size_t>(pictureIndex)];
+}
+
+MessageAreaLayout messageAreaLayout(int32_t pictureIndex, std::string_view title) {
+    MessageAreaLayout layout{alertIsUp(), alertIsUp() ? kPictureAlert : pictureIndex, {}};
+    auto add = [&](std::string_view text, int32_t y) {
+        if (!text.empty()) layout.lines.push_back({std::string(text), y});
+    };
+    if (layout.pictureIndex == kPictureAlert) {
+        add(alertLines[0], 68);
+        add(alertLines[1], 53);
+        add(alertLines[2], 38);
+        add(kDismissAlertLine, 23);
+        return layout;
+    }
+    add(title, 68);
+    // Help line and prompt take the first slots from y 48 down; the two hint
+    // lines take the two slots after them, each keeping its slot.
+    int32_t y = 48;
+    if (!helpLine.empty()) {
+        add(helpLine, y);
+        y -= 15;
+    }
+    if (!inputPrompt.empty()) {
+        add(inputPrompt, y);
+        y -= 15;
+    }
+    add(alertLines[1], y);
+    add(alertLines[2], y - 15);
+    return layout;
+}
+
+void drawMessageAreaVariant(MessageAreaVariant variant, int32_t pictureIndex, std::string_view title) {
+    const MessageAreaLayout layout = messageAreaLayout(pictureIndex, title);
+    const auto right = static_cast<float>(static_cast<int32_t>(variant));
+    const float z = kDepthWidgetFill;
+
+    glPushMatrix();
+    glTranslatef(12.0f, 12.0f, 0.0f);
+
+    glBegin(GL_LINE_STRIP);
+    if (layout.alert) {
+        glColor4f(1.0f, 0.0f, 0.0f, 0.4f);
+        glVertex3f(124, 82, z);
+        glVertex3f(right, 82, z);
+        glVertex3f(right, 0, z);
+        glVertex3f(124, 0, z);
+    } else {
+        glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+        glVertex3f(124, 82, z);
+        glVertex3f(right, 82, z);
+        glVertex3f(right, 62, z);
+        glVertex3f(124, 62, z);
+        glVertex3f(124, 0, z);
+    }
+    glEnd();
+
+    glColor4f(1.0f, 1.0f, 1.0f, 0.4f);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_CULL_FACE);
+    if (layout.pictureIndex >= 0 && layout.pictureIndex < kMessagePictureCount)
+        glBindTexture(GL_TEXTURE_2D, messageAreaPicture(layout.pictureIndex));
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.1f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex3f(0, 0, z);
+    glTexCoord2f(1, 1);
+    glVertex3f(119, 0, z);
+    glTexCoord2f(1, 0);
+    glVertex3f(119, 82, z);
+    glTexCoord2f(0, 0);
+    glVertex3f(0, 82, z);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    for (const MessageLine& line : layout.lines) drawTextAt(kFont9By15, line.text, 129, static_cast<float>(line.y));
+
+    glPopMatrix();
+}
+
+void drawMessageArea(int32_t pictureIndex, std::string_view title) {
+    drawMessageAreaVariant(MessageAreaVariant::standard, pictureIndex, title);
+}
+
+void drawLessonMessageArea(int32_t pictureIndex, std::string_view title) {
+    drawMessageAreaVariant(MessageAreaVariant::lesson, pictureIndex, title);
+}
+
+void drawNarrationMessageArea(int32_t pictureIndex, std::string_view title) {
+    drawMessageAreaVariant(MessageAreaVariant::narration, pictureIndex, title);
+}
+
+void drawOverviewMessageArea(int32_t pictureIndex, std::string_view title) {
+    drawMessageAreaVariant(MessageAreaVariant::overview, pictureIndex, title);
+}
+
+}  // namespace vm

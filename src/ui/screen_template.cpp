@@ -1,0 +1,424 @@
+#include "ui/screen_template.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/glut_calls.h"
+#include "ui/widget_drawing.h"
+
+namespace vm {
+
+namespace {
+
+bool entryShown(const WidgetEntry& entry) { return entry.widget && (!entry.shown || entry.shown()); }
+
+std::string helpText(std::string_view prefix, std::string_view purpose) {
+    if (purpose.empty()) return {};
+    return shortString(std::string(prefix) + std::string(purpose));
+}
+
+int32_t openItemCount() { return std::clamp(dropDownItemCount, 0, kListItemCapacity); }
+
+ListItem& listItem(int32_t i) { return dropDownItems[static_cast<std::size_t>(i)]; }
+
+void closeList(ScreenUnit& unit) {
+    dropDownOpen = false;
+    unit.pendingAction = 0;
+}
+
+void chooseListItem(ScreenUnit& unit) {
+    const int32_t item = dropDownChosenItem;
+    const int32_t owner = openListOwner;
+    const bool chosen = dropDownOpen && item >= 0 && item < openItemCount();
+    if (chosen) {
+        if (dropDownOpener) dropDownOpener->caption = listItem(item).caption;
+        for (int32_t i = 0; i < openItemCount(); ++i) listItem(i).value = 1;
+        listItem(item).value = 0;
+    }
+    unit.pendingAction = 0;
+    openListOwner = 0;
+    dropDownOpen = false;
+    inputPrompt.clear();
+    dropDownChosenItem = kNoListItem;
+    if (chosen && unit.hooks.applyListItem) unit.hooks.applyListItem(owner, item);
+}
+
+// Mouse motion while the list is open: the item under the mouse takes the
+// state the hit routine gives, dropDownHoverItem follows it, and nothing is
+// pending (a release's code waits in deferredAction).
+template <typename HitRoutine>
+bool moveOverOpenList(ScreenUnit& unit, HitRoutine hit) {
+    if (!dropDownOpen) return false;
+    dropDownHoverItem = kNoListItem;
+    bool itemHit = false;
+    for (int32_t i = 0; i < openItemCount(); ++i) {
+        if (hit(listItem(i))) {
+            unit.pendingAction = listItem(i).action;
+            dropDownHoverItem = i;
+            itemHit = true;
+        }
+    }
+    if (hit(dropDownFrame)) unit.pendingAction = dropDownFrame.action;
+    else if (!itemHit) unit.pendingAction = 0;
+    return true;
+}
+
+}  // namespace
+
+// ---- Set-up ----
+
+void beginWidgetSetUp(ScreenUnit& unit) {
+    unit.screenPhase = 0;
+    unit.font = kFont9By15;
+    unit.widgets.clear();
+}
+
+// ---- Steps of the handlers ----
+
+bool screenAcceptsInput(const ScreenUnit& unit) {
+    if (unit.hooks.acceptsInput) return unit.hooks.acceptsInput();
+    return unit.screenPhase == unit.runningPhase;
+}
+
+const WidgetEntry* findWidgetEntry(const ScreenUnit& unit, const Widget* widget) {
+    if (!widget) return nullptr;
+    for (const WidgetEntry& entry : unit.widgets)
+        if (entry.widget == widget) return &entry;
+    return nullptr;
+}
+
+int32_t resolveWidgetAction(ScreenUnit& unit, Widget& widget) {
+    const WidgetState state = widget.state;
+    int32_t action = widget.action;
+    for (WidgetEntry& entry : unit.widgets)
+        if (entry.widget) entry.widget->state = WidgetState::idle;
+    if (textEditActive) {
+        moveFocus(editedWidget);
+        if (editedWidget) editedWidget->state = WidgetState::editing;
+        if (action == 0) action = editInProgress;
+    } else {
+        inputPrompt.clear();
+    }
+    widget.state = state;
+    return action;
+}
+
+void dismissAlert(ScreenUnit& unit) {
+    textEditActive = false;
+    inputPrompt.clear();
+    clearAlertLines();
+    helpLine.clear();
+    dropFocus();
+    unit.pendingAction = unit.hooks.alertFollowUp ? unit.hooks.alertFollowUp(alertKind) : 0;
+}
+
+bool mouseOnOpenList(ScreenUnit& unit, int button, int state, int x, int y) {
+    if (!dropDownOpen) return false;
+    dropDownHoverItem = kNoListItem;
+    bool itemHit = false;
+    for (int32_t i = 0; i < openItemCount(); ++i) {
+        ListItem& item = listItem(i);
+        if (handleWidgetClick(button, state, x, y, item, 0, 0, listItemChosen, 0, unit.deferredAction)) {
+            unit.pendingAction = item.action;
+            dropDownHoverItem = i;
+            itemHit = true;
+            // The item under the releasing button is the choice, wherever the
+            // mouse goes before the next frame runs it.
+            if (button == 0 && state != 0) dropDownChosenItem = i;
+        }
+    }
+    if (handleWidgetClick(button, state, x, y, dropDownFrame, listFramePressed, 0, 0, 0, unit.deferredAction)) {
+        unit.pendingAction = dropDownFrame.action;
+    } else if (!itemHit) {
+        unit.pendingAction = clickOutsideList;
+        unit.deferredAction = clickOutsideList;
+    }
+    return true;
+}
+
+bool mouseOnEditedField(ScreenUnit& unit, int button, int state, int x, int y) {
+    if (!textEditActive || !editedWidget) return false;
+    Widget& field = *editedWidget;
+    if (!handleWidgetClick(button, state, x, y, field, 5, 0, 0, 0, unit.deferredAction)) {
+        inputPrompt.clear();
+        unit.pendingAction = clickOutsideField;
+        unit.deferredAction = clickOutsideField;
+        return true;
+    }
+    field.state = WidgetState::editing;
+    editCursor = caretColumnAt(field.relX);
+    unit.pendingAction = editInProgress;
+    return true;
+}
+
+void mouseOnWidgets(ScreenUnit& unit, int button, int state, int x, int y) {
+    for (WidgetEntry& entry : unit.widgets) {
+        if (!entryShown(entry)) continue;
+        if (handleWidgetClick(button, state, x, y, *entry.widget, entry.leftPressAction, entry.rightPressAction,
+                              entry.releaseAction, entry.rightReleaseAction, unit.deferredAction)) {
+            unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
+            helpLine.clear();
+            return;
+        }
+    }
+    inputPrompt.clear();
+    clearAlertLines();
+    helpLine.clear();
+}
+
+bool motionOnOpenList(ScreenUnit& unit, int x, int y) {
+    return moveOverOpenList(unit, [x, y](Widget& w) { return handleWidgetDrag(x, y, w, 0, 0); });
+}
+
+bool motionOnEditedField(ScreenUnit& unit, int x, int y) {
+    if (!textEditActive || !editedWidget) return false;
+    if (handleWidgetDrag(x, y, *editedWidget, 0, 0)) editCursor = caretColumnAt(editedWidget->relX);
+    else unit.pendingAction = clickOutsideField;
+    return true;
+}
+
+void motionOnWidgets(ScreenUnit& unit, int x, int y) {
+    for (WidgetEntry& entry : unit.widgets) {
+        if (!entryShown(entry)) continue;
+        if (handleWidgetDrag(x, y, *entry.widget, entry.leftDragAction, entry.rightDragAction)) {
+            unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
+            helpLine = helpText(kReleaseHelpPrefix, entry.purpose);
+            return;
+        }
+    }
+    inputPrompt.clear();
+    helpLine.clear();
+}
+
+bool hoverOnOpenList(ScreenUnit& unit, int x, int y) {
+    return moveOverOpenList(unit, [x, y](Widget& w) { return handleWidgetHover(x, y, w, 0); });
+}
+
+void hoverOnWidgets(ScreenUnit& unit, int x, int y) {
+    for (WidgetEntry& entry : unit.widgets) {
+        if (!entryShown(entry)) continue;
+        if (handleWidgetHover(x, y, *entry.widget, entry.hoverAction)) {
+            unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
+            helpLine = helpText(kClickHelpPrefix, entry.clickPurpose.empty() ? entry.purpose : entry.clickPurpose);
+            return;
+        }
+    }
+    inputPrompt.clear();
+    helpLine.clear();
+}
+
+// ---- The five handlers ----
+
+void templateMouse(ScreenUnit& unit, int button, int state, int x, int y) {
+    if (!screenAcceptsInput(unit)) return;
+    if (alertIsUp()) {
+        if (state != 0) dismissAlert(unit);
+        return;
+    }
+    if (mouseOnOpenList(unit, button, state, x, y)) return;
+    if (mouseOnEditedField(unit, button, state, x, y)) return;
+    mouseOnWidgets(unit, button, state, x, y);
+}
+
+void templateMotion(ScreenUnit& unit, int x, int y) {
+    if (!screenAcceptsInput(unit)) return;
+    if (motionOnOpenList(unit, x, y)) return;
+    if (motionOnEditedField(unit, x, y)) return;
+    motionOnWidgets(unit, x, y);
+}
+
+void templatePassiveMotion(ScreenUnit& unit, int x, int y) {
+    if (!screenAcceptsInput(unit)) return;
+    if (hoverOnOpenList(unit, x, y)) return;
+    if (textEditActive) return;
+    hoverOnWidgets(unit, x, y);
+}
+
+void templateKeyboard(ScreenUnit& unit, unsigned char key, int x, int y) {
+    (void)x;
+    (void)y;
+    if (alertIsUp()) {
+        // Return and Escape dismiss the alert as a release of the left button would.
+        if (key == 13 || key == 27) {
+            if (unit.hooks.mouse) unit.hooks.mouse(0, 1, 0, 0);
+            else templateMouse(unit, 0, 1, 0, 0);
+        }
+        return;
+    }
+    clearAlertLines();
+    if (!screenAcceptsInput(unit)) return;
+    if (activeInputField != 0) {
+        if (editedWidget && (!unit.hooks.acceptsKey || unit.hooks.acceptsKey(activeInputField, key)))
+            editedWidget->caption = applyEditKey(key);
+        return;
+    }
+    if (key == 13) {
+        if (const WidgetEntry* entry = findWidgetEntry(unit, focusedWidget)) {
+            unit.pendingAction = entry->releaseAction;
+            return;
+        }
+    }
+    setAlertText(unit.keyHint[0], unit.keyHint[1], unit.keyHint[2]);
+    alertKind = 0;
+}
+
+void templateSpecialKey(ScreenUnit& unit, int key, int x, int y) {
+    (void)x;
+    (void)y;
+    if (alertIsUp()) return;
+    clearAlertLines();
+    if (!screenAcceptsInput(unit)) return;
+    if (activeInputField != 0 && editedWidget && (key == kKeyLeft || key == kKeyRight))
+        editedWidget->caption = applyEditCursorKey(key);
+}
+
+// ---- Action dispatcher ----
+
+void runEditStep(ScreenUnit& unit) {
+    if (!editFinished) {
+        if (editedWidget) showEditText(*editedWidget, unit.frameCounter);
+        return;
+    }
+    bool goOn = true;
+    if (activeInputField == 0) {
+        if (!unit.defaultHint.empty()) alertLines[1] = unit.defaultHint;
+    } else if (unit.hooks.applyField) {
+        goOn = unit.hooks.applyField(activeInputField);
+    }
+    if (!goOn) return;
+    if (focusNextField()) {
+        unit.pendingAction = editInProgress;
+    } else {
+        inputPrompt.clear();
+        unit.pendingAction = 0;
+    }
+}
+
+bool runListAndEditAction(ScreenUnit& unit) {
+    switch (unit.pendingAction) {
+        case listItemChosen:
+            chooseListItem(unit);
+            return true;
+        case listFramePressed:
+            closeList(unit);
+            return true;
+        case clickOutsideList:
+        case clickOutsideField:
+            if (textEditActive) {
+                editFinished = true;
+                if (editedWidget) editedWidget->state = WidgetState::idle;
+                lastEditKey = 0;
+                unit.pendingAction = editInProgress;
+            } else {
+                // Also when nothing is open any more: the code has done its work.
+                closeList(unit);
+            }
+            return true;
+        case 5:  // the edited field's press code; never a pending action of its own
+            unit.pendingAction = 0;
+            return true;
+        case editInProgress:
+            runEditStep(unit);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void runTemplateAction(ScreenUnit& unit) {
+    if (unit.deferredAction != 0) {
+        unit.pendingAction = unit.deferredAction;
+        unit.deferredAction = 0;
+    }
+    if (unit.pendingAction <= 0) return;
+    if (runListAndEditAction(unit)) return;
+    if (unit.hooks.runAction) unit.hooks.runAction(unit.pendingAction);
+    else unit.pendingAction = 0;
+}
+
+// ---- Opening the list and starting an edit ----
+
+void openDropDownList(ScreenUnit& unit, int32_t owner, Widget& opener, std::span<const std::string_view> items,
+                      std::string_view prompt) {
+    const auto count = static_cast<int32_t>(std::min<std::size_t>(items.size(), kListItemCapacity));
+    dropDownOpen = true;
+    openListOwner = owner;
+    dropDownFrame = opener;
+    dropDownFrame.action = 0;
+    dropDownFrame.next = nullptr;
+    dropDownOpener = &opener;
+    dropDownItemCount = count;
+    for (int32_t i = 0; i < count; ++i) {
+        defineListItem(i, WidgetKind::button, opener.xLeft, opener.xRight, opener.yBottom, opener.yTop,
+                       WidgetState::idle, 1, items[static_cast<std::size_t>(i)]);
+        listItem(i).action = 0;
+    }
+    dropDownHoverItem = kNoListItem;
+    dropDownChosenItem = kNoListItem;
+    inputPrompt = shortString(prompt);
+    unit.pendingAction = 0;
+}
+
+void openFieldForEditing(ScreenUnit& unit, Widget& field, std::string_view prompt, FieldCaret caret) {
+    const int32_t position = caret == FieldCaret::atClick ? static_cast<int32_t>(std::nearbyint(field.relX / 9.0))
+                                                          : static_cast<int32_t>(field.caption.size());
+    beginFieldEdit(field, position);
+    moveFocus(&field);
+    inputPrompt = shortString(prompt);
+    unit.pendingAction = editInProgress;
+}
+
+// ---- Display ----
+
+void enterScreen(ScreenUnit& unit) {
+    alertKind = 0;
+    helpLine.clear();
+    inputPrompt.clear();
+    alertLines[0].clear();
+    alertLines[1] = unit.entryHint[0];
+    alertLines[2] = unit.entryHint[1];
+    if (unit.hooks.enter) unit.hooks.enter();
+    unit.screenPhase = unit.runningPhase;
+}
+
+void beginScreenFrame() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+}
+
+void drawScreenWidgets(const ScreenUnit& unit) {
+    for (const WidgetEntry& entry : unit.widgets)
+        if (entryShown(entry)) drawWidget(*entry.widget);
+}
+
+void drawScreenMessageArea(const ScreenUnit& unit) {
+    drawMessageAreaVariant(unit.messageArea, unit.pictureIndex, unit.title);
+}
+
+void finishScreenFrame(ScreenUnit& unit) {
+    glFlush();
+    callGlutSwapBuffers();
+    ++unit.frameCounter;
+    if (unit.frameCounterLimit > 0 && unit.frameCounter >= unit.frameCounterLimit) unit.frameCounter = 0;
+}
+
+void displayTemplateScreen(ScreenUnit& unit) {
+    if (unit.screenPhase == 0) {
+        enterScreen(unit);
+        return;
+    }
+    if (unit.pendingAction != 0 || unit.deferredAction != 0) runTemplateAction(unit);
+    beginScreenFrame();
+    if (unit.hooks.drawContent) unit.hooks.drawContent();
+    drawScreenWidgets(unit);
+    drawOpenList();
+    drawCaret();
+    drawScreenMessageArea(unit);
+    if (unit.hooks.drawOnTop) unit.hooks.drawOnTop();
+    finishScreenFrame(unit);
+}
+
+}  // namespace vm

@@ -1,0 +1,63 @@
+// In-place editing of text and password fields. The characters live in the one
+// program-wide edit buffer; the field's caption shows them (one "*" each for a
+// password field) and a blinking caret marks the insertion point. The screen
+// that owns a field decides when editing starts and what the finished text
+// means; the per-frame loop is the template's action 6 (screen_template.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/widgets.h"
+
+namespace vm {
+
+// GLUT special-key codes the fields use.
+inline constexpr int32_t kKeyLeft = 100;
+inline constexpr int32_t kKeyUp = 101;
+inline constexpr int32_t kKeyRight = 102;
+inline constexpr int32_t kKeyDown = 103;
+
+// Applies one key to the buffer and returns the text to show:
+// 0, Tab, line feed, Return end the edit; Backspace and Delete remove;
+// Escape restores the text the field had when editing began; any other key
+// is inserted at the caret.
+std::string applyEditKey(unsigned char key);
+
+// Left and right arrows move the caret; returns the text to show.
+std::string applyEditCursorKey(int32_t specialKey);
+
+// The edited text as the field shows it (masked for a password field).
+std::string shownEditText();
+// The characters typed, never masked: what a screen applies when the edit ends.
+std::string editText();
+
+// caption := the shown text; the caret is set for frames 4..7 of every 8.
+void showEditText(Widget& widget, int32_t frameCounter);
+
+// Starts editing `field` with the caret at `caretPosition` (limited to the
+// text): the buffer takes the caption, activeInputField the field's style.
+// A password field starts empty, since its caption holds only the mask.
+// The focus is not moved.
+void beginFieldEdit(Widget& field, int32_t caretPosition);
+
+// Ends the current edit; after a Tab it starts editing the next field of the
+// screen (the focused one, or the next in the chain) and returns true.
+bool focusNextField();
+
+// Caret column for a mouse position inside the edited field.
+int32_t caretColumnAt(int32_t relX);
+
+// ---- Key filters the screens apply before handing a key to applyEditKey ----
+// Backspace, Tab, line feed, Return, Escape and Delete.
+bool isEditControlKey(unsigned char key);
+// Names: the control keys, "-", "_", digits, letters, and a blank when the
+// text is not empty.
+bool isNameKey(unsigned char key);
+// Passwords: the name keys, "+", and the blank anywhere.
+bool isPasswordKey(unsigned char key);
+// Numbers: the control keys and the digits.
+bool isDigitKey(unsigned char key);
+
+}  // namespace vm

@@ -1,0 +1,96 @@
+// Helpers of the gallery tests: start the gallery, wait for what it reports,
+// read screenshot pixels in window coordinates with y up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "gallery_layout.h"
+#include "harness/harness.h"
+
+namespace gallery {
+
+inline std::string galleryPath() { return VELMAROC_WIDGET_GALLERY_PATH; }
+
+struct Colour {
+    int r, g, b;
+};
+
+// The pixel at window coordinates (x, yUp), y counted from the bottom.
+inline harness::Rgb pixelAt(const harness::Image& image, int x, int yUp) {
+    return image.pixel(x, image.height - 1 - yUp);
+}
+
+inline bool near(harness::Rgb p, Colour c, int tolerance = 3) {
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+}
+
+inline ::testing::AssertionResult pixelIs(const harness::Image& image, int x, int yUp, Colour c,
+                                          int tolerance = 3) {
+    const harness::Rgb p = pixelAt(image, x, yUp);
+    if (near(p, c, tolerance)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << "," << yUp << ") is " << p.r << "," << p.g << ","
+                                         << p.b << ", expected " << c.r << "," << c.g << "," << c.b;
+}
+
+// A line drawn at integer coordinates lights one of the neighbouring rows or columns.
+inline bool lineNear(const harness::Image& image, int x, int yUp, Colour c) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (near(pixelAt(image, x + dx, yUp + dy), c)) return true;
+    return false;
+}
+
+// Dark text pixels (the captions' and message lines' colours) in a box.
+inline int darkPixels(const harness::Image& image, int x, int yUp, int width, int height) {
+    int dark = 0;
+    for (int yy = yUp; yy < yUp + height; ++yy)
+        for (int xx = x; xx < x + width; ++xx) {
+            const harness::Rgb p = pixelAt(image, xx, yy);
+            if (p.r < 60 && p.g < 60 && p.b < 60) ++dark;
+        }
+    return dark;
+}
+
+// Waits until the program's output holds the text.
+inline bool waitForOutput(harness::Program& program, const std::string& text,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (program.log().find(text) != std::string::npos) return true;
+        if (!program.running()) return program.log().find(text) != std::string::npos;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// How often the program's output holds the text.
+inline int outputCount(harness::Program& program, const std::string& text) {
+    const std::string log = program.log();
+    int count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+}
+
+// Waits until the program's output holds the text `count` times.
+inline bool waitForCount(harness::Program& program, const std::string& text, int count,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (outputCount(program, text) >= count) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// A few frames of the gallery's 46 ms timer.
+inline void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(250)); }
+
+// GLUT y (from the top) of a y-up coordinate.
+inline int glutY(int yUp) { return 765 - yUp; }
+
+}  // namespace gallery

@@ -1,0 +1,483 @@
+#include "ui/screen_template.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "app/shared_state.h"
+
+namespace {
+
+using vm::Widget;
+using vm::WidgetKind;
+using vm::WidgetState;
+
+// A small screen built on the template: a button, a drop-down, a name field
+// and a password field, with the screen's own codes 20..23.
+namespace sample_screen {
+
+vm::ScreenUnit unit;
+Widget pressButton, voiceList, nameField, passwordField;
+std::vector<int32_t> ranActions;
+std::vector<std::pair<int32_t, int32_t>> chosenItems;
+std::vector<std::pair<int32_t, std::string>> appliedFields;
+constexpr std::array<std::string_view, 3> voices{"low", "medium", "high"};
+
+void runSampleAction(int32_t action) {
+    ranActions.push_back(action);
+    switch (action) {
+        case 21:
+            vm::openDropDownList(unit, 1, voiceList, voices, "Choose your voice from the menu");
+            return;
+        case 22:
+            vm::openFieldForEditing(unit, nameField, "Type your Name", vm::FieldCaret::atClick);
+            return;
+        case 23:
+            vm::openFieldForEditing(unit, passwordField, "Type a Password", vm::FieldCaret::atEnd);
+            return;
+        default:
+            unit.pendingAction = 0;
+    }
+}
+
+bool applySampleField(int32_t field) {
+    appliedFields.emplace_back(field, vm::editText());
+    return true;
+}
+
+void createSampleWidgets() {
+    vm::beginWidgetSetUp(unit);
+    vm::defineWidget(0, pressButton, WidgetKind::button, 10, 60, 100, 120, WidgetState::idle, 1, "A", nullptr);
+    vm::defineWidget(0, voiceList, WidgetKind::dropDown, 100, 200, 100, 120, WidgetState::idle, 1, "medium",
+                     &pressButton);
+    vm::defineWidget(1, nameField, WidgetKind::textField, 300, 500, 100, 116, WidgetState::idle, 1, "", &voiceList);
+    vm::defineWidget(2, passwordField, WidgetKind::passwordField, 300, 500, 60, 76, WidgetState::idle, 1, "",
+                     &nameField);
+    unit.widgets = {{&pressButton, 20, "press A"},
+                    {&voiceList, 21, "choose a voice"},
+                    {&nameField, 22, "activate Name Input Field", "clear and activate Name Input Field"},
+                    {&passwordField, 23, "activate Password Input Field"}};
+    unit.hooks = {};
+    unit.hooks.runAction = runSampleAction;
+    unit.hooks.applyField = applySampleField;
+    unit.hooks.applyListItem = [](int32_t owner, int32_t item) { chosenItems.emplace_back(owner, item); };
+    unit.hooks.alertFollowUp = [](int32_t kind) { return kind == 2 ? 30 : 0; };
+    unit.hooks.acceptsKey = [](int32_t field, unsigned char key) {
+        return field == 2 ? vm::isPasswordKey(key) : vm::isNameKey(key);
+    };
+    unit.runningPhase = 2;
+    unit.entryHint = {"Select a user by clicking on its name", "or click in the New User Field"};
+    unit.keyHint = {"Click a field", "or \"Exit\"", ""};
+    unit.defaultHint = "Click \"Exit\" to quit the program";
+    unit.pendingAction = 0;
+    unit.deferredAction = 0;
+    unit.frameCounter = 0;
+}
+
+}  // namespace sample_screen
+
+using namespace sample_screen;
+
+class Template : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::resetSharedState();
+        vm::resetWidgetToolkit();
+        ranActions.clear();
+        chosenItems.clear();
+        appliedFields.clear();
+        createSampleWidgets();
+        vm::enterScreen(unit);  // the entering frame
+    }
+    // Mouse events in window pixels with y up.
+    static int gy(int yUp) { return vm::windowHeight - yUp; }
+    void press(int x, int yUp, int button = 0) { vm::templateMouse(unit, button, 0, x, gy(yUp)); }
+    void release(int x, int yUp, int button = 0) { vm::templateMouse(unit, button, 1, x, gy(yUp)); }
+    void click(int x, int yUp) {
+        press(x, yUp);
+        release(x, yUp);
+    }
+    void drag(int x, int yUp) { vm::templateMotion(unit, x, gy(yUp)); }
+    void hover(int x, int yUp) { vm::templatePassiveMotion(unit, x, gy(yUp)); }
+    void key(unsigned char k) { vm::templateKeyboard(unit, k, 0, 0); }
+    void type(std::string_view text) {
+        for (char c : text) key(static_cast<unsigned char>(c));
+    }
+    // What the display routine does with the actions at the start of a frame.
+    void frame() {
+        if (unit.pendingAction != 0 || unit.deferredAction != 0) vm::runTemplateAction(unit);
+        ++unit.frameCounter;
+    }
+};
+
+TEST_F(Template, TheEnteringFrameShowsTheHintAndStartsTheRunningPhase) {
+    createSampleWidgets();
+    vm::alertKind = 5;
+    vm::helpLine = "old";
+    release(30, 110);
+    EXPECT_EQ(unit.pendingAction, 0) << "input is ignored before the first frame";
+    EXPECT_EQ(pressButton.state, WidgetState::idle);
+    vm::enterScreen(unit);
+    EXPECT_EQ(unit.screenPhase, 2);
+    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(vm::alertLines[0], "");
+    EXPECT_EQ(vm::alertLines[1], "Select a user by clicking on its name");
+    EXPECT_FALSE(vm::alertIsUp()) << "hints do not block input";
+}
+
+TEST_F(Template, AReleaseRunsItsActionOnceEvenWhenTheMouseMovesOnBeforeTheFrame) {
+    press(30, 110);
+    EXPECT_EQ(pressButton.state, WidgetState::leftPressed);
+    EXPECT_EQ(unit.pendingAction, 0);
+    release(30, 110);
+    EXPECT_EQ(unit.pendingAction, 20);
+    EXPECT_EQ(unit.deferredAction, 20);
+    hover(400, 108);  // over another widget: overwrites the pending action before the frame
+    EXPECT_EQ(unit.pendingAction, 0);
+    frame();
+    frame();
+    EXPECT_EQ(ranActions, std::vector<int32_t>{20});
+}
+
+TEST_F(Template, AReleaseOverAWidgetCountsEvenIfThePressWasElsewhere) {
+    press(700, 700);
+    release(30, 110);
+    frame();
+    EXPECT_EQ(ranActions, std::vector<int32_t>{20});
+}
+
+TEST_F(Template, HoverAndDragShowOneWidgetAndItsHelpLine) {
+    hover(30, 110);
+    EXPECT_EQ(pressButton.state, WidgetState::hovered);
+    EXPECT_EQ(vm::helpLine, "Click to press A");
+    hover(400, 108);
+    EXPECT_EQ(pressButton.state, WidgetState::idle);
+    EXPECT_EQ(nameField.state, WidgetState::hovered);
+    EXPECT_EQ(vm::helpLine, "Click to clear and activate Name Input Field");
+    vm::mouseButtonDown = 1;
+    drag(150, 110);
+    EXPECT_EQ(nameField.state, WidgetState::idle);
+    EXPECT_EQ(voiceList.state, WidgetState::leftPressed);
+    EXPECT_EQ(vm::helpLine, "Release Button to choose a voice");
+    drag(700, 700);
+    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(voiceList.state, WidgetState::idle);
+    click(30, 110);
+    EXPECT_EQ(vm::helpLine, "") << "a click that hits empties the help line";
+}
+
+TEST_F(Template, AClickOnNothingClearsHintsPromptAndHelp) {
+    vm::setAlertText("", "hint 2", "hint 3");
+    vm::inputPrompt = "prompt";
+    vm::helpLine = "help";
+    click(700, 700);
+    EXPECT_EQ(vm::alertLines[1], "");
+    EXPECT_EQ(vm::inputPrompt, "");
+    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(unit.pendingAction, 0);
+}
+
+TEST_F(Template, AnAlertTakesOnlyTheReleaseThatDismissesItAndRunsItsFollowUp) {
+    vm::moveFocus(&pressButton);
+    vm::setAlertText("AdminName must have at least 1 Character", "", "");
+    vm::alertKind = 2;
+    press(30, 110);
+    EXPECT_EQ(pressButton.state, WidgetState::idle) << "presses do nothing while an alert is up";
+    EXPECT_TRUE(vm::alertIsUp());
+    release(700, 700);
+    EXPECT_FALSE(vm::alertIsUp());
+    EXPECT_EQ(unit.pendingAction, 30);
+    EXPECT_EQ(vm::alertKind, 2) << "the kind is kept";
+    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_FALSE(pressButton.focused);
+}
+
+TEST_F(Template, ReturnOrEscapeDismissAnAlertAndOtherKeysDoNothing) {
+    for (unsigned char dismissing : {13, 27}) {
+        vm::setAlertText("Please add a user first.", "", "");
+        vm::alertKind = 7;  // a kind the screen does not list
+        unit.pendingAction = 99;
+        key('x');
+        EXPECT_TRUE(vm::alertIsUp());
+        EXPECT_EQ(unit.pendingAction, 99);
+        key(dismissing);
+        EXPECT_FALSE(vm::alertIsUp());
+        EXPECT_EQ(unit.pendingAction, 0);
+    }
+}
+
+TEST_F(Template, MotionStillWorksWhileAnAlertIsUp) {
+    vm::setAlertText("An alert", "", "");
+    hover(30, 110);
+    EXPECT_EQ(pressButton.state, WidgetState::hovered);
+    EXPECT_TRUE(vm::alertIsUp());
+}
+
+TEST_F(Template, KeysWithNoFieldShowTheHintsAndReturnActsOnTheFocusedWidget) {
+    vm::setAlertText("", "a hint", "");
+    key('q');
+    EXPECT_EQ(vm::alertLines[0], "Click a field");
+    EXPECT_EQ(vm::alertLines[1], "or \"Exit\"");
+    EXPECT_EQ(vm::alertKind, 0);
+    vm::clearAlertLines();
+    vm::moveFocus(&pressButton);
+    key(13);
+    EXPECT_EQ(unit.pendingAction, 20);
+    vm::setAlertText("", "hint", "hint");
+    vm::templateSpecialKey(unit, vm::kKeyDown, 0, 0);
+    EXPECT_EQ(vm::alertLines[1], "") << "special keys clear the hints too";
+}
+
+class TemplateList : public Template {
+protected:
+    void SetUp() override {
+        Template::SetUp();
+        click(150, 110);  // release on the drop-down: action 21 opens the list
+        frame();
+        ASSERT_TRUE(vm::dropDownOpen);
+    }
+    // Items lie 22 pixels apart below the opener (100..120): 78..98, 56..76, 34..54.
+    static int itemY(int i) { return 88 - 22 * i; }
+};
+
+TEST_F(TemplateList, OpeningFillsTheListBelowTheOpener) {
+    EXPECT_EQ(vm::openListOwner, 1);
+    EXPECT_EQ(vm::dropDownItemCount, 3);
+    EXPECT_EQ(vm::dropDownFrame.xLeft, 100);
+    EXPECT_EQ(vm::dropDownFrame.caption, "medium");
+    EXPECT_EQ(vm::dropDownItems[1].caption, "medium");
+    EXPECT_EQ(vm::dropDownItems[1].yBottom, 56);
+    EXPECT_EQ(vm::inputPrompt, "Choose your voice from the menu");
+    EXPECT_EQ(unit.pendingAction, 0);
+}
+
+TEST_F(TemplateList, ALeftReleaseOnAnItemChoosesIt) {
+    press(150, itemY(2));
+    EXPECT_EQ(vm::dropDownItems[2].state, WidgetState::leftPressed);
+    EXPECT_EQ(vm::dropDownHoverItem, 2);
+    EXPECT_EQ(unit.pendingAction, 0);
+    release(150, itemY(2));
+    EXPECT_EQ(unit.pendingAction, vm::listItemChosen);
+    frame();
+    EXPECT_EQ(voiceList.caption, "high");
+    EXPECT_EQ(chosenItems, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}}));
+    EXPECT_FALSE(vm::dropDownOpen);
+    EXPECT_EQ(vm::openListOwner, 0);
+    EXPECT_EQ(vm::inputPrompt, "");
+    EXPECT_EQ(vm::dropDownItems[2].value, 0);
+    EXPECT_EQ(vm::dropDownItems[0].value, 1);
+    EXPECT_EQ(unit.pendingAction, 0);
+}
+
+TEST_F(TemplateList, TheReleasedItemIsChosenWhereverTheMouseGoesBeforeTheFrame) {
+    release(150, itemY(0));
+    hover(150, itemY(1));
+    EXPECT_EQ(vm::dropDownHoverItem, 1);
+    frame();
+    EXPECT_EQ(voiceList.caption, "low");
+    click(150, 110);
+    frame();
+    release(150, itemY(2));
+    hover(700, 700);  // off the list: the hover index becomes 999
+    EXPECT_EQ(vm::dropDownHoverItem, vm::kNoListItem);
+    frame();
+    EXPECT_EQ(voiceList.caption, "high");
+}
+
+TEST_F(TemplateList, PressingInAGapOrOutsideClosesWithoutChoosing) {
+    for (int y : {77, 55, 33, 10}) {  // the gaps between items, below the last one, far away
+        if (!vm::dropDownOpen) {
+            click(150, 110);
+            frame();
+        }
+        press(150, y);
+        EXPECT_EQ(unit.pendingAction, vm::clickOutsideList) << y;
+        EXPECT_EQ(unit.deferredAction, vm::clickOutsideList) << y;
+        frame();
+        EXPECT_FALSE(vm::dropDownOpen) << y;
+        EXPECT_EQ(voiceList.caption, "medium");
+        release(150, y);  // the release that follows lands on the screen as usual
+        frame();
+    }
+    EXPECT_TRUE(chosenItems.empty());
+}
+
+TEST_F(TemplateList, PressingTheOpenerRowClosesTheList) {
+    press(150, 110);
+    EXPECT_EQ(unit.pendingAction, vm::listFramePressed);
+    frame();
+    EXPECT_FALSE(vm::dropDownOpen);
+    EXPECT_TRUE(chosenItems.empty());
+}
+
+TEST_F(TemplateList, HoverAndDragFollowTheItemUnderTheMouse) {
+    hover(150, itemY(1));
+    EXPECT_EQ(vm::dropDownItems[1].state, WidgetState::hovered);
+    EXPECT_EQ(vm::dropDownItems[0].state, WidgetState::idle);
+    EXPECT_EQ(vm::dropDownHoverItem, 1);
+    EXPECT_EQ(voiceList.state, WidgetState::leftReleased) << "the widgets are not tested while the list is open";
+    vm::mouseButtonDown = 1;
+    drag(150, itemY(0));
+    EXPECT_EQ(vm::dropDownItems[0].state, WidgetState::leftPressed);
+    EXPECT_EQ(vm::dropDownItems[1].state, WidgetState::idle);
+    EXPECT_EQ(vm::dropDownHoverItem, 0);
+    EXPECT_EQ(unit.pendingAction, 0);
+    drag(700, 700);
+    EXPECT_EQ(vm::dropDownHoverItem, vm::kNoListItem);
+}
+
+class TemplateEdit : public Template {
+protected:
+    void SetUp() override {
+        Template::SetUp();
+        // A release 4 + 9 * 2 pixels into the name field puts the caret at 2.
+        click(300 + 22, 108);
+        frame();
+        ASSERT_TRUE(vm::textEditActive);
+    }
+};
+
+TEST_F(TemplateEdit, AClickStartsEditingAtTheClickedCharacter) {
+    EXPECT_EQ(vm::editedWidget, &nameField);
+    EXPECT_EQ(vm::activeInputField, 1);
+    EXPECT_EQ(nameField.state, WidgetState::editing);
+    EXPECT_EQ(vm::focusedWidget, &nameField);
+    EXPECT_EQ(vm::inputPrompt, "Type your Name");
+    EXPECT_EQ(unit.pendingAction, vm::editInProgress);
+    EXPECT_EQ(vm::editCursor, 0) << "the field is empty";
+}
+
+TEST_F(TemplateEdit, TypedKeysPassTheScreensFilterAndShowEveryFrame) {
+    type(" Ann e.");  // no leading blank, no point in a name
+    EXPECT_EQ(nameField.caption, "Ann e");
+    unit.frameCounter = 4;
+    frame();
+    EXPECT_EQ(vm::caretLine.x, 300 + 4 + 9 * 5);
+    vm::templateSpecialKey(unit, vm::kKeyLeft, 0, 0);
+    vm::templateSpecialKey(unit, vm::kKeyLeft, 0, 0);
+    type("-");
+    EXPECT_EQ(nameField.caption, "Ann- e");
+    key(13);
+    frame();
+    EXPECT_EQ(appliedFields, (std::vector<std::pair<int32_t, std::string>>{{1, "Ann- e"}}));
+    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_EQ(vm::inputPrompt, "");
+    EXPECT_EQ(unit.pendingAction, 0);
+}
+
+TEST_F(TemplateEdit, AClickInsideTheFieldMovesTheCaret) {
+    type("abcdef");
+    click(300 + 4 + 9 * 3 + 2, 108);
+    EXPECT_EQ(vm::editCursor, 3);
+    EXPECT_EQ(nameField.state, WidgetState::editing);
+    EXPECT_EQ(unit.pendingAction, vm::editInProgress);
+    vm::mouseButtonDown = 1;
+    drag(300 + 4 + 9 * 5, 108);
+    EXPECT_EQ(vm::editCursor, 5);
+}
+
+TEST_F(TemplateEdit, AClickOnAnotherWidgetEndsTheEditAndDoesNotActivateIt) {
+    type("Bo");
+    press(30, 110);
+    EXPECT_EQ(unit.pendingAction, vm::clickOutsideField);
+    release(30, 110);
+    EXPECT_EQ(pressButton.state, WidgetState::idle);
+    frame();  // 4: the edit is finished, then 6
+    EXPECT_EQ(unit.pendingAction, vm::editInProgress);
+    EXPECT_TRUE(vm::editFinished);
+    EXPECT_EQ(nameField.state, WidgetState::idle);
+    frame();  // 6: the field is applied
+    EXPECT_EQ(appliedFields, (std::vector<std::pair<int32_t, std::string>>{{1, "Bo"}}));
+    EXPECT_EQ(ranActions, std::vector<int32_t>{22}) << "the button's action did not run";
+    EXPECT_FALSE(vm::textEditActive);
+}
+
+TEST_F(TemplateEdit, DraggingOutOfTheFieldEndsTheEdit) {
+    type("Bo");
+    vm::mouseButtonDown = 1;
+    drag(30, 110);
+    EXPECT_EQ(unit.pendingAction, vm::clickOutsideField);
+    frame();
+    frame();
+    EXPECT_EQ(appliedFields.size(), 1u);
+}
+
+TEST_F(TemplateEdit, TabGoesOnToTheNextFieldOnceTheFocusHasLeft) {
+    type("Bo");
+    vm::dropFocus();  // as a screen does when it moves on
+    key(9);
+    frame();
+    EXPECT_EQ(vm::editedWidget, &passwordField);
+    EXPECT_EQ(vm::activeInputField, 2);
+    EXPECT_EQ(unit.pendingAction, vm::editInProgress);
+    type("p+ss w");
+    EXPECT_EQ(passwordField.caption, "******");
+    key(13);
+    frame();
+    EXPECT_EQ(appliedFields.back(), (std::pair<int32_t, std::string>{2, "p+ss w"}));
+    EXPECT_FALSE(vm::textEditActive);
+}
+
+TEST_F(TemplateEdit, EscapeEndsTheEditWithTheOldTextAndShowsTheDefaultHint) {
+    type("zz");
+    key(27);
+    EXPECT_EQ(nameField.caption, "") << "the text the field had when editing began";
+    frame();
+    EXPECT_TRUE(appliedFields.empty()) << "no field is applied after Escape";
+    EXPECT_EQ(vm::alertLines[1], "Click \"Exit\" to quit the program");
+    EXPECT_FALSE(vm::textEditActive);
+}
+
+TEST_F(TemplateEdit, WhileEditingTheResolveRoutineKeepsTheFocusOnTheField) {
+    pressButton.action = 0;
+    pressButton.state = WidgetState::hovered;
+    vm::moveFocus(&pressButton);
+    EXPECT_EQ(vm::resolveWidgetAction(unit, pressButton), vm::editInProgress);
+    EXPECT_EQ(vm::focusedWidget, &nameField);
+    EXPECT_EQ(nameField.state, WidgetState::editing);
+    EXPECT_EQ(pressButton.state, WidgetState::hovered);
+    EXPECT_FALSE(pressButton.focused);
+}
+
+TEST_F(TemplateEdit, PassiveMotionLeavesTheWidgetsAloneWhileEditing) {
+    vm::helpLine = "";
+    hover(30, 110);
+    EXPECT_EQ(pressButton.state, WidgetState::idle);
+    EXPECT_EQ(vm::helpLine, "");
+}
+
+TEST(TemplateResolve, OnlyTheHitWidgetKeepsItsState) {
+    vm::resetWidgetToolkit();
+    createSampleWidgets();
+    vm::inputPrompt = "a prompt";
+    pressButton.state = WidgetState::hovered;
+    nameField.state = WidgetState::leftPressed;
+    nameField.action = 22;
+    EXPECT_EQ(vm::resolveWidgetAction(unit, nameField), 22);
+    EXPECT_EQ(nameField.state, WidgetState::leftPressed);
+    EXPECT_EQ(pressButton.state, WidgetState::idle);
+    EXPECT_EQ(vm::inputPrompt, "");
+}
+
+TEST(TemplateDispatcher, OwnActionsGoToTheScreenAndTheDeferredCodeComesFirst) {
+    vm::resetWidgetToolkit();
+    createSampleWidgets();
+    ranActions.clear();
+    unit.pendingAction = 40;
+    unit.deferredAction = 41;
+    vm::runTemplateAction(unit);
+    EXPECT_EQ(ranActions, std::vector<int32_t>{41});
+    EXPECT_EQ(unit.deferredAction, 0);
+    unit.pendingAction = -3;
+    vm::runTemplateAction(unit);
+    EXPECT_EQ(ranActions.size(), 1u) << "codes 0 and below do nothing";
+    unit.hooks.runAction = nullptr;
+    unit.pendingAction = 50;
+    vm::runTemplateAction(unit);
+    EXPECT_EQ(unit.pendingAction, 0);
+}
+
+}  // namespace
