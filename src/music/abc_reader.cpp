@@ -11,6 +11,7 @@
 #include "music/transposition.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/widgets.h"
 
 namespace vm {
 

@@ -8,6 +8,7 @@
 #include "music/song_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/widgets.h"
 #include "ui/utilities.h"
 
 namespace vm {

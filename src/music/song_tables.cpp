@@ -56,11 +56,6 @@ int32_t tupletLengthMs(int32_t lengthUnits, int32_t position, int32_t size) {
     return share;
 }
 
-std::string shortString(std::string text) {
-    if (text.size() > kShortStringLength) text.resize(kShortStringLength);
-    return text;
-}
-
 bool keyUsesFlats(int32_t key) {
     switch (key) {
         case 2: case 4: case 5: case 7: case 9: case 11: case 13: return true;

@@ -2,6 +2,8 @@
 // after loading, the staging tables that the ABC reader fills, and the song's
 // header values. Every player, scorer and renderer reads these tables.
 //
+// Strings in these tables hold at most 255 characters (shortString).
+//
 // Song time is counted in units of a 64th of a whole note (a quarter note is 16
 // units); milliseconds are units x beatDurationMs / 16 rounded half to even.
 #pragma once
@@ -19,8 +21,6 @@ inline constexpr int32_t kSongTableSize = kSongNoteCapacity + 1;
 // Indices 0..20043 of the ball path.
 inline constexpr int32_t kBallPathCapacity = 20043;
 inline constexpr int32_t kBallPathTableSize = kBallPathCapacity + 1;
-// Strings of the song tables hold at most this many characters.
-inline constexpr std::size_t kShortStringLength = 255;
 
 // First and last note of the slur or tie that covers a note.
 struct ArcLink {
@@ -182,9 +182,6 @@ int32_t roundToInt32(double value);
 // the tuplet's 2 x ms(L), so that the members add up exactly. The first member
 // sets tupletDivisor from its own tuplet size.
 int32_t tupletLengthMs(int32_t lengthUnits, int32_t position, int32_t size);
-
-// Cuts a text to the 255 characters a song-table string holds.
-std::string shortString(std::string text);
 
 // Positive remainder, for pitch classes of notes that may lie below 0.
 inline int32_t positiveMod(int32_t value, int32_t modulus) {
