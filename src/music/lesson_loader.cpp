@@ -9,8 +9,11 @@
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "music/abc_reader.h"
+#include "music/aiff_to_wav.h"
 #include "music/exercise_parts.h"
 #include "music/lesson_settings.h"
+#include "music/midi_copier.h"
+#include "music/midi_render.h"
 #include "music/song_copies.h"
 #include "music/song_tables.h"
 #include "platform/files.h"
@@ -50,13 +53,14 @@ void attachAccompaniment(const std::string& relativePath, int32_t stopNumber) {
 }
 
 // The lesson's MIDI accompaniment brought to the song's tempo and rendered
-// into the cached wave of that tempo.
+// into the cached wave of that tempo, so that the next load at this tempo
+// finds it.
 void renderAccompaniment(int32_t lesson, const std::string& cachePath) {
-    (void)lesson;
-    (void)cachePath;
-    // Without the MIDI renderer no wave can be made here: the lesson needs its
-    // cached wave.
-    stopProgram(0, 7281);
+    const std::string folder = dataFolder + accompanimentFolder(lesson);
+    setMidiConversion(0, beatDurationMs);
+    copyMidiFile(folder + "Accompaniment.mid", folder + "ConvAccompaniment.mid");
+    exportWithQuickTime(folder + "ConvAccompaniment.mid", folder + "Accompaniment.aif");
+    convertAiffToWav(folder + "Accompaniment.aif", dataFolder + cachePath);
 }
 
 void prepareAccompaniment(int32_t lesson, const LessonContentPaths& paths) {

@@ -10,8 +10,11 @@
 
 #include "media/media_tables.h"
 #include "music/lesson_settings.h"
+#include "music/midi_test_file.h"
 #include "music/song_fixtures.h"
+#include "platform/midi_synth.h"
 #include "support/al_device.h"
+#include "support/gl_window.h"
 #include "support/sound_files.h"
 
 namespace {
@@ -289,8 +292,8 @@ TEST_F(LessonLoader, RefusesWhatItCannotLoad) {
     EXPECT_EQ(load(0), (StopSeen{5, 7256}));
     EXPECT_EQ(load(104), (StopSeen{5, 7256}));
     EXPECT_EQ(load(31), (StopSeen{0, 3503}));  // no lesson29 folder
-    // No cached wave for the song's tempo and nothing to render it from.
-    EXPECT_EQ(load(30), (StopSeen{0, 7281}));
+    // No cached wave for the song's tempo and no MIDI file to render it from.
+    EXPECT_EQ(load(30), (StopSeen{0, 11512}));
     write("lesson28/A060_00_Accompaniment.wav", "not a wave");
     EXPECT_EQ(load(30), (StopSeen{0, 4001}));
     writeWave("lesson28/A060_00_Accompaniment.wav");
@@ -299,6 +302,44 @@ TEST_F(LessonLoader, RefusesWhatItCannotLoad) {
     write("lesson28/ExerciseParts.txt", kParts);
     std::filesystem::remove(data_.path("lesson28/ABC-Chords.txt"));
     EXPECT_EQ(load(30), (StopSeen{0, 3503}));
+}
+
+// Without its cached wave the accompaniment is rendered from the lesson's MIDI
+// file at the song's tempo, once per tempo; the render draws its progress bar.
+TEST_F(LessonLoader, MissingCacheIsRenderedFromTheMidiAccompaniment) {
+    REQUIRE_GL_WINDOW();
+    ASSERT_TRUE(vm::startMidiRenderer()) << "the synthesizer or its sound font is missing";
+    using midi_test::Note;
+    midi_test::Track track;
+    track.tempo(0, 400000).program(0, 0, 0);
+    midi_test::Bytes midi = midi_test::midiFile(
+        0, 480, {midi_test::melody({{60, 0, 400}, {64, 480, 400}, {67, 960, 400}, {72, 1440, 400}}, 0, track)});
+    writeLesson("lesson1", "L:1/4\nQ:60\nCDEF\n", kChords, "Song\n1\n0;3;f;24-36;a;0;n.\n");
+    write("Lesson1/Accompaniment.mid", midi_test::asText(midi));
+
+    ASSERT_EQ(load(3), (StopSeen{}));
+    const std::string cache60 = data_.folder().read("Lesson1/A060_00_Accompaniment.wav");
+    ASSERT_GT(cache60.size(), 44u);
+    EXPECT_EQ(cache60.substr(0, 4), "RIFF");
+    EXPECT_EQ(accompanimentBufferSize(), static_cast<ALint>(cache60.size() - 44));
+    EXPECT_EQ(accompanimentSourceBuffer(), static_cast<ALint>(vm::soundTable[vm::kAccompanimentSound]));
+    // The copy that was rendered carries the song's tempo: 1,000,000 us a quarter.
+    const std::string converted = data_.folder().read("Lesson1/ConvAccompaniment.mid");
+    EXPECT_NE(converted.find(std::string("\xFF\x51\x03\x0F\x42\x40", 6)), std::string::npos);
+    EXPECT_EQ(data_.folder().read("Lesson1/Accompaniment.aif").substr(0, 4), "FORM");
+
+    // A second tempo gets a second cache file; the first one stays and is used
+    // again without the MIDI file.
+    write("lesson1/ABC-Notes.txt", "L:1/4\nQ:120\nCDEF\n");
+    ASSERT_EQ(load(3), (StopSeen{}));
+    const std::string cache120 = data_.folder().read("Lesson1/A120_00_Accompaniment.wav");
+    EXPECT_GT(cache120.size(), 44u);
+    EXPECT_LT(cache120.size(), cache60.size());  // the same music played twice as fast
+    std::filesystem::remove(data_.path("Lesson1/Accompaniment.mid"));
+    write("lesson1/ABC-Notes.txt", "L:1/4\nQ:60\nCDEF\n");
+    ASSERT_EQ(load(3), (StopSeen{}));
+    EXPECT_EQ(data_.folder().read("Lesson1/A060_00_Accompaniment.wav"), cache60);
+    EXPECT_EQ(accompanimentBufferSize(), static_cast<ALint>(cache60.size() - 44));
 }
 
 TEST_F(LessonLoader, SongReferenceNote) {
