@@ -103,7 +103,7 @@ TEST_F(ExerciseParts, FieldsLettersAndBlanks) {
     EXPECT_EQ(exerciseParts[2].randomNote, 10);
     EXPECT_EQ(exerciseParts[1].repeatCount, 50);
     EXPECT_EQ(exerciseParts[4].firstNote, 3);
-    // Part 0's flag is set; the others keep what they had.
+    // The first part's flag is set; the others keep what they had.
     EXPECT_EQ(exerciseParts[1].passed, 1);
     EXPECT_EQ(exerciseParts[2].passed, 0);
     EXPECT_EQ(vm::currentPartShape, 1);
