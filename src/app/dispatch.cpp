@@ -5,12 +5,14 @@
 #include "app/glut_calls.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "music/lesson_loader.h"
 
 namespace vm {
 
 namespace {
 
 constexpr ScreenHandlers kQuitHandlers{quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr ScreenHandlers kLessonLoaderHandlers{loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
 
@@ -21,6 +23,8 @@ void quitProgramDisplay() {
 
 const ScreenHandlers* screenHandlers(int32_t screen) {
     switch (screen) {
+        case lessonLoaderScreen:
+            return &kLessonLoaderHandlers;
         case quitProgram:
             return &kQuitHandlers;
         default:

@@ -19,7 +19,9 @@ struct DispatchRow {
 };
 
 constexpr DispatchRow kDispatchTable[] = {
-    {0, 146, "none"},
+    {0, 13, "none"},
+    {14, 14, "screen 14"},
+    {15, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
