@@ -275,7 +275,7 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
     const double lowestFirstFormant = frequency * 1.15;
     double phase = 0;
     const double step = frequency / kSampleRate;
-    double cycleStep = step;
+    double cycleStep = step, previousDraw = 0;
     NoiseSource jitter{0x27d4eb2fu ^ static_cast<uint32_t>(frequency * 1009)};
     for (std::size_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
@@ -303,10 +303,14 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
         phase += cycleStep;
         if (phase >= 1) {
             // A new glottal cycle: a voice never repeats its period exactly.
-            // The small random change of each cycle (jitter) averages out
-            // within a few cycles and leaves the note's pitch where it is.
+            // The change of each period (jitter) is the difference of two
+            // random draws, so the changes add up to almost nothing and even a
+            // low note holds its pitch over a few cycles, without the cycles
+            // falling into a pattern of their own.
             phase -= std::floor(phase);
-            cycleStep = step * (1 + kJitter * jitter.next());
+            double draw = jitter.next();
+            cycleStep = step / (1 + kJitter * (draw - previousDraw));
+            previousDraw = draw;
         }
 
         double voicing = score.voicing.value(t);
