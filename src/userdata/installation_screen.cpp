@@ -316,6 +316,11 @@ void installationPassiveMotion(int x, int y) {
 }
 
 void installationKeyboard(unsigned char key, int, int) {
+    // Keys typed faster than the frames: an edit that an earlier key finished
+    // is applied first, so this key goes where that edit leads (the password
+    // field after the name) instead of into the finished text.
+    if (editFinished && textEditActive && unit.pendingAction == editInProgress && unit.deferredAction == 0)
+        runInstallationActions();
     if (alertIsUp()) {
         if (key == 13 || key == 27) installationMouse(0, 1, 0, 0);
         return;

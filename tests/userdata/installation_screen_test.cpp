@@ -137,6 +137,15 @@ TEST_F(InstallationScreen, ATypedPasswordIsStoredHashedAndWipedFromMemory) {
     EXPECT_FALSE(vm::verifyAdminPassword("TeacherKey"));
 }
 
+TEST_F(InstallationScreen, KeysTypedFasterThanTheFramesGoWhereTheFinishedEditLeads) {
+    for (char c : std::string("Ada\rpass word\r\r")) screen::installationKeyboard(static_cast<unsigned char>(c), 0, 0);
+    frame();
+    EXPECT_EQ(vm::currentScreen, vm::userScreen);
+    vm::readUsersFile();
+    EXPECT_EQ(vm::users[0].name, "Ada");
+    EXPECT_TRUE(vm::verifyAdminPassword("pass word"));
+}
+
 TEST_F(InstallationScreen, FieldsKeepTheirOwnKeysAndAtMostFortyCharacters) {
     type(" +A b+");  // a leading blank and "+" are not name keys
     EXPECT_EQ(screen::adminNameField.caption, "A b");
