@@ -7,6 +7,7 @@
 #include "app/loading_screen.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "music/lesson_loader.h"
 #include "userdata/installation_screen.h"
 
 namespace vm {
@@ -26,6 +27,7 @@ constexpr ScreenHandlers kInstallationHandlers{
     installation_screen::installationSpecialKey,  installation_screen::installationMouse,
     installation_screen::installationMotion,      installation_screen::installationPassiveMotion};
 constexpr ScreenHandlers kQuitHandlers{quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr ScreenHandlers kLessonLoaderHandlers{loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
 
@@ -36,12 +38,17 @@ void quitProgramDisplay() {
 
 const ScreenHandlers* screenHandlers(int32_t screen) {
     switch (screen) {
+<<<<<<< HEAD
         case loadingScreen:
             return &kLoadingHandlers;
         case failureScreen:
             return &kFailureHandlers;
         case installationScreen:
             return &kInstallationHandlers;
+=======
+        case lessonLoaderScreen:
+            return &kLessonLoaderHandlers;
+>>>>>>> main
         case quitProgram:
             return &kQuitHandlers;
         default:

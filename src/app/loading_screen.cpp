@@ -7,6 +7,7 @@
 #include "app/glut_calls.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "audio_input/pitch_analysis.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
@@ -184,6 +185,7 @@ void finishLoading() {
     // see an error of theirs.
     alGetError();
     clearAlertLines();
+    clearRecordingHead();
     // The one-time widget set-ups of the screens follow here, each added with
     // its screen's unit.
 }

@@ -9,6 +9,7 @@
 #include "app/loading_screen.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "music/lesson_loader.h"
 #include "support/temp_folder.h"
 #include "userdata/installation_screen.h"
 
@@ -25,7 +26,9 @@ constexpr DispatchRow kDispatchTable[] = {
     {0, 0, "loading"},
     {1, 1, "failure"},
     {2, 2, "installation"},
-    {3, 146, "none"},
+    {3, 13, "none"},
+    {14, 14, "lesson loader"},
+    {15, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
@@ -49,6 +52,7 @@ const HandlerSet kHandlerSets[] = {
      {vm::installation_screen::drawInstallationScreen, vm::installation_screen::installationKeyboard,
       vm::installation_screen::installationSpecialKey, vm::installation_screen::installationMouse,
       vm::installation_screen::installationMotion, vm::installation_screen::installationPassiveMotion}},
+    {"lesson loader", {vm::loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr}},
     {"quit", {vm::quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr}},
 };
 
