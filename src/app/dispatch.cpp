@@ -38,17 +38,14 @@ void quitProgramDisplay() {
 
 const ScreenHandlers* screenHandlers(int32_t screen) {
     switch (screen) {
-<<<<<<< HEAD
         case loadingScreen:
             return &kLoadingHandlers;
         case failureScreen:
             return &kFailureHandlers;
         case installationScreen:
             return &kInstallationHandlers;
-=======
         case lessonLoaderScreen:
             return &kLessonLoaderHandlers;
->>>>>>> main
         case quitProgram:
             return &kQuitHandlers;
         default:
