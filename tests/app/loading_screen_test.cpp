@@ -134,6 +134,14 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
     alDeleteBuffers(vm::kSoundTableSize, vm::soundTable.data());
     alDeleteBuffers(4, vm::voiceToneBuffers.data());
     alGetError();
+    auto release = [](auto& textures) {
+        glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+        textures.fill(0);
+    };
+    release(vm::imageSet6Textures);
+    release(vm::imageSet7Textures);
+    release(vm::imageSet8Textures);
+    release(vm::imageSet9Textures);
 }
 
 TEST_F(LoadingScreen, ReleasingExitQuitsAtTheNextFrameAndLoadsNothingMore) {
