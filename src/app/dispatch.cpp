@@ -2,15 +2,30 @@
 
 #include <GL/gl.h>
 
+#include "app/failure_screen.h"
 #include "app/glut_calls.h"
+#include "app/loading_screen.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
 #include "music/lesson_loader.h"
+#include "userdata/installation_screen.h"
 
 namespace vm {
 
 namespace {
 
+constexpr ScreenHandlers kLoadingHandlers{
+    loading_screen::runLoadingScreen,    loading_screen::loadingScreenKeyboard,
+    loading_screen::loadingScreenSpecialKey, loading_screen::loadingScreenMouse,
+    loading_screen::loadingScreenMotion, loading_screen::loadingScreenPassiveMotion};
+constexpr ScreenHandlers kFailureHandlers{
+    failure_screen::drawFailureScreen,   failure_screen::failureScreenKeyboard,
+    failure_screen::failureScreenSpecialKey, failure_screen::failureScreenMouse,
+    failure_screen::failureScreenMotion, failure_screen::failureScreenPassiveMotion};
+constexpr ScreenHandlers kInstallationHandlers{
+    installation_screen::drawInstallationScreen,  installation_screen::installationKeyboard,
+    installation_screen::installationSpecialKey,  installation_screen::installationMouse,
+    installation_screen::installationMotion,      installation_screen::installationPassiveMotion};
 constexpr ScreenHandlers kQuitHandlers{quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr};
 constexpr ScreenHandlers kLessonLoaderHandlers{loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr};
 
@@ -23,6 +38,12 @@ void quitProgramDisplay() {
 
 const ScreenHandlers* screenHandlers(int32_t screen) {
     switch (screen) {
+        case loadingScreen:
+            return &kLoadingHandlers;
+        case failureScreen:
+            return &kFailureHandlers;
+        case installationScreen:
+            return &kInstallationHandlers;
         case lessonLoaderScreen:
             return &kLessonLoaderHandlers;
         case quitProgram:

@@ -5,9 +5,13 @@
 #include <map>
 #include <string>
 
+#include "app/failure_screen.h"
+#include "app/loading_screen.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "music/lesson_loader.h"
 #include "support/temp_folder.h"
+#include "userdata/installation_screen.h"
 
 namespace {
 
@@ -19,18 +23,50 @@ struct DispatchRow {
 };
 
 constexpr DispatchRow kDispatchTable[] = {
-    {0, 13, "none"},
-    {14, 14, "screen 14"},
+    {0, 0, "loading"},
+    {1, 1, "failure"},
+    {2, 2, "installation"},
+    {3, 13, "none"},
+    {14, 14, "lesson loader"},
     {15, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
 
+// Each named set with its six routines; a set must be complete and its own.
+struct HandlerSet {
+    const char* name;
+    vm::ScreenHandlers handlers;
+};
+
+const HandlerSet kHandlerSets[] = {
+    {"loading",
+     {vm::loading_screen::runLoadingScreen, vm::loading_screen::loadingScreenKeyboard,
+      vm::loading_screen::loadingScreenSpecialKey, vm::loading_screen::loadingScreenMouse,
+      vm::loading_screen::loadingScreenMotion, vm::loading_screen::loadingScreenPassiveMotion}},
+    {"failure",
+     {vm::failure_screen::drawFailureScreen, vm::failure_screen::failureScreenKeyboard,
+      vm::failure_screen::failureScreenSpecialKey, vm::failure_screen::failureScreenMouse,
+      vm::failure_screen::failureScreenMotion, vm::failure_screen::failureScreenPassiveMotion}},
+    {"installation",
+     {vm::installation_screen::drawInstallationScreen, vm::installation_screen::installationKeyboard,
+      vm::installation_screen::installationSpecialKey, vm::installation_screen::installationMouse,
+      vm::installation_screen::installationMotion, vm::installation_screen::installationPassiveMotion}},
+    {"lesson loader", {vm::loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {"quit", {vm::quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr}},
+};
+
+bool sameHandlers(const vm::ScreenHandlers& a, const vm::ScreenHandlers& b) {
+    return a.display == b.display && a.keyboard == b.keyboard && a.specialKey == b.specialKey &&
+           a.mouse == b.mouse && a.motion == b.motion && a.passiveMotion == b.passiveMotion;
+}
+
 std::string handlerSetName(int screen) {
     const vm::ScreenHandlers* h = vm::screenHandlers(screen);
     if (!h) return "none";
-    if (h == vm::screenHandlers(vm::quitProgram)) return "quit";
-    return "screen " + std::to_string(screen);
+    for (const HandlerSet& set : kHandlerSets)
+        if (sameHandlers(*h, set.handlers)) return set.name;
+    return "unknown set of screen " + std::to_string(screen);
 }
 
 TEST(ScreenDispatch, EveryScreenNumberReachesItsHandlerSet) {
