@@ -20,7 +20,7 @@ struct Analysis {
     int32_t third = -7, fifth = -7, seventh = -7;
 };
 
-Analysis analyse(int key, std::initializer_list<int> notes) {
+Analysis analyse(int key, const std::vector<int>& notes) {
     soundNotes(notes);
     Analysis a;
     a.recognised = vm::analyseChord(key, a.spellingKey, a.pattern, a.quality, a.position, a.low, a.middle, a.high,
@@ -48,7 +48,7 @@ std::vector<Written> writeChord(int key, const Analysis& a) {
 }
 
 TEST(AnalyseChord, RecognisesADominantSeventhInAnyVoiceOrder) {
-    for (auto notes : {std::initializer_list<int>{27, 31, 34, 37}, {37, 27, 34, 31}, {34, 37, 31, 27}}) {
+    for (const std::vector<int>& notes : {std::vector<int>{27, 31, 34, 37}, {37, 27, 34, 31}, {34, 37, 31, 27}}) {
         Analysis a = analyse(0, notes);
         ASSERT_TRUE(a.recognised);
         EXPECT_EQ(vm::stepPatternNames[a.pattern], "S_4_3_3");
@@ -101,16 +101,7 @@ TEST(AnalyseChord, NamesInversionsAndRoots) {
         {0, {32, 36, 39}, "T_4_3", Q::major, vm::RootPosition, 32, 5},  // F major spelled in key 5
     };
     for (const Case& c : cases) {
-        soundNotes({});
-        int k = 1;
-        for (int note : c.notes) {
-            vm::exerciseVoices[k].voiceNumber = k;
-            vm::exerciseVoices[k].note = note;
-            vm::exerciseVoices[k].step = vm::noteNumberToStep(note);
-            vm::exerciseVoices[k].active = true;
-            ++k;
-        }
-        vm::collectActiveVoices();
+        soundNotes(c.notes);
         Analysis a;
         a.recognised = vm::analyseChord(c.key, a.spellingKey, a.pattern, a.quality, a.position, a.low, a.middle,
                                         a.high, a.root, a.third, a.fifth, a.seventh);
@@ -153,15 +144,7 @@ TEST(AnalyseChord, ReportsHowFarUnrecognisedVoicesMatched) {
         {{27, 32, 36, 40}, "S_x_x_x"}, {{27, 28, 29, 30}, "S_1_x_x"}, {{27, 27, 27, 27}, "S_x_x_x"},
     };
     for (const Case& c : cases) {
-        soundNotes({});
-        int k = 1;
-        for (int note : c.notes) {
-            vm::exerciseVoices[k].note = note;
-            vm::exerciseVoices[k].voiceNumber = k;
-            vm::exerciseVoices[k].active = true;
-            ++k;
-        }
-        vm::collectActiveVoices();
+        soundNotes(c.notes);
         Analysis b;
         EXPECT_FALSE(vm::analyseChord(0, b.spellingKey, b.pattern, b.quality, b.position, b.low, b.middle, b.high,
                                       b.root, b.third, b.fifth, b.seventh));
@@ -175,7 +158,7 @@ TEST(SpellChordVoice, WritesTheChordAsAStackOfThirds) {
     // key = key); these are such chords.
     struct Case {
         int key;
-        std::initializer_list<int> notes;
+        std::vector<int> notes;
         std::vector<Written> written;
     };
     const Case cases[] = {

@@ -172,7 +172,7 @@ TEST(MusicInfoPanel, NamesTriadsAndTheirPositions) {
     struct Case {
         int key;
         bool minor;
-        std::initializer_list<int> notes;
+        std::vector<int> notes;
         std::vector<std::string> texts;
     };
     const Case cases[] = {
@@ -210,7 +210,7 @@ TEST(MusicInfoPanel, NamesTriadsAndTheirPositions) {
 
 TEST(MusicInfoPanel, NamesSeventhChords) {
     struct Case {
-        std::initializer_list<int> notes;
+        std::vector<int> notes;
         std::vector<std::string> texts;
     };
     const Case cases[] = {
@@ -265,7 +265,7 @@ TEST(ChordPositionName, ComposesInversionAndDegree) {
         int key;
         bool minor;
         int inversion, root;
-        std::initializer_list<int> notes;
+        std::vector<int> notes;
         PanelTexts texts;
     };
     const Case cases[] = {

@@ -16,7 +16,7 @@ protected:
         vm::setKeyAccidentals(0);
         vm::shakeOffset = {0, 0};
     }
-    static void voicesOn(std::initializer_list<int> notes) {
+    static void voicesOn(const std::vector<int>& notes) {
         theory_test::soundNotes(notes);
         for (int k = 1; k <= 4; ++k) vm::exerciseVoices[k].x = 332;
     }

@@ -2,8 +2,8 @@
 // throw instead of ending the test process.
 #pragma once
 
-#include <initializer_list>
 #include <ostream>
+#include <vector>
 
 #include "app/stop.h"
 #include "music/transposition.h"
@@ -21,7 +21,7 @@ struct StopsThrow {
 
 // Puts the notes into exercise voices 1..n (active, raw steps set, the others
 // inactive) and collects them into the sounding voices as the screens do.
-inline void soundNotes(std::initializer_list<int> notes) {
+inline void soundNotes(const std::vector<int>& notes) {
     for (int k = 1; k <= vm::kVoiceCount; ++k) vm::exerciseVoices[k] = vm::ExerciseVoice{};
     int k = 1;
     for (int note : notes) {
