@@ -1,0 +1,9 @@
+#include "statistics/version_text.h"
+
+namespace vm {
+
+const char* buildVersionText = nullptr;
+
+void initStatisticsPagesUnit() { buildVersionText = kVelmarocVersionText; }
+
+}  // namespace vm
