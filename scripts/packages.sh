@@ -5,6 +5,7 @@ VELMAROC_PACKAGES=(
   libfluidsynth-dev timgm6mb-soundfont libgtk-3-dev libsodium-dev
   espeak-ng libcairo2-dev
   libx11-dev libxtst-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libaubio-dev  # only for the side-by-side pitch benchmark (bench/pitch-accuracy)
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils sox vorbis-tools
 )
 

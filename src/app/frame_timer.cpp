@@ -1,25 +1,18 @@
 #include "app/frame_timer.h"
 
-#include <AL/alc.h>
-
 #include <cmath>
 
 #include "app/dispatch.h"
 #include "app/glut_calls.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "audio_input/capture.h"
 
 namespace vm {
 
 namespace {
 
 int32_t realElapsedTime() { return callGlutGet(kGlutElapsedTime); }
-
-int32_t realWaitingSamples() {
-    ALCint count = 0;
-    if (captureDevice) alcGetIntegerv(captureDevice, captureSamplesEnum, 1, &count);
-    return count;
-}
 
 void realArm(int32_t milliseconds, int32_t value) {
     callGlutTimerFunc(static_cast<unsigned int>(milliseconds), scheduleFrame, value);
@@ -35,10 +28,10 @@ int32_t nearest(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
 
 }  // namespace
 
-FrameTimerHooks frameTimerHooks{realElapsedTime, realWaitingSamples, displayScreen, realArm, realQuit};
+FrameTimerHooks frameTimerHooks{realElapsedTime, pendingCaptureSamples, displayScreen, realArm, realQuit};
 
 void useRealFrameTimerHooks() {
-    frameTimerHooks = {realElapsedTime, realWaitingSamples, displayScreen, realArm, realQuit};
+    frameTimerHooks = {realElapsedTime, pendingCaptureSamples, displayScreen, realArm, realQuit};
 }
 
 int32_t captureBlockInterval(int32_t waiting) {

@@ -9,7 +9,8 @@
 
 namespace vm {
 
-inline constexpr double kGridPeriodMs = 20480.0 / 441.0;           // 46.4399... ms
+// 20480/441 ms, the duration of 2048 samples, to the digits the grid is built on.
+inline constexpr double kGridPeriodMs = 46.43990929705215;
 inline constexpr double kIntervalCapTestMs = 464.3990929705216;  // ten grid periods
 inline constexpr int32_t kIntervalCapMs = 464;
 inline constexpr int32_t kFirstTimerDelayMs = 46;

@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include <AL/al.h>
 #include <AL/alc.h>
 #include <GL/freeglut.h>
 #include <climits>
@@ -15,6 +14,7 @@
 #include "app/glut_calls.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "audio_input/capture.h"
 #include "platform/midi_synth.h"
 #include "platform/paths.h"
 #include "userdata/admin_password.h"
@@ -22,13 +22,6 @@
 namespace vm {
 
 namespace {
-
-// The OpenAL error state of the current context. With no playback device
-// there is no context, and a missing playback device is no error at start-up.
-ALenum readAlError() {
-    if (!alcGetCurrentContext()) return AL_NO_ERROR;
-    return alGetError();
-}
 
 uint32_t tickCount() {
     timespec ts{};
@@ -45,39 +38,6 @@ void openDebugLog() {
     if (debugLogPath.size() >= PATH_MAX) std::exit(7);
     debugLog = std::fopen(debugLogPath.c_str(), "wb");
     if (!debugLog) std::exit(8);
-}
-
-void openPlaybackDevice() {
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device) return;
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (context) alcMakeContextCurrent(context);
-}
-
-void openCaptureDevice() {
-    ALCdevice* playback = alcGetContextsDevice(alcGetCurrentContext());
-    alcIsExtensionPresent(playback, "ALC_EXT_CAPTURE");
-    readAlError();
-    ALCenum defaultSpecifier = alcGetEnumValue(playback, "ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER");
-    if (readAlError() != AL_NO_ERROR) stopProgram(0, 263);
-    alcGetString(playback, defaultSpecifier);
-    alcIsExtensionPresent(playback, "ALC_ENUMERATION_EXT");
-    if (readAlError() != AL_NO_ERROR) stopProgram(0, 264);
-    ALCenum deviceSpecifier = alcGetEnumValue(playback, "ALC_CAPTURE_DEVICE_SPECIFIER");
-    if (readAlError() != AL_NO_ERROR) stopProgram(0, 265);
-    alcGetString(playback, deviceSpecifier);
-
-    captureDevice = alcCaptureOpenDevice(nullptr, 44100, AL_FORMAT_MONO16, 220500);
-    if (readAlError() != AL_NO_ERROR) stopProgram(0, 266);
-    if (!captureDevice) {
-        failureReason = noCaptureDevice;
-        currentScreen = failureScreen;
-    }
-    captureSamplesEnum = alcGetEnumValue(captureDevice, "ALC_CAPTURE_SAMPLES");
-    if (readAlError() != AL_NO_ERROR) {
-        failureReason = noCaptureDevice;
-        currentScreen = failureScreen;
-    }
 }
 
 void createWindow(int argc, char** argv) {
@@ -104,6 +64,13 @@ void createWindow(int argc, char** argv) {
 }
 
 }  // namespace
+
+void openPlaybackDevice() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (context) alcMakeContextCurrent(context);
+}
 
 void copyMemory(void* destination, const void* source, int length) {
     if (length > 0) std::memmove(destination, source, static_cast<std::size_t>(length));

@@ -7,6 +7,10 @@ namespace vm {
 // Never returns.
 [[noreturn]] void runMainProgram(int argc, char** argv);
 
+// Opens the default playback device and makes a context on it current. A
+// missing playback device is no error here: sound output just stays silent.
+void openPlaybackDevice();
+
 // copyMemory(destination, source, length): overlapping regions are handled
 // like a memory move.
 void copyMemory(void* destination, const void* source, int length);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -179,6 +180,77 @@ TEST_F(FrameTimer, CaptureStartedDuringTheDisplayPacesTheNextTickByTheBlock) {
     vm::scheduleFrame(1);
     EXPECT_EQ(world.armed.back(), vm::captureBlockInterval(1024));
     EXPECT_EQ(vm::captureBlockInterval(1024), 24);  // nearest(1024 / 44.1 + 1) = nearest(24.22)
+}
+
+TEST_F(FrameTimer, IntervalsAreClampedToZeroAndCappedAt464) {
+    // Without capture the interval aims at the grid point: frameGridStart -
+    // now for the first frame of a grid.
+    struct Case {
+        int32_t gridStart;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {1000 + 463, 463}, {1000 + 464, 464}, {1000 + 465, 464}, {1000 + 5000, 464},
+        {1000, 0},         {1000 - 1, 0},     {1000 - 400, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        world.now = 1000;
+        vm::frameGridStart = c.gridStart;
+        vm::frameCount = 0;
+        vm::scheduleFrame(1);
+        EXPECT_EQ(world.armed.back(), c.expected) << c.gridStart;
+        EXPECT_EQ(vm::nextTimerInterval, c.expected);
+    }
+}
+
+TEST_F(FrameTimer, MoreThanABlockWaitingGivesAnImmediateTick) {
+    vm::captureRunning = true;
+    setDeadlines(1000000, 1000000, 1000000);
+    world.waiting = 4096;  // nearest(-2048 / 44.1 + 1) = -45
+    EXPECT_EQ(vm::captureBlockInterval(4096), -45);
+    vm::scheduleFrame(1);
+    EXPECT_EQ(world.armed.back(), 0);
+    EXPECT_FALSE(vm::eventFrame);
+}
+
+TEST_F(FrameTimer, FarDeadlinesKeepTheBlockRhythmAndResyncEveryTick) {
+    vm::captureRunning = true;
+    setDeadlines(1000000, 1000000, 1000000);
+    world.displayCost = 6;
+    vm::resyncPending = true;
+    // Each tick the display takes one block, and about one block arrives until the next tick.
+    for (int tickNumber = 0; tickNumber < 5; ++tickNumber) {
+        world.waiting = 2100;
+        vm::frameTimerHooks.display = [] {
+            world.now += world.displayCost;
+            world.waiting -= 2048;
+            vm::consumedSampleCount += 2048;
+        };
+        tick();
+        EXPECT_FALSE(vm::eventFrame);
+        EXPECT_TRUE(vm::resyncPending);
+        EXPECT_EQ(vm::shortTickCount, 0);
+        // The clock came from the count of captured samples, plus the display's time.
+        const int32_t fromSamples =
+            static_cast<int32_t>(std::nearbyint((vm::consumedSampleCount - 2048 + 2100) / 44.1));
+        EXPECT_EQ(vm::audioClock, fromSamples + 6) << tickNumber;
+        EXPECT_EQ(world.armed.back(), vm::captureBlockInterval(2100 - 2048) + 1);
+    }
+}
+
+TEST_F(FrameTimer, EventTimingOverridesTheIntervalButKeepsTheEventFlags) {
+    vm::captureRunning = true;
+    vm::audioClock = 1000;
+    vm::lastTickTime = 0;
+    world.now = 0;
+    vm::eventTimingActive = true;
+    vm::eventTimingBase = 900;
+    setDeadlines(1300, 1010, 1000000);  // the melody is due first
+    vm::scheduleFrame(1);
+    EXPECT_TRUE(vm::eventFrame);
+    EXPECT_FALSE(vm::resyncPending);
+    EXPECT_EQ(world.armed.back(), 1300 - 900 + 1);
 }
 
 }  // namespace

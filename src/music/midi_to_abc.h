@@ -1,0 +1,72 @@
+// MIDI-to-ABC converter: one track of a Standard MIDI File becomes a
+// single-voice tune in the ABC dialect that the program's own song reader
+// loads (highest note where notes overlap, sixteenth-note grid, bar lines from
+// the file's meter, ties, broken rhythms, triplets, loudness marks and lyric
+// lines under every four bars).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "music/midi_reader.h"
+
+namespace vm {
+
+// Converts midiPath to ABC text in abcPath and leaves a byte copy of the input
+// in outMidiPath. pickupSteps > 0 makes the first bar that many sixteenths
+// long; track -1 lets the converter choose the melody track. Returns only on
+// success: every failure ends the program.
+void convertMidiToAbc(const std::string& midiPath, const std::string& outMidiPath, const std::string& abcPath,
+                      int32_t pickupSteps, int32_t track);
+
+namespace midi {
+
+// The fixed source path named on the first line and in the default title.
+inline constexpr const char* kAbcSourcePath = "/Users/user/Notaflux/midi_in.mid";
+
+// ---- Converter state -------------------------------------------------------
+extern int32_t asig;
+extern int32_t bsig;
+extern int32_t unitLength;
+inline constexpr int32_t partsPerUnit = 2;
+extern int32_t partsPerBarUnit;
+extern double gridTicks;
+extern int32_t barSize;
+extern int32_t headerAsig;
+extern int32_t headerBsig;
+extern int32_t headerUnitLength;
+extern int32_t headerThirtySeconds;
+extern bool meterSet;
+extern bool sharpKey;
+extern std::array<int32_t, 12> keyAlteration;
+extern std::array<char, 256> noteLetters;
+extern int32_t lyricTrack;
+extern int32_t melodyTrack;
+extern int32_t firstNoteTrack;
+extern int32_t chosenTrack;
+extern bool linePending;
+extern bool karaokeLineMode;
+extern std::string abcText;  // the text being written
+
+// The per-file reset made at the start of every conversion: tempo, time
+// signature and copyright back to the MIDI defaults, track names, track
+// entries, meter, current track, karaoke count, key and the channel entries of
+// a format-0 file.
+void resetMidiParse();
+void setMeter(int32_t numerator, int32_t denominator, int32_t thirtySecondsPerQuarter);
+void writeTempoLine();
+double ticksToSeconds(int64_t ticks, int16_t division, int32_t tempo);
+void computeNoteGaps(int32_t track);
+void quantizeTrack(int32_t track, double gridTicks);
+void setupKey(int32_t sharps);
+void writeTrack(int32_t track, int32_t pickupSteps);
+void writePitch(const MidiNote& note);
+void writeLength(int64_t numerator, int64_t denominator);
+int64_t validNoteLength(int64_t steps);
+bool lyricsFitTrack(int32_t lyricTrack, int32_t track);
+void endLineIfPending();
+
+}  // namespace midi
+}  // namespace vm

@@ -1,0 +1,188 @@
+// The program's own capture and pitch analysis against the virtual microphone
+// of the headless environment: the device is opened as start-up opens it,
+// blocks are read by the capture routine every exercise uses, and windows are
+// analysed as the singing engines analyse them.
+#include <gtest/gtest.h>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "app/startup.h"
+#include "audio_input/capture.h"
+#include "audio_input/pitch_analysis.h"
+#include "harness/harness.h"
+#include "ui/message_area.h"
+#include "ui/widgets.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+int lostReports = 0;
+
+class VirtualMicrophone : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::resetSharedState();
+        vm::useRealCaptureHooks();
+        lostReports = 0;
+    }
+    void TearDown() override {
+        vm::stopCapture();
+        vm::useRealCaptureHooks();
+        if (vm::captureDevice) alcCaptureCloseDevice(vm::captureDevice);
+        if (ALCcontext* context = alcGetCurrentContext()) {
+            ALCdevice* device = alcGetContextsDevice(context);
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+            alcCloseDevice(device);
+        }
+        vm::resetSharedState();
+        vm::clearAlertLines();
+    }
+
+    static void openLikeStartUp() {
+        vm::openPlaybackDevice();
+        vm::openCaptureDevice();
+    }
+
+    // One block as a singing engine takes it: append it to the take and
+    // analyse the window of the previous and the newest block.
+    static double analyseNextBlock(int32_t& recordPosition, double& period) {
+        std::copy(vm::captureBlock.begin(), vm::captureBlock.begin() + vm::kCaptureBlockSize,
+                  vm::recordingBuffer.begin() + recordPosition);
+        int32_t level = 0, peak = 0;
+        int16_t offset = 0;
+        double absoluteSum = 0, frequency = 0;
+        vm::smoothAndMeasure(recordPosition - 2048, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
+        vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, period);
+        vm::consumedSampleCount += 2048;
+        recordPosition += 2048;
+        return frequency;
+    }
+};
+
+TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
+    REQUIRE_HEADLESS();
+    openLikeStartUp();
+    ASSERT_NE(vm::captureDevice, nullptr);
+    EXPECT_EQ(vm::failureReason, vm::noFailure);
+    EXPECT_EQ(vm::currentScreen, vm::loadingScreen);
+
+    const std::string wav = harness::artifactFolder() + "/microphone-440.wav";
+    std::filesystem::create_directories(harness::artifactFolder());
+    ASSERT_TRUE(harness::writeSineWav(wav, 440.0, 4.0, 0.4));
+
+    vm::clearRecordingHead();
+    vm::startCapture();
+    vm::consumedSampleCount = 0;
+    ASSERT_TRUE(vm::captureRunning);
+    harness::MicrophoneFeed feed(wav);
+
+    int32_t recordPosition = 2048;
+    double period = 0;
+    std::vector<double> pitched;
+    std::ostringstream trace;
+    const auto started = std::chrono::steady_clock::now();
+    for (int block = 0; block < 70; ++block) {
+        ASSERT_TRUE(vm::readCaptureBlock()) << "block " << block;
+        const double f = analyseNextBlock(recordPosition, period);
+        trace << f << ' ';
+        if (f >= 10.0) pitched.push_back(f);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    vm::stopCapture();
+    EXPECT_FALSE(vm::captureRunning);
+
+    // 70 blocks are 3.25 s of sound: reading them is paced by the device.
+    EXPECT_GT(seconds, 2.5);
+    ASSERT_GE(pitched.size(), 40u) << trace.str();
+    for (double f : pitched) EXPECT_NEAR(f, 440.0, 0.5) << trace.str();
+    std::sort(pitched.begin(), pitched.end());
+    std::printf("captured 70 blocks in %.2f s; %zu windows pitched, %.3f .. %.3f Hz, median %.3f Hz\n", seconds,
+                pitched.size(), pitched.front(), pitched.back(), pitched[pitched.size() / 2]);
+}
+
+TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringEndsCaptureAfterTwoSeconds) {
+    REQUIRE_HEADLESS();
+    openLikeStartUp();
+    ASSERT_NE(vm::captureDevice, nullptr);
+    vm::startCapture();
+    ASSERT_TRUE(vm::readCaptureBlock());
+    vm::captureHooks.deviceLost = [] {
+        ++lostReports;
+        vm::reportCaptureDeviceLost();
+    };
+
+    // Suspending the microphone's sink (and so its monitor, the capture
+    // source) is what an unplugged microphone looks like to the program.
+    const char* mic = std::getenv("HEADLESS_MIC_SINK");
+    const std::string sink = mic ? mic : "mic";
+    ASSERT_EQ(std::system(("pactl suspend-sink " + sink + " 1").c_str()), 0);
+    const auto before = std::chrono::steady_clock::now();
+    bool gotSound = true;
+    for (int block = 0; block < 200 && gotSound; ++block) gotSound = vm::readCaptureBlock();
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    EXPECT_EQ(std::system(("pactl suspend-sink " + sink + " 0").c_str()), 0);
+
+    EXPECT_FALSE(gotSound);
+    EXPECT_FALSE(vm::captureRunning);
+    EXPECT_EQ(lostReports, 1);
+    EXPECT_EQ(vm::alertLines[0], "Sorry");
+    EXPECT_EQ(vm::alertLines[1], "Your sound input device is not supported");
+    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_LT(waited, 4.0);  // whatever was still buffered, then two seconds
+    EXPECT_TRUE(std::all_of(vm::captureBlock.begin(), vm::captureBlock.begin() + 2048, [](int16_t s) { return s == 0; }));
+
+    // Plugged in again, the next start captures as before.
+    vm::useRealCaptureHooks();
+    vm::startCapture();
+    EXPECT_TRUE(vm::readCaptureBlock());
+    EXPECT_TRUE(vm::captureRunning);
+}
+
+TEST_F(VirtualMicrophone, WithoutACaptureDeviceStartUpRecordsReasonOne) {
+    REQUIRE_HEADLESS();
+    // OpenAL Soft reads its driver list once per process, so the start-up runs
+    // in a fresh process that knows only the null driver (playback only).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            openLikeStartUp();
+            std::fprintf(stderr, "failureReason=%d currentScreen=%d device=%s\n", vm::failureReason,
+                         vm::currentScreen, vm::captureDevice ? "open" : "none");
+            // Nothing captures: starting gives up after its wait, reads are silence.
+            vm::startCapture();
+            const bool sound = vm::readCaptureBlock();
+            std::fprintf(stderr, "captureRunning=%d sound=%d\n", vm::captureRunning, sound);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "failureReason=1 currentScreen=1 device=none\ncaptureRunning=0 sound=0");
+}
+
+TEST(NoCaptureDevice, TheProgramStillOpensItsWindowAndClosesCleanly) {
+    REQUIRE_HEADLESS();
+    harness::TempDataHome home;
+    home.makeFolder("ResourceFiles");
+    harness::Program program(home.path(), {{"ALSOFT_DRIVERS", "null"}});
+    ASSERT_NE(program.findWindow("velmaroc"), 0u) << program.log();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(program.running());
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+}
+
+}  // namespace
