@@ -7,6 +7,10 @@
 
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "screens/information_screens.h"
+#include "screens/lesson_menu.h"
+#include "screens/lesson_overview.h"
+#include "screens/user_screen.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -19,7 +23,16 @@ struct DispatchRow {
 };
 
 constexpr DispatchRow kDispatchTable[] = {
-    {0, 146, "none"},
+    {0, 2, "none"},
+    {3, 3, "user selection"},
+    {4, 4, "about box"},
+    {5, 5, "none"},
+    {6, 6, "lesson menu"},
+    {7, 17, "none"},
+    {18, 18, "lesson overview"},
+    {19, 19, "song information"},
+    {20, 20, "song sample"},
+    {21, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
@@ -27,7 +40,13 @@ constexpr DispatchRow kDispatchTable[] = {
 std::string handlerSetName(int screen) {
     const vm::ScreenHandlers* h = vm::screenHandlers(screen);
     if (!h) return "none";
-    if (h == vm::screenHandlers(vm::quitProgram)) return "quit";
+    if (h->display == vm::quitProgramDisplay) return "quit";
+    if (h->display == vm::user_screen::drawUserScreen) return "user selection";
+    if (h->display == vm::about_box::drawAboutBox) return "about box";
+    if (h->display == vm::lesson_menu::drawLessonMenu) return "lesson menu";
+    if (h->display == vm::lesson_overview::drawLessonOverview) return "lesson overview";
+    if (h->display == vm::song_information::drawSongInformation) return "song information";
+    if (h->display == vm::song_sample::drawSongSample) return "song sample";
     return "screen " + std::to_string(screen);
 }
 
@@ -59,6 +78,15 @@ TEST(ScreenDispatch, SharedAndPartialHandlerSets) {
         EXPECT_EQ(h->mouse, nullptr);
         EXPECT_EQ(h->motion, nullptr);
         EXPECT_EQ(h->passiveMotion, nullptr);
+    }
+}
+
+TEST(ScreenDispatch, TheNavigationScreensTakeEveryEvent) {
+    for (int screen : {3, 4, 6, 18, 19, 20}) {
+        const vm::ScreenHandlers* h = vm::screenHandlers(screen);
+        ASSERT_NE(h, nullptr) << "screen " << screen;
+        EXPECT_TRUE(h->display && h->keyboard && h->specialKey && h->mouse && h->motion && h->passiveMotion)
+            << "screen " << screen;
     }
 }
 
