@@ -143,7 +143,7 @@ void drawTexts() {
     drawPanel(kWhitePanel, 100, 940, 230, 650);
     drawScreenText(kPanelText, "About", 130, 620);
     drawScreenText(kPanelText, "Version", 130, 340);
-    drawScreenText(kPanelText, buildVersionText ? buildVersionText : "", 130, 320);
+    drawScreenText(kPanelText, statistics_pages::buildVersionText, 130, 320);
     drawGroup("Control:", 350, 185, 345, 983, 130, 178);
     drawScreenText(kBlackText, "Close About-Box .........", 350, 158);
 }

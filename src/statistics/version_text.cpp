@@ -1,9 +1,9 @@
 #include "statistics/version_text.h"
 
-namespace vm {
+namespace vm::statistics_pages {
 
-const char* buildVersionText = nullptr;
+std::string_view buildVersionText;
 
-void initStatisticsPagesUnit() { buildVersionText = kVelmarocVersionText; }
+void initStatisticsPagesUnit() { buildVersionText = kProgramVersionText; }
 
-}  // namespace vm
+}  // namespace vm::statistics_pages

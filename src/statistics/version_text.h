@@ -1,15 +1,18 @@
-// The program's one-line version text, shown by the loading screen and the
-// about box. The statistics unit stores it when the program starts.
+// The program's version text, shown under "Version" by the loading screen and
+// the about box. It belongs to the statistics pages unit, which stores it when
+// the program starts.
 #pragma once
 
-namespace vm {
+#include <string_view>
 
-inline constexpr const char* kVelmarocVersionText = "Velmaroc version 1.16 (Windows) 2014/08/31 22:43:56";
+namespace vm::statistics_pages {
 
-// None until initStatisticsPagesUnit has run.
-extern const char* buildVersionText;
+inline constexpr std::string_view kProgramVersionText = "Velmaroc version 1.16 (Windows) 2014/08/31 22:43:56";
 
-// Called once at start-up, before the loading screen's first frame.
+// Empty until initStatisticsPagesUnit has run.
+extern std::string_view buildVersionText;
+
+// The unit's start-of-run initialisation: stores buildVersionText.
 void initStatisticsPagesUnit();
 
-}  // namespace vm
+}  // namespace vm::statistics_pages

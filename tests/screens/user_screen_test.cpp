@@ -373,7 +373,7 @@ TEST_F(UserScreen, TheRightToDeleteEndsWhenTheScreenIsLeft) {
 // A statistics file of the user's timeline under the given name, built from
 // the shared format helpers.
 std::string statisticsFile(const vm::UserRecord& user, const std::string& name) {
-    std::vector<std::string> lines{vm::formatStatisticsHeader(42005), vm::formatReservedLine(vm::kVelmarocVersionText),
+    std::vector<std::string> lines{vm::formatStatisticsHeader(42005), vm::formatReservedLine(vm::statistics_pages::kProgramVersionText),
                                    name};
     int64_t days = 0, hits = 0, misses = 0;
     for (const vm::TimelineDay& day : user.timeline) {
