@@ -5,6 +5,7 @@
 #include "app/glut_calls.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "music/lesson_loader.h"
 #include "screens/information_screens.h"
 #include "screens/lesson_menu.h"
 #include "screens/lesson_overview.h"
@@ -35,6 +36,7 @@ constexpr ScreenHandlers kSongInformationHandlers{
 constexpr ScreenHandlers kSongSampleHandlers{
     song_sample::drawSongSample,  song_sample::songSampleKeyboard, song_sample::songSampleSpecialKey,
     song_sample::songSampleMouse, song_sample::songSampleMotion,   song_sample::songSamplePassiveMotion};
+constexpr ScreenHandlers kLessonLoaderHandlers{loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
 
@@ -57,6 +59,8 @@ const ScreenHandlers* screenHandlers(int32_t screen) {
             return &kSongInformationHandlers;
         case songSampleScreen:
             return &kSongSampleHandlers;
+        case lessonLoaderScreen:
+            return &kLessonLoaderHandlers;
         case quitProgram:
             return &kQuitHandlers;
         default:

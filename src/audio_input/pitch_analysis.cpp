@@ -93,11 +93,15 @@ void smoothAndMeasure(int32_t start, int16_t* smoothed, int32_t& level, int32_t&
     if (centring < 0 && minimum + centring < -32768) centring = -32768 - minimum;
     offset = static_cast<int16_t>(centring);
 
+    // The level is the dominant peak's distance from the centre line. For the
+    // minimum that is |minimum + offset|: adding the offset to |minimum| would
+    // count the centring twice and, for a wave whose negative half is the
+    // larger one, report up to twice its real loudness.
     if (std::abs(maximum) > std::abs(minimum)) {
         level = std::abs(maximum) + centring;
         peakPosition = maximumIndex;
     } else {
-        level = std::min(std::abs(minimum) + centring, 32767);
+        level = std::min(std::abs(minimum + centring), 32767);
         peakPosition = minimumIndex;
     }
 }

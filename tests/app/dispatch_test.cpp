@@ -7,6 +7,7 @@
 
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "music/lesson_loader.h"
 #include "screens/information_screens.h"
 #include "screens/lesson_menu.h"
 #include "screens/lesson_overview.h"
@@ -28,7 +29,9 @@ constexpr DispatchRow kDispatchTable[] = {
     {4, 4, "about box"},
     {5, 5, "none"},
     {6, 6, "lesson menu"},
-    {7, 17, "none"},
+    {7, 13, "none"},
+    {14, 14, "lesson loader"},
+    {15, 17, "none"},
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
@@ -41,6 +44,7 @@ std::string handlerSetName(int screen) {
     const vm::ScreenHandlers* h = vm::screenHandlers(screen);
     if (!h) return "none";
     if (h->display == vm::quitProgramDisplay) return "quit";
+    if (h->display == vm::loadLesson) return "lesson loader";
     if (h->display == vm::user_screen::drawUserScreen) return "user selection";
     if (h->display == vm::about_box::drawAboutBox) return "about box";
     if (h->display == vm::lesson_menu::drawLessonMenu) return "lesson menu";

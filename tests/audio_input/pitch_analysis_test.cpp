@@ -99,9 +99,10 @@ TEST_F(PitchAnalysis, OffsetLevelAndPeakFollowTheExtremes) {
     const Case cases[] = {
         {32767, -32768, 0, 32767, true},   // full scale both ways: level 32,768 capped
         {3000, -1000, -1000, 2000, false}, // the maximum dominates
-        {1000, -3000, 1000, 4000, true},   // the minimum dominates: its size plus the offset
+        {1000, -3000, 1000, 2000, true},   // the minimum dominates: its distance from the centre
         {2000, -2000, 0, 2000, true},      // a tie goes to the minimum
-        {100, -32768, 16334, 32767, true}, // 32,768 + 16,334 capped
+        {100, -32768, 16334, 16434, true},
+        {-200, -500, 350, 150, true},      // all negative
         {32767, -101, -16333, 16434, false},
         {500, 200, -350, 150, false},      // all positive
     };
