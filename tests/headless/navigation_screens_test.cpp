@@ -1,14 +1,16 @@
 // The start and navigation screens in a real window, driven by the mouse and
 // keys: the user selection (adding two users, signing one in), the lesson
-// menu (paging, a skip choice, ShowOptions, ChangeUser), the about box, the
-// lesson overview with its description, and the end with exit code 0. The
+// menu (paging, a skip choice, ShowOptions, starting a lesson), the lesson
+// loader and the lesson overview with its description, back to the menu and
+// the user selection, the about box, and the end with exit code 0. The
 // screens run in the test program velmaroc_navigation_screens, which enters
-// them without the loading screen; the users and score files are made by the
-// test. Screenshots go to the artifact folder.
+// them without the loading screen; the users and score files and the lesson's
+// files are made by the test. Screenshots go to the artifact folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -63,6 +65,15 @@ protected:
         vm::dataFolder = home_.dataFolder();
         vm::createScoreFile();
         vm::createUsersFile("Teacher", "Secret+Word 1");
+        // Lesson 3's files and its accompaniment at the song's tempo.
+        home_.makeFolder("lesson1");
+        writeText("lesson1/ABC-Notes.txt", "T:Little tune\nM:4/4\nL:1/4\nQ:60\nK:F\n|zFGA|B2c2|\n");
+        writeText("lesson1/ABC-Chords.txt", "L:1/1\n\"F\"F \"Bb\"B\n");
+        writeText("lesson1/ExerciseParts.txt", "Song\n1.25\n0;3;f;24-36;a;2;n.\n4;5;f;24-36;a;2;n.\n");
+        ASSERT_TRUE(harness::writeSineWav(home_.dataFolder() + "lesson1/A060_00_Accompaniment.wav", 440, 0.2));
+    }
+    void writeText(const std::string& relative, const std::string& text) const {
+        std::ofstream(home_.dataFolder() + relative, std::ios::binary) << text;
     }
 
     std::vector<std::string> command(const std::vector<std::string>& arguments) const {
@@ -105,7 +116,7 @@ protected:
     harness::TempDataHome home_;
 };
 
-TEST_F(NavigationScreens, AddTwoUsersSignInPageTheMenuAndQuitFromTheUserSelection) {
+TEST_F(NavigationScreens, AddTwoUsersSignInPageTheMenuOpenALessonOverviewAndQuit) {
     harness::Program program(home_.path(), {}, command({"users"}));
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitForScreen(program, isUserSelection, "users-entered"));
@@ -150,6 +161,19 @@ TEST_F(NavigationScreens, AddTwoUsersSignInPageTheMenuAndQuitFromTheUserSelectio
     clickAndWait(program, 515, 312);  // ShowOptions
     ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-2-choices"));
 
+    // Lesson 3 on page 1: the loader reads its files and the overview follows.
+    clickAndWait(program, 90, 363);  // PreviousPage
+    clickAndWait(program, 160, 533);  // row 3
+    ASSERT_TRUE(waitForScreen(program, isLessonOverview, "overview-lesson-3"));
+    auto overview = program.screenshot();
+    ASSERT_TRUE(overview.has_value());
+    // Fourteen description lines in the white panel, the last at y 280.
+    EXPECT_GT(darkPixels(*overview, 130, 538, 600, 14), 100);
+    EXPECT_GT(darkPixels(*overview, 130, 278, 600, 14), 100);
+    EXPECT_EQ(darkPixels(*overview, 130, 255, 600, 12), 0);
+    clickAndWait(program, 720, 147);  // ChangeLesson
+    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-overview"));
+
     // Back to the user selection, the about box, and the end.
     clickAndWait(program, 700, 145);  // ChangeUser
     ASSERT_TRUE(waitForScreen(program, isUserSelection, "users-again"));
@@ -171,25 +195,7 @@ TEST_F(NavigationScreens, AddTwoUsersSignInPageTheMenuAndQuitFromTheUserSelectio
     EXPECT_EQ(vm::users[2].tessitura, 1);
     EXPECT_EQ(vm::getSkipIntro(10, vm::users[2].number), 1);
     EXPECT_EQ(vm::getSkipIntro(10, vm::users[1].number), 0);
-}
-
-TEST_F(NavigationScreens, TheLessonOverviewShowsTheDescriptionAndGoesBackToTheMenu) {
-    harness::Program program(home_.path(), {}, command({"18", "3", "1"}));
-    ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(waitForScreen(program, isLessonOverview, "overview-lesson-3"));
-    auto shot = program.screenshot();
-    ASSERT_TRUE(shot.has_value());
-    // Fourteen description lines in the white panel, the last at y 280.
-    EXPECT_GT(darkPixels(*shot, 130, 540, 600, 12), 100);
-    EXPECT_GT(darkPixels(*shot, 130, 280, 600, 12), 100);
-    EXPECT_EQ(darkPixels(*shot, 130, 255, 600, 12), 0);
-
-    clickAndWait(program, 720, 147);  // ChangeLesson
-    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "overview-back-in-menu"));
-    clickAndWait(program, 674, 167);  // Exit
-    auto status = program.waitForExit(10s);
-    ASSERT_TRUE(status.has_value()) << program.log();
-    EXPECT_EQ(*status, 0) << program.log();
+    EXPECT_EQ(vm::users[2].lastLesson, 3);
 }
 
 TEST_F(NavigationScreens, TheSongInformationScreenByItsNumber) {

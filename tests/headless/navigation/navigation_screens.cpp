@@ -1,7 +1,9 @@
 // A test program, not part of Velmaroc: the program's window, dispatch and
 // frame timer with the start and navigation screens, entered at a screen of
 // the test's choice instead of through the loading screen. The data folder
-// (the users and score files) is the one the program would use.
+// (the users and score files, the lessons' files) is the one the program
+// would use; of the loading screen's work only the sound names are made, which
+// the lesson loader needs.
 //
 //   velmaroc_navigation_screens users             the user selection
 //   velmaroc_navigation_screens SCREEN LESSON USER
@@ -9,6 +11,8 @@
 //                                                overview, 19 song information)
 //                                                for LESSON, user number USER
 //                                                signed in
+#include <AL/al.h>
+#include <AL/alc.h>
 #include <GL/freeglut.h>
 
 #include <cstdio>
@@ -19,6 +23,7 @@
 #include "app/frame_timer.h"
 #include "app/glut_calls.h"
 #include "app/shared_state.h"
+#include "media/media_tables.h"
 #include "platform/paths.h"
 #include "screens/information_screens.h"
 #include "screens/lesson_overview.h"
@@ -52,6 +57,16 @@ void createWindow(int argc, char** argv) {
     glutCloseFunc(vm::noteWindowClosed);
 }
 
+void openSound() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+    if (!context || !alcMakeContextCurrent(context)) {
+        std::fprintf(stderr, "no sound device\n");
+        std::exit(3);
+    }
+    vm::loadSampleTables(320);  // the sound table's buffers and the sources
+}
+
 // Signs the user in as the user selection would.
 void signIn(int32_t userNumber) {
     const int32_t index = vm::findUserIndex(userNumber);
@@ -79,6 +94,7 @@ int main(int argc, char** argv) {
     vm::readUsersFile();
     vm::readScoreFile();
     vm::statistics_pages::initStatisticsPagesUnit();
+    openSound();
 
     int glutArgc = 1;
     createWindow(glutArgc, argv);
