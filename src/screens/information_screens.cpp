@@ -86,24 +86,10 @@ void takeDeferredAction(ScreenUnit& unit) {
     }
 }
 
-std::string_view tessituraName(int32_t tessitura) {
-    if (tessitura < 0 || tessitura >= static_cast<int32_t>(tessituraNames.size())) return {};
-    return tessituraNames[static_cast<std::size_t>(tessitura)];
-}
-
-std::string folderName(int32_t lesson) {
-    if (lesson < 0 || lesson > kLessonCount) return {};
-    return std::string(lessonFolderNames[static_cast<std::size_t>(lesson)]);
-}
+std::string folderName(int32_t lesson) { return std::string(lessonFolderText(lesson)); }
 
 void drawSongHeader(const std::vector<std::string>& lines) {
-    drawScreenText(kBlackText, "User:", 130, 620);
-    drawScreenText(kBlackText, currentUserName, 190, 620);
-    drawScreenText(kBlackText, "Tessitura:", 330, 620);
-    drawScreenText(kBlackText, tessituraName(currentUserTessitura), 430, 620);
-    drawScreenText(kBlackText, "Lesson:", 130, 590);
-    drawScreenText(kBlackText, folderName(currentLesson), 196, 590);
-    drawRule(kOliveRule, 25, 585, 980, 585);
+    drawUserAndLessonHeader();
     drawPanel(kWhitePanel, 90, 910, 310, 560);
     int32_t y = 540;
     for (const std::string& line : lines) {

@@ -42,11 +42,6 @@ LessonRow& row(int32_t k) { return rows[static_cast<std::size_t>(k - 1)]; }
 int32_t rowBaseline(int32_t k) { return kRowBaselines[static_cast<std::size_t>(k - 1)]; }
 int32_t cappedLesson(int32_t lesson) { return std::min(lesson, kLastListedLesson); }
 
-std::string_view tessituraName(int32_t tessitura) {
-    if (tessitura < 0 || tessitura >= static_cast<int32_t>(tessituraNames.size())) return {};
-    return tessituraNames[static_cast<std::size_t>(tessitura)];
-}
-
 template <int32_t K>
 bool rowIsListed() {
     return rowListed(K);
@@ -212,7 +207,7 @@ void drawFixedTexts() {
     drawScreenText(kBlackText, "User:", 30, 650);
     drawScreenText(kBlackText, currentUserName, 90, 650);
     drawScreenText(kBlackText, "Tessitura:", 300, 650);
-    drawScreenText(kBlackText, tessituraName(currentUserTessitura), 400, 650);
+    drawScreenText(kBlackText, tessituraText(currentUserTessitura), 400, 650);
     drawRule(kOliveRule, 25, 643, 985, 643);
     drawGroup("Select Lesson: ", 30, 617, 25, 979, 409, 610);
     constexpr std::array<std::pair<std::string_view, int32_t>, 7> heads{
@@ -419,7 +414,7 @@ void drawPersonalScores() {
         const Rgba* colour = &kScoreBlue;
         setLevelColour(level, kStopPersonalLevelBase + k, colour);
         drawScreenText(*colour, std::to_string(score), 420, y);
-        drawScreenText(kScoreBlue, tessituraName(tessitura), 550, y);
+        drawScreenText(kScoreBlue, tessituraText(tessitura), 550, y);
     }
 }
 
@@ -434,7 +429,7 @@ void drawHighScores() {
         const Rgba* colour = &kScoreBlue;
         setLevelColour(level, kStopHighLevelBase + k, colour);
         drawScreenText(*colour, std::to_string(highScore), 650, y);
-        drawScreenText(kScoreBlue, tessituraName(holderTessitura), 740, y);
+        drawScreenText(kScoreBlue, tessituraText(holderTessitura), 740, y);
         drawScreenText(holder == currentUserNumber ? kBlackText : *colour, holderName, 830, y);
     }
     setDrawColour(kScoreBlue);

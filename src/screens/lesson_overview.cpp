@@ -20,16 +20,6 @@ Widget startButton, changeLessonButton;
 
 namespace {
 
-std::string_view tessituraName(int32_t tessitura) {
-    if (tessitura < 0 || tessitura >= static_cast<int32_t>(tessituraNames.size())) return {};
-    return tessituraNames[static_cast<std::size_t>(tessitura)];
-}
-
-std::string_view folderName(int32_t lesson) {
-    if (lesson < 0 || lesson > kLessonCount) return {};
-    return lessonFolderNames[static_cast<std::size_t>(lesson)];
-}
-
 void leave(Widget& button) {
     button.state = WidgetState::idle;
     dropFocus();
@@ -61,13 +51,7 @@ void drawScreenContent() {
     drawCornerAnimation(unit.frameCounter / 5);
     drawScreenText(kBlackText, "Lesson Overview ", 20, 702);
     drawRule(kOliveRule, 15, 697, 1100, 697, kDepthPanel);
-    drawScreenText(kBlackText, "User:", 130, 620);
-    drawScreenText(kBlackText, currentUserName, 190, 620);
-    drawScreenText(kBlackText, "Tessitura:", 330, 620);
-    drawScreenText(kBlackText, tessituraName(currentUserTessitura), 430, 620);
-    drawScreenText(kBlackText, "Lesson:", 130, 590);
-    drawScreenText(kBlackText, folderName(currentLesson), 196, 590);
-    drawRule(kOliveRule, 25, 585, 980, 585);
+    drawUserAndLessonHeader();
     drawPanel(kWhitePanel, 90, 910, 240, 560);
     drawLessonDescription(currentLesson);
     drawGroup("Control:", 350, 185, 345, 983, 130, 178);

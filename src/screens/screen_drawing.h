@@ -32,4 +32,12 @@ void drawGroup(std::string_view label, int32_t textX, int32_t textY, int32_t lef
 void drawPanel(const Rgba& colour, int32_t left, int32_t right, int32_t bottom, int32_t top,
                float z = kDepthPanel);
 
+// The name of a tessitura and a lesson's folder name; empty outside their tables.
+std::string_view tessituraText(int32_t tessitura);
+std::string_view lessonFolderText(int32_t lesson);
+
+// "User:", "Tessitura:" and "Lesson:" (by its folder name) of the signed-in
+// user and the current lesson, and the rule below them.
+void drawUserAndLessonHeader();
+
 }  // namespace vm

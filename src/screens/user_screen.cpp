@@ -45,11 +45,6 @@ constexpr int32_t rowBaseline(int32_t row) { return 568 - 22 * (row - 1); }
 UserRow& row(int32_t r) { return rows[static_cast<std::size_t>(r - 1)]; }
 const UserRecord& rowRecord(int32_t r) { return users[static_cast<std::size_t>(r - 1)]; }
 
-std::string_view tessituraName(int32_t tessitura) {
-    if (tessitura < 0 || tessitura >= static_cast<int32_t>(tessituraNames.size())) return {};
-    return tessituraNames[static_cast<std::size_t>(tessitura)];
-}
-
 // The row whose name button has the focus, 0 when none has.
 int32_t focusedRow() {
     for (int32_t r = 1; r <= kRowCount; ++r)
@@ -150,7 +145,7 @@ void applyTessituraItem(int32_t owner, int32_t item) {
         list.value = 1;
         const UserRecord& record = rowRecord(owner);
         if (record.number != 0) setUserTessitura(record.number, tessitura);
-        else list.caption = std::string(tessituraName(record.tessitura));
+        else list.caption = std::string(tessituraText(record.tessitura));
     } else if (owner == kNewUserListOwner) {
         newUserTessituraList.value = 1;
         newUserTessitura = tessitura;
@@ -403,7 +398,7 @@ void fillUserRows() {
         defineWidget(0, current.name, WidgetKind::button, 130, 390, y, y + 18, WidgetState::idle, 1, record.name,
                      previous);
         defineWidget(0, current.tessitura, WidgetKind::dropDown, 500, 572, y, y + 18, WidgetState::idle, 1,
-                     tessituraName(record.tessitura), &current.name);
+                     tessituraText(record.tessitura), &current.name);
         defineWidget(0, current.del, WidgetKind::button, 620, 657, y, y + 18, WidgetState::idle, 1, "Del",
                      &current.tessitura);
         defineWidget(0, current.import, WidgetKind::button, 720, 787, y, y + 18, WidgetState::idle, 1, "Import",
