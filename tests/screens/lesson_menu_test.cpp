@@ -6,6 +6,8 @@
 
 #include "music/lesson_loader.h"
 #include "screen_driver.h"
+#include "support/gl_window.h"
+#include "support/pixel_probe.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
 #include "userdata/score_file.h"
@@ -346,6 +348,44 @@ TEST_F(LessonMenu, HelpLines) {
     EXPECT_EQ(vm::helpLine, "Click to ext program");
     kScreen.hover(changeUserButton);
     EXPECT_EQ(vm::helpLine, "Click to return to the User selection dialog");
+}
+
+// ---- Drawing ----
+
+int redPixels(int x, int y, int width, int height) {
+    int red = 0;
+    for (const testing_support::Pixel& p : testing_support::readPixels(x, y, width, height))
+        red += testing_support::near(p, {255, 0, 0});
+    return red;
+}
+
+TEST_F(LessonMenu, TheHighScoreNamesItsHolderInBlackOnlyForTheSignedInUser) {
+    REQUIRE_GL_WINDOW();
+    for (int lesson : {1, 2}) {
+        vm::scores[static_cast<std::size_t>(lesson)].highScore = 100000;  // far above the reference: red
+        vm::scores[static_cast<std::size_t>(lesson)].highScoreTessitura = 3;
+    }
+    vm::scores[1].highScoreUser = 1;  // "Teacher", another user
+    vm::scores[2].highScoreUser = 2;  // "Anna", signed in
+    testing_support::clearGlWindow();
+    drawHighScores();
+    EXPECT_GT(redPixels(650, 566, 60, 14), 10) << "the score in its grade's colour";
+    EXPECT_GT(redPixels(830, 566, 70, 14), 10) << "another holder in the grade's colour";
+    EXPECT_EQ(testing_support::darkPixels(830, 566, 70, 14), 0);
+    EXPECT_GT(testing_support::darkPixels(830, 544, 70, 14), 10) << "the signed-in holder in black";
+    EXPECT_EQ(redPixels(830, 544, 70, 14), 0);
+}
+
+TEST_F(LessonMenu, TheLastPageDrawsNeitherTheHiddenRowsNorNextPage) {
+    REQUIRE_GL_WINDOW();
+    enterWithLastLesson(100);
+    testing_support::clearGlWindow();
+    drawLessonMenuWidgets();
+    drawPersonalScores();
+    EXPECT_GT(testing_support::darkPixels(30, 458, 260, 18), 10) << "row 6";
+    EXPECT_EQ(testing_support::darkPixels(25, 410, 400, 46), 0) << "rows 7 and 8";
+    EXPECT_EQ(testing_support::darkPixels(170, 354, 120, 18), 0) << "NextPage";
+    EXPECT_GT(testing_support::darkPixels(30, 354, 120, 18), 10) << "PreviousPage";
 }
 
 }  // namespace
