@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include "app/failure_screen.h"
 #include "app/glut_calls.h"
+#include "app/loading_screen.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
 #include "music/lesson_loader.h"
@@ -10,11 +12,24 @@
 #include "screens/lesson_menu.h"
 #include "screens/lesson_overview.h"
 #include "screens/user_screen.h"
+#include "userdata/installation_screen.h"
 
 namespace vm {
 
 namespace {
 
+constexpr ScreenHandlers kLoadingHandlers{
+    loading_screen::runLoadingScreen,    loading_screen::loadingScreenKeyboard,
+    loading_screen::loadingScreenSpecialKey, loading_screen::loadingScreenMouse,
+    loading_screen::loadingScreenMotion, loading_screen::loadingScreenPassiveMotion};
+constexpr ScreenHandlers kFailureHandlers{
+    failure_screen::drawFailureScreen,   failure_screen::failureScreenKeyboard,
+    failure_screen::failureScreenSpecialKey, failure_screen::failureScreenMouse,
+    failure_screen::failureScreenMotion, failure_screen::failureScreenPassiveMotion};
+constexpr ScreenHandlers kInstallationHandlers{
+    installation_screen::drawInstallationScreen,  installation_screen::installationKeyboard,
+    installation_screen::installationSpecialKey,  installation_screen::installationMouse,
+    installation_screen::installationMotion,      installation_screen::installationPassiveMotion};
 constexpr ScreenHandlers kQuitHandlers{quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr};
 constexpr ScreenHandlers kUserScreenHandlers{
     user_screen::drawUserScreen,  user_screen::userScreenKeyboard,   user_screen::userScreenSpecialKey,
@@ -59,6 +74,12 @@ const ScreenHandlers* screenHandlers(int32_t screen) {
             return &kSongInformationHandlers;
         case songSampleScreen:
             return &kSongSampleHandlers;
+        case loadingScreen:
+            return &kLoadingHandlers;
+        case failureScreen:
+            return &kFailureHandlers;
+        case installationScreen:
+            return &kInstallationHandlers;
         case lessonLoaderScreen:
             return &kLessonLoaderHandlers;
         case quitProgram:

@@ -1,11 +1,12 @@
-// The start and navigation screens in a real window, driven by the mouse and
-// keys: the user selection (adding two users, signing one in), the lesson
-// menu (paging, a skip choice, ShowOptions, starting a lesson), the lesson
-// loader and the lesson overview with its description, back to the menu and
-// the user selection, the about box, and the end with exit code 0. The
-// screens run in the test program velmaroc_navigation_screens, which enters
-// them without the loading screen; the users and score files and the lesson's
-// files are made by the test. Screenshots go to the artifact folder.
+// The start and navigation screens in the real program, driven by the mouse
+// and keys: from a fresh data folder through the loading screen and the
+// installation to the user selection (adding two users, signing one in), the
+// lesson menu (paging, a skip choice, ShowOptions, starting a lesson), the
+// lesson loader and the lesson overview with its description, back to the
+// menu and the user selection, the about box, and the end with exit code 0.
+// The song information screen, which nothing opens, runs in the test program
+// velmaroc_navigation_screens entered at its number. Screenshots go to the
+// artifact folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 
 #include "app/shared_state.h"
 #include "harness/harness.h"
+#include "support/data_folder.h"
 #include "userdata/score_file.h"
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
@@ -50,6 +52,7 @@ bool isUserSelection(const harness::Image& i) {
 }
 bool isLessonMenu(const harness::Image& i) { return darkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
 bool isAboutBox(const harness::Image& i) { return white(i, 500, 600) && white(i, 500, 450); }
+bool isInstallation(const harness::Image& i) { return nearColour(i.pixel(260, top(398)), 153, 153, 230); }
 bool isLessonOverview(const harness::Image& i) {
     return darkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
 }
@@ -61,10 +64,8 @@ protected:
     void SetUp() override {
         REQUIRE_HEADLESS();
         home_.makeFolder("ResourceFiles");
-        // The files the installation leaves: the administrator in row 1.
+        ASSERT_TRUE(testing_support::writeTestDataFolder(home_.dataFolder()));
         vm::dataFolder = home_.dataFolder();
-        vm::createScoreFile();
-        vm::createUsersFile("Teacher", "Secret+Word 1");
         // Lesson 3's files and its accompaniment at the song's tempo.
         home_.makeFolder("lesson1");
         writeText("lesson1/ABC-Notes.txt", "T:Little tune\nM:4/4\nL:1/4\nQ:60\nK:F\n|zFGA|B2c2|\n");
@@ -84,8 +85,9 @@ protected:
 
     // Waits until the window shows what the test expects, and keeps the screenshot.
     template <typename Shows>
-    ::testing::AssertionResult waitForScreen(harness::Program& program, Shows shows, const std::string& name) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
+    ::testing::AssertionResult waitForScreen(harness::Program& program, Shows shows, const std::string& name,
+                                             std::chrono::seconds timeout = 10s) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
         std::optional<harness::Image> shot;
         while (std::chrono::steady_clock::now() < end) {
             shot = program.screenshot();
@@ -116,9 +118,16 @@ protected:
     harness::TempDataHome home_;
 };
 
-TEST_F(NavigationScreens, AddTwoUsersSignInPageTheMenuOpenALessonOverviewAndQuit) {
-    harness::Program program(home_.path(), {}, command({"users"}));
+TEST_F(NavigationScreens, FromInstallationToALessonOverviewAndTheAboutBoxAndOut) {
+    harness::Program program(home_.path());
     ASSERT_NE(program.findWindow(), 0u) << program.log();
+    // Loading ends on the installation: the administrator and the password.
+    ASSERT_TRUE(waitForScreen(program, isInstallation, "installation", 40s));
+    typeAndWait(program, "Teacher");
+    keyAndWait(program, "Return");
+    typeAndWait(program, "Secret+Word 1");
+    keyAndWait(program, "Return");
+    keyAndWait(program, "Return");  // "Go"
     ASSERT_TRUE(waitForScreen(program, isUserSelection, "users-entered"));
 
     // A first user with the list's "high"...
@@ -199,6 +208,8 @@ TEST_F(NavigationScreens, AddTwoUsersSignInPageTheMenuOpenALessonOverviewAndQuit
 }
 
 TEST_F(NavigationScreens, TheSongInformationScreenByItsNumber) {
+    vm::createScoreFile();
+    vm::createUsersFile("Teacher", "Secret+Word 1");
     harness::Program program(home_.path(), {}, command({"19", "5", "1"}));
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitForScreen(

@@ -1,16 +1,13 @@
 // A test program, not part of Velmaroc: the program's window, dispatch and
-// frame timer with the start and navigation screens, entered at a screen of
-// the test's choice instead of through the loading screen. The data folder
-// (the users and score files, the lessons' files) is the one the program
-// would use; of the loading screen's work only the sound names are made, which
-// the lesson loader needs.
+// frame timer with the start and navigation screens, entered at a screen that
+// nothing in the program opens (the song screens) instead of through the
+// loading screen. The data folder (the users and score files) is the one the
+// program would use; of the loading screen's work only the sound names are
+// made, for the sample player.
 //
-//   velmaroc_navigation_screens users             the user selection
 //   velmaroc_navigation_screens SCREEN LESSON USER
-//                                                the screen number SCREEN (18
-//                                                overview, 19 song information)
-//                                                for LESSON, user number USER
-//                                                signed in
+//       screen number SCREEN (19 song information, 20 song sample) for LESSON,
+//       with user number USER signed in
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <GL/freeglut.h>
@@ -84,11 +81,10 @@ void signIn(int32_t userNumber) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s users | SCREEN LESSON USER\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s SCREEN LESSON USER\n", argv[0]);
         return 2;
     }
-    const std::string mode = argv[1];
     vm::dataFolder = vm::getSpecialFolderPath(vm::CSIDL_COMMON_APPDATA) + "/Korvanix/Velmaroc/";
     vm::programFolder = vm::currentDirectory() + "/";
     vm::readUsersFile();
@@ -105,16 +101,9 @@ int main(int argc, char** argv) {
     vm::song_sample::createSongSampleWidgets();
     vm::lesson_overview::createLessonOverviewWidgets();
 
-    if (mode == "users") {
-        vm::currentScreen = vm::userScreen;
-    } else if (argc == 4) {
-        vm::currentLesson = std::atoi(argv[2]);
-        signIn(std::atoi(argv[3]));
-        vm::currentScreen = std::atoi(mode.c_str());
-    } else {
-        std::fprintf(stderr, "usage: %s users | SCREEN LESSON USER\n", argv[0]);
-        return 2;
-    }
+    vm::currentLesson = std::atoi(argv[2]);
+    signIn(std::atoi(argv[3]));
+    vm::currentScreen = std::atoi(argv[1]);
 
     vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
     vm::lastTickTime = vm::frameStartTime;
