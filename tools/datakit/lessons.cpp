@@ -159,7 +159,9 @@ std::vector<Job> lessonJobs() {
     std::vector<Job> jobs;
     for (int lesson : contentFolderLessons()) {
         const LessonContentPaths paths = lessonContentPaths(lesson);
-        jobs.push_back({paths.notes.substr(0, paths.notes.find('/')), [lesson, paths](const std::string& root) {
+        // Named by the melody file as it lies on disk ("Lesson1/ABC-Notes.txt").
+        const std::string folder = lesson == 103 ? "lesson101/" : lessonFolder(lesson);
+        jobs.push_back({folder + "ABC-Notes.txt", [lesson, paths](const std::string& root) {
                             const LessonContent content = lessonContent(lesson);
                             writeText(onDisk(root, paths.notes), melodyAbc(content.song));
                             writeText(onDisk(root, paths.chords), chordAbc(content.song));

@@ -338,11 +338,13 @@ std::vector<MidiTrack> accompanimentMidi(const Song& song, const Accompaniment& 
     MidiTrack chords, bass;
     chords.name("Chords");
     chords.program(0, how.chordProgram);
-    chords.controller(0, 7, 90);
+    // The renderer mixes at a low gain and the cached wave averages the two
+    // channels, so the accompaniment plays near full volume.
+    chords.controller(0, 7, 127);
     bass.name("Bass");
     bass.program(1, how.bassProgram);
-    bass.controller(1, 7, 100);
-    for (const PlayedNote& n : playedChords(song, how.style, 0, 1, 64, 80)) addNotes(n.channel == 0 ? chords : bass, {n});
+    bass.controller(1, 7, 127);
+    for (const PlayedNote& n : playedChords(song, how.style, 0, 1, 100, 112)) addNotes(n.channel == 0 ? chords : bass, {n});
     // A beat of silence after the last chord lets it ring out.
     conductor.endAt(static_cast<int64_t>(melodySixteenths(song) + 4) * kTicksPerSixteenth);
     return {conductor, chords, bass};
@@ -353,8 +355,10 @@ std::vector<MidiTrack> melodyMidi(const Song& song, int melodyProgram) {
     MidiTrack melody, chords, bass;
     melody.name(song.title);
     melody.program(0, melodyProgram);
-    melody.controller(0, 7, 100);
-    addNotes(melody, playedMelody(song, 0, 96));
+    // Loud through the channel volume, not the velocity: the MIDI-to-ABC
+    // converter marks notes above velocity 96 as accented.
+    melody.controller(0, 7, 127);
+    addNotes(melody, playedMelody(song, 0, 90));
     chords.name("Chords");
     chords.program(1, 0);
     chords.controller(1, 7, 60);
