@@ -8,6 +8,10 @@
 #include "app/shared_state.h"
 #include "app/stop.h"
 #include "music/lesson_loader.h"
+#include "screens/information_screens.h"
+#include "screens/lesson_menu.h"
+#include "screens/lesson_overview.h"
+#include "screens/user_screen.h"
 #include "userdata/installation_screen.h"
 
 namespace vm {
@@ -27,6 +31,26 @@ constexpr ScreenHandlers kInstallationHandlers{
     installation_screen::installationSpecialKey,  installation_screen::installationMouse,
     installation_screen::installationMotion,      installation_screen::installationPassiveMotion};
 constexpr ScreenHandlers kQuitHandlers{quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr ScreenHandlers kUserScreenHandlers{
+    user_screen::drawUserScreen,  user_screen::userScreenKeyboard,   user_screen::userScreenSpecialKey,
+    user_screen::userScreenMouse, user_screen::userScreenMotion, user_screen::userScreenPassiveMotion};
+constexpr ScreenHandlers kAboutBoxHandlers{
+    about_box::drawAboutBox,  about_box::aboutBoxKeyboard, about_box::aboutBoxSpecialKey,
+    about_box::aboutBoxMouse, about_box::aboutBoxMotion,   about_box::aboutBoxPassiveMotion};
+constexpr ScreenHandlers kLessonMenuHandlers{
+    lesson_menu::drawLessonMenu,  lesson_menu::lessonMenuKeyboard, lesson_menu::lessonMenuSpecialKey,
+    lesson_menu::lessonMenuMouse, lesson_menu::lessonMenuMotion,   lesson_menu::lessonMenuPassiveMotion};
+constexpr ScreenHandlers kLessonOverviewHandlers{
+    lesson_overview::drawLessonOverview,  lesson_overview::lessonOverviewKeyboard,
+    lesson_overview::lessonOverviewSpecialKey, lesson_overview::lessonOverviewMouse,
+    lesson_overview::lessonOverviewMotion, lesson_overview::lessonOverviewPassiveMotion};
+constexpr ScreenHandlers kSongInformationHandlers{
+    song_information::drawSongInformation,   song_information::songInformationKeyboard,
+    song_information::songInformationSpecialKey, song_information::songInformationMouse,
+    song_information::songInformationMotion, song_information::songInformationPassiveMotion};
+constexpr ScreenHandlers kSongSampleHandlers{
+    song_sample::drawSongSample,  song_sample::songSampleKeyboard, song_sample::songSampleSpecialKey,
+    song_sample::songSampleMouse, song_sample::songSampleMotion,   song_sample::songSamplePassiveMotion};
 constexpr ScreenHandlers kLessonLoaderHandlers{loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
@@ -38,6 +62,18 @@ void quitProgramDisplay() {
 
 const ScreenHandlers* screenHandlers(int32_t screen) {
     switch (screen) {
+        case userScreen:
+            return &kUserScreenHandlers;
+        case aboutBoxScreen:
+            return &kAboutBoxHandlers;
+        case lessonMenuScreen:
+            return &kLessonMenuHandlers;
+        case lessonOverviewScreen:
+            return &kLessonOverviewHandlers;
+        case songInformationScreen:
+            return &kSongInformationHandlers;
+        case songSampleScreen:
+            return &kSongSampleHandlers;
         case loadingScreen:
             return &kLoadingHandlers;
         case failureScreen:

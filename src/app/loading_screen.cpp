@@ -11,6 +11,9 @@
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
+#include "screens/information_screens.h"
+#include "screens/lesson_overview.h"
+#include "screens/user_screen.h"
 #include "song/corner_animation.h"
 #include "statistics/version_text.h"
 #include "ui/screen_text.h"
@@ -188,6 +191,11 @@ void finishLoading() {
     clearRecordingHead();
     // The one-time widget set-ups of the screens follow here, each added with
     // its screen's unit.
+    user_screen::createUserScreenWidgets();
+    about_box::createAboutBoxWidgets();
+    lesson_overview::createLessonOverviewWidgets();
+    song_information::createSongInformationWidgets();
+    song_sample::createSongSampleWidgets();
 }
 
 void runLoadingStep(int32_t step) {

@@ -5,6 +5,7 @@
 
 #include "app/glut_calls.h"
 #include "app/shared_state.h"
+#include "screens/user_screen.h"
 #include "song/corner_animation.h"
 #include "ui/screen_text.h"
 #include "ui/text_editing.h"
@@ -148,6 +149,7 @@ void go() {
             createUsersFile(adminNameEntry, adminPasswordEntry);
             wipeText(adminPasswordEntry);
             wipeEditBuffer();
+            user_screen::createUserScreenWidgets();
             currentScreen = userScreen;
         }
     }

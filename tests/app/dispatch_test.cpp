@@ -10,6 +10,10 @@
 #include "app/shared_state.h"
 #include "app/stop.h"
 #include "music/lesson_loader.h"
+#include "screens/information_screens.h"
+#include "screens/lesson_menu.h"
+#include "screens/lesson_overview.h"
+#include "screens/user_screen.h"
 #include "support/temp_folder.h"
 #include "userdata/installation_screen.h"
 
@@ -26,9 +30,17 @@ constexpr DispatchRow kDispatchTable[] = {
     {0, 0, "loading"},
     {1, 1, "failure"},
     {2, 2, "installation"},
-    {3, 13, "none"},
+    {3, 3, "user selection"},
+    {4, 4, "about box"},
+    {5, 5, "none"},
+    {6, 6, "lesson menu"},
+    {7, 13, "none"},
     {14, 14, "lesson loader"},
-    {15, 146, "none"},
+    {15, 17, "none"},
+    {18, 18, "lesson overview"},
+    {19, 19, "song information"},
+    {20, 20, "song sample"},
+    {21, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
@@ -52,7 +64,28 @@ const HandlerSet kHandlerSets[] = {
      {vm::installation_screen::drawInstallationScreen, vm::installation_screen::installationKeyboard,
       vm::installation_screen::installationSpecialKey, vm::installation_screen::installationMouse,
       vm::installation_screen::installationMotion, vm::installation_screen::installationPassiveMotion}},
+    {"user selection",
+     {vm::user_screen::drawUserScreen, vm::user_screen::userScreenKeyboard, vm::user_screen::userScreenSpecialKey,
+      vm::user_screen::userScreenMouse, vm::user_screen::userScreenMotion, vm::user_screen::userScreenPassiveMotion}},
+    {"about box",
+     {vm::about_box::drawAboutBox, vm::about_box::aboutBoxKeyboard, vm::about_box::aboutBoxSpecialKey,
+      vm::about_box::aboutBoxMouse, vm::about_box::aboutBoxMotion, vm::about_box::aboutBoxPassiveMotion}},
+    {"lesson menu",
+     {vm::lesson_menu::drawLessonMenu, vm::lesson_menu::lessonMenuKeyboard, vm::lesson_menu::lessonMenuSpecialKey,
+      vm::lesson_menu::lessonMenuMouse, vm::lesson_menu::lessonMenuMotion, vm::lesson_menu::lessonMenuPassiveMotion}},
     {"lesson loader", {vm::loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {"lesson overview",
+     {vm::lesson_overview::drawLessonOverview, vm::lesson_overview::lessonOverviewKeyboard,
+      vm::lesson_overview::lessonOverviewSpecialKey, vm::lesson_overview::lessonOverviewMouse,
+      vm::lesson_overview::lessonOverviewMotion, vm::lesson_overview::lessonOverviewPassiveMotion}},
+    {"song information",
+     {vm::song_information::drawSongInformation, vm::song_information::songInformationKeyboard,
+      vm::song_information::songInformationSpecialKey, vm::song_information::songInformationMouse,
+      vm::song_information::songInformationMotion, vm::song_information::songInformationPassiveMotion}},
+    {"song sample",
+     {vm::song_sample::drawSongSample, vm::song_sample::songSampleKeyboard, vm::song_sample::songSampleSpecialKey,
+      vm::song_sample::songSampleMouse, vm::song_sample::songSampleMotion,
+      vm::song_sample::songSamplePassiveMotion}},
     {"quit", {vm::quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr}},
 };
 
