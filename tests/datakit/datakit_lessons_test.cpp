@@ -209,6 +209,32 @@ TEST_F(DataKitLessons, EverySingingLessonsFirstNoteIsHeardAtItsPitchInEveryVoice
     releaseSoundNames();
 }
 
+// The song sample screen plays "SampleSound.ogg" from the lesson's folder:
+// the recording of a singing lesson for lessons 3..101, a short silence for
+// the lessons without one.
+TEST(DataKitSamples, EveryLessonFolderHasASampleTheDecoderReads) {
+    DataKitCopy copy;
+    vm::setStopHandler(vm::throwProgramStopped);
+    for (int lesson = 1; lesson <= vm::kLessonCount; ++lesson) {
+        const std::string name = std::string(vm::lessonFolderNames[static_cast<std::size_t>(lesson)]) + "/SampleSound.ogg";
+        int32_t size = 0, frequency = 0;
+        ALenum format = 0;
+        try {
+            vm::decodeOggSound(vm::resolvePath(name), size, frequency, format);
+        } catch (const vm::ProgramStopped& stop) {
+            ADD_FAILURE() << name << " stopped with " << stop.stopNumber;
+            continue;
+        }
+        EXPECT_EQ(frequency, 44100) << name;
+        const double seconds = size / 2.0 / 44100;
+        if (lesson >= 3 && lesson <= 101)
+            EXPECT_GT(seconds, 5.0) << name;
+        else
+            EXPECT_GT(seconds, 0.1) << name;
+    }
+    vm::setStopHandler(nullptr);
+}
+
 TEST(DataKitMelodies, TheNamesReadBackAndEveryMelodyConvertsToTheTextShippedBesideIt) {
     DataKitCopy copy;
     vm::setStopHandler(vm::throwProgramStopped);
