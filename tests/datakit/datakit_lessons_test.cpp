@@ -232,6 +232,14 @@ TEST(DataKitSamples, EveryLessonFolderHasASampleTheDecoderReads) {
         else
             EXPECT_GT(seconds, 0.1) << name;
     }
+    // The lessons' own sounds: the answer chime of the recognition exercises
+    // and the waiting tune of the narrated lessons.
+    for (const char* name : {"Sounds/TuvkoDingDong.ogg", "Sounds/HeIsAJollyGoodFellow.ogg"}) {
+        int32_t size = 0, frequency = 0;
+        ALenum format = 0;
+        EXPECT_NO_THROW(vm::decodeOggSound(vm::resolvePath(name), size, frequency, format)) << name;
+        EXPECT_GT(size, 44100 * 2) << name;
+    }
     vm::setStopHandler(nullptr);
 }
 

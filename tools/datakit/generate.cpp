@@ -70,6 +70,10 @@ bool generateDataFolder(const Options& options) {
                 std::lock_guard<std::mutex> lock(reportMutex);
                 std::fprintf(stderr, "velmaroc-datakit: %s: %s\n", jobs[i].name.c_str(), e.what());
                 failed = true;
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(reportMutex);
+                std::fprintf(stderr, "velmaroc-datakit: %s failed\n", jobs[i].name.c_str());
+                failed = true;
             }
         }
     };

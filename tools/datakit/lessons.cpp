@@ -149,7 +149,8 @@ std::vector<int> allLessons() {
 
 std::vector<std::string> lessonSubfolders() {
     std::vector<std::string> folders;
-    for (int lesson = 1; lesson <= kLessonCount; ++lesson) folders.push_back(lessonFolderNames[static_cast<std::size_t>(lesson)].data());
+    for (int lesson = 1; lesson <= kLessonCount; ++lesson)
+        folders.emplace_back(lessonFolderNames[static_cast<std::size_t>(lesson)]);
     folders.push_back("lesson101");  // lesson 103's content; its accompaniment lies in "LastSparelesson"
     folders.push_back("IntervalMelodies");
     return folders;
@@ -205,9 +206,15 @@ std::vector<Job> renderedCacheJobs() {
                  if (!startMidiRenderer()) throw std::runtime_error("cannot start the MIDI renderer");
                  const std::string scratch = root + ".datakit-render/";
                  std::filesystem::create_directories(scratch);
+                 struct RemoveScratch {
+                     std::string path;
+                     ~RemoveScratch() {
+                         std::error_code error;
+                         std::filesystem::remove_all(path, error);
+                     }
+                 } removeScratch{scratch};
                  for (int lesson : allLessons()) renderAccompanimentCache(root, scratch, lesson);
                  for (const IntervalMelody& melody : intervalMelodies()) renderMelodyCache(root, scratch, melody);
-                 std::filesystem::remove_all(scratch);
              }}};
 }
 
