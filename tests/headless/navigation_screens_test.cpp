@@ -36,25 +36,17 @@ bool nearColour(const harness::Rgb& p, int r, int g, int b, int tolerance = 3) {
 bool white(const harness::Image& image, int x, int yUp) { return nearColour(image.pixel(x, top(yUp)), 255, 255, 255); }
 
 // Nearly black pixels (text) in a box given by its lower left corner, y up.
-int darkPixels(const harness::Image& image, int x, int yUp, int width, int height) {
-    int dark = 0;
-    for (int y = top(yUp + height); y < top(yUp); ++y)
-        for (int xx = x; xx < x + width; ++xx) {
-            const harness::Rgb p = image.pixel(xx, y);
-            if (p.r < 80 && p.g < 80 && p.b < 80) ++dark;
-        }
-    return dark;
-}
+using harness::countDarkPixels;
 
 // What each screen shows that the others do not.
 bool isUserSelection(const harness::Image& i) {
-    return darkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) && darkPixels(i, 20, 700, 150, 12) == 0;
+    return countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) && countDarkPixels(i, 20, 700, 150, 12) == 0;
 }
-bool isLessonMenu(const harness::Image& i) { return darkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
+bool isLessonMenu(const harness::Image& i) { return countDarkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
 bool isAboutBox(const harness::Image& i) { return white(i, 500, 600) && white(i, 500, 450); }
 bool isInstallation(const harness::Image& i) { return nearColour(i.pixel(260, top(398)), 153, 153, 230); }
 bool isLessonOverview(const harness::Image& i) {
-    return darkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
+    return countDarkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
 }
 
 std::string artifact(const std::string& name) { return harness::artifactFolder() + "/navigation-" + name + ".png"; }
@@ -150,7 +142,7 @@ TEST_F(NavigationScreens, FromInstallationToALessonOverviewAndTheAboutBoxAndOut)
     keyAndWait(program, "Return");
     keyAndWait(program, "Return");
     ASSERT_TRUE(waitForScreen(
-        program, [](const harness::Image& i) { return isUserSelection(i) && darkPixels(i, 130, 526, 260, 14) > 20; },
+        program, [](const harness::Image& i) { return isUserSelection(i) && countDarkPixels(i, 130, 526, 260, 14) > 20; },
         "users-added"));
 
     // Ben signs in; the menu opens on page 1.
@@ -165,7 +157,7 @@ TEST_F(NavigationScreens, FromInstallationToALessonOverviewAndTheAboutBoxAndOut)
     ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-2"));
     ASSERT_TRUE(page1 && page3);
     // The row captions differ from page to page.
-    EXPECT_NE(darkPixels(*page1, 30, 568, 260, 18), darkPixels(*page3, 30, 568, 260, 18));
+    EXPECT_NE(countDarkPixels(*page1, 30, 568, 260, 18), countDarkPixels(*page3, 30, 568, 260, 18));
     clickAndWait(program, 350, 555);  // row 2 (lesson 10): skip its overview
     clickAndWait(program, 515, 312);  // ShowOptions
     ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-2-choices"));
@@ -177,9 +169,9 @@ TEST_F(NavigationScreens, FromInstallationToALessonOverviewAndTheAboutBoxAndOut)
     auto overview = program.screenshot();
     ASSERT_TRUE(overview.has_value());
     // Fourteen description lines in the white panel, the last at y 280.
-    EXPECT_GT(darkPixels(*overview, 130, 538, 600, 14), 100);
-    EXPECT_GT(darkPixels(*overview, 130, 278, 600, 14), 100);
-    EXPECT_EQ(darkPixels(*overview, 130, 255, 600, 12), 0);
+    EXPECT_GT(countDarkPixels(*overview, 130, 538, 600, 14), 100);
+    EXPECT_GT(countDarkPixels(*overview, 130, 278, 600, 14), 100);
+    EXPECT_EQ(countDarkPixels(*overview, 130, 255, 600, 12), 0);
     clickAndWait(program, 720, 147);  // ChangeLesson
     ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-overview"));
 
@@ -213,7 +205,7 @@ TEST_F(NavigationScreens, TheSongInformationScreenByItsNumber) {
     harness::Program program(home_.path(), {}, command({"19", "5", "1"}));
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitForScreen(
-        program, [](const harness::Image& i) { return white(i, 850, 450) && darkPixels(i, 130, 538, 500, 14) > 50; },
+        program, [](const harness::Image& i) { return white(i, 850, 450) && countDarkPixels(i, 130, 538, 500, 14) > 50; },
         "song-information-lesson-5"));
     ASSERT_TRUE(program.closeLikeWindowManager());
     auto status = program.waitForExit(10s);

@@ -47,15 +47,7 @@ bool pixelIs(const harness::Program& program, int x, int yUp, const harness::Rgb
 }
 
 // Nearly black pixels (text) in a box given with y up.
-int darkPixels(const harness::Image& image, int x, int yUp, int width, int height) {
-    int dark = 0;
-    for (int y = top(yUp + height); y < top(yUp); ++y)
-        for (int xx = x; xx < x + width; ++xx) {
-            const harness::Rgb p = image.pixel(xx, y);
-            if (p.r < 80 && p.g < 80 && p.b < 80) ++dark;
-        }
-    return dark;
-}
+using harness::countDarkPixels;
 
 // The left edge of the corner animation's moving block, or -1.
 int animationBlockLeft(const harness::Image& image) {
@@ -132,9 +124,9 @@ TEST_F(StartScreens, LoadingShowsItsProgressAndTheTuneAndEndsOnTheInstallationSc
     EXPECT_TRUE(shows(middle, 700, 400, kPanel));
     EXPECT_TRUE(shows(middle, 347, 110, kBarDone));
     EXPECT_TRUE(shows(middle, 593, 110, kBarRest));
-    EXPECT_GT(darkPixels(middle, 130, 578, 220, 15), 30) << "the first progress line";
-    EXPECT_GT(darkPixels(middle, 130, 318, 450, 15), 100) << "the version text";
-    EXPECT_GT(darkPixels(middle, 582, 160, 60, 15), 10) << "the Exit button";
+    EXPECT_GT(countDarkPixels(middle, 130, 578, 220, 15), 30) << "the first progress line";
+    EXPECT_GT(countDarkPixels(middle, 130, 318, 450, 15), 100) << "the version text";
+    EXPECT_GT(countDarkPixels(middle, 582, 160, 60, 15), 10) << "the Exit button";
     EXPECT_NE(animationBlockLeft(middle), -1) << "the corner animation";
 
     // The bar grows, the list grows and the animation moves.
@@ -145,7 +137,7 @@ TEST_F(StartScreens, LoadingShowsItsProgressAndTheTuneAndEndsOnTheInstallationSc
         int barEnd = 345;
         while (barEnd < 600 && near(shot.pixel(barEnd + 1, top(110)), kBarDone)) ++barEnd;
         int lines = 0;
-        while (lines < 6 && darkPixels(shot, 130, 578 - 20 * lines, 220, 15) > 30) ++lines;
+        while (lines < 6 && countDarkPixels(shot, 130, 578 - 20 * lines, 220, 15) > 30) ++lines;
         EXPECT_GE(barEnd, previousBarEnd);
         EXPECT_GE(lines, previousLines);
         previousBarEnd = barEnd;
@@ -183,7 +175,7 @@ TEST_F(StartScreens, WithoutACaptureDeviceTheFailureScreenSaysSoAndCloseEnds) {
     ASSERT_TRUE(waitFor(
         [&] {
             shot = program.screenshot();
-            return shot && near(shot->pixel(1050, top(400)), kBackground) && darkPixels(*shot, 130, 618, 50, 15) > 10;
+            return shot && near(shot->pixel(1050, top(400)), kBackground) && countDarkPixels(*shot, 130, 618, 50, 15) > 10;
         },
         20s))
         << program.log();
@@ -193,10 +185,10 @@ TEST_F(StartScreens, WithoutACaptureDeviceTheFailureScreenSaysSoAndCloseEnds) {
     shot->savePng(artifact("failure-no-microphone.png"));
     EXPECT_TRUE(shows(*shot, 1050, 400, kBackground));
     EXPECT_TRUE(shows(*shot, 700, 500, kBackground));  // no panel: nothing was loaded
-    EXPECT_GT(darkPixels(*shot, 130, 418, 360, 15), 100) << "the second line";
+    EXPECT_GT(countDarkPixels(*shot, 130, 418, 360, 15), 100) << "the second line";
     // Only reason 1's third line reaches past x 700.
-    EXPECT_GT(darkPixels(*shot, 700, 398, 150, 15), 50) << "the third line of reason 1";
-    EXPECT_GT(darkPixels(*shot, 130, 288, 45, 15), 10) << "\"Exit \"";
+    EXPECT_GT(countDarkPixels(*shot, 700, 398, 150, 15), 50) << "the third line of reason 1";
+    EXPECT_GT(countDarkPixels(*shot, 130, 288, 45, 15), 10) << "\"Exit \"";
 
     program.click(150, top(277));  // "Close"
     EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();

@@ -17,16 +17,6 @@ namespace {
 constexpr int kWindowHeight = 765;
 int top(int yUp) { return kWindowHeight - yUp; }
 
-// Nearly black pixels (text) in a box given by its lower left corner, y up.
-int darkPixels(const harness::Image& image, int x, int yUp, int width, int height) {
-    int dark = 0;
-    for (int y = top(yUp + height); y < top(yUp); ++y)
-        for (int xx = x; xx < x + width; ++xx) {
-            const harness::Rgb p = image.pixel(xx, y);
-            if (p.r < 80 && p.g < 80 && p.b < 80) ++dark;
-        }
-    return dark;
-}
 bool white(const harness::Image& i, int x, int yUp) {
     const harness::Rgb p = i.pixel(x, top(yUp));
     return p.r > 252 && p.g > 252 && p.b > 252;
@@ -36,11 +26,11 @@ bool isInstallation(const harness::Image& i) {
     return std::abs(p.r - 153) <= 3 && std::abs(p.g - 153) <= 3 && std::abs(p.b - 230) <= 3;
 }
 bool isUserSelection(const harness::Image& i) {
-    return darkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) && darkPixels(i, 20, 700, 150, 12) == 0;
+    return harness::countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) && harness::countDarkPixels(i, 20, 700, 150, 12) == 0;
 }
-bool isLessonMenu(const harness::Image& i) { return darkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
+bool isLessonMenu(const harness::Image& i) { return harness::countDarkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
 bool isLessonOverview(const harness::Image& i) {
-    return darkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
+    return harness::countDarkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
 }
 
 template <typename Shows>

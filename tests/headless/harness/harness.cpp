@@ -147,6 +147,16 @@ Rgb Image::pixel(int x, int y) const {
     return {p[0], p[1], p[2]};
 }
 
+int countDarkPixels(const Image& image, int x, int yUp, int width, int height) {
+    int dark = 0;
+    for (int y = image.height - (yUp + height); y < image.height - yUp; ++y)
+        for (int xx = x; xx < x + width; ++xx) {
+            const Rgb p = image.pixel(xx, y);
+            if (p.r >= 0 && p.r < 80 && p.g < 80 && p.b < 80) ++dark;
+        }
+    return dark;
+}
+
 bool Image::savePng(const std::string& path) const {
     std::string raw;
     raw.reserve(static_cast<std::size_t>(height) * (width * 3 + 1));

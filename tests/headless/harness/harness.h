@@ -33,6 +33,10 @@ struct Image {
     bool savePng(const std::string& path) const;
 };
 
+// Pixels darker than 80 in every channel (text, lines) in a rectangle placed
+// as the program places things: x from the left, yUp from the bottom edge.
+int countDarkPixels(const Image& image, int x, int yUp, int width, int height);
+
 // A private data home for one test; removed with the object.
 class TempDataHome {
 public:
