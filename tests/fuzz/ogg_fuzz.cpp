@@ -1,0 +1,29 @@
+// Ogg Vorbis sounds: loadOggSound as the loading screen calls it (decoding
+// into the shared decode buffer, then the buffer of OpenAL Soft's null device).
+#include <AL/al.h>
+
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "media/samples.h"
+#include "support/al_device.h"
+
+namespace {
+ALuint buffer = 0;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::startFuzzing();
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!testing_support::openAlDevice()) std::abort();
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string path = fuzz::writeInput("Sounds/Fuzzed.ogg", data, size);
+    alGetError();
+    fuzz::runUntilStop([&] { vm::loadOggSound(path, buffer); });
+    return 0;
+}
