@@ -3,7 +3,7 @@ VELMAROC_PACKAGES=(
   build-essential cmake pkg-config
   freeglut3-dev libglu1-mesa-dev libopenal-dev libalut-dev libvorbis-dev zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont libgtk-3-dev libsodium-dev
-  espeak-ng libcairo2-dev
+  espeak-ng libcairo2-dev fonts-freefont-ttf
   libx11-dev libxtst-dev libgtest-dev libgmock-dev libbenchmark-dev
   libaubio-dev  # only for the side-by-side pitch benchmark (bench/pitch-accuracy)
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils sox vorbis-tools

@@ -2,15 +2,56 @@
 
 #include <GL/gl.h>
 
+#include "app/failure_screen.h"
 #include "app/glut_calls.h"
+#include "app/loading_screen.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "music/lesson_loader.h"
+#include "screens/information_screens.h"
+#include "screens/lesson_menu.h"
+#include "screens/lesson_overview.h"
+#include "screens/user_screen.h"
+#include "userdata/installation_screen.h"
 
 namespace vm {
 
 namespace {
 
+constexpr ScreenHandlers kLoadingHandlers{
+    loading_screen::runLoadingScreen,    loading_screen::loadingScreenKeyboard,
+    loading_screen::loadingScreenSpecialKey, loading_screen::loadingScreenMouse,
+    loading_screen::loadingScreenMotion, loading_screen::loadingScreenPassiveMotion};
+constexpr ScreenHandlers kFailureHandlers{
+    failure_screen::drawFailureScreen,   failure_screen::failureScreenKeyboard,
+    failure_screen::failureScreenSpecialKey, failure_screen::failureScreenMouse,
+    failure_screen::failureScreenMotion, failure_screen::failureScreenPassiveMotion};
+constexpr ScreenHandlers kInstallationHandlers{
+    installation_screen::drawInstallationScreen,  installation_screen::installationKeyboard,
+    installation_screen::installationSpecialKey,  installation_screen::installationMouse,
+    installation_screen::installationMotion,      installation_screen::installationPassiveMotion};
 constexpr ScreenHandlers kQuitHandlers{quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr ScreenHandlers kUserScreenHandlers{
+    user_screen::drawUserScreen,  user_screen::userScreenKeyboard,   user_screen::userScreenSpecialKey,
+    user_screen::userScreenMouse, user_screen::userScreenMotion, user_screen::userScreenPassiveMotion};
+constexpr ScreenHandlers kAboutBoxHandlers{
+    about_box::drawAboutBox,  about_box::aboutBoxKeyboard, about_box::aboutBoxSpecialKey,
+    about_box::aboutBoxMouse, about_box::aboutBoxMotion,   about_box::aboutBoxPassiveMotion};
+constexpr ScreenHandlers kLessonMenuHandlers{
+    lesson_menu::drawLessonMenu,  lesson_menu::lessonMenuKeyboard, lesson_menu::lessonMenuSpecialKey,
+    lesson_menu::lessonMenuMouse, lesson_menu::lessonMenuMotion,   lesson_menu::lessonMenuPassiveMotion};
+constexpr ScreenHandlers kLessonOverviewHandlers{
+    lesson_overview::drawLessonOverview,  lesson_overview::lessonOverviewKeyboard,
+    lesson_overview::lessonOverviewSpecialKey, lesson_overview::lessonOverviewMouse,
+    lesson_overview::lessonOverviewMotion, lesson_overview::lessonOverviewPassiveMotion};
+constexpr ScreenHandlers kSongInformationHandlers{
+    song_information::drawSongInformation,   song_information::songInformationKeyboard,
+    song_information::songInformationSpecialKey, song_information::songInformationMouse,
+    song_information::songInformationMotion, song_information::songInformationPassiveMotion};
+constexpr ScreenHandlers kSongSampleHandlers{
+    song_sample::drawSongSample,  song_sample::songSampleKeyboard, song_sample::songSampleSpecialKey,
+    song_sample::songSampleMouse, song_sample::songSampleMotion,   song_sample::songSamplePassiveMotion};
+constexpr ScreenHandlers kLessonLoaderHandlers{loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
 
@@ -21,6 +62,26 @@ void quitProgramDisplay() {
 
 const ScreenHandlers* screenHandlers(int32_t screen) {
     switch (screen) {
+        case userScreen:
+            return &kUserScreenHandlers;
+        case aboutBoxScreen:
+            return &kAboutBoxHandlers;
+        case lessonMenuScreen:
+            return &kLessonMenuHandlers;
+        case lessonOverviewScreen:
+            return &kLessonOverviewHandlers;
+        case songInformationScreen:
+            return &kSongInformationHandlers;
+        case songSampleScreen:
+            return &kSongSampleHandlers;
+        case loadingScreen:
+            return &kLoadingHandlers;
+        case failureScreen:
+            return &kFailureHandlers;
+        case installationScreen:
+            return &kInstallationHandlers;
+        case lessonLoaderScreen:
+            return &kLessonLoaderHandlers;
         case quitProgram:
             return &kQuitHandlers;
         default:

@@ -72,6 +72,8 @@ int32_t beatClicks = 3;
 bool playAccompaniment = true;
 bool scopeChoice = true;
 int32_t lessonTextFont = 2;
+bool showOptionScreens = false;
+uint8_t trainingsMode = 0;
 int32_t songTimeMs = 0;
 int32_t currentChordIndex = 0;
 int32_t judgedBlockCount = 0;
@@ -104,7 +106,7 @@ std::array<double, kNoteCount> makeNoteFrequencies() {
 }
 
 constexpr std::array<std::string_view, kLessonCount + 1> makeLessonFolderNames() {
-    return {"",
+    return {"NoLessonSelected",
             "Introduction", "Instructions",
             "Lesson1", "Lesson2", "Lesson3", "Lesson4", "Lesson5", "Lesson6", "Lesson7", "Lesson8",
             "Lesson9", "Lesson10", "Lesson11", "Lesson12", "Lesson13", "Lesson14", "Lesson15",
@@ -202,6 +204,8 @@ void resetSharedState() {
     exerciseValue = 1.0;
     lessonProgressName.clear();
     lessonTextFont = 2;
+    showOptionScreens = false;
+    trainingsMode = 0;
 }
 
 }  // namespace vm

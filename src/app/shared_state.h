@@ -138,6 +138,12 @@ extern int32_t exerciseType;
 extern double exerciseValue;
 extern std::string lessonProgressName;
 extern int32_t lessonTextFont;  // bitmap font number of the lesson and exercise screens (2: 9 by 15)
+// Whether the option screens show their options before an exercise; set and
+// cleared only by the lesson menu's ShowOptions toggle, never stored.
+extern bool showOptionScreens;
+// Non-zero while the option screens are in trainings mode; the lesson menu
+// clears it after each of its actions.
+extern uint8_t trainingsMode;
 
 // ---- Constant vocabularies -----------------------------------------------
 inline constexpr int kNoteCount = 75;  // NoteNumber 0 = A1 .. 74 = B7

@@ -10,13 +10,16 @@
 #include <fenv.h>
 
 #include "app/dispatch.h"
+#include "app/failure_screen.h"
 #include "app/frame_timer.h"
 #include "app/glut_calls.h"
+#include "app/loading_screen.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
 #include "audio_input/capture.h"
 #include "platform/midi_synth.h"
 #include "platform/paths.h"
+#include "statistics/version_text.h"
 #include "userdata/admin_password.h"
 
 namespace vm {
@@ -91,6 +94,9 @@ void runMainProgram(int argc, char** argv) {
     }
     createWindow(argc, argv);
     randomGenerator.seed(tickCount());
+    statistics_pages::initStatisticsPagesUnit();
+    failure_screen::createFailureScreenWidgets();
+    loading_screen::createLoadingScreenWidgets();
     frameStartTime = callGlutGet(kGlutElapsedTime);
     lastTickTime = callGlutGet(kGlutElapsedTime);
     callGlutTimerFunc(kFirstTimerDelayMs, scheduleFrame, 1);

@@ -5,9 +5,17 @@
 #include <map>
 #include <string>
 
+#include "app/failure_screen.h"
+#include "app/loading_screen.h"
 #include "app/shared_state.h"
 #include "app/stop.h"
+#include "music/lesson_loader.h"
+#include "screens/information_screens.h"
+#include "screens/lesson_menu.h"
+#include "screens/lesson_overview.h"
+#include "screens/user_screen.h"
 #include "support/temp_folder.h"
+#include "userdata/installation_screen.h"
 
 namespace {
 
@@ -19,16 +27,79 @@ struct DispatchRow {
 };
 
 constexpr DispatchRow kDispatchTable[] = {
-    {0, 146, "none"},
+    {0, 0, "loading"},
+    {1, 1, "failure"},
+    {2, 2, "installation"},
+    {3, 3, "user selection"},
+    {4, 4, "about box"},
+    {5, 5, "none"},
+    {6, 6, "lesson menu"},
+    {7, 13, "none"},
+    {14, 14, "lesson loader"},
+    {15, 17, "none"},
+    {18, 18, "lesson overview"},
+    {19, 19, "song information"},
+    {20, 20, "song sample"},
+    {21, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
 
+// Each named set with its six routines; a set must be complete and its own.
+struct HandlerSet {
+    const char* name;
+    vm::ScreenHandlers handlers;
+};
+
+const HandlerSet kHandlerSets[] = {
+    {"loading",
+     {vm::loading_screen::runLoadingScreen, vm::loading_screen::loadingScreenKeyboard,
+      vm::loading_screen::loadingScreenSpecialKey, vm::loading_screen::loadingScreenMouse,
+      vm::loading_screen::loadingScreenMotion, vm::loading_screen::loadingScreenPassiveMotion}},
+    {"failure",
+     {vm::failure_screen::drawFailureScreen, vm::failure_screen::failureScreenKeyboard,
+      vm::failure_screen::failureScreenSpecialKey, vm::failure_screen::failureScreenMouse,
+      vm::failure_screen::failureScreenMotion, vm::failure_screen::failureScreenPassiveMotion}},
+    {"installation",
+     {vm::installation_screen::drawInstallationScreen, vm::installation_screen::installationKeyboard,
+      vm::installation_screen::installationSpecialKey, vm::installation_screen::installationMouse,
+      vm::installation_screen::installationMotion, vm::installation_screen::installationPassiveMotion}},
+    {"user selection",
+     {vm::user_screen::drawUserScreen, vm::user_screen::userScreenKeyboard, vm::user_screen::userScreenSpecialKey,
+      vm::user_screen::userScreenMouse, vm::user_screen::userScreenMotion, vm::user_screen::userScreenPassiveMotion}},
+    {"about box",
+     {vm::about_box::drawAboutBox, vm::about_box::aboutBoxKeyboard, vm::about_box::aboutBoxSpecialKey,
+      vm::about_box::aboutBoxMouse, vm::about_box::aboutBoxMotion, vm::about_box::aboutBoxPassiveMotion}},
+    {"lesson menu",
+     {vm::lesson_menu::drawLessonMenu, vm::lesson_menu::lessonMenuKeyboard, vm::lesson_menu::lessonMenuSpecialKey,
+      vm::lesson_menu::lessonMenuMouse, vm::lesson_menu::lessonMenuMotion, vm::lesson_menu::lessonMenuPassiveMotion}},
+    {"lesson loader", {vm::loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {"lesson overview",
+     {vm::lesson_overview::drawLessonOverview, vm::lesson_overview::lessonOverviewKeyboard,
+      vm::lesson_overview::lessonOverviewSpecialKey, vm::lesson_overview::lessonOverviewMouse,
+      vm::lesson_overview::lessonOverviewMotion, vm::lesson_overview::lessonOverviewPassiveMotion}},
+    {"song information",
+     {vm::song_information::drawSongInformation, vm::song_information::songInformationKeyboard,
+      vm::song_information::songInformationSpecialKey, vm::song_information::songInformationMouse,
+      vm::song_information::songInformationMotion, vm::song_information::songInformationPassiveMotion}},
+    {"song sample",
+     {vm::song_sample::drawSongSample, vm::song_sample::songSampleKeyboard, vm::song_sample::songSampleSpecialKey,
+      vm::song_sample::songSampleMouse, vm::song_sample::songSampleMotion,
+      vm::song_sample::songSamplePassiveMotion}},
+    {"quit", {vm::quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr}},
+};
+
+bool sameHandlers(const vm::ScreenHandlers& a, const vm::ScreenHandlers& b) {
+    return a.display == b.display && a.keyboard == b.keyboard && a.specialKey == b.specialKey &&
+           a.mouse == b.mouse && a.motion == b.motion && a.passiveMotion == b.passiveMotion;
+}
+
 std::string handlerSetName(int screen) {
     const vm::ScreenHandlers* h = vm::screenHandlers(screen);
     if (!h) return "none";
-    if (h == vm::screenHandlers(vm::quitProgram)) return "quit";
-    return "screen " + std::to_string(screen);
+    for (const HandlerSet& set : kHandlerSets)
+        if (sameHandlers(*h, set.handlers)) return set.name;
+    return "unknown set of screen " + std::to_string(screen);
 }
 
 TEST(ScreenDispatch, EveryScreenNumberReachesItsHandlerSet) {

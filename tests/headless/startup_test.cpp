@@ -4,15 +4,22 @@
 #include <fstream>
 
 #include "harness/harness.h"
+#include "support/data_folder.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
+// A data home with the folder start-up loads, so the program runs its loading screen.
+void makeDataFolder(const harness::TempDataHome& home) {
+    home.makeFolder("ResourceFiles");
+    ASSERT_TRUE(testing_support::writeTestDataFolder(home.dataFolder()));
+}
+
 TEST(Startup, OpensItsFixedSizeWindowAndEndsCleanlyOnWindowManagerClose) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
-    home.makeFolder("ResourceFiles");
+    makeDataFolder(home);
     harness::Program program(home.path());
     ASSERT_NE(program.findWindow("velmaroc"), 0u) << program.log();
     int width = 0, height = 0;
@@ -29,7 +36,7 @@ TEST(Startup, OpensItsFixedSizeWindowAndEndsCleanlyOnWindowManagerClose) {
 TEST(Startup, WindowManagerCloseEndsWithZeroTwentyTimesOutOfTwenty) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
-    home.makeFolder("ResourceFiles");
+    makeDataFolder(home);
     for (int round = 0; round < 20; ++round) {
         harness::Program program(home.path());
         ASSERT_NE(program.findWindow("velmaroc"), 0u) << "round " << round << ": " << program.log();
@@ -57,7 +64,7 @@ TEST(Startup, EndsWithCodeEightWhenTheLogFolderIsMissing) {
 TEST(Startup, RewritesTheDebugLogAtEveryStart) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
-    home.makeFolder("ResourceFiles");
+    makeDataFolder(home);
     std::string log = home.dataFolder() + "ResourceFiles/debug.txt";
     std::ofstream(log) << "old content\r\n";
     harness::Program program(home.path());

@@ -27,9 +27,16 @@ namespace harness {
 
 namespace {
 
+// A request on a window that has just gone (the program ended) fails with an
+// X error; the request then reports nothing instead of ending the test.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
 Display* display() {
     static Display* d = nullptr;
-    if (!d) d = XOpenDisplay(nullptr);
+    if (!d) {
+        d = XOpenDisplay(nullptr);
+        if (d) XSetErrorHandler(ignoreXError);
+    }
     return d;
 }
 
@@ -280,15 +287,26 @@ bool Program::windowSize(int* width, int* height) const {
 }
 
 std::optional<Image> Program::screenshot() const {
+    int width = 0, height = 0;
+    if (!windowSize(&width, &height)) return std::nullopt;
+    return screenshotRegion(0, 0, width, height);
+}
+
+std::optional<Rgb> Program::pixel(int x, int y) const {
+    auto image = screenshotRegion(x, y, 1, 1);
+    if (!image) return std::nullopt;
+    return image->pixel(0, 0);
+}
+
+std::optional<Image> Program::screenshotRegion(int left, int top, int width, int height) const {
     Display* d = display();
     if (!d || !window_) return std::nullopt;
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(d, window_, &attributes)) return std::nullopt;
-    XImage* x = XGetImage(d, window_, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    XImage* x = XGetImage(d, window_, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                          AllPlanes, ZPixmap);
     if (!x) return std::nullopt;
     Image image;
-    image.width = attributes.width;
-    image.height = attributes.height;
+    image.width = width;
+    image.height = height;
     image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
     auto channel = [](unsigned long pixel, unsigned long mask) {
         int shift = 0;

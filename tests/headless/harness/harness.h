@@ -75,6 +75,10 @@ public:
     bool windowSize(int* width, int* height) const;
 
     std::optional<Image> screenshot() const;
+    // A part of the window (x, y of its top-left corner from the window's),
+    // and one pixel: cheap enough to poll.
+    std::optional<Image> screenshotRegion(int x, int y, int width, int height) const;
+    std::optional<Rgb> pixel(int x, int y) const;
     bool saveScreenshot(const std::string& path) const;
 
     // Input through XTest, at window coordinates (y from the top, as GLUT counts).

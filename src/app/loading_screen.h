@@ -1,0 +1,75 @@
+// The loading screen (screen 0), the first screen after a successful start.
+// It loads the pictures and sounds that live for the whole run, one small
+// step per frame, while a progress list, a progress bar and the corner
+// animation show how far it got and a short tune plays; it decides from the
+// users file whether the first-time installation (2) or the user selection
+// (3) follows. Its one button, "Exit", quits at any time.
+#pragma once
+
+#include <AL/al.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/screen_template.h"
+
+namespace vm::loading_screen {
+
+// screenPhase: 0 entering, 1 loading, 2 done.
+extern ScreenUnit unit;
+extern int32_t loadingStep;  // 0..359 while loading; 360 ends it
+extern Widget loadingExitButton;
+extern int32_t screenAfterLoading;  // 2 or 3, decided on entry
+extern std::array<ALuint, 2> loadingTuneBuffers;  // only the first of each is used
+extern std::array<ALuint, 2> loadingTuneSources;
+extern std::string loadingTunePath;
+
+inline constexpr int32_t kLoadingStepCount = 360;
+inline constexpr int32_t kExitAction = 25;
+// While the loading frames run the timer's grid start stays far in the past,
+// so every interval is 0 and the frames follow each other at once.
+inline constexpr int32_t kLoadingGridStart = -20000;
+
+inline constexpr std::array<std::string_view, 5> kLoadingTuneNames{
+    "Sounds/MyBonnieTrumpet.ogg", "Sounds/MyBonnieGuitar.ogg", "Sounds/MyBonniePiano.ogg",
+    "Sounds/MyBonnieOrgan.ogg", "Sounds/MyBonnieViolin.ogg"};
+
+// The progress list: the six lines and how many of them a step shows.
+inline constexpr std::array<std::string_view, 6> kProgressLines{
+    "Loading Images part1 ...", "Loading Images part2 ...", "Loading Images part3 ...",
+    "Loading Images part4 ...", "Loading Sounds part  ...", "Initializing Modules ..."};
+int32_t progressLineCount(int32_t step);
+// The right end of the filled part of the progress bar in the frame of step.
+float progressBarRight(int32_t step);
+
+void createLoadingScreenWidgets();
+void runLoadingScreen();  // the display handler
+void runLoadingScreenAction();
+void drawLoadingScreenWidgets();
+int32_t resolveLoadingScreenAction(Widget& widget);
+
+void loadingScreenKeyboard(unsigned char key, int x, int y);
+void loadingScreenSpecialKey(int key, int x, int y);
+void loadingScreenMouse(int button, int state, int x, int y);
+void loadingScreenMotion(int x, int y);
+void loadingScreenPassiveMotion(int x, int y);
+
+// ---- The steps of the display routine, each on its own for tests ----
+// The entering frame's work: alerts cleared, image sets 8 and 9 loaded, the
+// users file probed; screenPhase := 1.
+void enterLoadingScreen();
+// 3 when the users file holds at least one whole record (the users and score
+// files are then read), else 2 (neither is read). Stop 5251 when the file
+// cannot be named.
+int32_t probeUsersFile();
+// The work of one loading step.
+void runLoadingStep(int32_t step);
+// The start-up tune (step 1) and the closing work (step 359).
+void startLoadingTune();
+void finishLoading();
+// The whole frame of a loading step, without its work and the swap.
+void drawLoadingFrame(int32_t step);
+
+}  // namespace vm::loading_screen

@@ -1,0 +1,349 @@
+#include "screens/information_screens.h"
+
+#include <string_view>
+
+#include "app/glut_calls.h"
+#include "app/shared_state.h"
+#include "app/stop.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "screens/lesson_routing.h"
+#include "screens/screen_drawing.h"
+#include "song/corner_animation.h"
+#include "statistics/version_text.h"
+#include "ui/message_area.h"
+#include "ui/text_editing.h"
+#include "ui/widget_drawing.h"
+
+namespace vm {
+
+namespace {
+
+// What tells the three screens apart.
+struct OneButtonScreen {
+    ScreenUnit& unit;
+    Widget& button;
+    bool otherKeyAlertHasSecondLine;  // "Click \"Quit\" or hit <Return>" / "to return"
+    bool alertsSetAlertKind;
+};
+
+void defineOneButtonScreen(OneButtonScreen s, int32_t xLeft, int32_t xRight, int32_t yBottom, int32_t yTop,
+                           std::string_view purpose, std::string_view hint, int32_t frameLimit,
+                           std::string_view title) {
+    beginWidgetSetUp(s.unit);
+    defineWidget(0, s.button, WidgetKind::button, xLeft, xRight, yBottom, yTop, WidgetState::idle, 1, "Close",
+                 nullptr);
+    s.unit.widgets = {{&s.button, kCloseAction, std::string(purpose)}};
+    s.unit.runningPhase = kInformationRunningPhase;
+    s.unit.frameCounterLimit = frameLimit;
+    s.unit.hooks = {};
+    s.unit.pictureIndex = kPictureReading;
+    s.unit.title = std::string(title);
+    s.unit.entryHint = {};
+    s.unit.defaultHint = std::string(hint);
+}
+
+void oneButtonKeyboard(OneButtonScreen s, unsigned char key) {
+    if (alertIsUp()) {
+        // Return and Escape dismiss the alert as a click would.
+        if (key == 13 || key == 27) templateMouse(s.unit, 0, 1, 0, 0);
+        return;
+    }
+    clearAlertLines();
+    if (s.unit.screenPhase != kInformationRunningPhase || activeInputField != 0) return;
+    if (key == 13 && focusedWidget == &s.button && s.button.focused) {
+        s.unit.pendingAction = kCloseAction;
+        return;
+    }
+    if (key == 13) setAlertText("Click \"Quit\" to return", "", "");
+    else setAlertText("Click \"Quit\" or hit <Return>", s.otherKeyAlertHasSecondLine ? "to return" : "", "");
+    if (s.alertsSetAlertKind) alertKind = 0;
+}
+
+void enterOneButtonScreen(ScreenUnit& unit, Widget& button) {
+    enterScreen(unit);
+    moveFocus(&button);
+}
+
+// The button leaves the screen; `onward` stores the next screen.
+template <typename Onward>
+void closeScreen(ScreenUnit& unit, Widget& button, Onward onward) {
+    button.value = button.value == 1 ? 0 : 1;
+    button.state = WidgetState::idle;
+    dropFocus();
+    unit.screenPhase = 0;
+    onward();
+    inputPrompt.clear();
+    unit.pendingAction = 0;
+}
+
+void takeDeferredAction(ScreenUnit& unit) {
+    if (unit.deferredAction != 0) {
+        unit.pendingAction = unit.deferredAction;
+        unit.deferredAction = 0;
+    }
+}
+
+std::string folderName(int32_t lesson) { return std::string(lessonFolderText(lesson)); }
+
+void drawSongHeader(const std::vector<std::string>& lines) {
+    drawUserAndLessonHeader();
+    drawPanel(kWhitePanel, 90, 910, 310, 560);
+    int32_t y = 540;
+    for (const std::string& line : lines) {
+        drawScreenText(kPanelText, line, 130, y);
+        y -= 20;
+    }
+    drawScreenText(kPanelText, "start lesson", 130, 290);
+}
+
+void drawOneButtonFrame(ScreenUnit& unit, Widget& button, void (*drawTexts)()) {
+    beginScreenFrame();
+    drawCornerAnimation(unit.frameCounter / 5);
+    drawTexts();
+    drawWidget(button);
+    drawOpenList();
+    drawCaret();
+    drawScreenMessageArea(unit);
+    finishScreenFrame(unit);
+}
+
+}  // namespace
+
+// ---- About box ----
+
+namespace about_box {
+
+ScreenUnit unit;
+Widget closeButton;
+
+namespace {
+
+OneButtonScreen screen() { return {unit, closeButton, true, true}; }
+
+void drawTexts() {
+    drawScreenText(kBlackText, "Velmaroc", 130, 680);
+    drawRule(kOliveRule, 25, 675, 985, 675);
+    drawPanel(kWhitePanel, 100, 940, 230, 650);
+    drawScreenText(kPanelText, "About", 130, 620);
+    drawScreenText(kPanelText, "Version", 130, 340);
+    drawScreenText(kPanelText, statistics_pages::buildVersionText, 130, 320);
+    drawGroup("Control:", 350, 185, 345, 983, 130, 178);
+    drawScreenText(kBlackText, "Close About-Box .........", 350, 158);
+}
+
+}  // namespace
+
+void createAboutBoxWidgets() {
+    defineOneButtonScreen(screen(), 580, 643, 158, 176, "return to the User selection dialog",
+                          "Click \"Quit\" to return to the User selection dialog", 190, "About Velmaroc");
+}
+
+int32_t resolveAboutBoxAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
+void aboutBoxKeyboard(unsigned char key, int, int) { oneButtonKeyboard(screen(), key); }
+void aboutBoxSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
+void aboutBoxMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
+void aboutBoxMotion(int x, int y) { templateMotion(unit, x, y); }
+void aboutBoxPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
+void drawAboutBoxWidgets() { drawWidget(closeButton); }
+
+void runAboutBoxAction() {
+    takeDeferredAction(unit);
+    if (runListAndEditAction(unit)) return;
+    if (unit.pendingAction == kCloseAction) closeScreen(unit, closeButton, [] { currentScreen = userScreen; });
+    else unit.pendingAction = 0;
+}
+
+void enterAboutBox() { enterOneButtonScreen(unit, closeButton); }
+
+void drawAboutBox() {
+    if (unit.screenPhase == 0) {
+        enterAboutBox();
+        return;
+    }
+    if (unit.pendingAction != 0 || unit.deferredAction != 0) runAboutBoxAction();
+    drawOneButtonFrame(unit, closeButton, drawTexts);
+}
+
+}  // namespace about_box
+
+// ---- Song information ----
+
+namespace song_information {
+
+ScreenUnit unit;
+Widget closeButton;
+
+namespace {
+
+OneButtonScreen screen() { return {unit, closeButton, false, false}; }
+
+void drawTexts() { drawSongHeader(songInformationLines(currentLesson)); }
+
+}  // namespace
+
+std::vector<std::string> songInformationLines(int32_t lesson) {
+    if (lesson == 1) return {"Not Possible"};
+    if (lesson >= 3 && lesson <= 101)
+        return {"This is a Pitch Exercise. Go up a scale with solfege syllables.",
+                "You get aquainted with the solfege system. The solfege system uses ",
+                "solmization syllables: Do, Re, Mi, Fa, So, La, Ti, Do for the notes.",
+                "Solfege uses the voice to produce the sounds. The solfege syllables ",
+                "help you to associate a pitch to a syllable.",
+                "To sing with syllables in the correct pitch develops",
+                "the basic skill of singing. This is essential to developing",
+                "the ability to sing in the head. By repeatedly producing and hearing the same",
+                "syllable with the same pitch, the inner hearing and the ability to",
+                "mechanically produce the same sound again and again, enhances the feeling",
+                "for the notes. By learning a scale, you get the feeling for what sounds",
+                "fit in a particular harmony or music system."};
+    if (lesson == 103) return {"Favorite Song 6", "Have fun and see how well you perform in terms of midi notes"};
+    return {"No Introdutory Informaion available yet", "for this Lesson:" + folderName(lesson)};
+}
+
+void createSongInformationWidgets() {
+    defineOneButtonScreen(screen(), 130, 193, 270, 288, "return to the exercise choices",
+                          "Click \"Quit\" to return to the exercise choices menu", 112, "Info about Song/Exercise");
+}
+
+int32_t resolveSongInformationAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
+void songInformationKeyboard(unsigned char key, int, int) { oneButtonKeyboard(screen(), key); }
+void songInformationSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
+void songInformationMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
+void songInformationMotion(int x, int y) { templateMotion(unit, x, y); }
+void songInformationPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
+void drawSongInformationWidgets() { drawWidget(closeButton); }
+
+void runSongInformationAction() {
+    takeDeferredAction(unit);
+    if (runListAndEditAction(unit)) return;
+    if (unit.pendingAction == kCloseAction) closeScreen(unit, closeButton, openLessonOwnScreen);
+    else unit.pendingAction = 0;
+}
+
+void enterSongInformation() { enterOneButtonScreen(unit, closeButton); }
+
+void drawSongInformation() {
+    if (unit.screenPhase == 0) {
+        enterSongInformation();
+        return;
+    }
+    if (unit.pendingAction != 0 || unit.deferredAction != 0) runSongInformationAction();
+    drawOneButtonFrame(unit, closeButton, drawTexts);
+}
+
+}  // namespace song_information
+
+// ---- Song sample ----
+
+namespace song_sample {
+
+ScreenUnit unit;
+Widget closeButton;
+std::array<ALuint, 3> songSampleBuffers{};
+
+namespace {
+
+bool buffersGenerated = false;
+
+OneButtonScreen screen() { return {unit, closeButton, true, true}; }
+
+void drawTexts() { drawSongHeader(songSampleCaption(currentLesson).lines); }
+
+ALuint samplePlayer() { return soundSources[static_cast<std::size_t>(kNarrationSource)]; }
+
+// Stops the player and takes its buffer away, so the buffer may be refilled.
+void detachSample(int32_t stopNumber) {
+    stopSource(samplePlayer());
+    alSourcei(samplePlayer(), AL_BUFFER, 0);
+    if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
+}
+
+void leaveForLesson() {
+    unit.frameCounter = 0;
+    openLessonOwnScreen();
+    detachSample(kStopDetachOnLeave);
+}
+
+}  // namespace
+
+SampleCaption songSampleCaption(int32_t lesson) {
+    if (lesson == 1) return {{"Not Possible"}, 150};
+    if (lesson >= 3 && lesson <= 101)
+        return {{"Playing Sample Lesson12 Voice: Male; Tempo: 35;  Key: C Major; ",
+                 "GuitarChords: On; Accompaniment: Off; BeatClicks: noClicks"},
+                105000};
+    if (lesson == 103) return {{"No Sample recorded", ""}, 100000};
+    return {{"No Informaion available yet", "for this Lesson:" + folderName(lesson)}, 3000};
+}
+
+double sampleRepeatFrames(int32_t lesson) { return (songSampleCaption(lesson).lengthMs + 20000) / kFramePeriodMs; }
+
+void playLessonSample(const std::string& path) {
+    detachSample(kStopDetachBeforePlay);
+    if (!fileExists(path)) stopProgram(0, kStopSampleMissing);
+    loadOggSound(path, songSampleBuffers[1]);
+    playBuffer(samplePlayer(), songSampleBuffers[1]);
+}
+
+void createSongSampleWidgets() {
+    defineOneButtonScreen(screen(), 130, 193, 270, 288, "return to exercise choices",
+                          "Click \"Quit\" to stop and return to the exercise choices menu", 0,
+                          "Listen to Song/Exercisesample");
+}
+
+int32_t resolveSongSampleAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
+void songSampleKeyboard(unsigned char key, int, int) { oneButtonKeyboard(screen(), key); }
+void songSampleSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
+void songSampleMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
+void songSampleMotion(int x, int y) { templateMotion(unit, x, y); }
+void songSamplePassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
+void drawSongSampleWidgets() { drawWidget(closeButton); }
+
+void runSongSampleAction() {
+    takeDeferredAction(unit);
+    switch (unit.pendingAction) {
+        case clickOutsideList:
+        case clickOutsideField:
+            if (textEditActive && activeInputField != 0) stopProgram(0, kStopFieldActive);
+            break;
+        case editInProgress:
+            if (!editFinished) return;  // this screen shows no edit
+            break;
+        case kCloseAction:
+            closeScreen(unit, closeButton, leaveForLesson);
+            return;
+        default:
+            break;
+    }
+    if (!runListAndEditAction(unit)) unit.pendingAction = 0;
+}
+
+void enterSongSample() {
+    if (!buffersGenerated) {
+        alGenBuffers(static_cast<ALsizei>(songSampleBuffers.size()), songSampleBuffers.data());
+        if (alGetError() != AL_NO_ERROR) stopProgram(0, kStopBufferNames);
+        buffersGenerated = true;
+    }
+    enterOneButtonScreen(unit, closeButton);
+    unit.frameCounter = 0;
+}
+
+void drawSongSample() {
+    if (unit.screenPhase == 0) {
+        enterSongSample();
+        return;
+    }
+    if (unit.pendingAction != 0 || unit.deferredAction != 0) runSongSampleAction();
+    // The action may just have left the screen.
+    if (unit.frameCounter == 0 && currentScreen == songSampleScreen)
+        playLessonSample(resolvePath(folderName(currentLesson) + "/SampleSound.ogg"));
+    drawOneButtonFrame(unit, closeButton, drawTexts);
+    if (unit.frameCounter >= sampleRepeatFrames(currentLesson)) unit.frameCounter = 0;
+}
+
+}  // namespace song_sample
+
+}  // namespace vm

@@ -1,0 +1,108 @@
+// Three screens built the same way: a page of fixed texts and one "Close"
+// button that leaves the screen.
+//   - the about box (screen 4): product name and version; back to the user selection;
+//   - the song information (screen 19): the signed-in user, the lesson and a
+//     short text; on to the lesson's own screen;
+//   - the song sample (screen 20): the same header, and the lesson's recorded
+//     "SampleSound.ogg" played over and over; stops it and goes on to the
+//     lesson's own screen.
+// Nothing in the program opens screens 19 and 20; they work when their number
+// is set.
+#pragma once
+
+#include <AL/al.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/screen_template.h"
+#include "ui/widgets.h"
+
+namespace vm {
+
+inline constexpr int32_t kInformationRunningPhase = 1;
+inline constexpr int32_t kCloseAction = 25;
+
+namespace about_box {
+
+extern ScreenUnit unit;  // frameCounter is aboutBoxFrameCounter (0..189)
+extern Widget closeButton;
+
+void createAboutBoxWidgets();
+int32_t resolveAboutBoxAction(Widget& widget);
+void aboutBoxKeyboard(unsigned char key, int x, int y);
+void aboutBoxSpecialKey(int key, int x, int y);
+void aboutBoxMouse(int button, int state, int x, int y);
+void aboutBoxMotion(int x, int y);
+void aboutBoxPassiveMotion(int x, int y);
+void drawAboutBoxWidgets();
+void runAboutBoxAction();
+void enterAboutBox();  // the entering frame: hints cleared, the button focused
+void drawAboutBox();
+
+}  // namespace about_box
+
+namespace song_information {
+
+extern ScreenUnit unit;  // frameCounter is songInformationFrameCounter (0..111)
+extern Widget closeButton;
+
+void createSongInformationWidgets();
+int32_t resolveSongInformationAction(Widget& widget);
+void songInformationKeyboard(unsigned char key, int x, int y);
+void songInformationSpecialKey(int key, int x, int y);
+void songInformationMouse(int button, int state, int x, int y);
+void songInformationMotion(int x, int y);
+void songInformationPassiveMotion(int x, int y);
+void drawSongInformationWidgets();
+void runSongInformationAction();
+void enterSongInformation();
+void drawSongInformation();
+
+// The lesson lines of the white panel.
+std::vector<std::string> songInformationLines(int32_t lesson);
+
+}  // namespace song_information
+
+namespace song_sample {
+
+inline constexpr int32_t kStopDetachOnLeave = 8501;
+inline constexpr int32_t kStopDetachBeforePlay = 8503;
+inline constexpr int32_t kStopSampleMissing = 8504;
+inline constexpr int32_t kStopBufferNames = 8505;
+inline constexpr int32_t kStopFieldActive = 8510;
+inline constexpr double kFramePeriodMs = 46.4399;  // 2048 samples at 44,100 Hz
+
+extern ScreenUnit unit;  // frameCounter is songSampleFrameCounter
+extern Widget closeButton;
+// Generated once, on the first entry; the second one holds the sample.
+extern std::array<ALuint, 3> songSampleBuffers;
+
+void createSongSampleWidgets();
+int32_t resolveSongSampleAction(Widget& widget);
+void songSampleKeyboard(unsigned char key, int x, int y);
+void songSampleSpecialKey(int key, int x, int y);
+void songSampleMouse(int button, int state, int x, int y);
+void songSampleMotion(int x, int y);
+void songSamplePassiveMotion(int x, int y);
+void drawSongSampleWidgets();
+void runSongSampleAction();
+void enterSongSample();
+void drawSongSample();
+
+// Plays one Ogg Vorbis file (a full path) on the sample player source.
+void playLessonSample(const std::string& path);
+
+struct SampleCaption {
+    std::vector<std::string> lines;
+    int32_t lengthMs;  // the sample's length, which sets the repeat period
+};
+SampleCaption songSampleCaption(int32_t lesson);
+// The frames after which the sample starts again: (length + 20 s) / frame period.
+double sampleRepeatFrames(int32_t lesson);
+
+}  // namespace song_sample
+
+}  // namespace vm

@@ -1,0 +1,342 @@
+// The generated default data folder: every file the loading screen reads is
+// there, decodes, sounds at its note and holds its pictures at their sizes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+
+#include "app/shared_state.h"
+#include "app/stop.h"
+#include "audio_input/pitch_analysis.h"
+#include "datakit.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
+#include "media/texture_archive.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "sounds.h"
+#include "support/al_device.h"
+#include "support/datakit_folder.h"
+#include "support/gl_window.h"
+
+namespace {
+
+using testing_support::DataKitCopy;
+using testing_support::generatedDataFolder;
+
+// The program's own pitch analysis over the sustained middle part (1.5 s to
+// 3 s) of a sample, window by window as the singing engines run it (hop 2048,
+// the period carried from window to window). The frequencies of the windows
+// that have a pitch.
+std::vector<double> programPitches(const std::vector<int16_t>& pcm) {
+    const std::size_t from = 44100 * 3 / 2, to = 44100 * 3;
+    std::copy(pcm.begin() + static_cast<long>(from), pcm.begin() + static_cast<long>(to), vm::recordingBuffer.begin());
+    std::vector<double> pitches;
+    double period = 0;
+    for (int32_t start = 0; start + 4096 <= static_cast<int32_t>(to - from); start += 2048) {
+        int32_t level = 0, peak = 0;
+        int16_t offset = 0;
+        double absoluteSum = 0, frequency = 0;
+        vm::smoothAndMeasure(start, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
+        vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, period);
+        if (frequency >= 10) pitches.push_back(frequency);
+    }
+    return pitches;
+}
+
+bool isPcm16Mono44100Wav(const std::string& path, std::size_t* sampleCount) {
+    auto bytes = vm::readWholeFile(path);
+    if (!bytes || bytes->size() < 44) return false;
+    const uint8_t* b = bytes->data();
+    auto le16 = [&](std::size_t at) { return b[at] | b[at + 1] << 8; };
+    auto le32 = [&](std::size_t at) { return static_cast<uint32_t>(le16(at) | le16(at + 2) << 16); };
+    if (std::string(b, b + 4) != "RIFF" || std::string(b + 8, b + 16) != "WAVEfmt ") return false;
+    if (le16(20) != 1 || le16(22) != 1 || le32(24) != 44100 || le16(34) != 16) return false;
+    if (std::string(b + 36, b + 40) != "data") return false;
+    *sampleCount = le32(40) / 2;
+    return le32(40) + 44 <= bytes->size();
+}
+
+TEST(DataKitFolder, HoldsEveryFileOfTheSoundTableAndTheTunesAndAnEmptyResourceFolder) {
+    DataKitCopy copy;
+    for (int index = 1; index <= 279; ++index) {
+        std::string path = vm::resolvePath(vm::soundFileName(index));
+        EXPECT_TRUE(vm::fileExists(path)) << index << " " << path;
+    }
+    for (const std::string& tune : vm::datakit::startupTunePaths())
+        EXPECT_TRUE(vm::fileExists(vm::resolvePath(tune))) << tune;
+    std::filesystem::path resources = copy.path("ResourceFiles");
+    ASSERT_TRUE(std::filesystem::is_directory(resources));
+    EXPECT_TRUE(std::filesystem::is_empty(resources));
+}
+
+class DataKitLoading : public ::testing::Test {
+protected:
+    void SetUp() override { vm::setStopHandler(vm::throwProgramStopped); }
+    void TearDown() override {
+        vm::closeTextureArchive();
+        vm::setStopHandler(nullptr);
+    }
+};
+
+ALint bufferSize(ALuint buffer) {
+    ALint size = 0;
+    alGetBufferi(buffer, AL_SIZE, &size);
+    return size;
+}
+
+TEST_F(DataKitLoading, TheLoadingStepsLoadEverySampleAndTheRestOfTheTableAndTheTunesLoadToo) {
+    REQUIRE_AL_DEVICE();
+    DataKitCopy copy;
+    for (int32_t step = 320; step <= 357; ++step) {
+        try {
+            vm::loadSampleTables(step);
+        } catch (const vm::ProgramStopped& stop) {
+            FAIL() << "loading step " << step << " stopped with " << stop.stopNumber;
+        }
+    }
+    for (int32_t i = 1; i < vm::kSoundTableSize; ++i) {
+        if (i >= 254 && i <= 257) continue;  // not loaded at start
+        EXPECT_GT(bufferSize(vm::soundTable[static_cast<std::size_t>(i)]), 0) << vm::soundFileName(i);
+    }
+    // The entries loaded later, and the start-up tunes, through the same loaders.
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    for (int32_t i = 254; i <= 257; ++i) {
+        EXPECT_NO_THROW(vm::loadWavSound(vm::soundPaths[static_cast<std::size_t>(i)], buffer)) << i;
+        EXPECT_GT(bufferSize(buffer), 0) << vm::soundFileName(i);
+    }
+    for (const std::string& tune : vm::datakit::startupTunePaths()) {
+        EXPECT_NO_THROW(vm::loadOggSound(vm::dataFolder + tune, buffer)) << tune;
+        ALint channels = 0, frequency = 0;
+        alGetBufferi(buffer, AL_CHANNELS, &channels);
+        alGetBufferi(buffer, AL_FREQUENCY, &frequency);
+        EXPECT_EQ(channels, 1) << tune;
+        EXPECT_EQ(frequency, 44100) << tune;
+        EXPECT_GT(bufferSize(buffer), 10 * 44100 * 2) << tune;
+    }
+    alDeleteBuffers(1, &buffer);
+    alDeleteSources(vm::kSoundSourceCount, vm::soundSources.data());
+    alDeleteBuffers(vm::kSoundTableSize, vm::soundTable.data());
+    alDeleteBuffers(4, vm::voiceToneBuffers.data());
+    alGetError();
+}
+
+TEST(DataKitFolder, EveryWaveFileIsSixteenBitMonoAt44100Hz) {
+    DataKitCopy copy;
+    for (int index = 1; index <= 279; ++index) {
+        std::string relative = vm::soundFileName(index);
+        if (!relative.ends_with(".wav")) continue;
+        std::size_t count = 0;
+        EXPECT_TRUE(isPcm16Mono44100Wav(vm::resolvePath(relative), &count)) << relative;
+        EXPECT_GT(count, 0u) << relative;
+    }
+}
+
+// An independent autocorrelation for the flute notes above C6, beyond the
+// range the program's analysis is built for (the sung notes C2..C6): the best
+// lag within a semitone of the expected period, refined over many periods.
+double correlation(const std::vector<int16_t>& x, std::size_t from, std::size_t to, std::size_t lag) {
+    double xy = 0, xx = 0, yy = 0;
+    for (std::size_t n = from; n + lag < to; ++n) {
+        xy += double(x[n]) * x[n + lag];
+        xx += double(x[n]) * x[n];
+        yy += double(x[n + lag]) * x[n + lag];
+    }
+    return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
+}
+
+double peakLag(const std::vector<int16_t>& x, double low, double high) {
+    const std::size_t from = 44100 * 3 / 2, to = 44100 * 3;
+    std::size_t best = 0;
+    double bestValue = -2;
+    for (auto lag = static_cast<std::size_t>(std::floor(low)); lag <= static_cast<std::size_t>(std::ceil(high)); ++lag) {
+        double r = correlation(x, from, to, lag);
+        if (r > bestValue) {
+            bestValue = r;
+            best = lag;
+        }
+    }
+    double a = correlation(x, from, to, best - 1), c = correlation(x, from, to, best + 1);
+    double curve = a - 2 * bestValue + c;
+    return static_cast<double>(best) + (curve < 0 ? 0.5 * (a - c) / curve : 0.0);
+}
+
+double autocorrelationHz(const std::vector<int16_t>& x, double expectedHz) {
+    double period = 44100.0 / expectedHz;
+    double lag = peakLag(x, period / 1.06, period * 1.06);
+    int multiple = std::max(1, static_cast<int>(4096 / lag));
+    return 44100.0 * multiple / peakLag(x, multiple * lag - 3, multiple * lag + 3);
+}
+
+TEST_F(DataKitLoading, PitchedSamplesSoundAtTheirEqualTemperedNoteWithin10Cents) {
+    DataKitCopy copy;
+    int measured = 0;
+    for (int index = 1; index <= 279; ++index) {
+        int key = vm::datakit::soundTableKey(index);
+        if (key < 0) continue;
+        const std::string name = vm::soundFileName(index);
+        // Decoded by the program's own decoder, as the loading screen does.
+        int32_t size = 0, frequency = 0;
+        ALenum format = 0;
+        vm::decodeOggSound(vm::resolvePath(name), size, frequency, format);
+        ASSERT_EQ(frequency, 44100);
+        const int16_t* decoded = reinterpret_cast<const int16_t*>(vm::soundDecodeBuffer);
+        std::vector<int16_t> pcm(decoded, decoded + size / 2);
+        ASSERT_GE(pcm.size(), 44100u * 3) << name;
+        const double expected = 440.0 * std::pow(2.0, (key - 69) / 12.0);
+        ++measured;
+        if (key > 84) {
+            EXPECT_LT(std::fabs(1200 * std::log2(autocorrelationHz(pcm, expected) / expected)), 10.0) << name;
+            continue;
+        }
+        // The program's analysis window by window: the note is the median of
+        // the windows, and nearly every window hears it (the analysis may
+        // slip by an octave now and then, as it does on any steady tone).
+        std::vector<double> cents;
+        for (double f : programPitches(pcm)) cents.push_back(1200 * std::log2(f / expected));
+        const std::size_t windows = (44100 * 3 / 2 - 4096) / 2048 + 1;
+        ASSERT_GE(cents.size(), windows * 9 / 10) << name << ": too few windows with a pitch";
+        std::vector<double> sorted = cents;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_LT(std::fabs(sorted[sorted.size() / 2]), 10.0) << name;
+        auto near = std::count_if(cents.begin(), cents.end(), [](double c) { return std::fabs(c) < 10.0; });
+        EXPECT_GE(static_cast<std::size_t>(near), windows * 9 / 10) << name << ": windows off their note";
+    }
+    EXPECT_EQ(measured, 61 + 49 + 20 + 49);
+}
+
+// The loading screen's picture sets in archive order: (count, width, height).
+struct PictureRun {
+    int count, width, height;
+};
+const std::vector<std::pair<std::string, std::vector<PictureRun>>> kPictureSets = {
+    {"Images8", {{38, 230, 100}}},
+    {"Images6", {{81, 190, 210}, {81, 190, 210}, {1, 190, 210}, {12, 190, 211}}},
+    {"Images7",
+     {{1, 86, 144}, {1, 70, 70}, {15, 95, 115}, {21, 60, 140}, {4, 50, 67}, {21, 50, 67}, {27, 50, 67},
+      {3, 50, 67}, {3, 73, 30}, {15, 20, 28}, {2, 50, 199}, {1, 50, 67}}},
+    {"Images9", {{14, 119, 82}}},
+};
+
+TEST_F(DataKitLoading, EveryPictureReadsBackAtItsSizeAndTheArchiveHoldsNoMore) {
+    DataKitCopy copy;
+    for (const auto& [name, runs] : kPictureSets) {
+        SCOPED_TRACE(name);
+        vm::openTextureArchive(vm::resolvePath("images.prod/" + name));
+        int blank = 0, position = 0;
+        for (const PictureRun& run : runs)
+            for (int k = 0; k < run.count; ++k, ++position) {
+                const uint8_t* rgba = nullptr;
+                try {
+                    rgba = vm::readNextPicture(run.width, run.height);
+                } catch (const vm::ProgramStopped& stop) {
+                    FAIL() << "picture " << position << " stopped with " << stop.stopNumber;
+                }
+                long alpha = 0;
+                for (int p = 0; p < run.width * run.height; ++p) alpha += rgba[p * 4 + 3];
+                if (alpha == 0) ++blank;
+            }
+        // Only the key signature of C major (no accidentals) is empty.
+        EXPECT_EQ(blank, name == "Images7" ? 1 : 0);
+        EXPECT_THROW(vm::readNextPicture(1, 1), vm::ProgramStopped) << "more pictures than the loader reads";
+        vm::closeTextureArchive();
+    }
+}
+
+// The reader stops (4258) on a picture that does not inflate to exactly the
+// size its loader asks for, so loading without a stop proves every size; the
+// textures themselves are rescaled to powers of two by the mipmap builder.
+TEST_F(DataKitLoading, TheLoadingStepsMakeATextureOfEveryPictureWithoutAStop) {
+    REQUIRE_GL_WINDOW();
+    DataKitCopy copy;
+    try {
+        vm::openTextureArchive(vm::resolvePath("images.prod/Images8"));
+        for (auto& texture : vm::imageSet8Textures) texture = vm::loadNextTexture(230, 100, 0, 0);
+        vm::closeTextureArchive();
+        for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);
+        for (int32_t step = 87; step <= 185; ++step) vm::loadImageSet6Textures(step);
+        for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
+        for (int32_t step = 304; step <= 319; ++step) vm::loadImageSet9(step);
+    } catch (const vm::ProgramStopped& stop) {
+        FAIL() << "picture loading stopped with " << stop.stopNumber;
+    }
+    auto expectLoaded = [](const auto& table, auto neverLoaded, const char* name) {
+        for (std::size_t e = 0; e < table.size(); ++e) {
+            if (neverLoaded(static_cast<int>(e)))
+                EXPECT_EQ(table[e], 0u) << name << " entry " << e;
+            else
+                EXPECT_TRUE(table[e] != 0 && glIsTexture(table[e])) << name << " entry " << e;
+        }
+    };
+    expectLoaded(vm::imageSet8Textures, [](int) { return false; }, "Images8");
+    expectLoaded(vm::imageSet9Textures, [](int) { return false; }, "Images9");
+    expectLoaded(vm::imageSet6Textures, [](int e) { return e == 81 || (e >= 175 && e <= 178); }, "Images6");
+    expectLoaded(vm::imageSet7Textures, [](int e) { return e == 65 || e == 66; }, "Images7");
+    auto release = [](auto& table) {
+        glDeleteTextures(static_cast<GLsizei>(table.size()), table.data());
+        table.fill(0);
+    };
+    release(vm::imageSet6Textures);
+    release(vm::imageSet7Textures);
+    release(vm::imageSet8Textures);
+    release(vm::imageSet9Textures);
+}
+
+TEST(DataKitFolder, CarriesTheGeneratorsVersionStamp) {
+    DataKitCopy copy;
+    EXPECT_TRUE(vm::datakit::folderIsCurrent(copy.root()));
+    ASSERT_TRUE(vm::writeFileAtomically(copy.path(vm::datakit::kVersionStampName), std::string("older\n")));
+    EXPECT_FALSE(vm::datakit::folderIsCurrent(copy.root()));
+    std::filesystem::remove(copy.path(vm::datakit::kVersionStampName));
+    EXPECT_FALSE(vm::datakit::folderIsCurrent(copy.root()));
+}
+
+TEST(DataKitFolder, MakingFilesAgainGivesTheSameBytes) {
+    testing_support::TempFolder again;
+    std::filesystem::create_directories(again.file("Sounds"));
+    std::filesystem::create_directories(again.file("images.prod"));
+    const std::vector<std::string> names = {"Sounds/fluteA4.ogg",        "Sounds/maleDis3.ogg",
+                                            "Sounds/maleEs4.ogg",        "Sounds/ChordFisX.ogg",
+                                            "Sounds/CountNumClick3.wav", "Sounds/TuvkoFeedbackGood.ogg",
+                                            "Sounds/MyBonnieViolin.ogg", "images.prod/Images9"};
+    std::vector<vm::datakit::Job> jobs = vm::datakit::soundJobs();
+    std::vector<vm::datakit::Job> pictures = vm::datakit::pictureJobs("");
+    jobs.insert(jobs.end(), pictures.begin(), pictures.end());
+    for (const std::string& name : names) {
+        auto job = std::find_if(jobs.begin(), jobs.end(), [&](const vm::datakit::Job& j) { return j.name == name; });
+        ASSERT_NE(job, jobs.end()) << name;
+        job->run(again.path() + "/");
+        auto made = vm::readWholeFile(again.file(name));
+        auto shipped = vm::readWholeFile(generatedDataFolder() + "/" + name);
+        ASSERT_TRUE(made && shipped) << name;
+        EXPECT_TRUE(*made == *shipped) << name << " differs between two runs";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataKitFolder, RemakingAnOutdatedFolderKeepsTheFilesTheProgramWroteItself) {
+    testing_support::TempFolder home;
+    home.write("ResourceFiles/UsersFile", "the users' history");
+    home.write("Lesson12/A060_00_Accompaniment.wav", "a cached accompaniment");
+    home.write("Sounds/fluteC2.ogg", "an older flute");
+    home.write(vm::datakit::kVersionStampName, "velmaroc-datakit older\n");
+    ASSERT_FALSE(vm::datakit::folderIsCurrent(home.path()));
+
+    vm::datakit::Options options;
+    options.folder = home.path();
+    ASSERT_TRUE(vm::datakit::generateDataFolder(options));
+
+    EXPECT_EQ(home.read("ResourceFiles/UsersFile"), "the users' history");
+    EXPECT_EQ(home.read("Lesson12/A060_00_Accompaniment.wav"), "a cached accompaniment");
+    EXPECT_EQ(vm::readWholeFile(home.file("Sounds/fluteC2.ogg")),
+              vm::readWholeFile(generatedDataFolder() + "/Sounds/fluteC2.ogg"));
+    EXPECT_TRUE(vm::datakit::folderIsCurrent(home.path()));
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The start and navigation screens in the real program, driven by the mouse
+// and keys: from a fresh data folder through the loading screen and the
+// installation to the user selection (adding two users, signing one in), the
+// lesson menu (paging, a skip choice, ShowOptions, starting a lesson), the
+// lesson loader and the lesson overview with its description, back to the
+// menu and the user selection, the about box, and the end with exit code 0.
+// The song information screen, which nothing opens, runs in the test program
+// velmaroc_navigation_screens entered at its number. Screenshots go to the
+// artifact folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "app/shared_state.h"
+#include "harness/harness.h"
+#include "support/data_folder.h"
+#include "userdata/score_file.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kWindowHeight = 765;
+int top(int yUp) { return kWindowHeight - yUp; }  // the screens place things with y up
+
+bool nearColour(const harness::Rgb& p, int r, int g, int b, int tolerance = 3) {
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+bool white(const harness::Image& image, int x, int yUp) { return nearColour(image.pixel(x, top(yUp)), 255, 255, 255); }
+
+// Nearly black pixels (text) in a box given by its lower left corner, y up.
+int darkPixels(const harness::Image& image, int x, int yUp, int width, int height) {
+    int dark = 0;
+    for (int y = top(yUp + height); y < top(yUp); ++y)
+        for (int xx = x; xx < x + width; ++xx) {
+            const harness::Rgb p = image.pixel(xx, y);
+            if (p.r < 80 && p.g < 80 && p.b < 80) ++dark;
+        }
+    return dark;
+}
+
+// What each screen shows that the others do not.
+bool isUserSelection(const harness::Image& i) {
+    return darkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) && darkPixels(i, 20, 700, 150, 12) == 0;
+}
+bool isLessonMenu(const harness::Image& i) { return darkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
+bool isAboutBox(const harness::Image& i) { return white(i, 500, 600) && white(i, 500, 450); }
+bool isInstallation(const harness::Image& i) { return nearColour(i.pixel(260, top(398)), 153, 153, 230); }
+bool isLessonOverview(const harness::Image& i) {
+    return darkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
+}
+
+std::string artifact(const std::string& name) { return harness::artifactFolder() + "/navigation-" + name + ".png"; }
+
+class NavigationScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_HEADLESS();
+        home_.makeFolder("ResourceFiles");
+        ASSERT_TRUE(testing_support::writeTestDataFolder(home_.dataFolder()));
+        vm::dataFolder = home_.dataFolder();
+        // Lesson 3's files and its accompaniment at the song's tempo.
+        home_.makeFolder("lesson1");
+        writeText("lesson1/ABC-Notes.txt", "T:Little tune\nM:4/4\nL:1/4\nQ:60\nK:F\n|zFGA|B2c2|\n");
+        writeText("lesson1/ABC-Chords.txt", "L:1/1\n\"F\"F \"Bb\"B\n");
+        writeText("lesson1/ExerciseParts.txt", "Song\n1.25\n0;3;f;24-36;a;2;n.\n4;5;f;24-36;a;2;n.\n");
+        ASSERT_TRUE(harness::writeSineWav(home_.dataFolder() + "lesson1/A060_00_Accompaniment.wav", 440, 0.2));
+    }
+    void writeText(const std::string& relative, const std::string& text) const {
+        std::ofstream(home_.dataFolder() + relative, std::ios::binary) << text;
+    }
+
+    std::vector<std::string> command(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> c{VELMAROC_NAVIGATION_SCREENS_PATH};
+        c.insert(c.end(), arguments.begin(), arguments.end());
+        return c;
+    }
+
+    // Waits until the window shows what the test expects, and keeps the screenshot.
+    template <typename Shows>
+    ::testing::AssertionResult waitForScreen(harness::Program& program, Shows shows, const std::string& name,
+                                             std::chrono::seconds timeout = 10s) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        std::optional<harness::Image> shot;
+        while (std::chrono::steady_clock::now() < end) {
+            shot = program.screenshot();
+            if (shot && shows(*shot)) {
+                shot->savePng(artifact(name));
+                return ::testing::AssertionSuccess();
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        if (shot) shot->savePng(artifact(name + "-unexpected"));
+        return ::testing::AssertionFailure() << name << " not shown; log: " << program.log();
+    }
+
+    // A click and time for the frame that runs its action.
+    static void clickAndWait(const harness::Program& program, int x, int yUp) {
+        program.click(x, top(yUp));
+        std::this_thread::sleep_for(200ms);
+    }
+    static void keyAndWait(const harness::Program& program, const std::string& key) {
+        program.pressKey(key);
+        std::this_thread::sleep_for(150ms);
+    }
+    static void typeAndWait(const harness::Program& program, const std::string& text) {
+        program.typeText(text);
+        std::this_thread::sleep_for(150ms);
+    }
+
+    harness::TempDataHome home_;
+};
+
+TEST_F(NavigationScreens, FromInstallationToALessonOverviewAndTheAboutBoxAndOut) {
+    harness::Program program(home_.path());
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    // Loading ends on the installation: the administrator and the password.
+    ASSERT_TRUE(waitForScreen(program, isInstallation, "installation", 40s));
+    typeAndWait(program, "Teacher");
+    keyAndWait(program, "Return");
+    typeAndWait(program, "Secret+Word 1");
+    keyAndWait(program, "Return");
+    keyAndWait(program, "Return");  // "Go"
+    ASSERT_TRUE(waitForScreen(program, isUserSelection, "users-entered"));
+
+    // A first user with the list's "high"...
+    clickAndWait(program, 260, 397);  // the new-user name field
+    typeAndWait(program, "Anna");
+    keyAndWait(program, "Return");  // the name is taken, "Add" has the focus
+    keyAndWait(program, "Return");  // "Add"
+    // ...and a second one with "low": the list opens on the press.
+    program.pressButton(536, top(397));
+    std::this_thread::sleep_for(200ms);
+    program.releaseButton(536, top(397));
+    std::this_thread::sleep_for(200ms);
+    auto listShot = program.screenshot();
+    ASSERT_TRUE(listShot.has_value());
+    listShot->savePng(artifact("users-tessitura-list"));
+    clickAndWait(program, 536, 331);  // "low", the third item
+    clickAndWait(program, 385, 397);  // the name field again, caret after "Anna"
+    for (int i = 0; i < 4; ++i) keyAndWait(program, "BackSpace");
+    typeAndWait(program, "Ben");
+    keyAndWait(program, "Return");
+    keyAndWait(program, "Return");
+    ASSERT_TRUE(waitForScreen(
+        program, [](const harness::Image& i) { return isUserSelection(i) && darkPixels(i, 130, 526, 260, 14) > 20; },
+        "users-added"));
+
+    // Ben signs in; the menu opens on page 1.
+    clickAndWait(program, 260, 533);
+    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-1"));
+    const auto page1 = program.screenshot();
+    clickAndWait(program, 230, 363);  // NextPage
+    clickAndWait(program, 230, 363);
+    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-3"));
+    const auto page3 = program.screenshot();
+    clickAndWait(program, 90, 363);  // PreviousPage
+    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-2"));
+    ASSERT_TRUE(page1 && page3);
+    // The row captions differ from page to page.
+    EXPECT_NE(darkPixels(*page1, 30, 568, 260, 18), darkPixels(*page3, 30, 568, 260, 18));
+    clickAndWait(program, 350, 555);  // row 2 (lesson 10): skip its overview
+    clickAndWait(program, 515, 312);  // ShowOptions
+    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-2-choices"));
+
+    // Lesson 3 on page 1: the loader reads its files and the overview follows.
+    clickAndWait(program, 90, 363);  // PreviousPage
+    clickAndWait(program, 160, 533);  // row 3
+    ASSERT_TRUE(waitForScreen(program, isLessonOverview, "overview-lesson-3"));
+    auto overview = program.screenshot();
+    ASSERT_TRUE(overview.has_value());
+    // Fourteen description lines in the white panel, the last at y 280.
+    EXPECT_GT(darkPixels(*overview, 130, 538, 600, 14), 100);
+    EXPECT_GT(darkPixels(*overview, 130, 278, 600, 14), 100);
+    EXPECT_EQ(darkPixels(*overview, 130, 255, 600, 12), 0);
+    clickAndWait(program, 720, 147);  // ChangeLesson
+    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-overview"));
+
+    // Back to the user selection, the about box, and the end.
+    clickAndWait(program, 700, 145);  // ChangeUser
+    ASSERT_TRUE(waitForScreen(program, isUserSelection, "users-again"));
+    clickAndWait(program, 650, 689);  // About
+    ASSERT_TRUE(waitForScreen(program, isAboutBox, "about-box"));
+    clickAndWait(program, 610, 167);  // Close
+    ASSERT_TRUE(waitForScreen(program, isUserSelection, "users-after-about"));
+    clickAndWait(program, 644, 167);  // Exit
+    auto status = program.waitForExit(10s);
+    ASSERT_TRUE(status.has_value()) << program.log();
+    EXPECT_EQ(*status, 0) << program.log();
+
+    // What the program stored.
+    vm::readUsersFile();
+    vm::readScoreFile();
+    EXPECT_EQ(vm::users[1].name, "Anna");
+    EXPECT_EQ(vm::users[1].tessitura, 3);
+    EXPECT_EQ(vm::users[2].name, "Ben");
+    EXPECT_EQ(vm::users[2].tessitura, 1);
+    EXPECT_EQ(vm::getSkipIntro(10, vm::users[2].number), 1);
+    EXPECT_EQ(vm::getSkipIntro(10, vm::users[1].number), 0);
+    EXPECT_EQ(vm::users[2].lastLesson, 3);
+}
+
+TEST_F(NavigationScreens, TheSongInformationScreenByItsNumber) {
+    vm::createScoreFile();
+    vm::createUsersFile("Teacher", "Secret+Word 1");
+    harness::Program program(home_.path(), {}, command({"19", "5", "1"}));
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    ASSERT_TRUE(waitForScreen(
+        program, [](const harness::Image& i) { return white(i, 850, 450) && darkPixels(i, 130, 538, 500, 14) > 50; },
+        "song-information-lesson-5"));
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    auto status = program.waitForExit(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The screens that follow start-up, in the real program: the loading screen
+// with its progress list, bar, corner animation and tune, "Exit" during
+// loading, the start-up failure screen without a microphone, and the
+// first-time installation. Screenshots go to the artifact folder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "harness/harness.h"
+#include "support/data_folder.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kWindowHeight = 765;
+int top(int yUp) { return kWindowHeight - yUp; }  // the program draws with y up
+
+constexpr harness::Rgb kBackground{230, 230, 230};
+constexpr harness::Rgb kPanel{255, 255, 255};
+constexpr harness::Rgb kBarDone{255, 0, 77};
+constexpr harness::Rgb kBarRest{128, 0, 77};
+constexpr harness::Rgb kEditingField{153, 153, 230};
+constexpr harness::Rgb kAlertFrame{255, 0, 0};
+constexpr harness::Rgb kAnimationBlock{240, 140, 20};
+
+bool near(const harness::Rgb& p, const harness::Rgb& c, int tolerance = 3) {
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+}
+
+bool pixelIs(const harness::Program& program, int x, int yUp, const harness::Rgb& c) {
+    auto p = program.pixel(x, top(yUp));
+    return p && near(*p, c);
+}
+
+::testing::AssertionResult shows(const harness::Image& image, int x, int yUp, const harness::Rgb& c) {
+    const harness::Rgb p = image.pixel(x, top(yUp));
+    if (near(p, c)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", y up " << yUp << ") is " << p.r << "," << p.g << ","
+                                         << p.b << ", expected " << c.r << "," << c.g << "," << c.b;
+}
+
+// Nearly black pixels (text) in a box given with y up.
+int darkPixels(const harness::Image& image, int x, int yUp, int width, int height) {
+    int dark = 0;
+    for (int y = top(yUp + height); y < top(yUp); ++y)
+        for (int xx = x; xx < x + width; ++xx) {
+            const harness::Rgb p = image.pixel(xx, y);
+            if (p.r < 80 && p.g < 80 && p.b < 80) ++dark;
+        }
+    return dark;
+}
+
+// The left edge of the corner animation's moving block, or -1.
+int animationBlockLeft(const harness::Image& image) {
+    for (int x = 55; x < 300; ++x)
+        if (near(image.pixel(x, top(150)), kAnimationBlock, 6)) return x;
+    return -1;
+}
+
+template <typename Condition>
+bool waitFor(Condition condition, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return condition();
+}
+
+std::string artifact(const std::string& name) { return harness::artifactFolder() + "/start-screens-" + name; }
+
+// A data home holding a complete data folder written by the test.
+class StartScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_HEADLESS();
+        home.makeFolder("ResourceFiles");
+        ASSERT_TRUE(testing_support::writeTestDataFolder(home.dataFolder()));
+    }
+    std::string dataFile(const std::string& relative) const { return home.dataFolder() + relative; }
+
+    // Waits until loading draws its frames: the white panel shows.
+    static bool waitForLoading(const harness::Program& program) {
+        return waitFor([&] { return pixelIs(program, 700, 400, kPanel); }, 20s);
+    }
+    // Waits until the installation screen shows its name field being edited.
+    static bool waitForInstallation(const harness::Program& program) {
+        return waitFor([&] { return pixelIs(program, 260, 398, kEditingField); }, 30s);
+    }
+
+    harness::TempDataHome home;
+};
+
+TEST_F(StartScreens, LoadingShowsItsProgressAndTheTuneAndEndsOnTheInstallationScreen) {
+    const std::string recording = artifact("loading-tune.wav");
+    harness::SpeakerRecording speaker(recording);
+    harness::Program program(home.path());
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    ASSERT_TRUE(waitForLoading(program)) << program.log();
+
+    // Screenshots while loading runs, until the installation screen shows.
+    std::vector<harness::Image> loadingShots;
+    bool installationShown = false;
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end) {
+        auto shot = program.screenshot();
+        ASSERT_TRUE(shot.has_value()) << program.log();
+        if (near(shot->pixel(260, top(398)), kEditingField)) {
+            installationShown = true;
+            shot->savePng(artifact("installation-entered.png"));
+            break;
+        }
+        if (near(shot->pixel(700, top(400)), kPanel)) loadingShots.push_back(std::move(*shot));
+        std::this_thread::sleep_for(40ms);
+    }
+    speaker.stop();
+    ASSERT_TRUE(installationShown) << "loading did not reach its end: " << program.log();
+    ASSERT_GE(loadingShots.size(), 3u) << "loading ended too fast to watch";
+
+    // A frame from the middle of loading: panel, list, bar, controls and animation.
+    const harness::Image& middle = loadingShots[loadingShots.size() / 2];
+    middle.savePng(artifact("loading-midway.png"));
+    loadingShots.back().savePng(artifact("loading-late.png"));
+    EXPECT_TRUE(shows(middle, 1050, 400, kBackground));
+    EXPECT_TRUE(shows(middle, 700, 400, kPanel));
+    EXPECT_TRUE(shows(middle, 347, 110, kBarDone));
+    EXPECT_TRUE(shows(middle, 593, 110, kBarRest));
+    EXPECT_GT(darkPixels(middle, 130, 578, 220, 15), 30) << "the first progress line";
+    EXPECT_GT(darkPixels(middle, 130, 318, 450, 15), 100) << "the version text";
+    EXPECT_GT(darkPixels(middle, 582, 160, 60, 15), 10) << "the Exit button";
+    EXPECT_NE(animationBlockLeft(middle), -1) << "the corner animation";
+
+    // The bar grows, the list grows and the animation moves.
+    std::set<int> blockPositions;
+    int previousBarEnd = 0, previousLines = 0;
+    for (const harness::Image& shot : loadingShots) {
+        blockPositions.insert(animationBlockLeft(shot));
+        int barEnd = 345;
+        while (barEnd < 600 && near(shot.pixel(barEnd + 1, top(110)), kBarDone)) ++barEnd;
+        int lines = 0;
+        while (lines < 6 && darkPixels(shot, 130, 578 - 20 * lines, 220, 15) > 30) ++lines;
+        EXPECT_GE(barEnd, previousBarEnd);
+        EXPECT_GE(lines, previousLines);
+        previousBarEnd = barEnd;
+        previousLines = lines;
+    }
+    EXPECT_GE(blockPositions.size(), 3u);
+    EXPECT_GE(previousLines, 2);
+
+    // The tune played while loading ran.
+    auto samples = harness::readWavSamples(recording);
+    ASSERT_TRUE(samples.has_value());
+    double energy = 0;
+    for (int16_t s : *samples) energy += static_cast<double>(s) * s;
+    EXPECT_GT(std::sqrt(energy / std::max<std::size_t>(samples->size(), 1)), 300.0) << "no tune was heard";
+
+    EXPECT_TRUE(program.running());
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+}
+
+TEST_F(StartScreens, ExitDuringLoadingEndsTheProgramWithZero) {
+    harness::Program program(home.path());
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    ASSERT_TRUE(waitForLoading(program)) << program.log();
+    program.click(611, top(167));
+    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
+}
+
+TEST_F(StartScreens, WithoutACaptureDeviceTheFailureScreenSaysSoAndCloseEnds) {
+    harness::Program program(home.path(), {{"ALSOFT_DRIVERS", "null"}});
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    // The screen is drawn once "Sorry" shows.
+    std::optional<harness::Image> shot;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            shot = program.screenshot();
+            return shot && near(shot->pixel(1050, top(400)), kBackground) && darkPixels(*shot, 130, 618, 50, 15) > 10;
+        },
+        20s))
+        << program.log();
+    std::this_thread::sleep_for(300ms);  // a few frames more, to see the animation run
+    shot = program.screenshot();
+    ASSERT_TRUE(shot.has_value());
+    shot->savePng(artifact("failure-no-microphone.png"));
+    EXPECT_TRUE(shows(*shot, 1050, 400, kBackground));
+    EXPECT_TRUE(shows(*shot, 700, 500, kBackground));  // no panel: nothing was loaded
+    EXPECT_GT(darkPixels(*shot, 130, 418, 360, 15), 100) << "the second line";
+    // Only reason 1's third line reaches past x 700.
+    EXPECT_GT(darkPixels(*shot, 700, 398, 150, 15), 50) << "the third line of reason 1";
+    EXPECT_GT(darkPixels(*shot, 130, 288, 45, 15), 10) << "\"Exit \"";
+
+    program.click(150, top(277));  // "Close"
+    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
+}
+
+std::vector<uint8_t> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(StartScreens, TheInstallationTakesANameAndAPasswordAndCreatesBothFiles) {
+    harness::Program program(home.path());
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    ASSERT_TRUE(waitForInstallation(program)) << program.log();
+    program.typeText("Ada Lovelace");
+    program.pressKey("Return");
+    program.typeText("Analytical+1");
+    std::this_thread::sleep_for(300ms);
+    program.saveScreenshot(artifact("installation-typed.png"));
+    program.pressKey("Return");
+    std::this_thread::sleep_for(300ms);
+    program.saveScreenshot(artifact("installation-go-focused.png"));
+    program.pressKey("Return");
+
+    const std::string usersFile = dataFile("ResourceFiles/UsersFile");
+    const std::string scoreFile = dataFile("ResourceFiles/ScoreFile");
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(usersFile); }, 15s)) << program.log();
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::file_size(usersFile) == 2913760u; }, 5s));
+    EXPECT_EQ(std::filesystem::file_size(scoreFile), 14008u);
+    const std::vector<uint8_t> users = readBytes(usersFile);
+    ASSERT_EQ(users.size(), 2913760u);
+    EXPECT_EQ(std::string(users.begin(), users.begin() + 13), "\x0c" "Ada Lovelace");
+    const std::size_t adminRecord = 10 * 145688;
+    EXPECT_EQ(users[adminRecord], 40);    // the password field is full:
+    EXPECT_EQ(users[adminRecord + 1], 0xA1);  // a marker, salt and hash, never the text
+    EXPECT_EQ(std::string(users.begin(), users.end()).find("Analytical"), std::string::npos);
+
+    EXPECT_TRUE(program.running()) << "the program went on to the user selection";
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+}
+
+TEST_F(StartScreens, AnEmptyNameIsRefusedWithTheInstallationsMessages) {
+    harness::Program program(home.path());
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    ASSERT_TRUE(waitForInstallation(program)) << program.log();
+
+    program.pressKey("Return");  // the name field left empty
+    ASSERT_TRUE(waitFor([&] { return pixelIs(program, 500, 94, kAlertFrame); }, 5s)) << "no alert";
+    program.saveScreenshot(artifact("installation-empty-name.png"));
+    program.click(700, 500);  // the first release leaves the alert up,
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(pixelIs(program, 500, 94, kAlertFrame));
+    program.click(700, 500);  // the second one dismisses it
+    ASSERT_TRUE(waitFor([&] { return !pixelIs(program, 500, 94, kAlertFrame); }, 5s));
+
+    program.click(152, top(319));  // Go without a name
+    ASSERT_TRUE(waitFor([&] { return pixelIs(program, 500, 94, kAlertFrame); }, 5s)) << "no alert for Go";
+    program.saveScreenshot(artifact("installation-go-without-name.png"));
+    program.pressKey("Return");  // dismissing it opens the name field
+    EXPECT_TRUE(waitFor([&] { return pixelIs(program, 260, 398, kEditingField); }, 5s));
+    EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// Drawing of the grand-staff sprites, the voice notes and the music-information
+// panel in the GL test window, with stand-in pictures for image set 7. The test
+// leaves a picture of the staff and the panels in the artifact folder.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "harness/harness.h"
+#include "media/media_tables.h"
+#include "music/music_info_panel.h"
+#include "music/staff_voices.h"
+#include "song/grand_staff_sprites.h"
+#include "song/key_spelling.h"
+#include "support/gl_window.h"
+#include "theory_fixtures.h"
+
+namespace {
+
+using testing_support::Pixel;
+using testing_support::readPixel;
+
+struct Rgba {
+    uint8_t r, g, b, a;
+};
+
+// A picture of width x height, first row on top, painted by a function of
+// (column, row from the bottom).
+template <typename Paint>
+GLuint makePicture(int width, int height, Paint paint) {
+    std::vector<uint8_t> rgba;
+    for (int row = height - 1; row >= 0; --row) {
+        for (int column = 0; column < width; ++column) {
+            Rgba p = paint(column, row);
+            rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
+        }
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return texture;
+}
+
+constexpr Rgba kindColours[4] = {{0, 0, 0, 255}, {200, 0, 0, 255}, {0, 150, 0, 255}, {0, 0, 200, 255}};
+constexpr Rgba clear{0, 0, 0, 0};
+
+// A whole-note head: a ring centred 21 right of and 14 above the sprite's corner,
+// so that it sits on the height of its staff step.
+Rgba headPaint(int column, int row, Rgba colour) {
+    double dx = (column - 21) / 12.0, dy = (row - 14) / 8.5;
+    double r = dx * dx + dy * dy;
+    return r <= 1.0 && r >= 0.45 ? colour : clear;
+}
+
+// Sharp, flat and natural signs on 20 x 28.
+Rgba accidentalPaint(char kind, int column, int row, Rgba colour) {
+    bool on = false;
+    if (kind == '^') on = column == 6 || column == 13 || row == 10 || row == 17;
+    if (kind == '_') on = column == 5 || (row <= 10 && (column == 14 || row == 10 || row == 2) && column >= 5);
+    if (kind == '=') {
+        on = (column == 6 && row >= 8) || (column == 13 && row <= 19) ||
+             ((row == 10 || row == 17) && column >= 6 && column <= 13);
+    }
+    if (column < 3 || column > 16 || row < 2 || row > 25) on = false;
+    return on ? colour : clear;
+}
+
+class StaffDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_GL_WINDOW();
+        vm::resetSharedState();
+        for (int kind = 0; kind < 4; ++kind) {
+            vm::imageSet7Textures[85 + kind] =
+                makePicture(50, 67, [&](int c, int r) { return headPaint(c, r, kindColours[kind]); });
+        }
+        const char signs[] = {'^', '_', '='};
+        for (int s = 0; s < 3; ++s) {
+            for (int kind = 0; kind < 3; ++kind) {
+                vm::imageSet7Textures[44 + 3 * s + kind] = makePicture(
+                    20, 28, [&](int c, int r) { return accidentalPaint(signs[s], c, r, kindColours[kind]); });
+            }
+        }
+        testing_support::clearGlWindow();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+    }
+    void TearDown() override {
+        glDeleteTextures(static_cast<GLsizei>(vm::imageSet7Textures.size()), vm::imageSet7Textures.data());
+        vm::imageSet7Textures.fill(0);
+        glDisable(GL_DEPTH_TEST);
+        vm::resetSharedState();
+    }
+
+    static void drawGrandStaff() {
+        glColor4f(0, 0, 0, 0.4f);
+        glBegin(GL_LINES);
+        for (int y : {480, 500, 520, 540, 560, 360, 380, 400, 420, 440}) {
+            glVertex3f(1, static_cast<float>(y), -11);
+            glVertex3f(620, static_cast<float>(y), -12);
+        }
+        glEnd();
+    }
+
+    static void savePicture(const std::string& name) {
+        harness::Image image;
+        image.width = vm::windowWidth;
+        image.height = vm::windowHeight;
+        std::vector<Pixel> pixels = testing_support::readPixels(0, 0, image.width, image.height);
+        for (int y = image.height - 1; y >= 0; --y) {
+            for (int x = 0; x < image.width; ++x) {
+                const Pixel& p = pixels[static_cast<size_t>(y) * image.width + x];
+                image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
+            }
+        }
+        EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/" + name));
+    }
+};
+
+bool isColour(Pixel p, Rgba c) { return std::abs(p.r - c.r) < 8 && std::abs(p.g - c.g) < 8 && std::abs(p.b - c.b) < 8; }
+
+int pixelsOfColour(int x, int y, int width, int height, Rgba c) {
+    int count = 0;
+    for (const Pixel& p : testing_support::readPixels(x, y, width, height)) count += isColour(p, c) ? 1 : 0;
+    return count;
+}
+
+TEST(GrandStaffSprites, PicturesFollowDurationColourKindAndBeams) {
+    EXPECT_EQ(vm::noteSpritePicture(64, 3, 0), 88);
+    EXPECT_EQ(vm::noteSpritePicture(32, 3, 0), -1);
+    EXPECT_EQ(vm::noteSpritePicture(8, 1, 1), 74);
+    EXPECT_EQ(vm::noteSpritePicture(12, 2, 1), 78);
+    EXPECT_EQ(vm::noteSpritePicture(6, 0, 0), 64);
+    EXPECT_EQ(vm::noteSpritePicture(6, 1, 0), 64);  // 65 and 66 are never loaded
+    EXPECT_EQ(vm::noteSpritePicture(6, 2, 0), 64);
+    EXPECT_EQ(vm::noteSpritePicture(16, 2, 1), 75);
+    EXPECT_EQ(vm::noteSpritePicture(5, 0, 0), 73);
+    EXPECT_EQ(vm::noteSpritePicture(64, -1, 0), -1);
+    EXPECT_EQ(vm::accidentalSpritePicture('^', 3), 44);
+    EXPECT_EQ(vm::accidentalSpritePicture('_', 1), 48);
+    EXPECT_EQ(vm::accidentalSpritePicture('=', 2), 52);
+    EXPECT_EQ(vm::accidentalSpritePicture(' ', 0), -1);
+    EXPECT_EQ(vm::accidentalSpritePicture('^', 4), -1);
+}
+
+TEST_F(StaffDrawing, SpritesSitWhereTheirStepsAre) {
+    // A whole note on C4 (height 480): ring around (x + 19, 460), one ledger line at 460.
+    vm::drawLedgerLines(1, 300, 460);
+    vm::drawNoteSprite(64, 1, 0, 300, 480, 100);
+    EXPECT_TRUE(isColour(readPixel(319 - 11, 460), kindColours[1]));  // left side of the ring
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    // The ledger line: black from x + 4 to x + 34.
+    EXPECT_TRUE(isColour(readPixel(306, 460), kindColours[0]) || isColour(readPixel(306, 459), kindColours[0]));
+    EXPECT_FALSE(isColour(readPixel(302, 460), kindColours[0]));
+    // Opacity 0 draws nothing visible.
+    testing_support::clearGlWindow();
+    vm::drawNoteSprite(64, 0, 0, 300, 480, 0);
+    EXPECT_EQ(pixelsOfColour(290, 430, 60, 70, kindColours[0]), 0);
+    // The accidental spans x - 15 .. x + 5 and y - 33 .. y - 5.
+    vm::drawAccidentalSprite(300, 480, '^', 2);
+    EXPECT_GT(pixelsOfColour(285, 447, 20, 28, kindColours[2]), 20);
+    EXPECT_EQ(pixelsOfColour(306, 440, 40, 60, kindColours[2]), 0);
+    int before = pixelsOfColour(0, 0, 600, 600, kindColours[2]);
+    vm::drawAccidentalSprite(100, 480, ' ', 2);
+    EXPECT_EQ(pixelsOfColour(0, 0, 600, 600, kindColours[2]), before);
+    // Pitch dots: kinds 0..2, nothing for 3.
+    testing_support::clearGlWindow();
+    vm::drawStaffNoteDot(100, 300, 1);
+    Pixel dot = readPixel(118, 280);
+    EXPECT_EQ(dot.r, 128);
+    EXPECT_EQ(dot.b, 255);
+    GLfloat size = 0;
+    glGetFloatv(GL_POINT_SIZE, &size);
+    EXPECT_EQ(size, 1.0f);
+    vm::drawStaffNoteDot(200, 300, 3);
+    EXPECT_EQ(readPixel(218, 280).r, 230);
+}
+
+TEST_F(StaffDrawing, StaffWithChordLedgerLinesAndAccidentalsAndThePanels) {
+    drawGrandStaff();
+    // A dominant seventh on C4 in C major: C E G Bb, the Bb written as a flat.
+    theory_test::soundNotes({27, 31, 34, 37});
+    for (int k = 1; k <= 4; ++k) vm::exerciseVoices[k].x = 120;
+    vm::setKeyAccidentals(0);
+    vm::drawVoiceNotes(false, 0, 0, 0, 0);
+    // High D#6 and low A1 with two ledger lines each.
+    theory_test::soundNotes({54, 0});
+    vm::exerciseVoices[1].x = 240;
+    vm::exerciseVoices[2].x = 300;
+    vm::drawVoiceNotes(false, 0, 0, 0, 0);
+    // F natural in D major.
+    vm::setKeyAccidentals(1);
+    vm::drawSingleNote(380, 1, 32, 2);
+    // An interval with its bracket, and the half-step count of a triad.
+    vm::setKeyAccidentals(0);
+    theory_test::soundNotes({31, 27, 34});
+    for (int k = 1; k <= 4; ++k) vm::exerciseVoices[k].x = 450;
+    vm::drawVoiceNotes(false, 0, 0, 0, 0);
+    vm::drawHalfStepCount(3);
+
+    // The panels of the triad exercise and of the interval screens.
+    int32_t r[10] = {};
+    theory_test::soundNotes({27, 31, 34});
+    vm::drawMusicInfoPanel(1, false, 685, 1065, 703, 765, vm::triadChord, 0, r[0], r[1], r[2], r[3], r[4], r[5],
+                           r[6], r[7], r[8], r[9]);
+    theory_test::soundNotes({27, 45});
+    vm::soundingVoices[2].spelledStep = vm::soundingVoices[2].step - 5;
+    vm::drawMusicInfoPanel(2, false, 625, 1005, 140, 197, vm::intervalPair, 0, r[0], r[1], r[2], r[3], r[4], r[5],
+                           r[6], r[7], r[8], r[9]);
+    theory_test::soundNotes({25});
+    vm::soundingVoices[1].spelledStep = vm::soundingVoices[1].step + 5;
+    vm::drawMusicInfoPanel(3, false, 625, 1005, 260, 360, vm::singleNote, 0, r[0], r[1], r[2], r[3], r[4], r[5],
+                           r[6], r[7], r[8], r[9]);
+    savePicture("staff-and-music-panels.png");
+
+    // C4's ledger line under the first chord, the flat before Bb4 (head at 540).
+    EXPECT_TRUE(isColour(readPixel(130, 460), kindColours[0]) || isColour(readPixel(130, 459), kindColours[0]));
+    EXPECT_GT(pixelsOfColour(105, 507, 20, 28, kindColours[0]), 10);  // voice 4's flat: kind 3 uses kind 0's picture
+    // Two ledger lines above D#6 (300, 320) and below A1 (320, 340).
+    for (int y : {580, 600}) {
+        EXPECT_TRUE(isColour(readPixel(260, y), kindColours[0]) || isColour(readPixel(260, y - 1), kindColours[0]))
+            << y;
+    }
+    // The triad panel: red, with "C Major Triad" in black in its first row.
+    Pixel frame = readPixel(1060, 760);
+    EXPECT_EQ(frame.r, 204);
+    EXPECT_EQ(frame.g, 0);
+    EXPECT_GT(pixelsOfColour(705, 733, 160, 24, {0, 0, 0, 255}), 40);
+    EXPECT_GT(pixelsOfColour(645, 143, 330, 24, {0, 0, 0, 255}), 40);
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_FLOAT_EQ(colour[3], 0.4f);
+    EXPECT_FLOAT_EQ(colour[0], 0.0f);
+    EXPECT_EQ(r[1], 6);  // the triad panel's pattern "T_4_3"; the other kinds leave the results alone
+}
+
+}  // namespace

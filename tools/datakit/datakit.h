@@ -1,0 +1,42 @@
+// The data-folder generator: everything the program reads from its data
+// folder, made from Debian packages and our own code.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vm::datakit {
+
+// One piece of work that writes one or a few files below the data folder.
+// Jobs are independent of each other and of the order they run in.
+struct Job {
+    std::string name;
+    std::function<void(const std::string& folder)> run;  // folder ends in "/"
+};
+
+struct Options {
+    std::string folder;              // the data folder to fill
+    std::string contactSheetFolder;  // empty: no contact sheets
+    int jobs = 0;                    // worker threads; 0 = one per core
+};
+
+// The text of the version stamp: the generator's source hash and the
+// versions of the libraries whose output lands in the folder.
+std::string versionStamp();
+
+// The stamp file below the data folder.
+inline constexpr const char* kVersionStampName = "DataKitVersion.txt";
+
+// True when the folder holds a stamp equal to versionStamp().
+bool folderIsCurrent(const std::string& folder);
+
+// Makes every file; the stamp is written last, so an interrupted run leaves
+// the folder outdated. Returns false (after reporting on stderr) when any
+// job failed.
+bool generateDataFolder(const Options& options);
+
+std::vector<Job> soundJobs();
+std::vector<Job> pictureJobs(const std::string& contactSheetFolder);
+
+}  // namespace vm::datakit

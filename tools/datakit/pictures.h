@@ -1,0 +1,50 @@
+// The picture sets the loading screen reads, in archive order with their
+// table entries and sizes, and how each picture is drawn.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vm::datakit {
+
+struct PictureSpec {
+    int entry;  // the table entry the program loads the picture into
+    int width;
+    int height;
+    std::function<void(cairo_t*)> draw;
+};
+
+struct PictureSet {
+    std::string name;                   // "Images6" ...
+    std::vector<PictureSpec> pictures;  // archive order
+};
+
+PictureSet imageSet6();  // the teacher figure
+PictureSet imageSet7();  // staff and note sprites
+PictureSet imageSet8();  // the corner animation
+PictureSet imageSet9();  // the message-area pictures
+
+// All four, in the order above.
+std::vector<PictureSet> loadingScreenPictureSets();
+
+// One PNG showing every picture of the set on a checkerboard (transparency
+// visible), labelled with its table entry.
+void writeContactSheet(const std::string& path, const PictureSet& set,
+                       const std::vector<std::vector<uint8_t>>& rgbaPictures);
+
+// The staff sprites of image set 7 placed on a staff the way the song screens
+// place them, for people to check the alignment.
+void writeStaffPreview(const std::string& path, const PictureSet& set,
+                       const std::vector<std::vector<uint8_t>>& rgbaPictures);
+
+// Drawing routines of the sets, one per kind of picture.
+enum class TeacherFamily { Sing, Prepare, Onset, Rest };
+void drawTeacherPose(cairo_t* cr, TeacherFamily family, int frame);  // frame 0..26, 190 x 210
+void drawBeatingTeacher(cairo_t* cr, int phase, int height);        // phase 0..11, 190 x height
+void drawCornerAnimationFrame(cairo_t* cr, int frame);                // frame 0..37, 230 x 100
+void drawMessagePicture(cairo_t* cr, int index);                      // 0..13, 119 x 82
+
+}  // namespace vm::datakit
