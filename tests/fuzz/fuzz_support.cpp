@@ -10,6 +10,7 @@
 #include "app/shared_state.h"
 #include "music/midi_reader.h"
 #include "music/midi_to_abc.h"
+#include "music/song_tables.h"
 #include "support/temp_folder.h"
 
 namespace fuzz {
@@ -88,6 +89,13 @@ void resetMidiState() {
     linePending = false;
     karaokeLineMode = false;
     abcText.clear();
+}
+
+void resetProgramState() {
+    const std::string folder = vm::dataFolder;
+    vm::resetSharedState();
+    vm::dataFolder = folder;
+    vm::resetSongTables();
 }
 
 }  // namespace fuzz

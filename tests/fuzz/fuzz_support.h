@@ -49,4 +49,8 @@ inline constexpr std::array<std::pair<int32_t, int32_t>, 7> kArchivePictureSizes
 // The MIDI reader's and converter's module state as the program starts with it.
 void resetMidiState();
 
+// The shared state and the song tables as the program starts with them, the
+// scratch data folder kept.
+void resetProgramState();
+
 }  // namespace fuzz

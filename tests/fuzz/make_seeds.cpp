@@ -7,20 +7,25 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <stdexcept>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/stop.h"
 #include "fuzz_support.h"
+#include "lesson_song.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
 #include "media/wav_writer.h"
+#include "music/abc_reader.h"
+#include "music/exercise_parts.h"
 #include "music/midi_copier.h"
 #include "music/midi_test_file.h"
 #include "music/midi_to_abc.h"
+#include "music/song_copies.h"
+#include "music/song_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/al_device.h"
@@ -63,6 +68,27 @@ Bytes fileBytes(const std::string& path) {
     auto bytes = vm::readWholeFile(path);
     if (!bytes) throw std::runtime_error("cannot read " + path);
     return *bytes;
+}
+
+// ---- Lesson songs: how the abc_reader and exercise_parts targets read them ----------
+
+void readLessonSong(const std::string& notes, const std::string& chords) {
+    vm::readAbcFile(notes, vm::loadedMelody, vm::kSongNoteCapacity, vm::loadedNoteCount, vm::ballPath,
+                    vm::kBallPathCapacity, vm::ballPathCount, vm::songKey, vm::meterNumerator, vm::meterDenominator,
+                    vm::tempo, vm::pickupLength, vm::songTitle, vm::songComposer, vm::songSource);
+    vm::copyLoadedNotes();
+    vm::readAbcChordFile(chords, vm::loadedChords, vm::kSongNoteCapacity, vm::chordNoteCount);
+    vm::copyLoadedChords();
+}
+
+// A song seed is read as the target reads it: as melody and as chord track.
+void readAbc(const std::string& path) {
+    testing_support::TempDataFolder reading;
+    fuzz::resetProgramState();
+    vm::currentUserTessitura = 2;
+    Bytes song = fileBytes(path);
+    fuzz::writeInput("lesson1/ABC-Notes.txt", song.data(), song.size());
+    readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Notes.txt");
 }
 
 // ---- Texture archives: the sizes texture_archive_fuzz asks for -------------
@@ -326,6 +352,55 @@ void midiSeeds() {
         writeSeed("midi_to_abc", name, bytes, [&](const std::string& path) {
             vm::convertMidiToAbc(path, scratch.file("copy.mid"), scratch.file("tune.abc"), 0, -1);
         });
+        // The converter is the program's own writer of lesson songs.
+        writeSeed("abc_reader", "converted-" + name, fileBytes(scratch.file("tune.abc")), readAbc);
+    }
+}
+
+// ---- Lesson songs and exercise parts -----------------------------------------------
+
+void lessonSeeds() {
+    auto bytesOf = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
+    writeSeed("abc_reader", "lesson-song", bytesOf(fuzz::kLessonMelody), readAbc);
+    // Everything else the reader knows: every bar line, decorations, tuplets,
+    // broken rhythms, rests, octave marks, a continued line, comments and the
+    // other forms of the header fields.
+    writeSeed("abc_reader", "all-signs",
+              bytesOf("% all signs\r\nT:Signs\r\nS:Seeds\r\nM:C\r\nL:C\r\nQ:3/8=40\r\nK:Bbm\r\n"
+                      "[|.C ~D MEF | LG RA HB Tc uc' vc,, ||: (2CD (3EFG z2 x/ C<D E>F |\\\r\n"
+                      "_B ^c =e3/2 f// g/2/ a3 :|: ((AB) c) :: d4- | d ]| a |] b :| c |]: d [| e ||: f\r\n"
+                      "w:Do re mi~fa so\\-la * _ ti | do- re\r\n"),
+              readAbc);
+    writeSeed("abc_reader", "chord-track", bytesOf(std::string("Q:60\n") + fuzz::kLessonChords), readAbc);
+
+    const std::pair<const char*, const char*> parts[] = {
+        {"five-parts", "Pitch\n1\n0;3;f;24-36;a;2;n.\n4;7;s;10-40;b;1;u2.\n8;11;c;5-30;c;0;d3.\n"
+                       "12;15;r;12-40;x;3;r5.\n16;24;h;0-51;r;50;R12.\n"},
+        {"interval-first", "IntervalFirst\r\n2.5\r\n0;1;f;20-30;a;1;u1.\r\n2;3;f;20-30;a;1;d12.\r\n"},
+        {"interval-last", "IntervalLast\n0.1\n0;24;c;24-36;r;0;r0.\n"},
+        {"continued-lines", "NameInterval\n4.5\n0; 5; s;\\\n 24-36; b;\\\n 7; u4.\n6;9;f;30-40;a;1;n.\n\n"
+                            "% the list ends at the blank line\n"},
+        {"song", "Song\n1.25\n0;24;f;0-51;a;0;n.\n"},
+    };
+    for (const auto& [name, text] : parts) {
+        writeSeed("exercise_parts", name, bytesOf(text), [&](const std::string& path) {
+            fuzz::resetProgramState();
+            vm::currentUserTessitura = 2;
+            testing_support::TempDataFolder reading;
+            auto write = [](const std::string& relative, const Bytes& bytes) {
+                fuzz::writeInput(relative, bytes.data(), bytes.size());
+            };
+            write("lesson1/ABC-Notes.txt", bytesOf(fuzz::kLessonMelody));
+            write("lesson1/ABC-Chords.txt", bytesOf(fuzz::kLessonChords));
+            write("lesson1/ExerciseParts.txt", fileBytes(path));
+            readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Chords.txt");
+            if (vm::melodyNoteCount != 25 || vm::chordNoteCount != 25)
+                throw std::runtime_error("the lesson song has " + std::to_string(vm::melodyNoteCount) + " notes and " +
+                                         std::to_string(vm::chordNoteCount) + " chords");
+            int32_t partCount = 0;
+            vm::readExerciseParts("lesson1/ExerciseParts.txt", partCount, vm::exerciseValue);
+            vm::varyExerciseParts(partCount);
+        });
     }
 }
 
@@ -344,6 +419,7 @@ int main(int argc, char** argv) {
         soundSeeds();
         userDataSeeds();
         midiSeeds();
+        lessonSeeds();
     } catch (const vm::ProgramStopped& stopped) {
         std::fprintf(stderr, "stop %d (hint %d)\n", stopped.stopNumber, stopped.errorHint);
         return 1;
