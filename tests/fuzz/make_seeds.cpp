@@ -20,6 +20,8 @@
 #include "media/texture_archive.h"
 #include "media/wav_writer.h"
 #include "music/abc_reader.h"
+#include "music/aiff_file.h"
+#include "music/aiff_to_wav.h"
 #include "music/exercise_parts.h"
 #include "music/midi_copier.h"
 #include "music/midi_test_file.h"
@@ -32,6 +34,7 @@
 #include "support/archive_builder.h"
 #include "support/sound_files.h"
 #include "support/temp_folder.h"
+#include "userdata/admin_password.h"
 #include "userdata/calendar.h"
 #include "userdata/score_file.h"
 #include "userdata/statistics_format.h"
@@ -404,6 +407,35 @@ void lessonSeeds() {
     }
 }
 
+// ---- Rendered sound caches and the settings file -------------------------------
+
+void otherSeeds() {
+    testing_support::TempFolder scratch;
+    auto readAiff = [&](const std::string& path) {
+        vm::convertAiffToWav(path, scratch.file("out.wav"));
+        vm::convertAiffToWavWithGain(path, scratch.file("out.wav"), 2.8);
+    };
+    std::vector<int16_t> stereo = testing_support::sineFrames(300, 2, 44100);
+    writeSeed("aiff_to_wav", "sine", vm::buildAiffFile(stereo), readAiff);
+    std::vector<int16_t> loud(200);
+    for (std::size_t i = 0; i < loud.size(); ++i) loud[i] = i % 2 ? 32767 : -32768;
+    writeSeed("aiff_to_wav", "full-scale", vm::buildAiffFile(loud), readAiff);
+    writeSeed("aiff_to_wav", "silence", vm::buildAiffFile(std::vector<int16_t>{}), readAiff);
+
+    auto readSettings = [](const std::string& path) {
+        testing_support::TempDataFolder reading;
+        Bytes text = fileBytes(path);
+        vm::writeFileAtomically(vm::resolvePath(vm::kSettingsFileName), text);
+        vm::readSettingsFile();
+        if (vm::defaultAdminPassword == vm::kBuiltInDefaultAdminPassword)
+            throw std::runtime_error(path + ": the password is not taken");
+    };
+    auto bytesOf = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
+    writeSeed("settings_file", "password", bytesOf("DefaultAdminPassword=Secret Word 1\n"), readSettings);
+    writeSeed("settings_file", "blanks-and-other-keys",
+              bytesOf("Language = en\r\n  DefaultAdminPassword =  Class-Room_7+ \r\nVolume=80\r\n"), readSettings);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -420,6 +452,7 @@ int main(int argc, char** argv) {
         userDataSeeds();
         midiSeeds();
         lessonSeeds();
+        otherSeeds();
     } catch (const vm::ProgramStopped& stopped) {
         std::fprintf(stderr, "stop %d (hint %d)\n", stopped.stopNumber, stopped.errorHint);
         return 1;

@@ -29,6 +29,10 @@ case $target in
     score_file) options+=(-max_len=14100 -len_control=0) ;;
     statistics_import) options+=(-max_len=65536 -len_control=0) ;;
     midi_copier | midi_to_abc) options+=(-max_len=4096) ;;
+    abc_reader) options+=(-max_len=16384) ;;
+    exercise_parts) options+=(-max_len=8192) ;;
+    aiff_to_wav) options+=(-max_len=4096) ;;
+    settings_file) options+=(-max_len=5000) ;;
 esac
 case $target in
     midi_*) dict="$here/dict/midi.dict" ;;
