@@ -8,9 +8,7 @@
 
 #include "app/shared_state.h"
 #include "fuzz_support.h"
-#include "music/abc_reader.h"
 #include "music/lesson_loader.h"
-#include "music/song_copies.h"
 #include "music/song_tables.h"
 #include "music/transposition.h"
 
@@ -31,13 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int32_t transposition = fuzz::hashedChoice(hash, -12, 12);
     const int32_t beatsPerMinute = fuzz::hashedChoice(hash, 30, 229);
     fuzz::runUntilStop([&] {
-        vm::readAbcFile("lesson1/ABC-Notes.txt", vm::loadedMelody, vm::kSongNoteCapacity, vm::loadedNoteCount,
-                        vm::ballPath, vm::kBallPathCapacity, vm::ballPathCount, vm::songKey, vm::meterNumerator,
-                        vm::meterDenominator, vm::tempo, vm::pickupLength, vm::songTitle, vm::songComposer,
-                        vm::songSource);
-        vm::copyLoadedNotes();
-        vm::readAbcChordFile("lesson1/ABC-Notes.txt", vm::loadedChords, vm::kSongNoteCapacity, vm::chordNoteCount);
-        vm::copyLoadedChords();
+        fuzz::readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Notes.txt");
         vm::makeAtLoadCopies();
         observed = vm::songReferenceNote();
         vm::setStaffLayout(vm::songKey);

@@ -7,7 +7,6 @@
 #include "app/shared_state.h"
 #include "fuzz_support.h"
 #include "lesson_song.h"
-#include "music/abc_reader.h"
 #include "music/exercise_parts.h"
 #include "music/song_copies.h"
 #include "music/song_tables.h"
@@ -16,15 +15,6 @@ namespace {
 
 const std::string kNotesFile = "lesson1/ABC-Notes.txt";
 const std::string kChordsFile = "lesson1/ABC-Chords.txt";
-
-void loadLessonSong() {
-    vm::readAbcFile(kNotesFile, vm::loadedMelody, vm::kSongNoteCapacity, vm::loadedNoteCount, vm::ballPath,
-                    vm::kBallPathCapacity, vm::ballPathCount, vm::songKey, vm::meterNumerator, vm::meterDenominator,
-                    vm::tempo, vm::pickupLength, vm::songTitle, vm::songComposer, vm::songSource);
-    vm::copyLoadedNotes();
-    vm::readAbcChordFile(kChordsFile, vm::loadedChords, vm::kSongNoteCapacity, vm::chordNoteCount);
-    vm::copyLoadedChords();
-}
 
 }  // namespace
 
@@ -40,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::resetProgramState();
     vm::exerciseParts.fill(vm::ExercisePart{});
     vm::currentUserTessitura = 2;
-    loadLessonSong();
+    fuzz::readLessonSong(kNotesFile, kChordsFile);
     fuzz::writeInput("lesson1/ExerciseParts.txt", data, size);
     fuzz::runUntilStop([] {
         int32_t partCount = 0;

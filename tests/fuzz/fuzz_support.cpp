@@ -1,5 +1,6 @@
 #include "fuzz_support.h"
 
+#include <AL/al.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,7 +11,10 @@
 #include "app/shared_state.h"
 #include "music/midi_reader.h"
 #include "music/midi_to_abc.h"
+#include "music/abc_reader.h"
+#include "music/song_copies.h"
 #include "music/song_tables.h"
+#include "support/al_device.h"
 #include "support/temp_folder.h"
 
 namespace fuzz {
@@ -96,6 +100,24 @@ void resetProgramState() {
     vm::resetSharedState();
     vm::dataFolder = folder;
     vm::resetSongTables();
+}
+
+void readLessonSong(const std::string& notesFile, const std::string& chordsFile) {
+    vm::readAbcFile(notesFile, vm::loadedMelody, vm::kSongNoteCapacity, vm::loadedNoteCount, vm::ballPath,
+                    vm::kBallPathCapacity, vm::ballPathCount, vm::songKey, vm::meterNumerator, vm::meterDenominator,
+                    vm::tempo, vm::pickupLength, vm::songTitle, vm::songComposer, vm::songSource);
+    vm::copyLoadedNotes();
+    vm::readAbcChordFile(chordsFile, vm::loadedChords, vm::kSongNoteCapacity, vm::chordNoteCount);
+    vm::copyLoadedChords();
+}
+
+unsigned int openNullSoundBuffer() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!testing_support::openAlDevice()) std::abort();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) std::abort();
+    return buffer;
 }
 
 }  // namespace fuzz

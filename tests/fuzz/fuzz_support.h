@@ -53,4 +53,12 @@ void resetMidiState();
 // scratch data folder kept.
 void resetProgramState();
 
+// A lesson's melody and chord track read and copied into the live tables, as
+// the lesson loader does it (paths below the data folder).
+void readLessonSong(const std::string& notesFile, const std::string& chordsFile);
+
+// OpenAL Soft's null device made current and one buffer of it, for the sound
+// loaders; the process ends when there is none.
+unsigned int openNullSoundBuffer();
+
 }  // namespace fuzz

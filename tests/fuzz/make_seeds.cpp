@@ -75,15 +75,6 @@ Bytes fileBytes(const std::string& path) {
 
 // ---- Lesson songs: how the abc_reader and exercise_parts targets read them ----------
 
-void readLessonSong(const std::string& notes, const std::string& chords) {
-    vm::readAbcFile(notes, vm::loadedMelody, vm::kSongNoteCapacity, vm::loadedNoteCount, vm::ballPath,
-                    vm::kBallPathCapacity, vm::ballPathCount, vm::songKey, vm::meterNumerator, vm::meterDenominator,
-                    vm::tempo, vm::pickupLength, vm::songTitle, vm::songComposer, vm::songSource);
-    vm::copyLoadedNotes();
-    vm::readAbcChordFile(chords, vm::loadedChords, vm::kSongNoteCapacity, vm::chordNoteCount);
-    vm::copyLoadedChords();
-}
-
 // A song seed is read as the target reads it: as melody and as chord track.
 void readAbc(const std::string& path) {
     testing_support::TempDataFolder reading;
@@ -91,7 +82,7 @@ void readAbc(const std::string& path) {
     vm::currentUserTessitura = 2;
     Bytes song = fileBytes(path);
     fuzz::writeInput("lesson1/ABC-Notes.txt", song.data(), song.size());
-    readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Notes.txt");
+    fuzz::readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Notes.txt");
 }
 
 // ---- Texture archives: the sizes texture_archive_fuzz asks for -------------
@@ -175,10 +166,7 @@ void textureArchiveSeeds(const std::string& scratch) {
 
 void soundSeeds() {
     using testing_support::sineFrames;
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    if (!testing_support::openAlDevice()) throw std::runtime_error("no OpenAL device");
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
+    ALuint buffer = fuzz::openNullSoundBuffer();
     auto readWav = [buffer](const std::string& path) { vm::loadWavSound(path, buffer); };
     auto readOgg = [buffer](const std::string& path) { vm::loadOggSound(path, buffer); };
     writeSeed("wav", "mono16", vm::buildWavFile(sineFrames(200, 1, 44100), 1, 44100), readWav);
@@ -396,7 +384,7 @@ void lessonSeeds() {
             write("lesson1/ABC-Notes.txt", bytesOf(fuzz::kLessonMelody));
             write("lesson1/ABC-Chords.txt", bytesOf(fuzz::kLessonChords));
             write("lesson1/ExerciseParts.txt", fileBytes(path));
-            readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Chords.txt");
+            fuzz::readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Chords.txt");
             if (vm::melodyNoteCount != 25 || vm::chordNoteCount != 25)
                 throw std::runtime_error("the lesson song has " + std::to_string(vm::melodyNoteCount) + " notes and " +
                                          std::to_string(vm::chordNoteCount) + " chords");

@@ -6,7 +6,6 @@
 
 #include "fuzz_support.h"
 #include "media/samples.h"
-#include "support/al_device.h"
 
 namespace {
 ALuint buffer = 0;
@@ -14,10 +13,7 @@ ALuint buffer = 0;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::startFuzzing();
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    if (!testing_support::openAlDevice()) std::abort();
-    alGenBuffers(1, &buffer);
-    if (alGetError() != AL_NO_ERROR) std::abort();
+    buffer = fuzz::openNullSoundBuffer();
     return 0;
 }
 
