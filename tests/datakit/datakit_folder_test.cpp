@@ -298,13 +298,17 @@ TEST(DataKitFolder, MakingFilesAgainGivesTheSameBytes) {
     testing_support::TempFolder again;
     std::filesystem::create_directories(again.file("Sounds"));
     std::filesystem::create_directories(again.file("images.prod"));
+    for (const std::string& folder : vm::datakit::lessonSubfolders()) std::filesystem::create_directories(again.file(folder));
     const std::vector<std::string> names = {"Sounds/fluteA4.ogg",        "Sounds/maleDis3.ogg",
                                             "Sounds/maleEs4.ogg",        "Sounds/ChordFisX.ogg",
                                             "Sounds/CountNumClick3.wav", "Sounds/TuvkoFeedbackGood.ogg",
-                                            "Sounds/MyBonnieViolin.ogg", "images.prod/Images9"};
+                                            "Sounds/MyBonnieViolin.ogg", "images.prod/Images9",
+                                            "images.prod/Images39",      "Lesson40/ABC-Notes.txt",
+                                            "lesson101/ABC-Notes.txt",   "IntervalMelodies/MelodyNames.txt",
+                                            "Sounds/TuvkoDingDong.ogg"};
     std::vector<vm::datakit::Job> jobs = vm::datakit::soundJobs();
-    std::vector<vm::datakit::Job> pictures = vm::datakit::pictureJobs("");
-    jobs.insert(jobs.end(), pictures.begin(), pictures.end());
+    for (std::vector<vm::datakit::Job> more : {vm::datakit::pictureJobs(""), vm::datakit::lessonJobs()})
+        jobs.insert(jobs.end(), more.begin(), more.end());
     for (const std::string& name : names) {
         auto job = std::find_if(jobs.begin(), jobs.end(), [&](const vm::datakit::Job& j) { return j.name == name; });
         ASSERT_NE(job, jobs.end()) << name;
@@ -323,7 +327,10 @@ namespace {
 TEST(DataKitFolder, RemakingAnOutdatedFolderKeepsTheFilesTheProgramWroteItself) {
     testing_support::TempFolder home;
     home.write("ResourceFiles/UsersFile", "the users' history");
-    home.write("Lesson12/A060_00_Accompaniment.wav", "a cached accompaniment");
+    // A cached accompaniment at a tempo the user chose, and the intermediate
+    // files of its rendering.
+    home.write("Lesson12/A072_00_Accompaniment.wav", "a cached accompaniment");
+    home.write("Lesson12/ConvAccompaniment.mid", "the copy at that tempo");
     home.write("Sounds/fluteC2.ogg", "an older flute");
     home.write(vm::datakit::kVersionStampName, "velmaroc-datakit older\n");
     ASSERT_FALSE(vm::datakit::folderIsCurrent(home.path()));
@@ -333,7 +340,8 @@ TEST(DataKitFolder, RemakingAnOutdatedFolderKeepsTheFilesTheProgramWroteItself) 
     ASSERT_TRUE(vm::datakit::generateDataFolder(options));
 
     EXPECT_EQ(home.read("ResourceFiles/UsersFile"), "the users' history");
-    EXPECT_EQ(home.read("Lesson12/A060_00_Accompaniment.wav"), "a cached accompaniment");
+    EXPECT_EQ(home.read("Lesson12/A072_00_Accompaniment.wav"), "a cached accompaniment");
+    EXPECT_EQ(home.read("Lesson12/ConvAccompaniment.mid"), "the copy at that tempo");
     EXPECT_EQ(vm::readWholeFile(home.file("Sounds/fluteC2.ogg")),
               vm::readWholeFile(generatedDataFolder() + "/Sounds/fluteC2.ogg"));
     EXPECT_TRUE(vm::datakit::folderIsCurrent(home.path()));

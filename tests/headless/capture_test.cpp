@@ -108,7 +108,11 @@ TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
     // 70 blocks are 3.25 s of sound: reading them is paced by the device.
     EXPECT_GT(seconds, 2.5);
     ASSERT_GE(pitched.size(), 40u) << trace.str();
-    for (double f : pitched) EXPECT_NEAR(f, 440.0, 0.5) << trace.str();
+    // The first two pitched windows can straddle the tone's onset (silence in
+    // one half, tone in the other) and read a little off; every later window
+    // holds the steady tone only.
+    for (size_t i = 0; i < pitched.size(); ++i)
+        EXPECT_NEAR(pitched[i], 440.0, i < 2 ? 3.0 : 0.5) << "window " << i << ": " << trace.str();
     std::sort(pitched.begin(), pitched.end());
     std::printf("captured 70 blocks in %.2f s; %zu windows pitched, %.3f .. %.3f Hz, median %.3f Hz\n", seconds,
                 pitched.size(), pitched.front(), pitched.back(), pitched[pitched.size() / 2]);

@@ -1,22 +1,16 @@
-// Drawing of the grand-staff sprites, the voice notes and the music-information
-// panel in the GL test window, with stand-in pictures for image set 7. The test
-// leaves a picture of the staff and the panels in the artifact folder.
+// Where the grand-staff sprite routines put their pictures, measured with
+// stand-in pictures of known shape for image set 7 (the real pictures on a
+// real staff: staff_pictures_test.cpp).
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "app/shared_state.h"
-#include "harness/harness.h"
 #include "media/media_tables.h"
-#include "music/music_info_panel.h"
-#include "music/staff_voices.h"
 #include "song/grand_staff_sprites.h"
-#include "song/key_spelling.h"
 #include "support/gl_window.h"
-#include "theory_fixtures.h"
 
 namespace {
 
@@ -97,30 +91,6 @@ protected:
         glDisable(GL_DEPTH_TEST);
         vm::resetSharedState();
     }
-
-    static void drawGrandStaff() {
-        glColor4f(0, 0, 0, 0.4f);
-        glBegin(GL_LINES);
-        for (int y : {480, 500, 520, 540, 560, 360, 380, 400, 420, 440}) {
-            glVertex3f(1, static_cast<float>(y), -11);
-            glVertex3f(620, static_cast<float>(y), -12);
-        }
-        glEnd();
-    }
-
-    static void savePicture(const std::string& name) {
-        harness::Image image;
-        image.width = vm::windowWidth;
-        image.height = vm::windowHeight;
-        std::vector<Pixel> pixels = testing_support::readPixels(0, 0, image.width, image.height);
-        for (int y = image.height - 1; y >= 0; --y) {
-            for (int x = 0; x < image.width; ++x) {
-                const Pixel& p = pixels[static_cast<size_t>(y) * image.width + x];
-                image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
-            }
-        }
-        EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/" + name));
-    }
 };
 
 bool isColour(Pixel p, Rgba c) { return std::abs(p.r - c.r) < 8 && std::abs(p.g - c.g) < 8 && std::abs(p.b - c.b) < 8; }
@@ -181,64 +151,6 @@ TEST_F(StaffDrawing, SpritesSitWhereTheirStepsAre) {
     EXPECT_EQ(size, 1.0f);
     vm::drawStaffNoteDot(200, 300, 3);
     EXPECT_EQ(readPixel(218, 280).r, 230);
-}
-
-TEST_F(StaffDrawing, StaffWithChordLedgerLinesAndAccidentalsAndThePanels) {
-    drawGrandStaff();
-    // A dominant seventh on C4 in C major: C E G Bb, the Bb written as a flat.
-    theory_test::soundNotes({27, 31, 34, 37});
-    for (int k = 1; k <= 4; ++k) vm::exerciseVoices[k].x = 120;
-    vm::setKeyAccidentals(0);
-    vm::drawVoiceNotes(false, 0, 0, 0, 0);
-    // High D#6 and low A1 with two ledger lines each.
-    theory_test::soundNotes({54, 0});
-    vm::exerciseVoices[1].x = 240;
-    vm::exerciseVoices[2].x = 300;
-    vm::drawVoiceNotes(false, 0, 0, 0, 0);
-    // F natural in D major.
-    vm::setKeyAccidentals(1);
-    vm::drawSingleNote(380, 1, 32, 2);
-    // An interval with its bracket, and the half-step count of a triad.
-    vm::setKeyAccidentals(0);
-    theory_test::soundNotes({31, 27, 34});
-    for (int k = 1; k <= 4; ++k) vm::exerciseVoices[k].x = 450;
-    vm::drawVoiceNotes(false, 0, 0, 0, 0);
-    vm::drawHalfStepCount(3);
-
-    // The panels of the triad exercise and of the interval screens.
-    int32_t r[10] = {};
-    theory_test::soundNotes({27, 31, 34});
-    vm::drawMusicInfoPanel(1, false, 685, 1065, 703, 765, vm::triadChord, 0, r[0], r[1], r[2], r[3], r[4], r[5],
-                           r[6], r[7], r[8], r[9]);
-    theory_test::soundNotes({27, 45});
-    vm::soundingVoices[2].spelledStep = vm::soundingVoices[2].step - 5;
-    vm::drawMusicInfoPanel(2, false, 625, 1005, 140, 197, vm::intervalPair, 0, r[0], r[1], r[2], r[3], r[4], r[5],
-                           r[6], r[7], r[8], r[9]);
-    theory_test::soundNotes({25});
-    vm::soundingVoices[1].spelledStep = vm::soundingVoices[1].step + 5;
-    vm::drawMusicInfoPanel(3, false, 625, 1005, 260, 360, vm::singleNote, 0, r[0], r[1], r[2], r[3], r[4], r[5],
-                           r[6], r[7], r[8], r[9]);
-    savePicture("staff-and-music-panels.png");
-
-    // C4's ledger line under the first chord, the flat before Bb4 (head at 540).
-    EXPECT_TRUE(isColour(readPixel(130, 460), kindColours[0]) || isColour(readPixel(130, 459), kindColours[0]));
-    EXPECT_GT(pixelsOfColour(105, 507, 20, 28, kindColours[0]), 10);  // voice 4's flat: kind 3 uses kind 0's picture
-    // Two ledger lines above D#6 (300, 320) and below A1 (320, 340).
-    for (int y : {580, 600}) {
-        EXPECT_TRUE(isColour(readPixel(260, y), kindColours[0]) || isColour(readPixel(260, y - 1), kindColours[0]))
-            << y;
-    }
-    // The triad panel: red, with "C Major Triad" in black in its first row.
-    Pixel frame = readPixel(1060, 760);
-    EXPECT_EQ(frame.r, 204);
-    EXPECT_EQ(frame.g, 0);
-    EXPECT_GT(pixelsOfColour(705, 733, 160, 24, {0, 0, 0, 255}), 40);
-    EXPECT_GT(pixelsOfColour(645, 143, 330, 24, {0, 0, 0, 255}), 40);
-    GLfloat colour[4];
-    glGetFloatv(GL_CURRENT_COLOR, colour);
-    EXPECT_FLOAT_EQ(colour[3], 0.4f);
-    EXPECT_FLOAT_EQ(colour[0], 0.0f);
-    EXPECT_EQ(r[1], 6);  // the triad panel's pattern "T_4_3"; the other kinds leave the results alone
 }
 
 }  // namespace

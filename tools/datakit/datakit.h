@@ -39,4 +39,18 @@ bool generateDataFolder(const Options& options);
 std::vector<Job> soundJobs();
 std::vector<Job> pictureJobs(const std::string& contactSheetFolder);
 
+// The lessons' content files, interval-melody names, sample sounds and the
+// lessons' own sound effects.
+std::vector<Job> lessonJobs();
+
+// The files the program would render itself on first use: every lesson's
+// accompaniment MIDI file with its cached wave, and the interval melodies with
+// their waves and ABC text, made through the program's own renderer and
+// converters. One job, since those units keep their state in globals.
+std::vector<Job> renderedCacheJobs();
+
+// The lesson folders (every lessonFolderNames entry, "lesson101") and
+// "IntervalMelodies", made before any job runs.
+std::vector<std::string> lessonSubfolders();
+
 }  // namespace vm::datakit

@@ -42,6 +42,8 @@ bool generateDataFolder(const Options& options) {
     std::string root = options.folder.ends_with("/") ? options.folder : options.folder + "/";
     std::error_code error;
     for (const char* sub : kFolders) fs::create_directories(root + sub, error);
+    for (const std::string& sub : lessonSubfolders())
+        if (!error) fs::create_directories(root + sub, error);
     if (!options.contactSheetFolder.empty()) fs::create_directories(options.contactSheetFolder, error);
     if (error) {
         std::fprintf(stderr, "velmaroc-datakit: cannot create folders below %s: %s\n", root.c_str(),
@@ -50,9 +52,10 @@ bool generateDataFolder(const Options& options) {
     }
     fs::remove(root + kVersionStampName, error);
 
-    std::vector<Job> jobs = pictureJobs(options.contactSheetFolder);
-    std::vector<Job> sounds = soundJobs();
-    jobs.insert(jobs.end(), sounds.begin(), sounds.end());
+    // The longest job first, so that the others share the remaining workers.
+    std::vector<Job> jobs = renderedCacheJobs();
+    for (std::vector<Job> more : {pictureJobs(options.contactSheetFolder), soundJobs(), lessonJobs()})
+        jobs.insert(jobs.end(), more.begin(), more.end());
 
     int workers = options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
     workers = std::max(1, workers);
@@ -66,6 +69,10 @@ bool generateDataFolder(const Options& options) {
             } catch (const std::exception& e) {
                 std::lock_guard<std::mutex> lock(reportMutex);
                 std::fprintf(stderr, "velmaroc-datakit: %s: %s\n", jobs[i].name.c_str(), e.what());
+                failed = true;
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(reportMutex);
+                std::fprintf(stderr, "velmaroc-datakit: %s failed\n", jobs[i].name.c_str());
                 failed = true;
             }
         }

@@ -54,10 +54,24 @@ std::vector<PictureSet> loadingScreenPictureSets() {
     return {imageSet6(), imageSet7(), imageSet8(), imageSet9()};
 }
 
+std::vector<PictureSet> allPictureSets() {
+    std::vector<PictureSet> sets = loadingScreenPictureSets();
+    sets.push_back(imageSet36());
+    sets.push_back(imageSet39());
+    return sets;
+}
+
 void writeContactSheet(const std::string& path, const PictureSet& set,
                        const std::vector<std::vector<uint8_t>>& rgbaPictures) {
+    // The cell fits the set's usual picture size; the odd larger picture
+    // (a set's one big illustration) is shown scaled down into it.
+    std::vector<int> widths;
+    for (const PictureSpec& p : set.pictures) widths.push_back(p.width);
+    std::sort(widths.begin(), widths.end());
+    const int usualWidth = widths[widths.size() / 2];
     int maxW = 0, maxH = 0;
     for (const PictureSpec& p : set.pictures) {
+        if (p.width > 2 * usualWidth) continue;
         maxW = std::max(maxW, p.width);
         maxH = std::max(maxH, p.height);
     }
@@ -77,12 +91,15 @@ void writeContactSheet(const std::string& path, const PictureSet& set,
         const PictureSpec& p = set.pictures[i];
         int x = static_cast<int>(i) % columns * cellW + pad;
         int y = static_cast<int>(i) / columns * cellH + pad + 30;
+        const double s = std::min({static_cast<double>(scale), static_cast<double>(maxW * scale) / p.width,
+                                   static_cast<double>(maxH * scale) / p.height});
+        const int shownW = static_cast<int>(p.width * s), shownH = static_cast<int>(p.height * s);
         // Checkerboard under the picture shows what is transparent.
-        for (int cy = 0; cy < p.height * scale; cy += 8)
-            for (int cx = 0; cx < p.width * scale; cx += 8) {
+        for (int cy = 0; cy < shownH; cy += 8)
+            for (int cx = 0; cx < shownW; cx += 8) {
                 bool dark = ((cx / 8) + (cy / 8)) % 2 == 0;
                 cairo_set_source_rgb(cr, dark ? 0.75 : 0.95, dark ? 0.75 : 0.95, dark ? 0.75 : 0.95);
-                cairo_rectangle(cr, x + cx, y + cy, std::min(8, p.width * scale - cx), std::min(8, p.height * scale - cy));
+                cairo_rectangle(cr, x + cx, y + cy, std::min(8, shownW - cx), std::min(8, shownH - cy));
                 cairo_fill(cr);
             }
         // Straight RGBA to a premultiplied image surface.
@@ -102,15 +119,14 @@ void writeContactSheet(const std::string& path, const PictureSet& set,
         cairo_surface_mark_dirty(picture);
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_scale(cr, scale, scale);
+        cairo_scale(cr, s, s);
         cairo_set_source_surface(cr, picture, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_pattern_set_filter(cairo_get_source(cr), s >= 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
         cairo_paint(cr);
         cairo_restore(cr);
         cairo_surface_destroy(picture);
         cairo_set_source_rgb(cr, 0, 0, 0.4);
-        drawCentredText(cr, Font::SansBold, std::to_string(p.entry), x + p.width * scale / 2.0,
-                        y + p.height * scale + label / 2.0 + 2, 11);
+        drawCentredText(cr, Font::SansBold, std::to_string(p.entry), x + shownW / 2.0, y + shownH + label / 2.0 + 2, 11);
     }
     cairo_destroy(cr);
     cairo_status_t status = cairo_surface_write_to_png(sheet, path.c_str());
@@ -120,10 +136,10 @@ void writeContactSheet(const std::string& path, const PictureSet& set,
 
 std::vector<Job> pictureJobs(const std::string& contactSheetFolder) {
     std::vector<Job> jobs;
-    for (int which = 0; which < 4; ++which) {
-        static constexpr const char* names[] = {"Images6", "Images7", "Images8", "Images9"};
-        jobs.push_back({std::string("images.prod/") + names[which], [which, contactSheetFolder](const std::string& folder) {
-                            PictureSet set = loadingScreenPictureSets()[static_cast<std::size_t>(which)];
+    const std::size_t setCount = allPictureSets().size();
+    for (std::size_t which = 0; which < setCount; ++which) {
+        jobs.push_back({std::string("images.prod/") + allPictureSets()[which].name, [which, contactSheetFolder](const std::string& folder) {
+                            PictureSet set = allPictureSets()[which];
                             std::vector<std::vector<uint8_t>> rendered;
                             for (const PictureSpec& p : set.pictures)
                                 rendered.push_back(renderRgba(p.width, p.height, p.draw));

@@ -26,9 +26,14 @@ PictureSet imageSet6();  // the teacher figure
 PictureSet imageSet7();  // staff and note sprites
 PictureSet imageSet8();  // the corner animation
 PictureSet imageSet9();  // the message-area pictures
+PictureSet imageSet36(); // note keys, lit note keys, the learning-box pictures
+PictureSet imageSet39(); // interval keys and their lit faces
 
-// All four, in the order above.
+// The four sets the loading screen reads, in the order above.
 std::vector<PictureSet> loadingScreenPictureSets();
+
+// Every picture set of the data folder.
+std::vector<PictureSet> allPictureSets();
 
 // One PNG showing every picture of the set on a checkerboard (transparency
 // visible), labelled with its table entry.

@@ -1,0 +1,30 @@
+// Saves what a drawing test drew into the GL test window as a PNG in the
+// artifact folder, for people to look at.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "harness/harness.h"
+#include "support/gl_window.h"
+
+namespace testing_support {
+
+inline void saveWindowPicture(const std::string& name) {
+    harness::Image image;
+    image.width = vm::windowWidth;
+    image.height = vm::windowHeight;
+    std::vector<Pixel> pixels = readPixels(0, 0, image.width, image.height);
+    for (int y = image.height - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Pixel& p = pixels[static_cast<std::size_t>(y) * image.width + x];
+            image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
+        }
+    }
+    EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/" + name)) << name;
+}
+
+}  // namespace testing_support
