@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/stop.h"
+#include "exercises/recognition/melody_names.h"
 #include "fuzz_support.h"
 #include "lesson_song.h"
 #include "media/samples.h"
@@ -422,6 +423,30 @@ void otherSeeds() {
     writeSeed("settings_file", "password", bytesOf("DefaultAdminPassword=Secret Word 1\n"), readSettings);
     writeSeed("settings_file", "blanks-and-other-keys",
               bytesOf("Language = en\r\n  DefaultAdminPassword =  Class-Room_7+ \r\nVolume=80\r\n"), readSettings);
+
+    // The melody-names file: two lines per interval 0..12, by columns. The
+    // default folder's own file is committed beside these as seed-default-folder.
+    auto readMelodyNames = [](const std::string& path) {
+        testing_support::TempDataFolder reading;
+        Bytes text = fileBytes(path);
+        fuzz::writeInput(vm::kMelodyNamesPath, text.data(), text.size());
+        vm::interval_recognition::readMelodyNames();
+        if (vm::interval_recognition::intervalMelodyNames[12].descendingSongName.empty())
+            throw std::runtime_error(path + ": the last title is not taken");
+    };
+    constexpr const char* kNotes[] = {"C4 ", "C#4", "Bb3", "G3 ", "F#5", "A1 ", "C6 "};
+    auto melodyNames = [&](const char* lineEnd) {
+        std::string text;
+        for (int line = 0; line < 26; ++line) {
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer, "%-10s%02d     %03d    %s   Melody %d %s%s", line % 2 ? "down" : "up",
+                          line % 7, 100 - line, kNotes[line % 7], line / 2, line % 2 ? "falling" : "rising", lineEnd);
+            text += buffer;
+        }
+        return bytesOf(text);
+    };
+    writeSeed("melody_names", "lf", melodyNames("\n"), readMelodyNames);
+    writeSeed("melody_names", "crlf", melodyNames("\r\n"), readMelodyNames);
 }
 
 }  // namespace

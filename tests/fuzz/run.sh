@@ -33,6 +33,7 @@ case $target in
     exercise_parts) options+=(-max_len=8192) ;;
     aiff_to_wav) options+=(-max_len=4096) ;;
     settings_file) options+=(-max_len=5000) ;;
+    melody_names) options+=(-max_len=4096) ;;
 esac
 case $target in
     midi_*) dict="$here/dict/midi.dict" ;;
