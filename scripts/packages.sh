@@ -7,6 +7,7 @@ VELMAROC_PACKAGES=(
   libx11-dev libxtst-dev libgtest-dev libgmock-dev libbenchmark-dev
   libaubio-dev  # only for the side-by-side pitch benchmark (bench/pitch-accuracy)
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils sox vorbis-tools
+  clang libclang-rt-14-dev llvm-14  # fuzz targets (tests/fuzz): libFuzzer, and llvm-symbolizer for their reports
 )
 
 velmaroc_install_packages() {

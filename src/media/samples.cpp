@@ -132,6 +132,12 @@ bool loadWavSound(const std::string& path, ALuint buffer) {
         std::free(data);
         stopProgram(0, 4001);
     }
+    // The file's rate field may hold any 32-bit value; one that is no buffer
+    // rate at all is refused as OpenAL refuses a rate it cannot take.
+    if (!(frequency >= 1.0f && frequency < 2147483648.0f)) {
+        std::free(data);
+        stopProgram(0, 4002);
+    }
     alBufferData(buffer, format, data, size, static_cast<ALsizei>(frequency));
     ALenum bufferError = alGetError();
     std::free(data);

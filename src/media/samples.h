@@ -28,7 +28,8 @@ extern const ov_callbacks oggStreamCallbacks;
 // "Sounds/fluteC2.ogg"); below the data folder letter case does not matter.
 
 // RIFF WAV (PCM, 8 or 16 bit, mono or stereo) into buffer. A file that cannot
-// be read stops with 4001, OpenAL errors with 4001..4003. Returns true.
+// be read stops with 4001, OpenAL errors (a rate field no buffer takes too)
+// with 4001..4003. Returns true.
 bool loadWavSound(const std::string& path, ALuint buffer);
 
 // Ogg Vorbis into buffer, at the file's rate, AL_FORMAT_MONO16 for one channel

@@ -41,6 +41,7 @@ constexpr int32_t kKeyOutOfRangeStop = 11501;
 constexpr int32_t kChordStepStop = 11507;
 constexpr int32_t kAccidentalStop = 11508;
 constexpr int32_t kZeroStepStop = 11509;
+constexpr int32_t kTuneTooLongStop = 11524;
 
 // The notes sounding at the current grid position, highest first.
 std::vector<MidiNote*> chordList;
@@ -355,6 +356,12 @@ void quantizeTrack(int32_t track, double grid) {
     const double barTicks = unitLength * grid * timeSigNumerator / timeSigDenominator;
     // A bar shorter than one grid step could never take its notes.
     if (!(barTicks >= static_cast<double>(step))) stopProgram(0, kZeroStepStop);
+    // The tune is quantized and written step by step and bar by bar up to its
+    // last sounding tick: a note that is never stopped, or one far behind the
+    // others, would otherwise turn a small file into millions of bars.
+    int64_t lastTick = 0;
+    for (const MidiNote& note : notes) lastTick = std::max(lastTick, note.startTick + note.duration);
+    if (lastTick / step > kLongestTuneSteps) stopProgram(0, kTuneTooLongStop);
     const int64_t stepsPerBar = rnd(barTicks / static_cast<double>(step));
     int64_t barStart = rnd(static_cast<double>(entry.startUnits * step / rnd(barTicks)) * barTicks);
     const int64_t tolerance = step / 5;

@@ -17,11 +17,16 @@ namespace vm {
 // Converts midiPath to ABC text in abcPath and leaves a byte copy of the input
 // in outMidiPath. pickupSteps > 0 makes the first bar that many sixteenths
 // long; track -1 lets the converter choose the melody track. Returns only on
-// success: every failure ends the program.
+// success: every failure ends the program. A track that sounds for more than
+// kLongestTuneSteps grid steps is refused with stop 11524.
 void convertMidiToAbc(const std::string& midiPath, const std::string& outMidiPath, const std::string& abcPath,
                       int32_t pickupSteps, int32_t track);
 
 namespace midi {
+
+// The longest tune the converter writes, in grid steps (sixteenth notes of the
+// file's meter): over an hour of music at any usual tempo.
+inline constexpr int64_t kLongestTuneSteps = 131072;
 
 // The fixed source path named on the first line and in the default title.
 inline constexpr const char* kAbcSourcePath = "/Users/user/Notaflux/midi_in.mid";

@@ -22,7 +22,9 @@ double parseDecimal(std::string_view text) {
     for (char c : text) {
         if (afterPoint) {
             ++places;
-            divisor *= 10;
+            // The divisor stops where the places stop counting: a long tail
+            // after the point would otherwise overflow it.
+            if (places <= 9) divisor *= 10;
         }
         if (c == '.') {
             afterPoint = true;

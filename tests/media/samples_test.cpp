@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "app/stop.h"
+#include "platform/bytes.h"
 #include "support/al_device.h"
 #include "support/archive_builder.h"
 #include "support/sound_files.h"
@@ -151,6 +152,13 @@ TEST_F(Samples, UnreadableFilesStopWithTheirLoadersNumbers) {
     EXPECT_EQ(stopOf([&] { vm::loadOggSound(damagedPath, buffer); }), 4006);
     EXPECT_EQ(stopOf([&] { vm::loadWavSound(folder.file("missing.wav"), buffer); }), 4001);
     EXPECT_EQ(stopOf([&] { vm::loadWavSound(text, buffer); }), 4001);
+    // Rate fields that are no buffer rate, up to ones no int can hold.
+    for (uint32_t rate : {0u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFD911u}) {
+        std::vector<uint8_t> wav = makeWav(10, 1, 16, 44100);
+        vm::putLe32(wav.data() + 24, rate);
+        std::string path = file("rate.wav", wav);
+        EXPECT_EQ(stopOf([&] { vm::loadWavSound(path, buffer); }), 4002) << rate;
+    }
 
     // Decoded sound larger than the destination stops before a byte lands past it.
     std::vector<uint8_t> destination(100000 + 16, 0xEE);

@@ -72,6 +72,9 @@ std::vector<MalformedCase> malformedCases() {
     hugeDenominator.meta(0, 0x58, {4, 200, 24, 8});
     Track shortMeta;
     shortMeta.meta(0, 0x51, {0x07, 0xA1}).meta(0, 0x58, {3}).meta(0, 0x59, {});
+    Track neverStopped;
+    neverStopped.noteOn(0, 0, 60).noteOn(1u << 30, 0, 62).end();
+    const uint32_t longestTuneTicks = static_cast<uint32_t>(vm::midi::kLongestTuneSteps) * 120;
 
     return {
         {"missing file", std::nullopt, 11512, 11523},
@@ -93,6 +96,11 @@ std::vector<MalformedCase> malformedCases() {
         {"tempo of zero", conductorWith(zeroTempo), 0, 11509, conductorWith(copiedTempo)},
         {"division of zero", midiFile(1, 0, {conductor(), melody({{60, 0, 480}})}), 0, 11509},
         {"time signature denominator 2^200", conductorWith(hugeDenominator), 0, 11509},
+        // The tune is written bar by bar up to its last sounding tick (a sixteenth is 120 ticks here).
+        {"a note never stopped, long after the first", midiFile(1, 480, {neverStopped}), 0, 11524},
+        {"a note held one sixteenth too long", midiFile(1, 480, {melody({{60, 0, longestTuneTicks + 120}})}), 0,
+         11524},
+        {"a note held as long as a tune may last", midiFile(1, 480, {melody({{60, 0, longestTuneTicks}})}), 0, 0},
         // Readable damage: the parser stops at it and the bytes are still copied.
         {"note-on without velocity at the end", withHeader(headerChunk(1, 1, 480), {noteTrackEndingIn({0x00, 0x90, 64})}),
          0, 0},

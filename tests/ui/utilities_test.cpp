@@ -18,6 +18,7 @@ TEST(ParseDecimal, ReadsTheValueLineForms) {
         {"", 0},            {"  7 ", 7},      {"1.2.3", 1.203},   {"4.", 4},
         {".5", 0.5},        {"2.000000001", 2.000000001},
         {"1.0000000009", 1.0},  // a tenth place is past the 32-bit divisor and ignored
+        {"3.25000000000000000000000000000000000000000009", 3.25},  // however long the tail
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(vm::parseDecimal(c.text), c.value) << c.text;
 }

@@ -1,0 +1,123 @@
+#include "fuzz_support.h"
+
+#include <AL/al.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "app/shared_state.h"
+#include "music/midi_reader.h"
+#include "music/midi_to_abc.h"
+#include "music/abc_reader.h"
+#include "music/song_copies.h"
+#include "music/song_tables.h"
+#include "support/al_device.h"
+#include "support/temp_folder.h"
+
+namespace fuzz {
+
+void startFuzzing() {
+    // The scratch folder is made below TMPDIR; memory is the place for a
+    // folder rewritten thousands of times a second.
+    if (!std::getenv("TMPDIR") && access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
+    static std::optional<testing_support::TempDataFolder> scratch;
+    if (!scratch) scratch.emplace();
+    vm::setStopHandler(vm::throwProgramStopped);
+}
+
+std::string writeInput(const std::string& relative, const uint8_t* data, std::size_t size) {
+    std::string path = vm::dataFolder + relative;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
+}
+
+uint64_t inputHash(const uint8_t* data, std::size_t size) {
+    uint64_t hash = 14695981039346656037ull;
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ull;
+    return hash;
+}
+
+int32_t hashedChoice(uint64_t& hash, int32_t first, int32_t last) {
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(last) - first + 1);
+    int32_t choice = static_cast<int32_t>(first + static_cast<int64_t>(hash % span));
+    hash /= span;
+    return choice;
+}
+
+void resetMidiState() {
+    using namespace vm::midi;
+    midiTransposition = 1;
+    midiTempo = 500000;
+    parseMode = false;
+    currentTrack = 0;
+    currentTime = 0;
+    karaokeMarkerCount = 0;
+    metaText.clear();
+    fileTempo = 500000;
+    fileTempoSeen = false;
+    copyrightText.clear();
+    for (std::string& name : trackNames) name.clear();
+    timeSigNumerator = 4;
+    timeSigDenominator = 4;
+    clocksPerClick = 24;
+    thirtySecondsPerQuarter = 8;
+    keySharps = 0;
+    channelTrackCount = 0;
+    clearMidiTracks();
+    fileHeader = MidiHeader{};
+    midiOutput.clear();
+
+    asig = 4;
+    bsig = 4;
+    unitLength = 8;
+    partsPerBarUnit = 16;
+    gridTicks = 0.0;
+    barSize = 16;
+    headerAsig = 0;
+    headerBsig = 0;
+    headerUnitLength = 8;
+    headerThirtySeconds = 8;
+    meterSet = false;
+    sharpKey = true;
+    keyAlteration.fill(0);
+    noteLetters.fill(0);
+    lyricTrack = -1;
+    melodyTrack = -1;
+    firstNoteTrack = 0;
+    chosenTrack = 0;
+    linePending = false;
+    karaokeLineMode = false;
+    abcText.clear();
+}
+
+void resetProgramState() {
+    const std::string folder = vm::dataFolder;
+    vm::resetSharedState();
+    vm::dataFolder = folder;
+    vm::resetSongTables();
+}
+
+void readLessonSong(const std::string& notesFile, const std::string& chordsFile) {
+    vm::readAbcFile(notesFile, vm::loadedMelody, vm::kSongNoteCapacity, vm::loadedNoteCount, vm::ballPath,
+                    vm::kBallPathCapacity, vm::ballPathCount, vm::songKey, vm::meterNumerator, vm::meterDenominator,
+                    vm::tempo, vm::pickupLength, vm::songTitle, vm::songComposer, vm::songSource);
+    vm::copyLoadedNotes();
+    vm::readAbcChordFile(chordsFile, vm::loadedChords, vm::kSongNoteCapacity, vm::chordNoteCount);
+    vm::copyLoadedChords();
+}
+
+unsigned int openNullSoundBuffer() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!testing_support::openAlDevice()) std::abort();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) std::abort();
+    return buffer;
+}
+
+}  // namespace fuzz

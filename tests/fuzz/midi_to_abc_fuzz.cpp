@@ -1,0 +1,27 @@
+// MIDI-to-ABC converter: convertMidiToAbc with a pickup and a track choice
+// that the input decides (see fuzz::inputHash): the reader in parse mode, the
+// track choice, quantizing, and the ABC writer.
+#include <cstdint>
+
+#include "app/shared_state.h"
+#include "fuzz_support.h"
+#include "music/midi_to_abc.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::startFuzzing();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string source = fuzz::writeInput("Music/Fuzzed.mid", data, size);
+    fuzz::resetMidiState();
+    uint64_t hash = fuzz::inputHash(data, size);
+    int32_t pickupSteps = fuzz::hashedChoice(hash, -1, 16);
+    // -1 lets the converter choose; numbers past the file's tracks too.
+    int32_t track = fuzz::hashedChoice(hash, -1, 33);
+    fuzz::runUntilStop([&] {
+        vm::convertMidiToAbc(source, vm::dataFolder + "Music/FuzzedCopy.mid", vm::dataFolder + "Music/Fuzzed.abc",
+                             pickupSteps, track);
+    });
+    return 0;
+}
