@@ -14,19 +14,9 @@
 
 using namespace std::chrono_literals;
 using namespace gallery;
+using namespace testing_support::palette;
 
 namespace {
-
-constexpr Colour kIdle{153, 204, 128};
-constexpr Colour kHovered{153, 204, 230};
-constexpr Colour kPressed{153, 204, 77};
-constexpr Colour kEditing{153, 153, 230};
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kDark{26, 26, 26};
-constexpr Colour kRed{255, 0, 0};
-constexpr Colour kBlack{0, 0, 0};
-constexpr Colour kBackground{230, 230, 230};
-constexpr Colour kListBacking{153, 77, 128};
 
 Colour statePalette(int state) {
     switch (state) {

@@ -6,12 +6,9 @@
 #include <cstdlib>
 
 #include "support/gl_window.h"
+#include "support/widget_palette.h"
 
 namespace testing_support {
-
-struct Colour {
-    int r, g, b;
-};
 
 inline bool near(const Pixel& p, Colour c, int tolerance = 2) {
     return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;

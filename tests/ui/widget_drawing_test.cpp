@@ -21,14 +21,7 @@ using testing_support::lineNear;
 using testing_support::near;
 using testing_support::pixelIs;
 
-// The palette in bytes, as the window stores (0..1) * 255.
-constexpr Colour kIdle{153, 204, 128};
-constexpr Colour kHovered{153, 204, 230};
-constexpr Colour kPressed{153, 204, 77};
-constexpr Colour kEditing{153, 153, 230};
-constexpr Colour kDark{26, 26, 26};
-constexpr Colour kRed{255, 0, 0};
-constexpr Colour kBackground{230, 230, 230};
+using namespace testing_support::palette;
 
 class WidgetDrawing : public ::testing::Test {
 protected:

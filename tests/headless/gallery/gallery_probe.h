@@ -11,14 +11,13 @@
 
 #include "gallery_layout.h"
 #include "harness/harness.h"
+#include "support/widget_palette.h"
 
 namespace gallery {
 
 inline std::string galleryPath() { return VELMAROC_WIDGET_GALLERY_PATH; }
 
-struct Colour {
-    int r, g, b;
-};
+using Colour = testing_support::Colour;
 
 // The pixel at window coordinates (x, yUp), y counted from the bottom.
 inline harness::Rgb pixelAt(const harness::Image& image, int x, int yUp) {
