@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/shared_state.h"
+#include "platform/paths.h"
 #include "userdata/admin_password.h"
 #include "userdata/score_file.h"
 #include "userdata/statistics_format.h"

@@ -2,17 +2,17 @@
 
 #include <GL/gl.h>
 
-#include "app/failure_screen.h"
-#include "app/glut_calls.h"
-#include "app/loading_screen.h"
-#include "app/shared_state.h"
-#include "app/stop.h"
-#include "music/lesson_loader.h"
+#include "screens/failure_screen.h"
+#include "core/glut_calls.h"
+#include "screens/loading_screen.h"
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "screens/lesson_loader.h"
 #include "screens/information_screens.h"
 #include "screens/lesson_menu.h"
 #include "screens/lesson_overview.h"
 #include "screens/user_screen.h"
-#include "userdata/installation_screen.h"
+#include "screens/installation_screen.h"
 
 namespace vm {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/dispatch.h"
-#include "app/glut_calls.h"
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "core/stop.h"
 #include "audio_input/capture.h"
 
 namespace vm {

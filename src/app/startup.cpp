@@ -10,12 +10,12 @@
 #include <fenv.h>
 
 #include "app/dispatch.h"
-#include "app/failure_screen.h"
+#include "screens/failure_screen.h"
 #include "app/frame_timer.h"
-#include "app/glut_calls.h"
-#include "app/loading_screen.h"
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/glut_calls.h"
+#include "screens/loading_screen.h"
+#include "core/program_state.h"
+#include "core/stop.h"
 #include "audio_input/capture.h"
 #include "platform/midi_synth.h"
 #include "platform/paths.h"
@@ -88,6 +88,7 @@ void runMainProgram(int argc, char** argv) {
     fedisableexcept(FE_ALL_EXCEPT);
     currentScreen = loadingScreen;
     openCaptureDevice();
+    captureDeviceLostNotice = reportCaptureDeviceLost;
     if (!startMidiRenderer()) {
         failureReason = midiRendererMissing;
         currentScreen = failureScreen;

@@ -7,13 +7,14 @@
 #include <chrono>
 #include <thread>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
-#include "ui/message_area.h"
-#include "ui/widgets.h"
+#include "core/program_state.h"
+#include "core/stop.h"
 
 namespace vm {
 
+ALCdevice* captureDevice = nullptr;
+int32_t captureSamplesEnum = 0;
+void (*captureDeviceLostNotice)() = nullptr;
 std::array<int16_t, kCaptureBlockCapacity> captureBlock{};
 
 namespace {
@@ -44,9 +45,13 @@ int64_t realWallClockMs() {
         .count();
 }
 
+void tellCaptureDeviceLost() {
+    if (captureDeviceLostNotice) captureDeviceLostNotice();
+}
+
 constexpr CaptureHooks kRealCaptureHooks{realStartDevice,    realStopDevice,          pendingCaptureSamples,
                                          realReadSamples,    realSleepOneMillisecond, realWallClockMs,
-                                         reportCaptureDeviceLost};
+                                         tellCaptureDeviceLost};
 
 void fillSilentBlock() { std::fill(captureBlock.begin(), captureBlock.begin() + kCaptureBlockSize, int16_t{0}); }
 
@@ -154,11 +159,6 @@ bool readCaptureBlock() {
     }
     captureHooks.readSamples(captureBlock.data(), kCaptureBlockSize);
     return true;
-}
-
-void reportCaptureDeviceLost() {
-    setAlertText("Sorry", "Your sound input device is not supported", "");
-    alertKind = 0;  // nothing follows the dismissal; the exercise goes on
 }
 
 }  // namespace vm

@@ -11,7 +11,14 @@
 #include <array>
 #include <cstdint>
 
+#include <AL/alc.h>
+
 namespace vm {
+
+// The default capture device (none: the failure screen is shown) and the
+// enumeration value for its count of waiting samples.
+extern ALCdevice* captureDevice;
+extern int32_t captureSamplesEnum;
 
 inline constexpr int32_t kCaptureRate = 44100;
 inline constexpr int32_t kCaptureBlockSize = 2048;
@@ -45,8 +52,9 @@ void stopCapture();
 // way the caller counts the block as consumed, as for any block.
 bool readCaptureBlock();
 
-// The alert for a capture device that stopped delivering sound.
-void reportCaptureDeviceLost();
+// What the real device hooks call when the device stops delivering sound:
+// start-up points it at the alert that tells the user (none: nothing is said).
+extern void (*captureDeviceLostNotice)();
 
 // Captured samples waiting in the device (0 without a device).
 int32_t pendingCaptureSamples();

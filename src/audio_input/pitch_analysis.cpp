@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/stop.h"
+#include "core/stop.h"
 
 namespace vm {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/stop.h"
+#include "core/stop.h"
 
 namespace vm {
 

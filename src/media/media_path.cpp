@@ -1,6 +1,5 @@
 #include "media/media_path.h"
 
-#include "app/shared_state.h"
 #include "platform/paths.h"
 
 namespace vm {

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "platform/paths.h"
+#include "core/stop.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "media/media_path.h"
 
 namespace vm {

@@ -1,6 +1,6 @@
 #include "media/shared_image_sets.h"
 
-#include "app/shared_state.h"
+#include "platform/paths.h"
 #include "media/texture_archive.h"
 
 namespace vm {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "media/media_path.h"
 #include "platform/files.h"
 

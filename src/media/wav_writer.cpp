@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/bytes.h"
+#include "core/bytes.h"
 #include "platform/files.h"
 
 namespace vm {

@@ -4,14 +4,14 @@
 #include <optional>
 #include <vector>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "core/utilities.h"
 #include "music/chord_codes.h"
 #include "music/song_timing.h"
 #include "music/transposition.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/widgets.h"
 
 namespace vm {
 

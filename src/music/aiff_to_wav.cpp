@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "media/media_path.h"
 #include "media/wav_writer.h"
 #include "music/aiff_file.h"
 #include "music/midi_reader.h"
-#include "platform/bytes.h"
+#include "core/bytes.h"
 #include "platform/files.h"
 
 namespace vm {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/note_spelling.h"
 #include "music/transposition.h"
-#include "song/exercise_voices.h"
-#include "song/key_spelling.h"
+#include "music/exercise_voices.h"
+#include "music/key_spelling.h"
 
 namespace vm {
 

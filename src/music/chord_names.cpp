@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/chord_analysis.h"
 #include "music/note_names.h"
 #include "music/note_spelling.h"
@@ -140,13 +140,6 @@ void composeChordPositionName(int32_t x, int32_t y, int32_t key, int32_t count, 
     addPanelText(texts, std::string(positionNames[static_cast<size_t>(inversion)]) + "  " + std::string(numeral.text),
                  x, y, true);
     if (numeral.raisedOOffset != 0) addPanelText(texts, "o", x + numeral.raisedOOffset, y + 12, true);
-}
-
-void chordPositionName(int32_t x, int32_t y, int32_t key, int32_t count, int32_t inversion, int32_t root,
-                       bool minor) {
-    PanelTexts texts;
-    composeChordPositionName(x, y, key, count, inversion, root, minor, texts);
-    drawPanelTexts(texts);
 }
 
 void composeChordTexts(int32_t kind, int32_t key, bool minor, int32_t left, int32_t bottom,

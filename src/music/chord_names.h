@@ -15,10 +15,6 @@ namespace vm {
 void composeChordPositionName(int32_t x, int32_t y, int32_t key, int32_t count, int32_t inversion, int32_t root,
                               bool minor, PanelTexts& texts);
 
-// Draws the position line in the current colour.
-void chordPositionName(int32_t x, int32_t y, int32_t key, int32_t count, int32_t inversion, int32_t root,
-                       bool minor);
-
 // The triad (kind 3) or seventh-chord (kind 4) content of the panel: analyses
 // the sounding voices into results, names the chord in the first row and its
 // position in the second. An analysis that contradicts its own step pattern

@@ -4,16 +4,16 @@
 #include <array>
 #include <cstddef>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/program_state.h"
+#include "core/stop.h"
 #include "music/chord_analysis.h"
 #include "music/exercise_parts.h"
 #include "music/generated_songs.h"
 #include "music/note_names.h"
 #include "music/note_spelling.h"
 #include "music/transposition.h"
-#include "song/current_note.h"
-#include "ui/utilities.h"
+#include "music/current_note.h"
+#include "core/utilities.h"
 
 namespace vm {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "song/exercise_voices.h"
+#include "music/exercise_voices.h"
 
 namespace vm {
 

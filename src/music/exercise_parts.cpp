@@ -3,13 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "music/song_options.h"
+#include "core/stop.h"
 #include "music/song_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/widgets.h"
-#include "ui/utilities.h"
+#include "core/utilities.h"
 
 namespace vm {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "music/song_options.h"
 #include "music/exercise_parts.h"
 #include "music/note_spelling.h"
 #include "music/song_tables.h"
 #include "music/song_timing.h"
 #include "music/transposition.h"
-#include "song/key_spelling.h"
+#include "music/key_spelling.h"
 
 namespace vm {
 

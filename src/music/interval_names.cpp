@@ -7,7 +7,7 @@
 
 #include "music/note_names.h"
 #include "music/note_spelling.h"
-#include "song/exercise_voices.h"
+#include "music/exercise_voices.h"
 
 namespace vm {
 

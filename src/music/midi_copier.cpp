@@ -1,6 +1,6 @@
 #include "music/midi_copier.h"
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "media/media_path.h"
 #include "platform/files.h"
 

@@ -6,9 +6,9 @@
 #include <new>
 #include <optional>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/midi_to_abc.h"
-#include "platform/bytes.h"
+#include "core/bytes.h"
 #include "platform/files.h"
 
 namespace vm {

@@ -8,17 +8,18 @@
 #include <optional>
 #include <vector>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "media/media_path.h"
 #include "music/aiff_file.h"
 #include "music/midi_reader.h"
 #include "platform/files.h"
 #include "platform/midi_synth.h"
-#include "song/progress_bar.h"
 
 namespace vm {
 
 namespace {
+
+int32_t percentOf(double fraction) { return static_cast<int32_t>(std::trunc(0.5 + fraction * 100.0)); }
 
 constexpr int kBlockFrames = 4096;
 constexpr int64_t kMaxRenderFrames = int64_t{kMaxRenderSeconds} * kAiffSampleRate;
@@ -37,8 +38,6 @@ struct PlayerDeleter {
     }
 };
 using PlayerHandle = std::unique_ptr<fluid_player_t, PlayerDeleter>;
-
-int32_t percentOf(double fraction) { return static_cast<int32_t>(std::trunc(0.5 + fraction * 100.0)); }
 
 // The player only counts ticks per quarter note. A time-code division (frames
 // per second x ticks per frame) becomes that many ticks per quarter note with
@@ -60,8 +59,6 @@ int32_t timeCodeTempo(std::vector<uint8_t>& midiFile) {
 }
 
 }  // namespace
-
-void exportProgress(double fraction) { drawProgressBar(percentOf(fraction), 100); }
 
 void exportWithQuickTime(const std::string& inputPath, const std::string& outputPath, RenderProgress progress) {
     fluid_synth_t* synth = midiRendererSynth();

@@ -13,10 +13,6 @@ namespace vm {
 // whenever the drawn percentage changes, and once at the end.
 using RenderProgress = void (*)(double fraction);
 
-// The program's progress display during a render: the progress bar, redrawn at
-// once because the render keeps the only thread busy.
-void exportProgress(double fraction);
-
 // The longest sound a render may produce; a file that would play longer ends
 // the program instead of filling the memory.
 inline constexpr int32_t kMaxRenderSeconds = 600;
@@ -26,6 +22,6 @@ inline constexpr int32_t kMaxRenderSeconds = 600;
 // 11782 no synthesizer, 11781 the input is not a MIDI file the player can
 // open, 11780 rendering failed or ran too long, 11779 the output cannot be written.
 void exportWithQuickTime(const std::string& inputPath, const std::string& outputPath,
-                         RenderProgress progress = exportProgress);
+                         RenderProgress progress);
 
 }  // namespace vm

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "media/media_path.h"
 #include "platform/files.h"
 

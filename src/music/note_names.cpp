@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/ids.h"
+#include "core/stop.h"
 #include "music/note_spelling.h"
-#include "song/exercise_voices.h"
-#include "song/key_spelling.h"
+#include "music/exercise_voices.h"
+#include "music/key_spelling.h"
 
 namespace vm {
 

@@ -6,7 +6,7 @@
 
 #include "music/song_tables.h"
 #include "music/transposition.h"
-#include "song/key_spelling.h"
+#include "music/key_spelling.h"
 
 namespace vm {
 

@@ -5,14 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/program_state.h"
+#include "music/song_options.h"
+#include "core/stop.h"
 #include "music/abc_reader.h"
 #include "music/chord_codes.h"
 #include "music/exercise_parts.h"
 #include "music/song_tables.h"
 #include "music/transposition.h"
-#include "ui/utilities.h"
+#include "core/utilities.h"
 
 namespace vm {
 

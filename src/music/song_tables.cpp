@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/shared_state.h"
+#include "music/song_options.h"
 
 namespace vm {
 

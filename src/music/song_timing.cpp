@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/stop.h"
+#include "core/stop.h"
 
 namespace vm {
 

@@ -3,7 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/shared_state.h"
+#include "core/vocabulary.h"
+#include "music/song_options.h"
 #include "music/chord_codes.h"
 #include "music/exercise_parts.h"
 #include "music/song_tables.h"

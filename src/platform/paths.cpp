@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/shared_state.h"
 
 namespace vm {
+
+std::string dataFolder;
+std::string programFolder;
+std::string debugLogPath;
 
 namespace {
 

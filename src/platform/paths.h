@@ -8,6 +8,11 @@
 
 namespace vm {
 
+// Set once by start-up; each ends with "/".
+extern std::string dataFolder;      // the data folder
+extern std::string programFolder;   // the current directory
+extern std::string debugLogPath;    // dataFolder + "ResourceFiles/debug.txt"
+
 inline constexpr int CSIDL_COMMON_APPDATA = 35;
 
 // The folder that stands in for the given special folder: for the common

@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "app/glut_calls.h"
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "core/stop.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "screens/lesson_routing.h"
 #include "screens/screen_drawing.h"
-#include "song/corner_animation.h"
+#include "song/render/corner_animation.h"
 #include "statistics/version_text.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "core/vocabulary.h"
 
 namespace vm {
 

@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/glut_calls.h"
-#include "app/shared_state.h"
-#include "app/stop.h"
-#include "music/lesson_loader.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "core/vocabulary.h"
+#include "music/song_options.h"
+#include "core/stop.h"
+#include "screens/lesson_loader.h"
 #include "screens/screen_drawing.h"
-#include "song/corner_animation.h"
+#include "song/render/corner_animation.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
 #include "ui/widget_drawing.h"

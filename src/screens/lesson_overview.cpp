@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-#include "app/glut_calls.h"
-#include "app/shared_state.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
 #include "screens/lesson_descriptions.h"
 #include "screens/lesson_routing.h"
 #include "screens/screen_drawing.h"
-#include "song/corner_animation.h"
+#include "song/render/corner_animation.h"
 #include "ui/message_area.h"
 #include "ui/widget_drawing.h"
 

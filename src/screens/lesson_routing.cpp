@@ -1,7 +1,7 @@
 #include "screens/lesson_routing.h"
 
-#include "app/shared_state.h"
-#include "music/lesson_loader.h"
+#include "core/program_state.h"
+#include "screens/lesson_loader.h"
 
 namespace vm {
 

@@ -2,7 +2,8 @@
 
 #include <GL/gl.h>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
+#include "core/vocabulary.h"
 #include "ui/screen_text.h"
 #include "ui/widgets.h"
 

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/glut_calls.h"
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "core/stop.h"
 #include "platform/file_dialogs.h"
 #include "screens/lesson_menu.h"
 #include "screens/screen_drawing.h"
-#include "song/corner_animation.h"
+#include "song/render/corner_animation.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
 #include "ui/widget_drawing.h"

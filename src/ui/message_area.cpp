@@ -132,4 +132,9 @@ void drawOverviewMessageArea(int32_t pictureIndex, std::string_view title) {
     drawMessageAreaVariant(MessageAreaVariant::overview, pictureIndex, title);
 }
 
+void reportCaptureDeviceLost() {
+    setAlertText("Sorry", "Your sound input device is not supported", "");
+    alertKind = 0;
+}
+
 }  // namespace vm

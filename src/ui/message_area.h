@@ -50,6 +50,10 @@ void setAlertText(std::string_view line1, std::string_view line2, std::string_vi
 // Empties the three lines (the input handlers' "alert lines cleared").
 void clearAlertLines();
 
+// The alert for a capture device that stopped delivering sound; nothing
+// follows its dismissal, the exercise goes on.
+void reportCaptureDeviceLost();
+
 // The texture names of the 14 pictures: image set 9 of the media tables
 // (imageSet9Textures), unless other names are handed in (tests upload their
 // own); an empty span goes back to image set 9. The names are read at every

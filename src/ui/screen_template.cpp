@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/glut_calls.h"
+#include "core/glut_calls.h"
 #include "ui/widget_drawing.h"
 
 namespace vm {

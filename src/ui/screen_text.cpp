@@ -2,7 +2,7 @@
 
 #include <GL/freeglut.h>
 
-#include "app/glut_calls.h"
+#include "core/glut_calls.h"
 #include "ui/widgets.h"
 
 namespace vm {

@@ -1,6 +1,6 @@
 #include "ui/widgets.h"
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
 
 namespace vm {
 
@@ -29,10 +29,6 @@ CaretLine caretLine;
 std::array<std::string, 3> alertLines;
 Widget* dropDownOpener = nullptr;
 int32_t dropDownChosenItem = kNoListItem;
-
-std::string shortString(std::string_view text) {
-    return std::string(text.substr(0, kShortStringLength));
-}
 
 void defineWidget(int32_t style, Widget& widget, WidgetKind kind, int32_t xLeft, int32_t xRight,
                   int32_t yBottom, int32_t yTop, WidgetState state, int32_t value, std::string_view caption,

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/utilities.h"
+
 namespace vm {
 
 enum class WidgetKind : int32_t {
@@ -86,7 +88,6 @@ inline constexpr int32_t firstScreenAction = 7;
 inline constexpr int32_t kFont9By15 = 2;
 inline constexpr int32_t kFontTimesRoman24 = 5;
 
-inline constexpr std::size_t kShortStringLength = 255;
 inline constexpr int32_t kEditBufferSize = 128;   // characters 0..126 hold text
 inline constexpr int32_t kEditTextLimit = 127;
 inline constexpr int32_t kListItemCapacity = 17;
@@ -126,9 +127,6 @@ extern std::array<std::string, 3> alertLines;
 // left release chose; both are set by the list's own routines (screen_template.h).
 extern Widget* dropDownOpener;
 extern int32_t dropDownChosenItem;
-
-// text cut to the 255 characters of a short string.
-std::string shortString(std::string_view text);
 
 // Fills a widget; see the header comment of screen_template.h for its use.
 // previous given: previous->next := &widget (widget.next is left as it is);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "userdata/text_scrambler.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/bytes.h"
+#include "core/bytes.h"
 #include "userdata/stored_file.h"
 #include "userdata/user_management.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "core/ids.h"
 
 namespace vm {
 

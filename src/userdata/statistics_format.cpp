@@ -1,6 +1,6 @@
 #include "userdata/statistics_format.h"
 
-#include "ui/utilities.h"
+#include "core/utilities.h"
 #include "userdata/calendar.h"
 #include "userdata/text_scrambler.h"
 

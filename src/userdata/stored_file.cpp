@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 

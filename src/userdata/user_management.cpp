@@ -1,6 +1,6 @@
 #include "userdata/user_management.h"
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "userdata/score_file.h"
 
 namespace vm {

@@ -1,8 +1,8 @@
 #include "userdata/users_file.h"
 
-#include "app/shared_state.h"
-#include "app/stop.h"
-#include "platform/bytes.h"
+#include "core/vocabulary.h"
+#include "core/stop.h"
+#include "core/bytes.h"
 #include "userdata/admin_password.h"
 #include "userdata/stored_file.h"
 

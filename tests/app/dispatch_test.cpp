@@ -5,17 +5,18 @@
 #include <map>
 #include <string>
 
-#include "app/failure_screen.h"
-#include "app/loading_screen.h"
-#include "app/shared_state.h"
-#include "app/stop.h"
-#include "music/lesson_loader.h"
+#include "screens/failure_screen.h"
+#include "screens/loading_screen.h"
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "screens/lesson_loader.h"
 #include "screens/information_screens.h"
 #include "screens/lesson_menu.h"
 #include "screens/lesson_overview.h"
 #include "screens/user_screen.h"
 #include "support/temp_folder.h"
-#include "userdata/installation_screen.h"
+#include "screens/installation_screen.h"
+#include "app/program_reset.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
+#include "app/program_reset.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include <deque>
 #include <vector>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/program_state.h"
+#include "core/stop.h"
 #include "ui/message_area.h"
 #include "ui/widgets.h"
+#include "app/program_reset.h"
 
 namespace {
 

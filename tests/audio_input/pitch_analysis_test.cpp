@@ -9,7 +9,7 @@
 #include <numbers>
 #include <vector>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "audio_input/frequency_height.h"
 
 namespace {

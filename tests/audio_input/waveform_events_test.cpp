@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "app/stop.h"
+#include "core/stop.h"
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include <fstream>
 #include <numeric>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/stop.h"
 #include "audio_input/pitch_analysis.h"
 #include "datakit.h"
 #include "media/media_tables.h"

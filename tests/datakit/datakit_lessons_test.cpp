@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <map>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/program_state.h"
+#include "core/vocabulary.h"
+#include "music/song_options.h"
+#include "core/stop.h"
 #include "audio_input/pitch_analysis.h"
 #include "exercises/recognition/melody_names.h"
 #include "interval_melodies.h"
@@ -22,7 +24,7 @@
 #include "media/texture_archive.h"
 #include "music/abc_reader.h"
 #include "music/exercise_parts.h"
-#include "music/lesson_loader.h"
+#include "screens/lesson_loader.h"
 #include "music/lesson_settings.h"
 #include "music/midi_to_abc.h"
 #include "music/song_tables.h"

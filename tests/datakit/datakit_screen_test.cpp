@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
 #include "platform/paths.h"
-#include "song/corner_animation.h"
+#include "song/render/corner_animation.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 #include "ui/message_area.h"

@@ -6,9 +6,10 @@
 // (see fuzz::inputHash).
 #include <cstdint>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
+#include "music/song_options.h"
 #include "fuzz_support.h"
-#include "music/lesson_loader.h"
+#include "screens/lesson_loader.h"
 #include "music/song_tables.h"
 #include "music/transposition.h"
 

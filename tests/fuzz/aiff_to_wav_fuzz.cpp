@@ -4,7 +4,7 @@
 // the melody examples' gain.
 #include <cstdint>
 
-#include "app/shared_state.h"
+#include "platform/paths.h"
 #include "fuzz_support.h"
 #include "music/aiff_to_wav.h"
 

@@ -4,7 +4,8 @@
 // The random generator starts from the same seed for every input.
 #include <cstdint>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
+#include "music/song_options.h"
 #include "fuzz_support.h"
 #include "lesson_song.h"
 #include "music/exercise_parts.h"

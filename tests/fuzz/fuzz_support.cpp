@@ -8,7 +8,8 @@
 #include <fstream>
 #include <optional>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
+#include "platform/paths.h"
 #include "music/midi_reader.h"
 #include "music/midi_to_abc.h"
 #include "music/abc_reader.h"
@@ -16,6 +17,7 @@
 #include "music/song_tables.h"
 #include "support/al_device.h"
 #include "support/temp_folder.h"
+#include "app/program_reset.h"
 
 namespace fuzz {
 

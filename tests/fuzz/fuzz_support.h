@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/stop.h"
+#include "core/stop.h"
 
 namespace fuzz {
 

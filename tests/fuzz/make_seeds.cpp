@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "exercises/recognition/melody_names.h"
 #include "fuzz_support.h"
 #include "lesson_song.h"

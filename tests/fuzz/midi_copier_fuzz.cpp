@@ -2,7 +2,8 @@
 // transposition and tempo that the input decides (see fuzz::inputHash).
 #include <cstdint>
 
-#include "app/shared_state.h"
+#include "platform/paths.h"
+#include "music/song_options.h"
 #include "fuzz_support.h"
 #include "music/midi_copier.h"
 

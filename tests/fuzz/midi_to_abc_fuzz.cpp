@@ -3,7 +3,7 @@
 // track choice, quantizing, and the ABC writer.
 #include <cstdint>
 
-#include "app/shared_state.h"
+#include "platform/paths.h"
 #include "fuzz_support.h"
 #include "music/midi_to_abc.h"
 

@@ -17,13 +17,14 @@
 #include <thread>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
 #include "app/startup.h"
 #include "audio_input/capture.h"
 #include "audio_input/pitch_analysis.h"
 #include "harness/harness.h"
 #include "ui/message_area.h"
 #include "ui/widgets.h"
+#include "app/program_reset.h"
 
 using namespace std::chrono_literals;
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "app/shared_state.h"
+#include "platform/paths.h"
 #include "harness/harness.h"
 #include "support/data_folder.h"
 #include "userdata/score_file.h"

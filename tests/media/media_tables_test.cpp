@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "platform/paths.h"
+#include "core/stop.h"
 #include "media/shared_image_sets.h"
 #include "media/texture_archive.h"
 #include "support/al_device.h"

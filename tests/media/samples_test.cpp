@@ -7,8 +7,8 @@
 #include <functional>
 #include <numbers>
 
-#include "app/stop.h"
-#include "platform/bytes.h"
+#include "core/stop.h"
+#include "core/bytes.h"
 #include "support/al_device.h"
 #include "support/archive_builder.h"
 #include "support/sound_files.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "platform/files.h"
 #include "support/archive_builder.h"
 #include "support/gl_window.h"

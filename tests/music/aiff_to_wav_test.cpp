@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/aiff_file.h"
-#include "platform/bytes.h"
+#include "core/bytes.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "music/note_spelling.h"
-#include "song/key_spelling.h"
+#include "music/key_spelling.h"
 #include "theory_fixtures.h"
 
 namespace {

@@ -6,12 +6,13 @@
 #include <set>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
 #include "music/chord_analysis.h"
 #include "music/exercise_parts.h"
 #include "music/song_tables.h"
-#include "song/current_note.h"
+#include "music/current_note.h"
 #include "theory_fixtures.h"
+#include "app/program_reset.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "music/song_options.h"
 #include "music/exercise_parts.h"
 #include "music/song_tables.h"
-#include "song/key_spelling.h"
+#include "music/key_spelling.h"
+#include "app/program_reset.h"
 
 namespace {
 

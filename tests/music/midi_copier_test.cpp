@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/midi_test_file.h"
 #include "support/temp_folder.h"
 

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <optional>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/midi_copier.h"
 #include "music/midi_test_file.h"
 #include "music/midi_to_abc.h"

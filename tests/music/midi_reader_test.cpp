@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/midi_test_file.h"
 #include "music/midi_to_abc.h"
 #include "support/temp_folder.h"

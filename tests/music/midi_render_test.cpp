@@ -1,4 +1,5 @@
 #include "music/midi_render.h"
+#include "song/render/progress_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/aiff_file.h"
 #include "music/aiff_to_wav.h"
 #include "music/midi_test_file.h"
-#include "platform/bytes.h"
+#include "core/bytes.h"
 #include "platform/midi_synth.h"
 #include "support/gl_window.h"
 #include "support/temp_folder.h"
@@ -194,7 +195,7 @@ TEST(MidiRenderProgress, TheBarIsFilledToTheRoundedShareAndFullAtTheEnd) {
     testing_support::TempFolder folder;
     folder.write("in.mid", asText(midiFile(0, 96, {melody({{60, 0, 96}})})));
     testing_support::clearGlWindow();
-    vm::exportWithQuickTime(folder.file("in.mid"), folder.file("out.aif"));
+    vm::exportWithQuickTime(folder.file("in.mid"), folder.file("out.aif"), vm::exportProgress);
     EXPECT_TRUE(isBar(readPixel(863, 22)));
 }
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/midi_test_file.h"
 #include "support/temp_folder.h"
 

@@ -6,7 +6,7 @@
 
 #include "music/chord_analysis.h"
 #include "music/chord_names.h"
-#include "song/key_spelling.h"
+#include "music/key_spelling.h"
 #include "theory_fixtures.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shared_state.h"
-#include "song/key_spelling.h"
+#include "core/vocabulary.h"
+#include "music/key_spelling.h"
 #include "theory_fixtures.h"
 
 namespace {

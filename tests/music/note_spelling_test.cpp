@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "song/key_spelling.h"
+#include "music/key_spelling.h"
 
 namespace {
 

@@ -6,13 +6,15 @@
 
 #include <string>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/program_state.h"
+#include "music/song_options.h"
+#include "core/stop.h"
 #include "music/abc_reader.h"
 #include "music/exercise_parts.h"
 #include "music/song_copies.h"
 #include "music/song_tables.h"
 #include "support/temp_folder.h"
+#include "app/program_reset.h"
 
 namespace lesson_test {
 

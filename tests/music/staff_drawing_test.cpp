@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/shared_state.h"
 #include "media/media_tables.h"
-#include "song/grand_staff_sprites.h"
+#include "song/render/grand_staff_sprites.h"
 #include "support/gl_window.h"
+#include "app/program_reset.h"
 
 namespace {
 

@@ -23,21 +23,21 @@
 #include <tuple>
 #include <vector>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/stop.h"
 #include "media/media_tables.h"
-#include "music/arrow_lines.h"
-#include "music/music_info_panel.h"
-#include "music/staff_voices.h"
+#include "song/render/arrow_lines.h"
+#include "song/render/music_info_panel_drawing.h"
+#include "song/render/staff_voices.h"
 #include "music/transposition.h"
-#include "song/exercise_voices.h"
-#include "song/grand_staff_sprites.h"
-#include "song/key_spelling.h"
+#include "music/exercise_voices.h"
+#include "song/render/grand_staff_sprites.h"
+#include "music/key_spelling.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 #include "support/pixel_probe.h"
 #include "theory_fixtures.h"
 #include "window_picture.h"
+#include "app/program_reset.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <vector>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/transposition.h"
-#include "song/exercise_voices.h"
+#include "music/exercise_voices.h"
 
 namespace theory_test {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "music/song_fixtures.h"
+#include "core/vocabulary.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
 #include "harness/harness.h"
 #include "support/gl_window.h"
 

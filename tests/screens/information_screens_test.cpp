@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "media/media_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
+#include "app/program_reset.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "music/lesson_loader.h"
+#include "screens/lesson_loader.h"
 #include "screen_driver.h"
 #include "support/gl_window.h"
 #include "support/pixel_probe.h"
@@ -13,6 +13,8 @@
 #include "userdata/score_file.h"
 #include "userdata/user_management.h"
 #include "userdata/userdata_fixture.h"
+#include "core/vocabulary.h"
+#include "music/song_options.h"
 
 namespace {
 

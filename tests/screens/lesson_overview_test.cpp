@@ -9,6 +9,7 @@
 #include "screens/lesson_descriptions.h"
 #include "screens/lesson_routing.h"
 #include "ui/message_area.h"
+#include "app/program_reset.h"
 
 namespace {
 

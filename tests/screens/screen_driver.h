@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 

@@ -1,9 +1,9 @@
-#include "song/corner_animation.h"
+#include "song/render/corner_animation.h"
 
 #include <gtest/gtest.h>
 
 #include "media/media_tables.h"
-#include "song/progress_bar.h"
+#include "song/render/progress_bar.h"
 #include "support/gl_window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/shared_state.h"
+#include "platform/paths.h"
 
 #ifndef VELMAROC_DATAKIT_FOLDER
 #define VELMAROC_DATAKIT_FOLDER ""

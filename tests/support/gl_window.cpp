@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/dispatch.h"
-#include "app/shared_state.h"
+#include "core/program_state.h"
 
 namespace testing_support {
 

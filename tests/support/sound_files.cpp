@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/bytes.h"
+#include "core/bytes.h"
 
 namespace testing_support {
 

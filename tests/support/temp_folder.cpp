@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/shared_state.h"
+#include "platform/paths.h"
 
 namespace testing_support {
 

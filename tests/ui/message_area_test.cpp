@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "app/shared_state.h"
 #include "media/media_tables.h"
 #include "support/gl_window.h"
 #include "support/pixel_probe.h"
 #include "ui/widgets.h"
+#include "app/program_reset.h"
 
 namespace {
 

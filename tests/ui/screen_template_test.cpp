@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
+#include "app/program_reset.h"
 
 namespace {
 

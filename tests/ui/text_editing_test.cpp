@@ -1,8 +1,8 @@
 #include "ui/text_editing.h"
+#include "app/program_reset.h"
 
 #include <gtest/gtest.h>
 
-#include "app/shared_state.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "app/shared_state.h"
 #include "support/gl_window.h"
 #include "support/pixel_probe.h"
 #include "ui/text_editing.h"
+#include "app/program_reset.h"
 
 namespace {
 

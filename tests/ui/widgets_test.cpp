@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shared_state.h"
+#include "core/program_state.h"
+#include "app/program_reset.h"
 
 namespace {
 

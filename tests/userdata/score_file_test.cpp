@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bytes.h"
+#include "core/bytes.h"
 #include "userdata/user_management.h"
 #include "userdata_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"

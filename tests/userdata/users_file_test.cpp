@@ -13,10 +13,11 @@
 #include <set>
 #include <thread>
 
-#include "platform/bytes.h"
+#include "core/bytes.h"
 #include "userdata/admin_password.h"
 #include "userdata/text_scrambler.h"
 #include "userdata_fixture.h"
+#include "core/vocabulary.h"
 
 namespace {
 

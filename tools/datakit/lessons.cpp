@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/shared_state.h"
-#include "app/stop.h"
+#include "core/vocabulary.h"
+#include "music/song_options.h"
+#include "core/stop.h"
 #include "datakit.h"
 #include "interval_melodies.h"
 #include "lesson_songs.h"
 #include "music/aiff_to_wav.h"
-#include "music/lesson_loader.h"
+#include "screens/lesson_loader.h"
 #include "music/midi_copier.h"
 #include "music/midi_reader.h"
 #include "music/midi_render.h"

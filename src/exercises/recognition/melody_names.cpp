@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 

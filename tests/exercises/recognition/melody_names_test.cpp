@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/stop.h"
+#include "core/stop.h"
 #include "music/song_fixtures.h"
 #include "support/temp_folder.h"
 

@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "app/dispatch.h"
-#include "app/glut_calls.h"
-#include "app/shared_state.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
 #include "gallery_layout.h"
 #include "platform/file_dialogs.h"
 #include "ui/message_area.h"

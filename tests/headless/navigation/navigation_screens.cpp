@@ -18,8 +18,8 @@
 
 #include "app/dispatch.h"
 #include "app/frame_timer.h"
-#include "app/glut_calls.h"
-#include "app/shared_state.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
 #include "media/media_tables.h"
 #include "platform/paths.h"
 #include "screens/information_screens.h"

@@ -1,0 +1,7 @@
+#include "music/current_note.h"
+
+namespace vm {
+
+int32_t currentNoteIndex = -1;
+
+}  // namespace vm

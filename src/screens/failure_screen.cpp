@@ -1,0 +1,109 @@
+#include "screens/failure_screen.h"
+
+#include <GL/gl.h>
+
+#include "core/program_state.h"
+#include "song/render/corner_animation.h"
+#include "ui/screen_text.h"
+#include "ui/widget_drawing.h"
+
+namespace vm::failure_screen {
+
+ScreenUnit unit;
+Widget failureCloseButton;
+
+namespace {
+
+void runOwnAction(int32_t action) {
+    if (action == kCloseAction) {
+        failureCloseButton.value = failureCloseButton.value == 0 ? 1 : 0;
+        failureCloseButton.state = WidgetState::idle;
+        inputPrompt.clear();
+        currentScreen = quitProgram;
+    }
+    unit.pendingAction = 0;
+}
+
+void drawFailureMessage() {
+    drawCornerAnimation(unit.frameCounter / 5);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    const std::array<std::string_view, 3> lines = failureMessage(failureReason);
+    drawTextAt(unit.font, lines[0], 130, 620);
+    drawTextAt(unit.font, lines[1], 130, 420);
+    drawTextAt(unit.font, lines[2], 130, 400);
+    drawTextAt(unit.font, "Exit ", 130, 290);
+}
+
+}  // namespace
+
+std::array<std::string_view, 3> failureMessage(int32_t reason) {
+    switch (reason) {
+        case noFailure:
+            return {"Sorry", "Should never come here", "For Testing only"};
+        case noCaptureDevice:
+            return {"Sorry", "Your sound input device is not supported",
+                    "Try using a different input source from the System Preferences --> Sound --> Input"};
+        case midiRendererMissing:
+            // The vendor's web address that stood between "Go to " and the rest is left out.
+            return {"Sorry", "This program needs QuickTime to process midi files.",
+                    "Go to  download and install Quicktime version 7 or higher"};
+        default:
+            return {"", "", ""};
+    }
+}
+
+void createFailureScreenWidgets() {
+    beginWidgetSetUp(unit);
+    defineWidget(0, failureCloseButton, WidgetKind::button, 130, 179, 268, 286, WidgetState::idle, 1, "Close",
+                 nullptr);
+    unit.widgets = {{&failureCloseButton, kCloseAction, "terminate program"}};
+    unit.frameCounterLimit = kFrameCounterLimit;
+    unit.hooks.runAction = runOwnAction;
+    unit.pictureIndex = kPictureAlert;
+    unit.title = "Sorry, we can not continue";
+    unit.defaultHint = "Click \"Exit\" to terminate the program";
+}
+
+void drawFailureScreenFrame() {
+    beginScreenFrame();
+    drawFailureMessage();
+    drawFailureScreenWidgets();
+    drawOpenList();
+    drawCaret();
+    drawScreenMessageArea(unit);
+}
+
+void drawFailureScreen() {
+    if (unit.screenPhase == 0) {
+        enterScreen(unit);
+        return;
+    }
+    if (unit.pendingAction != 0 || unit.deferredAction != 0) runFailureScreenAction();
+    drawFailureScreenFrame();
+    finishScreenFrame(unit);
+}
+
+void runFailureScreenAction() { runTemplateAction(unit); }
+
+void drawFailureScreenWidgets() { drawScreenWidgets(unit); }
+
+int32_t resolveFailureScreenAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
+
+void failureScreenKeyboard(unsigned char key, int, int) {
+    if (alertIsUp()) {
+        if (key == 13 || key == 27) failureScreenMouse(0, 1, 0, 0);
+        return;
+    }
+    clearAlertLines();
+    if (screenAcceptsInput(unit) && activeInputField == 0 && key != 13) alertKind = 0;
+}
+
+void failureScreenSpecialKey(int, int, int) {}
+
+void failureScreenMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
+
+void failureScreenMotion(int x, int y) { templateMotion(unit, x, y); }
+
+void failureScreenPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
+
+}  // namespace vm::failure_screen

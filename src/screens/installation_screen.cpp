@@ -1,0 +1,351 @@
+#include "screens/installation_screen.h"
+
+#include <GL/gl.h>
+#include <sodium.h>
+
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "screens/user_screen.h"
+#include "song/render/corner_animation.h"
+#include "ui/screen_text.h"
+#include "ui/text_editing.h"
+#include "ui/widget_drawing.h"
+#include "userdata/admin_password.h"
+#include "userdata/score_file.h"
+#include "userdata/users_file.h"
+
+namespace vm::installation_screen {
+
+ScreenUnit unit;
+std::string adminNameEntry;
+std::string adminPasswordEntry;
+Widget adminNameField, adminPasswordField, installGoButton, installExitButton;
+
+namespace {
+
+constexpr const char* kEnteringTitle = "First Time Use: Finishing installation";
+constexpr const char* kRunningTitle = "First Time Use: Finish installation";
+
+bool lastKeyEndsWithMove() { return lastEditKey == 9 || lastEditKey == 13; }
+
+void wipeEditBuffer() {
+    sodium_memzero(editBuffer.data(), editBuffer.size());
+    editLength = 0;
+    editCursor = 0;
+}
+
+// Editing stops after a refused entry; the alert waits for two releases.
+void endEditAfterRefusal() {
+    textEditActive = false;
+    activeInputField = 0;
+    wipeEditBuffer();
+    alertKind = kAlertStaysOnce;
+    unit.pendingAction = 0;
+}
+
+// What the template does after an edit that did not end with a move onward.
+void continueAsTemplate() {
+    if (focusNextField()) {
+        unit.pendingAction = editInProgress;
+    } else {
+        inputPrompt.clear();
+        unit.pendingAction = 0;
+    }
+}
+
+void applyNameField() {
+    adminNameEntry = editText();
+    if (adminNameEntry.empty()) {
+        setAlertText("AdminName must have at least 1 character", "", "");
+        endEditAfterRefusal();
+        return;
+    }
+    alertLines[0].clear();
+    alertLines[1] = "AdminName set to: ";
+    alertLines[2] = shortString(adminNameEntry);
+    inputPrompt.clear();
+    if (!lastKeyEndsWithMove()) {
+        continueAsTemplate();
+        return;
+    }
+    // Return or Tab go on to the password, which always starts empty: its
+    // caption only shows the mask, never the characters.
+    beginFieldEdit(adminPasswordField, 0);
+    moveFocus(&adminPasswordField);
+    inputPrompt = "Type a password and press <Return> or hit <Escape>";
+    unit.pendingAction = editInProgress;
+}
+
+void applyPasswordField() {
+    wipeText(adminPasswordEntry);
+    adminPasswordEntry = editText();
+    const std::size_t length = adminPasswordEntry.size();
+    if (length >= 1 && length <= 4) {
+        setAlertText("AdminPassword must have at least 5 characters", "", "");
+        endEditAfterRefusal();
+        return;
+    }
+    if (length > 4) {
+        alertLines[0].clear();
+        alertLines[1] = "AdminPassword changed 1";
+        alertLines[2].clear();
+        inputPrompt.clear();
+    }
+    if (!lastKeyEndsWithMove()) {
+        continueAsTemplate();
+        return;
+    }
+    textEditActive = false;
+    activeInputField = 0;
+    editFinished = true;
+    wipeEditBuffer();
+    moveFocus(&installGoButton);
+    inputPrompt = "Click Go to Finish or hit <Return>";
+    unit.pendingAction = editInProgress;
+}
+
+// Action 6: the edit goes on every frame until it is finished; then the
+// field is applied.
+void runEditStep() {
+    if (!editFinished) {
+        if (editedWidget) showEditText(*editedWidget, unit.frameCounter);
+        return;
+    }
+    switch (activeInputField) {
+        case kNameField:
+            applyNameField();
+            return;
+        case kPasswordField:
+            applyPasswordField();
+            return;
+        default:
+            inputPrompt.clear();
+            alertLines[0].clear();
+            alertLines[1] = "Click \"Go\" to finish the Installation";
+            alertLines[2] = "or click \"Exit\" to quit the program unchanged";
+            continueAsTemplate();
+            return;
+    }
+}
+
+void go() {
+    dropFocus();
+    if (adminNameEntry.empty()) {
+        setAlertText("AdminName must have at least 1 Character", "", "");
+        alertKind = kAlertNameMissing;
+    } else {
+        if (adminPasswordEntry.empty()) {
+            adminPasswordEntry = defaultAdminPassword;
+            clearAlertLines();
+        }
+        if (adminPasswordEntry.size() < 5) {
+            setAlertText("AdminPassword must have at least 5 characters", "", "");
+            alertKind = kAlertPasswordShort;
+        } else {
+            // The score file first: a users file is what tells the next start
+            // that the installation is done, so it must never exist without
+            // its score file.
+            createScoreFile();
+            createUsersFile(adminNameEntry, adminPasswordEntry);
+            wipeText(adminPasswordEntry);
+            wipeEditBuffer();
+            user_screen::createUserScreenWidgets();
+            currentScreen = userScreen;
+        }
+    }
+    installGoButton.state = WidgetState::idle;
+    inputPrompt.clear();
+    unit.pendingAction = 0;
+}
+
+void exitProgram() {
+    dropFocus();
+    installExitButton.value = installExitButton.value == 0 ? 1 : 0;
+    currentScreen = quitProgram;
+    installExitButton.state = WidgetState::idle;
+    inputPrompt.clear();
+    unit.pendingAction = 0;
+}
+
+int32_t alertFollowUp(int32_t kind) {
+    if (kind == kAlertNameMissing) return kEditNameAction;
+    if (kind == kAlertPasswordShort) return kEditPasswordAction;
+    return 0;
+}
+
+void drawTexts(int32_t phase) {
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    const std::array<std::string, 4> texts = installationTexts(phase);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        drawTextAt(unit.font, texts[i], 130, static_cast<float>(410 - 40 * static_cast<int32_t>(i)));
+}
+
+void drawFrame(int32_t phase) {
+    beginScreenFrame();
+    drawCornerAnimation(unit.frameCounter / 5);
+    drawTexts(phase);
+    drawInstallationWidgets();
+    drawOpenList();
+    if (phase != 0) drawCaret();
+    drawMessageArea(kPictureInstallation, phase == 0 ? kEnteringTitle : kRunningTitle);
+}
+
+}  // namespace
+
+std::array<std::string, 4> installationTexts(int32_t phase) {
+    const std::string quotedDefault = "\"" + defaultAdminPassword + "\"";
+    if (phase == 0) {
+        return {"Admin User: ",
+                "Admin Password (the default Password is " + quotedDefault + " - hit Return to keep it)",
+                "Finish Initialisation", "Quit Program"};
+    }
+    return {"New User: ",
+            "Set Teacher Admin Password (the default Password is " + quotedDefault + " - hit Return to keep it)",
+            "Finish Initialisation", "quit Programm"};
+}
+
+void createInstallationWidgets() {
+    beginWidgetSetUp(unit);
+    defineWidget(kNameField, adminNameField, WidgetKind::textField, 130, 390, 390, 406, WidgetState::idle, 1, "",
+                 &installExitButton);
+    defineWidget(kPasswordField, adminPasswordField, WidgetKind::passwordField, 130, 390, 350, 366,
+                 WidgetState::idle, 1, "", &adminNameField);
+    defineWidget(0, installGoButton, WidgetKind::button, 130, 175, 310, 328, WidgetState::idle, 1, "Go",
+                 &adminPasswordField);
+    defineWidget(0, installExitButton, WidgetKind::button, 130, 175, 270, 288, WidgetState::idle, 1, "Exit",
+                 &installGoButton);
+    // The users file keeps 40 characters of a name; a longer password could never be typed again.
+    adminNameField.maxLength = kFieldCapacity;
+    adminPasswordField.maxLength = kFieldCapacity;
+    unit.widgets = {
+        {&adminNameField, kEditNameAction, "activate Name Input Field", "clear and activate Name Input Field"},
+        {&adminPasswordField, kEditPasswordAction, "activate Password Input Field",
+         "clear and activate Password Input Field"},
+        {&installGoButton, kGoAction, "finish Installation and begin using the program"},
+        {&installExitButton, kExitAction, "Exit the program"},
+    };
+    unit.runningPhase = kRunningPhase;
+    unit.frameCounterLimit = 190;
+    unit.hooks.alertFollowUp = alertFollowUp;
+    unit.pictureIndex = kPictureInstallation;
+    unit.title = kRunningTitle;
+}
+
+void enterInstallationScreen() {
+    beginFieldEdit(adminNameField, 0);
+    editLength = 0;
+    editCursor = 0;
+    adminNameField.caption.clear();
+    moveFocus(&adminNameField);
+    helpLine.clear();
+    inputPrompt = "Please type your Name and press <Return>";
+    clearAlertLines();
+    unit.pendingAction = editInProgress;
+}
+
+void drawInstallationScreen() {
+    if (unit.screenPhase == 0) {
+        enterInstallationScreen();
+        drawFrame(0);
+        glFlush();
+        callGlutSwapBuffers();
+        frameCount = 0;
+        frameGridStart = callGlutGet(kGlutElapsedTime);
+        alertKind = 0;
+        unit.screenPhase = kRunningPhase;
+        return;
+    }
+    if (unit.pendingAction != 0 || unit.deferredAction != 0) runInstallationActions();
+    drawFrame(unit.screenPhase);
+    finishScreenFrame(unit);
+}
+
+void runInstallationActions() {
+    if (unit.deferredAction != 0) {
+        unit.pendingAction = unit.deferredAction;
+        unit.deferredAction = 0;
+    }
+    switch (unit.pendingAction) {
+        case editInProgress:
+            runEditStep();
+            return;
+        case kGoAction:
+            go();
+            return;
+        case kExitAction:
+            exitProgram();
+            return;
+        case kEditNameAction:
+            openFieldForEditing(unit, adminNameField, "Type your Name and press <Return> or hit <Escape>",
+                                FieldCaret::atClick);
+            return;
+        case kEditPasswordAction:
+            openFieldForEditing(unit, adminPasswordField, "Type a Password and press <Return> or hit <Escape>",
+                                FieldCaret::atClick);
+            return;
+        default:
+            if (unit.pendingAction > 0 && !runListAndEditAction(unit)) unit.pendingAction = 0;
+            return;
+    }
+}
+
+int32_t resolveInstallationAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
+
+void drawInstallationWidgets() { drawScreenWidgets(unit); }
+
+void installationMouse(int button, int state, int x, int y) {
+    if (!screenAcceptsInput(unit)) return;
+    if (alertIsUp()) {
+        if (state == 0) return;
+        if (alertKind == kAlertStaysOnce) {
+            alertKind = 0;
+            unit.pendingAction = 0;
+            return;
+        }
+        dismissAlert(unit);
+        return;
+    }
+    if (mouseOnOpenList(unit, button, state, x, y)) return;
+    if (mouseOnEditedField(unit, button, state, x, y)) return;
+    mouseOnWidgets(unit, button, state, x, y);
+}
+
+void installationMotion(int x, int y) { templateMotion(unit, x, y); }
+
+void installationPassiveMotion(int x, int y) {
+    if (unit.deferredAction != 0) return;
+    templatePassiveMotion(unit, x, y);
+}
+
+void installationKeyboard(unsigned char key, int, int) {
+    // Keys typed faster than the frames: an edit that an earlier key finished
+    // is applied first, so this key goes where that edit leads (the password
+    // field after the name) instead of into the finished text.
+    if (editFinished && textEditActive && unit.pendingAction == editInProgress && unit.deferredAction == 0)
+        runInstallationActions();
+    if (alertIsUp()) {
+        if (key == 13 || key == 27) installationMouse(0, 1, 0, 0);
+        return;
+    }
+    clearAlertLines();
+    if (unit.screenPhase != kRunningPhase) return;
+    if (activeInputField == kNameField) {
+        if (isNameKey(key)) adminNameField.caption = applyEditKey(key);
+        return;
+    }
+    if (activeInputField == kPasswordField) {
+        if (isPasswordKey(key)) adminPasswordField.caption = applyEditKey(key);
+        return;
+    }
+    if (key == 13 && focusedWidget == &installGoButton) {
+        unit.pendingAction = kGoAction;
+        return;
+    }
+    setAlertText("Click a field to change it", "Click \"Go\" to finish the Installation",
+                 "or \"Exit\" to quit the program without changes");
+    alertKind = 0;
+}
+
+void installationSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
+
+}  // namespace vm::installation_screen

@@ -1,0 +1,277 @@
+#include "screens/loading_screen.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "platform/paths.h"
+#include "core/stop.h"
+#include "audio_input/pitch_analysis.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
+#include "media/texture_archive.h"
+#include "screens/information_screens.h"
+#include "screens/lesson_overview.h"
+#include "screens/user_screen.h"
+#include "song/render/corner_animation.h"
+#include "statistics/version_text.h"
+#include "ui/screen_text.h"
+#include "core/utilities.h"
+#include "ui/widget_drawing.h"
+#include "screens/installation_screen.h"
+#include "userdata/score_file.h"
+#include "userdata/stored_file.h"
+#include "userdata/users_file.h"
+
+namespace vm::loading_screen {
+
+ScreenUnit unit;
+int32_t loadingStep = 0;
+Widget loadingExitButton;
+int32_t screenAfterLoading = 0;
+std::array<ALuint, 2> loadingTuneBuffers{};
+std::array<ALuint, 2> loadingTuneSources{};
+std::string loadingTunePath;
+
+namespace {
+
+constexpr int32_t kImageSet8Pictures = 38;
+
+void fillRectangle(float left, float bottom, float right, float top, float z) {
+    glBegin(GL_QUADS);
+    glVertex3f(left, bottom, z);
+    glVertex3f(right, bottom, z);
+    glVertex3f(right, top, z);
+    glVertex3f(left, top, z);
+    glEnd();
+}
+
+void runOwnAction(int32_t action) {
+    if (action == kExitAction) {
+        loadingExitButton.value = loadingExitButton.value == 0 ? 1 : 0;
+        loadingExitButton.state = WidgetState::idle;
+        inputPrompt.clear();
+        currentScreen = quitProgram;
+    }
+    unit.pendingAction = 0;
+}
+
+// The part of every loading frame drawn before the step's work.
+void drawFrameHead(int32_t step) {
+    beginScreenFrame();
+    drawCornerAnimation(step / 5);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
+    drawTextAt(unit.font, "Velmaroc ", 130, 680);
+    glColor4f(0.5f, 0.5f, 0.1f, 0.4f);
+    glBegin(GL_LINES);
+    glVertex3f(25, 675, kDepthWidgetFill);
+    glVertex3f(985, 675, kDepthWidgetFill);
+    glEnd();
+    glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
+    fillRectangle(100, 230, 940, 650, kDepthBehindWidgets);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
+    drawTextAt(unit.font, "Initialisation", 130, 620);
+}
+
+// The progress list, the lower part, the message area and the progress bar.
+void drawFrameTail(int32_t step) {
+    // The step's work may have changed the colour (an alert text sets its own).
+    glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
+    const int32_t lines = progressLineCount(step);
+    for (int32_t i = 0; i < lines; ++i)
+        drawTextAt(unit.font, kProgressLines[static_cast<std::size_t>(i)], 130, static_cast<float>(580 - 20 * i));
+
+    drawTextAt(unit.font, "Version", 130, 340);
+    drawTextAt(unit.font, statistics_pages::buildVersionText, 130, 320);
+    glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
+    drawTextAt(unit.font, "Control:", 350, 185);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(345, 178, kDepthWidgetFill);
+    glVertex3f(983, 178, kDepthWidgetFill);
+    glVertex3f(983, 130, kDepthWidgetFill);
+    glVertex3f(345, 130, kDepthWidgetFill);
+    glEnd();
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    drawTextAt(unit.font, "Exit Program ............", 350, 158);
+    drawLoadingScreenWidgets();
+    drawOpenList();
+    drawCaret();
+    drawMessageArea(kPictureWaiting, "Please wait: Initializing");
+
+    glColor4f(0.5f, 0.0f, 0.3f, 0.9f);
+    fillRectangle(345, 100, 595, 120, -9.0f);
+    glColor4f(1.0f, 0.0f, 0.3f, 0.9f);
+    fillRectangle(345, 100, progressBarRight(step), 120, kDepthWidgetFill);
+}
+
+void swapFrame() {
+    glFlush();
+    callGlutSwapBuffers();
+}
+
+}  // namespace
+
+int32_t progressLineCount(int32_t step) {
+    if (step <= 0) return 0;
+    if (step <= 85) return 1;
+    if (step <= 185) return 2;
+    if (step <= 302) return 3;
+    if (step <= 318) return 4;
+    if (step <= 357) return 5;
+    return 6;
+}
+
+float progressBarRight(int32_t step) {
+    return 345.0f + static_cast<float>(static_cast<double>(step) / kLoadingStepCount * 250.0);
+}
+
+void createLoadingScreenWidgets() {
+    beginWidgetSetUp(unit);
+    defineWidget(0, loadingExitButton, WidgetKind::button, 580, 643, 158, 176, WidgetState::idle, 1, "Exit",
+                 nullptr);
+    unit.widgets = {{&loadingExitButton, kExitAction, "exit program"}};
+    unit.runningPhase = 1;
+    unit.hooks.runAction = runOwnAction;
+    unit.pictureIndex = kPictureWaiting;
+    unit.title = "Please wait: Initializing";
+    unit.defaultHint = "Click \"Exit\" to quit the program";
+}
+
+int32_t probeUsersFile() {
+    const std::string path = bindStoredFile(kUsersFileName, 5251);
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    if (!probe) return installationScreen;
+    // A file that cannot even hold one record is as good as none.
+    std::fseek(probe, 0, SEEK_END);
+    const long size = std::ftell(probe);
+    std::fclose(probe);
+    if (size < static_cast<long>(kUserRecordSize)) return installationScreen;
+    readUsersFile();
+    readScoreFile();
+    return userScreen;
+}
+
+void enterLoadingScreen() {
+    alertKind = 0;
+    helpLine.clear();
+    inputPrompt.clear();
+    setAlertText("", "", "");
+
+    openTextureArchive(dataFolder + "images.prod/Images8");
+    for (int32_t i = 0; i < kImageSet8Pictures; ++i)
+        imageSet8Textures[static_cast<std::size_t>(i)] = loadNextTexture(230, 100, 0, 0);
+    closeTextureArchive();
+    for (int32_t step = 304; step <= 319; ++step) loadImageSet9(step);
+
+    screenAfterLoading = probeUsersFile();
+    unit.screenPhase = 1;
+}
+
+void startLoadingTune() {
+    alGenBuffers(2, loadingTuneBuffers.data());
+    if (alGetError() != AL_NO_ERROR) stopProgram(0, 5252);
+    alGenSources(2, loadingTuneSources.data());
+    if (alGetError() != AL_NO_ERROR) stopProgram(0, 5253);
+    resetSource(loadingTuneSources[0]);
+    const int32_t tune = randomBelow(static_cast<int32_t>(kLoadingTuneNames.size()));
+    loadingTunePath = dataFolder + std::string(kLoadingTuneNames[static_cast<std::size_t>(tune)]);
+    if (!loadOggSound(loadingTunePath, loadingTuneBuffers[0])) stopProgram(0, 5254);
+    playBuffer(loadingTuneSources[0], loadingTuneBuffers[0]);
+}
+
+void finishLoading() {
+    stopSource(loadingTuneSources[0]);
+    alDeleteSources(2, loadingTuneSources.data());
+    alDeleteBuffers(2, loadingTuneBuffers.data());
+    // Nothing depends on the deletions; a later caller's error query must not
+    // see an error of theirs.
+    alGetError();
+    clearAlertLines();
+    clearRecordingHead();
+    // The one-time widget set-ups of the screens follow here, each added with
+    // its screen's unit.
+    user_screen::createUserScreenWidgets();
+    about_box::createAboutBoxWidgets();
+    lesson_overview::createLessonOverviewWidgets();
+    song_information::createSongInformationWidgets();
+    song_sample::createSongSampleWidgets();
+}
+
+void runLoadingStep(int32_t step) {
+    if (step == 1) {
+        startLoadingTune();
+        setAlertText("", "Please wait while I load pictures and sounds", "");
+    } else if (step == 2) {
+        installation_screen::createInstallationWidgets();
+    } else if (step >= 4 && step <= 85) {
+        loadImageSet6(step);
+    } else if (step >= 87 && step <= 185) {
+        loadImageSet6Textures(step);
+    } else if (step >= 187 && step <= 302) {
+        loadImageSet7(step);
+    } else if (step >= 320 && step <= 357) {
+        loadSampleTables(step);
+    } else if (step == 359) {
+        finishLoading();
+    }
+}
+
+void drawLoadingFrame(int32_t step) {
+    drawFrameHead(step);
+    drawFrameTail(step);
+}
+
+void runLoadingScreen() {
+    switch (unit.screenPhase) {
+        case 0:
+            enterLoadingScreen();
+            return;
+        case 1:
+            break;
+        default:
+            currentScreen = screenAfterLoading;
+            return;
+    }
+    if (unit.pendingAction != 0 || unit.deferredAction != 0) {
+        // The Exit button was released: quit at the next display, load nothing more.
+        runLoadingScreenAction();
+        drawLoadingScreenWidgets();
+        swapFrame();
+        return;
+    }
+    drawFrameHead(loadingStep);
+    runLoadingStep(loadingStep);
+    drawFrameTail(loadingStep);
+    swapFrame();
+    ++loadingStep;
+    if (loadingStep >= kLoadingStepCount) unit.screenPhase = 2;
+    frameGridStart = unit.screenPhase == 2 ? 0 : kLoadingGridStart;
+}
+
+void runLoadingScreenAction() { runTemplateAction(unit); }
+
+void drawLoadingScreenWidgets() { drawScreenWidgets(unit); }
+
+int32_t resolveLoadingScreenAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
+
+void loadingScreenKeyboard(unsigned char key, int, int) {
+    if (alertIsUp()) {
+        if (key == 13 || key == 27) loadingScreenMouse(0, 1, 0, 0);
+        return;
+    }
+    clearAlertLines();
+}
+
+void loadingScreenSpecialKey(int, int, int) {
+    if (!alertIsUp()) clearAlertLines();
+}
+
+void loadingScreenMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
+
+void loadingScreenMotion(int x, int y) { templateMotion(unit, x, y); }
+
+void loadingScreenPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
+
+}  // namespace vm::loading_screen

@@ -1,7 +1,0 @@
-#include "song/current_note.h"
-
-namespace vm {
-
-int32_t currentNoteIndex = -1;
-
-}  // namespace vm

@@ -1,0 +1,27 @@
+// Drawing the music-information panel whose texts music/music_info_panel.h
+// composes.
+#pragma once
+
+#include <cstdint>
+
+#include "music/music_info_panel.h"
+
+namespace vm {
+
+// Draws composed texts in the current colour: large ones in the 24-point font,
+// the others in lessonTextFont.
+void drawPanelTexts(const PanelTexts& texts);
+
+// Draws the panel: the frame in the colour of colour (1 red, 2 green, 3 yellow;
+// another value keeps the current colour) at depth -11, then the texts in black
+// with alpha 0.4, which stays the current colour afterwards.
+void drawMusicInfoPanel(int32_t colour, bool minor, int32_t left, int32_t right, int32_t bottom, int32_t top,
+                        int32_t kind, int32_t key, int32_t& spellingKey, int32_t& pattern, int32_t& position,
+                        int32_t& lowInterval, int32_t& middleInterval, int32_t& highInterval, int32_t& rootNote,
+                        int32_t& thirdSpelling, int32_t& fifthSpelling, int32_t& seventhSpelling);
+
+// Draws the position line of a chord (music/chord_names.h) in the current colour.
+void chordPositionName(int32_t x, int32_t y, int32_t key, int32_t count, int32_t inversion, int32_t root,
+                       bool minor);
+
+}  // namespace vm

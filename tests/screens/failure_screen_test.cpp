@@ -1,0 +1,113 @@
+#include "screens/failure_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "core/program_state.h"
+#include "support/gl_window.h"
+#include "support/pixel_probe.h"
+#include "app/program_reset.h"
+
+namespace {
+
+namespace screen = vm::failure_screen;
+
+class FailureScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::resetSharedState();
+        vm::resetWidgetToolkit();
+        vm::currentScreen = vm::failureScreen;
+        screen::createFailureScreenWidgets();
+        screen::unit.pendingAction = screen::unit.deferredAction = 0;
+        screen::unit.frameCounter = 0;
+    }
+    static int gy(int yUp) { return vm::windowHeight - yUp; }
+    void releaseOnClose() {
+        screen::failureScreenMouse(0, 0, 150, gy(277));
+        screen::failureScreenMouse(0, 1, 150, gy(277));
+    }
+};
+
+TEST_F(FailureScreen, EachReasonHasItsThreeLines) {
+    struct Row {
+        int32_t reason;
+        std::array<std::string_view, 3> lines;
+    };
+    const Row rows[] = {
+        {0, {"Sorry", "Should never come here", "For Testing only"}},
+        {1,
+         {"Sorry", "Your sound input device is not supported",
+          "Try using a different input source from the System Preferences --> Sound --> Input"}},
+        {2,
+         {"Sorry", "This program needs QuickTime to process midi files.",
+          "Go to  download and install Quicktime version 7 or higher"}},
+        {3, {"", "", ""}},
+        {-1, {"", "", ""}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(screen::failureMessage(row.reason), row.lines) << "reason " << row.reason;
+}
+
+TEST_F(FailureScreen, OnlyTheCloseButtonQuits) {
+    screen::unit.screenPhase = 1;
+    screen::failureScreenKeyboard(13, 0, 0);
+    screen::failureScreenKeyboard(27, 0, 0);
+    screen::failureScreenSpecialKey(100, 0, 0);
+    EXPECT_EQ(screen::unit.pendingAction, 0);
+    screen::runFailureScreenAction();
+    EXPECT_EQ(vm::currentScreen, vm::failureScreen);
+
+    screen::failureScreenPassiveMotion(150, gy(277));
+    EXPECT_EQ(vm::helpLine, "Click to terminate program");
+    screen::failureScreenMotion(150, gy(277));
+    EXPECT_EQ(vm::helpLine, "Release Button to terminate program");
+    releaseOnClose();
+    screen::runFailureScreenAction();
+    EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+    EXPECT_EQ(screen::failureCloseButton.value, 0);
+    EXPECT_EQ(screen::failureCloseButton.state, vm::WidgetState::idle);
+}
+
+TEST_F(FailureScreen, TheEnteringFrameTakesNoInput) {
+    releaseOnClose();
+    EXPECT_EQ(screen::unit.deferredAction, 0);
+}
+
+TEST_F(FailureScreen, AKeySetsNoAlertKindOnlyWhenItIsReturn) {
+    screen::unit.screenPhase = 1;
+    vm::alertKind = 3;
+    screen::failureScreenKeyboard(13, 0, 0);
+    EXPECT_EQ(vm::alertKind, 3);
+    screen::failureScreenKeyboard('a', 0, 0);
+    EXPECT_EQ(vm::alertKind, 0);
+}
+
+TEST_F(FailureScreen, TheAnimationCounterWrapsAfter189) {
+    REQUIRE_GL_WINDOW();
+    screen::drawFailureScreen();  // entering: nothing drawn, no count
+    EXPECT_EQ(screen::unit.screenPhase, 1);
+    EXPECT_EQ(screen::unit.frameCounter, 0);
+    screen::unit.frameCounter = 189;
+    screen::drawFailureScreen();
+    EXPECT_EQ(screen::unit.frameCounter, 0);
+    screen::drawFailureScreen();
+    EXPECT_EQ(screen::unit.frameCounter, 1);
+}
+
+TEST_F(FailureScreen, TheReasonDecidesTheTextThatIsDrawn) {
+    REQUIRE_GL_WINDOW();
+    screen::unit.screenPhase = 1;
+    // The third line of reason 1 reaches much further right than that of reason 2.
+    for (int32_t reason : {1, 2}) {
+        vm::failureReason = reason;
+        testing_support::clearGlWindow();
+        screen::drawFailureScreenFrame();
+        EXPECT_TRUE(testing_support::pixelIs(1050, 500, {229, 229, 229}));
+        EXPECT_GT(testing_support::darkPixels(130, 618, 60, 16), 10) << "Sorry";
+        EXPECT_GT(testing_support::darkPixels(130, 418, 300, 16), 50);
+        const int farEnd = testing_support::darkPixels(700, 398, 150, 16);
+        if (reason == 1) EXPECT_GT(farEnd, 30);
+        else EXPECT_EQ(farEnd, 0);
+    }
+}
+
+}  // namespace
