@@ -9,12 +9,12 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 namespace vm {
 
-// The deadline of a track that has nothing more to play.
-inline constexpr int32_t kNoMoreEvents = std::numeric_limits<int32_t>::max();
+// The deadline of a track that has nothing more to play: later than any song
+// (about 11 days), with room left for the frame timer's arithmetic on it.
+inline constexpr int32_t kNoMoreEvents = 1000000000;
 
 // Voice of a melody track.
 namespace Voice {
