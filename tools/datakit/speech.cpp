@@ -24,7 +24,8 @@ namespace {
 // every time. Each is started with an argument array (no shell), reads the
 // text from its standard input where it takes it there, and writes a WAV
 // stream to its standard output.
-std::vector<uint8_t> runSpeaker(const std::vector<std::string>& arguments, const std::string& input = {}) {
+std::vector<uint8_t> runSpeaker(const std::vector<std::string>& arguments, const std::string& input = {},
+                                bool mustSucceed = true) {
     int out[2], in[2];
     if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe for " + arguments[0]);
     if (::pipe2(in, O_CLOEXEC) != 0) {
@@ -71,7 +72,8 @@ std::vector<uint8_t> runSpeaker(const std::vector<std::string>& arguments, const
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
+    if (mustSucceed && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))
+        throw std::runtime_error(arguments[0] + " failed");
     return output;
 }
 
@@ -157,7 +159,7 @@ const std::vector<Voice>& candidateVoices() {
 const Voice& teacherVoice() {
     // The most intelligible voice of the trial that is male (the lesson's
     // teacher is a man); see velmaroc-voice-trial.
-    static const Voice& voice = candidateVoices()[3];
+    static const Voice& voice = candidateVoices()[5];
     return voice;
 }
 
@@ -214,9 +216,10 @@ std::string speechVersion() {
     const Voice& voice = teacherVoice();
     std::vector<uint8_t> text;
     switch (voice.engine) {
-        case SpeechEngine::espeakNg: text = runSpeaker({"espeak-ng", "--version"}); break;
-        case SpeechEngine::flite: text = runSpeaker({"flite", "--version"}); break;
-        case SpeechEngine::festival: text = runSpeaker({"festival", "--version"}); break;
+        // flite ends its version report with a failure status.
+        case SpeechEngine::espeakNg: text = runSpeaker({"espeak-ng", "--version"}, {}, false); break;
+        case SpeechEngine::flite: text = runSpeaker({"flite", "--version"}, {}, false); break;
+        case SpeechEngine::festival: text = runSpeaker({"festival", "--version"}, {}, false); break;
     }
     std::string all(text.begin(), text.end());
     // flite puts its version on the second line.

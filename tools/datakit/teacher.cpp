@@ -32,6 +32,7 @@ struct Pose {
     double restPhase = -1;  // 0..1 a floating rest sign; negative: none
     double baseY = 0;       // offset of the whole figure downwards
     TeacherPart part = TeacherPart::whole;
+    bool openMouth = false;  // a body with a hole where its mouth pictures go
 };
 
 void limb(cairo_t* cr, double x0, double y0, double angle1, double length1, double angle2, double length2,
@@ -68,6 +69,20 @@ void floatingNote(cairo_t* cr, double x, double y, double size, Colour colour) {
 void drawMouth(cairo_t* cr, const Pose& p) {
     const double hx = 82, hy = 80;
     const double mx = hx + 12, my = hy + 14;
+    if (p.part == TeacherPart::mouth) {
+        // A mouth picture brings the skin around the mouth with it, so that it
+        // also fills a body that leaves its mouth open (see drawFigure).
+        cairo_save(cr);
+        ellipse(cr, mx, my + 1, 11, 8);
+        cairo_clip(cr);
+        cairo_arc(cr, hx, hy, 30, 0, 2 * kPi);
+        setColour(cr, palette::skin);
+        cairo_fill(cr);
+        ellipse(cr, hx + 22, hy + 10, 5, 3);
+        setColour(cr, palette::cheek);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
     if (p.roundMouth) {
         ellipse(cr, mx, my, 4 + 2 * p.mouthOpen, 4 + 4 * p.mouthOpen);
         fillAndOutline(cr, Colour{0.55, 0.12, 0.15}, 1.6);
@@ -192,6 +207,15 @@ void drawFigure(cairo_t* cr, const Pose& p) {
     ellipse(cr, hx - 6, hy + 10, 5, 3);
     cairo_fill(cr);
     if (mouth) drawMouth(cr, p);
+    if (p.openMouth) {
+        // Drawn in front of its mouths, this body lets them show through a
+        // hole where the mouth goes.
+        cairo_save(cr);
+        ellipse(cr, hx + 12, hy + 15, 10, 7);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
 
     // Baton arm in front, with the baton continuing the forearm.
     limb(cr, 100, 122, p.batonUpper, 26, p.batonFore, 23, palette::jacket, &handX, &handY);
@@ -343,6 +367,7 @@ void drawLessonTeacher(cairo_t* cr, int pose, TeacherPart part, int mouth) {
     p.roundMouth = mouth == 4;
     p.eyesOpen = pose == 5 ? 0 : 1;
     p.part = part;
+    p.openMouth = part == TeacherPart::body && (pose == 10 || pose == 11);
     drawFigure(cr, p);
 }
 

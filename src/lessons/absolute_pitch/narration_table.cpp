@@ -161,7 +161,7 @@ const std::array<NarrationClip, kNarrationCount> narrationClips{{
     {"TuvkoThePitchPositionOnThe.ogg", "The pitch position on the staff reveals", 14499, 14553, 0},  // 151
     {"TuvkoThatTheDistancesTo.ogg", "that the distances to the notated pitches in our system are quite large:", 14554, 14654, 0},  // 152
     {"TuvkoThreeOctaves.ogg", "three octaves", 14655, 14684, 0},  // 153
-    {"TuvkoVersusOneOctave.ogg", "three octaves vs. one octave. three octaves vs. one octave", 14685, 14723, 0},  // 154
+    {"TuvkoVersusOneOctave.ogg", "three octaves vs. one octave.", 14685, 14723, 0},  // 154
     {"TuvkoICouldArgueThatAllFreqHigher.ogg", "Arguably all frequencies nearer to the higher note, or those pitches that fall in the light yellow area,", 14724, 14859, 0},  // 155
     {"TuvkoICouldArgueThatAllFreqLower.ogg", "Arguably all frequencies nearer the lower note, or those pitches that fall in the light blue area,", 14724, 14859, 0},  // 156
     {"TuvkoShouldBeAssignedToHigher.ogg", "should be assigned to the higher note,", 14860, 14913, 0},  // 157
