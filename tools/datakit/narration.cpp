@@ -78,20 +78,12 @@ Samples narrationClipSound(const NarrationClip& clip) {
 
 std::vector<Job> narrationJobs() {
     std::vector<Job> jobs;
-    // Several clips per job: each clip starts a few short synthesizer
-    // processes, and the jobs share the workers with the long renders.
-    constexpr int kClipsPerJob = 10;
-    for (int first = 1; first <= absolute_pitch::kNarrationCount; first += kClipsPerJob) {
-        const int last = std::min(absolute_pitch::kNarrationCount, first + kClipsPerJob - 1);
-        jobs.push_back({"Sounds/lesson 1 narration " + std::to_string(first) + ".." + std::to_string(last),
-                        [first, last](const std::string& folder) {
-                            for (int k = first; k <= last; ++k) {
-                                const NarrationClip& clip = absolute_pitch::narrationClip(k);
-                                const std::string path = folder + "Sounds/" + std::string(clip.fileName);
-                                const Samples sound = narrationClipSound(clip);
-                                if (isOggClip(clip)) writeOggFile(path, sound);
-                                else writeWavFile(path, sound);
-                            }
+    for (const NarrationClip& clip : absolute_pitch::narrationClips) {
+        const std::string name = "Sounds/" + std::string(clip.fileName);
+        jobs.push_back({name, [name, &clip](const std::string& folder) {
+                            const Samples sound = narrationClipSound(clip);
+                            if (isOggClip(clip)) writeOggFile(folder + name, sound);
+                            else writeWavFile(folder + name, sound);
                         }});
     }
     return jobs;
