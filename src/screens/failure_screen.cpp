@@ -5,7 +5,6 @@
 #include "core/program_state.h"
 #include "song/render/corner_animation.h"
 #include "ui/screen_text.h"
-#include "ui/widget_drawing.h"
 
 namespace vm::failure_screen {
 

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "media/media_tables.h"

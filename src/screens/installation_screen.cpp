@@ -3,13 +3,11 @@
 #include <GL/gl.h>
 #include <sodium.h>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "screens/user_screen.h"
 #include "song/render/corner_animation.h"
 #include "ui/screen_text.h"
 #include "ui/text_editing.h"
-#include "ui/widget_drawing.h"
 #include "userdata/admin_password.h"
 #include "userdata/score_file.h"
 #include "userdata/users_file.h"

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/vocabulary.h"
 #include "music/song_options.h"

@@ -1,10 +1,7 @@
 #include "screens/lesson_overview.h"
 
-#include <GL/gl.h>
-
 #include <string_view>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "screens/lesson_descriptions.h"
 #include "screens/lesson_routing.h"

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "platform/paths.h"
 #include "core/stop.h"

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "platform/file_dialogs.h"

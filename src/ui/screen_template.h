@@ -126,7 +126,7 @@ struct ScreenHooks {
     // template's (the edited field takes the key, Return acts on the focused
     // widget, any other key shows keyHint).
     void (*keyboard)(unsigned char key) = nullptr;
-    void (*specialKey)(int key) = nullptr;  // the same for special keys; none: the arrows move the caret
+    void (*specialKey)(int key) = nullptr;  // the same for special keys; none: left and right move the caret
 
     // ---- The frame ----
     void (*enter)() = nullptr;          // the entering frame: initial focus and widget states
