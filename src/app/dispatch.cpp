@@ -13,6 +13,8 @@
 #include "screens/lesson_overview.h"
 #include "screens/user_screen.h"
 #include "screens/installation_screen.h"
+#include "lessons/absolute_pitch/lesson.h"
+#include "lessons/absolute_pitch/script.h"
 
 namespace vm {
 
@@ -52,6 +54,10 @@ constexpr ScreenHandlers kSongSampleHandlers{
     song_sample::drawSongSample,  song_sample::songSampleKeyboard, song_sample::songSampleSpecialKey,
     song_sample::songSampleMouse, song_sample::songSampleMotion,   song_sample::songSamplePassiveMotion};
 constexpr ScreenHandlers kLessonLoaderHandlers{loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr ScreenHandlers kAbsolutePitchIntroHandlers{
+    absolute_pitch::runAbsolutePitchIntroLesson, absolute_pitch::lessonKeyboard,
+    absolute_pitch::clearHintsOnSpecialKey,      absolute_pitch::lessonMouse,
+    absolute_pitch::lessonMotion,                absolute_pitch::lessonPassiveMotion};
 
 }  // namespace
 
@@ -82,6 +88,8 @@ const ScreenHandlers* screenHandlers(int32_t screen) {
             return &kInstallationHandlers;
         case lessonLoaderScreen:
             return &kLessonLoaderHandlers;
+        case absolutePitchIntroScreen:
+            return &kAbsolutePitchIntroHandlers;
         case quitProgram:
             return &kQuitHandlers;
         default:
