@@ -5,7 +5,9 @@
 // narrated pages turn on; the humming pages listen to a scripted microphone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -21,7 +23,10 @@
 #include "lessons/absolute_pitch/script.h"
 #include "lessons/absolute_pitch/script_output.h"
 #include "media/media_tables.h"
+#include "harness/harness.h"
+#include "media/samples.h"
 #include "support/al_device.h"
+#include "support/datakit_folder.h"
 #include "ui/message_area.h"
 #include "ui/widgets.h"
 
@@ -682,6 +687,71 @@ TEST(FeedbackTeachers, EveryFrameAPageShowsTheTeacherOnHasARowThatTalksWhileTheC
         if (vm::clipFrameCount(ap::narrationClip(k)) > 0) {
             EXPECT_LE(ap::spokenFrames(k), vm::clipFrameCount(ap::narrationClip(k))) << k;
         }
+}
+
+// ---- Animations worked out by frame ----
+
+TEST(LessonAnimations, LinesAndArrowsGrowToTheirFullLengthOnTheirFrames) {
+    EXPECT_EQ(ap::preparationBarEnd(0), 615);
+    EXPECT_EQ(ap::preparationBarEnd(80), 865);  // full at the last loader step
+    EXPECT_EQ(ap::separationLineLeft(19297), 750);
+    EXPECT_EQ(ap::separationLineLeft(19343), 183);
+    EXPECT_EQ(ap::separationLineLeft(19400), 183);
+    EXPECT_EQ(ap::noteLineLeft(19630, 19630), 590);
+    EXPECT_EQ(ap::noteLineLeft(19676, 19630), 191);
+    EXPECT_EQ(ap::growingArrowTip(460, 620, 19383, 19383), 500);
+    EXPECT_EQ(ap::growingArrowTip(460, 620, 19414, 19383), 620);  // full from 19414
+    EXPECT_EQ(ap::growingArrowTip(460, 300, 19504, 19473), 300);
+    EXPECT_EQ(ap::meetingArrowTips(19777), (std::array<int32_t, 2>{560, 360}));
+    EXPECT_EQ(ap::meetingArrowTips(19808), (std::array<int32_t, 2>{460, 460}));
+    // The bouncing "tomorrow" note swings between 0 and 40 every 80 frames.
+    int offset = 20, lowest = 20, highest = 20;
+    for (int frame = 7789; frame <= 7927; ++frame) {
+        offset = ap::nextTomorrowOffset(offset, frame);
+        lowest = std::min(lowest, offset);
+        highest = std::max(highest, offset);
+    }
+    EXPECT_EQ(highest, 40);
+    EXPECT_EQ(lowest, 0);
+    // The teacher's moves.
+    EXPECT_EQ(ap::movingTeacher(ap::TeacherMove::slideRight, 5268, {0, 300}).x, 542);
+    EXPECT_EQ(ap::movingTeacher(ap::TeacherMove::toPicture, 15179, {}).x, 570);
+    EXPECT_EQ(ap::movingTeacher(ap::TeacherMove::bob, 15400 + 21, {}).y, 395);
+    EXPECT_EQ(ap::movingTeacher(ap::TeacherMove::bob, 15400 + 22, {}).y, 395);
+    EXPECT_EQ(ap::movingTeacher(ap::TeacherMove::bob, 15400 + 43, {}).y, 385);
+    // No pitch, no deviation; a semitone is 100 cents.
+    EXPECT_EQ(ap::deviationInCents(0.0, 261.626), 0);
+    EXPECT_EQ(ap::deviationInCents(277.183, 261.626), 100);
+}
+
+// ---- The teacher talks for as long as the generated clips speak ----
+
+TEST(DataKitLessonOneTeacher, TalksForAsLongAsEachGeneratedClipSpeaks) {
+    std::vector<uint8_t> decoded(16000000);
+    for (int k = 1; k <= 278; ++k) {
+        const vm::NarrationClip& clip = ap::narrationClip(k);
+        const std::string path = testing_support::generatedDataFolder() + "/Sounds/" + std::string(clip.fileName);
+        std::vector<int16_t> samples;
+        if (vm::isOggClip(clip)) {
+            int32_t size = 0, rate = 0;
+            ALenum format = 0;
+            vm::decodeOggFile(path, decoded, size, rate, format);
+            samples.resize(static_cast<std::size_t>(size) / 2);
+            std::memcpy(samples.data(), decoded.data(), samples.size() * 2);
+        } else {
+            const auto wav = harness::readWavSamples(path);
+            ASSERT_TRUE(wav) << path;
+            samples = *wav;
+        }
+        std::size_t end = 0;
+        for (std::size_t i = samples.size(); i > 0; --i)
+            if (std::abs(samples[i - 1]) > 1000) {
+                end = i;
+                break;
+            }
+        const int spoken = static_cast<int>((end + 2047) / 2048);
+        EXPECT_NEAR(spoken, ap::spokenFrames(k), 1) << clip.fileName;
+    }
 }
 
 }  // namespace

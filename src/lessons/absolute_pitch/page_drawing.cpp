@@ -326,11 +326,11 @@ void drawPreparationScreen(int32_t frame) {
     drawNavigationButtons(lesson);
     drawOpenList();
     drawLessonMessageArea(kPictureWaiting, "Please wait: Initializing");
-    drawProgressBar(615 + static_cast<int32_t>(frame / 80.0 * 250));
+    drawProgressBar(preparationBarEnd(frame));
     endScreen();
 }
 
-void drawPageFrame(const PageFrame& p) {
+void composePageFrame(const PageFrame& p) {
     beginScreen();
     drawHeading(p.heading.view(), 20);
     drawLegend();
@@ -346,10 +346,14 @@ void drawPageFrame(const PageFrame& p) {
     glDisable(GL_TEXTURE_2D);
     drawNavigationButtons(lesson);
     drawLessonMessageArea(kPictureReading, "Learn how the program works");
+}
+
+void drawPageFrame(const PageFrame& p) {
+    composePageFrame(p);
     endScreen();
 }
 
-void drawHummingScreen(const HummingFrame& h) {
+void composeHummingScreen(const HummingFrame& h) {
     beginScreen();
     drawHeading(h.title, 100);
     drawInstructionBox(750, h.instruction.view());
@@ -386,6 +390,10 @@ void drawHummingScreen(const HummingFrame& h) {
     glDisable(GL_TEXTURE_2D);
     drawNavigationButtons(lesson);
     drawLessonMessageArea(kPictureSinging, h.message);
+}
+
+void drawHummingScreen(const HummingFrame& h) {
+    composeHummingScreen(h);
     endScreen();
 }
 

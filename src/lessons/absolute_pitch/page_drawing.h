@@ -11,6 +11,10 @@
 namespace vm::absolute_pitch {
 
 void drawPreparationScreen(int32_t frame);
+// The same screens without the buffer swap, for reading them back.
+void composePageFrame(const PageFrame& page);
+void composeHummingScreen(const HummingFrame& page);
+
 void drawPageFrame(const PageFrame& page);
 void drawHummingScreen(const HummingFrame& page);
 void drawQuestionScreen(const QuestionFrame& page);

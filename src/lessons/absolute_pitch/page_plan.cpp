@@ -112,6 +112,8 @@ int32_t loadingBarEnd(Page page, int32_t frame) {
     }
 }
 
+int32_t preparationBarEnd(int32_t frame) { return 615 + nearest(frame / 80.0 * 250); }
+
 PageFrame planPage(int32_t state, int32_t frame, const PlanInputs& in) {
     PageFrame p;
     p.state = state;

@@ -112,6 +112,8 @@ SingingScene singingScene(uint64_t scene, int32_t frame);
 std::array<Point, 4> octaveStack(int32_t arrangement);
 // The loading bar's fill of a page start (Welcome 1..3, feedback pages by 4).
 int32_t loadingBarEnd(Page page, int32_t frame);
+// The preparation's progress bar: 615 + frame / 80 x 250, full at step 80.
+int32_t preparationBarEnd(int32_t frame);
 
 // The bouncing note's offset after the frame: +1 while ((frame - 7789 + 20)
 // div 40) is even, else -1.
