@@ -13,32 +13,25 @@ namespace vm {
 
 namespace {
 
-// The narrated lessons keep the lesson shell's own five handlers, and their
-// layer lies above the registry's, which cannot name them: their screens are
-// routed here, before the registry.
-struct LessonScreen {
-    int32_t screen;
-    void (*display)();
-    void (*keyboard)(unsigned char, int, int);
-    void (*specialKey)(int, int, int);
-    void (*mouse)(int, int, int, int);
-    void (*motion)(int, int);
-    void (*passiveMotion)(int, int);
-};
-constexpr LessonScreen kLessonScreens[] = {
+// The narrated lessons' handlers, by screen number: their registry rows say
+// the lesson shell runs them, and their layer lies above the registry's.
+constexpr NarratedLessonHandlers kNarratedLessons[] = {
     {absolutePitchIntroScreen, absolute_pitch::runAbsolutePitchIntroLesson, absolute_pitch::lessonKeyboard,
      absolute_pitch::clearHintsOnSpecialKey, absolute_pitch::lessonMouse, absolute_pitch::lessonMotion,
      absolute_pitch::lessonPassiveMotion},
 };
 
-const LessonScreen* liveLessonScreen() {
-    if (windowClosed) return nullptr;
-    for (const LessonScreen& s : kLessonScreens)
-        if (s.screen == currentScreen) return &s;
-    return nullptr;
+const ScreenRow* liveRow() { return windowClosed ? nullptr : findScreenRow(currentScreen); }
+
+// The lesson handlers of a row that the lesson shell runs: the live
+// screen's when the row covers it.
+const NarratedLessonHandlers* lessonOfRow(const ScreenRow* row) {
+    if (!row || row->runner != ScreenRunner::lessonShell) return nullptr;
+    const bool live = currentScreen >= row->first && currentScreen <= row->last;
+    return findNarratedLesson(live ? currentScreen : row->first);
 }
 
-const ScreenRow* liveRow() { return windowClosed ? nullptr : findScreenRow(currentScreen); }
+const NarratedLessonHandlers* liveLessonScreen() { return lessonOfRow(liveRow()); }
 
 // The unit of the live screen, for the input events; none for a screen
 // without input.
@@ -49,6 +42,12 @@ ScreenUnit* liveUnit() {
 
 }  // namespace
 
+const NarratedLessonHandlers* findNarratedLesson(int32_t screen) {
+    for (const NarratedLessonHandlers& lesson : kNarratedLessons)
+        if (lesson.screen == screen) return &lesson;
+    return nullptr;
+}
+
 void displayScreenWith(const ScreenRow* row) {
     if (windowClosed) return;
     // A display that meets a running one (a modal dialog's own event loop) is
@@ -58,44 +57,36 @@ void displayScreenWith(const ScreenRow* row) {
     glClear(GL_DEPTH_BUFFER_BIT);
     if (row && row->unit) displayTemplateScreen(*row->unit);
     else if (row && row->display) row->display();
+    else if (const NarratedLessonHandlers* lesson = lessonOfRow(row)) lesson->display();
     inDisplay = false;
 }
 
-void displayScreen() {
-    if (const LessonScreen* lesson = liveLessonScreen()) {
-        if (inDisplay && !allowNestedDisplay) return;
-        inDisplay = true;
-        glClear(GL_DEPTH_BUFFER_BIT);
-        lesson->display();
-        inDisplay = false;
-        return;
-    }
-    displayScreenWith(findScreenRow(currentScreen));
-}
+void displayScreen() { displayScreenWith(findScreenRow(currentScreen)); }
 
 void dispatchKeyboard(unsigned char key, int x, int y) {
-    if (const LessonScreen* lesson = liveLessonScreen()) return lesson->keyboard(key, x, y);
+    if (const NarratedLessonHandlers* lesson = liveLessonScreen()) return lesson->keyboard(key, x, y);
     if (ScreenUnit* unit = liveUnit()) templateKeyboard(*unit, key, x, y);
 }
 
 void dispatchSpecialKey(int key, int x, int y) {
-    if (const LessonScreen* lesson = liveLessonScreen()) return lesson->specialKey(key, x, y);
     const ScreenRow* row = liveRow();
-    if (row && row->unit && row->specialKeys == SpecialKeys::taken) templateSpecialKey(*row->unit, key, x, y);
+    if (!row || row->specialKeys != SpecialKeys::taken) return;
+    if (const NarratedLessonHandlers* lesson = lessonOfRow(row)) lesson->specialKey(key, x, y);
+    else if (row->unit) templateSpecialKey(*row->unit, key, x, y);
 }
 
 void dispatchMouse(int button, int state, int x, int y) {
-    if (const LessonScreen* lesson = liveLessonScreen()) return lesson->mouse(button, state, x, y);
+    if (const NarratedLessonHandlers* lesson = liveLessonScreen()) return lesson->mouse(button, state, x, y);
     if (ScreenUnit* unit = liveUnit()) templateMouse(*unit, button, state, x, y);
 }
 
 void dispatchMotion(int x, int y) {
-    if (const LessonScreen* lesson = liveLessonScreen()) return lesson->motion(x, y);
+    if (const NarratedLessonHandlers* lesson = liveLessonScreen()) return lesson->motion(x, y);
     if (ScreenUnit* unit = liveUnit()) templateMotion(*unit, x, y);
 }
 
 void dispatchPassiveMotion(int x, int y) {
-    if (const LessonScreen* lesson = liveLessonScreen()) return lesson->passiveMotion(x, y);
+    if (const NarratedLessonHandlers* lesson = liveLessonScreen()) return lesson->passiveMotion(x, y);
     if (ScreenUnit* unit = liveUnit()) templatePassiveMotion(*unit, x, y);
 }
 
