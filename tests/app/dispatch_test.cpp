@@ -9,6 +9,7 @@
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "ui/widgets.h"
 #include "screens/lesson_loader.h"
 #include "screens/information_screens.h"
 #include "screens/lesson_menu.h"
@@ -113,6 +114,32 @@ TEST(ScreenDispatch, EveryNarratedLessonHasARowThatSaysTheLessonShellRunsIt) {
                         lesson->motion && lesson->passiveMotion);
         }
     }
+}
+
+// A release on the lesson's HighNote button reaches the lesson shell through
+// screen 9's row, and through nothing else.
+TEST(ScreenDispatch, TheLessonScreensInputGoesThroughItsRowToTheLessonShell) {
+    namespace ap = vm::absolute_pitch;
+    vm::setStopHandler(vm::throwProgramStopped);
+    vm::resetProgramState();
+    vm::resetWidgetToolkit();
+    ap::createLessonButtons();
+    const vm::Widget& high = ap::highNoteButton;
+    const int x = (high.xLeft + high.xRight) / 2;
+    const int y = vm::windowHeight - (high.yBottom + high.yTop) / 2;
+    for (int screen : {int{vm::absolutePitchIntroScreen}, 8, 10}) {
+        SCOPED_TRACE(screen);
+        ap::lesson.shell.lessonprogress = ap::getAnswerLowOrHighNote;
+        ap::lesson.shell.currentTopic = 8;
+        ap::lesson.shell.pendingAction = ap::lesson.shell.deferredAction = 0;
+        vm::currentScreen = screen;
+        vm::dispatchMouse(0, 0, x, y);
+        vm::dispatchMouse(0, 1, x, y);
+        EXPECT_EQ(ap::lesson.shell.pendingAction, screen == vm::absolutePitchIntroScreen ? ap::kHighNoteAction : 0);
+    }
+    ap::lesson.shell.pendingAction = ap::lesson.shell.deferredAction = 0;
+    vm::resetProgramState();
+    vm::setStopHandler(nullptr);
 }
 
 TEST(ScreenDispatch, SharedAndPartialHandlerSets) {
