@@ -34,6 +34,8 @@ extern int32_t songPartVoice;
 extern int32_t playGuitarChords;
 extern int32_t beatClicks;
 extern bool playAccompaniment;
+// A blind exercise shows the staff without its notes.
+extern bool blindExercise;
 extern bool scopeChoice;
 // Whether the option screens show their options before an exercise; set and
 // cleared only by the lesson menu's ShowOptions toggle, never stored.
@@ -47,6 +49,11 @@ extern int32_t clickPathCursor;
 extern int32_t melodyCursor;
 extern int32_t chordCursor;
 extern int32_t songTimeMs;
+// Capture times (ms) of song time 0 (it grows while the song waits for a hit),
+// of the song page's left edge and of the staff's x origin.
+extern int32_t songStartTime;
+extern int32_t pageStartTime;
+extern int32_t displayOriginTime;
 extern int32_t currentChordIndex;
 extern int32_t judgedBlockCount;
 extern int32_t drawnNoteIndex;
