@@ -18,13 +18,17 @@ namespace {
 enum class PageEdge { ignore, skip, stop };
 
 // Walks the three runs over notes 0..lastIndex of a table and calls
-// visit(index, run, x, started) for each visited entry.
+// visit(index, run, x, started) for each visited entry. Finished notes that
+// started before the page began are left out, as the notes layer leaves out
+// their heads: their signs would otherwise stand alone over the clefs and
+// signatures at the left end of the staff.
 template <typename Visit>
 void walkRuns(const SongNoteTable& notes, const StaffView& view, int32_t cursor, int32_t lastIndex, bool skipHidden,
               PageEdge edge, Visit&& visit) {
     auto at = [&](int32_t k) -> const SongNote& { return notes[static_cast<std::size_t>(k)]; };
     const int32_t finishedLast = std::min(cursor - 2, lastIndex);
-    for (int32_t i = 0; i <= finishedLast; ++i) visit(i, kFinishedRun, playedX(at(i), view), true);
+    for (int32_t i = 0; i <= finishedLast; ++i)
+        if (at(i).playedAt >= view.pageStartTime) visit(i, kFinishedRun, playedX(at(i), view), true);
 
     const int32_t k = std::max(cursor - 1, 0);
     if (k <= lastIndex && !(skipHidden && at(k).hidden != 0)) {

@@ -3,6 +3,7 @@
 // over accented chord entries. Each walks the notes in three runs: the
 // finished notes where they were played, the note that started last, and the
 // coming notes where the score puts them; the runs choose picture or colour.
+// Finished notes that started before the page began draw no marks.
 #pragma once
 
 #include <cstdint>

@@ -235,11 +235,11 @@ protected:
 TEST_F(StaffLayers, BeamGroupsRunUnbrokenFromFirstStemToLastStem) {
     vm::composeBeams(vm::currentStaffView(), 0, false, *beams_);
     // Beamed notes of the first page, and the triplet's inner note.
-    EXPECT_EQ(beamIndices(), (std::vector<int32_t>{1, 2, 3, 6, 7, 8, 9, 10, 12, 13, 14}));
+    EXPECT_EQ(beamIndices(), (std::vector<int32_t>{1, 2, 3, 6, 7, 8, 9, 10, 13, 14, 15}));
     EXPECT_EQ(scheduledAt(1), 335);
     EXPECT_EQ(scheduledAt(2), 365);
     EXPECT_EQ(scheduledAt(3), 395);
-    for (auto [first, last] : {std::pair{1, 3}, std::pair{6, 7}, std::pair{8, 10}, std::pair{12, 14}}) {
+    for (auto [first, last] : {std::pair{1, 3}, std::pair{6, 7}, std::pair{8, 10}, std::pair{13, 15}}) {
         SCOPED_TRACE(::testing::Message() << "group " << first << ".." << last);
         EXPECT_DOUBLE_EQ(beamOf(first).bars[0].x0, scheduledAt(first) + 25) << "starts at the first stem";
         EXPECT_DOUBLE_EQ(beamOf(last).bars[0].x1, scheduledAt(last) + 25) << "ends at the last stem";
@@ -275,17 +275,17 @@ TEST_F(StaffLayers, SecondBarsOfSixteenthGroups) {
     }
     // 1-6-8: the eighth has one bar; the second bar runs from the second
     // note's stem to the third's.
-    EXPECT_EQ(beamOf(12).barCount, 1);
-    EXPECT_DOUBLE_EQ(beamOf(13).bars[1].x0, scheduledAt(13) + 25);
-    EXPECT_DOUBLE_EQ(beamOf(13).bars[1].x1, beamOf(14).bars[1].x0);
-    EXPECT_DOUBLE_EQ(beamOf(14).bars[1].x1, scheduledAt(14) + 25);
+    EXPECT_EQ(beamOf(13).barCount, 1);
+    EXPECT_DOUBLE_EQ(beamOf(14).bars[1].x0, scheduledAt(14) + 25);
+    EXPECT_DOUBLE_EQ(beamOf(14).bars[1].x1, beamOf(15).bars[1].x0);
+    EXPECT_DOUBLE_EQ(beamOf(15).bars[1].x1, scheduledAt(15) + 25);
 }
 
 TEST_F(StaffLayers, StemExtensionsOnlyWhereAStemFallsShortOfTheBeam) {
     vm::composeBeams(vm::currentStaffView(), 0, false, *beams_);
     // Two-note groups and the note the beam hangs from keep their own stems.
-    for (int32_t k : {3, 6, 7, 8, 12}) EXPECT_EQ(beamOf(k).extensionPicture, -1) << k;
-    for (int32_t k : {1, 2, 9, 10, 13, 14}) {
+    for (int32_t k : {3, 6, 7, 8, 13}) EXPECT_EQ(beamOf(k).extensionPicture, -1) << k;
+    for (int32_t k : {1, 2, 9, 10, 14, 15}) {
         const vm::BeamMark& m = beamOf(k);
         EXPECT_EQ(m.extensionPicture, 38) << k;
         EXPECT_DOUBLE_EQ(m.extensionX, (note(k).startMs + note(k).x) * double(vm::pixelsPerMs) + 245 - 2) << k;
@@ -352,7 +352,7 @@ TEST_F(StaffLayers, BeamSegmentsStopAtThePageEdges) {
     playThrough(10);
     turnPageTo(8);
     vm::composeBeams(vm::currentStaffView(), vm::melodyCursor, false, *beams_);
-    EXPECT_EQ(beamIndices(), (std::vector<int32_t>{8, 9, 10, 12, 13, 14}));
+    EXPECT_EQ(beamIndices(), (std::vector<int32_t>{8, 9, 10, 13, 14, 15}));
 }
 
 TEST_F(StaffLayers, TiesAndSlursStretchFromFirstToLastNote) {
@@ -408,7 +408,7 @@ TEST_F(StaffLayers, BeforeTheFirstNoteEverythingIsComing) {
     EXPECT_EQ(notes_->marks[0].wholeX, 245);
     EXPECT_EQ(notes_->marks[0].ledgerCount, 1);  // C4's own line
     EXPECT_EQ(notes_->marks[0].ledgerY, 460);
-    EXPECT_EQ(notes_->marks[10].dotY, 235 + 300);  // Bb4: the dot half-way to A4
+    EXPECT_EQ(notes_->marks[13].dotY, 235 + 300);  // Bb4: the dot half-way to A4
 }
 
 TEST_F(StaffLayers, SungNotesKeepTheirPlaceWhileTheSongWaits) {
@@ -483,52 +483,63 @@ TEST_F(StaffLayers, ANoteOnTheRightEdgeEndsThePage) {
 
 TEST_F(StaffLayers, AccidentalsStandBeforeTheirHeads) {
     vm::composeAccidentals(vm::currentStaffView(), 0, {}, *signs_);
-    ASSERT_EQ(signs_->count, 3);
-    // F4 natural, Bb4, G#4: 7 left of the head's x, the sign's top 5 below
-    // the reference height.
+    // F4 natural and Bb4, 7 left of the head's x, the sign's top 5 below the
+    // reference height; the hidden C#5 shows none.
+    ASSERT_EQ(signs_->count, 2);
     EXPECT_EQ(signs_->marks[0], (vm::SignMark{3, 50, 395 - 7, 510 - 33, 28}));
-    EXPECT_EQ(signs_->marks[1], (vm::SignMark{10, 47, scheduledAt(10) - 7, 540 - 33, 28}));
-    EXPECT_EQ(signs_->marks[2], (vm::SignMark{13, 44, scheduledAt(13) - 7, 520 - 33, 28}));
+    EXPECT_EQ(signs_->marks[1], (vm::SignMark{13, 47, scheduledAt(13) - 7, 540 - 33, 28}));
 }
 
 TEST_F(StaffLayers, MarksOfFinishedCurrentAndComingNotes) {
-    note(17).accidental = '^';
     note(17).decoration = 'T';
     vm::viewTimeSpan = 20000;
     playThrough(12);
     vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
-    // 3 and 10 finished (sung), 13 coming; the hidden note 17 has no mark.
-    ASSERT_EQ(signs_->count, 3);
+    // F4 finished (sung), Bb4 coming; the hidden C#5 has no mark.
+    ASSERT_EQ(signs_->count, 2);
     EXPECT_EQ(signs_->marks[0].picture, 52);
     EXPECT_EQ(signs_->marks[0].left, playedAt(3) - 7);
-    EXPECT_EQ(signs_->marks[1].picture, 49);
-    EXPECT_EQ(signs_->marks[2].picture, 44);
+    EXPECT_EQ(signs_->marks[1].picture, 47);
 
     playThrough(13);
     vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
-    EXPECT_EQ(signs_->marks[2].picture, 45) << "current once started";
+    EXPECT_EQ(signs_->marks[1].picture, 48) << "current once started";
     note(13).playedAt = -1;
     vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
-    EXPECT_EQ(signs_->marks[2].picture, 44) << "coming before that";
+    EXPECT_EQ(signs_->marks[1].picture, 47) << "coming before that";
 
     // Once the hidden note has been passed, its marks show.
     playThrough(18);
     vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
-    EXPECT_EQ(signs_->marks[3], (vm::SignMark{17, 46, playedAt(17) - 7, 550 - 33, 28}));
+    ASSERT_EQ(signs_->count, 3);
+    EXPECT_EQ(signs_->marks[1].picture, 49);
+    EXPECT_EQ(signs_->marks[2], (vm::SignMark{17, 46, playedAt(17) - 7, 550 - 33, 28}));
     vm::composeDecorations(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
     ASSERT_EQ(signs_->count, 2);
     EXPECT_EQ(signs_->marks[0], (vm::SignMark{17, 58, playedAt(17) + 17, 550 + 25, 30}));
     EXPECT_EQ(signs_->marks[1], (vm::SignMark{19, 53, scheduledAt(19) + 17, 550 + 25, 30}));
+
+    // On the next page the signs of notes sung on the page before are gone
+    // with their heads.
+    turnPageTo(16);
+    vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
+    ASSERT_EQ(signs_->count, 1);
+    EXPECT_EQ(signs_->marks[0].index, 17);
 }
 
 TEST_F(StaffLayers, ComingMarksBeyondThePageAreSkippedButThePlainTwinsDrawThem) {
-    vm::viewTimeSpan = note(13).startMs;  // G#4 starts on the edge
-    note(16).accidental = '=';            // and a later note within a longer page
+    vm::viewTimeSpan = note(13).startMs;  // Bb4 starts on the edge
+    note(16).accidental = '=';            // and a later note
     vm::composeAccidentals(vm::currentStaffView(), 0, {}, *signs_);
-    EXPECT_EQ(signs_->count, 2);
+    EXPECT_EQ(signs_->count, 1);
     vm::composeAccidentals(vm::currentStaffView(), 0, {.plain = true}, *signs_);
-    ASSERT_EQ(signs_->count, 4);
-    for (const vm::SignMark& m : *signs_) EXPECT_TRUE(m.picture == 44 || m.picture == 47 || m.picture == 50);
+    ASSERT_EQ(signs_->count, 3);  // still not the hidden note's
+    EXPECT_EQ(signs_->marks[0].picture, 50);
+    EXPECT_EQ(signs_->marks[1].picture, 47);
+    EXPECT_EQ(signs_->marks[2].picture, 50);
+    playThrough(5);
+    vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {.plain = true}, *signs_);
+    EXPECT_EQ(signs_->marks[0].picture, 50) << "finished, and still in the coming look";
 }
 
 TEST_F(StaffLayers, BarLinesByRunAndTheFinalBar) {
@@ -550,18 +561,20 @@ TEST_F(StaffLayers, BarLinesByRunAndTheFinalBar) {
     turnPageTo(16);
     vm::viewTimeSpan = 6200;
     vm::composeBarLines(vm::currentStaffView(), vm::melodyCursor, {}, *bars_);
-    ASSERT_EQ(bars_->count, 5);
-    EXPECT_EQ(bars_->marks[0], (vm::BarMark{6, 0, playedAt(6), false}));
-    EXPECT_EQ(bars_->marks[1], (vm::BarMark{16, 0, playedAt(16), true}));
-    EXPECT_EQ(bars_->marks[4], (vm::BarMark{24, 2, scheduledAt(24), false}));
+    // The bar line of bar 2 was sung on the page before: it would stand over
+    // the clefs, left of the note area, and is left out like its notes.
+    ASSERT_EQ(bars_->count, 4);
+    EXPECT_EQ(bars_->marks[0], (vm::BarMark{16, 0, playedAt(16), true}));
+    EXPECT_EQ(bars_->marks[1], (vm::BarMark{19, 2, scheduledAt(19), false}));
+    EXPECT_EQ(bars_->marks[3], (vm::BarMark{24, 2, scheduledAt(24), false}));
     // A shorter page ends the run at the first entry beyond it.
     vm::viewTimeSpan = 4000;
     vm::composeBarLines(vm::currentStaffView(), vm::melodyCursor, {}, *bars_);
-    EXPECT_EQ(bars_->count, 3);
+    EXPECT_EQ(bars_->count, 2);
     // The grand staff goes on to the end entry and shifts by x0.
     vm::composeBarLines(vm::currentStaffView(), vm::melodyCursor, {.x0 = 1, .throughPageEnd = true}, *bars_);
-    ASSERT_EQ(bars_->count, 5);
-    EXPECT_EQ(bars_->marks[4].x, scheduledAt(24) + 1);
+    ASSERT_EQ(bars_->count, 4);
+    EXPECT_EQ(bars_->marks[3].x, scheduledAt(24) + 1);
 }
 
 TEST_F(StaffLayers, ChordAccentsByRun) {
@@ -593,16 +606,19 @@ TEST_F(StaffLayers, GrandStaffColourKindsFromTheSyllable) {
         EXPECT_EQ(vm::grandStaffColourKind(note(0)), kind) << syllable;
     }
     note(3).syllable = "2";  // not yet played: kind 2 all the same
-    note(10).syllable = "3";
-    note(13).syllable = "1";
+    note(13).syllable = "3";
+    note(10).syllable = "1";
     vm::composeGrandStaffNotes(vm::currentStaffView(), 1, *notes_);
     EXPECT_EQ(notes_->marks[3].state, 2);
-    EXPECT_EQ(notes_->marks[10].state, 3);
+    EXPECT_EQ(notes_->marks[10].state, 1);
+    EXPECT_EQ(notes_->marks[13].state, 3);
     vm::composeGrandStaffAccidentals(vm::currentStaffView(), 1, 0, *signs_);
-    ASSERT_EQ(signs_->count, 3);
+    ASSERT_EQ(signs_->count, 2);
     EXPECT_EQ(signs_->marks[0].picture, 52);  // natural, kind 2
-    EXPECT_EQ(signs_->marks[1].picture, 47);  // flat, kind 3 -> 0
-    EXPECT_EQ(signs_->marks[2].picture, 45);  // sharp, kind 1
+    EXPECT_EQ(signs_->marks[1].picture, 47);  // flat, kind 3 gives the kind-0 sign
+    note(13).syllable = "1";
+    vm::composeGrandStaffAccidentals(vm::currentStaffView(), 1, 0, *signs_);
+    EXPECT_EQ(signs_->marks[1].picture, 48);
 }
 
 TEST_F(StaffLayers, GrandStaffAccidentalQuadHangsFromItsTopLeftCorner) {
@@ -615,7 +631,7 @@ TEST_F(StaffLayers, GrandStaffAccidentalQuadHangsFromItsTopLeftCorner) {
     // No test against the page's right edge.
     vm::viewTimeSpan = 100;
     vm::composeGrandStaffAccidentals(vm::currentStaffView(), 1, 0, *signs_);
-    EXPECT_EQ(signs_->count, 3);
+    EXPECT_EQ(signs_->count, 2);
 }
 
 TEST_F(StaffLayers, GrandStaffNotesHeadsAtTheUnroundedX) {
@@ -642,7 +658,7 @@ TEST_F(StaffLayers, GrandStaffBeamsAtTheScoresTimes) {
     // and the sixteenth kinds draw nothing.
     std::vector<int32_t> indices;
     for (const vm::GrandBeamBar& bar : *grandBeams_) indices.push_back(bar.index);
-    EXPECT_EQ(indices, (std::vector<int32_t>{1, 3, 6, 12}));
+    EXPECT_EQ(indices, (std::vector<int32_t>{1, 3, 6, 13}));
     const vm::GrandBeamBar& first = grandBeams_->marks[0];
     EXPECT_DOUBLE_EQ(first.left, 500 * double(vm::pixelsPerMs) + 246 + 25);
     EXPECT_DOUBLE_EQ(first.right, (500 + note(1).lengthMs) * double(vm::pixelsPerMs) + 246);

@@ -3,10 +3,10 @@
 //
 //   bar 1: C4 quarter, D4 E4 F4(natural) eighth triplet beamed 1-3-7,
 //          G4 dotted quarter tied to G4 eighth
-//   bar 2: A4 dotted eighth + B4 sixteenth (1-8), C5 B4 Bb4 sixteenths
-//          (2-5-8), sixteenth rest, A4 eighth G#4 A4 sixteenths (1-6-8),
-//          quarter rest; double bar
-//   bar 3: B4 half, C5 quarter (hidden), D5 quarter
+//   bar 2: A4 dotted eighth + B4 sixteenth (1-8), C5 B4 A4 sixteenths
+//          (2-5-8), sixteenth rest, quarter rest, Bb4 eighth A4 G4
+//          sixteenths (1-6-8); double bar
+//   bar 3: B4 half, C#5 quarter (hidden), D5 quarter
 //   bar 4: C5 dotted half (accent), B4 A4 dotted sixteenths and G4 sixteenth
 //          under a slur
 //   bar 5: G4 whole
@@ -58,14 +58,14 @@ inline constexpr std::array<WrittenNote, 24> kFixtureNotes{{
     {'B', B4, 4, ' ', 0, 8},
     {'C', C5, 4, ' ', 0, 2},
     {'B', B4, 4, ' ', 0, 5},
-    {'B', B4, 4, '_', -5, 8},
-    {'r', B4, 4},
-    {'A', A4, 8, ' ', 0, 1},
-    {'G', G4, 4, '^', 5, 6},
     {'A', A4, 4, ' ', 0, 8},
+    {'r', B4, 4},
     {'r', B4, 16},
+    {'B', B4, 8, '_', -5, 1},
+    {'A', A4, 4, ' ', 0, 6},
+    {'G', G4, 4, ' ', 0, 8},
     {'B', B4, 32, ' ', 0, 0, 0, 2},
-    {'C', C5, 16, ' ', 0, 0, 0, 0, ' ', true},
+    {'C', C5, 16, '^', 5, 0, 0, 0, ' ', true},
     {'D', D5, 16},
     {'C', C5, 48, ' ', 0, 0, 0, 1, 'L'},
     {'B', B4, 6},
@@ -144,7 +144,7 @@ inline void loadFixtureSong() {
     group(1, 3, 3);
     group(6, 7, 7);
     group(8, 10, 8);
-    group(12, 14, 12);
+    group(13, 15, 13);
     auto arc = [](int32_t first, int32_t last) {
         for (int32_t k = first; k <= last; ++k) {
             vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(k)];
