@@ -163,6 +163,7 @@ TEST(PartShades, ShadeTheBandOutsideTheCurrentPart) {
     const vm::PartShades late = vm::partShades(vm::currentStaffView(), 16, 23);
     EXPECT_FALSE(late.before.shown);
     EXPECT_FALSE(late.after.shown);
+    staff_test::unloadFixtureSong();
 }
 
 // ---- Beams ----
@@ -208,7 +209,7 @@ TEST(BeamRules, LineThroughTheHighestHeadWithTheOuterNotesSlope) {
 class StaffLayers : public ::testing::Test {
 protected:
     void SetUp() override { loadFixtureSong(); }
-    void TearDown() override { vm::resetSongTables(); }
+    void TearDown() override { staff_test::unloadFixtureSong(); }
 
     const vm::BeamMark& beamOf(int32_t index) {
         for (const vm::BeamMark& m : *beams_)

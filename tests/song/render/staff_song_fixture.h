@@ -166,6 +166,13 @@ inline void loadFixtureSong() {
     vm::melodyCursor = 0;
 }
 
+// Leaves the song state as the tests found it.
+inline void unloadFixtureSong() {
+    vm::resetSongTables();
+    vm::resetSharedState();
+    vm::currentNoteIndex = -1;
+}
+
 // Plays notes 0..last on time (each started at its start plus the song's
 // start time); note last is the current note.
 inline void playThrough(int32_t last) {

@@ -104,8 +104,7 @@ protected:
         glDisable(GL_DEPTH_TEST);
         vm::setStopHandler(nullptr);
         copy_.reset();
-        vm::resetSongTables();
-        vm::resetSharedState();
+        staff_test::unloadFixtureSong();
     }
 
     // The staff layers in the song screens' order.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "media/media_tables.h"
+#include "music/current_note.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "song/render/song_notes.h"
@@ -52,6 +53,7 @@ protected:
         }
         vm::resetSongOptions();
         vm::resetSongTables();
+        vm::currentNoteIndex = -1;
         testing_support::clearGlWindow();
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
