@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <memory>
 
-#include "music/current_note.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
+#include "song/engine/song_clock.h"
 #include "song/render/beams_and_arcs.h"
 #include "song/render/grand_staff.h"
 #include "song/render/song_notes.h"
@@ -55,11 +55,11 @@ void loadDenseSong() {
     // In the middle of the second page: notes 0..95 sung on time.
     const int32_t current = kPageNotes + kPageNotes / 2 - 1;
     for (int32_t i = 0; i <= current; ++i) vm::melodyNotes[static_cast<std::size_t>(i)].playedAt = i * kSixteenthMs;
-    vm::currentNoteIndex = current;
+    vm::songClock.currentNoteIndex = current;
     vm::melodyCursor = current + 1;
-    vm::songStartTime = 0;
-    vm::pageStartTime = kPageNotes * kSixteenthMs;
-    vm::displayOriginTime = vm::pageStartTime + vm::melodyNotes[kPageNotes].x;
+    vm::songClock.songStartTime = 0;
+    vm::songClock.pageStartTime = kPageNotes * kSixteenthMs;
+    vm::songClock.displayOriginTime = vm::songClock.pageStartTime + vm::melodyNotes[kPageNotes].x;
 }
 
 struct Lists {

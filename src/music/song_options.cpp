@@ -36,9 +36,6 @@ int32_t clickPathCursor = 0;
 int32_t melodyCursor = 0;
 int32_t chordCursor = 0;
 int32_t songTimeMs = 0;
-int32_t songStartTime = 0;
-int32_t pageStartTime = 0;
-int32_t displayOriginTime = 0;
 int32_t currentChordIndex = 0;
 int32_t judgedBlockCount = 0;
 int32_t drawnNoteIndex = 0;
@@ -46,6 +43,7 @@ bool songHeld = false;
 bool keyPrefersFlats = false;
 int32_t exerciseType = 0;
 double exerciseValue = 1.0;
+std::array<int32_t, kExercisePointCount> exercisePoints{};
 
 void resetSongOptions() {
     beatDurationMs = 1050.0;
@@ -70,10 +68,10 @@ void resetSongOptions() {
     trainingsMode = 0;
     clickPathCursor = melodyCursor = chordCursor = 0;
     songTimeMs = currentChordIndex = judgedBlockCount = drawnNoteIndex = 0;
-    songStartTime = pageStartTime = displayOriginTime = 0;
     songHeld = keyPrefersFlats = false;
     exerciseType = 0;
     exerciseValue = 1.0;
+    exercisePoints = {};
 }
 
 }  // namespace vm

@@ -1,7 +1,7 @@
 #include "song/render/staff_view.h"
 
-#include "music/current_note.h"
 #include "music/song_options.h"
+#include "song/engine/song_clock.h"
 
 namespace vm {
 
@@ -15,7 +15,8 @@ double xAtTime(int64_t captureTime, int32_t shift, const StaffView& view) {
 }  // namespace
 
 StaffView currentStaffView() {
-    return {currentNoteIndex, songStartTime, pageStartTime, displayOriginTime, viewTimeSpan, pixelsPerMs, staffNotesX};
+    return {songClock.currentNoteIndex, songClock.songStartTime, songClock.pageStartTime, songClock.displayOriginTime,
+            viewTimeSpan,           pixelsPerMs,           staffNotesX};
 }
 
 double playedX(const SongNote& note, const StaffView& view) { return xAtTime(note.playedAt, note.x, view); }

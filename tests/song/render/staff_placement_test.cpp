@@ -27,10 +27,10 @@ vm::SongNote& note(int32_t k) { return vm::melodyNotes[static_cast<std::size_t>(
 
 // Where the score puts note k (or where it started), made whole half to even.
 int32_t expectedX(double captureTime, int32_t k) {
-    const double offset = captureTime + note(k).x - vm::displayOriginTime;
+    const double offset = captureTime + note(k).x - vm::songClock.displayOriginTime;
     return static_cast<int32_t>(std::nearbyint(offset * static_cast<double>(vm::pixelsPerMs) + vm::staffNotesX));
 }
-int32_t scheduledAt(int32_t k) { return expectedX(note(k).startMs + vm::songStartTime, k); }
+int32_t scheduledAt(int32_t k) { return expectedX(note(k).startMs + vm::songClock.songStartTime, k); }
 int32_t playedAt(int32_t k) { return expectedX(note(k).playedAt, k); }
 
 template <typename List>
@@ -159,7 +159,7 @@ TEST(PartShades, ShadeTheBandOutsideTheCurrentPart) {
     EXPECT_EQ(vm::partShades(view, 4, 5).before.right, 245 + 198);
 
     // An inner edge past the page's right end draws no shade.
-    vm::displayOriginTime = -4000;
+    vm::songClock.displayOriginTime = -4000;
     const vm::PartShades late = vm::partShades(vm::currentStaffView(), 16, 23);
     EXPECT_FALSE(late.before.shown);
     EXPECT_FALSE(late.after.shown);
@@ -415,7 +415,7 @@ TEST_F(StaffLayers, BeforeTheFirstNoteEverythingIsComing) {
 TEST_F(StaffLayers, SungNotesKeepTheirPlaceWhileTheSongWaits) {
     playThrough(5);
     note(3).playedAt += 40;  // sung a little late
-    vm::songStartTime = 300; // then the song waited 300 ms for a hit
+    vm::songClock.songStartTime = 300; // then the song waited 300 ms for a hit
     vm::composeSongNotes(vm::currentStaffView(), false, *notes_);
     for (int32_t k = 0; k < 5; ++k) {
         EXPECT_EQ(notes_->marks[static_cast<std::size_t>(k)].state, 2) << k;
@@ -446,7 +446,7 @@ TEST_F(StaffLayers, HiddenNotesShowOnlyTheirCoverUntilSung) {
     EXPECT_EQ(notes_->marks[1].kind, vm::NoteMarkKind::cover);
     EXPECT_EQ(notes_->marks[1].wholeX, scheduledAt(17));
     // Current (not started): still covered.
-    vm::currentNoteIndex = 17;
+    vm::songClock.currentNoteIndex = 17;
     vm::composeSongNotes(vm::currentStaffView(), false, *notes_);
     EXPECT_EQ(notes_->marks[1].kind, vm::NoteMarkKind::cover);
     // Sung: shown like any other note.
@@ -458,14 +458,14 @@ TEST_F(StaffLayers, HiddenNotesShowOnlyTheirCoverUntilSung) {
 
 TEST_F(StaffLayers, TheSongEndedAndTheEmptySong) {
     playThrough(23);
-    vm::currentNoteIndex = vm::melodyNoteCount;
+    vm::songClock.currentNoteIndex = vm::melodyNoteCount;
     turnPageTo(16);
     vm::composeSongNotes(vm::currentStaffView(), false, *notes_);
     ASSERT_EQ(notes_->count, 8);
     for (const vm::NoteMark& m : *notes_) EXPECT_EQ(m.state, 2) << m.index;
 
     vm::melodyNoteCount = 0;
-    vm::currentNoteIndex = -1;
+    vm::songClock.currentNoteIndex = -1;
     vm::composeSongNotes(vm::currentStaffView(), false, *notes_);
     EXPECT_EQ(notes_->count, 0);
 }
@@ -553,7 +553,7 @@ TEST_F(StaffLayers, BarLinesByRunAndTheFinalBar) {
 
     // A bar line on the last started note, not yet started: its own colour
     // at the written place.
-    vm::currentNoteIndex = 6;
+    vm::songClock.currentNoteIndex = 6;
     vm::composeBarLines(vm::currentStaffView(), 7, {}, *bars_);
     EXPECT_EQ(bars_->marks[0], (vm::BarMark{6, 1, scheduledAt(6), false}));
 
@@ -653,7 +653,7 @@ TEST_F(StaffLayers, GrandStaffNotesHeadsAtTheUnroundedX) {
 }
 
 TEST_F(StaffLayers, GrandStaffBeamsAtTheScoresTimes) {
-    vm::displayOriginTime = 777;  // not read by the grand staff's beams
+    vm::songClock.displayOriginTime = 777;  // not read by the grand staff's beams
     vm::composeGrandStaffBeams(vm::currentStaffView(), 1, *grandBeams_);
     // Kind 1 from its stem to its own end, kind 7 into its stem; the middle
     // and the sixteenth kinds draw nothing.
@@ -670,7 +670,7 @@ TEST_F(StaffLayers, GrandStaffBeamsAtTheScoresTimes) {
 }
 
 TEST_F(StaffLayers, GrandStaffNowLineFollowsTheLastStartedNotesShift) {
-    vm::displayOriginTime = 100;
+    vm::songClock.displayOriginTime = 100;
     EXPECT_DOUBLE_EQ(vm::grandStaffNowLineX(vm::currentStaffView(), 2100, 0), 2000 * double(vm::pixelsPerMs) + 246);
     EXPECT_DOUBLE_EQ(vm::grandStaffNowLineX(vm::currentStaffView(), 2100, 7),
                      (2000 + 150) * double(vm::pixelsPerMs) + 246);

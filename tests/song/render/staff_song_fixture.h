@@ -23,9 +23,9 @@
 
 #include "app/program_reset.h"
 #include "core/program_state.h"
-#include "music/current_note.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
+#include "song/engine/song_clock.h"
 #include "song/render/staff_view.h"
 
 namespace staff_test {
@@ -97,6 +97,7 @@ inline void setLedgerLines(vm::SongNote& note) {
 inline void loadFixtureSong() {
     vm::resetSharedState();
     vm::resetSongTables();
+    vm::songClock = {};
     vm::beatDurationMs = 500;
     vm::songKey = 6;
     vm::meterNumerator = 4;
@@ -162,7 +163,7 @@ inline void loadFixtureSong() {
     end.barLine = 3;
     end.lengthUnits = 0;
     vm::melodyNoteCount = static_cast<int32_t>(count);
-    vm::currentNoteIndex = -1;
+    vm::songClock.currentNoteIndex = -1;
     vm::melodyCursor = 0;
 }
 
@@ -170,7 +171,7 @@ inline void loadFixtureSong() {
 inline void unloadFixtureSong() {
     vm::resetSongTables();
     vm::resetSharedState();
-    vm::currentNoteIndex = -1;
+    vm::songClock = {};
 }
 
 // Plays notes 0..last on time (each started at its start plus the song's
@@ -178,9 +179,9 @@ inline void unloadFixtureSong() {
 inline void playThrough(int32_t last) {
     for (int32_t k = 0; k <= last; ++k) {
         vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(k)];
-        n.playedAt = n.startMs + vm::songStartTime;
+        n.playedAt = n.startMs + vm::songClock.songStartTime;
     }
-    vm::currentNoteIndex = last;
+    vm::songClock.currentNoteIndex = last;
     vm::melodyCursor = last + 1;
 }
 
@@ -188,8 +189,8 @@ inline void playThrough(int32_t last) {
 // note's start, its x origin shifted by the note's bar room.
 inline void turnPageTo(int32_t firstNote) {
     const vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(firstNote)];
-    vm::pageStartTime = n.startMs + vm::songStartTime;
-    vm::displayOriginTime = vm::pageStartTime + n.x;
+    vm::songClock.pageStartTime = n.startMs + vm::songClock.songStartTime;
+    vm::songClock.displayOriginTime = vm::songClock.pageStartTime + n.x;
 }
 
 }  // namespace staff_test

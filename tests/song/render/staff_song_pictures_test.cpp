@@ -68,7 +68,7 @@ void setMoment(const Moment& m) {
         case 0:
             if (secondPage) {
                 staff_test::playThrough(15);
-                vm::currentNoteIndex = 16;
+                vm::songClock.currentNoteIndex = 16;
             }
             break;
         case 1:
@@ -76,7 +76,7 @@ void setMoment(const Moment& m) {
             break;
         default:
             staff_test::playThrough(secondPage ? 23 : 16);
-            vm::currentNoteIndex += 1;
+            vm::songClock.currentNoteIndex += 1;
             break;
     }
     if (secondPage) staff_test::turnPageTo(staff_test::kSecondPageFirstNote);

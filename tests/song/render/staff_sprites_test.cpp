@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "media/media_tables.h"
-#include "music/current_note.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
+#include "song/engine/song_clock.h"
 #include "song/render/song_notes.h"
 #include "song/render/staff_sprites.h"
 #include "support/gl_window.h"
@@ -53,7 +53,8 @@ protected:
         }
         vm::resetSongOptions();
         vm::resetSongTables();
-        vm::currentNoteIndex = -1;
+        vm::songClock = {};
+        vm::songClock.currentNoteIndex = -1;
         testing_support::clearGlWindow();
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
