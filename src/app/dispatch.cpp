@@ -13,6 +13,9 @@
 #include "screens/lesson_overview.h"
 #include "screens/user_screen.h"
 #include "screens/installation_screen.h"
+#include "statistics/statistics_overview.h"
+#include "statistics/statistics_pages.h"
+#include "statistics/timeline_statistics.h"
 
 namespace vm {
 
@@ -51,6 +54,18 @@ constexpr ScreenHandlers kSongInformationHandlers{
 constexpr ScreenHandlers kSongSampleHandlers{
     song_sample::drawSongSample,  song_sample::songSampleKeyboard, song_sample::songSampleSpecialKey,
     song_sample::songSampleMouse, song_sample::songSampleMotion,   song_sample::songSamplePassiveMotion};
+constexpr ScreenHandlers kStatisticsPagesHandlers{
+    statistics_pages::drawStatisticsPages,   statistics_pages::statisticsPagesKeyboard,
+    statistics_pages::statisticsPagesSpecialKey, statistics_pages::statisticsPagesMouse,
+    statistics_pages::statisticsPagesMotion, statistics_pages::statisticsPagesPassiveMotion};
+constexpr ScreenHandlers kStatisticsOverviewHandlers{
+    statistics_overview::drawStatisticsOverview,   statistics_overview::statisticsOverviewKeyboard,
+    statistics_overview::statisticsOverviewSpecialKey, statistics_overview::statisticsOverviewMouse,
+    statistics_overview::statisticsOverviewMotion, statistics_overview::statisticsOverviewPassiveMotion};
+constexpr ScreenHandlers kTimelineStatisticsHandlers{
+    timeline_statistics::drawTimelineStatistics,   timeline_statistics::timelineStatisticsKeyboard,
+    timeline_statistics::timelineStatisticsSpecialKey, timeline_statistics::timelineStatisticsMouse,
+    timeline_statistics::timelineStatisticsMotion, timeline_statistics::timelineStatisticsPassiveMotion};
 constexpr ScreenHandlers kLessonLoaderHandlers{loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
@@ -74,6 +89,12 @@ const ScreenHandlers* screenHandlers(int32_t screen) {
             return &kSongInformationHandlers;
         case songSampleScreen:
             return &kSongSampleHandlers;
+        case statisticsPagesScreen:
+            return &kStatisticsPagesHandlers;
+        case statisticsOverviewScreen:
+            return &kStatisticsOverviewHandlers;
+        case timelineStatisticsScreen:
+            return &kTimelineStatisticsHandlers;
         case loadingScreen:
             return &kLoadingHandlers;
         case failureScreen:

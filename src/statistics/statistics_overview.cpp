@@ -1,0 +1,184 @@
+#include "statistics/statistics_overview.h"
+
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "statistics/overview_grid.h"
+#include "statistics/statistics_look.h"
+#include "statistics/timeline_counters.h"
+#include "ui/message_area.h"
+#include "ui/text_editing.h"
+#include "ui/widget_drawing.h"
+#include "userdata/user_management.h"
+
+namespace vm::statistics_overview {
+
+ScreenUnit unit;
+Widget quitButton;
+
+namespace {
+
+using namespace statistics_look;
+
+constexpr Rgba kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Rgba kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+
+bool isFocused(const Widget& widget) { return focusedWidget == &widget && widget.focused; }
+
+void showKeyAlert(std::string_view firstLine) {
+    setAlertText(firstLine, "to end exercise", "");
+    alertKind = 0;
+}
+
+const OverviewColumn* columnOf(int32_t categoryBase) {
+    for (const OverviewColumn& column : kOverviewColumns)
+        if (column.firstCategory == categoryBase) return &column;
+    return nullptr;
+}
+
+void drawLabels(const UserRecord& record) {
+    for (int32_t d = 0; d < kTimelineDays; d += 3) {
+        const TimelineDay& day = record.timeline[static_cast<std::size_t>(d)];
+        if (isFreeEntry(day)) continue;
+        const OverviewLabel label = overviewLabel(day);
+        const int32_t y = overviewRowY(d);
+        drawText(kFigures, label.date, 35, y);
+        drawText(kFigures, label.hits, 125, y);
+        drawText(kFigures, label.misses, 185, y);
+    }
+}
+
+void drawGrid() {
+    drawText(kText, "Date:", 35, 710);
+    drawText(kText, "Total Attempts", 115, 730);
+    drawText(kText, "Succ", 125, 710);
+    drawText(kText, "Miss", 185, 710);
+    const int32_t recordIndex = findUserIndex(currentUserNumber);
+    const bool hasRecord = recordIndex >= 0 && recordIndex < kUserRecordsSearched;
+    // The labels are the same in every column's pass; they are drawn once.
+    if (hasRecord) drawLabels(users[static_cast<std::size_t>(recordIndex)]);
+    for (std::size_t c = 0; c < kOverviewColumns.size(); ++c) {
+        const OverviewColumn& column = kOverviewColumns[c];
+        drawText(kText, column.upper, column.x, 730);
+        drawText(kText, column.lower, column.x, 710);
+        if (hasRecord) {
+            int32_t rowOffset = 0;
+            for (int32_t d = 0; d < kTimelineDays; ++d)
+                drawOverviewGraph(recordIndex, column.firstCategory, column.x, d, rowOffset);
+        }
+        drawLine(kSeparator, column.x - 6, overviewRowY(0), column.x - 6, separatorTop(c), kDepthFront);
+    }
+    drawLine(kSeparator, kOverviewClosingLineX, overviewRowY(0), kOverviewClosingLineX, 705, kDepthFront);
+}
+
+void drawScreen() {
+    drawUserHeader(755);
+    drawGrid();
+    drawText(kGroupGreen, "Navigation:", 625, 55);
+    drawOutline(kGroupGreen, 620, 18, 1257, 48, kDepthLines);
+    drawText(kText, "Quit Statistcs:", 625, 30);
+}
+
+}  // namespace
+
+void createStatisticsOverviewWidgets() {
+    beginWidgetSetUp(unit);
+    defineWidget(0, quitButton, WidgetKind::button, 775, 839, 26, 44, WidgetState::idle, 1, "Quit", nullptr);
+    unit.widgets = {{&quitButton, kQuit, "return to the lessons choice menu"}};
+    unit.runningPhase = kRunningPhase;
+    unit.frameCounterLimit = kFrameCounterLimit;
+    unit.hooks = {};
+    unit.hooks.enter = [] { moveFocus(&quitButton); };
+    unit.messageArea = MessageAreaVariant::overview;
+    unit.pictureIndex = kPictureTrackProgress;
+    unit.title = "Track Progress";
+    unit.entryHint = {};
+    unit.keyHint = {};
+}
+
+int32_t resolveStatisticsOverviewAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
+
+void statisticsOverviewKeyboard(unsigned char key, int x, int y) {
+    (void)x;
+    (void)y;
+    if (alertIsUp()) {
+        if (key == 13 || key == 27) statisticsOverviewMouse(0, 1, 0, 0);
+        return;
+    }
+    clearAlertLines();
+    if (unit.screenPhase != kRunningPhase || activeInputField != 0) return;
+    if (key != 13) showKeyAlert("Click \"Quit\" or hit <Return>");
+    else if (isFocused(quitButton)) unit.pendingAction = kQuit;
+    else showKeyAlert("Click \"Quit\"");
+}
+
+void statisticsOverviewSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
+void statisticsOverviewMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
+void statisticsOverviewMotion(int x, int y) { templateMotion(unit, x, y); }
+void statisticsOverviewPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
+
+void runStatisticsOverviewAction() {
+    if (unit.deferredAction != 0) {
+        unit.pendingAction = unit.deferredAction;
+        unit.deferredAction = 0;
+    }
+    switch (unit.pendingAction) {
+        case clickOutsideList:
+        case clickOutsideField:
+            // The screen has no text field; an edit that is somehow open here
+            // cannot be ended the way its own screen would.
+            if (textEditActive && activeInputField != 0) stopProgram(0, 9512);
+            break;
+        case kQuit:
+            quitButton.state = WidgetState::idle;
+            dropFocus();
+            unit.screenPhase = 0;
+            currentScreen = lessonMenuScreen;
+            break;
+        default:
+            break;
+    }
+    inputPrompt.clear();
+    unit.pendingAction = 0;
+}
+
+void enterStatisticsOverview() { enterScreen(unit); }
+
+void drawStatisticsOverviewWidgets() { drawWidget(quitButton); }
+
+void drawOverviewGraph(int32_t recordIndex, int32_t categoryBase, int32_t x, int32_t day, int32_t& rowOffset) {
+    const int32_t y = 100 + rowOffset;
+    rowOffset += 6;
+    const OverviewColumn* column = columnOf(categoryBase);
+    if (!column || recordIndex < 0 || recordIndex >= kUserRecordsSearched || day < 0 || day >= kTimelineDays) return;
+    const TimelineDay& entry = users[static_cast<std::size_t>(recordIndex)].timeline[static_cast<std::size_t>(day)];
+    if (isFreeEntry(entry)) return;
+    for (int32_t k = 0; k < column->cells; ++k)
+        drawSuccessBar(x + 8 * k, y, categoryMisses(entry, categoryBase + k), categoryHits(entry, categoryBase + k));
+}
+
+void drawSuccessBar(int32_t x, int32_t y, int32_t misses, int32_t hits) {
+    const SuccessCell cell = successCell(misses, hits);
+    if (!cell.drawn) return;
+    const int32_t split = y + cell.redHeight;
+    if (cell.redHeight > 0) fillRectangle(kRed, x, y, x + kOverviewCellWidth, split, kDepthCells);
+    if (cell.redHeight < kOverviewCellHeight)
+        fillRectangle(kGreen, x, split, x + kOverviewCellWidth, y + kOverviewCellHeight, kDepthCells);
+}
+
+void drawStatisticsOverview() {
+    if (unit.screenPhase == 0) {
+        enterStatisticsOverview();
+        return;
+    }
+    if (unit.pendingAction != 0 || unit.deferredAction != 0) runStatisticsOverviewAction();
+    if (unit.screenPhase == 0) return;  // "Quit" has left the screen
+    beginScreenFrame();
+    drawScreen();
+    drawStatisticsOverviewWidgets();
+    drawOpenList();
+    drawCaret();
+    drawOverviewMessageArea(unit.pictureIndex, unit.title);
+    finishScreenFrame(unit);
+}
+
+}  // namespace vm::statistics_overview
