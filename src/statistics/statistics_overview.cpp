@@ -52,8 +52,10 @@ void drawGrid() {
     drawText(kText, "Total Attempts", 115, 730);
     drawText(kText, "Succ", 125, 710);
     drawText(kText, "Miss", 185, 710);
-    const int32_t recordIndex = findUserIndex(currentUserNumber);
-    const bool hasRecord = recordIndex >= 0 && recordIndex < kUserRecordsSearched;
+    // Without a record (no user signed in) the grid stays empty.
+    const UserRecord* record = userRecordOf(currentUserNumber);
+    const int32_t recordIndex = record ? static_cast<int32_t>(record - users.data()) : -1;
+    const bool hasRecord = recordIndex >= 0;
     // The labels are the same in every column's pass; they are drawn once.
     if (hasRecord) drawLabels(users[static_cast<std::size_t>(recordIndex)]);
     for (std::size_t c = 0; c < kOverviewColumns.size(); ++c) {

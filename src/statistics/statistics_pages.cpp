@@ -46,10 +46,10 @@ void drawRow(const StatisticsRow<Columns>& row, const std::array<int32_t, Column
     drawLine(kSeparator, row.markerX, y, row.markerX, y + 20, kDepthFront);
 }
 
-const UserRecord* signedInRecord() {
-    const int32_t index = findUserIndex(currentUserNumber);
-    if (index < 0 || index >= kUserRecordsSearched) return nullptr;
-    return &users[static_cast<std::size_t>(index)];
+// The record index of the signed-in user, -1 when no record holds the number.
+int32_t signedInRecordIndex() {
+    const UserRecord* record = userRecordOf(currentUserNumber);
+    return record ? static_cast<int32_t>(record - users.data()) : -1;
 }
 
 void drawNoteHeaders() {
@@ -78,20 +78,20 @@ void drawDurationHeaders(bool rests) {
 }
 
 void drawPageTable() {
-    const UserRecord* record = signedInRecord();
     // Without a record (no user signed in) the page shows its headers only.
-    const int32_t recordIndex = record ? findUserIndex(currentUserNumber) : -1;
+    const int32_t recordIndex = signedInRecordIndex();
+    const bool hasRecord = recordIndex >= 0;
     int32_t rowOffset = 0;
     if (statisticsPage <= kLastNotePage) {
         drawNoteHeaders();
-        if (!record) return;
+        if (!hasRecord) return;
         const int32_t first = firstNoteOfPage(statisticsPage);
         for (int32_t note = first; note < first + kNotesPerPage; ++note)
             drawNoteStatisticsPage(recordIndex, note, rowOffset);
     } else {
         const bool rests = statisticsPage == kRestDurationPage;
         drawDurationHeaders(rests);
-        if (!record) return;
+        if (!hasRecord) return;
         for (int32_t duration = 0; duration < kDurationRows; ++duration) {
             if (rests) drawRestDurationPage(recordIndex, duration, rowOffset);
             else drawNoteDurationPage(recordIndex, duration, rowOffset);
