@@ -17,6 +17,9 @@
 #include "support/temp_folder.h"
 #include "screens/installation_screen.h"
 #include "app/program_reset.h"
+#include "statistics/statistics_overview.h"
+#include "statistics/statistics_pages.h"
+#include "statistics/timeline_statistics.h"
 
 namespace {
 
@@ -41,7 +44,11 @@ constexpr DispatchRow kDispatchTable[] = {
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
-    {21, 146, "none"},
+    {21, 140, "none"},
+    {141, 141, "statistics pages"},
+    {142, 142, "statistics overview"},
+    {143, 143, "timeline statistics"},
+    {144, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
@@ -87,6 +94,18 @@ const HandlerSet kHandlerSets[] = {
      {vm::song_sample::drawSongSample, vm::song_sample::songSampleKeyboard, vm::song_sample::songSampleSpecialKey,
       vm::song_sample::songSampleMouse, vm::song_sample::songSampleMotion,
       vm::song_sample::songSamplePassiveMotion}},
+    {"statistics pages",
+     {vm::statistics_pages::drawStatisticsPages, vm::statistics_pages::statisticsPagesKeyboard,
+      vm::statistics_pages::statisticsPagesSpecialKey, vm::statistics_pages::statisticsPagesMouse,
+      vm::statistics_pages::statisticsPagesMotion, vm::statistics_pages::statisticsPagesPassiveMotion}},
+    {"statistics overview",
+     {vm::statistics_overview::drawStatisticsOverview, vm::statistics_overview::statisticsOverviewKeyboard,
+      vm::statistics_overview::statisticsOverviewSpecialKey, vm::statistics_overview::statisticsOverviewMouse,
+      vm::statistics_overview::statisticsOverviewMotion, vm::statistics_overview::statisticsOverviewPassiveMotion}},
+    {"timeline statistics",
+     {vm::timeline_statistics::drawTimelineStatistics, vm::timeline_statistics::timelineStatisticsKeyboard,
+      vm::timeline_statistics::timelineStatisticsSpecialKey, vm::timeline_statistics::timelineStatisticsMouse,
+      vm::timeline_statistics::timelineStatisticsMotion, vm::timeline_statistics::timelineStatisticsPassiveMotion}},
     {"quit", {vm::quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr}},
 };
 
