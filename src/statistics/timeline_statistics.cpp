@@ -162,10 +162,9 @@ void openExportForm() {
 }
 
 void leaveScreen() {
-    if (textEditActive) {
-        endEditUnchecked();
-        textEditActive = false;
-    }
+    // Quit cannot be reached while an edit or the list is open; should it be,
+    // neither is left behind for the next screen.
+    if (textEditActive) endEditUnchecked();
     if (dropDownOpen) closeInstrumentList();
     quitButton.state = WidgetState::idle;
     dropFocus();

@@ -47,6 +47,12 @@ int countColour(const harness::Image& image, int x, int yUp, int width, int heig
 constexpr harness::Rgb kRed{255, 0, 0};
 constexpr harness::Rgb kGreen{0, 255, 0};
 constexpr harness::Rgb kWhite{255, 255, 255};
+// The widget toolkit's colours the form's steps are told by.
+constexpr harness::Rgb kEditingField{153, 153, 230};
+constexpr harness::Rgb kIdleWidget{153, 204, 128};
+constexpr harness::Rgb kHoveredItem{153, 204, 230};
+constexpr harness::Rgb kListBacking{153, 76, 128};
+constexpr harness::Rgb kChosenToggleFrame{51, 102, 204};
 
 // What each screen shows that the others do not.
 bool isUserSelection(const harness::Image& i) {
@@ -148,6 +154,30 @@ protected:
         return std::nullopt;
     }
 
+    // Waits until the window shows what the next step needs; a frame of the
+    // program may take long under the sanitizers on a busy machine.
+    template <typename Shows>
+    static bool waitUntil(const harness::Program& program, Shows shows, std::chrono::seconds timeout = 15s) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            if (auto shot = program.screenshot(); shot && shows(*shot)) return true;
+            std::this_thread::sleep_for(30ms);
+        }
+        return false;
+    }
+    static bool showsColour(const harness::Image& i, int x, int yUp, harness::Rgb colour) {
+        return countColour(i, x, yUp, 1, 1, colour) == 1;
+    }
+    // A click that changes what a box of the window shows, and the wait for it.
+    static bool clickAndWaitForChange(const harness::Program& program, int x, int yUp, int boxX, int boxY, int boxWidth,
+                                      int boxHeight) {
+        const auto before = program.screenshot();
+        if (!before) return false;
+        const std::vector<uint8_t> old = region(*before, boxX, boxY, boxWidth, boxHeight);
+        program.click(x, top(yUp));
+        return waitUntil(program, [&](const harness::Image& i) { return region(i, boxX, boxY, boxWidth, boxHeight) != old; });
+    }
+
     static void clickAt(const harness::Program& program, int x, int yUp) {
         program.click(x, top(yUp));
         std::this_thread::sleep_for(150ms);
@@ -236,7 +266,8 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         EXPECT_GT(countDarkPixels(*table, 255, 198, 100, 14), 10) << "Sing_480_2";
         EXPECT_EQ(countDarkPixels(*table, 35, 218, 200, 14), 0) << "one day only";
         tableRow = region(*table, 25, 200, 958, 17);
-        for (int page = 2; page <= 12; ++page) clickAt(program, 890, 135);  // "Next Page"
+        for (int page = 2; page <= 12; ++page)  // "Next Page": the column labels change
+            ASSERT_TRUE(clickAndWaitForChange(program, 890, 135, 255, 648, 700, 14)) << "page " << page;
         auto notes = waitForScreen(
             program, [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
             "timeline-page-12");
@@ -245,20 +276,26 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
 
         // ---- The export form, by the keyboard path, and the save dialog.
         clickAt(program, 497, 115);  // "Export"
-        ASSERT_TRUE(waitForScreen(program, isExportForm, "export-form"));
+        ASSERT_TRUE(waitForScreen(
+            program, [](const harness::Image& i) { return isExportForm(i) && showsColour(i, 150, 510, kEditingField); },
+            "export-form"));
         key(program, "BackSpace");
         type(program, "34");
         key(program, "Return");  // the age; the instrument list opens
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 254, 300, kListBacking); }));
         program.moveMouse(355, top(431));  // over "Voice"
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 300, 431, kHoveredItem); }));
         program.saveScreenshot(artifact("export-form-list"));
         key(program, "Return");  // "Voice", and the years field
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 612, 470, kEditingField); }));
         key(program, "BackSpace");
         type(program, "12");
         key(program, "Return");
-        clickAt(program, 222, 535);  // "Female"
-        clickAt(program, 64, 409);   // report type 1
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 612, 470, kIdleWidget); }));
+        program.click(222, top(535));  // "Female"
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 191, 530, kChosenToggleFrame); }));
+        program.click(64, top(409));  // report type 1: a cross
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return countDarkPixels(i, 60, 405, 8, 8) > 0; }));
         ASSERT_TRUE(waitForScreen(program, isExportForm, "export-form-filled"));
         clickAt(program, 497, 115);  // "Export"
         answerDialog(program, "Save TimeLineStatistics-File as", exportPath, false);
@@ -310,7 +347,8 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         auto table = waitForScreen(program, isTimelineTable, "second-timeline-page-1");
         ASSERT_TRUE(table);
         EXPECT_TRUE(region(*table, 25, 200, 958, 17) == tableRow) << "the first row differs from the exporting installation's";
-        for (int page = 2; page <= 12; ++page) clickAt(program, 890, 135);
+        for (int page = 2; page <= 12; ++page)
+            ASSERT_TRUE(clickAndWaitForChange(program, 890, 135, 255, 648, 700, 14)) << "page " << page;
         auto notes = waitForScreen(
             program, [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
             "second-timeline-page-12");
