@@ -105,9 +105,15 @@ protected:
     // day of results from singing lesson 3 (category 0) and note recognition
     // lesson 69 (category 67), and pitch statistics of her C4 sung a half
     // step sharp on average, as those exercises record them.
-    static void seed(const harness::TempDataHome& home, bool trained) {
-        home.makeFolder("ResourceFiles");
-        ASSERT_TRUE(testing_support::writeTestDataFolder(home.dataFolder()));
+    // The pictures and sounds of a folder seeded before are copied.
+    static void seed(const harness::TempDataHome& home, bool trained, const harness::TempDataHome* picturesFrom = nullptr) {
+        if (picturesFrom) {
+            std::filesystem::create_directories(home.dataFolder());
+            std::filesystem::copy(picturesFrom->dataFolder(), home.dataFolder(), std::filesystem::copy_options::recursive);
+        } else {
+            home.makeFolder("ResourceFiles");
+            ASSERT_TRUE(testing_support::writeTestDataFolder(home.dataFolder()));
+        }
         vm::dataFolder = home.dataFolder();
         vm::createScoreFile();
         vm::createUsersFile("Teacher", "Secret+Word 1");
@@ -330,7 +336,7 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
     EXPECT_EQ(lines[11], "0\r");
 
     // ---- A second installation imports the file for its own Anna.
-    seed(second, false);
+    seed(second, false, &first);
     {
         harness::Program program(second.path(), {{"GSETTINGS_BACKEND", "memory"}});
         ASSERT_NE(program.findWindow(), 0u) << program.log();
