@@ -80,6 +80,33 @@ void drawScreen() {
     drawText(kText, "Quit Statistcs:", 625, 30);
 }
 
+void overviewKeyboard(unsigned char key) {
+    if (activeInputField != 0) return;
+    if (key != kReturnKey) showKeyAlert("Click \"Quit\" or hit <Return>");
+    else if (isFocused(quitButton)) unit.pendingAction = kQuit;
+    else showKeyAlert("Click \"Quit\"");
+}
+
+// The template's end of an edit (a click away from the field): the screen
+// has no text field, and an edit somehow open here cannot be ended the way
+// its own screen would.
+bool endEditing(int32_t action) {
+    if ((action == clickOutsideList || action == clickOutsideField) && textEditActive && activeInputField != 0)
+        stopProgram(0, 9512);
+    return false;
+}
+
+void runOwnAction(int32_t action) {
+    if (action == kQuit) {
+        quitButton.state = WidgetState::idle;
+        dropFocus();
+        unit.screenPhase = 0;
+        currentScreen = lessonMenuScreen;
+    }
+    inputPrompt.clear();
+    unit.pendingAction = 0;
+}
+
 }  // namespace
 
 void createStatisticsOverviewWidgets() {
@@ -89,63 +116,17 @@ void createStatisticsOverviewWidgets() {
     unit.runningPhase = kRunningPhase;
     unit.frameCounterLimit = kFrameCounterLimit;
     unit.hooks = {};
+    unit.hooks.runAction = runOwnAction;
+    unit.hooks.runTemplateCode = endEditing;
+    unit.hooks.keyboard = overviewKeyboard;
     unit.hooks.enter = [] { moveFocus(&quitButton); };
+    unit.hooks.drawContent = drawScreen;
     unit.messageArea = MessageAreaVariant::overview;
     unit.pictureIndex = kPictureTrackProgress;
     unit.title = "Track Progress";
     unit.entryHint = {};
     unit.keyHint = {};
 }
-
-int32_t resolveStatisticsOverviewAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-
-void statisticsOverviewKeyboard(unsigned char key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (alertIsUp()) {
-        if (key == 13 || key == 27) statisticsOverviewMouse(0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-    if (unit.screenPhase != kRunningPhase || activeInputField != 0) return;
-    if (key != 13) showKeyAlert("Click \"Quit\" or hit <Return>");
-    else if (isFocused(quitButton)) unit.pendingAction = kQuit;
-    else showKeyAlert("Click \"Quit\"");
-}
-
-void statisticsOverviewSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
-void statisticsOverviewMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-void statisticsOverviewMotion(int x, int y) { templateMotion(unit, x, y); }
-void statisticsOverviewPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-
-void runStatisticsOverviewAction() {
-    if (unit.deferredAction != 0) {
-        unit.pendingAction = unit.deferredAction;
-        unit.deferredAction = 0;
-    }
-    switch (unit.pendingAction) {
-        case clickOutsideList:
-        case clickOutsideField:
-            // The screen has no text field; an edit that is somehow open here
-            // cannot be ended the way its own screen would.
-            if (textEditActive && activeInputField != 0) stopProgram(0, 9512);
-            break;
-        case kQuit:
-            quitButton.state = WidgetState::idle;
-            dropFocus();
-            unit.screenPhase = 0;
-            currentScreen = lessonMenuScreen;
-            break;
-        default:
-            break;
-    }
-    inputPrompt.clear();
-    unit.pendingAction = 0;
-}
-
-void enterStatisticsOverview() { enterScreen(unit); }
-
-void drawStatisticsOverviewWidgets() { drawWidget(quitButton); }
 
 void drawOverviewGraph(int32_t recordIndex, int32_t categoryBase, int32_t x, int32_t day, int32_t& rowOffset) {
     const int32_t y = 100 + rowOffset;
@@ -165,22 +146,6 @@ void drawSuccessBar(int32_t x, int32_t y, int32_t misses, int32_t hits) {
     if (cell.redHeight > 0) fillRectangle(kRed, x, y, x + kOverviewCellWidth, split, kDepthCells);
     if (cell.redHeight < kOverviewCellHeight)
         fillRectangle(kGreen, x, split, x + kOverviewCellWidth, y + kOverviewCellHeight, kDepthCells);
-}
-
-void drawStatisticsOverview() {
-    if (unit.screenPhase == 0) {
-        enterStatisticsOverview();
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runStatisticsOverviewAction();
-    if (unit.screenPhase == 0) return;  // "Quit" has left the screen
-    beginScreenFrame();
-    drawScreen();
-    drawStatisticsOverviewWidgets();
-    drawOpenList();
-    drawCaret();
-    drawOverviewMessageArea(unit.pictureIndex, unit.title);
-    finishScreenFrame(unit);
 }
 
 }  // namespace vm::statistics_overview

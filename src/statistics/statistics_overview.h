@@ -16,27 +16,17 @@ inline constexpr int32_t kRunningPhase = 1;
 inline constexpr int32_t kFrameCounterLimit = 190;
 inline constexpr int32_t kQuit = 27;
 
+// A template unit (registry row 142).
 extern ScreenUnit unit;
 extern Widget quitButton;
 
 // Set-up, called once by the loading screen.
 void createStatisticsOverviewWidgets();
 
-int32_t resolveStatisticsOverviewAction(Widget& widget);
-void statisticsOverviewKeyboard(unsigned char key, int x, int y);
-void statisticsOverviewSpecialKey(int key, int x, int y);
-void statisticsOverviewMouse(int button, int state, int x, int y);
-void statisticsOverviewMotion(int x, int y);
-void statisticsOverviewPassiveMotion(int x, int y);
-
-void runStatisticsOverviewAction();
-void enterStatisticsOverview();
-void drawStatisticsOverviewWidgets();
 // The part of entry `day`'s row in the column whose first category is
 // categoryBase (its cells from x on), then rowOffset + 6.
 void drawOverviewGraph(int32_t recordIndex, int32_t categoryBase, int32_t x, int32_t day, int32_t& rowOffset);
 // One 7 x 5 cell with its lower left corner at (x, y).
 void drawSuccessBar(int32_t x, int32_t y, int32_t misses, int32_t hits);
-void drawStatisticsOverview();
 
 }  // namespace vm::statistics_overview

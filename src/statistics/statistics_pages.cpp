@@ -120,57 +120,14 @@ void drawScreen() {
     drawText(kText, "Quit Statistcs .....", 470, 208);
 }
 
-}  // namespace
-
-void createStatisticsPagesWidgets() {
-    beginWidgetSetUp(unit);
-    defineWidget(0, previousPageButton, WidgetKind::button, 660, 790, 230, 248, WidgetState::idle, 1, "PreviousPage",
-                 nullptr);
-    defineWidget(0, nextPageButton, WidgetKind::button, 820, 950, 230, 248, WidgetState::idle, 1, "NextPage",
-                 &previousPageButton);
-    defineWidget(0, quitButton, WidgetKind::button, 660, 709, 208, 226, WidgetState::idle, 1, "quit",
-                 &nextPageButton);
-    unit.widgets = {{&previousPageButton, kPreviousPage, "get to the previous statistics page"},
-                    {&nextPageButton, kNextPage, "get to the next statistics page"},
-                    {&quitButton, kQuit, "return to the lessons choice menu"}};
-    unit.runningPhase = kRunningPhase;
-    unit.frameCounterLimit = kFrameCounterLimit;
-    unit.hooks = {};
-    unit.hooks.enter = [] {
-        statisticsPage = 1;
-        moveFocus(&quitButton);
-    };
-    unit.pictureIndex = kPictureTrends;
-    unit.title = "Recognize Trends";
-    unit.entryHint = {};
-    unit.keyHint = {};
+// Return with the focus on "quit" leaves; no other key does anything.
+void pagesKeyboard(unsigned char key) {
+    if (activeInputField != 0) return;
+    if (key == kReturnKey && isFocused(quitButton)) unit.pendingAction = kQuit;
 }
 
-int32_t resolveStatisticsPagesAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-
-void statisticsPagesKeyboard(unsigned char key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (alertIsUp()) {
-        if (key == 13 || key == 27) statisticsPagesMouse(0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-    if (unit.screenPhase != kRunningPhase || activeInputField != 0) return;
-    if (key == 13 && isFocused(quitButton)) unit.pendingAction = kQuit;
-}
-
-void statisticsPagesSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
-void statisticsPagesMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-void statisticsPagesMotion(int x, int y) { templateMotion(unit, x, y); }
-void statisticsPagesPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-
-void runStatisticsPagesAction() {
-    if (unit.deferredAction != 0) {
-        unit.pendingAction = unit.deferredAction;
-        unit.deferredAction = 0;
-    }
-    switch (unit.pendingAction) {
+void runOwnAction(int32_t action) {
+    switch (action) {
         case kPreviousPage:
             turnPage(previousPageButton, -1);
             break;
@@ -190,12 +147,37 @@ void runStatisticsPagesAction() {
     inputPrompt.clear();
 }
 
-void enterStatisticsPages() { enterScreen(unit); }
+}  // namespace
 
-void drawStatisticsPagesWidgets() {
-    if (statisticsPage > 1) drawWidget(previousPageButton);
-    if (statisticsPage < kLastStatisticsPage) drawWidget(nextPageButton);
-    drawWidget(quitButton);
+void createStatisticsPagesWidgets() {
+    beginWidgetSetUp(unit);
+    defineWidget(0, previousPageButton, WidgetKind::button, 660, 790, 230, 248, WidgetState::idle, 1, "PreviousPage",
+                 nullptr);
+    defineWidget(0, nextPageButton, WidgetKind::button, 820, 950, 230, 248, WidgetState::idle, 1, "NextPage",
+                 &previousPageButton);
+    defineWidget(0, quitButton, WidgetKind::button, 660, 709, 208, 226, WidgetState::idle, 1, "quit",
+                 &nextPageButton);
+    // A paging button that is not drawn is still hit-tested and hinted; its
+    // action then leaves the page as it is.
+    unit.widgets = {{&previousPageButton, kPreviousPage, "get to the previous statistics page"},
+                    {&nextPageButton, kNextPage, "get to the next statistics page"},
+                    {&quitButton, kQuit, "return to the lessons choice menu"}};
+    unit.widgets[0].drawn = [] { return statisticsPage > 1; };
+    unit.widgets[1].drawn = [] { return statisticsPage < kLastStatisticsPage; };
+    unit.runningPhase = kRunningPhase;
+    unit.frameCounterLimit = kFrameCounterLimit;
+    unit.hooks = {};
+    unit.hooks.runAction = runOwnAction;
+    unit.hooks.keyboard = pagesKeyboard;
+    unit.hooks.enter = [] {
+        statisticsPage = 1;
+        moveFocus(&quitButton);
+    };
+    unit.hooks.drawContent = drawScreen;
+    unit.pictureIndex = kPictureTrends;
+    unit.title = "Recognize Trends";
+    unit.entryHint = {};
+    unit.keyHint = {};
 }
 
 void drawNoteStatisticsPage(int32_t recordIndex, int32_t note, int32_t& rowOffset) {
@@ -214,22 +196,6 @@ void drawNoteDurationPage(int32_t recordIndex, int32_t duration, int32_t& rowOff
 
 void drawRestDurationPage(int32_t recordIndex, int32_t duration, int32_t& rowOffset) {
     drawDurationRow(recordIndex, duration, rowOffset, true);
-}
-
-void drawStatisticsPages() {
-    if (unit.screenPhase == 0) {
-        enterStatisticsPages();
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runStatisticsPagesAction();
-    if (unit.screenPhase == 0) return;  // "quit" has left the screen
-    beginScreenFrame();
-    drawScreen();
-    drawStatisticsPagesWidgets();
-    drawOpenList();
-    drawCaret();
-    drawMessageArea(unit.pictureIndex, unit.title);
-    finishScreenFrame(unit);
 }
 
 }  // namespace vm::statistics_pages

@@ -20,6 +20,7 @@ inline constexpr int32_t kPreviousPage = 23;
 inline constexpr int32_t kNextPage = 24;
 inline constexpr int32_t kQuit = 25;
 
+// A template unit (registry row 141); frameCounter drives the corner animation.
 extern ScreenUnit unit;
 extern int32_t statisticsPage;  // 1..6
 extern Widget previousPageButton, nextPageButton, quitButton;
@@ -27,24 +28,10 @@ extern Widget previousPageButton, nextPageButton, quitButton;
 // Set-up, called once by the loading screen.
 void createStatisticsPagesWidgets();
 
-int32_t resolveStatisticsPagesAction(Widget& widget);
-void statisticsPagesKeyboard(unsigned char key, int x, int y);
-void statisticsPagesSpecialKey(int key, int x, int y);
-void statisticsPagesMouse(int button, int state, int x, int y);
-void statisticsPagesMotion(int x, int y);
-void statisticsPagesPassiveMotion(int x, int y);
-
-void runStatisticsPagesAction();
-// The entering frame's work: page 1, hints cleared, the focus on "quit".
-void enterStatisticsPages();
-// "PreviousPage" on pages 2..6, "NextPage" on pages 1..5, "quit" always; the
-// hidden ones are still hit-tested, and then leave the page as it is.
-void drawStatisticsPagesWidgets();
 // One row each, after lowering rowOffset by 20 (the first row of a page lies
 // at 550 - 20 on the note pages, 610 - 20 on the timing pages).
 void drawNoteStatisticsPage(int32_t recordIndex, int32_t note, int32_t& rowOffset);
 void drawNoteDurationPage(int32_t recordIndex, int32_t duration, int32_t& rowOffset);
 void drawRestDurationPage(int32_t recordIndex, int32_t duration, int32_t& rowOffset);
-void drawStatisticsPages();
 
 }  // namespace vm::statistics_pages

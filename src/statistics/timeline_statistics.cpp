@@ -153,12 +153,26 @@ Gender chosenGender() {
 
 // ---- Views ----
 
-void showTableView() { timelineScreenMode = kTableView; }
+// The message area and the alert rule follow the view: in the table an alert
+// left by a rejected form entry needs two releases.
+void showTableView() {
+    timelineScreenMode = kTableView;
+    unit.pictureIndex = kPictureTrackProgress;
+    unit.title = "Track Progress";
+    unit.twoReleaseAlertKind = 1;
+}
+
+void showExportForm() {
+    timelineScreenMode = kExportForm;
+    unit.pictureIndex = kPictureChoosing;
+    unit.title = "Enter Additional Information";
+    unit.twoReleaseAlertKind = 0;
+}
 
 void openExportForm() {
     startEditFromZero(ageField, "Please type your age and press <Return>");
     maleToggle.value = femaleToggle.value = kNoChoice;
-    timelineScreenMode = kExportForm;
+    showExportForm();
 }
 
 void leaveScreen() {
@@ -169,6 +183,7 @@ void leaveScreen() {
     quitButton.state = WidgetState::idle;
     dropFocus();
     timelineScreenMode = kEntering;
+    unit.screenPhase = 0;
     currentScreen = lessonMenuScreen;
 }
 
@@ -234,7 +249,7 @@ void examineEntry() {
     }
     setAlertText("", (age ? "Age set to: " : "No of years set to: ") + text, "");
     inputPrompt.clear();
-    if (endKey == 13 || endKey == 9) {
+    if (endKey == kReturnKey || endKey == kTabKey) {
         stopEditing();
         if (age) {
             moveFocus(&instrumentList);
@@ -269,7 +284,9 @@ int32_t clickedCaret(const Widget& field) {
     return static_cast<int32_t>(std::nearbyint((field.relX - 4) / 9.0));
 }
 
-void runAction(int32_t action) {
+// The list and edit codes 1..6, which the form treats its own way.
+bool runListAndEditCode(int32_t action) {
+    unit.pendingAction = 0;
     switch (action) {
         case listItemChosen:
             chooseInstrument(isListItem(dropDownChosenItem) ? dropDownChosenItem : dropDownHoverItem);
@@ -280,7 +297,7 @@ void runAction(int32_t action) {
         case clickOutsideList:
         case clickOutsideField:
             endEditOrCloseList();
-            return;
+            return true;
         case editInProgress:
             if (!editFinished) {
                 if (editedWidget) showEditText(*editedWidget, unit.frameCounter);
@@ -288,7 +305,17 @@ void runAction(int32_t action) {
             } else {
                 examineEntry();
             }
-            return;
+            return true;
+        default:
+            return true;
+    }
+    inputPrompt.clear();
+    return true;
+}
+
+void runOwnAction(int32_t action) {
+    unit.pendingAction = 0;
+    switch (action) {
         case kOpenInstrumentList:
             openInstrumentList();
             return;
@@ -354,7 +381,7 @@ void runAction(int32_t action) {
 // ---- Keys ----
 
 void tableKeyboard(unsigned char key) {
-    if (key != 13) showAlert("Click \"Quit\" or hit <Return>", "to to return exercise", "");
+    if (key != kReturnKey) showAlert("Click \"Quit\" or hit <Return>", "to to return exercise", "");
     else if (isFocused(quitButton)) unit.pendingAction = kQuit;
     else if (isFocused(exportButton)) unit.pendingAction = kExport;
     else showAlert("Click \"Quit\"", "to return to exercise", "");
@@ -365,7 +392,7 @@ void formKeyboard(unsigned char key) {
         if (editedWidget && isDigitKey(key)) editedWidget->caption = applyEditKey(key);
         return;
     }
-    if (key == 13) {
+    if (key == kReturnKey) {
         if (isFocused(quitButton)) {
             unit.pendingAction = kQuit;
         } else if (isFocused(exportButton)) {
@@ -376,12 +403,17 @@ void formKeyboard(unsigned char key) {
         }
         return;
     }
-    if (key == 27 && isFocused(instrumentList)) {
+    if (key == kEscapeKey && isFocused(instrumentList)) {
         closeInstrumentList();
         dropFocus();
         return;
     }
     showAlert("Set your gender and age", "and click \"Export\"", "or \"Quit\" to return");
+}
+
+void timelineKeyboard(unsigned char key) {
+    if (timelineScreenMode == kTableView) tableKeyboard(key);
+    else formKeyboard(key);
 }
 
 void formSpecialKey(int key) {
@@ -463,10 +495,24 @@ void drawForm() {
     drawText(kText, "Save and export:", 315, 110);
 }
 
+// The entering frame: page 1, dates 1, the focus on Quit, the table view.
+void enterTable() {
+    timelinePage = 1;
+    timelineDateView = 1;
+    moveFocus(&quitButton);
+    showTableView();
+}
+
+void drawScreen() {
+    drawCornerAnimation(unit.frameCounter / 5);
+    drawUserHeader(705);
+    if (timelineScreenMode == kExportForm) drawForm();
+    else drawTable();
+}
+
 }  // namespace
 
 void createTimelineStatisticsWidgets() {
-    timelineScreenMode = kEntering;
     beginWidgetSetUp(unit);
     auto button = [](Widget& w, std::string_view caption, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
         defineWidget(0, w, WidgetKind::button, x0, x1, y0, y1, WidgetState::idle, 1, caption, nullptr);
@@ -509,6 +555,10 @@ void createTimelineStatisticsWidgets() {
                     {&instrumentList, 0, "select the field of your longest musical experience ",
                      "select the field of your longest musical experience", formShown},
                     {&yearsField, kEditYears, "set the number of years of experience", {}, formShown}};
+    unit.widgets[0].drawn = [] { return timelinePage > 1; };
+    unit.widgets[1].drawn = [] { return timelinePage < kTimelinePages; };
+    unit.widgets[2].drawn = [] { return timelineDateView > 1; };
+    unit.widgets[3].drawn = [] { return timelineDateView < kTimelineDateViews; };
     unit.widgets[7].leftPressAction = kOpenInstrumentList;
     for (std::size_t k = 0; k < reportItems.size(); ++k)
         unit.widgets.emplace_back(&reportItems[k], kReportActions[k], "choose this report type", std::string{},
@@ -519,93 +569,21 @@ void createTimelineStatisticsWidgets() {
     unit.widgets.emplace_back(&exportButton, kExport, "export and save your progress statistics");
     unit.widgets.emplace_back(&quitButton, kQuit, "return to the lessons choice menu");
     unit.frameCounterLimit = kFrameCounterLimit;
+    unit.runningPhase = 1;
     unit.hooks = {};
     unit.hooks.acceptsInput = [] { return tableShown() || formShown(); };
-    unit.pictureIndex = kPictureTrackProgress;
-    unit.title = "Track Progress";
+    unit.hooks.runAction = runOwnAction;
+    unit.hooks.runTemplateCode = runListAndEditCode;
+    unit.hooks.keyboard = timelineKeyboard;
+    unit.hooks.specialKey = [](int key) {
+        if (formShown()) formSpecialKey(key);
+    };
+    unit.hooks.enter = enterTable;
+    unit.hooks.drawContent = drawScreen;
+    showTableView();
+    timelineScreenMode = kEntering;  // until the first frame enters the screen
     unit.entryHint = {};
     unit.keyHint = {};
-}
-
-int32_t resolveTimelineStatisticsAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-
-void timelineStatisticsKeyboard(unsigned char key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (!tableShown() && !formShown()) return;
-    if (alertIsUp()) {
-        // Return and Escape act as a release of the left button.
-        if (key == 13 || key == 27) timelineStatisticsMouse(0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-    if (tableShown()) tableKeyboard(key);
-    else formKeyboard(key);
-}
-
-void timelineStatisticsSpecialKey(int key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (!tableShown() && !formShown()) return;
-    if (alertIsUp()) return;
-    clearAlertLines();
-    if (formShown()) formSpecialKey(key);
-}
-
-void timelineStatisticsMouse(int button, int state, int x, int y) {
-    if (tableShown() && alertIsUp()) {
-        if (state == 0) return;
-        // After a rejected entry the first release only acknowledges it.
-        if (alertKind == 1) alertKind = 0;
-        else dismissAlert(unit);
-        return;
-    }
-    templateMouse(unit, button, state, x, y);
-}
-
-void timelineStatisticsMotion(int x, int y) { templateMotion(unit, x, y); }
-void timelineStatisticsPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-
-void runTimelineStatisticsAction() {
-    if (unit.deferredAction != 0) {
-        unit.pendingAction = unit.deferredAction;
-        unit.deferredAction = 0;
-    }
-    const int32_t action = unit.pendingAction;
-    unit.pendingAction = 0;
-    if (action > 0) runAction(action);
-}
-
-void enterTimelineStatistics() {
-    alertKind = 0;
-    timelinePage = 1;
-    timelineDateView = 1;
-    helpLine.clear();
-    inputPrompt.clear();
-    clearAlertLines();
-    moveFocus(&quitButton);
-    timelineScreenMode = kTableView;
-}
-
-void drawTimelineStatisticsWidgets() {
-    if (timelinePage > 1) drawWidget(previousPageButton);
-    if (timelinePage < kTimelinePages) drawWidget(nextPageButton);
-    if (timelineDateView > 1) drawWidget(previousDatesButton);
-    if (timelineDateView < kTimelineDateViews) drawWidget(nextDatesButton);
-    drawWidget(quitButton);
-    drawWidget(exportButton);
-}
-
-void drawExportFormWidgets() {
-    drawWidget(maleToggle);
-    drawWidget(femaleToggle);
-    drawWidget(ageField);
-    drawWidget(instrumentList);
-    drawWidget(yearsField);
-    for (const Widget& item : reportItems) drawWidget(item);
-    for (const Widget& item : reasonItems) drawWidget(item);
-    drawWidget(quitButton);
-    drawWidget(exportButton);
 }
 
 void drawTimelineDayRow(int32_t firstCategory, int32_t day, int32_t& rowOffset) {
@@ -623,32 +601,6 @@ void drawTimelineDayRow(int32_t firstCategory, int32_t day, int32_t& rowOffset) 
         drawText(kFigures, row.hits[static_cast<std::size_t>(c)], timelineHitsX(c), y);
         drawText(kFigures, row.misses[static_cast<std::size_t>(c)], timelineMissesX(c), y);
     }
-}
-
-void drawTimelineStatistics() {
-    if (timelineScreenMode == kEntering) {
-        enterTimelineStatistics();
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runTimelineStatisticsAction();
-    if (timelineScreenMode == kEntering) return;  // "Quit" has left the screen
-    beginScreenFrame();
-    drawCornerAnimation(unit.frameCounter / 5);
-    drawUserHeader(705);
-    if (timelineScreenMode == kTableView) {
-        drawTable();
-        drawTimelineStatisticsWidgets();
-        drawOpenList();
-        drawCaret();
-        drawMessageArea(kPictureTrackProgress, "Track Progress");
-    } else {
-        drawForm();
-        drawExportFormWidgets();
-        drawOpenList();
-        drawCaret();
-        drawMessageArea(kPictureChoosing, "Enter Additional Information");
-    }
-    finishScreenFrame(unit);
 }
 
 }  // namespace vm::timeline_statistics

@@ -40,7 +40,9 @@ inline constexpr int32_t kAgeFieldNumber = 2;
 inline constexpr int32_t kYearsFieldNumber = 3;
 inline constexpr int32_t kInstrumentListOwner = 1;
 
-extern ScreenUnit unit;  // frameCounter is timelineFrameCounter
+// A template unit (registry row 143); frameCounter is timelineFrameCounter.
+// The unit's entering phase is mode 0; its running phase holds both views.
+extern ScreenUnit unit;
 extern int32_t timelineScreenMode;
 extern int32_t timelinePage;      // 1..15
 extern int32_t timelineDateView;  // 1..5
@@ -57,20 +59,7 @@ extern int64_t exportTrainingDays, exportTotalHits, exportTotalMisses;
 // Set-up, called once by the loading screen: mode 0 and the 21 widgets.
 void createTimelineStatisticsWidgets();
 
-int32_t resolveTimelineStatisticsAction(Widget& widget);
-void timelineStatisticsKeyboard(unsigned char key, int x, int y);
-void timelineStatisticsSpecialKey(int key, int x, int y);
-void timelineStatisticsMouse(int button, int state, int x, int y);
-void timelineStatisticsMotion(int x, int y);
-void timelineStatisticsPassiveMotion(int x, int y);
-
-void runTimelineStatisticsAction();
-// The entering frame's work: page 1, dates 1, hints cleared, focus on Quit, the table view.
-void enterTimelineStatistics();
-void drawTimelineStatisticsWidgets();
-void drawExportFormWidgets();
 // One row of the table at y = rowOffset + 200, then rowOffset + 20.
 void drawTimelineDayRow(int32_t firstCategory, int32_t day, int32_t& rowOffset);
-void drawTimelineStatistics();
 
 }  // namespace vm::timeline_statistics

@@ -10,6 +10,8 @@
 #include "statistics/statistics_pages.h"
 #include "statistics/timeline_statistics.h"
 #include "support/pixel_probe.h"
+#include "ui/screen_template.h"
+#include "ui/text_editing.h"
 #include "ui/widgets.h"
 #include "userdata/users_file.h"
 
@@ -92,38 +94,26 @@ TEST_F(StatisticsDrawing, WithoutASignedInUserTheScreensDrawTheirFramesAndQuitWo
     vm::statistics_pages::createStatisticsPagesWidgets();
     vm::statistics_overview::createStatisticsOverviewWidgets();
     vm::timeline_statistics::createTimelineStatisticsWidgets();
-    struct Screen {
-        int number;
-        void (*draw)();
-        void (*keyboard)(unsigned char, int, int);
-    };
-    const Screen screens[] = {
-        {vm::statisticsPagesScreen, vm::statistics_pages::drawStatisticsPages,
-         vm::statistics_pages::statisticsPagesKeyboard},
-        {vm::statisticsOverviewScreen, vm::statistics_overview::drawStatisticsOverview,
-         vm::statistics_overview::statisticsOverviewKeyboard},
-        {vm::timelineStatisticsScreen, vm::timeline_statistics::drawTimelineStatistics,
-         vm::timeline_statistics::timelineStatisticsKeyboard},
-    };
-    for (const Screen& s : screens) {
-        SCOPED_TRACE(s.number);
-        vm::currentScreen = s.number;
-        for (int frame = 0; frame < 3; ++frame) s.draw();  // entering, then two drawn frames
-        s.keyboard(13, 0, 0);
-        s.draw();
+    for (vm::ScreenUnit* unit : {&vm::statistics_pages::unit, &vm::statistics_overview::unit,
+                                 &vm::timeline_statistics::unit}) {
+        vm::currentScreen = vm::statisticsPagesScreen;
+        for (int frame = 0; frame < 3; ++frame) vm::displayTemplateScreen(*unit);  // entering, then two frames
+        vm::templateKeyboard(*unit, vm::kReturnKey, 0, 0);
+        vm::displayTemplateScreen(*unit);
         EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+        EXPECT_EQ(unit->screenPhase, 0);
     }
     // The export form with its totals of 0.
     vm::currentScreen = vm::timelineStatisticsScreen;
-    vm::timeline_statistics::drawTimelineStatistics();
+    vm::displayTemplateScreen(vm::timeline_statistics::unit);
     vm::timeline_statistics::unit.pendingAction = vm::timeline_statistics::kExport;
-    vm::timeline_statistics::drawTimelineStatistics();
+    vm::displayTemplateScreen(vm::timeline_statistics::unit);
     EXPECT_EQ(vm::timeline_statistics::timelineScreenMode, vm::timeline_statistics::kExportForm);
     EXPECT_EQ(vm::timeline_statistics::exportTrainingDays, 0);
     EXPECT_EQ(vm::timeline_statistics::exportTotalHits, 0);
     EXPECT_EQ(vm::timeline_statistics::exportTotalMisses, 0);
     vm::timeline_statistics::unit.pendingAction = vm::timeline_statistics::kQuit;
-    vm::timeline_statistics::drawTimelineStatistics();
+    vm::displayTemplateScreen(vm::timeline_statistics::unit);
     EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
     EXPECT_FALSE(vm::textEditActive);
 }

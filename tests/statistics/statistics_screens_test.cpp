@@ -27,27 +27,9 @@ namespace pages = vm::statistics_pages;
 namespace overview = vm::statistics_overview;
 namespace timeline = vm::timeline_statistics;
 
-constexpr ScreenDriver kPages{&pages::unit,
-                              pages::statisticsPagesMouse,
-                              pages::statisticsPagesMotion,
-                              pages::statisticsPagesPassiveMotion,
-                              pages::statisticsPagesKeyboard,
-                              pages::statisticsPagesSpecialKey,
-                              pages::runStatisticsPagesAction};
-constexpr ScreenDriver kOverview{&overview::unit,
-                                 overview::statisticsOverviewMouse,
-                                 overview::statisticsOverviewMotion,
-                                 overview::statisticsOverviewPassiveMotion,
-                                 overview::statisticsOverviewKeyboard,
-                                 overview::statisticsOverviewSpecialKey,
-                                 overview::runStatisticsOverviewAction};
-constexpr ScreenDriver kTimeline{&timeline::unit,
-                                 timeline::timelineStatisticsMouse,
-                                 timeline::timelineStatisticsMotion,
-                                 timeline::timelineStatisticsPassiveMotion,
-                                 timeline::timelineStatisticsKeyboard,
-                                 timeline::timelineStatisticsSpecialKey,
-                                 timeline::runTimelineStatisticsAction};
+constexpr ScreenDriver kPages{&pages::unit};
+constexpr ScreenDriver kOverview{&overview::unit};
+constexpr ScreenDriver kTimeline{&timeline::unit};
 
 std::vector<std::string> alert() { return {vm::alertLines[0], vm::alertLines[1], vm::alertLines[2]}; }
 
@@ -78,15 +60,15 @@ protected:
     }
     static void enterPages() {
         vm::currentScreen = vm::statisticsPagesScreen;
-        pages::enterStatisticsPages();
+        vm::enterScreen(pages::unit);
     }
     static void enterOverview() {
         vm::currentScreen = vm::statisticsOverviewScreen;
-        overview::enterStatisticsOverview();
+        vm::enterScreen(overview::unit);
     }
     static void enterTimeline() {
         vm::currentScreen = vm::timelineStatisticsScreen;
-        timeline::enterTimelineStatistics();
+        vm::enterScreen(timeline::unit);
     }
     // The table's Export, and the frame that opens the form.
     static void openForm() {
