@@ -52,7 +52,7 @@ std::string statisticsExportText(std::string_view userName, std::span<const Time
     return text;
 }
 
-void writeStatisticsExport(const std::string& path, const ExportTotals& totals, const ExportProfile& profile) {
+bool writeStatisticsExport(const std::string& path, const ExportTotals& totals, const ExportProfile& profile) {
     if (path.empty()) stopProgram(0, 9502);
     // About 80 kB: kept off the stack.
     auto timeline = std::make_unique<std::array<TimelineDay, kTimelineDays>>();
@@ -62,11 +62,9 @@ void writeStatisticsExport(const std::string& path, const ExportTotals& totals, 
     const std::string text =
         statisticsExportText(currentUserName, *timeline, totals, profile, todayDayValue(), randomCheckFiller());
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    switch (writeFileAtomicallyReporting(path, bytes)) {
-        case AtomicWriteResult::written: break;
-        case AtomicWriteResult::createFailed: stopProgram(0, 9503); break;
-        case AtomicWriteResult::writeFailed: stopProgram(0, 9505); break;
-    }
+    // A place the user cannot write to (a read-only folder, a full disk) is
+    // the user's choice to correct, not a reason to end the program.
+    return writeFileAtomically(path, bytes);
 }
 
 }  // namespace vm

@@ -39,8 +39,9 @@ std::string statisticsExportText(std::string_view userName, std::span<const Time
                                  char filler);
 
 // Creates or replaces the file at path, atomically, for the signed-in user
-// (currentUserNumber, currentUserName), dated today. Stops: 9502 an empty
-// path, 9503 the file cannot be created, 9505 it cannot be written.
-void writeStatisticsExport(const std::string& path, const ExportTotals& totals, const ExportProfile& profile);
+// (currentUserNumber, currentUserName), dated today. False when the file
+// cannot be created or written; then nothing is left at path but what was
+// there before. An empty path stops the program (9502).
+bool writeStatisticsExport(const std::string& path, const ExportTotals& totals, const ExportProfile& profile);
 
 }  // namespace vm

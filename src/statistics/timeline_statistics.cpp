@@ -214,8 +214,10 @@ void exportStatistics() {
         profile.years = yearsField.caption.empty() ? "0" : yearsField.caption;
         profile.reportType = reportType;
         profile.reason = reason;
-        writeStatisticsExport(path, totals, profile);
-        setAlertText("File exported successfully to " + path, "", "");
+        if (writeStatisticsExport(path, totals, profile))
+            setAlertText("File exported successfully to " + path, "", "");
+        else
+            setAlertText("File could not be written to " + path, "", "");
     }
     showTableView();
 }

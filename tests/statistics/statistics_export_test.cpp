@@ -255,10 +255,25 @@ TEST_F(StatisticsExport, AUserWithoutTrainingDaysExportsAFileThatImports) {
     EXPECT_EQ(vm::importStatistics(1, path), vm::importAccepted);
 }
 
-TEST_F(StatisticsExport, AFileThatCannotBeCreatedStopsWith9503) {
-    const auto stopped = stopOf([&] { vm::writeStatisticsExport(file("no such folder/VMCStats.txt"), totals(), profile()); });
-    ASSERT_TRUE(stopped.has_value());
-    EXPECT_EQ(stopped->stopNumber, 9503);
+TEST_F(StatisticsExport, APlaceThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
+    std::filesystem::create_directories(file("a folder"));
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", file("no such folder/VMCStats.txt")},
+        {"a folder in place of the file", file("a folder")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool written = true;
+        EXPECT_FALSE(stopOf([&] { written = vm::writeStatisticsExport(c.path, totals(), profile()); }).has_value());
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(std::filesystem::exists(c.path + ".tmp"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file("a folder")));
+    EXPECT_TRUE(vm::writeStatisticsExport(file("VMCStats.txt"), totals(), profile()));
 }
 
 }  // namespace

@@ -395,6 +395,40 @@ TEST_F(StatisticsScreens, ACancelledDialogKeepsTheChoicesButGenderAndAge) {
     EXPECT_EQ(timeline::ageField.caption, "0");
 }
 
+// A save place that cannot be written is reported like a cancel, and the
+// program goes on: another place can be chosen at once.
+TEST_F(StatisticsScreens, ASavePlaceThatCannotBeWrittenIsReportedAndAnotherCanBeChosen) {
+    const std::string unwritable = data_.folder().file("no such folder/VMCStats.txt");
+    const std::string writable = data_.folder().file("VMCStats.txt");
+    enterTimeline();
+    for (const std::string& path : {unwritable, writable}) {
+        SCOPED_TRACE(path);
+        answerDialogsWith(path);
+        openForm();
+        retype("34");
+        kTimeline.key(13);
+        kTimeline.frame();
+        kTimeline.frame();
+        kTimeline.chooseItem(1);
+        kTimeline.clickAndRun(timeline::maleToggle);
+        kTimeline.clickAndRun(timeline::reportItems[1]);
+        bool stopped = true;
+        EXPECT_FALSE(userdata_testing::stopOf([&] {
+                         kTimeline.clickAndRun(timeline::exportButton);
+                         stopped = false;
+                     }).has_value());
+        EXPECT_FALSE(stopped);
+        EXPECT_EQ(alert()[0],
+                  (path == unwritable ? "File could not be written to " : "File exported successfully to ") + path);
+        EXPECT_EQ(timeline::timelineScreenMode, timeline::kTableView);
+        EXPECT_EQ(vm::currentScreen, vm::timelineStatisticsScreen);
+        kTimeline.clickAt(600, 600);  // dismiss
+    }
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(unwritable));
+    EXPECT_TRUE(std::filesystem::exists(writable));
+}
+
 TEST_F(StatisticsScreens, ARejectedAgeStaysInItsFieldAndNeedsTwoClicksInTheTable) {
     answerDialogsWith(data_.folder().file("age.txt"));
     enterTimeline();
