@@ -15,6 +15,9 @@
 #include "screens/lesson_overview.h"
 #include "screens/user_screen.h"
 #include "song/render/corner_animation.h"
+#include "statistics/statistics_overview.h"
+#include "statistics/statistics_pages.h"
+#include "statistics/timeline_statistics.h"
 #include "statistics/version_text.h"
 #include "ui/screen_text.h"
 #include "core/utilities.h"
@@ -200,6 +203,9 @@ void finishLoading() {
     lesson_overview::createLessonOverviewWidgets();
     song_information::createSongInformationWidgets();
     song_sample::createSongSampleWidgets();
+    statistics_pages::createStatisticsPagesWidgets();
+    statistics_overview::createStatisticsOverviewWidgets();
+    timeline_statistics::createTimelineStatisticsWidgets();
 }
 
 void runLoadingStep(int32_t step) {

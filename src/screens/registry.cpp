@@ -12,6 +12,9 @@
 #include "screens/lesson_overview.h"
 #include "screens/loading_screen.h"
 #include "screens/user_screen.h"
+#include "statistics/statistics_overview.h"
+#include "statistics/statistics_pages.h"
+#include "statistics/timeline_statistics.h"
 
 namespace vm {
 
@@ -30,6 +33,9 @@ constexpr ScreenRow kScreens[] = {
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
+    {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},
+    {statisticsOverviewScreen, statisticsOverviewScreen, "statistics overview", &statistics_overview::unit},
+    {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit},
     {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
 };
 

@@ -20,6 +20,9 @@
 #include "app/program_reset.h"
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/absolute_pitch/script.h"
+#include "statistics/statistics_overview.h"
+#include "statistics/statistics_pages.h"
+#include "statistics/timeline_statistics.h"
 
 namespace {
 
@@ -46,7 +49,11 @@ constexpr DispatchRow kDispatchTable[] = {
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
-    {21, 146, "none"},
+    {21, 140, "none"},
+    {141, 141, "statistics pages"},
+    {142, 142, "statistics overview"},
+    {143, 143, "timeline statistics"},
+    {144, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
@@ -69,6 +76,9 @@ const HandlerSet kHandlerSets[] = {
     {"lesson overview", &vm::lesson_overview::unit, nullptr},
     {"song information", &vm::song_information::unit, nullptr},
     {"song sample", &vm::song_sample::unit, nullptr},
+    {"statistics pages", &vm::statistics_pages::unit, nullptr},
+    {"statistics overview", &vm::statistics_overview::unit, nullptr},
+    {"timeline statistics", &vm::timeline_statistics::unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
 

@@ -49,6 +49,14 @@ bool isLessonOverview(const harness::Image& i) {
     return countDarkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
 }
 
+// The open list of the new user's tessitura: its backing below the field.
+bool showsTessituraList(const harness::Image& i) {
+    int backing = 0;
+    for (int yUp = 300; yUp < 390; ++yUp)
+        for (int x = 495; x < 580; ++x) backing += nearColour(i.pixel(x, top(yUp)), 153, 76, 128);
+    return backing > 20;
+}
+
 std::string artifact(const std::string& name) { return harness::artifactFolder() + "/navigation-" + name + ".png"; }
 
 class NavigationScreens : public ::testing::Test {
@@ -128,14 +136,15 @@ TEST_F(NavigationScreens, FromInstallationToALessonOverviewAndTheAboutBoxAndOut)
     keyAndWait(program, "Return");  // the name is taken, "Add" has the focus
     keyAndWait(program, "Return");  // "Add"
     // ...and a second one with "low": the list opens on the press.
+    // On a busy machine a frame may take long: each step waits until the
+    // list is drawn or gone.
     program.pressButton(536, top(397));
     std::this_thread::sleep_for(200ms);
     program.releaseButton(536, top(397));
-    std::this_thread::sleep_for(200ms);
-    auto listShot = program.screenshot();
-    ASSERT_TRUE(listShot.has_value());
-    listShot->savePng(artifact("users-tessitura-list"));
+    ASSERT_TRUE(waitForScreen(program, showsTessituraList, "users-tessitura-list"));
     clickAndWait(program, 536, 331);  // "low", the third item
+    ASSERT_TRUE(waitForScreen(
+        program, [](const harness::Image& i) { return !showsTessituraList(i); }, "users-tessitura-chosen"));
     clickAndWait(program, 385, 397);  // the name field again, caret after "Anna"
     for (int i = 0; i < 4; ++i) keyAndWait(program, "BackSpace");
     typeAndWait(program, "Ben");

@@ -1,0 +1,384 @@
+// The statistics screens in the real program, as a user meets them: a user
+// with a day of singing and note-recognition results (written into a fresh
+// data folder's users file by the program's own user-data routines) opens
+// the statistics pages, the overview and the timeline table from the lesson
+// menu, exports the timeline through the desktop's save dialog, and a second
+// installation imports the file through the user screen's "Import" and shows
+// the same table. Screenshots go to the artifact folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "core/vocabulary.h"
+#include "harness/harness.h"
+#include "platform/paths.h"
+#include "support/data_folder.h"
+#include "userdata/score_file.h"
+#include "userdata/timeline.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kWindowHeight = 765;
+int top(int yUp) { return kWindowHeight - yUp; }  // the screens place things with y up
+
+using harness::countDarkPixels;
+
+// Pixels of one colour (within a small tolerance) in a box given with y up.
+int countColour(const harness::Image& image, int x, int yUp, int width, int height, harness::Rgb colour) {
+    int count = 0;
+    for (int y = image.height - (yUp + height); y < image.height - yUp; ++y)
+        for (int xx = x; xx < x + width; ++xx) {
+            const harness::Rgb p = image.pixel(xx, y);
+            if (std::abs(p.r - colour.r) <= 3 && std::abs(p.g - colour.g) <= 3 && std::abs(p.b - colour.b) <= 3)
+                ++count;
+        }
+    return count;
+}
+
+constexpr harness::Rgb kRed{255, 0, 0};
+constexpr harness::Rgb kGreen{0, 255, 0};
+constexpr harness::Rgb kWhite{255, 255, 255};
+// The widget toolkit's colours the form's steps are told by.
+constexpr harness::Rgb kEditingField{153, 153, 230};
+constexpr harness::Rgb kIdleWidget{153, 204, 128};
+constexpr harness::Rgb kHoveredItem{153, 204, 230};
+constexpr harness::Rgb kListBacking{153, 76, 128};
+constexpr harness::Rgb kChosenToggleFrame{51, 102, 204};
+
+// What each screen shows that the others do not.
+bool isUserSelection(const harness::Image& i) {
+    return countDarkPixels(i, 350, 155, 110, 12) > 20 && countDarkPixels(i, 20, 700, 150, 12) == 0 &&
+           countColour(i, 500, 600, 1, 1, kWhite) == 0;
+}
+bool isLessonMenu(const harness::Image& i) {
+    return countDarkPixels(i, 20, 700, 200, 12) > 30 && countColour(i, 500, 450, 1, 1, kWhite) == 0;
+}
+// "Presentations:" and the zero line at x 865.
+bool isStatisticsPages(const harness::Image& i) {
+    return countDarkPixels(i, 105, 548, 126, 14) > 30 && countDarkPixels(i, 864, 300, 3, 230) > 200;
+}
+// "Total Attempts" high up and the first column's separator.
+bool isStatisticsOverview(const harness::Image& i) {
+    return countDarkPixels(i, 115, 728, 126, 14) > 30 && countDarkPixels(i, 248, 110, 3, 590) > 500;
+}
+// "Total Attempts" of the table and its separator at x 245.
+bool isTimelineTable(const harness::Image& i) {
+    return countDarkPixels(i, 105, 648, 126, 14) > 30 && countDarkPixels(i, 244, 210, 3, 440) > 400 &&
+           countDarkPixels(i, 35, 530, 150, 14) == 0;
+}
+// "Gender:" and "Report Type:" of the export form.
+bool isExportForm(const harness::Image& i) {
+    return countDarkPixels(i, 35, 528, 60, 14) > 20 && countDarkPixels(i, 35, 418, 100, 14) > 30;
+}
+
+std::string artifact(const std::string& name) { return harness::artifactFolder() + "/statistics-" + name + ".png"; }
+
+// A box of the window (y up) as its pixels, to compare two runs.
+std::vector<uint8_t> region(const harness::Image& image, int x, int yUp, int width, int height) {
+    std::vector<uint8_t> pixels;
+    for (int y = image.height - (yUp + height); y < image.height - yUp; ++y)
+        for (int xx = x; xx < x + width; ++xx) {
+            const harness::Rgb p = image.pixel(xx, y);
+            pixels.insert(pixels.end(), {uint8_t(p.r), uint8_t(p.g), uint8_t(p.b)});
+        }
+    return pixels;
+}
+
+class StatisticsRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_HEADLESS();
+        exportPath = exports.path() + "/exports/VMCStats.txt";
+        std::filesystem::create_directories(exports.path() + "/exports");
+    }
+
+    // A data folder with the administrator and "Anna"; a trained Anna has one
+    // day of results from singing lesson 3 (category 0) and note recognition
+    // lesson 69 (category 67), and pitch statistics of her C4 sung a half
+    // step sharp on average, as those exercises record them.
+    // The pictures and sounds of a folder seeded before are copied.
+    static void seed(const harness::TempDataHome& home, bool trained, const harness::TempDataHome* picturesFrom = nullptr) {
+        if (picturesFrom) {
+            std::filesystem::create_directories(home.dataFolder());
+            std::filesystem::copy(picturesFrom->dataFolder(), home.dataFolder(), std::filesystem::copy_options::recursive);
+        } else {
+            home.makeFolder("ResourceFiles");
+            ASSERT_TRUE(testing_support::writeTestDataFolder(home.dataFolder()));
+        }
+        vm::dataFolder = home.dataFolder();
+        vm::createScoreFile();
+        vm::createUsersFile("Teacher", "Secret+Word 1");
+        ASSERT_EQ(vm::addUser("Anna"), 2);
+        if (!trained) return;
+        vm::recordTimelineResult(2, 0, 0, 3, 12);
+        vm::recordTimelineResult(2, 0, 67, 2, 9);
+        vm::UserRecord& anna = vm::users[1];
+        const int c4 = 27;
+        vm::NoteStatistics& note = anna.notes[c4 - vm::kFirstStatisticsNote];
+        note.presentations = 4;
+        note.samples = 120;
+        note.hits = 31;
+        for (double cents : {80.0, 100.0, 120.0}) {
+            const double f = vm::noteFrequencies[c4] * std::pow(2.0, cents / 1200.0);
+            note.voicedSamples += 30;
+            note.sumFreq += 30 * f;
+            note.sumLogFreq += 30 * std::log(f);
+            note.sumLogFreqSquared += 30 * std::log(f) * std::log(f);
+        }
+        vm::writeUsersFile();
+    }
+
+    template <typename Shows>
+    std::optional<harness::Image> waitForScreen(harness::Program& program, Shows shows, const std::string& name,
+                                                std::chrono::seconds timeout = 10s) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        std::optional<harness::Image> shot;
+        while (std::chrono::steady_clock::now() < end) {
+            shot = program.screenshot();
+            if (shot && shows(*shot)) {
+                // One frame more, so that nothing half-drawn is kept.
+                std::this_thread::sleep_for(100ms);
+                shot = program.screenshot();
+                if (shot && shows(*shot)) {
+                    shot->savePng(artifact(name));
+                    return shot;
+                }
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        if (shot) shot->savePng(artifact(name + "-unexpected"));
+        ADD_FAILURE() << name << " not shown; log: " << program.log();
+        return std::nullopt;
+    }
+
+    // Waits until the window shows what the next step needs; a frame of the
+    // program may take long under the sanitizers on a busy machine.
+    template <typename Shows>
+    static bool waitUntil(const harness::Program& program, Shows shows, std::chrono::seconds timeout = 15s) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            if (auto shot = program.screenshot(); shot && shows(*shot)) return true;
+            std::this_thread::sleep_for(30ms);
+        }
+        return false;
+    }
+    static bool showsColour(const harness::Image& i, int x, int yUp, harness::Rgb colour) {
+        return countColour(i, x, yUp, 1, 1, colour) == 1;
+    }
+    // A click that changes what a box of the window shows, and the wait for it.
+    static bool clickAndWaitForChange(const harness::Program& program, int x, int yUp, int boxX, int boxY, int boxWidth,
+                                      int boxHeight) {
+        const auto before = program.screenshot();
+        if (!before) return false;
+        const std::vector<uint8_t> old = region(*before, boxX, boxY, boxWidth, boxHeight);
+        program.click(x, top(yUp));
+        return waitUntil(program, [&](const harness::Image& i) { return region(i, boxX, boxY, boxWidth, boxHeight) != old; });
+    }
+
+    static void clickAt(const harness::Program& program, int x, int yUp) {
+        program.click(x, top(yUp));
+        std::this_thread::sleep_for(150ms);
+    }
+    static void key(const harness::Program& program, const std::string& name) {
+        program.pressKey(name);
+        std::this_thread::sleep_for(120ms);
+    }
+    static void type(const harness::Program& program, const std::string& text) {
+        program.typeText(text);
+        std::this_thread::sleep_for(120ms);
+    }
+
+    // Loading, then the user selection; Anna (the second row) signs in.
+    void signInAnna(harness::Program& program, const std::string& name) {
+        ASSERT_NE(program.findWindow(), 0u) << program.log();
+        ASSERT_TRUE(waitForScreen(program, isUserSelection, name + "-users", 60s));
+        clickAt(program, 260, 555);
+        ASSERT_TRUE(waitForScreen(program, isLessonMenu, name + "-menu"));
+    }
+
+    // A file dialog of the program by its title: the answer typed into it.
+    static void answerDialog(harness::Program& program, const std::string& title, const std::string& path,
+                             bool locationFirst) {
+        const unsigned long main = program.window();
+        const unsigned long dialog = harness::findTopLevelWindow(title, 30s);
+        ASSERT_NE(dialog, 0u) << "no dialog \"" << title << "\": " << program.log();
+        program.useWindow(dialog);
+        std::this_thread::sleep_for(800ms);  // let it settle on its first folder
+        program.saveScreenshot(artifact("dialog-" + title.substr(0, 6)));
+        program.pressKey(locationFirst ? "ctrl+l" : "ctrl+a");
+        std::this_thread::sleep_for(200ms);
+        program.typeText(path);
+        std::this_thread::sleep_for(200ms);
+        program.pressKey("Return");
+        program.useWindow(main);
+    }
+
+    harness::TempDataHome first, second, exports;
+    std::string exportPath;
+};
+
+TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
+    seed(first, true);
+    std::vector<uint8_t> tableRow, noteTableRow;
+    {
+        harness::Program program(first.path(), {{"GSETTINGS_BACKEND", "memory"}});
+        signInAnna(program, "first");
+
+        // ---- The statistics pages: C4 one half step sharp, about 28 pixels right of x 865.
+        clickAt(program, 160, 261);  // "Statistics"
+        auto pages = waitForScreen(program, isStatisticsPages, "pages-1");
+        ASSERT_TRUE(pages);
+        EXPECT_GT(countDarkPixels(*pages, 35, 530, 400, 14), 60) << "the C4 row's counts";
+        EXPECT_GT(countDarkPixels(*pages, 635, 530, 100, 14), 20) << "its mean and spread";
+        EXPECT_GT(countDarkPixels(*pages, 891, 532, 4, 16), 10) << "the marker about 28 pixels right";
+        EXPECT_EQ(countDarkPixels(*pages, 870, 532, 18, 16), 0) << "the bar between the zero line and the marker";
+        EXPECT_EQ(countDarkPixels(*pages, 891, 512, 4, 16), 0) << "no bar on C#4, which was not sung";
+        clickAt(program, 885, 239);  // "NextPage": C3..C4, with C4 at the bottom
+        ASSERT_TRUE(waitForScreen(
+            program, [](const harness::Image& i) { return isStatisticsPages(i) && countDarkPixels(i, 891, 292, 4, 16) > 10; },
+            "pages-2"));
+        clickAt(program, 684, 217);  // "quit"
+        ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-pages"));
+
+        // ---- The overview: the day's cells, 1 pixel red under 4 green in both.
+        clickAt(program, 440, 261);  // "TimeLineGraph"
+        auto grid = waitForScreen(program, isStatisticsOverview, "overview");
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(countColour(*grid, 255, 100, 7, 1, kRed), 7) << "3 misses, 12 hits: 1 pixel red";
+        EXPECT_EQ(countColour(*grid, 255, 101, 7, 4, kGreen), 28);
+        EXPECT_EQ(countColour(*grid, 935, 100, 7, 1, kRed), 7) << "2 misses, 9 hits: 1 pixel red";
+        EXPECT_EQ(countColour(*grid, 935, 101, 7, 4, kGreen), 28);
+        EXPECT_EQ(countColour(*grid, 263, 100, 40, 10, kGreen), 0) << "untrained categories stay blank";
+        EXPECT_GT(countDarkPixels(*grid, 35, 100, 80, 13), 20) << "the date beside the first row";
+        EXPECT_GT(countDarkPixels(*grid, 125, 100, 40, 13), 10) << "its hits";
+        clickAt(program, 807, 35);  // "Quit"
+        ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-overview"));
+
+        // ---- The timeline table: the day's totals and categories.
+        clickAt(program, 720, 261);  // "TimeLineNumbers"
+        auto table = waitForScreen(program, isTimelineTable, "timeline-page-1");
+        ASSERT_TRUE(table);
+        EXPECT_GT(countDarkPixels(*table, 35, 198, 90, 14), 20) << "the date of the first row";
+        EXPECT_GT(countDarkPixels(*table, 115, 198, 60, 14), 10) << "the day's hits";
+        EXPECT_GT(countDarkPixels(*table, 255, 198, 100, 14), 10) << "Sing_480_2";
+        EXPECT_EQ(countDarkPixels(*table, 35, 218, 200, 14), 0) << "one day only";
+        tableRow = region(*table, 25, 200, 958, 17);
+        for (int page = 2; page <= 12; ++page)  // "Next Page": the column labels change
+            ASSERT_TRUE(clickAndWaitForChange(program, 890, 135, 255, 648, 700, 14)) << "page " << page;
+        auto notes = waitForScreen(
+            program, [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
+            "timeline-page-12");
+        ASSERT_TRUE(notes);
+        noteTableRow = region(*notes, 25, 200, 958, 17);
+
+        // ---- The export form, by the keyboard path, and the save dialog.
+        clickAt(program, 497, 115);  // "Export"
+        ASSERT_TRUE(waitForScreen(
+            program, [](const harness::Image& i) { return isExportForm(i) && showsColour(i, 150, 510, kEditingField); },
+            "export-form"));
+        key(program, "BackSpace");
+        type(program, "34");
+        key(program, "Return");  // the age; the instrument list opens
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 254, 300, kListBacking); }));
+        program.moveMouse(355, top(431));  // over "Voice"
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 300, 431, kHoveredItem); }));
+        program.saveScreenshot(artifact("export-form-list"));
+        key(program, "Return");  // "Voice", and the years field
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 612, 470, kEditingField); }));
+        key(program, "BackSpace");
+        type(program, "12");
+        key(program, "Return");
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 612, 470, kIdleWidget); }));
+        program.click(222, top(535));  // "Female"
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 191, 530, kChosenToggleFrame); }));
+        program.click(64, top(409));  // report type 1: a cross
+        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return countDarkPixels(i, 60, 405, 8, 8) > 0; }));
+        ASSERT_TRUE(waitForScreen(program, isExportForm, "export-form-filled"));
+        clickAt(program, 497, 115);  // "Export"
+        answerDialog(program, "Save TimeLineStatistics-File as", exportPath, false);
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (!std::filesystem::exists(exportPath) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+        ASSERT_TRUE(std::filesystem::exists(exportPath)) << program.log();
+        ASSERT_TRUE(waitForScreen(
+            program, [](const harness::Image& i) { return isTimelineTable(i) && countColour(i, 500, 92, 100, 4, kRed) > 50; },
+            "export-done"));
+        clickAt(program, 600, 400);  // dismiss
+        clickAt(program, 497, 135);  // "Quit"
+        ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-export"));
+        ASSERT_TRUE(program.closeLikeWindowManager());
+        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    }
+
+    // The file as the form filled it.
+    std::ifstream in(exportPath, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 713u);
+    EXPECT_EQ(lines[2], "Anna\r");
+    EXPECT_EQ(lines[3], "1\r");
+    EXPECT_EQ(lines[4], "21\r");
+    EXPECT_EQ(lines[5], "5\r");
+    EXPECT_EQ(lines[6], "Female\r");
+    EXPECT_EQ(lines[7], "34\r");
+    EXPECT_EQ(lines[8], "Voice\r");
+    EXPECT_EQ(lines[9], "12\r");
+    EXPECT_EQ(lines[10], "1\r");
+    EXPECT_EQ(lines[11], "0\r");
+
+    // ---- A second installation imports the file for its own Anna.
+    seed(second, false, &first);
+    {
+        harness::Program program(second.path(), {{"GSETTINGS_BACKEND", "memory"}});
+        ASSERT_NE(program.findWindow(), 0u) << program.log();
+        ASSERT_TRUE(waitForScreen(program, isUserSelection, "second-users", 60s));
+        clickAt(program, 753, 555);  // Anna's "Import"
+        answerDialog(program, "Choose Midi or Karaoke File", exportPath, true);
+        ASSERT_TRUE(waitForScreen(
+            program, [](const harness::Image& i) { return countColour(i, 500, 92, 100, 4, kRed) > 50; },
+            "second-imported"));
+        clickAt(program, 600, 300);  // dismiss
+        clickAt(program, 260, 555);  // Anna signs in
+        ASSERT_TRUE(waitForScreen(program, isLessonMenu, "second-menu"));
+        clickAt(program, 720, 261);  // "TimeLineNumbers"
+        auto table = waitForScreen(program, isTimelineTable, "second-timeline-page-1");
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(region(*table, 25, 200, 958, 17) == tableRow) << "the first row differs from the exporting installation's";
+        for (int page = 2; page <= 12; ++page)
+            ASSERT_TRUE(clickAndWaitForChange(program, 890, 135, 255, 648, 700, 14)) << "page " << page;
+        auto notes = waitForScreen(
+            program, [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
+            "second-timeline-page-12");
+        ASSERT_TRUE(notes);
+        EXPECT_TRUE(region(*notes, 25, 200, 958, 17) == noteTableRow);
+        ASSERT_TRUE(program.closeLikeWindowManager());
+        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    }
+
+    // Both users files hold the same timeline for Anna.
+    vm::dataFolder = first.dataFolder();
+    vm::readUsersFile();
+    const auto exported = vm::users[1].timeline;
+    vm::dataFolder = second.dataFolder();
+    vm::readUsersFile();
+    for (int d = 0; d < vm::kTimelineDays; ++d) {
+        const vm::TimelineDay& a = exported[static_cast<std::size_t>(d)];
+        const vm::TimelineDay& b = vm::users[1].timeline[static_cast<std::size_t>(d)];
+        EXPECT_EQ(a.date, b.date) << d;
+        EXPECT_TRUE(a.singHits == b.singHits && a.singMisses == b.singMisses && a.noteHits == b.noteHits &&
+                    a.noteMisses == b.noteMisses && a.intervalHits == b.intervalHits &&
+                    a.intervalMisses == b.intervalMisses)
+            << d;
+    }
+}
+
+}  // namespace
