@@ -4,6 +4,8 @@
 
 #include "core/ids.h"
 #include "core/stop.h"
+#include "exercises/options/interval_recognition_options.h"
+#include "exercises/options/note_recognition_options.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -25,9 +27,18 @@ constexpr ScreenRow kScreens[] = {
     {aboutBoxScreen, aboutBoxScreen, "about box", &about_box::unit},
     {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
+    {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},
+    {intervalOptionsScreen, intervalOptionsScreen, "interval-recognition options",
+     &interval_recognition_options::screen.unit},
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
+    // 96 and 97, the numbers lessons 77 and 78 would give an exercise screen,
+    // show the interval-recognition options.
+    {96, 97, "interval-recognition options (spare)",
+     &interval_recognition_options::screen.unit},
+    {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
+     &interval_recognition_options::screen.unit},
     {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
 };
 

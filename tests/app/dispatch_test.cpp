@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "exercises/options/interval_recognition_options.h"
+#include "exercises/options/note_recognition_options.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -37,11 +39,17 @@ constexpr DispatchRow kDispatchTable[] = {
     {6, 6, "lesson menu"},
     {7, 13, "none"},
     {14, 14, "lesson loader"},
-    {15, 17, "none"},
+    {15, 15, "none"},
+    {16, 16, "note options"},
+    {17, 17, "interval options"},
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
-    {21, 146, "none"},
+    {21, 95, "none"},
+    {96, 97, "interval options"},
+    {98, 139, "none"},
+    {140, 140, "interval options"},
+    {141, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
@@ -64,6 +72,8 @@ const HandlerSet kHandlerSets[] = {
     {"lesson overview", &vm::lesson_overview::unit, nullptr},
     {"song information", &vm::song_information::unit, nullptr},
     {"song sample", &vm::song_sample::unit, nullptr},
+    {"note options", &vm::note_recognition_options::screen.unit, nullptr},
+    {"interval options", &vm::interval_recognition_options::screen.unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
 
