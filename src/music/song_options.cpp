@@ -51,6 +51,7 @@ bool songHeld = false;
 bool keyPrefersFlats = false;
 int32_t exerciseType = 0;
 double exerciseValue = 1.0;
+std::array<int32_t, kExercisePointCount> exercisePoints{};
 
 void resetSongOptions() {
     beatDurationMs = 1050.0;
@@ -80,6 +81,7 @@ void resetSongOptions() {
     songHeld = keyPrefersFlats = false;
     exerciseType = 0;
     exerciseValue = 1.0;
+    exercisePoints = {};
 }
 
 }  // namespace vm
