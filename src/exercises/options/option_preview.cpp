@@ -1,49 +1,36 @@
 #include "exercises/options/option_preview.h"
 
-namespace vm {
+#include "music/exercise_voices.h"
+#include "song/engine/voice_sequencer.h"
 
-OptionPreview optionPreview;
+namespace vm {
 
 namespace {
 
-void request(const PreviewRequest& r) {
-    optionPreview.request = r;
-    ++optionPreview.requestCount;
-}
+constexpr int32_t kTimedRun = 20;
+constexpr int32_t kTimedChord = 29;
 
 }  // namespace
 
 void previewNote(int32_t noteNumber) {
-    PreviewRequest r;
-    r.voices = PreviewRequest::Voices::singleNote;
-    r.lowNote = noteNumber;
-    r.sequenceState = 20;
-    r.ticks = {2, 32, 0, 0, 0, 0, 0, 0, 0};
-    r.lastVoice = 1;
-    request(r);
+    setUpSingleNote(noteNumber);
+    requestTimedVoiceSequence(kTimedRun, 2, 32, 0, 0, 0, 0, 0, 0, 0, 1);
 }
 
 void previewInterval(int32_t lowNote, int32_t halfSteps, IntervalPlayMode mode) {
-    PreviewRequest r;
-    r.voices = PreviewRequest::Voices::interval;
-    r.lowNote = lowNote;
-    r.halfSteps = halfSteps;
     if (mode == IntervalPlayMode::harmonic) {
-        // The chord sounds every active voice: voices 3 and 4 that an earlier
-        // screen left active would join in.
-        r.upperVoicesQuiet = true;
-        r.sequenceState = 29;
-        r.ticks = {2, 32, 0, 0, 0, 0, 0, 0, 0};
-        r.lastVoice = 1;
-    } else {
-        r.direction = mode == IntervalPlayMode::descending ? 1 : 0;
-        r.sequenceState = 20;
-        r.ticks = {2, 17, 3, 17, 0, 0, 0, 0, 0};
-        r.lastVoice = 2;
+        setUpInterval(lowNote, halfSteps, 0);
+        for (int32_t k = 3; k <= kVoiceCount; ++k) {
+            exerciseVoices[static_cast<std::size_t>(k)].active = false;
+            soundingVoices[static_cast<std::size_t>(k)].active = false;
+        }
+        requestTimedVoiceSequence(kTimedChord, 2, 32, 0, 0, 0, 0, 0, 0, 0, 1);
+        return;
     }
-    request(r);
+    setUpInterval(lowNote, halfSteps, mode == IntervalPlayMode::descending ? 1 : 0);
+    requestTimedVoiceSequence(kTimedRun, 2, 17, 3, 17, 0, 0, 0, 0, 0, 2);
 }
 
-void tickOptionPreview() { ++optionPreview.tickCount; }
+void tickOptionPreview() { runVoiceSequencer(); }
 
 }  // namespace vm
