@@ -348,6 +348,24 @@ TEST(OptionKeyboard, KeysSitInFourOctaveRowsWithTheirClosingCs) {
     for (int notAKey : {69, 82, 89, 142, 149, 154}) EXPECT_EQ(vm::keyOfAction(notAKey), -1);
 }
 
+TEST(OptionKeyboard, ASwitchedOffKeyIsTintedByItsState) {
+    struct Case {
+        vm::WidgetState state;
+        vm::KeyTint tint;
+    };
+    const Case cases[] = {{vm::WidgetState::idle, {1, 0, 0, 0.6f}},          {vm::WidgetState::hovered, {1, 0.8f, 0.9f, 0.4f}},
+                          {vm::WidgetState::leftPressed, {1, 0.8f, 0.3f, 0.4f}}, {vm::WidgetState::leftReleased, {1, 0.8f, 0.5f, 0.4f}},
+                          {vm::WidgetState::editing, {0.6f, 0.6f, 0.9f, 0.4f}},  {vm::WidgetState::rightPressed, {1, 1, 1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        const vm::KeyTint t = vm::switchedOffTint(c.state);
+        EXPECT_FLOAT_EQ(t.r, c.tint.r);
+        EXPECT_FLOAT_EQ(t.g, c.tint.g);
+        EXPECT_FLOAT_EQ(t.b, c.tint.b);
+        EXPECT_FLOAT_EQ(t.a, c.tint.a);
+    }
+}
+
 TEST_F(OptionScreens, PresetsActOnTheirOctaveRowWithItsClosingKey) {
     // octave, first key, closing key
     const std::array<std::array<int, 3>, 4> rows{{{2, 0, 49}, {3, 12, 50}, {4, 24, 51}, {5, 36, 48}}};
