@@ -5,10 +5,13 @@
 // no key left is refused with its alert. Screenshots go to the artifact folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <cstdio>
 #include <optional>
+#include <vector>
 #include <string>
 #include <thread>
 
@@ -170,6 +173,36 @@ TEST(DataKitProgram, OptionScreensKeepSwitchedKeysForTheUserAcrossRestarts) {
         clickAndWait(program, 47, 669);  // Trainings mode
         ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return keyRed(i, 0) && keyWhite(i, 7); },
                             "note-c2-still-off"));
+
+        // Switching C2 on again sounds it: the flute's C2 (65.4 Hz) for about 32
+        // frames, then silence.
+        const std::string recording = harness::artifactFolder() + "/options-c2-preview.wav";
+        {
+            harness::SpeakerRecording speaker(recording);
+            std::this_thread::sleep_for(300ms);
+            clickAndWait(program, keyX(0), keyY(0));
+            std::this_thread::sleep_for(2500ms);
+            speaker.stop();
+        }
+        const std::optional<std::vector<int16_t>> samples = harness::readWavSamples(recording);
+        ASSERT_TRUE(samples.has_value());
+        long first = -1, last = -1;
+        for (long n = 0; n < static_cast<long>(samples->size()); ++n)
+            if (std::abs((*samples)[static_cast<std::size_t>(n)]) > 1000) {
+                if (first < 0) first = n;
+                last = n;
+            }
+        ASSERT_GE(first, 0) << "the key's note was not heard";
+        const double soundingMs = (last - first) / 44.1;
+        std::printf("C2 preview: sounding %.0f ms\n", soundingMs);
+        EXPECT_GT(soundingMs, 500.0);
+        EXPECT_LT(soundingMs, 3000.0);
+        EXPECT_LT(last, static_cast<long>(samples->size()) - 4410) << "still sounding at the end";
+        const auto from = samples->begin() + first + 4410;
+        const std::vector<int16_t> window(from, from + std::min<long>(13230, last - first - 4410));
+        const double f = harness::crossingFrequency(window, 44100, 1000);
+        std::printf("C2 preview: %.1f Hz\n", f);
+        EXPECT_NEAR(f, 65.4, 3.0);
 
         clickAndWait(program, 790, 125);  // ChangeLesson
         ASSERT_TRUE(waitFor(program, isLessonMenu, "menu-from-options"));
