@@ -1,5 +1,10 @@
 #include "music/lesson_settings.h"
 
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+
 namespace vm {
 
 namespace {
@@ -61,5 +66,63 @@ LessonSettingsTable makeLessonSettingsTable() {
 }
 
 LessonSettingsTable lessonSettingsTable = makeLessonSettingsTable();
+
+int32_t lastLessonOfCopy(LessonCopy copy) { return copy == LessonCopy::singTheNote ? 103 : 102; }
+
+bool copyLessonSettings(LessonCopy copy, int32_t lesson) {
+    // The lesson is read as an unsigned number, so a negative one is refused too.
+    const auto number = static_cast<uint32_t>(lesson);
+    if (number < 1 || number > static_cast<uint32_t>(lastLessonOfCopy(copy))) return false;
+    const LessonSettings& row = lessonSettingsTable[number];
+    const bool firstLessons = number <= 2;
+    switch (copy) {
+        case LessonCopy::singTheNote:
+            assistanceVoice = row.assistanceVoice;
+            countOffMode = row.countOffMode;
+            if (firstLessons) tempo = row.tempo;
+            PitchSensitivity = row.PitchSensitivity;
+            showPitchProgression = row.showPitchProgression != 0;
+            showScope = row.showScope != 0;
+            songPartVoice = row.songPartVoice;
+            beatClicks = row.beatClicks;
+            if (!firstLessons) playAccompaniment = row.playAccompaniment != 0;
+            break;
+        case LessonCopy::recognition:
+            assistanceVoice = row.assistanceVoice;
+            countOffMode = row.countOffMode;
+            if (firstLessons) tempo = row.tempo;
+            PitchSensitivity = row.PitchSensitivity;
+            songPartVoice = row.songPartVoice;
+            beatClicks = row.beatClicks;
+            break;
+        case LessonCopy::replay:
+            referenceNoteMode = row.referenceNoteMode;
+            assistanceVoice = row.assistanceVoice;
+            rhythmKick = row.rhythmKick != 0;
+            blindExercise = row.blindExercise != 0;
+            repeatUntilAccepted = row.repeatUntilAccepted != 0;
+            PitchSensitivity = row.PitchSensitivity;
+            BeatAccuracy = row.BeatAccuracy;
+            showPitchProgression = row.showPitchProgression != 0;
+            showPitchWithAmplitude = row.showPitchWithAmplitude != 0;
+            showAmplitudeProgression = row.showAmplitudeProgression != 0;
+            onBeatHints = row.onBeatHints != 0;
+            countingHints = row.countingHints != 0;
+            showScope = row.showScope != 0;
+            showTeacher = row.showTeacher != 0;
+            countOffMode = firstLessons ? 0 : row.countOffMode;
+            if (!firstLessons) transposition = row.transposition;
+            songPartVoice = 0;
+            playGuitarChords = 0;
+            beatClicks = 0;
+            playAccompaniment = false;
+            break;
+    }
+    return true;
+}
+
+void copyCurrentLessonSettings(LessonCopy copy) {
+    if (!copyLessonSettings(copy, currentLesson)) stopProgram(0, copy == LessonCopy::replay ? 9001 : 7751);
+}
 
 }  // namespace vm

@@ -45,6 +45,34 @@ LessonSettingsTable makeLessonSettingsTable();
 // 3..26, which the lesson loader stores again on every load of such a lesson.
 extern LessonSettingsTable lessonSettingsTable;
 
+// The set-ups that copy a row into the current exercise options, each its
+// own subset of the fields (see copyLessonSettings).
+enum class LessonCopy : int32_t { singTheNote, recognition, replay };
+
+// The last lesson whose row the copy accepts: 103 for the sing-the-note
+// copy, 102 for the others.
+int32_t lastLessonOfCopy(LessonCopy copy);
+
+// Copies row `lesson`'s share of the copy into the current options and
+// applies the copy's fixed values; false, changing nothing, for a lesson the
+// copy does not accept (0, or above its last lesson).
+//   sing-the-note, lessons 1, 2: assistanceVoice, countOffMode, tempo,
+//     PitchSensitivity, showPitchProgression, showScope, songPartVoice,
+//     beatClicks; lessons 3 on: the same without tempo, with
+//     playAccompaniment.
+//   recognition: assistanceVoice, countOffMode, PitchSensitivity,
+//     songPartVoice, beatClicks, and tempo for lessons 1, 2.
+//   replay: referenceNoteMode, assistanceVoice, rhythmKick, blindExercise,
+//     repeatUntilAccepted, PitchSensitivity, BeatAccuracy, the seven display
+//     flags, and countOffMode and transposition from lesson 3 on (countOffMode
+//     0 for lessons 1, 2); songPartVoice, playGuitarChords, beatClicks and
+//     playAccompaniment 0.
+bool copyLessonSettings(LessonCopy copy, int32_t lesson);
+
+// The copy for currentLesson, as the set-ups do it: a lesson the copy does
+// not accept stops the program with 7751 (option screens) or 9001 (replay).
+void copyCurrentLessonSettings(LessonCopy copy);
+
 // The pitch tolerance in cents of singing lesson L (3..68): the level
 // (L - 3) div 6 of 480, 220, 120, 75, 50, 33, 25, 20, 16, 12, 7.
 int32_t singingLessonTolerance(int32_t lesson);

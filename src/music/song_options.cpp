@@ -27,8 +27,16 @@ int32_t songPartVoice = 1;
 int32_t playGuitarChords = 0;
 int32_t beatClicks = 3;
 bool playAccompaniment = true;
-bool blindExercise = false;
 bool scopeChoice = true;
+bool rhythmKick = false;
+bool blindExercise = false;
+int32_t countOffMode = 0;
+int32_t lessonClickMode = 0;
+int32_t AcceptMinimum = 0;
+int32_t randomPickFromAllBins = 0;
+bool shortPause = false;
+int32_t ExerciseTimeLimit = 0;
+int32_t optionsTempoEntry = 0;
 bool showOptionScreens = false;
 uint8_t trainingsMode = 0;
 
@@ -63,7 +71,9 @@ void resetSongOptions() {
     playGuitarChords = 0;
     beatClicks = 3;
     playAccompaniment = scopeChoice = true;
-    blindExercise = false;
+    rhythmKick = blindExercise = shortPause = false;
+    countOffMode = lessonClickMode = AcceptMinimum = randomPickFromAllBins = 0;
+    ExerciseTimeLimit = optionsTempoEntry = 0;
     showOptionScreens = false;
     trainingsMode = 0;
     clickPathCursor = melodyCursor = chordCursor = 0;

@@ -17,6 +17,8 @@ extern int32_t staffHeadX;
 extern int32_t staffNotesX;
 
 // ---- Exercise options ----
+// Each option screen's set-up copies part of the lesson's settings row into
+// these (music/lesson_settings.h); the rest keep what earlier screens left.
 extern int32_t referenceNoteMode;
 extern int32_t assistanceVoice;
 extern bool waitTillHit;
@@ -38,6 +40,14 @@ extern bool playAccompaniment;
 // A blind exercise shows the staff without its notes.
 extern bool blindExercise;
 extern bool scopeChoice;
+extern bool rhythmKick;
+extern int32_t countOffMode;
+extern int32_t lessonClickMode;        // stays 0 for the whole run
+extern int32_t AcceptMinimum;          // a sung note counts when its pitch hits exceed it
+extern int32_t randomPickFromAllBins;
+extern bool shortPause;
+extern int32_t ExerciseTimeLimit;      // answer time limit of the recognition exercises, ms
+extern int32_t optionsTempoEntry;      // the tempo typed on an option screen
 // Whether the option screens show their options before an exercise; set and
 // cleared only by the lesson menu's ShowOptions toggle, never stored.
 extern bool showOptionScreens;

@@ -10,6 +10,8 @@
 #include "core/vocabulary.h"
 #include "music/song_options.h"
 #include "core/stop.h"
+#include "exercises/options/interval_recognition_options.h"
+#include "exercises/options/note_recognition_options.h"
 #include "screens/lesson_loader.h"
 #include "screens/screen_drawing.h"
 #include "song/render/corner_animation.h"
@@ -368,9 +370,12 @@ void defineLessonMenuPage() {
 void setUpChosenLesson() {
     // Each lesson family's exercise set-up runs first and its option screen's
     // set-up second: singing 3..68, note recognition 69..76, interval
-    // recognition 79..100, triad quality 101; the narrated lessons and 103 have
-    // none. None of these exercise and option units is part of the program yet,
-    // so there is nothing to call for any lesson.
+    // recognition 79..100, triad quality 101 (on the note-recognition
+    // options); the narrated lessons and 103 have none. Of these units only
+    // the recognition option screens are part of the program yet.
+    const int32_t lesson = currentLesson;
+    if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
+    else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
 }
 
 void rememberChosenLesson() { setLastLesson(currentUserNumber, currentLesson); }

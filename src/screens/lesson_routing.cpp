@@ -1,6 +1,8 @@
 #include "screens/lesson_routing.h"
 
 #include "core/program_state.h"
+#include "exercises/options/interval_recognition_options.h"
+#include "exercises/options/note_recognition_options.h"
 #include "screens/lesson_loader.h"
 
 namespace vm {
@@ -9,10 +11,14 @@ namespace vm {
 int32_t lessonOwnScreen(int32_t lesson) { return nextScreenAfterLoad(lesson, true); }
 
 void openLessonOwnScreen() {
-    // The option screens 15, 16 and 17 are set up for the lesson before they
-    // show; those units are not part of the program yet, so only the screen
-    // number is stored.
-    currentScreen = lessonOwnScreen(currentLesson);
+    // An option screen is set up for the lesson before it shows: the
+    // note-recognition options for 69..76 and 101, the interval-recognition
+    // options for 79..100. The sing-the-note options (3..68) are not part of
+    // the program yet; lesson 103's screen shows without a set-up.
+    const int32_t lesson = currentLesson;
+    if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
+    else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
+    currentScreen = lessonOwnScreen(lesson);
 }
 
 }  // namespace vm

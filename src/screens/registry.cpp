@@ -4,6 +4,8 @@
 
 #include "core/ids.h"
 #include "core/stop.h"
+#include "exercises/options/interval_recognition_options.h"
+#include "exercises/options/note_recognition_options.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -30,9 +32,18 @@ constexpr ScreenRow kScreens[] = {
     {absolutePitchIntroScreen, absolutePitchIntroScreen, "absolute-pitch introduction lesson", nullptr, nullptr,
      SpecialKeys::taken, ScreenRunner::lessonShell},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
+    {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},
+    {intervalOptionsScreen, intervalOptionsScreen, "interval-recognition options",
+     &interval_recognition_options::screen.unit},
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
+    // 96 and 97, the numbers lessons 77 and 78 would give an exercise screen,
+    // show the interval-recognition options.
+    {96, 97, "interval-recognition options (spare)",
+     &interval_recognition_options::screen.unit},
+    {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
+     &interval_recognition_options::screen.unit},
     {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},
     {statisticsOverviewScreen, statisticsOverviewScreen, "statistics overview", &statistics_overview::unit},
     {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit},

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "exercises/options/interval_recognition_options.h"
+#include "exercises/options/note_recognition_options.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -45,11 +47,16 @@ constexpr DispatchRow kDispatchTable[] = {
     {9, 9, "absolute-pitch lesson"},
     {10, 13, "none"},
     {14, 14, "lesson loader"},
-    {15, 17, "none"},
+    {15, 15, "none"},
+    {16, 16, "note options"},
+    {17, 17, "interval options"},
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
-    {21, 140, "none"},
+    {21, 95, "none"},
+    {96, 97, "interval options"},
+    {98, 139, "none"},
+    {140, 140, "interval options"},
     {141, 141, "statistics pages"},
     {142, 142, "statistics overview"},
     {143, 143, "timeline statistics"},
@@ -79,6 +86,8 @@ const HandlerSet kHandlerSets[] = {
     {"statistics pages", &vm::statistics_pages::unit, nullptr},
     {"statistics overview", &vm::statistics_overview::unit, nullptr},
     {"timeline statistics", &vm::timeline_statistics::unit, nullptr},
+    {"note options", &vm::note_recognition_options::screen.unit, nullptr},
+    {"interval options", &vm::interval_recognition_options::screen.unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
 

@@ -1,0 +1,267 @@
+#include "exercises/options/interval_recognition_options.h"
+
+#include <span>
+#include <string>
+
+#include "core/program_state.h"
+#include "exercises/options/option_drawing.h"
+#include "exercises/options/option_keyboard.h"
+#include "exercises/options/recognition_options.h"
+#include "media/shared_image_sets.h"
+#include "music/song_options.h"
+#include "song/render/corner_animation.h"
+#include "ui/text_editing.h"
+#include "ui/widget_drawing.h"
+#include "userdata/user_management.h"
+
+namespace vm::interval_recognition_options {
+
+Widgets widgets;
+Choice choice;
+
+namespace {
+
+constexpr int32_t kNotesOnStaffAction = 40;
+constexpr int32_t kRehearAction = 45;
+constexpr int32_t kFirstPlayModeAction = 47;  // Harmonic, Ascending, Descending
+
+KeyboardSelection keyboard() {
+    return {widgets.intervalButtons, choice.intervalNoteSelected, choice.intervalRecognitionSelection};
+}
+
+// Every interval key has faces of its own, the closing keys too.
+GLuint intervalFace(int32_t k, bool lit) {
+    const auto face = static_cast<std::size_t>(k);
+    return lit ? intervalButtonLitTextures[face] : intervalButtonTextures[face];
+}
+
+void loadFaces() {
+    for (int32_t step = 0; !loadIntervalButtonImages(step); ++step) {
+    }
+}
+
+void go() {
+    resetRegularTiming();
+    // Stored before the check: a refused Go keeps the user's choice.
+    if (const int32_t slot = intervalSelectionSlot(currentLesson); slot != 0)
+        writeNoteSelectionRecord(currentUserNumber, slot, choice.intervalRecognitionSelection);
+    if (checkChosenKeys(choice.intervalRecognitionSelection)) startExercise(screen);
+    inputPrompt.clear();
+    screen.unit.pendingAction = 0;
+}
+
+void switchIntervalKey(int32_t k) {
+    if (switchKey(keyboard(), k)) previewInterval(previewLowNote(k), keyHalfSteps(k), chosenPlayMode());
+}
+
+void switchNotesOnStaff() {
+    Widget& toggle = widgets.notesOnStaffToggle;
+    if (toggle.value == 0) {
+        toggle.value = 1;
+        choice.showNotesOnStaff = 0;
+    } else {
+        toggle.value = 0;
+        choice.showNotesOnStaff = 1;
+    }
+    toggle.state = WidgetState::idle;
+}
+
+void choosePlayMode(int32_t chosen) {
+    std::array<uint8_t*, 3> flags{&choice.harmonicInterval, &choice.ascendingInterval, &choice.descendingInterval};
+    for (int32_t i = 0; i < 3; ++i) {
+        const bool on = i == chosen;
+        widgets.testIntervalModeButtons[static_cast<std::size_t>(i)].value = on ? 0 : 1;
+        *flags[static_cast<std::size_t>(i)] = on ? 1 : 0;
+    }
+    widgets.testIntervalModeButtons[static_cast<std::size_t>(chosen)].state = WidgetState::idle;
+}
+
+void runAction(int32_t action) {
+    switch (action) {
+        case kOptionGo:
+            go();
+            return;
+        case kOpenTimeLimitField:
+            openNumberField(screen, widgets.timeLimitField, kTimeLimitPrompt);
+            return;
+        case kOpenTempoField:
+            openNumberField(screen, widgets.tempoField, kTempoPrompt);
+            return;
+        case kOptionVoiceList:
+            openRecognitionVoiceList(screen);
+            return;
+        case kNotesOnStaffAction:
+            switchNotesOnStaff();
+            break;
+        case kRehearAction:
+            switchRehearToggle(widgets.rehearToggle);
+            break;
+        case kFirstPlayModeAction:
+        case kFirstPlayModeAction + 1:
+        case kFirstPlayModeAction + 2:
+            choosePlayMode(action - kFirstPlayModeAction);
+            break;
+        case kOptionTrainingsMode:
+            switchTrainingsMode(screen);
+            loadIntervalSelection(trainingsMode);
+            break;
+        default:
+            if (runExitOrChangeLesson(screen, action)) break;
+            if (runPresetAction(keyboard(), widgets.excludeOctaveButtons, widgets.cMajorButtons, action)) break;
+            if (const int32_t k = keyOfAction(action); k >= 0) switchIntervalKey(k);
+            break;
+    }
+    inputPrompt.clear();
+    screen.unit.pendingAction = 0;
+}
+
+bool applyField(int32_t field) {
+    if (field == kTimeLimitField) applyTimeLimitEntry(editText());
+    else if (field == kTempoField) applyTempoEntry(editText());
+    finishNumberEntry(screen);
+    return true;
+}
+
+void drawContent() {
+    drawCornerAnimation(screen.unit.frameCounter / 5);
+    drawRecognitionTexts(trainingsMode != 0
+                             ? "Select the intervals to exclude in the test by clicking on the desired notes: "
+                             : "To change the range of tested intervals, click on Trainingsmode",
+                         233);
+    drawOptionText(kOptionBlack, "Show Notes on Staff....", 382, 233);
+    drawOptionText(kOptionBlack, "Play test interval: ", 32, 209);
+    // The play mode stays on view outside trainings mode, where it cannot be changed.
+    if (trainingsMode == 0)
+        for (const Widget& button : widgets.testIntervalModeButtons) drawWidget(button);
+    setKeyFaces(widgets.intervalButtons, intervalFace, trainingsMode != 0);
+    drawKeys(widgets.intervalButtons, choice.intervalNoteSelected, intervalFace);
+}
+
+bool never() { return false; }
+
+std::string keyPurpose(int32_t k) {
+    const int32_t halfSteps = keyHalfSteps(k);
+    return "include/exclude the interval of " + std::to_string(halfSteps) + (halfSteps == 1 ? " half step" : " half steps");
+}
+
+void addEntries(ScreenUnit& unit) {
+    unit.widgets.clear();
+    unit.widgets.emplace_back(&screen.goButton, kOptionGo, "start the exercice with the selected options");
+    unit.widgets.emplace_back(&screen.trainingsModeToggle, kOptionTrainingsMode, "play the exercise in trainingsmode");
+    WidgetEntry voice(&screen.voiceList, 0, "choose the voice");
+    voice.leftPressAction = kOptionVoiceList;
+    unit.widgets.push_back(voice);
+    unit.widgets.emplace_back(&widgets.timeLimitField, kOpenTimeLimitField,
+                              "set a new ExerciseTimeLimit (between 30 and 200 ms)", "", inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.tempoField, kOpenTempoField,
+                              "set the tempo (between 30 and 200 beats per minute)", "", inTrainingsMode);
+    // Tested only where it is drawn.
+    unit.widgets.emplace_back(&widgets.notesOnStaffToggle, kNotesOnStaffAction,
+                              "show the notes of the test interval on the staff", "", inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.rehearToggle, kRehearAction, "get rehear buttons for your answer");
+    constexpr std::array<const char*, 3> kModePurposes{"set Harmonic", "set Melodic Ascending",
+                                                       "set Melodic Descending"};
+    for (int32_t i = 0; i < 3; ++i)
+        unit.widgets.emplace_back(&widgets.testIntervalModeButtons[static_cast<std::size_t>(i)],
+                                  kFirstPlayModeAction + i, kModePurposes[static_cast<std::size_t>(i)], "",
+                                  inTrainingsMode);
+    addPresetEntries(unit, widgets.excludeOctaveButtons, widgets.cMajorButtons, inTrainingsMode);
+    for (int32_t k = 0; k < kOptionKeyCount; ++k) {
+        WidgetEntry key(&widgets.intervalButtons[static_cast<std::size_t>(k)], keyPlace(k).releaseAction,
+                        keyPurpose(k), "", inTrainingsMode);
+        key.drawn = never;
+        unit.widgets.push_back(key);
+    }
+    unit.widgets.emplace_back(&screen.exitButton, kOptionExit, "exit the program");
+    unit.widgets.emplace_back(&screen.changeLessonButton, kOptionChangeLesson, "return to the select lesson menu");
+}
+
+ScreenUnit makeUnit() {
+    ScreenUnit unit;
+    unit.hooks.runAction = runAction;
+    unit.hooks.runTemplateCode = releaseFocusBeforeTemplateCode;
+    unit.hooks.applyListItem = chooseRecognitionVoice;
+    unit.hooks.applyField = applyField;
+    unit.hooks.keyboard = [](unsigned char key) { optionScreenKeyboard(screen, key); };
+    unit.hooks.enter = [] {
+        loadFaces();
+        enterOptionScreen(screen, go);
+    };
+    unit.hooks.drawContent = drawContent;
+    unit.hooks.afterFrame = tickOptionPreview;
+    return unit;
+}
+
+}  // namespace
+
+OptionScreen screen{makeUnit(), {}, {}, {}, {}, {}};
+
+int32_t intervalSelectionSlot(int32_t lesson) {
+    if (lesson == 2) return 75;
+    if (lesson >= 79 && lesson <= 100) return lesson - 3;
+    return 0;
+}
+
+int32_t keyHalfSteps(int32_t k) { return k <= 48 ? k : 12 * (k - 48); }
+
+int32_t previewLowNote(int32_t k) {
+    static constexpr std::array<int32_t, 4> kLowNoteOfRow{27, 27, 15, 3};
+    const int32_t row = k < 48 ? k / 12 : k == 48 ? 3 : k - 49;
+    return kLowNoteOfRow[static_cast<std::size_t>(row)];
+}
+
+IntervalPlayMode chosenPlayMode() {
+    if (choice.ascendingInterval != 0) return IntervalPlayMode::ascending;
+    if (choice.descendingInterval != 0) return IntervalPlayMode::descending;
+    return IntervalPlayMode::harmonic;
+}
+
+void loadIntervalSelection(uint8_t half) {
+    NoteSelectionRecord& record = choice.intervalRecognitionSelection;
+    record.excluded.fill(0);
+    record.trainingExcluded.fill(0);
+    if (const int32_t slot = intervalSelectionSlot(currentLesson); slot != 0)
+        readNoteSelectionRecord(currentUserNumber, slot, record);
+    showSelectionHalf(keyboard(), half);
+}
+
+void setUpIntervalRecognitionOptions() {
+    beginWidgetSetUp(screen.unit);
+    setUpOptionUnit(screen, "Choose the options with which you want to do the exercise and click \"Go\"");
+    setUpRecognitionValues();
+    const bool intervalLesson = currentLesson >= 79 && currentLesson <= 100;
+    choice.ascendingInterval = intervalLesson ? 1 : 0;
+    choice.descendingInterval = 0;
+    choice.harmonicInterval = intervalLesson ? 0 : 1;
+    choice.showNotesOnStaff = 0;
+    loadIntervalSelection(0);
+
+    defineRecognitionFrameWidgets(screen, widgets.timeLimitField, widgets.tempoField, screen.changeLessonButton);
+    defineWidget(0, widgets.notesOnStaffToggle, WidgetKind::radioItem, 592, 617, 229, 247, WidgetState::idle, 1, "",
+                 &widgets.tempoField);
+    defineWidget(0, widgets.rehearToggle, WidgetKind::radioItem, 570, 595, 702, 720, WidgetState::idle,
+                 recognitionChoices.rehearButtons != 0 ? 0 : 1, "", &widgets.notesOnStaffToggle);
+    struct ModeButton {
+        const char* caption;
+        int32_t xLeft, xRight;
+        uint8_t flag;
+    };
+    const std::array<ModeButton, 3> modes{{{"Harmonic", 212, 312, choice.harmonicInterval},
+                                           {"Ascending", 322, 422, choice.ascendingInterval},
+                                           {"Descending", 432, 542, choice.descendingInterval}}};
+    Widget* previous = &widgets.rehearToggle;
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        defineWidget(0, widgets.testIntervalModeButtons[i], WidgetKind::toggle, modes[i].xLeft, modes[i].xRight, 205,
+                     223, WidgetState::idle, modes[i].flag != 0 ? 0 : 1, modes[i].caption, previous);
+        previous = &widgets.testIntervalModeButtons[i];
+    }
+    definePresetButtons(widgets.excludeOctaveButtons, widgets.cMajorButtons, previous);
+    Widget* last = defineKeys(widgets.intervalButtons, choice.intervalNoteSelected, intervalFace,
+                              &widgets.cMajorButtons[3]);
+    defineWidget(0, screen.exitButton, WidgetKind::button, 855, 918, 116, 134, WidgetState::idle, 1, "Exit", last);
+    defineWidget(0, screen.changeLessonButton, WidgetKind::button, 730, 850, 116, 134, WidgetState::idle, 1,
+                 "ChangeLesson", &screen.exitButton);
+    addEntries(screen.unit);
+}
+
+}  // namespace vm::interval_recognition_options

@@ -1,0 +1,181 @@
+#include "exercises/options/note_recognition_options.h"
+
+#include <span>
+#include <string>
+
+#include "core/program_state.h"
+#include "exercises/options/option_keyboard.h"
+#include "exercises/options/option_preview.h"
+#include "exercises/options/recognition_options.h"
+#include "media/shared_image_sets.h"
+#include "music/song_options.h"
+#include "song/render/corner_animation.h"
+#include "ui/text_editing.h"
+#include "userdata/user_management.h"
+
+namespace vm::note_recognition_options {
+
+Widgets widgets;
+Selection selection;
+
+namespace {
+
+constexpr int32_t kRehearAction = 47;
+
+KeyboardSelection keyboard() {
+    return {widgets.noteButtons, std::span<uint8_t, kOptionKeyCount>(noteKeys.noteSelected.data() + 3, kOptionKeyCount),
+            selection.noteRecognitionSelection};
+}
+
+std::span<const uint8_t, kOptionKeyCount> keySelection() {
+    return std::span<const uint8_t, kOptionKeyCount>(noteKeys.noteSelected.data() + 3, kOptionKeyCount);
+}
+
+// The second keys of C3, C4 and C5 wear the faces of their notes.
+GLuint noteFace(int32_t k, bool lit) {
+    const auto face = static_cast<std::size_t>(k <= 48 ? k : 12 * (k - 48));
+    return lit ? noteButtonLitTextures[face] : noteButtonTextures[face];
+}
+
+void loadFaces() {
+    for (int32_t step = 0; !loadNoteButtonImages(step); ++step) {
+    }
+}
+
+void go() {
+    resetRegularTiming();
+    // Stored before the check: a refused Go keeps the user's choice.
+    if (const int32_t category = noteSelectionCategory(currentLesson); category != 0)
+        writeNoteSelectionRecord(currentUserNumber, category, selection.noteRecognitionSelection);
+    if (checkChosenKeys(selection.noteRecognitionSelection)) startExercise(screen);
+    inputPrompt.clear();
+    screen.unit.pendingAction = 0;
+}
+
+void switchNoteKey(int32_t k) {
+    if (switchKey(keyboard(), k)) previewNote(keyNote(k));
+}
+
+void runAction(int32_t action) {
+    switch (action) {
+        case kOptionGo:
+            go();
+            return;
+        case kOpenTimeLimitField:
+            openNumberField(screen, widgets.timeLimitField, kTimeLimitPrompt);
+            return;
+        case kOpenTempoField:
+            openNumberField(screen, widgets.tempoField, kTempoPrompt);
+            return;
+        case kOptionVoiceList:
+            openRecognitionVoiceList(screen);
+            return;
+        case kRehearAction:
+            switchRehearToggle(widgets.rehearToggle);
+            break;
+        case kOptionTrainingsMode:
+            switchTrainingsMode(screen);
+            loadNoteSelection(trainingsMode);
+            break;
+        default:
+            if (runExitOrChangeLesson(screen, action)) break;
+            if (runPresetAction(keyboard(), widgets.excludeOctaveButtons, widgets.cMajorButtons, action)) break;
+            if (const int32_t k = keyOfAction(action); k >= 0) switchNoteKey(k);
+            break;
+    }
+    inputPrompt.clear();
+    screen.unit.pendingAction = 0;
+}
+
+bool applyField(int32_t field) {
+    if (field == kTimeLimitField) applyTimeLimitEntry(editText());
+    else if (field == kTempoField) applyTempoEntry(editText());
+    finishNumberEntry(screen);
+    return true;
+}
+
+void drawContent() {
+    drawCornerAnimation(screen.unit.frameCounter / 5);
+    drawRecognitionTexts(trainingsMode != 0
+                             ? "Select the notes to exclude in the test by clicking on the desired notes: "
+                             : "To change the range of tested notes, click on Trainingsmode",
+                         229);
+    setKeyFaces(widgets.noteButtons, noteFace, trainingsMode != 0);
+    drawKeys(widgets.noteButtons, keySelection(), noteFace);
+}
+
+bool never() { return false; }
+
+void addEntries(ScreenUnit& unit) {
+    unit.widgets.clear();
+    unit.widgets.emplace_back(&screen.goButton, kOptionGo, "start the exercice with the selected options");
+    unit.widgets.emplace_back(&screen.trainingsModeToggle, kOptionTrainingsMode, "play the exercise in trainingsmode");
+    WidgetEntry voice(&screen.voiceList, 0, "choose the voice");
+    voice.leftPressAction = kOptionVoiceList;
+    unit.widgets.push_back(voice);
+    unit.widgets.emplace_back(&widgets.timeLimitField, kOpenTimeLimitField,
+                              "set a new ExerciseTimeLimit (between 30 and 200 ms)", "", inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.tempoField, kOpenTempoField,
+                              "set the tempo (between 30 and 200 beats per minute)", "", inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.rehearToggle, kRehearAction, "get rehear buttons for your answer");
+    addPresetEntries(unit, widgets.excludeOctaveButtons, widgets.cMajorButtons, inTrainingsMode);
+    for (int32_t k = 0; k < kOptionKeyCount; ++k) {
+        // The keys are drawn by the screen itself, switched off ones tinted.
+        WidgetEntry key(&widgets.noteButtons[static_cast<std::size_t>(k)], keyPlace(k).releaseAction,
+                        "include/exclude the note " + keyNoteName(k), "", inTrainingsMode);
+        key.drawn = never;
+        unit.widgets.push_back(key);
+    }
+    unit.widgets.emplace_back(&screen.exitButton, kOptionExit, "exit the program");
+    unit.widgets.emplace_back(&screen.changeLessonButton, kOptionChangeLesson, "return to the select lesson menu");
+}
+
+ScreenUnit makeUnit() {
+    ScreenUnit unit;
+    unit.hooks.runAction = runAction;
+    unit.hooks.runTemplateCode = releaseFocusBeforeTemplateCode;
+    unit.hooks.applyListItem = chooseRecognitionVoice;
+    unit.hooks.applyField = applyField;
+    unit.hooks.keyboard = [](unsigned char key) { optionScreenKeyboard(screen, key); };
+    unit.hooks.enter = [] {
+        loadFaces();
+        enterOptionScreen(screen, go);
+    };
+    unit.hooks.drawContent = drawContent;
+    unit.hooks.afterFrame = tickOptionPreview;
+    return unit;
+}
+
+}  // namespace
+
+OptionScreen screen{makeUnit(), {}, {}, {}, {}, {}};
+
+int32_t noteSelectionCategory(int32_t lesson) { return lesson >= 69 && lesson <= 76 ? lesson - 2 : 0; }
+
+void loadNoteSelection(uint8_t half) {
+    NoteSelectionRecord& record = selection.noteRecognitionSelection;
+    record.excluded.fill(0);
+    record.trainingExcluded.fill(0);
+    if (const int32_t category = noteSelectionCategory(currentLesson); category != 0)
+        readNoteSelectionRecord(currentUserNumber, category, record);
+    showSelectionHalf(keyboard(), half);
+}
+
+void setUpNoteRecognitionOptions() {
+    beginWidgetSetUp(screen.unit);
+    setUpOptionUnit(screen, "Choose the options with which you want to do the exercise and click \"Go\"");
+    setUpRecognitionValues();
+    loadNoteSelection(0);
+
+    defineRecognitionFrameWidgets(screen, widgets.timeLimitField, widgets.tempoField, screen.changeLessonButton);
+    defineWidget(0, widgets.rehearToggle, WidgetKind::radioItem, 570, 595, 702, 720, WidgetState::idle,
+                 recognitionChoices.rehearButtons != 0 ? 0 : 1, "", &widgets.tempoField);
+    definePresetButtons(widgets.excludeOctaveButtons, widgets.cMajorButtons, &widgets.rehearToggle);
+    Widget* last = defineKeys(widgets.noteButtons, keySelection(), noteFace, &widgets.cMajorButtons[3]);
+    defineWidget(0, screen.exitButton, WidgetKind::button, 855, 918, 116, 134, WidgetState::idle, 1, "Exit", last);
+    defineWidget(0, screen.changeLessonButton, WidgetKind::button, 730, 850, 116, 134, WidgetState::idle, 1,
+                 "ChangeLesson", &screen.exitButton);
+    addEntries(screen.unit);
+}
+
+}  // namespace vm::note_recognition_options

@@ -1,0 +1,156 @@
+#include "exercises/options/option_frame.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/ids.h"
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "music/transposition.h"
+#include "ui/message_area.h"
+#include "ui/text_editing.h"
+
+namespace vm {
+
+// ---- Song timing ----
+
+void songTimingFromTempo() {
+    const long double beat = 60.0L / tempo * 1000.0L;
+    const long double halfBeat = beat / 2.0L;
+    beatDurationMs = static_cast<double>(beat);
+    halfBeatMs = static_cast<double>(halfBeat);
+    markerSpeed = static_cast<double>(30.0L / halfBeat * (meterDenominator / 4.0L));
+    pixelsPerMs = static_cast<float>(2100.0L / beat * 0.034L * exerciseValue);
+    viewTimeSpan = static_cast<int32_t>(std::nearbyint(1280.0L / pixelsPerMs));
+    rescaleSongTempo();
+}
+
+int32_t timeLimitFromBeat() { return static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs + 1000.0)); }
+
+// ---- Go, Exit and ChangeLesson ----
+
+int32_t exerciseScreenOfLesson(int32_t lesson) {
+    if ((lesson >= 3 && lesson <= 76) || (lesson >= 79 && lesson <= 101)) return lesson + 19;
+    if (lesson == 103) return spareLessonOptionsScreen;
+    return 0;
+}
+
+void leaveOptionScreen(OptionScreen& screen, int32_t nextScreen) {
+    eventFrame = false;
+    dropFocus();
+    screen.unit.screenPhase = 0;
+    currentScreen = nextScreen;
+}
+
+void startExercise(OptionScreen& screen) {
+    const int32_t next = exerciseScreenOfLesson(currentLesson);
+    if (next == 0) stopProgram(0, kStopNoExerciseScreen);
+    leaveOptionScreen(screen, next);
+}
+
+bool runExitOrChangeLesson(OptionScreen& screen, int32_t action) {
+    if (action == kOptionExit) {
+        leaveOptionScreen(screen, quitProgram);
+        return true;
+    }
+    if (action == kOptionChangeLesson) {
+        currentLesson = 0;
+        leaveOptionScreen(screen, lessonMenuScreen);
+        return true;
+    }
+    return false;
+}
+
+// ---- Trainings mode and the voice list ----
+
+void switchTrainingsMode(OptionScreen& screen) {
+    Widget& toggle = screen.trainingsModeToggle;
+    if (toggle.value == 0) {
+        toggle.value = 1;
+        trainingsMode = 0;
+    } else {
+        toggle.value = 0;
+        trainingsMode = 1;
+    }
+    toggle.state = WidgetState::idle;
+}
+
+void openVoiceList(OptionScreen& screen, std::span<const std::string_view> captions) {
+    openDropDownList(screen.unit, kVoiceListOwner, screen.voiceList, captions, "Choose Assistance voice");
+}
+
+// ---- Number fields ----
+
+std::optional<int64_t> readFieldNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const int64_t digit = c - '0';
+        if (value > (std::numeric_limits<int64_t>::max() - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+bool isNumberFieldKey(unsigned char key) {
+    if (isEditControlKey(key)) return true;
+    if (key >= '0' && key <= '9') return true;
+    return key == '+' && editLength == 0;
+}
+
+void openNumberField(OptionScreen& screen, Widget& field, std::string_view prompt) {
+    beginFieldEdit(field, static_cast<int32_t>(std::nearbyint((field.relX - 4) / 9.0)));
+    moveFocus(&field);
+    inputPrompt = shortString(prompt);
+    screen.unit.pendingAction = editInProgress;
+}
+
+void finishNumberEntry(OptionScreen& screen) {
+    if (lastEditKey == kReturnKey || lastEditKey == kTabKey) moveFocus(&screen.goButton);
+}
+
+void showFieldLine(std::string_view line) { setAlertText("", line, ""); }
+
+// ---- Hooks ----
+
+void enterOptionScreen(OptionScreen& screen, void (*go)()) {
+    moveFocus(&screen.goButton);
+    if (!showOptionScreens && go) go();
+}
+
+void optionScreenKeyboard(OptionScreen& screen, unsigned char key) {
+    if (activeInputField != 0) {
+        if (editedWidget && isNumberFieldKey(key)) editedWidget->caption = applyEditKey(key);
+        return;
+    }
+    if (key == kReturnKey && focusedWidget == &screen.goButton) {
+        screen.unit.pendingAction = kOptionGo;
+        return;
+    }
+    if (key == kReturnKey) setAlertText("Click \"Go\"", "to start exercise", "or \"Quit\" to return");
+    else setAlertText("Click \"Go\" or hit <Return>", "to start exercise", "or \"Quit\" to return");
+    alertKind = 0;
+}
+
+bool releaseFocusBeforeTemplateCode(int32_t action) {
+    if (action == clickOutsideList || action == clickOutsideField) dropFocus();
+    return false;
+}
+
+void setUpOptionUnit(OptionScreen& screen, std::string_view title) {
+    ScreenUnit& unit = screen.unit;
+    unit.runningPhase = 1;
+    unit.frameCounterLimit = kOptionsFrameCounterLimit;
+    unit.restartsFrameGrid = true;
+    unit.messageArea = MessageAreaVariant::standard;
+    unit.pictureIndex = kPictureChoosing;
+    unit.title = std::string(title);
+    unit.entryHint = {};
+    unit.keyHint = {};
+}
+
+}  // namespace vm
