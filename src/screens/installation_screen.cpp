@@ -11,6 +11,7 @@
 #include "ui/text_editing.h"
 #include "ui/widget_drawing.h"
 #include "userdata/admin_password.h"
+#include "userdata/damaged_files.h"
 #include "userdata/score_file.h"
 #include "userdata/users_file.h"
 
@@ -167,6 +168,15 @@ void exitProgram() {
     unit.pendingAction = 0;
 }
 
+// A damaged users file put aside at start-up: the alert says where it went;
+// dismissing it opens the name field again.
+void showUserDataNotice() {
+    UserDataNotice notice;
+    if (!takeUserDataNotice(notice)) return;
+    setAlertText(notice[0], notice[1], notice[2]);
+    alertKind = kAlertNameMissing;
+}
+
 int32_t alertFollowUp(int32_t kind) {
     if (kind == kAlertNameMissing) return kEditNameAction;
     if (kind == kAlertPasswordShort) return kEditPasswordAction;
@@ -253,6 +263,7 @@ void drawInstallationScreen() {
         frameGridStart = callGlutGet(kGlutElapsedTime);
         alertKind = 0;
         unit.screenPhase = kRunningPhase;
+        showUserDataNotice();
         return;
     }
     if (unit.pendingAction != 0 || unit.deferredAction != 0) runInstallationActions();
@@ -295,6 +306,17 @@ void drawInstallationWidgets() { drawScreenWidgets(unit); }
 
 void installationMouse(int button, int state, int x, int y) {
     if (!screenAcceptsInput(unit)) return;
+    // Exit quits whatever the fields hold: its click never ends an edit (an
+    // empty name would be refused first) nor only dismisses an alert.
+    if (button == 0 && widgetHit(installExitButton, x, y)) {
+        int32_t released = 0;
+        handleWidgetClick(button, state, x, y, installExitButton, 0, 0, kExitAction, 0, released);
+        if (released == kExitAction) {
+            unit.pendingAction = kExitAction;
+            unit.deferredAction = 0;
+        }
+        return;
+    }
     if (alertIsUp()) {
         if (state == 0) return;
         if (alertKind == kAlertStaysOnce) {
