@@ -37,6 +37,8 @@ constexpr std::array kFileStops{
     StopRange{5251, 5251, kReading},    // the users file, probed
     StopRange{5254, 5254, kReading},    // the start-up tune
     StopRange{5503, 5536, kReading},    // the sample table
+    StopRange{7046, 7046, kReading},    // a narrated lesson's waiting tune
+    StopRange{7048, 7049, kReading},    // its narration
     StopRange{7251, 7281, kReading},    // exercise parts and lesson content
     StopRange{8504, 8504, kReading},    // a lesson's sample
     StopRange{11501, 11514, kReading},  // MIDI files
@@ -49,7 +51,8 @@ constexpr std::array kFileStops{
     StopRange{11779, 11779, kWriting},  // a rendered AIFF
     StopRange{11781, 11781, kReading},  // the MIDI file to render
     StopRange{18502, 18505, kReading},  // the melody names file
-    StopRange{19048, 19048, kReading},  // narration
+    StopRange{19046, 19046, kReading},  // the narrated lessons' waiting tune
+    StopRange{19048, 19049, kReading},  // their narration
 };
 
 // Hints that the same stop numbers use for guards that no file decides.
