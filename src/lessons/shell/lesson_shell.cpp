@@ -19,8 +19,6 @@ namespace vm {
 
 namespace {
 
-constexpr int32_t kReturnKey = 13;
-constexpr int32_t kEscapeKey = 27;
 constexpr int32_t kFirstPagingState = 2;
 
 Widget& buttonWidget(Lesson& lesson, std::size_t index) { return *lesson.definition.buttons[index].widget; }
