@@ -26,6 +26,9 @@ TEST(StopSubject, TheCallSitesOfDataFilesAreKnownByNumber) {
         {7272, 0, StopSubject::readingDataFile},   // lesson 1's tempo
         {7256, 2, StopSubject::readingDataFile},   // a part line
         {7256, 5, StopSubject::other},             // a lesson number out of range
+        {7048, 0, StopSubject::readingDataFile},   // a narrated lesson's Ogg narration clip
+        {19046, 0, StopSubject::readingDataFile},  // the narrated lessons' waiting tune
+        {7047, 0, StopSubject::other},             // the narration's OpenAL buffers
         {3258, 0, StopSubject::writingDataFile},   // the users file
         {3267, 0, StopSubject::writingDataFile},   // the score file
         {3251, 0, StopSubject::writingDataFile},
