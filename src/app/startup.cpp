@@ -26,6 +26,7 @@
 #include "statistics/version_text.h"
 #include "userdata/admin_password.h"
 #include "userdata/damaged_files.h"
+#include "lessons/absolute_pitch/lesson.h"
 
 namespace vm {
 
@@ -129,6 +130,7 @@ void runMainProgram(int argc, char** argv) {
     statistics_pages::initStatisticsPagesUnit();
     failure_screen::createFailureScreenWidgets();
     loading_screen::createLoadingScreenWidgets();
+    absolute_pitch::createLessonButtons();
     frameStartTime = callGlutGet(kGlutElapsedTime);
     lastTickTime = callGlutGet(kGlutElapsedTime);
     callGlutTimerFunc(kFirstTimerDelayMs, scheduleFrame, 1);
