@@ -2,6 +2,7 @@
 
 #include <AL/alc.h>
 #include <GL/freeglut.h>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,14 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "audio_input/capture.h"
+#include "platform/files.h"
+#include "platform/folder_lock.h"
+#include "platform/message_window.h"
 #include "platform/midi_synth.h"
 #include "platform/paths.h"
 #include "statistics/version_text.h"
 #include "userdata/admin_password.h"
+#include "userdata/damaged_files.h"
 #include "lessons/absolute_pitch/lesson.h"
 
 namespace vm {
@@ -37,11 +42,33 @@ std::string appDataFolderBase() {
     return getSpecialFolderPath(CSIDL_COMMON_APPDATA) + "/Korvanix/Velmaroc/";
 }
 
-void openDebugLog() {
-    debugLogPath = resolvePathBelow(appDataFolderBase(), "ResourceFiles/debug.txt");
-    if (debugLogPath.size() >= PATH_MAX) std::exit(7);
+// Why the debug log could not be made, for the person who started the program.
+std::string logFolderProblem(const std::string& base, int error) {
+    if (!pathExists(base))
+        return "Its data folder is missing:\n    " + base + "\nRun scripts/run to make the default data folder there.";
+    const std::string resources = resolvePathBelow(base, "ResourceFiles/");
+    if (!pathExists(resources))
+        return "The folder ResourceFiles is missing from its data folder\n    " + base +
+               "\nRun scripts/run to rebuild the default data folder.";
+    return "It cannot write its debug log in the folder\n    " + resources + "\n(" + std::strerror(error) +
+           "). Make the data folder writable for your user account.";
+}
+
+void openDebugLog(const std::string& base) {
+    debugLogPath = resolvePathBelow(base, "ResourceFiles/debug.txt");
+    if (debugLogPath.size() >= PATH_MAX)
+        endStartUp(7, "The path of its debug log is too long:\n    " + debugLogPath);
     debugLog = std::fopen(debugLogPath.c_str(), "wb");
-    if (!debugLog) std::exit(8);
+    if (!debugLog) endStartUp(8, logFolderProblem(base, errno));
+}
+
+// One program per data folder: a second one says so and ends before it
+// touches anything, the debug log included. Where no lock file can be made
+// at all, opening the debug log tells what is wrong with the folder.
+void takeFolderLock(const std::string& base) {
+    if (lockFolder(resolvePathBelow(base, kFolderLockName)) != FolderLock::heldElsewhere) return;
+    showMessage("Velmaroc", "Velmaroc is already running with this data folder\n    " + base);
+    std::exit(0);
 }
 
 void createWindow(int argc, char** argv) {
@@ -81,11 +108,15 @@ void copyMemory(void* destination, const void* source, int length) {
 }
 
 void runMainProgram(int argc, char** argv) {
-    openDebugLog();
+    setMessageWindow(showMessageWindow);
+    const std::string base = appDataFolderBase();
+    takeFolderLock(base);
+    openDebugLog(base);
     openPlaybackDevice();
     programFolder = currentDirectory() + "/";
-    dataFolder = appDataFolderBase();
+    dataFolder = base;
     readSettingsFile();
+    checkUserDataFiles();
     fedisableexcept(FE_ALL_EXCEPT);
     currentScreen = loadingScreen;
     openCaptureDevice();

@@ -27,6 +27,10 @@ uint8_t blockBuffer[kArchiveBlockSize];
 int32_t readPosition = 0;
 uint8_t compressedBuffer[kArchivePictureBufferSize];
 uint8_t pictureBuffer[kArchivePictureBufferSize];
+// The open archive as the data file in use: its pictures are read over many
+// frames, and other files may be named in between.
+std::string archiveFullPath;
+std::string archiveDataFile;
 
 // A block the file does not hold in full is a failed read.
 bool readBlock(uint8_t* destination) {
@@ -111,6 +115,8 @@ GLuint makeMipmappedTexture(const uint8_t* rgba, int32_t width, int32_t height, 
 void openTextureArchive(const std::string& path) {
     closeTextureArchive();
     std::string file = resolveMediaPath(path);
+    archiveFullPath = file;
+    archiveDataFile = dataFileInUseFullPath() == file ? dataFileInUse() : std::string();
     if (file.empty() || file.size() >= PATH_MAX || file.find('\0') != std::string::npos) stopProgram(0, 4252);
     archiveFile = std::fopen(file.c_str(), "rb");
     if (!archiveFile) stopProgram(0, 4253);
@@ -122,6 +128,7 @@ void openTextureArchive(const std::string& path) {
 }
 
 const uint8_t* readNextPicture(int32_t width, int32_t height) {
+    if (!archiveDataFile.empty()) noteDataFileInUse(archiveFullPath, archiveDataFile);
     if (readPosition == 0 && !readBlock(blockBuffer)) stopProgram(0, 4269);
     SizeField field = readSizeField();
     if (!field.hasDigit) stopProgram(0, 4255);

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/gtk_session.h"
+
 namespace vm {
 
 namespace {
@@ -26,15 +28,6 @@ std::string homeFolder() {
 std::string acceptedPath(std::string path) {
     if (path.size() > kLongestPath) return {};
     return path;
-}
-
-bool gtkReady() {
-    static const bool ready = gtk_init_check(nullptr, nullptr);
-    return ready;
-}
-
-void pumpGtkEvents() {
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
 }  // namespace
@@ -105,6 +98,14 @@ void chooseOpenFile(std::string& result) {
     request.filters = {{"midi files (*.mid)", "*.mid"},
                        {"karaoke files (*.kar)", "*.kar"},
                        {"All files (*.*)", "*.*"}};
+    request.folder = homeFolder();
+    result = acceptedPath(runFileDialog(request));
+}
+
+void chooseStatisticsFile(std::string& result) {
+    FileDialogRequest request;
+    request.title = kStatisticsImportTitle;
+    request.filters = {{"TimeLineStatistics files (*.txt)", "*.txt"}, {"All files (*.*)", "*.*"}};
     request.folder = homeFolder();
     result = acceptedPath(runFileDialog(request));
 }

@@ -34,10 +34,14 @@ std::string runGtkFileDialog(const FileDialogRequest& request);
 // letters match either case ("*.txt" also shows "NOTES.TXT").
 std::string gtkFilterPattern(std::string_view pattern);
 
-// The program's three dialogs. The result is the chosen path, or empty when
+// The program's dialogs. The result is the chosen path, or empty when
 // the user cancels; a path longer than 255 characters is refused (empty),
 // never cut.
 void chooseOpenFile(std::string& result);
+// The statistics import's open dialog: text files, which is what the
+// timeline export writes (its filter too), first, then all files.
+inline constexpr const char* kStatisticsImportTitle = "Choose a TimeLineStatistics-File to import";
+void chooseStatisticsFile(std::string& result);
 void chooseWavSaveFile(const std::string& folder, std::string& result);
 void chooseSaveFile(const std::string& folder, const char* defaultName, std::string_view extension,
                     std::string_view title, std::string_view filterName, std::string& result);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 
 namespace vm {
 
@@ -81,6 +82,43 @@ std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
 bool fileExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool pathExists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string fileTimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+std::string moveFileAside(const std::string& path, const std::string& tag) {
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = path + "." + tag;
+        if (n > 1) target += "-" + std::to_string(n);
+        // The rename that never replaces; where the file system cannot do
+        // that, a hard link and an unlink do the same.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            syncFolderOf(path);
+            return target;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return {};
+        if (::link(path.c_str(), target.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        ::unlink(path.c_str());
+        syncFolderOf(path);
+        return target;
+    }
+    return {};
 }
 
 }  // namespace vm

@@ -26,5 +26,16 @@ AtomicWriteResult writeFileAtomicallyReporting(const std::string& path, std::spa
 std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path);
 
 bool fileExists(const std::string& path);
+// Anything at all is there (a file, a folder, a link).
+bool pathExists(const std::string& path);
+
+// The local date and time as it goes into the names of files put aside:
+// "20250314-093015".
+std::string fileTimeStamp();
+
+// Moves the file at path to path + "." + tag (a second one of that name gets
+// "-2", "-3", ... appended; an existing file is never replaced). Returns the
+// new path, or empty when the file could not be moved.
+std::string moveFileAside(const std::string& path, const std::string& tag);
 
 }  // namespace vm

@@ -13,7 +13,6 @@ namespace vm {
 
 std::string dataFolder;
 std::string programFolder;
-std::string debugLogPath;
 
 namespace {
 
@@ -107,6 +106,12 @@ std::string resolvePathBelow(std::string_view base, std::string_view relative) {
     return path;
 }
 
-std::string resolvePath(std::string_view relative) { return resolvePathBelow(dataFolder, relative); }
+std::string resolvePath(std::string_view relative) {
+    std::string path = resolvePathBelow(dataFolder, relative);
+    // A stop that follows can then say which data file it was about.
+    if (!dataFolder.empty() && path.starts_with(dataFolder))
+        noteDataFileInUse(path, std::string_view(path).substr(dataFolder.size()));
+    return path;
+}
 
 }  // namespace vm

@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/stop.h"  // debugLogPath
+
 namespace vm {
 
 // Set once by start-up; each ends with "/".
 extern std::string dataFolder;      // the data folder
 extern std::string programFolder;   // the current directory
-extern std::string debugLogPath;    // dataFolder + "ResourceFiles/debug.txt"
 
 inline constexpr int CSIDL_COMMON_APPDATA = 35;
 
@@ -31,6 +32,7 @@ std::string currentDirectory();
 std::string resolvePathBelow(std::string_view base, std::string_view relative);
 
 // resolvePathBelow(dataFolder, relative): the one way every data file is named.
+// The file becomes the data file in use (core/stop.h) that a stop names.
 std::string resolvePath(std::string_view relative);
 
 }  // namespace vm

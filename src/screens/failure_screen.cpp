@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "core/program_state.h"
+#include "media/media_tables.h"
 #include "song/render/corner_animation.h"
 #include "ui/screen_text.h"
 
@@ -24,7 +25,11 @@ void runOwnAction(int32_t action) {
 }
 
 void drawFailureMessage() {
-    drawCornerAnimation(unit.frameCounter / 5);
+    // The loading screen never ran, so the animation's pictures are there
+    // only when something else loaded them; an unloaded one is left out
+    // rather than drawn as an empty box.
+    if (imageSet8Textures[static_cast<std::size_t>(unit.frameCounter / 5) % imageSet8Textures.size()] != 0)
+        drawCornerAnimation(unit.frameCounter / 5);
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     const std::array<std::string_view, 3> lines = failureMessage(failureReason);
     drawTextAt(unit.font, lines[0], 130, 620);

@@ -9,6 +9,7 @@
 #include "ui/screen_text.h"
 #include "ui/text_editing.h"
 #include "userdata/admin_password.h"
+#include "userdata/damaged_files.h"
 #include "userdata/score_file.h"
 #include "userdata/users_file.h"
 
@@ -165,6 +166,28 @@ void exitProgram() {
     unit.pendingAction = 0;
 }
 
+// A damaged users file put aside at start-up: the alert says where it went;
+// dismissing it opens the name field again.
+void showUserDataNotice() {
+    UserDataNotice notice;
+    if (!takeUserDataNotice(notice)) return;
+    setAlertText(notice[0], notice[1], notice[2]);
+    alertKind = kAlertNameMissing;
+}
+
+// Exit quits whatever the fields hold: its click never ends an edit (an
+// empty name would be refused first) nor only dismisses an alert.
+bool exitFirst(int button, int state, int x, int y) {
+    if (button != 0 || !widgetHit(installExitButton, x, y)) return false;
+    int32_t released = 0;
+    handleWidgetClick(button, state, x, y, installExitButton, 0, 0, kExitAction, 0, released);
+    if (released == kExitAction) {
+        unit.pendingAction = kExitAction;
+        unit.deferredAction = 0;
+    }
+    return true;
+}
+
 int32_t alertFollowUp(int32_t kind) {
     if (kind == kAlertNameMissing) return kEditNameAction;
     if (kind == kAlertPasswordShort) return kEditPasswordAction;
@@ -266,7 +289,11 @@ void createInstallationWidgets() {
     unit.hooks.runTemplateCode = runOwnTemplateCode;
     unit.hooks.alertFollowUp = alertFollowUp;
     unit.hooks.keyboard = installationKeyboard;
-    unit.hooks.enter = enterInstallationScreen;
+    unit.hooks.enter = [] {
+        enterInstallationScreen();
+        showUserDataNotice();
+    };
+    unit.hooks.mouseFirst = exitFirst;
     unit.hooks.drawContent = [] {
         drawCornerAnimation(unit.frameCounter / 5);
         drawTexts();

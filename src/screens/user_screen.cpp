@@ -17,6 +17,7 @@
 #include "ui/text_editing.h"
 #include "ui/widget_drawing.h"
 #include "userdata/admin_password.h"
+#include "userdata/damaged_files.h"
 #include "userdata/statistics_import.h"
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
@@ -254,7 +255,7 @@ void addNewUser() {
 
 void importForRow(int32_t r) {
     std::string path;
-    chooseOpenFile(path);
+    chooseStatisticsFile(path);
     if (path.empty()) {
         showAlert("Import canceled", 0);
     } else {
@@ -546,7 +547,15 @@ void createUserScreenWidgets() {
     unit.hooks.applyListItem = applyTessituraItem;
     unit.hooks.keyboard = userScreenKeyboard;
     unit.hooks.specialKey = userScreenSpecialKey;
-    unit.hooks.enter = [] { moveFocus(&row(1).name); };
+    unit.hooks.enter = [] {
+        moveFocus(&row(1).name);
+        // A score file made anew at start-up: the first visit says so.
+        UserDataNotice notice;
+        if (takeUserDataNotice(notice)) {
+            setAlertText(notice[0], notice[1], notice[2]);
+            alertKind = 0;
+        }
+    };
     unit.hooks.drawContent = drawScreenContent;
     unit.restartsFrameGrid = true;
     unit.pictureIndex = kPictureChoosing;

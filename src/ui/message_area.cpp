@@ -91,24 +91,30 @@ void drawMessageAreaVariant(MessageAreaVariant variant, int32_t pictureIndex, st
     }
     glEnd();
 
-    glColor4f(1.0f, 1.0f, 1.0f, 0.4f);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_CULL_FACE);
-    if (layout.pictureIndex >= 0 && layout.pictureIndex < kMessagePictureCount)
-        glBindTexture(GL_TEXTURE_2D, messageAreaPicture(layout.pictureIndex));
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.1f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3f(0, 0, z);
-    glTexCoord2f(1, 1);
-    glVertex3f(119, 0, z);
-    glTexCoord2f(1, 0);
-    glVertex3f(119, 82, z);
-    glTexCoord2f(0, 0);
-    glVertex3f(0, 82, z);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    // A picture that is not loaded (the start-up failure screen comes before
+    // any loading) is left out instead of drawn as an empty white box. An
+    // index past the table draws with the texture bound last.
+    const bool inTable = layout.pictureIndex >= 0 && layout.pictureIndex < kMessagePictureCount;
+    const uint32_t picture = inTable ? messageAreaPicture(layout.pictureIndex) : 0;
+    if (!inTable || picture != 0) {
+        glColor4f(1.0f, 1.0f, 1.0f, 0.4f);
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_CULL_FACE);
+        if (inTable) glBindTexture(GL_TEXTURE_2D, picture);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.1f);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 1);
+        glVertex3f(0, 0, z);
+        glTexCoord2f(1, 1);
+        glVertex3f(119, 0, z);
+        glTexCoord2f(1, 0);
+        glVertex3f(119, 82, z);
+        glTexCoord2f(0, 0);
+        glVertex3f(0, 82, z);
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
+    }
 
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     for (const MessageLine& line : layout.lines) drawTextAt(kFont9By15, line.text, 129, static_cast<float>(line.y));

@@ -232,6 +232,7 @@ void dismissAlert(ScreenUnit& unit) {
 
 void templateMouse(ScreenUnit& unit, int button, int state, int x, int y) {
     if (!screenAcceptsInput(unit)) return;
+    if (unit.hooks.mouseFirst && unit.hooks.mouseFirst(button, state, x, y)) return;
     if (alertIsUp()) {
         if (state == 0) return;
         if (unit.twoReleaseAlertKind != 0 && alertKind == unit.twoReleaseAlertKind) {

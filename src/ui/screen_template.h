@@ -127,6 +127,10 @@ struct ScreenHooks {
     // widget, any other key shows keyHint).
     void (*keyboard)(unsigned char key) = nullptr;
     void (*specialKey)(int key) = nullptr;  // the same for special keys; none: left and right move the caret
+    // A click the screen deals with before the template's order, an alert
+    // that is up included (a button that acts whatever the fields hold):
+    // return true when it took the click.
+    bool (*mouseFirst)(int button, int state, int x, int y) = nullptr;
 
     // ---- The frame ----
     void (*enter)() = nullptr;          // the entering frame: initial focus and widget states

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/bytes.h"
+#include "core/stop.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "userdata/stored_file.h"
 #include "userdata/user_management.h"
 
@@ -40,6 +43,18 @@ constexpr std::size_t kReferenceScoreOffset = 120;
 
 bool isLesson(int32_t lessonNumber) { return lessonNumber >= 1 && lessonNumber <= kLessonCount; }
 bool isSlot(int32_t userNumber) { return userNumber >= 1 && userNumber <= 10; }
+
+// A new score file never replaces scores: a score file found where a new one
+// goes (an installation after the users file was lost) is put aside first.
+void keepReplacedScoreFile(const std::string& path, const std::vector<uint8_t>& newContent) {
+    if (!pathExists(path)) return;
+    const auto old = readWholeFile(path);
+    if (old && *old == newContent) return;
+    const std::string kept = moveFileAside(path, "replaced-" + fileTimeStamp());
+    if (kept.empty()) stopProgram(0, kCreateStops.open);
+    const std::string name = kept.starts_with(dataFolder) ? kept.substr(dataFolder.size()) : kept;
+    writeDebugNote("Velmaroc: the score file found before the installation is kept as " + name);
+}
 
 
 }  // namespace
@@ -83,12 +98,13 @@ void decodeScoreFile(const std::vector<uint8_t>& data) {
 }
 
 void createScoreFile() {
-    bindStoredFile(kScoreFileName, kCreateStops.bind);
+    const std::string path = bindStoredFile(kScoreFileName, kCreateStops.bind);
     for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
         scores[lesson] = ScoreRecord{};
         scores[lesson].referenceScore = referenceScores[lesson];
     }
     std::vector<uint8_t> data = encodeScoreFile();
+    keepReplacedScoreFile(path, data);
     writeStoredFile(kScoreFileName, data, kCreateStops);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "harness/harness.h"
 #include "support/data_folder.h"
@@ -51,14 +52,24 @@ TEST(Startup, WindowManagerCloseEndsWithZeroTwentyTimesOutOfTwenty) {
     }
 }
 
-TEST(Startup, EndsWithCodeEightWhenTheLogFolderIsMissing) {
+TEST(Startup, WithoutItsDataFolderSaysWhichFolderIsMissingAndEndsWithCodeEight) {
     REQUIRE_HEADLESS();
-    harness::TempDataHome home;  // no ResourceFiles folder
+    harness::TempDataHome home;  // no data folder at all
     harness::Program program(home.path());
+    const unsigned long message = harness::findTopLevelWindow("Velmaroc cannot start");
+    ASSERT_NE(message, 0u) << program.log();
+    program.useWindow(message);
+    std::this_thread::sleep_for(300ms);
+    program.saveScreenshot(harness::artifactFolder() + "/startup-no-data-folder.png");
+    EXPECT_TRUE(program.running()) << "the window waits for its reader";
+    program.pressKey("Return");  // "Close"
     auto status = program.waitForExit(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 8);
-    EXPECT_FALSE(std::filesystem::exists(home.dataFolder() + "ResourceFiles/debug.txt"));
+    EXPECT_NE(program.log().find("Velmaroc cannot start: Its data folder is missing:\n    " + home.dataFolder()),
+              std::string::npos)
+        << program.log();
+    EXPECT_FALSE(std::filesystem::exists(home.dataFolder())) << "nothing is made";
 }
 
 TEST(Startup, RewritesTheDebugLogAtEveryStart) {

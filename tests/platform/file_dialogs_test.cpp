@@ -38,6 +38,19 @@ TEST_F(FileDialogs, TheOpenDialogOffersMidiAndKaraokeFirstAndStartsAtHome) {
     EXPECT_EQ(request->name, "");
 }
 
+TEST_F(FileDialogs, TheStatisticsImportOffersTheExportsTextFilesFirst) {
+    answer = "/home/user/stats/VMCStats.txt";
+    std::string result;
+    vm::chooseStatisticsFile(result);
+    EXPECT_EQ(result, answer);
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->save);
+    EXPECT_EQ(request->title, "Choose a TimeLineStatistics-File to import");
+    EXPECT_EQ(request->filters,
+              (Filters{{"TimeLineStatistics files (*.txt)", "*.txt"}, {"All files (*.*)", "*.*"}}));
+    EXPECT_EQ(request->folder, std::getenv("HOME"));
+}
+
 TEST_F(FileDialogs, TheWavDialogSavesSoundoutWavInTheGivenFolder) {
     answer = "/work/takes/new take.wav";
     std::string result;

@@ -4,6 +4,7 @@
 
 #include "app/dispatch.h"
 #include "core/program_state.h"
+#include "media/media_tables.h"
 #include "support/gl_window.h"
 #include "support/pixel_probe.h"
 #include "app/program_reset.h"
@@ -118,6 +119,26 @@ TEST_F(FailureScreen, TheReasonDecidesTheTextThatIsDrawn) {
         if (reason == 1) EXPECT_GT(farEnd, 30);
         else EXPECT_EQ(farEnd, 0);
     }
+}
+
+TEST_F(FailureScreen, PicturesThatWereNeverLoadedAreLeftOutNotDrawnAsWhiteBoxes) {
+    REQUIRE_GL_WINDOW();
+    // The loading screen never ran: no picture of the animation or the message area exists.
+    const auto animation = vm::imageSet8Textures;
+    const auto pictures = vm::imageSet9Textures;
+    vm::imageSet8Textures.fill(0);
+    vm::imageSet9Textures.fill(0);
+    screen::unit.screenPhase = 1;
+    vm::failureReason = 1;
+    testing_support::clearGlWindow();
+    vm::drawScreenFrame(screen::unit);
+    const testing_support::Colour background{229, 229, 229};
+    EXPECT_TRUE(testing_support::pixelIs(175, 150, background)) << "the corner animation's place";
+    EXPECT_TRUE(testing_support::pixelIs(100, 130, background));
+    EXPECT_TRUE(testing_support::pixelIs(70, 50, background)) << "the message area's picture";
+    EXPECT_GT(testing_support::darkPixels(130, 618, 60, 16), 10) << "the rest of the screen is drawn";
+    vm::imageSet8Textures = animation;
+    vm::imageSet9Textures = pictures;
 }
 
 }  // namespace

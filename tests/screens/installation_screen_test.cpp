@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/gl_window.h"
 #include "support/temp_folder.h"
 #include "userdata/admin_password.h"
+#include "userdata/damaged_files.h"
 #include "userdata/score_file.h"
 #include "userdata/users_file.h"
 #include "app/program_reset.h"
@@ -222,6 +225,49 @@ TEST_F(InstallationScreen, ExitQuitsWithoutCreatingAnyFile) {
     EXPECT_EQ(vm::currentScreen, vm::quitProgram);
     EXPECT_FALSE(fileThere(vm::kUsersFileName));
     EXPECT_FALSE(fileThere(vm::kScoreFileName));
+}
+
+TEST_F(InstallationScreen, ExitQuitsWhateverTheFieldsHoldAndWhateverAlertIsUp) {
+    struct Case {
+        const char* state;
+        std::function<void()> reach;
+    };
+    const Case cases[] = {
+        {"the empty name field open, as on entering", [] {}},
+        {"a name typed, the field still open", [this] { type("Ada"); }},
+        {"a short password typed",
+         [this] {
+             type("Ada");
+             key(13);
+             type("abc");
+         }},
+        {"the empty name refused, its alert up", [this] { key(13); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        SetUp();
+        c.reach();
+        click(screen::installExitButton);
+        EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+        EXPECT_FALSE(fileThere(vm::kUsersFileName));
+        EXPECT_FALSE(fileThere(vm::kScoreFileName));
+    }
+}
+
+TEST_F(InstallationScreen, ADamagedUsersFileThatWasPutAsideIsToldOnEntering) {
+    REQUIRE_GL_WINDOW();  // the entering frame draws
+    vm::userDataNotice = {"The users file was damaged; the installation starts anew.",
+                          "The old users file is kept as ResourceFiles/UsersFile.damaged-20250314-093015", ""};
+    screen::unit.screenPhase = 0;
+    vm::displayTemplateScreen(screen::unit);
+    EXPECT_EQ(vm::alertLines[0], "The users file was damaged; the installation starts anew.");
+    EXPECT_EQ(vm::alertLines[1], "The old users file is kept as ResourceFiles/UsersFile.damaged-20250314-093015");
+    EXPECT_TRUE(vm::userDataNotice[0].empty()) << "told once";
+    key(13);  // Return dismisses it and the name field is open for typing
+    EXPECT_FALSE(vm::alertIsUp());
+    EXPECT_EQ(vm::activeInputField, screen::kNameField);
+    type("Ada");
+    EXPECT_EQ(screen::adminNameField.caption, "Ada");
 }
 
 TEST_F(InstallationScreen, KeysWithNoFieldShowTheHintAndReturnOnlyActsOnGo) {

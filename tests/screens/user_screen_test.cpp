@@ -434,7 +434,7 @@ TEST_F(UserScreen, ImportingStatistics) {
         });
         const auto fileBefore = usersFile();
         kScreen.clickAndRun(row(2).import);
-        EXPECT_EQ(titles, std::vector<std::string>{"Choose Midi or Karaoke File"});
+        EXPECT_EQ(titles, std::vector<std::string>{vm::kStatisticsImportTitle});
         EXPECT_EQ(vm::alertLines[0], c.alert);
         EXPECT_EQ(vm::focusedWidget, &row(1).name);
         const bool accepted = !c.cancel && c.fileKind == 0;

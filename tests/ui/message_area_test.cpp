@@ -197,6 +197,20 @@ TEST_F(MessageAreaDrawing, AnIndexPastTheTableKeepsTheLastBoundTexture) {
     EXPECT_TRUE(near(testing_support::readPixel(70, 50), pictureColour(3)));
 }
 
+TEST_F(MessageAreaDrawing, APictureThatIsNotLoadedLeavesItsPlaceEmpty) {
+    REQUIRE_GL_WINDOW();
+    uploadPictures();
+    std::array<GLuint, vm::kMessagePictureCount> partly = pictures;
+    partly[4] = 0;  // as before loading: texture name 0
+    vm::setMessageAreaPictures(partly);
+    glBindTexture(GL_TEXTURE_2D, pictures[3]);
+    draw(vm::MessageAreaVariant::standard, 4);
+    const testing_support::Pixel clear = testing_support::readPixel(500, 300);
+    const Colour background{clear.r, clear.g, clear.b};
+    EXPECT_TRUE(near(testing_support::readPixel(70, 50), background)) << "no white box, no stale picture";
+    EXPECT_TRUE(lineNear(500, 94, Colour{0, 0, 0})) << "the rest of the area is drawn";
+}
+
 TEST_F(MessageAreaDrawing, TheTitleIsDrawnInBlackAtItsLine) {
     REQUIRE_GL_WINDOW();
     draw(vm::MessageAreaVariant::standard, 1);
