@@ -8,6 +8,7 @@
 #include "core/stop.h"
 #include "core/utilities.h"
 #include "music/chord_codes.h"
+#include "music/key_spelling.h"
 #include "music/song_timing.h"
 #include "music/transposition.h"
 #include "platform/files.h"
@@ -568,26 +569,10 @@ struct ChordModeScope {
 }  // namespace
 
 int32_t abcKeySignature(std::string_view keyText) {
-    struct KeyRow {
-        std::string_view major;
-        std::string_view minor;
-        int32_t sharps;  // letters F C G D A E B in this order, or
-        int32_t flats;   // letters B E A D G C F in this order
-    };
-    static constexpr std::array<KeyRow, 15> kKeys{{
-        {"C", "Am", 0, 0},   {"D", "Bm", 2, 0},   {"Db", "Bbm", 0, 5}, {"E", "C#m", 4, 0},
-        {"Eb", "Cm", 0, 3},  {"F", "Dm", 0, 1},   {"G", "Em", 1, 0},   {"Gb", "Ebm", 0, 6},
-        {"A", "F#m", 3, 0},  {"Ab", "Fm", 0, 4},  {"B", "G#m", 5, 0},  {"Bb", "Gm", 0, 2},
-        {"C#", "A#m", 7, 0}, {"Cb", "Abm", 0, 7}, {"F#", "D#m", 6, 0},
-    }};
-    static constexpr std::string_view kSharpOrder = "FCGDAEB";
-    static constexpr std::string_view kFlatOrder = "BEADGCF";
-    for (int32_t key = 0; key < static_cast<int32_t>(kKeys.size()); ++key) {
-        const KeyRow& row = kKeys[key];
-        if (keyText != row.major && keyText != row.minor) continue;
-        abcKeyAccidentals.fill(0);
-        for (int32_t k = 0; k < row.sharps; ++k) abcKeyAccidentals[kSharpOrder[k] - 'A'] = 1;
-        for (int32_t k = 0; k < row.flats; ++k) abcKeyAccidentals[kFlatOrder[k] - 'A'] = -1;
+    for (int32_t key = 0; key < kKeySignatureCount; ++key) {
+        const KeySignatureRow& row = keySignatures[static_cast<std::size_t>(key)];
+        if (keyText != row.majorName && keyText != row.minorName) continue;
+        abcKeyAccidentals = keySignatureAccidentals(key);
         return key;
     }
     return 0;

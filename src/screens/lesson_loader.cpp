@@ -13,6 +13,7 @@
 #include "music/abc_reader.h"
 #include "music/aiff_to_wav.h"
 #include "music/exercise_parts.h"
+#include "music/key_spelling.h"
 #include "music/lesson_settings.h"
 #include "music/midi_copier.h"
 #include "music/midi_render.h"
