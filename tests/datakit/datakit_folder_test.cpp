@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "core/stop.h"
+#include "audio_input/block_analysis.h"
 #include "audio_input/pitch_analysis.h"
 #include "datakit.h"
 #include "media/media_tables.h"
@@ -35,12 +36,8 @@ std::vector<double> programPitches(const std::vector<int16_t>& pcm) {
     std::vector<double> pitches;
     double period = 0;
     for (int32_t start = 0; start + 4096 <= static_cast<int32_t>(to - from); start += 2048) {
-        int32_t level = 0, peak = 0;
-        int16_t offset = 0;
-        double absoluteSum = 0, frequency = 0;
-        vm::smoothAndMeasure(start, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
-        vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, period);
-        if (frequency >= 10) pitches.push_back(frequency);
+        const vm::PitchReading reading = vm::analyseWindow(start, period);
+        if (reading.hasPitch()) pitches.push_back(reading.frequency);
     }
     return pitches;
 }
