@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/program_state.h"
@@ -532,7 +533,7 @@ void parseAbcHeader() {
 // Splits the file into logical lines (LF or CR LF; a line ending in a backslash
 // goes on in the next one, the backslash standing for a line feed) and hands
 // each one over.
-void readLines(const std::vector<uint8_t>& bytes) {
+void readLines(std::span<const uint8_t> bytes) {
     std::size_t at = 0;
     const std::size_t size = bytes.size();
     while (at < size) {
@@ -578,31 +579,27 @@ int32_t abcKeySignature(std::string_view keyText) {
     return 0;
 }
 
-bool readAbcFile(std::string_view fileName, std::span<LoadedNote> notes, int32_t capacity, int32_t& noteCount,
-                 std::span<BallPathRecord> path, int32_t ballCapacity, int32_t& pathCount, int32_t& key,
-                 int32_t& numerator, int32_t& denominator, int32_t& songTempo, int32_t& pickup,
-                 std::string& title, std::string& composer, std::string& source) {
+AbcSong readAbcSong(std::span<const uint8_t> text, const AbcTables& tables, AbcSong start) {
+    AbcSong song = std::move(start);
+    std::span<LoadedNote> notes = tables.notes;
     reading = AbcReading{};
     reading.notes = notes;
-    int32_t tableNotes = static_cast<int32_t>(notes.size()) - 1;  // the end entry needs one more
-    reading.noteLimit = capacity < tableNotes ? capacity : tableNotes;
-    reading.key = &key;
-    reading.numerator = &numerator;
-    reading.denominator = &denominator;
-    reading.tempo = &songTempo;
-    reading.title = &title;
-    reading.composer = &composer;
-    reading.source = &source;
+    const int32_t tableNotes = static_cast<int32_t>(notes.size()) - 1;  // the end entry needs one more
+    reading.noteLimit = tables.capacity < tableNotes ? tables.capacity : tableNotes;
+    reading.key = &song.key;
+    reading.numerator = &song.numerator;
+    reading.denominator = &song.denominator;
+    reading.tempo = &song.tempo;
+    reading.title = &song.title;
+    reading.composer = &song.composer;
+    reading.source = &song.source;
     abcKeyAccidentals.fill(0);
     for (LoadedNote& note : notes) note = LoadedNote{};
-    noteCount = 0;
+    song.noteCount = 0;
     abcBarTotal = 0;
-    denominator = 4;
+    song.denominator = 4;
 
-    if (fileName.empty()) stopProgram(0, kStopNoFileName);
-    std::optional<std::vector<uint8_t>> bytes = readWholeFile(resolvePath(fileName));
-    if (!bytes) stopProgram(0, kStopCannotOpen);
-    readLines(*bytes);
+    readLines(text);
 
     const int32_t count = reading.count;
     if (reading.tiePending && count > 0) {
@@ -616,28 +613,62 @@ bool readAbcFile(std::string_view fileName, std::span<LoadedNote> notes, int32_t
     closeOpenBeam();
     notes[count] = LoadedNote{};
     notes[count].x = notes[count - 1].x;
-    if (!meterIsUsable(numerator, denominator)) refuseMalformed();
-    if (!chordMode && songTempo < 1) refuseMalformed();
-    timeLoadedNotes(notes, count, numerator, denominator, pickup);
-    if (!chordMode) buildLoadedBallPath(notes, count, pickup, numerator, denominator, path, ballCapacity, pathCount);
-    noteCount = count;
-    return true;
+    if (!meterIsUsable(song.numerator, song.denominator)) refuseMalformed();
+    if (!chordMode && song.tempo < 1) refuseMalformed();
+    timeLoadedNotes(notes, count, song.numerator, song.denominator, song.pickup);
+    if (!chordMode)
+        buildLoadedBallPath(notes, count, song.pickup, song.numerator, song.denominator, tables.path,
+                            tables.pathCapacity, song.pathCount);
+    song.noteCount = count;
+    reading = AbcReading{};
+    return song;
 }
 
-bool readAbcChordFile(std::string_view fileName, std::span<LoadedNote> notes, int32_t capacity,
-                      int32_t& noteCount) {
+int32_t readAbcChords(std::span<const uint8_t> text, std::span<LoadedNote> notes, int32_t capacity) {
     ChordModeScope scope;
-    int32_t pathCount = 0;
-    int32_t key = 0;
-    int32_t numerator = 4;
-    int32_t denominator = 4;
-    int32_t chordTempo = 0;
-    int32_t pickup = 0;
-    std::string title;
-    std::string composer;
-    std::string source;
-    return readAbcFile(fileName, notes, capacity, noteCount, {}, 0, pathCount, key, numerator, denominator,
-                       chordTempo, pickup, title, composer, source);
+    return readAbcSong(text, AbcTables{notes, capacity, {}, 0}, AbcSong{}).noteCount;
+}
+
+namespace {
+
+// The text of a song file below the data folder.
+std::vector<uint8_t> abcFileText(std::string_view fileName) {
+    if (fileName.empty()) stopProgram(0, kStopNoFileName);
+    std::optional<std::vector<uint8_t>> bytes = readWholeFile(resolvePath(fileName));
+    if (!bytes) stopProgram(0, kStopCannotOpen);
+    return std::move(*bytes);
+}
+
+}  // namespace
+
+AbcSong readAbcFile(std::string_view fileName, const AbcTables& tables, AbcSong start) {
+    const std::vector<uint8_t> text = abcFileText(fileName);
+    return readAbcSong(text, tables, std::move(start));
+}
+
+int32_t readAbcChordFile(std::string_view fileName, std::span<LoadedNote> notes, int32_t capacity) {
+    const std::vector<uint8_t> text = abcFileText(fileName);
+    return readAbcChords(text, notes, capacity);
+}
+
+AbcTables melodyStagingTables() { return AbcTables{loadedMelody, kSongNoteCapacity, ballPath, kBallPathCapacity}; }
+
+AbcSong songHeaderVariables() {
+    return AbcSong{loadedNoteCount, ballPathCount, songKey,  meterNumerator, meterDenominator,
+                   tempo,           pickupLength,  songTitle, songComposer,  songSource};
+}
+
+void storeSongHeader(const AbcSong& song) {
+    loadedNoteCount = song.noteCount;
+    ballPathCount = song.pathCount;
+    songKey = song.key;
+    meterNumerator = song.numerator;
+    meterDenominator = song.denominator;
+    tempo = song.tempo;
+    pickupLength = song.pickup;
+    songTitle = song.title;
+    songComposer = song.composer;
+    songSource = song.source;
 }
 
 }  // namespace vm

@@ -10,6 +10,7 @@
 #include "music/midi_to_abc.h"
 #include "core/bytes.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace vm {
 
@@ -414,11 +415,9 @@ bool readChunkHeader(MidiInput& input, ChunkHeader& chunk) {
     return readId(input, chunk.id) && readBigEndian32(input, chunk.length);
 }
 
-void readMidiFile(const std::string& path, const MidiReadStops& stops) {
+void readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops) {
     midiOutput.clear();
-    std::optional<std::vector<uint8_t>> contents = readWholeFile(path);
-    if (!contents) stopProgram(0, stops.read);
-    MidiInput input{*contents, 0};
+    MidiInput input{bytes, 0};
 
     MidiHeader header;
     if (!readMidiHeader(input, header)) stopProgram(0, stops.read);
@@ -446,6 +445,15 @@ void readMidiFile(const std::string& path, const MidiReadStops& stops) {
         emit(buffer.data() + consumed, buffer.size() - consumed);
         if (parseMode) currentTrack += 1;
     }
+}
+
+void readMidiFile(std::string_view fileName, const MidiReadStops& stops) {
+    std::optional<std::vector<uint8_t>> contents = readWholeFile(resolvePath(fileName));
+    if (!contents) {
+        midiOutput.clear();
+        stopProgram(0, stops.read);
+    }
+    readMidiBytes(*contents, stops);
 }
 
 }  // namespace midi

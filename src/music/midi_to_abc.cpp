@@ -4,10 +4,11 @@
 #include <limits>
 #include <numeric>
 #include <string_view>
+#include <utility>
 
 #include "core/stop.h"
-#include "media/media_path.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace vm {
 namespace midi {
@@ -593,20 +594,26 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
 
 }  // namespace midi
 
-void convertMidiToAbc(const std::string& midiPath, const std::string& outMidiPath, const std::string& abcPath,
-                      int32_t pickupSteps, int32_t track) {
-    using namespace midi;
+namespace midi {
+
+namespace {
+
+constexpr MidiReadStops kConverterStops{11523, 11529, 11531, 11532};
+
+// The reader in parse mode, from the start of a conversion.
+void startConversion() {
     parseMode = true;
-    const std::string inputFile = resolveMediaPath(midiPath);
-    const std::string copyFile = resolveMediaPath(outMidiPath);
-    const std::string abcFile = resolveMediaPath(abcPath);
-
     resetMidiParse();
-    readMidiFile(inputFile, MidiReadStops{11523, 11529, 11531, 11532});
-    if (!writeFileAtomically(copyFile, midiOutput)) stopProgram(0, 11527);
-    midiOutput.clear();
-    midiOutput.shrink_to_fit();
+}
 
+std::vector<uint8_t> takeMidiOutput() {
+    std::vector<uint8_t> copy = std::move(midiOutput);
+    midiOutput = {};
+    return copy;
+}
+
+// The tune of the file just read, as ABC text.
+std::string writeAbcTune(int32_t pickupSteps, int32_t track) {
     abcText.clear();
     write("% Generated abc file from ");
     write(kAbcSourcePath);
@@ -683,7 +690,32 @@ void convertMidiToAbc(const std::string& midiPath, const std::string& outMidiPat
     writeTrack(chosenTrack, pickupSteps);
 
     clearMidiTracks();
-    if (!writeFileAtomically(abcFile, abcText)) stopProgram(0, 11534);
+    std::string text = std::move(abcText);
+    abcText.clear();
+    return text;
+}
+
+}  // namespace
+
+}  // namespace midi
+
+MidiAbcConversion convertMidiBytesToAbc(std::span<const uint8_t> midiFile, int32_t pickupSteps, int32_t track) {
+    midi::startConversion();
+    midi::readMidiBytes(midiFile, midi::kConverterStops);
+    MidiAbcConversion conversion;
+    conversion.midiCopy = midi::takeMidiOutput();
+    conversion.abcText = midi::writeAbcTune(pickupSteps, track);
+    return conversion;
+}
+
+void convertMidiToAbc(std::string_view midiName, std::string_view outMidiName, std::string_view abcName,
+                      int32_t pickupSteps, int32_t track) {
+    midi::startConversion();
+    midi::readMidiFile(midiName, midi::kConverterStops);
+    // The byte copy is written before the conversion, which may still refuse the tune.
+    if (!writeFileAtomically(resolvePath(outMidiName), midi::takeMidiOutput())) stopProgram(0, 11527);
+    const std::string text = midi::writeAbcTune(pickupSteps, track);
+    if (!writeFileAtomically(resolvePath(abcName), text)) stopProgram(0, 11534);
 }
 
 }  // namespace vm

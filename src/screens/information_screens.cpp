@@ -281,10 +281,10 @@ SampleCaption songSampleCaption(int32_t lesson) {
 
 double sampleRepeatFrames(int32_t lesson) { return (songSampleCaption(lesson).lengthMs + 20000) / kFramePeriodMs; }
 
-void playLessonSample(const std::string& path) {
+void playLessonSample(const std::string& name) {
     detachSample(kStopDetachBeforePlay);
-    if (!fileExists(path)) stopProgram(0, kStopSampleMissing);
-    loadOggSound(path, songSampleBuffers[1]);
+    if (!fileExists(resolvePath(name))) stopProgram(0, kStopSampleMissing);
+    loadOggSound(name, songSampleBuffers[1]);
     playBuffer(samplePlayer(), songSampleBuffers[1]);
 }
 
@@ -339,7 +339,7 @@ void drawSongSample() {
     if (unit.pendingAction != 0 || unit.deferredAction != 0) runSongSampleAction();
     // The action may just have left the screen.
     if (unit.frameCounter == 0 && currentScreen == songSampleScreen)
-        playLessonSample(resolvePath(folderName(currentLesson) + "/SampleSound.ogg"));
+        playLessonSample(folderName(currentLesson) + "/SampleSound.ogg");
     drawOneButtonFrame(unit, closeButton, drawTexts);
     if (unit.frameCounter >= sampleRepeatFrames(currentLesson)) unit.frameCounter = 0;
 }

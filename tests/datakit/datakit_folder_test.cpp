@@ -105,7 +105,7 @@ TEST_F(DataKitLoading, TheLoadingStepsLoadEverySampleAndTheRestOfTheTableAndTheT
         EXPECT_GT(bufferSize(buffer), 0) << vm::soundFileName(i);
     }
     for (const std::string& tune : vm::datakit::startupTunePaths()) {
-        EXPECT_NO_THROW(vm::loadOggSound(vm::dataFolder + tune, buffer)) << tune;
+        EXPECT_NO_THROW(vm::loadOggSound(tune, buffer)) << tune;
         ALint channels = 0, frequency = 0;
         alGetBufferi(buffer, AL_CHANNELS, &channels);
         alGetBufferi(buffer, AL_FREQUENCY, &frequency);
@@ -177,7 +177,7 @@ TEST_F(DataKitLoading, PitchedSamplesSoundAtTheirEqualTemperedNoteWithin10Cents)
         // Decoded by the program's own decoder, as the loading screen does.
         int32_t size = 0, frequency = 0;
         ALenum format = 0;
-        vm::decodeOggSound(vm::resolvePath(name), size, frequency, format);
+        vm::decodeOggSound(name, size, frequency, format);
         ASSERT_EQ(frequency, 44100);
         const int16_t* decoded = reinterpret_cast<const int16_t*>(vm::soundDecodeBuffer);
         std::vector<int16_t> pcm(decoded, decoded + size / 2);
@@ -221,7 +221,7 @@ TEST_F(DataKitLoading, EveryPictureReadsBackAtItsSizeAndTheArchiveHoldsNoMore) {
     DataKitCopy copy;
     for (const auto& [name, runs] : kPictureSets) {
         SCOPED_TRACE(name);
-        vm::openTextureArchive(vm::resolvePath("images.prod/" + name));
+        vm::openTextureArchive("images.prod/" + name);
         int blank = 0, position = 0;
         for (const PictureRun& run : runs)
             for (int k = 0; k < run.count; ++k, ++position) {
@@ -249,7 +249,7 @@ TEST_F(DataKitLoading, TheLoadingStepsMakeATextureOfEveryPictureWithoutAStop) {
     REQUIRE_GL_WINDOW();
     DataKitCopy copy;
     try {
-        vm::openTextureArchive(vm::resolvePath("images.prod/Images8"));
+        vm::openTextureArchive("images.prod/Images8");
         for (auto& texture : vm::imageSet8Textures) texture = vm::loadNextTexture(230, 100, 0, 0);
         vm::closeTextureArchive();
         for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/stop.h"
@@ -53,9 +55,14 @@ void resetMidiState();
 // scratch data folder kept.
 void resetProgramState();
 
-// A lesson's melody and chord track read and copied into the live tables, as
-// the lesson loader does it (paths below the data folder).
-void readLessonSong(const std::string& notesFile, const std::string& chordsFile);
+// A lesson's melody and chord track (the texts of its two files) read and
+// copied into the live tables, as the lesson loader does it.
+void readLessonSong(std::span<const uint8_t> melody, std::span<const uint8_t> chords);
+
+// The bytes of a text.
+inline std::span<const uint8_t> textBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
 
 // OpenAL Soft's null device made current and one buffer of it, for the sound
 // loaders; the process ends when there is none.
