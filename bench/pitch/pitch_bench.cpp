@@ -87,7 +87,8 @@ void BM_CaptureBlock(benchmark::State& state) {
     vm::captureRunning = false;
     vm::useRealCaptureHooks();
     state.counters["frequency"] = reading.frequency;
-    state.counters["allocations_per_block"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_block"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 void BM_Silence(benchmark::State& state) {

@@ -1,3 +1,11 @@
+// Contents:
+//   The reading in progress and its scanner
+//   Beams and arcs
+//   Notes, chord symbols and bar lines
+//   Header fields and lyrics
+//   Lines
+//   Key names
+//   Reading a song: from bytes, from a file, into the song tables
 #include "music/abc_reader.h"
 
 #include <cmath>
@@ -34,6 +42,8 @@ constexpr int32_t kLineLength = 1000;
 constexpr int64_t kDigitLimit = 1000000;
 
 enum Tessitura : int32_t { lowVoice = 1, mediumVoice = 2, highVoice = 3 };
+
+// ---- The reading in progress and its scanner ----
 
 // The reading in progress.
 struct AbcReading {
@@ -91,6 +101,8 @@ int32_t readAbcDigits() {
 
 LoadedNote& noteAt(int32_t index) { return reading.notes[index]; }
 LoadedNote& slot() { return noteAt(reading.count); }
+
+// ---- Beams and arcs ----
 
 // The beam group that ends at note e: its first note, last note and the note
 // the beam hangs from.
@@ -169,6 +181,8 @@ bool closeArc(int32_t e) {
     noteAt(e).arcLevel -= 1;
     return true;
 }
+
+// ---- Notes, chord symbols and bar lines ----
 
 // Staff step of a written letter (A = 0 .. G = 6) in octave o.
 int32_t spelledStepOf(int32_t letterIndex, int32_t octave) {
@@ -389,6 +403,8 @@ void parseAbcBody() {
     }
 }
 
+// ---- Header fields and lyrics ----
+
 std::string restOfLine() {
     std::string text(reading.line.data() + reading.position,
                      reading.position < reading.lineLength ? reading.lineLength - reading.position : 0);
@@ -530,6 +546,8 @@ void parseAbcHeader() {
     while (reading.position < reading.lineLength) parseAbcBody();
 }
 
+// ---- Lines ----
+
 // Splits the file into logical lines (LF or CR LF; a line ending in a backslash
 // goes on in the next one, the backslash standing for a line feed) and hands
 // each one over.
@@ -569,6 +587,8 @@ struct ChordModeScope {
 
 }  // namespace
 
+// ---- Key names ----
+
 int32_t abcKeySignature(std::string_view keyText) {
     for (int32_t key = 0; key < kKeySignatureCount; ++key) {
         const KeySignatureRow& row = keySignatures[static_cast<std::size_t>(key)];
@@ -578,6 +598,8 @@ int32_t abcKeySignature(std::string_view keyText) {
     }
     return 0;
 }
+
+// ---- Reading a song: from bytes, from a file, into the song tables ----
 
 AbcSong readAbcSong(std::span<const uint8_t> text, const AbcTables& tables, AbcSong start) {
     AbcSong song = std::move(start);

@@ -1,3 +1,12 @@
+// Contents:
+//   Converter state
+//   Writer helpers: chords and special rhythms
+//   Texts and lyric lines
+//   Meter, tempo and note gaps
+//   Quantizing to the grid
+//   Key, lengths and pitches
+//   Writing a track
+//   The conversion: the tune's header and the file entries
 #include "music/midi_to_abc.h"
 
 #include <cmath>
@@ -12,6 +21,8 @@
 
 namespace vm {
 namespace midi {
+
+// ---- Converter state ----
 
 int32_t asig = 4;
 int32_t bsig = 4;
@@ -36,6 +47,8 @@ bool karaokeLineMode = false;
 std::string abcText;
 
 namespace {
+
+// ---- Writer helpers: chords and special rhythms ----
 
 // Stops of the converter's own checks.
 constexpr int32_t kKeyOutOfRangeStop = 11501;
@@ -150,6 +163,8 @@ char findSpecialRhythm(std::deque<MidiNote>& notes, std::size_t i, int64_t& barL
     }
     return ' ';
 }
+
+// ---- Texts and lyric lines ----
 
 void writeTextEvents(int64_t time, std::vector<TextItem>& items, std::size_t& cursor) {
     while (cursor < items.size() && items[cursor].time <= time) {
@@ -272,6 +287,8 @@ void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
 
 }  // namespace
 
+// ---- Meter, tempo and note gaps ----
+
 void resetMidiParse() {
     // A file without tempo, time signature or copyright events has the MIDI
     // defaults, not the values of the file converted before it.
@@ -346,6 +363,8 @@ void computeNoteGaps(int32_t track) {
     }
 }
 
+// ---- Quantizing to the grid ----
+
 void quantizeTrack(int32_t track, double grid) {
     if (grid == 0) return;
     MidiTrackEntry& entry = entryOf(track);
@@ -405,6 +424,8 @@ void quantizeTrack(int32_t track, double grid) {
         barStart = rnd(static_cast<double>(barStart) + barTicks);
     }
 }
+
+// ---- Key, lengths and pitches ----
 
 void setupKey(int32_t sharps) {
     write(sharps >= 0 ? "% " + std::to_string(sharps) + " sharps" : "% " + std::to_string(-sharps) + " flats");
@@ -484,6 +505,8 @@ void writePitch(const MidiNote& note) {
     for (int32_t p = pitch; p >= 84; p -= 12) write("'");
     for (int32_t p = pitch; p < 60; p += 12) write(",");
 }
+
+// ---- Writing a track ----
 
 bool lyricsFitTrack(int32_t lyrics, int32_t track) {
     const std::vector<TextItem>& items = entryOf(lyrics).texts;
@@ -592,9 +615,7 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
     endLineIfPending();
 }
 
-}  // namespace midi
-
-namespace midi {
+// ---- The conversion: the tune's header and the file entries ----
 
 namespace {
 

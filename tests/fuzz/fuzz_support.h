@@ -23,7 +23,8 @@ namespace fuzz {
 void startFuzzing();
 
 // Writes the input as the file relative (below dataFolder, folders created)
-// and gives its full path as the program would name it: dataFolder + relative.
+// and gives its full path, dataFolder + relative (the readers of data files
+// take the relative name, the statistics import a full path).
 std::string writeInput(const std::string& relative, const uint8_t* data, std::size_t size);
 
 // A value taken from the whole input (64-bit FNV-1a), for the arguments a

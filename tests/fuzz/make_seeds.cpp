@@ -174,8 +174,12 @@ void textureArchiveSeeds(const std::string& scratch) {
 void soundSeeds() {
     using testing_support::sineFrames;
     ALuint buffer = fuzz::openNullSoundBuffer();
-    auto readWav = [buffer](const std::string& path) { vm::loadWavSound(asDataFile("Sounds/Fuzzed.wav", path), buffer); };
-    auto readOgg = [buffer](const std::string& path) { vm::loadOggSound(asDataFile("Sounds/Fuzzed.ogg", path), buffer); };
+    auto readWav = [buffer](const std::string& path) {
+        vm::loadWavSound(asDataFile("Sounds/Fuzzed.wav", path), buffer);
+    };
+    auto readOgg = [buffer](const std::string& path) {
+        vm::loadOggSound(asDataFile("Sounds/Fuzzed.ogg", path), buffer);
+    };
     writeSeed("wav", "mono16", vm::buildWavFile(sineFrames(200, 1, 44100), 1, 44100), readWav);
     writeSeed("wav", "stereo16", vm::buildWavFile(sineFrames(100, 2, 22050), 2, 22050), readWav);
     writeSeed("wav", "mono8", testing_support::makeWav(200, 1, 8, 11025), readWav);

@@ -212,7 +212,8 @@ std::vector<Job> renderedCacheJobs() {
                  struct DataFolderAtRoot {
                      std::string saved = dataFolder;
                      std::string scratchPath;
-                     DataFolderAtRoot(const std::string& root, const std::string& scratch) : scratchPath(root + scratch) {
+                     DataFolderAtRoot(const std::string& root, const std::string& scratch)
+                         : scratchPath(root + scratch) {
                          dataFolder = root;
                      }
                      ~DataFolderAtRoot() {
