@@ -44,6 +44,8 @@
 #include "userdata/timeline.h"
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
+#include "core/program_state.h"
+#include "music/song_options.h"
 
 namespace {
 
