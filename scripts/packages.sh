@@ -3,7 +3,11 @@ VELMAROC_PACKAGES=(
   build-essential cmake pkg-config
   freeglut3-dev libglu1-mesa-dev libopenal-dev libalut-dev libvorbis-dev zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont libgtk-3-dev libsodium-dev
-  espeak-ng libcairo2-dev fonts-freefont-ttf
+  libcairo2-dev fonts-freefont-ttf
+  flite  # the teacher's voice of every spoken clip of the data folder (chosen by velmaroc-voice-trial)
+  # only for velmaroc-voice-trial, which picks that voice: the other candidate voices, and the
+  # offline recogniser (with its US English model) that listens to them
+  espeak-ng festival festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts pocketsphinx pocketsphinx-en-us
   libx11-dev libxtst-dev libgtest-dev libgmock-dev libbenchmark-dev
   libaubio-dev  # only for the side-by-side pitch benchmark (bench/pitch-accuracy)
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils sox vorbis-tools

@@ -1,30 +1,18 @@
 // Which screen is live is one number, currentScreen; the GLUT callbacks are
-// thin dispatchers that hand every event to the live screen's handlers.
+// thin dispatchers that hand every event to the live screen's row of the
+// screen registry (screens/registry.h): a template screen's unit goes to the
+// template's handlers, a display-only screen gets its display routine.
 #pragma once
 
 #include <cstdint>
 
+#include "screens/registry.h"
+
 namespace vm {
 
-// One screen's handlers; a missing entry means the screen ignores that event.
-struct ScreenHandlers {
-    void (*display)();
-    void (*keyboard)(unsigned char key, int x, int y);
-    void (*specialKey)(int key, int x, int y);
-    void (*mouse)(int button, int state, int x, int y);
-    void (*motion)(int x, int y);
-    void (*passiveMotion)(int x, int y);
-};
-
-// The handlers of a screen number, or nullptr when the number has none.
-const ScreenHandlers* screenHandlers(int32_t screen);
-
-// The display handler of the quit screen (147): closes the log and ends with 0.
-void quitProgramDisplay();
-
 void displayScreen();
-// displayScreen with the given handlers in place of the live screen's.
-void displayScreenWith(const ScreenHandlers* handlers);
+// displayScreen with the given row in place of the live screen's.
+void displayScreenWith(const ScreenRow* row);
 void dispatchKeyboard(unsigned char key, int x, int y);
 void dispatchSpecialKey(int key, int x, int y);
 void dispatchMouse(int button, int state, int x, int y);

@@ -19,8 +19,7 @@ bool captureTakeBlock(PitchTake& take) {
     const int32_t position =
         std::clamp(take.recordPosition, kTakeStartPosition, kRecordingBufferSize - kCaptureBlockSize);
     std::copy_n(captureBlock.begin(), kCaptureBlockSize, recordingBuffer.begin() + position);
-    take.windowStart = position - kCaptureBlockSize;
-    if (position < kLastTakeBlockPosition) {
+    if (position < kLastRecordPosition) {
         take.recordPosition = position + kCaptureBlockSize;
     } else {
         // The next window still needs this block as its older half.
@@ -41,8 +40,10 @@ PitchReading analyseWindow(int32_t start, double& period) {
 }
 
 PitchReading analyseTakeWindow(PitchTake& take) {
-    const PitchReading reading = analyseWindow(take.windowStart, take.period);
-    take.windowStart += kCaptureBlockSize;
+    const int32_t start = std::clamp(take.analysisStart, 0, kRecordingBufferSize - 2 * kCaptureBlockSize);
+    const PitchReading reading = analyseWindow(start, take.period);
+    // After a restart the block just analysed lies in the head.
+    take.analysisStart = take.recordPosition - kCaptureBlockSize;
     return reading;
 }
 

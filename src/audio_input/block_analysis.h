@@ -7,6 +7,8 @@
 //
 // Windows that do not follow a live take (a note's onset, a take read back
 // from its file, a test signal) go through analyseWindow, the same analysis.
+// A unit that keeps more per take (per-block records) derives its take from
+// PitchTake and hands it to these steps.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +23,7 @@ inline constexpr double kNoPitchBelowHz = 10.0;
 inline constexpr int32_t kTakeStartPosition = 2048;
 // A block written at or beyond this position is the last before the take
 // starts again at kTakeStartPosition (about 300 s of sound).
-inline constexpr int32_t kLastTakeBlockPosition = 13225904;
+inline constexpr int32_t kLastRecordPosition = 13225904;
 
 // One window's result.
 struct PitchReading {
@@ -34,10 +36,11 @@ struct PitchReading {
 };
 
 // Where a take stands: where its next block is written, where its next window
-// starts, and the detector's period carried from block to block.
+// starts (the block written before it, or the head after a restart), and the
+// detector's period carried from block to block.
 struct PitchTake {
     int32_t recordPosition = kTakeStartPosition;
-    int32_t windowStart = 0;
+    int32_t analysisStart = 0;
     double period = 0.0;
 };
 
@@ -47,9 +50,8 @@ struct PitchTake {
 void beginPitchTake(PitchTake& take);
 
 // Reads the next block (readCaptureBlock) and appends it to recordingBuffer
-// at the take's record position; the take's next window is then that of the
-// previous and this block. After a block written at kLastTakeBlockPosition
-// or beyond, the block is copied to the head and the take starts again at
+// at the take's record position. After a block written at kLastRecordPosition
+// or beyond, the block is copied to the head too and the take starts again at
 // kTakeStartPosition. False when the block is silence (see readCaptureBlock).
 bool captureTakeBlock(PitchTake& take);
 
@@ -57,8 +59,8 @@ bool captureTakeBlock(PitchTake& take);
 // from start, into analysisBuffer; period as detectPitch carries it.
 PitchReading analyseWindow(int32_t start, double& period);
 
-// analyseWindow at the take's window start, which then moves on one block:
-// a take already in recordingBuffer is read back window by window.
+// analyseWindow at the take's analysis start, the window of the previous and
+// the newest block; the next window then starts with the newest block.
 PitchReading analyseTakeWindow(PitchTake& take);
 
 // The frame's step: captureTakeBlock, analyseTakeWindow, and the block counted

@@ -5,7 +5,6 @@
 #include "core/program_state.h"
 #include "song/render/corner_animation.h"
 #include "ui/screen_text.h"
-#include "ui/widget_drawing.h"
 
 namespace vm::failure_screen {
 
@@ -34,6 +33,11 @@ void drawFailureMessage() {
     drawTextAt(unit.font, "Exit ", 130, 290);
 }
 
+// Any key but Return forgets the kind of the last alert.
+void failureScreenKeyboard(unsigned char key) {
+    if (activeInputField == 0 && key != kReturnKey) alertKind = 0;
+}
+
 }  // namespace
 
 std::array<std::string_view, 3> failureMessage(int32_t reason) {
@@ -58,52 +62,13 @@ void createFailureScreenWidgets() {
                  nullptr);
     unit.widgets = {{&failureCloseButton, kCloseAction, "terminate program"}};
     unit.frameCounterLimit = kFrameCounterLimit;
+    unit.hooks = {};
     unit.hooks.runAction = runOwnAction;
+    unit.hooks.keyboard = failureScreenKeyboard;
+    unit.hooks.drawContent = drawFailureMessage;
     unit.pictureIndex = kPictureAlert;
     unit.title = "Sorry, we can not continue";
     unit.defaultHint = "Click \"Exit\" to terminate the program";
 }
-
-void drawFailureScreenFrame() {
-    beginScreenFrame();
-    drawFailureMessage();
-    drawFailureScreenWidgets();
-    drawOpenList();
-    drawCaret();
-    drawScreenMessageArea(unit);
-}
-
-void drawFailureScreen() {
-    if (unit.screenPhase == 0) {
-        enterScreen(unit);
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runFailureScreenAction();
-    drawFailureScreenFrame();
-    finishScreenFrame(unit);
-}
-
-void runFailureScreenAction() { runTemplateAction(unit); }
-
-void drawFailureScreenWidgets() { drawScreenWidgets(unit); }
-
-int32_t resolveFailureScreenAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-
-void failureScreenKeyboard(unsigned char key, int, int) {
-    if (alertIsUp()) {
-        if (key == 13 || key == 27) failureScreenMouse(0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-    if (screenAcceptsInput(unit) && activeInputField == 0 && key != 13) alertKind = 0;
-}
-
-void failureScreenSpecialKey(int, int, int) {}
-
-void failureScreenMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-
-void failureScreenMotion(int x, int y) { templateMotion(unit, x, y); }
-
-void failureScreenPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
 
 }  // namespace vm::failure_screen

@@ -13,8 +13,9 @@
 
 namespace vm::failure_screen {
 
-// screenPhase: 0 entering, 1 running. The unit's frame counter is
-// failureScreenFrame, 0..189.
+// A template unit (registry row 1, which passes it no special keys).
+// screenPhase: 0 entering, 1 running; the frame counter is failureScreenFrame,
+// 0..189.
 extern ScreenUnit unit;
 extern Widget failureCloseButton;
 
@@ -25,18 +26,7 @@ inline constexpr int32_t kFrameCounterLimit = 190;
 // reason without a message.
 std::array<std::string_view, 3> failureMessage(int32_t reason);
 
+// The widget set-up; start-up calls it before the loading screen's.
 void createFailureScreenWidgets();
-void drawFailureScreen();         // the display handler
-void runFailureScreenAction();    // the action dispatcher
-void drawFailureScreenWidgets();
-int32_t resolveFailureScreenAction(Widget& widget);
-// One running frame's drawing, without the swap.
-void drawFailureScreenFrame();
-
-void failureScreenKeyboard(unsigned char key, int x, int y);
-void failureScreenSpecialKey(int key, int x, int y);
-void failureScreenMouse(int button, int state, int x, int y);
-void failureScreenMotion(int x, int y);
-void failureScreenPassiveMotion(int x, int y);
 
 }  // namespace vm::failure_screen

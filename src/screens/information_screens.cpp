@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "media/media_tables.h"
@@ -45,26 +44,16 @@ void defineOneButtonScreen(OneButtonScreen s, int32_t xLeft, int32_t xRight, int
     s.unit.defaultHint = std::string(hint);
 }
 
+// Return on the focused button closes the screen; other keys explain.
 void oneButtonKeyboard(OneButtonScreen s, unsigned char key) {
-    if (alertIsUp()) {
-        // Return and Escape dismiss the alert as a click would.
-        if (key == 13 || key == 27) templateMouse(s.unit, 0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-    if (s.unit.screenPhase != kInformationRunningPhase || activeInputField != 0) return;
-    if (key == 13 && focusedWidget == &s.button && s.button.focused) {
+    if (activeInputField != 0) return;
+    if (key == kReturnKey && focusedWidget == &s.button && s.button.focused) {
         s.unit.pendingAction = kCloseAction;
         return;
     }
-    if (key == 13) setAlertText("Click \"Quit\" to return", "", "");
+    if (key == kReturnKey) setAlertText("Click \"Quit\" to return", "", "");
     else setAlertText("Click \"Quit\" or hit <Return>", s.otherKeyAlertHasSecondLine ? "to return" : "", "");
     if (s.alertsSetAlertKind) alertKind = 0;
-}
-
-void enterOneButtonScreen(ScreenUnit& unit, Widget& button) {
-    enterScreen(unit);
-    moveFocus(&button);
 }
 
 // The button leaves the screen; `onward` stores the next screen.
@@ -79,11 +68,11 @@ void closeScreen(ScreenUnit& unit, Widget& button, Onward onward) {
     unit.pendingAction = 0;
 }
 
-void takeDeferredAction(ScreenUnit& unit) {
-    if (unit.deferredAction != 0) {
-        unit.pendingAction = unit.deferredAction;
-        unit.deferredAction = 0;
-    }
+// The one own action: the button's.
+template <typename Onward>
+void runCloseAction(int32_t action, ScreenUnit& unit, Widget& button, Onward onward) {
+    if (action == kCloseAction) closeScreen(unit, button, onward);
+    else unit.pendingAction = 0;
 }
 
 std::string folderName(int32_t lesson) { return std::string(lessonFolderText(lesson)); }
@@ -97,17 +86,6 @@ void drawSongHeader(const std::vector<std::string>& lines) {
         y -= 20;
     }
     drawScreenText(kPanelText, "start lesson", 130, 290);
-}
-
-void drawOneButtonFrame(ScreenUnit& unit, Widget& button, void (*drawTexts)()) {
-    beginScreenFrame();
-    drawCornerAnimation(unit.frameCounter / 5);
-    drawTexts();
-    drawWidget(button);
-    drawOpenList();
-    drawCaret();
-    drawScreenMessageArea(unit);
-    finishScreenFrame(unit);
 }
 
 }  // namespace
@@ -124,6 +102,7 @@ namespace {
 OneButtonScreen screen() { return {unit, closeButton, true, true}; }
 
 void drawTexts() {
+    drawCornerAnimation(unit.frameCounter / 5);
     drawScreenText(kBlackText, "Velmaroc", 130, 680);
     drawRule(kOliveRule, 25, 675, 985, 675);
     drawPanel(kWhitePanel, 100, 940, 230, 650);
@@ -139,32 +118,12 @@ void drawTexts() {
 void createAboutBoxWidgets() {
     defineOneButtonScreen(screen(), 580, 643, 158, 176, "return to the User selection dialog",
                           "Click \"Quit\" to return to the User selection dialog", 190, "About Velmaroc");
-}
-
-int32_t resolveAboutBoxAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-void aboutBoxKeyboard(unsigned char key, int, int) { oneButtonKeyboard(screen(), key); }
-void aboutBoxSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
-void aboutBoxMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-void aboutBoxMotion(int x, int y) { templateMotion(unit, x, y); }
-void aboutBoxPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-void drawAboutBoxWidgets() { drawWidget(closeButton); }
-
-void runAboutBoxAction() {
-    takeDeferredAction(unit);
-    if (runListAndEditAction(unit)) return;
-    if (unit.pendingAction == kCloseAction) closeScreen(unit, closeButton, [] { currentScreen = userScreen; });
-    else unit.pendingAction = 0;
-}
-
-void enterAboutBox() { enterOneButtonScreen(unit, closeButton); }
-
-void drawAboutBox() {
-    if (unit.screenPhase == 0) {
-        enterAboutBox();
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runAboutBoxAction();
-    drawOneButtonFrame(unit, closeButton, drawTexts);
+    unit.hooks.runAction = [](int32_t action) {
+        runCloseAction(action, unit, closeButton, [] { currentScreen = userScreen; });
+    };
+    unit.hooks.keyboard = [](unsigned char key) { oneButtonKeyboard(screen(), key); };
+    unit.hooks.enter = [] { moveFocus(&closeButton); };
+    unit.hooks.drawContent = drawTexts;
 }
 
 }  // namespace about_box
@@ -180,7 +139,10 @@ namespace {
 
 OneButtonScreen screen() { return {unit, closeButton, false, false}; }
 
-void drawTexts() { drawSongHeader(songInformationLines(currentLesson)); }
+void drawTexts() {
+    drawCornerAnimation(unit.frameCounter / 5);
+    drawSongHeader(songInformationLines(currentLesson));
+}
 
 }  // namespace
 
@@ -206,32 +168,10 @@ std::vector<std::string> songInformationLines(int32_t lesson) {
 void createSongInformationWidgets() {
     defineOneButtonScreen(screen(), 130, 193, 270, 288, "return to the exercise choices",
                           "Click \"Quit\" to return to the exercise choices menu", 112, "Info about Song/Exercise");
-}
-
-int32_t resolveSongInformationAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-void songInformationKeyboard(unsigned char key, int, int) { oneButtonKeyboard(screen(), key); }
-void songInformationSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
-void songInformationMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-void songInformationMotion(int x, int y) { templateMotion(unit, x, y); }
-void songInformationPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-void drawSongInformationWidgets() { drawWidget(closeButton); }
-
-void runSongInformationAction() {
-    takeDeferredAction(unit);
-    if (runListAndEditAction(unit)) return;
-    if (unit.pendingAction == kCloseAction) closeScreen(unit, closeButton, openLessonOwnScreen);
-    else unit.pendingAction = 0;
-}
-
-void enterSongInformation() { enterOneButtonScreen(unit, closeButton); }
-
-void drawSongInformation() {
-    if (unit.screenPhase == 0) {
-        enterSongInformation();
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runSongInformationAction();
-    drawOneButtonFrame(unit, closeButton, drawTexts);
+    unit.hooks.runAction = [](int32_t action) { runCloseAction(action, unit, closeButton, openLessonOwnScreen); };
+    unit.hooks.keyboard = [](unsigned char key) { oneButtonKeyboard(screen(), key); };
+    unit.hooks.enter = [] { moveFocus(&closeButton); };
+    unit.hooks.drawContent = drawTexts;
 }
 
 }  // namespace song_information
@@ -250,7 +190,10 @@ bool buffersGenerated = false;
 
 OneButtonScreen screen() { return {unit, closeButton, true, true}; }
 
-void drawTexts() { drawSongHeader(songSampleCaption(currentLesson).lines); }
+void drawTexts() {
+    drawCornerAnimation(unit.frameCounter / 5);
+    drawSongHeader(songSampleCaption(currentLesson).lines);
+}
 
 ALuint samplePlayer() { return soundSources[static_cast<std::size_t>(kNarrationSource)]; }
 
@@ -265,6 +208,38 @@ void leaveForLesson() {
     unit.frameCounter = 0;
     openLessonOwnScreen();
     detachSample(kStopDetachOnLeave);
+}
+
+// This screen has no field and shows no edit: a field that takes the
+// keyboard here cannot happen.
+bool runOwnTemplateCode(int32_t action) {
+    switch (action) {
+        case clickOutsideList:
+        case clickOutsideField:
+            if (textEditActive && activeInputField != 0) stopProgram(0, kStopFieldActive);
+            return false;
+        case editInProgress:
+            return !editFinished;
+        default:
+            return false;
+    }
+}
+
+void enterSongSample() {
+    if (!buffersGenerated) {
+        alGenBuffers(static_cast<ALsizei>(songSampleBuffers.size()), songSampleBuffers.data());
+        if (alGetError() != AL_NO_ERROR) stopProgram(0, kStopBufferNames);
+        buffersGenerated = true;
+    }
+    moveFocus(&closeButton);
+    unit.frameCounter = 0;
+}
+
+// The sample starts on the screen's first frame and whenever the frame counter
+// has come back to 0, unless the action just left the screen.
+void startSampleWhenDue() {
+    if (unit.frameCounter == 0 && currentScreen == songSampleScreen)
+        playLessonSample(folderName(currentLesson) + "/SampleSound.ogg");
 }
 
 }  // namespace
@@ -292,56 +267,15 @@ void createSongSampleWidgets() {
     defineOneButtonScreen(screen(), 130, 193, 270, 288, "return to exercise choices",
                           "Click \"Quit\" to stop and return to the exercise choices menu", 0,
                           "Listen to Song/Exercisesample");
-}
-
-int32_t resolveSongSampleAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-void songSampleKeyboard(unsigned char key, int, int) { oneButtonKeyboard(screen(), key); }
-void songSampleSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
-void songSampleMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-void songSampleMotion(int x, int y) { templateMotion(unit, x, y); }
-void songSamplePassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-void drawSongSampleWidgets() { drawWidget(closeButton); }
-
-void runSongSampleAction() {
-    takeDeferredAction(unit);
-    switch (unit.pendingAction) {
-        case clickOutsideList:
-        case clickOutsideField:
-            if (textEditActive && activeInputField != 0) stopProgram(0, kStopFieldActive);
-            break;
-        case editInProgress:
-            if (!editFinished) return;  // this screen shows no edit
-            break;
-        case kCloseAction:
-            closeScreen(unit, closeButton, leaveForLesson);
-            return;
-        default:
-            break;
-    }
-    if (!runListAndEditAction(unit)) unit.pendingAction = 0;
-}
-
-void enterSongSample() {
-    if (!buffersGenerated) {
-        alGenBuffers(static_cast<ALsizei>(songSampleBuffers.size()), songSampleBuffers.data());
-        if (alGetError() != AL_NO_ERROR) stopProgram(0, kStopBufferNames);
-        buffersGenerated = true;
-    }
-    enterOneButtonScreen(unit, closeButton);
-    unit.frameCounter = 0;
-}
-
-void drawSongSample() {
-    if (unit.screenPhase == 0) {
-        enterSongSample();
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runSongSampleAction();
-    // The action may just have left the screen.
-    if (unit.frameCounter == 0 && currentScreen == songSampleScreen)
-        playLessonSample(folderName(currentLesson) + "/SampleSound.ogg");
-    drawOneButtonFrame(unit, closeButton, drawTexts);
-    if (unit.frameCounter >= sampleRepeatFrames(currentLesson)) unit.frameCounter = 0;
+    unit.hooks.runAction = [](int32_t action) { runCloseAction(action, unit, closeButton, leaveForLesson); };
+    unit.hooks.runTemplateCode = runOwnTemplateCode;
+    unit.hooks.keyboard = [](unsigned char key) { oneButtonKeyboard(screen(), key); };
+    unit.hooks.enter = enterSongSample;
+    unit.hooks.frameWork = startSampleWhenDue;
+    unit.hooks.drawContent = drawTexts;
+    unit.hooks.afterFrame = [] {
+        if (unit.frameCounter >= sampleRepeatFrames(currentLesson)) unit.frameCounter = 0;
+    };
 }
 
 }  // namespace song_sample

@@ -27,39 +27,19 @@ inline constexpr int32_t kCloseAction = 25;
 
 namespace about_box {
 
-extern ScreenUnit unit;  // frameCounter is aboutBoxFrameCounter (0..189)
+extern ScreenUnit unit;  // registry row 4; frameCounter is aboutBoxFrameCounter (0..189)
 extern Widget closeButton;
 
 void createAboutBoxWidgets();
-int32_t resolveAboutBoxAction(Widget& widget);
-void aboutBoxKeyboard(unsigned char key, int x, int y);
-void aboutBoxSpecialKey(int key, int x, int y);
-void aboutBoxMouse(int button, int state, int x, int y);
-void aboutBoxMotion(int x, int y);
-void aboutBoxPassiveMotion(int x, int y);
-void drawAboutBoxWidgets();
-void runAboutBoxAction();
-void enterAboutBox();  // the entering frame: hints cleared, the button focused
-void drawAboutBox();
 
 }  // namespace about_box
 
 namespace song_information {
 
-extern ScreenUnit unit;  // frameCounter is songInformationFrameCounter (0..111)
+extern ScreenUnit unit;  // registry row 19; frameCounter is songInformationFrameCounter (0..111)
 extern Widget closeButton;
 
 void createSongInformationWidgets();
-int32_t resolveSongInformationAction(Widget& widget);
-void songInformationKeyboard(unsigned char key, int x, int y);
-void songInformationSpecialKey(int key, int x, int y);
-void songInformationMouse(int button, int state, int x, int y);
-void songInformationMotion(int x, int y);
-void songInformationPassiveMotion(int x, int y);
-void drawSongInformationWidgets();
-void runSongInformationAction();
-void enterSongInformation();
-void drawSongInformation();
 
 // The lesson lines of the white panel.
 std::vector<std::string> songInformationLines(int32_t lesson);
@@ -75,22 +55,14 @@ inline constexpr int32_t kStopBufferNames = 8505;
 inline constexpr int32_t kStopFieldActive = 8510;
 inline constexpr double kFramePeriodMs = 46.4399;  // 2048 samples at 44,100 Hz
 
-extern ScreenUnit unit;  // frameCounter is songSampleFrameCounter
+// Registry row 20; frameCounter is songSampleFrameCounter: the sample starts
+// again each time it comes back to 0.
+extern ScreenUnit unit;
 extern Widget closeButton;
 // Generated once, on the first entry; the second one holds the sample.
 extern std::array<ALuint, 3> songSampleBuffers;
 
 void createSongSampleWidgets();
-int32_t resolveSongSampleAction(Widget& widget);
-void songSampleKeyboard(unsigned char key, int x, int y);
-void songSampleSpecialKey(int key, int x, int y);
-void songSampleMouse(int button, int state, int x, int y);
-void songSampleMotion(int x, int y);
-void songSamplePassiveMotion(int x, int y);
-void drawSongSampleWidgets();
-void runSongSampleAction();
-void enterSongSample();
-void drawSongSample();
 
 // Plays one Ogg Vorbis file (a name below the data folder) on the sample
 // player source.

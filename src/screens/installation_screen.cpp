@@ -3,13 +3,11 @@
 #include <GL/gl.h>
 #include <sodium.h>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "screens/user_screen.h"
 #include "song/render/corner_animation.h"
 #include "ui/screen_text.h"
 #include "ui/text_editing.h"
-#include "ui/widget_drawing.h"
 #include "userdata/admin_password.h"
 #include "userdata/score_file.h"
 #include "userdata/users_file.h"
@@ -26,7 +24,7 @@ namespace {
 constexpr const char* kEnteringTitle = "First Time Use: Finishing installation";
 constexpr const char* kRunningTitle = "First Time Use: Finish installation";
 
-bool lastKeyEndsWithMove() { return lastEditKey == 9 || lastEditKey == 13; }
+bool lastKeyEndsWithMove() { return lastEditKey == kTabKey || lastEditKey == kReturnKey; }
 
 void wipeEditBuffer() {
     sodium_memzero(editBuffer.data(), editBuffer.size());
@@ -106,7 +104,7 @@ void applyPasswordField() {
 
 // Action 6: the edit goes on every frame until it is finished; then the
 // field is applied.
-void runEditStep() {
+void runEditingStep() {
     if (!editFinished) {
         if (editedWidget) showEditText(*editedWidget, unit.frameCounter);
         return;
@@ -173,21 +171,58 @@ int32_t alertFollowUp(int32_t kind) {
     return 0;
 }
 
-void drawTexts(int32_t phase) {
-    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    const std::array<std::string, 4> texts = installationTexts(phase);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        drawTextAt(unit.font, texts[i], 130, static_cast<float>(410 - 40 * static_cast<int32_t>(i)));
+bool runOwnTemplateCode(int32_t action) {
+    if (action != editInProgress) return false;
+    runEditingStep();
+    return true;
 }
 
-void drawFrame(int32_t phase) {
-    beginScreenFrame();
-    drawCornerAnimation(unit.frameCounter / 5);
-    drawTexts(phase);
-    drawInstallationWidgets();
-    drawOpenList();
-    if (phase != 0) drawCaret();
-    drawMessageArea(kPictureInstallation, phase == 0 ? kEnteringTitle : kRunningTitle);
+void runOwnAction(int32_t action) {
+    switch (action) {
+        case kGoAction:
+            go();
+            return;
+        case kExitAction:
+            exitProgram();
+            return;
+        case kEditNameAction:
+            openFieldForEditing(unit, adminNameField, "Type your Name and press <Return> or hit <Escape>",
+                                FieldCaret::atClick);
+            return;
+        case kEditPasswordAction:
+            openFieldForEditing(unit, adminPasswordField, "Type a Password and press <Return> or hit <Escape>",
+                                FieldCaret::atClick);
+            return;
+        default:
+            unit.pendingAction = 0;
+            return;
+    }
+}
+
+void installationKeyboard(unsigned char key) {
+    if (activeInputField == kNameField) {
+        if (isNameKey(key)) adminNameField.caption = applyEditKey(key);
+        return;
+    }
+    if (activeInputField == kPasswordField) {
+        if (isPasswordKey(key)) adminPasswordField.caption = applyEditKey(key);
+        return;
+    }
+    if (key == kReturnKey && focusedWidget == &installGoButton) {
+        unit.pendingAction = kGoAction;
+        return;
+    }
+    setAlertText("Click a field to change it", "Click \"Go\" to finish the Installation",
+                 "or \"Exit\" to quit the program without changes");
+    alertKind = 0;
+}
+
+// The texts above the fields, those of the entering frame first.
+void drawTexts() {
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    const std::array<std::string, 4> texts = installationTexts(unit.screenPhase);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        drawTextAt(unit.font, texts[i], 130, static_cast<float>(410 - 40 * static_cast<int32_t>(i)));
 }
 
 }  // namespace
@@ -226,9 +261,24 @@ void createInstallationWidgets() {
     };
     unit.runningPhase = kRunningPhase;
     unit.frameCounterLimit = 190;
+    unit.hooks = {};
+    unit.hooks.runAction = runOwnAction;
+    unit.hooks.runTemplateCode = runOwnTemplateCode;
     unit.hooks.alertFollowUp = alertFollowUp;
+    unit.hooks.keyboard = installationKeyboard;
+    unit.hooks.enter = enterInstallationScreen;
+    unit.hooks.drawContent = [] {
+        drawCornerAnimation(unit.frameCounter / 5);
+        drawTexts();
+    };
+    unit.drawsEnteringFrame = true;
+    unit.restartsFrameGrid = true;
+    unit.twoReleaseAlertKind = kAlertStaysOnce;
+    unit.hoverWaitsForRelease = true;
+    unit.keysWaitForFinishedEdit = true;
     unit.pictureIndex = kPictureInstallation;
     unit.title = kRunningTitle;
+    unit.enteringTitle = kEnteringTitle;
 }
 
 void enterInstallationScreen() {
@@ -242,110 +292,5 @@ void enterInstallationScreen() {
     clearAlertLines();
     unit.pendingAction = editInProgress;
 }
-
-void drawInstallationScreen() {
-    if (unit.screenPhase == 0) {
-        enterInstallationScreen();
-        drawFrame(0);
-        glFlush();
-        callGlutSwapBuffers();
-        frameCount = 0;
-        frameGridStart = callGlutGet(kGlutElapsedTime);
-        alertKind = 0;
-        unit.screenPhase = kRunningPhase;
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runInstallationActions();
-    drawFrame(unit.screenPhase);
-    finishScreenFrame(unit);
-}
-
-void runInstallationActions() {
-    if (unit.deferredAction != 0) {
-        unit.pendingAction = unit.deferredAction;
-        unit.deferredAction = 0;
-    }
-    switch (unit.pendingAction) {
-        case editInProgress:
-            runEditStep();
-            return;
-        case kGoAction:
-            go();
-            return;
-        case kExitAction:
-            exitProgram();
-            return;
-        case kEditNameAction:
-            openFieldForEditing(unit, adminNameField, "Type your Name and press <Return> or hit <Escape>",
-                                FieldCaret::atClick);
-            return;
-        case kEditPasswordAction:
-            openFieldForEditing(unit, adminPasswordField, "Type a Password and press <Return> or hit <Escape>",
-                                FieldCaret::atClick);
-            return;
-        default:
-            if (unit.pendingAction > 0 && !runListAndEditAction(unit)) unit.pendingAction = 0;
-            return;
-    }
-}
-
-int32_t resolveInstallationAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-
-void drawInstallationWidgets() { drawScreenWidgets(unit); }
-
-void installationMouse(int button, int state, int x, int y) {
-    if (!screenAcceptsInput(unit)) return;
-    if (alertIsUp()) {
-        if (state == 0) return;
-        if (alertKind == kAlertStaysOnce) {
-            alertKind = 0;
-            unit.pendingAction = 0;
-            return;
-        }
-        dismissAlert(unit);
-        return;
-    }
-    if (mouseOnOpenList(unit, button, state, x, y)) return;
-    if (mouseOnEditedField(unit, button, state, x, y)) return;
-    mouseOnWidgets(unit, button, state, x, y);
-}
-
-void installationMotion(int x, int y) { templateMotion(unit, x, y); }
-
-void installationPassiveMotion(int x, int y) {
-    if (unit.deferredAction != 0) return;
-    templatePassiveMotion(unit, x, y);
-}
-
-void installationKeyboard(unsigned char key, int, int) {
-    // Keys typed faster than the frames: an edit that an earlier key finished
-    // is applied first, so this key goes where that edit leads (the password
-    // field after the name) instead of into the finished text.
-    if (editFinished && textEditActive && unit.pendingAction == editInProgress && unit.deferredAction == 0)
-        runInstallationActions();
-    if (alertIsUp()) {
-        if (key == 13 || key == 27) installationMouse(0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-    if (unit.screenPhase != kRunningPhase) return;
-    if (activeInputField == kNameField) {
-        if (isNameKey(key)) adminNameField.caption = applyEditKey(key);
-        return;
-    }
-    if (activeInputField == kPasswordField) {
-        if (isPasswordKey(key)) adminPasswordField.caption = applyEditKey(key);
-        return;
-    }
-    if (key == 13 && focusedWidget == &installGoButton) {
-        unit.pendingAction = kGoAction;
-        return;
-    }
-    setAlertText("Click a field to change it", "Click \"Go\" to finish the Installation",
-                 "or \"Exit\" to quit the program without changes");
-    alertKind = 0;
-}
-
-void installationSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
 
 }  // namespace vm::installation_screen

@@ -12,8 +12,9 @@
 
 namespace vm::installation_screen {
 
-// screenPhase: 0 entering, 2 running. The frame counter drives the corner
-// animation and the caret and goes back to 0 after 189.
+// A template unit (registry row 2). screenPhase: 0 entering, 2 running. The
+// entering frame is drawn, with its own texts and title. The frame counter
+// drives the corner animation and the caret and goes back to 0 after 189.
 extern ScreenUnit unit;
 extern std::string adminNameEntry;
 extern std::string adminPasswordEntry;  // the characters typed, wiped once stored
@@ -35,20 +36,10 @@ inline constexpr int32_t kAlertStaysOnce = 1;      // the first release only cle
 inline constexpr int32_t kAlertNameMissing = 2;    // the release opens the name field
 inline constexpr int32_t kAlertPasswordShort = 4;  // the release opens the password field
 
+// The widget set-up; the loading screen calls it.
 void createInstallationWidgets();
-void drawInstallationScreen();  // the display handler
-void runInstallationActions();
-int32_t resolveInstallationAction(Widget& widget);
-void drawInstallationWidgets();
 
-void installationKeyboard(unsigned char key, int x, int y);
-void installationSpecialKey(int key, int x, int y);
-void installationMouse(int button, int state, int x, int y);
-void installationMotion(int x, int y);
-void installationPassiveMotion(int x, int y);
-
-// The entering frame's work, apart from its drawing: the name field opens
-// for editing.
+// The entering frame's own work: the name field opens for editing.
 void enterInstallationScreen();
 // The texts above the fields, by phase (0 entering, else running), at y 410,
 // 370, 330 and 290.

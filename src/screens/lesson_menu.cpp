@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/vocabulary.h"
 #include "music/song_options.h"
@@ -22,7 +21,6 @@
 
 namespace vm::lesson_menu {
 
-ScreenUnit unit;
 int32_t lessonMenuPage = 1;
 int32_t lessonMenuFirstLesson = 1;
 std::array<uint8_t, kRowCount + 1> lessonRowSkipFlags{};
@@ -147,33 +145,6 @@ void turnPage(Widget& button, int32_t page) {
     unit.pendingAction = 0;
 }
 
-void configureUnit() {
-    unit.runningPhase = kRunningPhase;
-    unit.frameCounterLimit = kFrameCounterLimit;
-    unit.font = kFont9By15;
-    unit.hooks = {};
-    unit.pictureIndex = kPictureChoosing;
-    unit.title = "Select a lesson";
-    unit.entryHint = {};
-    std::vector<WidgetEntry> entries;
-    for (int32_t k = 1; k <= kRowCount; ++k) {
-        bool (*listed)() = kRowListed[static_cast<std::size_t>(k - 1)];
-        entries.emplace_back(&row(k).lesson, kStartLessonBase + k, "select lesson", "", listed);
-        entries.emplace_back(&row(k).skip, kToggleSkipBase + k, "toggle intro <--> skip for this lesson", "",
-                             listed);
-    }
-    entries.emplace_back(&showOptionsToggle, kShowOptions, "set ShowOptions", "set Show Options");
-    entries.emplace_back(&statisticsButton, kStatistics, "display statistics");
-    entries.emplace_back(&timeLineGraphButton, kTimeLineGraph, "display TimeLineGraph");
-    entries.emplace_back(&timeLineNumbersButton, kTimeLineNumbers, "display TimeLineNumbers");
-    // Both paging buttons take clicks on every page, also where they are not drawn.
-    entries.emplace_back(&previousPageButton, kPreviousPage, "select previous lessons");
-    entries.emplace_back(&nextPageButton, kNextPage, "select further lessons");
-    entries.emplace_back(&exitButton, kExit, "exit the program", "ext program");
-    entries.emplace_back(&changeUserButton, kChangeUser, "select another User", "return to the User selection dialog");
-    unit.widgets = std::move(entries);
-}
-
 void defineButton(Widget& widget, std::string_view caption, int32_t xLeft, int32_t xRight, int32_t yBottom,
                   Widget* previous) {
     defineWidget(0, widget, WidgetKind::button, xLeft, xRight, yBottom, yBottom + 18, WidgetState::idle, 1, caption,
@@ -225,7 +196,126 @@ void drawFixedTexts() {
     drawScreenText(kBlackText, "Change User ......", 470, 136);
 }
 
+void runOwnAction(int32_t action) {
+    if (action > kStartLessonBase && action <= kStartLessonBase + kRowCount) {
+        startLessonOfRow(action - kStartLessonBase);
+        return;
+    }
+    if (action > kToggleSkipBase && action <= kToggleSkipBase + kRowCount) {
+        toggleSkipOfRow(action - kToggleSkipBase);
+        return;
+    }
+    switch (action) {
+        case kStatistics:
+            leaveFor(statisticsPagesScreen);
+            break;
+        case kTimeLineGraph:
+            leaveFor(statisticsOverviewScreen);
+            break;
+        case kTimeLineNumbers:
+            leaveFor(timelineStatisticsScreen);
+            break;
+        case kShowOptions:
+            switchShowOptions();
+            break;
+        case kPreviousPage:
+            turnPage(previousPageButton, lessonMenuPage > 1 ? lessonMenuPage - 1 : lessonMenuPage);
+            break;
+        case kNextPage:
+            turnPage(nextPageButton, lessonMenuPage <= kLastNextPage ? lessonMenuPage + 1 : lessonMenuPage);
+            break;
+        case kExit:
+            leaveFor(quitProgram);
+            break;
+        case kChangeUser:
+            leaveFor(userScreen);
+            break;
+        default:
+            unit.pendingAction = 0;
+            break;
+    }
+}
+
+void lessonMenuKeyboard(unsigned char key) {
+    if (activeInputField != 0) return;
+    if (key != kReturnKey) {
+        showKeyAlert("Click a lesson or hit <Return>");
+        return;
+    }
+    if (const int32_t k = focusedRow(); k != 0) {
+        // A row beyond the last lesson starts nothing.
+        if (rowListed(k)) unit.pendingAction = kStartLessonBase + k;
+    } else if (isFocused(previousPageButton)) {
+        unit.pendingAction = kPreviousPage;
+    } else if (isFocused(nextPageButton)) {
+        unit.pendingAction = kNextPage;
+    } else {
+        showKeyAlert("Click a leeson");
+    }
+}
+
+void lessonMenuSpecialKey(int key) {
+    if (activeInputField != 0) return;
+    if (key != kKeyUp && key != kKeyDown) return;
+    const int32_t step = key == kKeyUp ? -1 : 1;
+    if (const int32_t k = focusedRow(); k != 0) {
+        if (const int32_t j = listedRowFrom(k, step); j != 0) focusOn(row(j).lesson);
+        else focusOn(step < 0 ? upperPagingButton() : lowerPagingButton());
+    } else if (isFocused(previousPageButton) || isFocused(nextPageButton)) {
+        // Up goes to the last row shown, Down to the first.
+        const int32_t j = listedRowFrom(step < 0 ? kRowCount + 1 : 0, step);
+        if (j != 0) focusOn(row(j).lesson);
+    } else if (rowListed(1)) {
+        focusOn(row(1).lesson);
+    }
+}
+
+void drawMenuContent() {
+    drawCornerAnimation(unit.frameCounter / 5);
+    drawFixedTexts();
+    drawPersonalScores();
+    drawHighScores();
+}
+
+ScreenUnit lessonMenuUnit() {
+    ScreenUnit menu;
+    menu.runningPhase = kRunningPhase;
+    menu.frameCounterLimit = kFrameCounterLimit;
+    menu.hooks.runAction = runOwnAction;
+    menu.hooks.afterActions = [] { trainingsMode = 0; };  // whatever the menu did
+    menu.hooks.keyboard = lessonMenuKeyboard;
+    menu.hooks.specialKey = lessonMenuSpecialKey;
+    menu.hooks.enter = defineLessonMenuPage;
+    menu.hooks.drawContent = drawMenuContent;
+    menu.restartsFrameGrid = true;
+    menu.pictureIndex = kPictureChoosing;
+    menu.title = "Select a lesson";
+    for (int32_t k = 1; k <= kRowCount; ++k) {
+        bool (*listed)() = kRowListed[static_cast<std::size_t>(k - 1)];
+        menu.widgets.emplace_back(&row(k).lesson, kStartLessonBase + k, "select lesson", "", listed);
+        menu.widgets.emplace_back(&row(k).skip, kToggleSkipBase + k, "toggle intro <--> skip for this lesson", "",
+                                  listed);
+    }
+    menu.widgets.emplace_back(&showOptionsToggle, kShowOptions, "set ShowOptions", "set Show Options");
+    menu.widgets.emplace_back(&statisticsButton, kStatistics, "display statistics");
+    menu.widgets.emplace_back(&timeLineGraphButton, kTimeLineGraph, "display TimeLineGraph");
+    menu.widgets.emplace_back(&timeLineNumbersButton, kTimeLineNumbers, "display TimeLineNumbers");
+    // Both paging buttons take clicks on every page, also where they are not drawn.
+    WidgetEntry previous(&previousPageButton, kPreviousPage, "select previous lessons");
+    previous.drawn = [] { return lessonMenuPage > 1; };
+    menu.widgets.push_back(previous);
+    WidgetEntry next(&nextPageButton, kNextPage, "select further lessons");
+    next.drawn = [] { return lessonMenuPage <= kLastNextPage; };
+    menu.widgets.push_back(next);
+    menu.widgets.emplace_back(&exitButton, kExit, "exit the program", "ext program");
+    menu.widgets.emplace_back(&changeUserButton, kChangeUser, "select another User",
+                              "return to the User selection dialog");
+    return menu;
+}
+
 }  // namespace
+
+ScreenUnit unit = lessonMenuUnit();
 
 int32_t rowLesson(int32_t k) { return lessonMenuFirstLesson + k - 1; }
 
@@ -241,13 +331,8 @@ void openLessonMenuForUser() {
 }
 
 void defineLessonMenuPage() {
-    alertKind = 0;
-    helpLine.clear();
-    inputPrompt.clear();
-    clearAlertLines();
     if (lessonMenuPage < 1 || lessonMenuPage > 16) stopProgram(0, kStopPageOutOfRange);
     lessonMenuFirstLesson = 8 * (lessonMenuPage - 1) + 1;
-    configureUnit();
 
     for (int32_t k = 1; k <= kRowCount; ++k) {
         const int32_t lesson = cappedLesson(rowLesson(k));
@@ -271,66 +356,12 @@ void defineLessonMenuPage() {
     defineButton(changeUserButton, "ChangeUser", 650, 755, 136, &exitButton);
 
     captureRunning = false;
-    unit.screenPhase = kRunningPhase;
 
     // The row of the last lesson keeps the focus, whichever page is shown.
     const int32_t r = (getLastLesson(currentUserNumber) - 1) % 8;
     if (r >= 0 && r < kRowCount && rowListed(r + 1)) moveFocus(&row(r + 1).lesson);
     else dropFocus();
 }
-
-// ---- Handlers ----
-
-int32_t resolveLessonMenuAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-
-void lessonMenuKeyboard(unsigned char key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (alertIsUp()) {
-        if (key == 13 || key == 27) lessonMenuMouse(0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-    if (unit.screenPhase != kRunningPhase || activeInputField != 0) return;
-    if (key != 13) {
-        showKeyAlert("Click a lesson or hit <Return>");
-        return;
-    }
-    if (const int32_t k = focusedRow(); k != 0) {
-        // A row beyond the last lesson starts nothing.
-        if (rowListed(k)) unit.pendingAction = kStartLessonBase + k;
-    } else if (isFocused(previousPageButton)) {
-        unit.pendingAction = kPreviousPage;
-    } else if (isFocused(nextPageButton)) {
-        unit.pendingAction = kNextPage;
-    } else {
-        showKeyAlert("Click a leeson");
-    }
-}
-
-void lessonMenuSpecialKey(int key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (alertIsUp()) return;
-    clearAlertLines();
-    if (unit.screenPhase != kRunningPhase || activeInputField != 0) return;
-    if (key != kKeyUp && key != kKeyDown) return;
-    const int32_t step = key == kKeyUp ? -1 : 1;
-    if (const int32_t k = focusedRow(); k != 0) {
-        if (const int32_t j = listedRowFrom(k, step); j != 0) focusOn(row(j).lesson);
-        else focusOn(step < 0 ? upperPagingButton() : lowerPagingButton());
-    } else if (isFocused(previousPageButton) || isFocused(nextPageButton)) {
-        // Up goes to the last row shown, Down to the first.
-        const int32_t j = listedRowFrom(step < 0 ? kRowCount + 1 : 0, step);
-        if (j != 0) focusOn(row(j).lesson);
-    } else if (rowListed(1)) {
-        focusOn(row(1).lesson);
-    }
-}
-
-void lessonMenuMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-void lessonMenuMotion(int x, int y) { templateMotion(unit, x, y); }
-void lessonMenuPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
 
 // ---- Actions ----
 
@@ -344,68 +375,7 @@ void setUpChosenLesson() {
 
 void rememberChosenLesson() { setLastLesson(currentUserNumber, currentLesson); }
 
-void runLessonMenuAction() {
-    if (unit.deferredAction != 0) {
-        unit.pendingAction = unit.deferredAction;
-        unit.deferredAction = 0;
-    }
-    const int32_t action = unit.pendingAction;
-    if (!runListAndEditAction(unit)) {
-        if (action > kStartLessonBase && action <= kStartLessonBase + kRowCount) {
-            startLessonOfRow(action - kStartLessonBase);
-        } else if (action > kToggleSkipBase && action <= kToggleSkipBase + kRowCount) {
-            toggleSkipOfRow(action - kToggleSkipBase);
-        } else {
-            switch (action) {
-                case kStatistics:
-                    leaveFor(statisticsPagesScreen);
-                    break;
-                case kTimeLineGraph:
-                    leaveFor(statisticsOverviewScreen);
-                    break;
-                case kTimeLineNumbers:
-                    leaveFor(timelineStatisticsScreen);
-                    break;
-                case kShowOptions:
-                    switchShowOptions();
-                    break;
-                case kPreviousPage:
-                    turnPage(previousPageButton, lessonMenuPage > 1 ? lessonMenuPage - 1 : lessonMenuPage);
-                    break;
-                case kNextPage:
-                    turnPage(nextPageButton, lessonMenuPage <= kLastNextPage ? lessonMenuPage + 1 : lessonMenuPage);
-                    break;
-                case kExit:
-                    leaveFor(quitProgram);
-                    break;
-                case kChangeUser:
-                    leaveFor(userScreen);
-                    break;
-                default:
-                    unit.pendingAction = 0;
-                    break;
-            }
-        }
-    }
-    trainingsMode = 0;
-}
-
-// ---- Display ----
-
-void drawLessonMenuWidgets() {
-    for (int32_t k = 1; k <= kRowCount && rowListed(k); ++k) {
-        drawWidget(row(k).lesson);
-        drawWidget(row(k).skip);
-    }
-    drawWidget(showOptionsToggle);
-    drawWidget(timeLineGraphButton);
-    drawWidget(timeLineNumbersButton);
-    drawWidget(statisticsButton);
-    if (lessonMenuPage > 1) drawWidget(previousPageButton);
-    if (lessonMenuPage <= kLastNextPage) drawWidget(nextPageButton);
-    drawWidget(exitButton);
-    drawWidget(changeUserButton);
-}
+// ---- Drawing ----
 
 void drawPersonalScores() {
     for (int32_t k = 1; k <= kRowCount && rowListed(k); ++k) {
@@ -435,26 +405,6 @@ void drawHighScores() {
         drawScreenText(holder == currentUserNumber ? kBlackText : *colour, holderName, 830, y);
     }
     setDrawColour(kScoreBlue);
-}
-
-void drawLessonMenu() {
-    if (unit.screenPhase == 0) {
-        frameCount = 0;
-        frameGridStart = callGlutGet(kGlutElapsedTime);
-        defineLessonMenuPage();
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runLessonMenuAction();
-    beginScreenFrame();
-    drawCornerAnimation(unit.frameCounter / 5);
-    drawFixedTexts();
-    drawLessonMenuWidgets();
-    drawPersonalScores();
-    drawHighScores();
-    drawOpenList();
-    drawCaret();
-    drawScreenMessageArea(unit);
-    finishScreenFrame(unit);
 }
 
 }  // namespace vm::lesson_menu

@@ -39,7 +39,9 @@ struct LessonRow {
 };
 
 // ---- Unit state ----
-extern ScreenUnit unit;                  // frameCounter is lessonMenuFrameCounter
+// A template unit (registry row 6), set up once; entering defines the page and
+// restarts the frame grid. frameCounter is lessonMenuFrameCounter.
+extern ScreenUnit unit;
 extern int32_t lessonMenuPage;           // 1..16 accepted, paging reaches 1..13
 extern int32_t lessonMenuFirstLesson;    // lesson of row 1
 extern std::array<uint8_t, kRowCount + 1> lessonRowSkipFlags;  // by row 1..8
@@ -55,29 +57,18 @@ bool rowListed(int32_t k);
 // ---- Entry ----
 // The page of the signed-in user's last lesson; the page is defined on the next frame.
 void openLessonMenuForUser();
-// The entering frame's work apart from the frame grid: the page's widgets
-// from the stored skip flags and showOptionScreens, and the focus.
+// The entering frame's own work: the page's widgets from the stored skip
+// flags and showOptionScreens, and the focus.
 void defineLessonMenuPage();
 
-// ---- Handlers ----
-int32_t resolveLessonMenuAction(Widget& widget);
-void lessonMenuKeyboard(unsigned char key, int x, int y);
-void lessonMenuSpecialKey(int key, int x, int y);
-void lessonMenuMouse(int button, int state, int x, int y);
-void lessonMenuMotion(int x, int y);
-void lessonMenuPassiveMotion(int x, int y);
-
 // ---- Actions ----
-void runLessonMenuAction();
 // The exercise and option set-ups of currentLesson's family.
 void setUpChosenLesson();
 // Stores currentLesson as the signed-in user's last lesson.
 void rememberChosenLesson();
 
-// ---- Display ----
-void drawLessonMenuWidgets();
+// ---- Drawing (below the widgets) ----
 void drawPersonalScores();
 void drawHighScores();
-void drawLessonMenu();
 
 }  // namespace vm::lesson_menu

@@ -1,10 +1,7 @@
 #include "screens/lesson_overview.h"
 
-#include <GL/gl.h>
-
 #include <string_view>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "screens/lesson_descriptions.h"
 #include "screens/lesson_routing.h"
@@ -47,6 +44,27 @@ void showKeyAlert(std::string_view firstLine) {
     alertKind = 0;
 }
 
+void lessonOverviewKeyboard(unsigned char key) {
+    if (activeInputField != 0) return;
+    if (key != kReturnKey) showKeyAlert("Click \"Quit\" or hit <Return>");
+    else if (focusedWidget == &startButton && startButton.focused) unit.pendingAction = kStart;
+    else showKeyAlert("Click \"Quit\"");
+}
+
+void runOwnAction(int32_t action) {
+    switch (action) {
+        case kStart:
+            startLesson();
+            break;
+        case kChangeLesson:
+            changeLesson();
+            break;
+        default:
+            unit.pendingAction = 0;
+            break;
+    }
+}
+
 void drawScreenContent() {
     drawCornerAnimation(unit.frameCounter / 5);
     drawScreenText(kBlackText, "Lesson Overview ", 20, 702);
@@ -71,81 +89,14 @@ void createLessonOverviewWidgets() {
     unit.runningPhase = kRunningPhase;
     unit.frameCounterLimit = kFrameCounterLimit;
     unit.hooks = {};
+    unit.hooks.runAction = runOwnAction;
+    unit.hooks.keyboard = lessonOverviewKeyboard;
+    unit.hooks.enter = [] { moveFocus(&startButton); };
+    unit.hooks.drawContent = drawScreenContent;
+    unit.actionFrameShowsOnlyWidgets = true;
     unit.pictureIndex = kPictureReading;
     unit.title = "Read the Introduction to the lesson";
     unit.entryHint = {};
-}
-
-int32_t resolveLessonOverviewAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-
-void lessonOverviewKeyboard(unsigned char key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (alertIsUp()) {
-        if (key == 13 || key == 27) lessonOverviewMouse(0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-    if (unit.screenPhase != kRunningPhase || activeInputField != 0) return;
-    if (key != 13) showKeyAlert("Click \"Quit\" or hit <Return>");
-    else if (focusedWidget == &startButton && startButton.focused) unit.pendingAction = kStart;
-    else showKeyAlert("Click \"Quit\"");
-}
-
-void lessonOverviewSpecialKey(int key, int x, int y) { templateSpecialKey(unit, key, x, y); }
-void lessonOverviewMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-void lessonOverviewMotion(int x, int y) { templateMotion(unit, x, y); }
-void lessonOverviewPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-
-void runLessonOverviewAction() {
-    if (unit.deferredAction != 0) {
-        unit.pendingAction = unit.deferredAction;
-        unit.deferredAction = 0;
-    }
-    if (runListAndEditAction(unit)) return;
-    switch (unit.pendingAction) {
-        case kStart:
-            startLesson();
-            break;
-        case kChangeLesson:
-            changeLesson();
-            break;
-        default:
-            unit.pendingAction = 0;
-            break;
-    }
-}
-
-void enterLessonOverview() {
-    enterScreen(unit);
-    moveFocus(&startButton);
-}
-
-void drawButtonPair() {
-    drawWidget(startButton);
-    drawWidget(changeLessonButton);
-}
-
-void drawLessonOverview() {
-    if (unit.screenPhase == 0) {
-        enterLessonOverview();
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) {
-        // The frame that carries an action out shows only the two buttons.
-        runLessonOverviewAction();
-        drawButtonPair();
-        glFlush();
-        callGlutSwapBuffers();
-        return;
-    }
-    beginScreenFrame();
-    drawScreenContent();
-    drawButtonPair();
-    drawOpenList();
-    drawCaret();
-    drawScreenMessageArea(unit);
-    finishScreenFrame(unit);
 }
 
 }  // namespace vm::lesson_overview

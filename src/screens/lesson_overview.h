@@ -16,23 +16,12 @@ inline constexpr int32_t kFrameCounterLimit = 190;
 inline constexpr int32_t kStart = 25;
 inline constexpr int32_t kChangeLesson = 26;
 
-extern ScreenUnit unit;  // frameCounter is lessonOverviewFrameCounter
+// A template unit (registry row 18); frameCounter is lessonOverviewFrameCounter.
+// The frame that carries out an action shows only the two buttons.
+extern ScreenUnit unit;
 extern Widget startButton, changeLessonButton;
 
 // Set-up, called once by the loading screen.
 void createLessonOverviewWidgets();
-
-int32_t resolveLessonOverviewAction(Widget& widget);
-void lessonOverviewKeyboard(unsigned char key, int x, int y);
-void lessonOverviewSpecialKey(int key, int x, int y);
-void lessonOverviewMouse(int button, int state, int x, int y);
-void lessonOverviewMotion(int x, int y);
-void lessonOverviewPassiveMotion(int x, int y);
-
-void runLessonOverviewAction();
-// The entering frame's work: hints cleared, "Start" focused, the running phase.
-void enterLessonOverview();
-void drawButtonPair();
-void drawLessonOverview();
 
 }  // namespace vm::lesson_overview

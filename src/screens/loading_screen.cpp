@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "audio_input/pitch_analysis.h"
@@ -57,9 +56,10 @@ void runOwnAction(int32_t action) {
     unit.pendingAction = 0;
 }
 
-// The part of every loading frame drawn before the step's work.
-void drawFrameHead(int32_t step) {
-    beginScreenFrame();
+// The frame of loadingStep below the widgets: title, panel, progress list,
+// version and the control group.
+void drawLoadingContent() {
+    const int32_t step = loadingStep;
     drawCornerAnimation(step / 5);
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     drawTextAt(unit.font, "Velmaroc ", 130, 680);
@@ -72,12 +72,7 @@ void drawFrameHead(int32_t step) {
     fillRectangle(100, 230, 940, 650, kDepthBehindWidgets);
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     drawTextAt(unit.font, "Initialisation", 130, 620);
-}
 
-// The progress list, the lower part, the message area and the progress bar.
-void drawFrameTail(int32_t step) {
-    // The step's work may have changed the colour (an alert text sets its own).
-    glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     const int32_t lines = progressLineCount(step);
     for (int32_t i = 0; i < lines; ++i)
         drawTextAt(unit.font, kProgressLines[static_cast<std::size_t>(i)], 130, static_cast<float>(580 - 20 * i));
@@ -94,20 +89,23 @@ void drawFrameTail(int32_t step) {
     glEnd();
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     drawTextAt(unit.font, "Exit Program ............", 350, 158);
-    drawLoadingScreenWidgets();
-    drawOpenList();
-    drawCaret();
-    drawMessageArea(kPictureWaiting, "Please wait: Initializing");
+}
 
+// Over the message area: the progress bar.
+void drawProgressBar() {
     glColor4f(0.5f, 0.0f, 0.3f, 0.9f);
     fillRectangle(345, 100, 595, 120, -9.0f);
     glColor4f(1.0f, 0.0f, 0.3f, 0.9f);
-    fillRectangle(345, 100, progressBarRight(step), 120, kDepthWidgetFill);
+    fillRectangle(345, 100, progressBarRight(loadingStep), 120, kDepthWidgetFill);
 }
 
-void swapFrame() {
-    glFlush();
-    callGlutSwapBuffers();
+// The next step's number; after the last step loading is done. While loading,
+// the frame timer's grid lies far in the past so that the frames follow each
+// other at once.
+void countLoadingStep() {
+    ++loadingStep;
+    if (loadingStep >= kLoadingStepCount) unit.screenPhase = 2;
+    frameGridStart = unit.screenPhase == 2 ? 0 : kLoadingGridStart;
 }
 
 }  // namespace
@@ -132,7 +130,18 @@ void createLoadingScreenWidgets() {
                  nullptr);
     unit.widgets = {{&loadingExitButton, kExitAction, "exit program"}};
     unit.runningPhase = 1;
+    unit.hooks = {};
     unit.hooks.runAction = runOwnAction;
+    unit.hooks.keyboard = [](unsigned char) {};  // keys only clear the message
+    unit.hooks.specialKey = [](int) {};
+    unit.hooks.enter = enterLoadingScreen;
+    unit.hooks.otherPhase = [] { currentScreen = screenAfterLoading; };
+    unit.hooks.frameWork = [] { runLoadingStep(loadingStep); };
+    unit.hooks.drawContent = drawLoadingContent;
+    unit.hooks.drawOnTop = drawProgressBar;
+    unit.hooks.afterFrame = countLoadingStep;
+    // The Exit button was released: the next display quits, loading nothing more.
+    unit.actionFrameShowsOnlyWidgets = true;
     unit.pictureIndex = kPictureWaiting;
     unit.title = "Please wait: Initializing";
     unit.defaultHint = "Click \"Exit\" to quit the program";
@@ -153,11 +162,6 @@ int32_t probeUsersFile() {
 }
 
 void enterLoadingScreen() {
-    alertKind = 0;
-    helpLine.clear();
-    inputPrompt.clear();
-    setAlertText("", "", "");
-
     openTextureArchive("images.prod/Images8");
     for (int32_t i = 0; i < kImageSet8Pictures; ++i)
         imageSet8Textures[static_cast<std::size_t>(i)] = loadNextTexture(230, 100, 0, 0);
@@ -165,7 +169,6 @@ void enterLoadingScreen() {
     for (int32_t step = 304; step <= 319; ++step) loadImageSet9(step);
 
     screenAfterLoading = probeUsersFile();
-    unit.screenPhase = 1;
 }
 
 void startLoadingTune() {
@@ -216,61 +219,5 @@ void runLoadingStep(int32_t step) {
         finishLoading();
     }
 }
-
-void drawLoadingFrame(int32_t step) {
-    drawFrameHead(step);
-    drawFrameTail(step);
-}
-
-void runLoadingScreen() {
-    switch (unit.screenPhase) {
-        case 0:
-            enterLoadingScreen();
-            return;
-        case 1:
-            break;
-        default:
-            currentScreen = screenAfterLoading;
-            return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) {
-        // The Exit button was released: quit at the next display, load nothing more.
-        runLoadingScreenAction();
-        drawLoadingScreenWidgets();
-        swapFrame();
-        return;
-    }
-    drawFrameHead(loadingStep);
-    runLoadingStep(loadingStep);
-    drawFrameTail(loadingStep);
-    swapFrame();
-    ++loadingStep;
-    if (loadingStep >= kLoadingStepCount) unit.screenPhase = 2;
-    frameGridStart = unit.screenPhase == 2 ? 0 : kLoadingGridStart;
-}
-
-void runLoadingScreenAction() { runTemplateAction(unit); }
-
-void drawLoadingScreenWidgets() { drawScreenWidgets(unit); }
-
-int32_t resolveLoadingScreenAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-
-void loadingScreenKeyboard(unsigned char key, int, int) {
-    if (alertIsUp()) {
-        if (key == 13 || key == 27) loadingScreenMouse(0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-}
-
-void loadingScreenSpecialKey(int, int, int) {
-    if (!alertIsUp()) clearAlertLines();
-}
-
-void loadingScreenMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-
-void loadingScreenMotion(int x, int y) { templateMotion(unit, x, y); }
-
-void loadingScreenPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
 
 }  // namespace vm::loading_screen

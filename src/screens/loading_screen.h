@@ -17,7 +17,10 @@
 
 namespace vm::loading_screen {
 
-// screenPhase: 0 entering, 1 loading, 2 done.
+// A template unit (registry row 0). screenPhase: 0 entering, 1 loading, 2
+// done (the next display hands over to screenAfterLoading). Each loading frame
+// does one step's work, then draws the step's progress; keys only clear the
+// message, and the frame that carries out "Exit" shows only the button.
 extern ScreenUnit unit;
 extern int32_t loadingStep;  // 0..359 while loading; 360 ends it
 extern Widget loadingExitButton;
@@ -44,21 +47,11 @@ int32_t progressLineCount(int32_t step);
 // The right end of the filled part of the progress bar in the frame of step.
 float progressBarRight(int32_t step);
 
+// The widget set-up; start-up calls it.
 void createLoadingScreenWidgets();
-void runLoadingScreen();  // the display handler
-void runLoadingScreenAction();
-void drawLoadingScreenWidgets();
-int32_t resolveLoadingScreenAction(Widget& widget);
 
-void loadingScreenKeyboard(unsigned char key, int x, int y);
-void loadingScreenSpecialKey(int key, int x, int y);
-void loadingScreenMouse(int button, int state, int x, int y);
-void loadingScreenMotion(int x, int y);
-void loadingScreenPassiveMotion(int x, int y);
-
-// ---- The steps of the display routine, each on its own for tests ----
-// The entering frame's work: alerts cleared, image sets 8 and 9 loaded, the
-// users file probed; screenPhase := 1.
+// ---- The screen's own steps, each on its own for tests ----
+// The entering frame's own work: image sets 8 and 9 loaded, the users file probed.
 void enterLoadingScreen();
 // 3 when the users file holds at least one whole record (the users and score
 // files are then read), else 2 (neither is read). Stop 5251 when the file
@@ -69,7 +62,5 @@ void runLoadingStep(int32_t step);
 // The start-up tune (step 1) and the closing work (step 359).
 void startLoadingTune();
 void finishLoading();
-// The whole frame of a loading step, without its work and the swap.
-void drawLoadingFrame(int32_t step);
 
 }  // namespace vm::loading_screen

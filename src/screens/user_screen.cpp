@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "platform/file_dialogs.h"
@@ -178,8 +177,8 @@ void runEditingStep() {
         if (editedWidget) showEditText(*editedWidget, unit.frameCounter);
         return;
     }
-    const bool tab = lastEditKey == 9;
-    const bool returnKey = lastEditKey == 13;
+    const bool tab = lastEditKey == kTabKey;
+    const bool returnKey = lastEditKey == kReturnKey;
     switch (activeInputField) {
         case 0:
             inputPrompt.clear();
@@ -367,6 +366,88 @@ void showKeyAlert(std::string_view firstLine) {
     alertKind = 0;
 }
 
+void userScreenKeyboard(unsigned char key) {
+    switch (activeInputField) {
+        case 0:
+            if (key == kReturnKey) {
+                if (int32_t r = focusedRow(); r != 0) unit.pendingAction = kSignInBase + r;
+                else if (focusedWidget == &addButton && addButton.focused) unit.pendingAction = kAddUser;
+                else if (focusedWidget == &authorizeButton && authorizeButton.focused)
+                    unit.pendingAction = kSwitchAuthorisation;
+                else showKeyAlert("Click a name to start,");
+            } else {
+                showKeyAlert("Click a name or hit <Return> to start,");
+            }
+            return;
+        case kNameFieldNumber:
+            if (isNameKey(key)) newUserNameField.caption = applyEditKey(key);
+            return;
+        case kPasswordFieldNumber:
+            if (isPasswordKey(key)) adminPasswordField.caption = applyEditKey(key);
+            return;
+        default:
+            return;
+    }
+}
+
+void userScreenSpecialKey(int key) {
+    const bool up = key == kKeyUp;
+    const bool down = key == kKeyDown;
+    const bool sideways = key == kKeyLeft || key == kKeyRight;
+    switch (activeInputField) {
+        case 0: {
+            if (!up && !down) return;
+            const int32_t r = focusedRow();
+            if (r == 0) focusRow(1);
+            else if (r == 1 && up) openPasswordFieldFromKeyboard();
+            else if (r == kRowCount && down) openNameFieldFromKeyboard();
+            else focusRow(up ? r - 1 : r + 1);
+            return;
+        }
+        case kNameFieldNumber:
+            if (sideways) {
+                newUserNameField.caption = applyEditCursorKey(key);
+            } else if (up) {
+                endEditFromKeyboard();
+                focusRow(kRowCount);
+            } else if (down) {
+                endEditFromKeyboard();
+                openPasswordFieldFromKeyboard();
+            }
+            return;
+        case kPasswordFieldNumber:
+            if (sideways) {
+                adminPasswordField.caption = applyEditCursorKey(key);
+            } else if (up) {
+                endEditFromKeyboard();
+                openNameFieldFromKeyboard();
+            } else if (down) {
+                endEditFromKeyboard();
+                focusRow(1);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+// A click outside the edited field or the open list, and the end of an edit,
+// go the screen's own way: the list's opener is reset, and Return moves on to
+// the field's button.
+bool runOwnTemplateCode(int32_t action) {
+    switch (action) {
+        case clickOutsideList:
+        case clickOutsideField:
+            endEditOrCloseList();
+            return true;
+        case editInProgress:
+            runEditingStep();
+            return true;
+        default:
+            return false;
+    }
+}
+
 void drawScreenContent() {
     drawCornerAnimation(unit.frameCounter / 5);
     drawScreenText(kBlackText, "Velmaroc ............................ ", 130, 680);
@@ -459,143 +540,18 @@ void createUserScreenWidgets() {
     unit.runningPhase = kRunningPhase;
     unit.frameCounterLimit = kFrameCounterLimit;
     unit.hooks = {};
+    unit.hooks.runAction = runOwnAction;
+    unit.hooks.runTemplateCode = runOwnTemplateCode;
     unit.hooks.alertFollowUp = alertFollowUp;
     unit.hooks.applyListItem = applyTessituraItem;
+    unit.hooks.keyboard = userScreenKeyboard;
+    unit.hooks.specialKey = userScreenSpecialKey;
+    unit.hooks.enter = [] { moveFocus(&row(1).name); };
+    unit.hooks.drawContent = drawScreenContent;
+    unit.restartsFrameGrid = true;
     unit.pictureIndex = kPictureChoosing;
     unit.title = "Make your Choice: Select a User or Add a new User";
     unit.entryHint = {"Select a user by clicking on its name", "or click in the New User Field to add a new User"};
-}
-
-// ---- Handlers ----
-
-int32_t resolveUserScreenAction(Widget& widget) { return resolveWidgetAction(unit, widget); }
-
-void userScreenKeyboard(unsigned char key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (alertIsUp()) {
-        if (key == 13 || key == 27) userScreenMouse(0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
-    if (unit.screenPhase != kRunningPhase) return;
-    switch (activeInputField) {
-        case 0:
-            if (key == 13) {
-                if (int32_t r = focusedRow(); r != 0) unit.pendingAction = kSignInBase + r;
-                else if (focusedWidget == &addButton && addButton.focused) unit.pendingAction = kAddUser;
-                else if (focusedWidget == &authorizeButton && authorizeButton.focused)
-                    unit.pendingAction = kSwitchAuthorisation;
-                else showKeyAlert("Click a name to start,");
-            } else {
-                showKeyAlert("Click a name or hit <Return> to start,");
-            }
-            return;
-        case kNameFieldNumber:
-            if (isNameKey(key)) newUserNameField.caption = applyEditKey(key);
-            return;
-        case kPasswordFieldNumber:
-            if (isPasswordKey(key)) adminPasswordField.caption = applyEditKey(key);
-            return;
-        default:
-            return;
-    }
-}
-
-void userScreenSpecialKey(int key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (alertIsUp()) return;
-    clearAlertLines();
-    if (unit.screenPhase != kRunningPhase) return;
-    const bool up = key == kKeyUp;
-    const bool down = key == kKeyDown;
-    const bool sideways = key == kKeyLeft || key == kKeyRight;
-    switch (activeInputField) {
-        case 0: {
-            if (!up && !down) return;
-            const int32_t r = focusedRow();
-            if (r == 0) focusRow(1);
-            else if (r == 1 && up) openPasswordFieldFromKeyboard();
-            else if (r == kRowCount && down) openNameFieldFromKeyboard();
-            else focusRow(up ? r - 1 : r + 1);
-            return;
-        }
-        case kNameFieldNumber:
-            if (sideways) {
-                newUserNameField.caption = applyEditCursorKey(key);
-            } else if (up) {
-                endEditFromKeyboard();
-                focusRow(kRowCount);
-            } else if (down) {
-                endEditFromKeyboard();
-                openPasswordFieldFromKeyboard();
-            }
-            return;
-        case kPasswordFieldNumber:
-            if (sideways) {
-                adminPasswordField.caption = applyEditCursorKey(key);
-            } else if (up) {
-                endEditFromKeyboard();
-                openNameFieldFromKeyboard();
-            } else if (down) {
-                endEditFromKeyboard();
-                focusRow(1);
-            }
-            return;
-        default:
-            return;
-    }
-}
-
-void userScreenMouse(int button, int state, int x, int y) { templateMouse(unit, button, state, x, y); }
-void userScreenMotion(int x, int y) { templateMotion(unit, x, y); }
-void userScreenPassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-
-// ---- Actions and display ----
-
-void runUserScreenAction() {
-    if (unit.deferredAction != 0) {
-        unit.pendingAction = unit.deferredAction;
-        unit.deferredAction = 0;
-    }
-    switch (unit.pendingAction) {
-        case clickOutsideList:
-        case clickOutsideField:
-            endEditOrCloseList();
-            return;
-        case editInProgress:
-            runEditingStep();
-            return;
-        default:
-            break;
-    }
-    if (runListAndEditAction(unit)) return;
-    runOwnAction(unit.pendingAction);
-}
-
-void enterUserScreen() {
-    enterScreen(unit);
-    moveFocus(&row(1).name);
-}
-
-void drawUserScreenWidgets() { drawScreenWidgets(unit); }
-
-void drawUserScreen() {
-    if (unit.screenPhase == 0) {
-        frameCount = 0;
-        frameGridStart = callGlutGet(kGlutElapsedTime);
-        enterUserScreen();
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runUserScreenAction();
-    beginScreenFrame();
-    drawScreenContent();
-    drawUserScreenWidgets();
-    drawOpenList();
-    drawCaret();
-    drawScreenMessageArea(unit);
-    finishScreenFrame(unit);
 }
 
 }  // namespace vm::user_screen

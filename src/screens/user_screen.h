@@ -46,7 +46,9 @@ struct UserRow {
 };
 
 // ---- Unit state ----
-extern ScreenUnit unit;          // screenPhase 0 entering, 2 running; frameCounter is userScreenFrameCounter
+// A template unit (registry row 3): screenPhase 0 entering, 2 running; frameCounter is
+// userScreenFrameCounter. Entering restarts the frame grid; arrow keys move along the rows.
+extern ScreenUnit unit;
 extern std::array<UserRow, kRowCount> rows;  // row r is rows[r - 1]; it shows users record r - 1
 extern Widget aboutButton, newUserNameField, newUserTessituraList, addButton, adminPasswordField,
     authorizeButton, exitButton;
@@ -57,21 +59,5 @@ extern std::string typedAdminPassword;  // the last committed text of the admin 
 // ---- Set-up (the loading screen and the installation call it) ----
 void createUserScreenWidgets();
 void fillUserRows();
-
-// ---- Handlers ----
-int32_t resolveUserScreenAction(Widget& widget);
-void userScreenKeyboard(unsigned char key, int x, int y);
-void userScreenSpecialKey(int key, int x, int y);
-void userScreenMouse(int button, int state, int x, int y);
-void userScreenMotion(int x, int y);
-void userScreenPassiveMotion(int x, int y);
-
-// ---- Actions and display ----
-void runUserScreenAction();
-// The entering frame's work apart from the frame grid: focus on row 1's name,
-// the two hint lines, the running phase.
-void enterUserScreen();
-void drawUserScreenWidgets();
-void drawUserScreen();
 
 }  // namespace vm::user_screen

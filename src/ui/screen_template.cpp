@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/glut_calls.h"
+#include "core/program_state.h"
 #include "ui/widget_drawing.h"
 
 namespace vm {
@@ -65,54 +66,7 @@ bool moveOverOpenList(ScreenUnit& unit, HitRoutine hit) {
     return true;
 }
 
-}  // namespace
-
-// ---- Set-up ----
-
-void beginWidgetSetUp(ScreenUnit& unit) {
-    unit.screenPhase = 0;
-    unit.font = kFont9By15;
-    unit.widgets.clear();
-}
-
-// ---- Steps of the handlers ----
-
-bool screenAcceptsInput(const ScreenUnit& unit) {
-    if (unit.hooks.acceptsInput) return unit.hooks.acceptsInput();
-    return unit.screenPhase == unit.runningPhase;
-}
-
-const WidgetEntry* findWidgetEntry(const ScreenUnit& unit, const Widget* widget) {
-    if (!widget) return nullptr;
-    for (const WidgetEntry& entry : unit.widgets)
-        if (entry.widget == widget) return &entry;
-    return nullptr;
-}
-
-int32_t resolveWidgetAction(ScreenUnit& unit, Widget& widget) {
-    const WidgetState state = widget.state;
-    int32_t action = widget.action;
-    for (WidgetEntry& entry : unit.widgets)
-        if (entry.widget) entry.widget->state = WidgetState::idle;
-    if (textEditActive) {
-        moveFocus(editedWidget);
-        if (editedWidget) editedWidget->state = WidgetState::editing;
-        if (action == 0) action = editInProgress;
-    } else {
-        inputPrompt.clear();
-    }
-    widget.state = state;
-    return action;
-}
-
-void dismissAlert(ScreenUnit& unit) {
-    textEditActive = false;
-    inputPrompt.clear();
-    clearAlertLines();
-    helpLine.clear();
-    dropFocus();
-    unit.pendingAction = unit.hooks.alertFollowUp ? unit.hooks.alertFollowUp(alertKind) : 0;
-}
+// ---- Steps of the handlers, in the order the handlers take them ----
 
 bool mouseOnOpenList(ScreenUnit& unit, int button, int state, int x, int y) {
     if (!dropDownOpen) return false;
@@ -209,12 +163,83 @@ void hoverOnWidgets(ScreenUnit& unit, int x, int y) {
     helpLine.clear();
 }
 
+// The entering frame's work, before the running phase starts.
+void prepareEntry(ScreenUnit& unit) {
+    alertKind = 0;
+    helpLine.clear();
+    inputPrompt.clear();
+    alertLines[0].clear();
+    alertLines[1] = unit.entryHint[0];
+    alertLines[2] = unit.entryHint[1];
+    if (unit.hooks.enter) unit.hooks.enter();
+}
+
+void swapFrame() {
+    glFlush();
+    callGlutSwapBuffers();
+}
+
+}  // namespace
+
+// ---- Set-up ----
+
+void beginWidgetSetUp(ScreenUnit& unit) {
+    unit.screenPhase = 0;
+    unit.font = kFont9By15;
+    unit.widgets.clear();
+}
+
+// ---- Steps of the handlers ----
+
+bool screenAcceptsInput(const ScreenUnit& unit) {
+    if (unit.hooks.acceptsInput) return unit.hooks.acceptsInput();
+    return unit.screenPhase == unit.runningPhase;
+}
+
+const WidgetEntry* findWidgetEntry(const ScreenUnit& unit, const Widget* widget) {
+    if (!widget) return nullptr;
+    for (const WidgetEntry& entry : unit.widgets)
+        if (entry.widget == widget) return &entry;
+    return nullptr;
+}
+
+int32_t resolveWidgetAction(ScreenUnit& unit, Widget& widget) {
+    const WidgetState state = widget.state;
+    int32_t action = widget.action;
+    for (WidgetEntry& entry : unit.widgets)
+        if (entry.widget) entry.widget->state = WidgetState::idle;
+    if (textEditActive) {
+        moveFocus(editedWidget);
+        if (editedWidget) editedWidget->state = WidgetState::editing;
+        if (action == 0) action = editInProgress;
+    } else {
+        inputPrompt.clear();
+    }
+    widget.state = state;
+    return action;
+}
+
+void dismissAlert(ScreenUnit& unit) {
+    textEditActive = false;
+    inputPrompt.clear();
+    clearAlertLines();
+    helpLine.clear();
+    dropFocus();
+    unit.pendingAction = unit.hooks.alertFollowUp ? unit.hooks.alertFollowUp(alertKind) : 0;
+}
+
 // ---- The five handlers ----
 
 void templateMouse(ScreenUnit& unit, int button, int state, int x, int y) {
     if (!screenAcceptsInput(unit)) return;
     if (alertIsUp()) {
-        if (state != 0) dismissAlert(unit);
+        if (state == 0) return;
+        if (unit.twoReleaseAlertKind != 0 && alertKind == unit.twoReleaseAlertKind) {
+            alertKind = 0;
+            unit.pendingAction = 0;
+            return;
+        }
+        dismissAlert(unit);
         return;
     }
     if (mouseOnOpenList(unit, button, state, x, y)) return;
@@ -230,6 +255,7 @@ void templateMotion(ScreenUnit& unit, int x, int y) {
 }
 
 void templatePassiveMotion(ScreenUnit& unit, int x, int y) {
+    if (unit.hoverWaitsForRelease && unit.deferredAction != 0) return;
     if (!screenAcceptsInput(unit)) return;
     if (hoverOnOpenList(unit, x, y)) return;
     if (textEditActive) return;
@@ -239,22 +265,26 @@ void templatePassiveMotion(ScreenUnit& unit, int x, int y) {
 void templateKeyboard(ScreenUnit& unit, unsigned char key, int x, int y) {
     (void)x;
     (void)y;
+    if (unit.keysWaitForFinishedEdit && editFinished && textEditActive && unit.pendingAction == editInProgress &&
+        unit.deferredAction == 0)
+        runTemplateAction(unit);
     if (alertIsUp()) {
         // Return and Escape dismiss the alert as a release of the left button would.
-        if (key == 13 || key == 27) {
-            if (unit.hooks.mouse) unit.hooks.mouse(0, 1, 0, 0);
-            else templateMouse(unit, 0, 1, 0, 0);
-        }
+        if (key == kReturnKey || key == kEscapeKey) templateMouse(unit, 0, 1, 0, 0);
         return;
     }
     clearAlertLines();
     if (!screenAcceptsInput(unit)) return;
+    if (unit.hooks.keyboard) {
+        unit.hooks.keyboard(key);
+        return;
+    }
     if (activeInputField != 0) {
         if (editedWidget && (!unit.hooks.acceptsKey || unit.hooks.acceptsKey(activeInputField, key)))
             editedWidget->caption = applyEditKey(key);
         return;
     }
-    if (key == 13) {
+    if (key == kReturnKey) {
         if (const WidgetEntry* entry = findWidgetEntry(unit, focusedWidget)) {
             unit.pendingAction = entry->releaseAction;
             return;
@@ -270,6 +300,10 @@ void templateSpecialKey(ScreenUnit& unit, int key, int x, int y) {
     if (alertIsUp()) return;
     clearAlertLines();
     if (!screenAcceptsInput(unit)) return;
+    if (unit.hooks.specialKey) {
+        unit.hooks.specialKey(key);
+        return;
+    }
     if (activeInputField != 0 && editedWidget && (key == kKeyLeft || key == kKeyRight))
         editedWidget->caption = applyEditCursorKey(key);
 }
@@ -327,15 +361,26 @@ bool runListAndEditAction(ScreenUnit& unit) {
     }
 }
 
+namespace {
+
+void runPendingAction(ScreenUnit& unit) {
+    const int32_t action = unit.pendingAction;
+    if (action <= 0) return;
+    if (action <= editInProgress && unit.hooks.runTemplateCode && unit.hooks.runTemplateCode(action)) return;
+    if (runListAndEditAction(unit)) return;
+    if (unit.hooks.runAction) unit.hooks.runAction(action);
+    else unit.pendingAction = 0;
+}
+
+}  // namespace
+
 void runTemplateAction(ScreenUnit& unit) {
     if (unit.deferredAction != 0) {
         unit.pendingAction = unit.deferredAction;
         unit.deferredAction = 0;
     }
-    if (unit.pendingAction <= 0) return;
-    if (runListAndEditAction(unit)) return;
-    if (unit.hooks.runAction) unit.hooks.runAction(unit.pendingAction);
-    else unit.pendingAction = 0;
+    runPendingAction(unit);
+    if (unit.hooks.afterActions) unit.hooks.afterActions();
 }
 
 // ---- Opening the list and starting an edit ----
@@ -373,13 +418,7 @@ void openFieldForEditing(ScreenUnit& unit, Widget& field, std::string_view promp
 // ---- Display ----
 
 void enterScreen(ScreenUnit& unit) {
-    alertKind = 0;
-    helpLine.clear();
-    inputPrompt.clear();
-    alertLines[0].clear();
-    alertLines[1] = unit.entryHint[0];
-    alertLines[2] = unit.entryHint[1];
-    if (unit.hooks.enter) unit.hooks.enter();
+    prepareEntry(unit);
     unit.screenPhase = unit.runningPhase;
 }
 
@@ -391,34 +430,53 @@ void beginScreenFrame() {
 
 void drawScreenWidgets(const ScreenUnit& unit) {
     for (const WidgetEntry& entry : unit.widgets)
-        if (entryShown(entry)) drawWidget(*entry.widget);
+        if (entryShown(entry) && (!entry.drawn || entry.drawn())) drawWidget(*entry.widget);
 }
 
-void drawScreenMessageArea(const ScreenUnit& unit) {
-    drawMessageAreaVariant(unit.messageArea, unit.pictureIndex, unit.title);
-}
-
-void finishScreenFrame(ScreenUnit& unit) {
-    glFlush();
-    callGlutSwapBuffers();
-    ++unit.frameCounter;
-    if (unit.frameCounterLimit > 0 && unit.frameCounter >= unit.frameCounterLimit) unit.frameCounter = 0;
-}
-
-void displayTemplateScreen(ScreenUnit& unit) {
-    if (unit.screenPhase == 0) {
-        enterScreen(unit);
-        return;
-    }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) runTemplateAction(unit);
+void drawScreenFrame(const ScreenUnit& unit) {
+    const bool entering = unit.screenPhase == 0;
     beginScreenFrame();
     if (unit.hooks.drawContent) unit.hooks.drawContent();
     drawScreenWidgets(unit);
     drawOpenList();
-    drawCaret();
-    drawScreenMessageArea(unit);
+    if (!entering) drawCaret();
+    const std::string& title = entering && !unit.enteringTitle.empty() ? unit.enteringTitle : unit.title;
+    drawMessageAreaVariant(unit.messageArea, unit.pictureIndex, title);
     if (unit.hooks.drawOnTop) unit.hooks.drawOnTop();
-    finishScreenFrame(unit);
+}
+
+void displayTemplateScreen(ScreenUnit& unit) {
+    if (unit.screenPhase == 0) {
+        prepareEntry(unit);
+        if (unit.drawsEnteringFrame) {
+            drawScreenFrame(unit);
+            swapFrame();
+        }
+        if (unit.restartsFrameGrid) {
+            frameCount = 0;
+            frameGridStart = callGlutGet(kGlutElapsedTime);
+        }
+        unit.screenPhase = unit.runningPhase;
+        return;
+    }
+    if (unit.screenPhase != unit.runningPhase && unit.hooks.otherPhase) {
+        unit.hooks.otherPhase();
+        return;
+    }
+    if (unit.pendingAction != 0 || unit.deferredAction != 0) {
+        runTemplateAction(unit);
+        if (unit.actionFrameShowsOnlyWidgets) {
+            drawScreenWidgets(unit);
+            swapFrame();
+            return;
+        }
+    }
+    if (unit.hooks.frameWork) unit.hooks.frameWork();
+    drawScreenFrame(unit);
+    swapFrame();
+    ++unit.frameCounter;
+    if (unit.frameCounterLimit > 0 && unit.frameCounter >= unit.frameCounterLimit) unit.frameCounter = 0;
+    if (unit.hooks.afterFrame) unit.hooks.afterFrame();
 }
 
 }  // namespace vm

@@ -1,12 +1,14 @@
-// The screen template: every screen of the program is a unit with a widget
-// set-up, five input handlers (keyboard, special key, mouse, motion, passive
-// motion), a resolve routine (hit widget -> action code), a display routine
-// and an action dispatcher. A click or key only records a pending action; the
-// dispatcher runs it at the start of the next displayed frame.
+// The screen template: every screen of the program is a unit that supplies
+// its widgets, its action dispatcher and hooks for what differs; the template
+// owns the rest. A click or key only records a pending action; the template's
+// display runs it at the start of the next frame, then draws the frame in its
+// one order (the screen's content, its widgets, the open list, the caret, the
+// message area, what goes on top) and swaps. Input goes through the template's
+// handlers in their one order: an alert that is up, the open list, the edited
+// field, then the widgets in the screen's order, first hit winning.
 //
-// The routines below are that template once, parameterised by a ScreenUnit
-// that each screen owns. A screen unit keeps its routines under its own names
-// in its own namespace and hands them to the template:
+// A new screen is a unit, its set-up and one row of the screen registry
+// (screens/registry.cpp), which hands the unit to these routines:
 //
 //   namespace vm::example_screen {
 //
@@ -14,6 +16,7 @@
 //   Widget nameField, goButton, exitButton;
 //   std::string enteredName;
 //
+//   namespace {
 //   void runExampleAction(int32_t action) {          // the screen's own codes, 7 and up
 //       switch (action) {
 //           case 31: /* Go */ break;
@@ -25,8 +28,10 @@
 //       if (field == 1) enteredName = editText();
 //       return true;                                   // Tab goes on to the next field
 //   }
+//   void drawExampleTexts() { drawScreenText(kBlackText, "Name:", 30, 395); }
+//   }  // namespace
 //
-//   void createExampleWidgets() {                      // set-up
+//   void createExampleWidgets() {                      // set-up, once from the loading screen
 //       beginWidgetSetUp(unit);
 //       defineWidget(1, nameField, WidgetKind::textField, 130, 390, 390, 406, WidgetState::idle, 1, "", nullptr);
 //       defineWidget(0, goButton, WidgetKind::button, 130, 175, 310, 328, WidgetState::idle, 1, "Go", &nameField);
@@ -38,30 +43,21 @@
 //       unit.hooks.runAction = runExampleAction;                         // and "Release Button to "
 //       unit.hooks.applyField = applyExampleField;
 //       unit.hooks.acceptsKey = [](int32_t, unsigned char key) { return isNameKey(key); };
+//       unit.hooks.enter = [] { moveFocus(&nameField); };               // the entering frame
+//       unit.hooks.drawContent = drawExampleTexts;                       // below the widgets
 //       unit.pictureIndex = kPictureChoosing;                            // the message area's picture
-//                                                                        // and title
-//       unit.title = "Enter your name";
+//       unit.title = "Enter your name";                                  // and title
 //       unit.keyHint = {"Click a field to change it", "or \"Exit\" to quit", ""};
 //   }
 //
-//   int32_t resolveExampleAction(Widget& w) { return resolveWidgetAction(unit, w); }   // hit test
-//   void exampleKeyboard(unsigned char k, int x, int y) { templateKeyboard(unit, k, x, y); }
-//   void exampleSpecialKey(int k, int x, int y) { templateSpecialKey(unit, k, x, y); }
-//   void exampleMouse(int b, int s, int x, int y) { templateMouse(unit, b, s, x, y); }
-//   void exampleMotion(int x, int y) { templateMotion(unit, x, y); }
-//   void examplePassiveMotion(int x, int y) { templatePassiveMotion(unit, x, y); }
-//   void runExampleScreenActions() { runTemplateAction(unit); }    // dispatcher (the display runs it)
-//   void drawExampleScreen() { displayTemplateScreen(unit); }      // display
-//
 //   }  // namespace vm::example_screen
 //
-// The display routine goes in the dispatch switch (app/dispatch.cpp) with the
-// five handlers. A screen that differs from the template in one step (an
-// alert that needs two clicks, a help line left out while a field is edited)
-// writes that handler itself from the steps below (alertIsUp, dismissAlert,
-// mouseOnOpenList, mouseOnEditedField, mouseOnWidgets, ...), in the order the
-// template uses: an alert that is up, the open list, the edited field, then
-// the widgets in the screen's order, first hit winning.
+//   // screens/registry.cpp:  {exampleScreen, exampleScreen, "example", &example_screen::unit},
+//
+// Where a screen differs from the template in one step, the unit says so with
+// a hook or a flag below (an alert that needs two releases, keys of its own,
+// a frame that carries out an action and shows only the widgets, ...); no
+// screen spells the frame, the deferred release or the alert prologue again.
 #pragma once
 
 #include <array>
@@ -98,6 +94,7 @@ struct WidgetEntry {
     std::string purpose;          // "exit program": "Click to exit program", "Release Button to exit program"
     std::string clickPurpose;     // when the hover line names something else than the drag line
     bool (*shown)() = nullptr;    // tested and drawn only while it returns true; none: always
+    bool (*drawn)() = nullptr;    // drawn only while it (and shown) returns true; none: as shown
     int32_t leftPressAction = 0;
     int32_t rightPressAction = 0;
     int32_t rightReleaseAction = 0;
@@ -108,19 +105,38 @@ struct WidgetEntry {
 
 // What a screen adds to the template; every hook may be left empty.
 struct ScreenHooks {
+    // ---- Actions ----
     void (*runAction)(int32_t action) = nullptr;              // the screen's own codes (7 and up)
+    // A list or edit code (1..6) that the screen treats its own way: return
+    // true when the hook has dealt with it, false to leave it to the template.
+    bool (*runTemplateCode)(int32_t action) = nullptr;
+    void (*afterActions)() = nullptr;   // after every run of the dispatcher, whatever the code
     void (*applyListItem)(int32_t owner, int32_t item) = nullptr;  // the setting behind a chosen item
     // A finished edit of field 1..4 (the text is editText()). Return true to go
     // on as the template does (Tab starts the next field), false when the hook
     // has set the unit's pendingAction itself.
     bool (*applyField)(int32_t field) = nullptr;
-    bool (*acceptsKey)(int32_t field, unsigned char key) = nullptr;  // none: every key
     int32_t (*alertFollowUp)(int32_t alertKind) = nullptr;    // the action after a dismissed alert
+
+    // ---- Input ----
     bool (*acceptsInput)() = nullptr;   // screens with a state machine; none: the running phase
-    void (*mouse)(int button, int state, int x, int y) = nullptr;  // the screen's own mouse handler
+    bool (*acceptsKey)(int32_t field, unsigned char key) = nullptr;  // none: every key
+    // The screen's own keys, once the template has dealt with an alert that is
+    // up, cleared the alert lines and found the screen running. None: the
+    // template's (the edited field takes the key, Return acts on the focused
+    // widget, any other key shows keyHint).
+    void (*keyboard)(unsigned char key) = nullptr;
+    void (*specialKey)(int key) = nullptr;  // the same for special keys; none: left and right move the caret
+
+    // ---- The frame ----
     void (*enter)() = nullptr;          // the entering frame: initial focus and widget states
+    // A display in a phase that is neither entering nor running (the loading
+    // screen's last phase hands over to the next screen); none: a running frame.
+    void (*otherPhase)() = nullptr;
+    void (*frameWork)() = nullptr;      // after the pending action, before anything is drawn
     void (*drawContent)() = nullptr;    // the screen's drawing below its widgets
     void (*drawOnTop)() = nullptr;      // drawn after the message area
+    void (*afterFrame)() = nullptr;     // after the swap
 };
 
 // The state a screen unit owns, and how the template treats the screen.
@@ -141,6 +157,20 @@ struct ScreenUnit {
     std::array<std::string, 2> entryHint;  // alert lines 2 and 3 shown on entering
     std::array<std::string, 3> keyHint;    // shown for a key when no field takes the keyboard
     std::string defaultHint;               // alert line 2 after an edit that ended with no field
+
+    // ---- Where the screen differs from the template ----
+    bool restartsFrameGrid = false;     // entering restarts the frame timer's grid
+    bool drawsEnteringFrame = false;    // the entering frame is drawn (without the caret) and swapped
+    std::string enteringTitle;          // that frame's title; empty: the title
+    // The frame that carries out an action shows only the widgets, drawn over
+    // the last picture, and does not count.
+    bool actionFrameShowsOnlyWidgets = false;
+    // An alert of this kind (not 0) needs two releases: the first only clears the kind.
+    int32_t twoReleaseAlertKind = 0;
+    bool hoverWaitsForRelease = false;  // no hover help while a release waits for its frame
+    // A key that finds an edit finished but not yet applied (keys typed faster
+    // than the frames) has it applied first, so the key goes where the edit leads.
+    bool keysWaitForFinishedEdit = false;
 };
 
 // ---- Set-up ----
@@ -155,19 +185,10 @@ int32_t resolveWidgetAction(ScreenUnit& unit, Widget& widget);
 // The release that dismisses an alert: editing stops, lines, prompt, help and
 // focus cleared, pendingAction := the follow-up of alertKind.
 void dismissAlert(ScreenUnit& unit);
-// Each returns true when its case applied (the list is open, a field is edited).
-bool mouseOnOpenList(ScreenUnit& unit, int button, int state, int x, int y);
-bool mouseOnEditedField(ScreenUnit& unit, int button, int state, int x, int y);
-void mouseOnWidgets(ScreenUnit& unit, int button, int state, int x, int y);
-bool motionOnOpenList(ScreenUnit& unit, int x, int y);
-bool motionOnEditedField(ScreenUnit& unit, int x, int y);
-void motionOnWidgets(ScreenUnit& unit, int x, int y);
-bool hoverOnOpenList(ScreenUnit& unit, int x, int y);
-void hoverOnWidgets(ScreenUnit& unit, int x, int y);
 // The widgets entry that names `widget`, or none.
 const WidgetEntry* findWidgetEntry(const ScreenUnit& unit, const Widget* widget);
 
-// ---- The five handlers ----
+// ---- The five handlers (the registry's rows hand them the live screen's unit) ----
 void templateMouse(ScreenUnit& unit, int button, int state, int x, int y);
 void templateMotion(ScreenUnit& unit, int x, int y);
 void templatePassiveMotion(ScreenUnit& unit, int x, int y);
@@ -176,7 +197,8 @@ void templateSpecialKey(ScreenUnit& unit, int key, int x, int y);
 
 // ---- Action dispatcher ----
 // deferredAction moves into pendingAction; codes 1..6 are the list and
-// editing steps below, 7 and up go to hooks.runAction.
+// editing steps below (unless hooks.runTemplateCode takes them), 7 and up go
+// to hooks.runAction; then hooks.afterActions.
 void runTemplateAction(ScreenUnit& unit);
 // Codes 1..6 only; false for any other code.
 bool runListAndEditAction(ScreenUnit& unit);
@@ -196,17 +218,21 @@ enum class FieldCaret { atClick, atEnd };
 void openFieldForEditing(ScreenUnit& unit, Widget& field, std::string_view prompt, FieldCaret caret);
 
 // ---- Display ----
-// The entering frame: alertKind, help line and prompt cleared, the entry
-// hint shown, hooks.enter; screenPhase := the running value. Draws nothing.
-void enterScreen(ScreenUnit& unit);
-// One frame: the entering step, or the pending actions, then the screen's
-// content, widgets, open list, caret and message area, then swap.
+// The display routine of every template screen. The entering frame (phase 0)
+// does enterScreen's work, draws nothing unless drawsEnteringFrame, restarts
+// the frame grid if the unit asks, and starts the running phase. A running
+// frame runs the pending action, hooks.frameWork, draws the frame and swaps.
 void displayTemplateScreen(ScreenUnit& unit);
+// The entering frame's work without drawing: alertKind, help line and prompt
+// cleared, the entry hint shown, hooks.enter; screenPhase := the running value.
+void enterScreen(ScreenUnit& unit);
+// One frame's drawing without the action and the swap: clear, the screen's
+// content, widgets, open list, caret (not on the entering frame), message
+// area, what goes on top.
+void drawScreenFrame(const ScreenUnit& unit);
+// drawWidget on each entry that is drawn, in the entries' order.
 void drawScreenWidgets(const ScreenUnit& unit);
-void drawScreenMessageArea(const ScreenUnit& unit);
 // Clear the colour buffer; depth test on with "less".
 void beginScreenFrame();
-// Flush, swap, frame counter + 1.
-void finishScreenFrame(ScreenUnit& unit);
 
 }  // namespace vm

@@ -48,14 +48,14 @@ std::string applyEditKey(unsigned char key) {
     lastEditKey = key;
     switch (key) {
         case 0:
-        case 9:
-        case 10:
-        case 13:
+        case kTabKey:
+        case kLineFeedKey:
+        case kReturnKey:
             if (editLength < kEditBufferSize) editBuffer[static_cast<std::size_t>(editLength)] = 0;
             if (editedWidget) editedWidget->state = WidgetState::idle;
             editFinished = true;
             break;
-        case 8:
+        case kBackspaceKey:
             if (editCursor > 0) {
                 for (int32_t i = editCursor - 1; i < editLength - 1; ++i)
                     editBuffer[static_cast<std::size_t>(i)] = editBuffer[static_cast<std::size_t>(i + 1)];
@@ -63,14 +63,14 @@ std::string applyEditKey(unsigned char key) {
                 --editCursor;
             }
             break;
-        case 127:
+        case kDeleteKey:
             if (editCursor < editLength) {
                 for (int32_t i = editCursor; i < editLength - 1; ++i)
                     editBuffer[static_cast<std::size_t>(i)] = editBuffer[static_cast<std::size_t>(i + 1)];
                 --editLength;
             }
             break;
-        case 27:
+        case kEscapeKey:
             if (editedWidget) {
                 editedWidget->state = WidgetState::idle;
                 editedWidget->caption = editSavedText;
@@ -124,7 +124,7 @@ bool focusNextField() {
     activeInputField = 0;
     editBuffer.fill(0);
     editLength = 0;
-    if (lastEditKey != 9) return false;
+    if (lastEditKey != kTabKey) return false;
 
     auto isField = [](const Widget* w) {
         return w->kind == WidgetKind::textField || w->kind == WidgetKind::passwordField;
@@ -151,7 +151,8 @@ int32_t caretColumnAt(int32_t relX) {
 }
 
 bool isEditControlKey(unsigned char key) {
-    return key == 8 || key == 9 || key == 10 || key == 13 || key == 27 || key == 127;
+    return key == kBackspaceKey || key == kTabKey || key == kLineFeedKey || key == kReturnKey || key == kEscapeKey ||
+           key == kDeleteKey;
 }
 
 bool isNameKey(unsigned char key) {

@@ -13,6 +13,14 @@
 
 namespace vm {
 
+// Keyboard characters with a meaning of their own (GLUT passes them as typed).
+inline constexpr unsigned char kBackspaceKey = 8;
+inline constexpr unsigned char kTabKey = 9;
+inline constexpr unsigned char kLineFeedKey = 10;
+inline constexpr unsigned char kReturnKey = 13;
+inline constexpr unsigned char kEscapeKey = 27;
+inline constexpr unsigned char kDeleteKey = 127;
+
 // GLUT special-key codes the fields use.
 inline constexpr int32_t kKeyLeft = 100;
 inline constexpr int32_t kKeyUp = 101;

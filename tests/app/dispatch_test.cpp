@@ -46,60 +46,32 @@ constexpr DispatchRow kDispatchTable[] = {
     {148, 400, "none"},
 };
 
-// Each named set with its six routines; a set must be complete and its own.
+// Each named set: a template screen's unit, or a display-only screen's routine.
 struct HandlerSet {
     const char* name;
-    vm::ScreenHandlers handlers;
+    vm::ScreenUnit* unit;
+    void (*display)();
 };
 
 const HandlerSet kHandlerSets[] = {
-    {"loading",
-     {vm::loading_screen::runLoadingScreen, vm::loading_screen::loadingScreenKeyboard,
-      vm::loading_screen::loadingScreenSpecialKey, vm::loading_screen::loadingScreenMouse,
-      vm::loading_screen::loadingScreenMotion, vm::loading_screen::loadingScreenPassiveMotion}},
-    {"failure",
-     {vm::failure_screen::drawFailureScreen, vm::failure_screen::failureScreenKeyboard,
-      vm::failure_screen::failureScreenSpecialKey, vm::failure_screen::failureScreenMouse,
-      vm::failure_screen::failureScreenMotion, vm::failure_screen::failureScreenPassiveMotion}},
-    {"installation",
-     {vm::installation_screen::drawInstallationScreen, vm::installation_screen::installationKeyboard,
-      vm::installation_screen::installationSpecialKey, vm::installation_screen::installationMouse,
-      vm::installation_screen::installationMotion, vm::installation_screen::installationPassiveMotion}},
-    {"user selection",
-     {vm::user_screen::drawUserScreen, vm::user_screen::userScreenKeyboard, vm::user_screen::userScreenSpecialKey,
-      vm::user_screen::userScreenMouse, vm::user_screen::userScreenMotion, vm::user_screen::userScreenPassiveMotion}},
-    {"about box",
-     {vm::about_box::drawAboutBox, vm::about_box::aboutBoxKeyboard, vm::about_box::aboutBoxSpecialKey,
-      vm::about_box::aboutBoxMouse, vm::about_box::aboutBoxMotion, vm::about_box::aboutBoxPassiveMotion}},
-    {"lesson menu",
-     {vm::lesson_menu::drawLessonMenu, vm::lesson_menu::lessonMenuKeyboard, vm::lesson_menu::lessonMenuSpecialKey,
-      vm::lesson_menu::lessonMenuMouse, vm::lesson_menu::lessonMenuMotion, vm::lesson_menu::lessonMenuPassiveMotion}},
-    {"lesson loader", {vm::loadLesson, nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {"lesson overview",
-     {vm::lesson_overview::drawLessonOverview, vm::lesson_overview::lessonOverviewKeyboard,
-      vm::lesson_overview::lessonOverviewSpecialKey, vm::lesson_overview::lessonOverviewMouse,
-      vm::lesson_overview::lessonOverviewMotion, vm::lesson_overview::lessonOverviewPassiveMotion}},
-    {"song information",
-     {vm::song_information::drawSongInformation, vm::song_information::songInformationKeyboard,
-      vm::song_information::songInformationSpecialKey, vm::song_information::songInformationMouse,
-      vm::song_information::songInformationMotion, vm::song_information::songInformationPassiveMotion}},
-    {"song sample",
-     {vm::song_sample::drawSongSample, vm::song_sample::songSampleKeyboard, vm::song_sample::songSampleSpecialKey,
-      vm::song_sample::songSampleMouse, vm::song_sample::songSampleMotion,
-      vm::song_sample::songSamplePassiveMotion}},
-    {"quit", {vm::quitProgramDisplay, nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {"loading", &vm::loading_screen::unit, nullptr},
+    {"failure", &vm::failure_screen::unit, nullptr},
+    {"installation", &vm::installation_screen::unit, nullptr},
+    {"user selection", &vm::user_screen::unit, nullptr},
+    {"about box", &vm::about_box::unit, nullptr},
+    {"lesson menu", &vm::lesson_menu::unit, nullptr},
+    {"lesson loader", nullptr, vm::loadLesson},
+    {"lesson overview", &vm::lesson_overview::unit, nullptr},
+    {"song information", &vm::song_information::unit, nullptr},
+    {"song sample", &vm::song_sample::unit, nullptr},
+    {"quit", nullptr, vm::quitProgramDisplay},
 };
 
-bool sameHandlers(const vm::ScreenHandlers& a, const vm::ScreenHandlers& b) {
-    return a.display == b.display && a.keyboard == b.keyboard && a.specialKey == b.specialKey &&
-           a.mouse == b.mouse && a.motion == b.motion && a.passiveMotion == b.passiveMotion;
-}
-
 std::string handlerSetName(int screen) {
-    const vm::ScreenHandlers* h = vm::screenHandlers(screen);
-    if (!h) return "none";
+    const vm::ScreenRow* row = vm::findScreenRow(screen);
+    if (!row) return "none";
     for (const HandlerSet& set : kHandlerSets)
-        if (sameHandlers(*h, set.handlers)) return set.name;
+        if (row->unit == set.unit && row->display == set.display) return set.name;
     return "unknown set of screen " + std::to_string(screen);
 }
 
@@ -111,26 +83,24 @@ TEST(ScreenDispatch, EveryScreenNumberReachesItsHandlerSet) {
 
 TEST(ScreenDispatch, SharedAndPartialHandlerSets) {
     // The interval options handlers serve 17, 96, 97 and 140 alike.
-    for (int screen : {96, 97, 140}) EXPECT_EQ(vm::screenHandlers(screen), vm::screenHandlers(17));
-    // 21 reaches the singing lesson's handlers except the special key.
-    const vm::ScreenHandlers* lesson = vm::screenHandlers(22);
-    const vm::ScreenHandlers* alias = vm::screenHandlers(21);
-    ASSERT_EQ(alias == nullptr, lesson == nullptr);
-    if (alias) {
-        EXPECT_EQ(alias->display, lesson->display);
-        EXPECT_EQ(alias->keyboard, lesson->keyboard);
-        EXPECT_EQ(alias->specialKey, nullptr);
-        EXPECT_EQ(alias->mouse, lesson->mouse);
+    auto unitOf = [](int screen) {
+        const vm::ScreenRow* row = vm::findScreenRow(screen);
+        return row ? row->unit : nullptr;
+    };
+    for (int screen : {96, 97, 140}) EXPECT_EQ(unitOf(screen), unitOf(17));
+    // 21 reaches the singing lesson's unit except the special key.
+    ASSERT_EQ(unitOf(21) == nullptr, unitOf(22) == nullptr);
+    if (unitOf(21)) {
+        EXPECT_EQ(unitOf(21), unitOf(22));
+        EXPECT_EQ(vm::findScreenRow(21)->specialKeys, vm::SpecialKeys::ignored);
+        EXPECT_EQ(vm::findScreenRow(22)->specialKeys, vm::SpecialKeys::taken);
     }
     // The quit screen and the lesson loader only have a display handler.
     for (int screen : {14, 147}) {
-        const vm::ScreenHandlers* h = vm::screenHandlers(screen);
-        if (!h) continue;
-        EXPECT_EQ(h->keyboard, nullptr);
-        EXPECT_EQ(h->specialKey, nullptr);
-        EXPECT_EQ(h->mouse, nullptr);
-        EXPECT_EQ(h->motion, nullptr);
-        EXPECT_EQ(h->passiveMotion, nullptr);
+        const vm::ScreenRow* row = vm::findScreenRow(screen);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->unit, nullptr);
+        EXPECT_NE(row->display, nullptr);
     }
 }
 
@@ -166,12 +136,12 @@ TEST(ScreenDispatch, QuitScreenClosesTheLogAndExitsWithZero) {
 int displayCalls = 0;
 int nestedDisplayCalls = 0;
 void nestedDisplay() { ++nestedDisplayCalls; }
-constexpr vm::ScreenHandlers kNested{nestedDisplay, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr vm::ScreenRow kNested{0, 0, "nested", nullptr, nestedDisplay};
 void reenteringDisplay() {
     ++displayCalls;
     vm::displayScreenWith(&kNested);
 }
-constexpr vm::ScreenHandlers kReentering{reenteringDisplay, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr vm::ScreenRow kReentering{0, 0, "re-entering", nullptr, reenteringDisplay};
 
 TEST(DisplayGuard, DropsADisplayThatMeetsARunningOneUnlessNestingIsAllowed) {
     vm::resetSharedState();

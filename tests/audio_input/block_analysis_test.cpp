@@ -90,9 +90,11 @@ TEST_F(BlockAnalysis, ATakeReadBackGivesTheReadingsItGaveLive) {
     std::vector<vm::PitchReading> heard;
     for (int block = 0; block < 10; ++block) heard.push_back(vm::nextPitchReading(live));
 
-    vm::PitchTake replay;  // the recording is left as it is
-    for (const vm::PitchReading& reading : heard) {
-        const vm::PitchReading again = vm::analyseTakeWindow(replay);
+    // The recording is left as it is; its windows start one block apart.
+    double period = 0.0;
+    for (std::size_t b = 0; b < heard.size(); ++b) {
+        const vm::PitchReading& reading = heard[b];
+        const vm::PitchReading again = vm::analyseWindow(static_cast<int32_t>(2048 * b), period);
         EXPECT_EQ(again.frequency, reading.frequency);
         EXPECT_EQ(again.level, reading.level);
         EXPECT_EQ(again.peakPosition, reading.peakPosition);
@@ -106,7 +108,7 @@ TEST_F(BlockAnalysis, AtTheEndOfTheRecordingTheTakeStartsAgainWithItsLastBlockIn
     // The last block position is reached: 2048 x 6458 is the first multiple
     // of a block at or beyond it.
     take.recordPosition = 2048 * 6458;
-    ASSERT_GE(take.recordPosition, vm::kLastTakeBlockPosition);
+    ASSERT_GE(take.recordPosition, vm::kLastRecordPosition);
     ASSERT_LE(take.recordPosition + 2048, vm::kRecordingBufferSize);
     vm::nextPitchReading(take);  // the first block, written at the end
     EXPECT_EQ(take.recordPosition, vm::kTakeStartPosition);
@@ -119,7 +121,7 @@ TEST_F(BlockAnalysis, AtTheEndOfTheRecordingTheTakeStartsAgainWithItsLastBlockIn
     const vm::PitchReading afterRestart = vm::nextPitchReading(take);
     EXPECT_EQ(take.recordPosition, vm::kTakeStartPosition + 2048);
     EXPECT_EQ(vm::recordingBuffer[2048], device.sample(2048));
-    EXPECT_EQ(take.windowStart, 2048);
+    EXPECT_EQ(take.analysisStart, 2048);
     ASSERT_TRUE(afterRestart.hasPitch());
     EXPECT_NEAR(afterRestart.frequency, 440.0, 0.5);
 }

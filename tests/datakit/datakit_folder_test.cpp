@@ -11,6 +11,7 @@
 #include "audio_input/block_analysis.h"
 #include "audio_input/pitch_analysis.h"
 #include "datakit.h"
+#include "narration.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
@@ -301,9 +302,11 @@ TEST(DataKitFolder, MakingFilesAgainGivesTheSameBytes) {
                                             "Sounds/MyBonnieViolin.ogg", "images.prod/Images9",
                                             "images.prod/Images39",      "Lesson40/ABC-Notes.txt",
                                             "lesson101/ABC-Notes.txt",   "IntervalMelodies/MelodyNames.txt",
-                                            "Sounds/TuvkoDingDong.ogg"};
+                                            "Sounds/TuvkoDingDong.ogg",  "Sounds/TuvkoIAmTuvko.ogg",
+                                            "Sounds/TuvkoNoteNameCSharp.wav"};
     std::vector<vm::datakit::Job> jobs = vm::datakit::soundJobs();
-    for (std::vector<vm::datakit::Job> more : {vm::datakit::pictureJobs(""), vm::datakit::lessonJobs()})
+    for (std::vector<vm::datakit::Job> more :
+         {vm::datakit::pictureJobs(""), vm::datakit::lessonJobs(), vm::datakit::narrationJobs()})
         jobs.insert(jobs.end(), more.begin(), more.end());
     for (const std::string& name : names) {
         auto job = std::find_if(jobs.begin(), jobs.end(), [&](const vm::datakit::Job& j) { return j.name == name; });

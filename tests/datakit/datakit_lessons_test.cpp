@@ -232,12 +232,13 @@ TEST(DataKitSamples, EveryLessonFolderHasASampleTheDecoderReads) {
             EXPECT_GT(seconds, 0.1) << name;
     }
     // The lessons' own sounds: the answer chime of the recognition exercises
-    // and the waiting tune of the narrated lessons.
+    // (which also opens lesson 1's feedback pages, and so rings out within
+    // the shortest of their waits) and the waiting tune of the narrated lessons.
     for (const char* name : {"Sounds/TuvkoDingDong.ogg", "Sounds/HeIsAJollyGoodFellow.ogg"}) {
         int32_t size = 0, frequency = 0;
         ALenum format = 0;
         EXPECT_NO_THROW(vm::decodeOggSound(name, size, frequency, format)) << name;
-        EXPECT_GT(size, 44100 * 2) << name;
+        EXPECT_GT(size, 44100) << name;
     }
     vm::setStopHandler(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dispatch.h"
 #include "core/program_state.h"
 #include "support/gl_window.h"
 #include "support/pixel_probe.h"
@@ -23,8 +24,8 @@ protected:
     }
     static int gy(int yUp) { return vm::windowHeight - yUp; }
     void releaseOnClose() {
-        screen::failureScreenMouse(0, 0, 150, gy(277));
-        screen::failureScreenMouse(0, 1, 150, gy(277));
+        vm::templateMouse(screen::unit, 0, 0, 150, gy(277));
+        vm::templateMouse(screen::unit, 0, 1, 150, gy(277));
     }
 };
 
@@ -49,19 +50,19 @@ TEST_F(FailureScreen, EachReasonHasItsThreeLines) {
 
 TEST_F(FailureScreen, OnlyTheCloseButtonQuits) {
     screen::unit.screenPhase = 1;
-    screen::failureScreenKeyboard(13, 0, 0);
-    screen::failureScreenKeyboard(27, 0, 0);
-    screen::failureScreenSpecialKey(100, 0, 0);
+    vm::templateKeyboard(screen::unit, 13, 0, 0);
+    vm::templateKeyboard(screen::unit, 27, 0, 0);
+    vm::dispatchSpecialKey(100, 0, 0);
     EXPECT_EQ(screen::unit.pendingAction, 0);
-    screen::runFailureScreenAction();
+    vm::runTemplateAction(screen::unit);
     EXPECT_EQ(vm::currentScreen, vm::failureScreen);
 
-    screen::failureScreenPassiveMotion(150, gy(277));
+    vm::templatePassiveMotion(screen::unit, 150, gy(277));
     EXPECT_EQ(vm::helpLine, "Click to terminate program");
-    screen::failureScreenMotion(150, gy(277));
+    vm::templateMotion(screen::unit, 150, gy(277));
     EXPECT_EQ(vm::helpLine, "Release Button to terminate program");
     releaseOnClose();
-    screen::runFailureScreenAction();
+    vm::runTemplateAction(screen::unit);
     EXPECT_EQ(vm::currentScreen, vm::quitProgram);
     EXPECT_EQ(screen::failureCloseButton.value, 0);
     EXPECT_EQ(screen::failureCloseButton.state, vm::WidgetState::idle);
@@ -75,21 +76,30 @@ TEST_F(FailureScreen, TheEnteringFrameTakesNoInput) {
 TEST_F(FailureScreen, AKeySetsNoAlertKindOnlyWhenItIsReturn) {
     screen::unit.screenPhase = 1;
     vm::alertKind = 3;
-    screen::failureScreenKeyboard(13, 0, 0);
+    vm::templateKeyboard(screen::unit, 13, 0, 0);
     EXPECT_EQ(vm::alertKind, 3);
-    screen::failureScreenKeyboard('a', 0, 0);
+    vm::templateKeyboard(screen::unit, 'a', 0, 0);
     EXPECT_EQ(vm::alertKind, 0);
+}
+
+TEST_F(FailureScreen, SpecialKeysLeaveEvenTheHintsAlone) {
+    screen::unit.screenPhase = 1;
+    vm::setAlertText("", "Click \"Exit\" to terminate the program", "");
+    vm::dispatchSpecialKey(vm::kKeyDown, 0, 0);
+    EXPECT_EQ(vm::alertLines[1], "Click \"Exit\" to terminate the program");
+    vm::templateKeyboard(screen::unit, 'a', 0, 0);
+    EXPECT_EQ(vm::alertLines[1], "") << "other keys clear them";
 }
 
 TEST_F(FailureScreen, TheAnimationCounterWrapsAfter189) {
     REQUIRE_GL_WINDOW();
-    screen::drawFailureScreen();  // entering: nothing drawn, no count
+    vm::displayTemplateScreen(screen::unit);  // entering: nothing drawn, no count
     EXPECT_EQ(screen::unit.screenPhase, 1);
     EXPECT_EQ(screen::unit.frameCounter, 0);
     screen::unit.frameCounter = 189;
-    screen::drawFailureScreen();
+    vm::displayTemplateScreen(screen::unit);
     EXPECT_EQ(screen::unit.frameCounter, 0);
-    screen::drawFailureScreen();
+    vm::displayTemplateScreen(screen::unit);
     EXPECT_EQ(screen::unit.frameCounter, 1);
 }
 
@@ -100,7 +110,7 @@ TEST_F(FailureScreen, TheReasonDecidesTheTextThatIsDrawn) {
     for (int32_t reason : {1, 2}) {
         vm::failureReason = reason;
         testing_support::clearGlWindow();
-        screen::drawFailureScreenFrame();
+        vm::drawScreenFrame(screen::unit);
         EXPECT_TRUE(testing_support::pixelIs(1050, 500, {229, 229, 229}));
         EXPECT_GT(testing_support::darkPixels(130, 618, 60, 16), 10) << "Sorry";
         EXPECT_GT(testing_support::darkPixels(130, 418, 300, 16), 50);

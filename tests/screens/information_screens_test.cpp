@@ -26,16 +26,8 @@ namespace ab = vm::about_box;
 namespace si = vm::song_information;
 namespace ss = vm::song_sample;
 
-constexpr ScreenDriver kAboutBox{&ab::unit,         ab::aboutBoxMouse,    ab::aboutBoxMotion,
-                                 ab::aboutBoxPassiveMotion, ab::aboutBoxKeyboard, ab::aboutBoxSpecialKey,
-                                 ab::runAboutBoxAction};
-constexpr ScreenDriver kSongInformation{&si::unit,
-                                        si::songInformationMouse,
-                                        si::songInformationMotion,
-                                        si::songInformationPassiveMotion,
-                                        si::songInformationKeyboard,
-                                        si::songInformationSpecialKey,
-                                        si::runSongInformationAction};
+constexpr ScreenDriver kAboutBox{&ab::unit};
+constexpr ScreenDriver kSongInformation{&si::unit};
 
 class InformationScreens : public ::testing::Test {
 protected:
@@ -46,7 +38,7 @@ protected:
         si::createSongInformationWidgets();
         ab::unit.pendingAction = si::unit.pendingAction = 0;
         vm::currentScreen = vm::aboutBoxScreen;
-        ab::enterAboutBox();
+        vm::enterScreen(ab::unit);
     }
 };
 
@@ -59,7 +51,7 @@ TEST_F(InformationScreens, TheAboutBoxLeavesOnReturnOrClose) {
     EXPECT_EQ(vm::focusedWidget, nullptr);
 
     vm::currentScreen = vm::aboutBoxScreen;
-    ab::enterAboutBox();
+    vm::enterScreen(ab::unit);
     kAboutBox.clickAndRun(ab::closeButton);
     EXPECT_EQ(vm::currentScreen, vm::userScreen);
 }
@@ -84,7 +76,7 @@ TEST_F(InformationScreens, HelpLinesOfTheButtons) {
     kAboutBox.drag(ab::closeButton);
     EXPECT_EQ(vm::helpLine, "Release Button to return to the User selection dialog");
     vm::currentScreen = vm::songInformationScreen;
-    si::enterSongInformation();
+    vm::enterScreen(si::unit);
     kSongInformation.hover(si::closeButton);
     EXPECT_EQ(vm::helpLine, "Click to return to the exercise choices");
 }
@@ -102,7 +94,7 @@ TEST_F(InformationScreens, SongInformationGoesOnToTheLessonsOwnScreen) {
         vm::currentLesson = c.lesson;
         vm::currentScreen = vm::songInformationScreen;
         si::unit.screenPhase = 0;
-        si::enterSongInformation();
+        vm::enterScreen(si::unit);
         kSongInformation.key(13);
         kSongInformation.frame();
         EXPECT_EQ(vm::currentScreen, c.screen);
@@ -112,7 +104,7 @@ TEST_F(InformationScreens, SongInformationGoesOnToTheLessonsOwnScreen) {
 
 TEST_F(InformationScreens, SongInformationExplainsOtherKeysInOneLine) {
     vm::currentScreen = vm::songInformationScreen;
-    si::enterSongInformation();
+    vm::enterScreen(si::unit);
     vm::alertKind = 3;
     kSongInformation.key('z');
     EXPECT_EQ(vm::alertLines[0], "Click \"Quit\" or hit <Return>");
@@ -177,7 +169,7 @@ TEST_F(SongSampleScreen, PlaysTheLessonsSampleAndStopsItWhenClosed) {
     writeSample("lesson3");  // letter case of the data folder does not matter
     vm::currentLesson = 5;
     vm::currentScreen = vm::songSampleScreen;
-    ss::enterSongSample();
+    vm::enterScreen(ss::unit);
     const ALuint first = ss::songSampleBuffers[1];
     EXPECT_NE(first, 0u);
     EXPECT_EQ(vm::focusedWidget, &ss::closeButton);
@@ -186,7 +178,7 @@ TEST_F(SongSampleScreen, PlaysTheLessonsSampleAndStopsItWhenClosed) {
     EXPECT_EQ(playerState(), AL_PLAYING);
 
     ss::unit.pendingAction = vm::kCloseAction;
-    ss::runSongSampleAction();
+    vm::runTemplateAction(ss::unit);
     EXPECT_EQ(vm::currentScreen, vm::singOptionsScreen);
     EXPECT_NE(playerState(), AL_PLAYING);
     ALint attached = -1;
@@ -195,13 +187,13 @@ TEST_F(SongSampleScreen, PlaysTheLessonsSampleAndStopsItWhenClosed) {
 
     // A second visit reuses the buffer names of the first.
     vm::currentScreen = vm::songSampleScreen;
-    ss::enterSongSample();
+    vm::enterScreen(ss::unit);
     EXPECT_EQ(ss::songSampleBuffers[1], first);
 }
 
 TEST_F(SongSampleScreen, AMissingSampleStopsTheProgram) {
     vm::currentLesson = 40;
-    ss::enterSongSample();
+    vm::enterScreen(ss::unit);
     try {
         ss::playLessonSample("Lesson38/SampleSound.ogg");
         FAIL() << "no stop";

@@ -36,41 +36,39 @@ protected:
         screen::createInstallationWidgets();
         screen::unit.pendingAction = screen::unit.deferredAction = 0;
         // The entering frame.
-        screen::enterInstallationScreen();
-        vm::alertKind = 0;
-        screen::unit.screenPhase = screen::kRunningPhase;
+        vm::enterScreen(screen::unit);
         frame();
     }
     void TearDown() override { vm::setStopHandler(nullptr); }
 
     static int gy(int yUp) { return vm::windowHeight - yUp; }
     void frame() {
-        if (screen::unit.pendingAction != 0 || screen::unit.deferredAction != 0) screen::runInstallationActions();
+        if (screen::unit.pendingAction != 0 || screen::unit.deferredAction != 0) vm::runTemplateAction(screen::unit);
         ++screen::unit.frameCounter;
     }
     // A key and the frames until the screen waits again.
     void key(unsigned char k) {
-        screen::installationKeyboard(k, 0, 0);
+        vm::templateKeyboard(screen::unit, k, 0, 0);
         frame();
         frame();
     }
     // A key and the one frame that applies it.
     void keyAndOneFrame(unsigned char k) {
-        screen::installationKeyboard(k, 0, 0);
+        vm::templateKeyboard(screen::unit, k, 0, 0);
         frame();
     }
     void type(const std::string& text) {
         for (char c : text) key(static_cast<unsigned char>(c));
     }
     void releaseAt(int x, int yUp) {
-        screen::installationMouse(0, 1, x, gy(yUp));
+        vm::templateMouse(screen::unit, 0, 1, x, gy(yUp));
         frame();
         frame();
     }
     void click(const Widget& w) {
         const int x = (w.xLeft + w.xRight) / 2, yUp = (w.yBottom + w.yTop) / 2;
-        screen::installationMouse(0, 0, x, gy(yUp));
-        screen::installationMouse(0, 1, x, gy(yUp));
+        vm::templateMouse(screen::unit, 0, 0, x, gy(yUp));
+        vm::templateMouse(screen::unit, 0, 1, x, gy(yUp));
         frame();
         frame();
     }
@@ -139,7 +137,7 @@ TEST_F(InstallationScreen, ATypedPasswordIsStoredHashedAndWipedFromMemory) {
 }
 
 TEST_F(InstallationScreen, KeysTypedFasterThanTheFramesGoWhereTheFinishedEditLeads) {
-    for (char c : std::string("Ada\rpass word\r\r")) screen::installationKeyboard(static_cast<unsigned char>(c), 0, 0);
+    for (char c : std::string("Ada\rpass word\r\r")) vm::templateKeyboard(screen::unit, static_cast<unsigned char>(c), 0, 0);
     frame();
     EXPECT_EQ(vm::currentScreen, vm::userScreen);
     vm::readUsersFile();
@@ -243,16 +241,16 @@ TEST_F(InstallationScreen, HelpLinesNameEachWidgetAndNoneWhileAReleaseWaits) {
     key(27);
     const Widget& go = screen::installGoButton;
     const int x = (go.xLeft + go.xRight) / 2, y = gy((go.yBottom + go.yTop) / 2);
-    screen::installationPassiveMotion(x, y);
+    vm::templatePassiveMotion(screen::unit, x, y);
     EXPECT_EQ(vm::helpLine, "Click to finish Installation and begin using the program");
-    screen::installationMotion(x, y);
+    vm::templateMotion(screen::unit, x, y);
     EXPECT_EQ(vm::helpLine, "Release Button to finish Installation and begin using the program");
-    screen::installationPassiveMotion(200, gy(398));
+    vm::templatePassiveMotion(screen::unit, 200, gy(398));
     EXPECT_EQ(vm::helpLine, "Click to clear and activate Name Input Field");
-    screen::installationMotion(200, gy(398));
+    vm::templateMotion(screen::unit, 200, gy(398));
     EXPECT_EQ(vm::helpLine, "Release Button to activate Name Input Field");
-    screen::installationMouse(0, 1, 200, gy(398));  // a release waits for the next frame
-    screen::installationPassiveMotion(x, y);
+    vm::templateMouse(screen::unit, 0, 1, 200, gy(398));  // a release waits for the next frame
+    vm::templatePassiveMotion(screen::unit, x, y);
     EXPECT_EQ(vm::helpLine, "");
 }
 

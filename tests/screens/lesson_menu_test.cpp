@@ -22,13 +22,7 @@ using namespace vm::lesson_menu;
 using screen_testing::ScreenDriver;
 using vm::Widget;
 
-constexpr ScreenDriver kScreen{&unit,
-                               lessonMenuMouse,
-                               lessonMenuMotion,
-                               lessonMenuPassiveMotion,
-                               lessonMenuKeyboard,
-                               lessonMenuSpecialKey,
-                               runLessonMenuAction};
+constexpr ScreenDriver kScreen{&unit};
 
 LessonRow& row(int k) { return rows[static_cast<std::size_t>(k - 1)]; }
 
@@ -52,12 +46,12 @@ protected:
         vm::setLastLesson(2, lesson);
         vm::currentScreen = vm::lessonMenuScreen;
         openLessonMenuForUser();
-        defineLessonMenuPage();
+        vm::enterScreen(unit);
     }
     // The display defines the page again on the frame after a page change.
     void frameAndRedefine() {
         kScreen.frame();
-        if (unit.screenPhase == 0 && vm::currentScreen == vm::lessonMenuScreen) defineLessonMenuPage();
+        if (unit.screenPhase == 0 && vm::currentScreen == vm::lessonMenuScreen) vm::enterScreen(unit);
     }
 };
 
@@ -99,7 +93,7 @@ TEST_F(LessonMenu, EnteringShowsThePageAndRowOfTheLastLesson) {
 TEST_F(LessonMenu, APageOutsideTheAcceptedRangeStopsTheProgram) {
     for (int page : {0, 17}) {
         lessonMenuPage = page;
-        auto stopped = userdata_testing::stopOf([] { defineLessonMenuPage(); });
+        auto stopped = userdata_testing::stopOf([] { vm::enterScreen(unit); });
         ASSERT_TRUE(stopped.has_value());
         EXPECT_EQ(stopped->stopNumber, kStopPageOutOfRange);
     }
@@ -254,7 +248,7 @@ TEST_F(LessonMenu, TheIntroSkipToggleIsStoredAtOnceAndReadBack) {
     vm::readScoreFile();
     EXPECT_EQ(vm::getSkipIntro(3, 2), 1) << "the score file holds the choice";
     EXPECT_EQ(vm::getSkipIntro(3, 1), 0) << "another user's choice is untouched";
-    defineLessonMenuPage();
+    vm::enterScreen(unit);
     EXPECT_EQ(row(3).skip.caption, "skip");
     kScreen.clickAndRun(row(3).skip);
     EXPECT_EQ(row(3).skip.caption, "Intro");
@@ -267,7 +261,7 @@ TEST_F(LessonMenu, ShowOptionsStartsOffAndSwitchesTheProgramWideFlag) {
     kScreen.clickAndRun(showOptionsToggle);
     EXPECT_TRUE(vm::showOptionScreens);
     EXPECT_EQ(showOptionsToggle.value, 0);
-    defineLessonMenuPage();
+    vm::enterScreen(unit);
     EXPECT_EQ(showOptionsToggle.value, 0) << "the page is defined from the flag";
     kScreen.clickAndRun(showOptionsToggle);
     EXPECT_FALSE(vm::showOptionScreens);
@@ -306,12 +300,12 @@ TEST_F(LessonMenu, StartingALessonHandsOverToTheLoader) {
 TEST_F(LessonMenu, TheNextEntryOpensOnTheStartedLesson) {
     enterWithLastLesson(1);
     kScreen.clickAndRun(nextPageButton);
-    defineLessonMenuPage();
+    vm::enterScreen(unit);
     kScreen.clickAndRun(row(4).lesson);  // lesson 12
     lessonMenuPage = 1;
     vm::currentScreen = vm::lessonMenuScreen;
     openLessonMenuForUser();
-    defineLessonMenuPage();
+    vm::enterScreen(unit);
     EXPECT_EQ(lessonMenuPage, 2);
     EXPECT_EQ(vm::focusedWidget, &row(4).lesson);
 }
@@ -382,7 +376,7 @@ TEST_F(LessonMenu, TheLastPageDrawsNeitherTheHiddenRowsNorNextPage) {
     REQUIRE_GL_WINDOW();
     enterWithLastLesson(100);
     testing_support::clearGlWindow();
-    drawLessonMenuWidgets();
+    vm::drawScreenWidgets(unit);
     drawPersonalScores();
     EXPECT_GT(testing_support::darkPixels(30, 458, 260, 18), 10) << "row 6";
     EXPECT_EQ(testing_support::darkPixels(25, 410, 400, 46), 0) << "rows 7 and 8";

@@ -16,13 +16,7 @@ namespace {
 using namespace vm::lesson_overview;
 using screen_testing::ScreenDriver;
 
-constexpr ScreenDriver kScreen{&unit,
-                               lessonOverviewMouse,
-                               lessonOverviewMotion,
-                               lessonOverviewPassiveMotion,
-                               lessonOverviewKeyboard,
-                               lessonOverviewSpecialKey,
-                               runLessonOverviewAction};
+constexpr ScreenDriver kScreen{&unit};
 
 class LessonOverview : public ::testing::Test {
 protected:
@@ -37,7 +31,7 @@ protected:
         vm::currentLesson = lesson;
         vm::currentScreen = vm::lessonOverviewScreen;
         unit.screenPhase = 0;
-        enterLessonOverview();
+        vm::enterScreen(unit);
     }
 };
 

@@ -97,7 +97,7 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
     ASSERT_TRUE(testing_support::writeTestDataFolder(vm::dataFolder));
     vm::installation_screen::unit.widgets.clear();
 
-    screen::runLoadingScreen();  // the entering frame
+    vm::displayTemplateScreen(screen::unit);  // the entering frame
     EXPECT_EQ(screen::unit.screenPhase, 1);
     EXPECT_EQ(screen::screenAfterLoading, vm::installationScreen);
     for (GLuint texture : vm::imageSet8Textures) EXPECT_TRUE(glIsTexture(texture));
@@ -105,7 +105,7 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
     EXPECT_EQ(screen::loadingStep, 0);
 
     for (int32_t frame = 0; frame < screen::kLoadingStepCount; ++frame) {
-        screen::runLoadingScreen();
+        vm::displayTemplateScreen(screen::unit);
         ASSERT_EQ(vm::currentScreen, vm::loadingScreen) << "frame " << frame;
         if (frame == 1) {
             EXPECT_EQ(vm::alertLines[1], "Please wait while I load pictures and sounds");
@@ -129,7 +129,7 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
     EXPECT_TRUE(glIsTexture(vm::imageSet7Textures[115]));
     for (int32_t i : {1, 110, 219, 247, 253, 279}) EXPECT_TRUE(alIsBuffer(vm::soundTable[static_cast<std::size_t>(i)]));
 
-    screen::runLoadingScreen();  // the last frame only switches
+    vm::displayTemplateScreen(screen::unit);  // the last frame only switches
     EXPECT_EQ(vm::currentScreen, vm::installationScreen);
 
     alDeleteSources(vm::kSoundSourceCount, vm::soundSources.data());
@@ -151,14 +151,14 @@ TEST_F(LoadingScreen, ReleasingExitQuitsAtTheNextFrameAndLoadsNothingMore) {
     screen::unit.screenPhase = 1;
     screen::loadingStep = 100;
     const int x = 611, y = gy(167);
-    screen::loadingScreenPassiveMotion(x, y);
+    vm::templatePassiveMotion(screen::unit, x, y);
     EXPECT_EQ(vm::helpLine, "Click to exit program");
-    screen::loadingScreenMotion(x, y);
+    vm::templateMotion(screen::unit, x, y);
     EXPECT_EQ(vm::helpLine, "Release Button to exit program");
-    screen::loadingScreenMouse(0, 0, x, y);
-    screen::loadingScreenMouse(0, 1, x, y);
-    screen::loadingScreenPassiveMotion(10, 10);  // motion before the frame does not lose the release
-    screen::runLoadingScreen();
+    vm::templateMouse(screen::unit, 0, 0, x, y);
+    vm::templateMouse(screen::unit, 0, 1, x, y);
+    vm::templatePassiveMotion(screen::unit, 10, 10);  // motion before the frame does not lose the release
+    vm::displayTemplateScreen(screen::unit);
     EXPECT_EQ(vm::currentScreen, vm::quitProgram);
     EXPECT_EQ(screen::loadingStep, 100);
     EXPECT_EQ(screen::loadingExitButton.value, 0);
@@ -167,22 +167,23 @@ TEST_F(LoadingScreen, ReleasingExitQuitsAtTheNextFrameAndLoadsNothingMore) {
 TEST_F(LoadingScreen, KeysOnlyClearTheMessageAndTheBorderOfExitMisses) {
     screen::unit.screenPhase = 1;
     vm::setAlertText("", "Please wait while I load pictures and sounds", "");
-    screen::loadingScreenKeyboard(13, 0, 0);
+    vm::templateKeyboard(screen::unit, 13, 0, 0);
     EXPECT_TRUE(vm::alertLines[1].empty());
-    screen::loadingScreenKeyboard(27, 0, 0);
-    screen::loadingScreenSpecialKey(100, 0, 0);
+    vm::templateKeyboard(screen::unit, 27, 0, 0);
+    vm::templateSpecialKey(screen::unit, 100, 0, 0);
     EXPECT_EQ(screen::unit.pendingAction, 0);
     EXPECT_EQ(screen::unit.deferredAction, 0);
-    screen::loadingScreenMouse(0, 1, 580, gy(167));  // on the left border
+    vm::templateMouse(screen::unit, 0, 1, 580, gy(167));  // on the left border
     EXPECT_EQ(screen::unit.deferredAction, 0);
-    screen::loadingScreenMouse(0, 1, 581, gy(167));
+    vm::templateMouse(screen::unit, 0, 1, 581, gy(167));
     EXPECT_EQ(screen::unit.deferredAction, screen::kExitAction);
 }
 
 TEST_F(LoadingScreen, AFrameShowsThePanelTheListTheBarAndTheControls) {
     REQUIRE_GL_WINDOW();
     testing_support::clearGlWindow();
-    screen::drawLoadingFrame(180);
+    screen::loadingStep = 180;
+    vm::drawScreenFrame(screen::unit);
     EXPECT_TRUE(pixelIs(1050, 400, {229, 229, 229}));  // the cleared background
     EXPECT_TRUE(pixelIs(700, 400, {255, 255, 255}));   // the panel
     EXPECT_TRUE(pixelIs(400, 110, {255, 0, 77}));       // the done part of the bar

@@ -1,6 +1,6 @@
 // Drives one screen unit the way GLUT and the display would: mouse, keys and
-// motion go to the screen's own handlers, and a "frame" runs the screen's
-// action dispatcher as its display routine does at the start of a frame.
+// motion go to the template's handlers with the screen's unit, and a "frame"
+// runs the action dispatcher as the display does at the start of a frame.
 #pragma once
 
 #include <string_view>
@@ -13,12 +13,13 @@ namespace screen_testing {
 
 struct ScreenDriver {
     vm::ScreenUnit* unit;
-    void (*mouse)(int button, int state, int x, int y);
-    void (*motion)(int x, int y);
-    void (*passiveMotion)(int x, int y);
-    void (*keyboard)(unsigned char key, int x, int y);
-    void (*specialKey)(int key, int x, int y);
-    void (*runAction)();
+
+    void mouse(int button, int state, int x, int y) const { vm::templateMouse(*unit, button, state, x, y); }
+    void motion(int x, int y) const { vm::templateMotion(*unit, x, y); }
+    void passiveMotion(int x, int y) const { vm::templatePassiveMotion(*unit, x, y); }
+    void keyboard(unsigned char k, int x, int y) const { vm::templateKeyboard(*unit, k, x, y); }
+    void specialKey(int k, int x, int y) const { vm::templateSpecialKey(*unit, k, x, y); }
+    void runAction() const { vm::runTemplateAction(*unit); }
 
     // GLUT counts y from the top.
     static int glutY(int yUp) { return vm::windowHeight - yUp; }

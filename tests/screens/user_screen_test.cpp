@@ -26,13 +26,7 @@ using screen_testing::ScreenDriver;
 using vm::users;
 using vm::WidgetState;
 
-constexpr ScreenDriver kScreen{&unit,
-                               userScreenMouse,
-                               userScreenMotion,
-                               userScreenPassiveMotion,
-                               userScreenKeyboard,
-                               userScreenSpecialKey,
-                               runUserScreenAction};
+constexpr ScreenDriver kScreen{&unit};
 
 UserRow& row(int r) { return rows[static_cast<std::size_t>(r - 1)]; }
 
@@ -47,7 +41,7 @@ protected:
         typedAdminPassword.clear();
         createUserScreenWidgets();
         unit.pendingAction = unit.deferredAction = 0;
-        enterUserScreen();
+        vm::enterScreen(unit);
     }
     void TearDown() override {
         vm::setFileDialogRunner(nullptr);
@@ -362,7 +356,7 @@ TEST_F(UserScreen, TheRightToDeleteEndsWhenTheScreenIsLeft) {
     EXPECT_FALSE(deletionAuthorised);
     // Back on the screen, "Del" asks for the password again.
     vm::currentScreen = vm::userScreen;
-    enterUserScreen();
+    vm::enterScreen(unit);
     kScreen.clickAndRun(row(2).del);
     EXPECT_EQ(vm::alertLines[0], "Please set AdminPassword to Activate User Deletion");
     EXPECT_EQ(users[1].name, "Anna");
@@ -555,7 +549,7 @@ TEST_F(UserScreen, AboutAndExitLeaveTheScreen) {
     EXPECT_EQ(unit.screenPhase, 0);
     EXPECT_EQ(vm::focusedWidget, nullptr);
     vm::currentScreen = vm::userScreen;
-    enterUserScreen();
+    vm::enterScreen(unit);
     kScreen.clickAndRun(exitButton);
     EXPECT_EQ(vm::currentScreen, vm::quitProgram);
 }

@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include <string>
+
 #include "core/program_state.h"
 #include "app/program_reset.h"
+#include "support/gl_window.h"
 
 namespace {
 
@@ -479,6 +482,169 @@ TEST(TemplateDispatcher, OwnActionsGoToTheScreenAndTheDeferredCodeComesFirst) {
     unit.pendingAction = 50;
     vm::runTemplateAction(unit);
     EXPECT_EQ(unit.pendingAction, 0);
+}
+
+// ---- What a screen changes through its hooks and flags ----
+
+// A one-button screen that writes down, in order, which of its hooks ran.
+namespace hooked_screen {
+
+vm::ScreenUnit unit;
+Widget button;
+std::vector<std::string> calls;
+
+void createHookedWidgets() {
+    unit = {};
+    vm::beginWidgetSetUp(unit);
+    vm::defineWidget(0, button, WidgetKind::button, 10, 60, 100, 120, WidgetState::idle, 1, "B", nullptr);
+    unit.widgets = {{&button, 20, "press B"}};
+    unit.hooks.runAction = [](int32_t action) {
+        calls.push_back("action " + std::to_string(action));
+        unit.pendingAction = 0;
+    };
+    unit.hooks.runTemplateCode = [](int32_t action) {
+        calls.push_back("template code " + std::to_string(action));
+        return action == vm::clickOutsideField;
+    };
+    unit.hooks.afterActions = [] { calls.push_back("after actions"); };
+    unit.hooks.keyboard = [](unsigned char key) { calls.push_back("key " + std::to_string(key)); };
+    unit.hooks.specialKey = [](int key) { calls.push_back("special " + std::to_string(key)); };
+    unit.hooks.enter = [] { calls.push_back("enter"); };
+    unit.hooks.otherPhase = [] { calls.push_back("other phase"); };
+    unit.hooks.frameWork = [] { calls.push_back("frame work"); };
+    unit.hooks.drawContent = [] { calls.push_back("content"); };
+    unit.hooks.drawOnTop = [] { calls.push_back("on top"); };
+    unit.hooks.afterFrame = [] { calls.push_back("after frame"); };
+    calls.clear();
+}
+
+}  // namespace hooked_screen
+
+namespace hs = hooked_screen;
+using Calls = std::vector<std::string>;
+
+class TemplateHooks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::resetSharedState();
+        vm::resetWidgetToolkit();
+        hs::createHookedWidgets();
+        vm::enterScreen(hs::unit);
+        hs::calls.clear();
+    }
+    static int gy(int yUp) { return vm::windowHeight - yUp; }
+};
+
+TEST_F(TemplateHooks, TheScreenTakesItsTemplateCodesFirstAndHearsAfterEveryRun) {
+    vm::dropDownOpen = true;
+    hs::unit.pendingAction = vm::clickOutsideField;  // taken by the screen
+    vm::runTemplateAction(hs::unit);
+    EXPECT_TRUE(vm::dropDownOpen) << "the template left it alone";
+    hs::unit.deferredAction = vm::clickOutsideList;  // left to the template
+    vm::runTemplateAction(hs::unit);
+    EXPECT_FALSE(vm::dropDownOpen);
+    hs::unit.pendingAction = 21;
+    vm::runTemplateAction(hs::unit);
+    EXPECT_EQ(hs::calls, (Calls{"template code 4", "after actions", "template code 3", "after actions",
+                                "action 21", "after actions"}));
+}
+
+TEST_F(TemplateHooks, OwnKeysComeAfterTheAlertTheHintsAndTheRunningCheck) {
+    vm::setAlertText("An alert", "", "");
+    vm::templateKeyboard(hs::unit, 'a', 0, 0);
+    vm::templateSpecialKey(hs::unit, vm::kKeyUp, 0, 0);
+    vm::templateKeyboard(hs::unit, vm::kEscapeKey, 0, 0);  // dismisses, the screen hears nothing
+    EXPECT_TRUE(hs::calls.empty());
+    EXPECT_FALSE(vm::alertIsUp());
+    vm::setAlertText("", "a hint", "");
+    vm::templateKeyboard(hs::unit, vm::kReturnKey, 0, 0);
+    EXPECT_EQ(vm::alertLines[1], "");
+    vm::templateSpecialKey(hs::unit, vm::kKeyUp, 0, 0);
+    hs::unit.screenPhase = 0;
+    vm::templateKeyboard(hs::unit, 'b', 0, 0);
+    EXPECT_EQ(hs::calls, (Calls{"key 13", "special 101"}));
+}
+
+TEST_F(TemplateHooks, AKeyAppliesAFinishedEditFirstWhenTheScreenAsks) {
+    hs::unit.keysWaitForFinishedEdit = true;
+    vm::textEditActive = true;
+    vm::editFinished = true;
+    hs::unit.pendingAction = vm::editInProgress;
+    vm::templateKeyboard(hs::unit, 'x', 0, 0);
+    EXPECT_EQ(hs::calls, (Calls{"template code 6", "after actions", "key 120"}));
+}
+
+TEST_F(TemplateHooks, AnAlertOfTheTwoReleaseKindStaysForOneRelease) {
+    hs::unit.twoReleaseAlertKind = 1;
+    hs::unit.hooks.alertFollowUp = [](int32_t kind) { return kind == 1 ? 30 : 0; };
+    vm::setAlertText("Refused", "", "");
+    vm::alertKind = 1;
+    vm::templateMouse(hs::unit, 0, 1, 500, gy(500));
+    EXPECT_TRUE(vm::alertIsUp());
+    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(hs::unit.pendingAction, 0);
+    vm::templateMouse(hs::unit, 0, 1, 500, gy(500));
+    EXPECT_FALSE(vm::alertIsUp());
+}
+
+TEST_F(TemplateHooks, HoverCanWaitForAReleasedAction) {
+    vm::templateMouse(hs::unit, 0, 1, 30, gy(110));
+    vm::templatePassiveMotion(hs::unit, 30, gy(110));
+    EXPECT_EQ(vm::helpLine, "Click to press B") << "the template's hover goes on";
+    vm::helpLine.clear();
+    hs::unit.hoverWaitsForRelease = true;
+    vm::templatePassiveMotion(hs::unit, 30, gy(110));
+    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(hs::unit.deferredAction, 20);
+}
+
+struct FrameCase {
+    const char* what;
+    int phase;            // the phase the display finds
+    bool pending;         // an action waits
+    bool onlyWidgets;     // actionFrameShowsOnlyWidgets
+    bool drawnEntering;   // drawsEnteringFrame
+    Calls calls;
+    int counterAfter;
+};
+
+TEST(TemplateFrame, TheTemplateKeepsTheFrameOrderAndTheScreenFillsIn) {
+    REQUIRE_GL_WINDOW();
+    const FrameCase cases[] = {
+        {"entering", 0, false, false, false, {"enter"}, 0},
+        {"a drawn entering frame", 0, false, false, true, {"enter", "content", "on top"}, 0},
+        {"running", 2, false, false, false, {"frame work", "content", "on top", "after frame"}, 1},
+        {"an action first", 2, true, false, false,
+         {"action 21", "after actions", "frame work", "content", "on top", "after frame"}, 1},
+        {"an action shown by the widgets only", 2, true, true, false, {"action 21", "after actions"}, 0},
+        {"another phase", 3, true, false, false, {"other phase"}, 0},
+    };
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        vm::resetWidgetToolkit();
+        hs::createHookedWidgets();
+        hs::unit.runningPhase = 2;
+        hs::unit.screenPhase = c.phase;
+        hs::unit.pendingAction = c.pending ? 21 : 0;
+        hs::unit.actionFrameShowsOnlyWidgets = c.onlyWidgets;
+        hs::unit.drawsEnteringFrame = c.drawnEntering;
+        vm::displayTemplateScreen(hs::unit);
+        EXPECT_EQ(hs::calls, c.calls);
+        EXPECT_EQ(hs::unit.frameCounter, c.counterAfter);
+        EXPECT_EQ(hs::unit.screenPhase, c.phase == 0 ? 2 : c.phase);
+    }
+}
+
+TEST(TemplateFrame, EnteringRestartsTheFrameGridOnlyWhenTheScreenAsks) {
+    REQUIRE_GL_WINDOW();
+    for (bool restarts : {false, true}) {
+        hs::createHookedWidgets();
+        hs::unit.restartsFrameGrid = restarts;
+        vm::frameCount = 7;
+        hs::unit.screenPhase = 0;
+        vm::displayTemplateScreen(hs::unit);
+        EXPECT_EQ(vm::frameCount, restarts ? 0 : 7);
+    }
 }
 
 }  // namespace

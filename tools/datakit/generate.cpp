@@ -12,6 +12,7 @@
 #include "datakit.h"
 #include "datakit_version.h"
 #include "platform/files.h"
+#include "narration.h"
 #include "speech.h"
 
 namespace vm::datakit {
@@ -54,7 +55,7 @@ bool generateDataFolder(const Options& options) {
 
     // The longest job first, so that the others share the remaining workers.
     std::vector<Job> jobs = renderedCacheJobs();
-    for (std::vector<Job> more : {pictureJobs(options.contactSheetFolder), soundJobs(), lessonJobs()})
+    for (std::vector<Job> more : {pictureJobs(options.contactSheetFolder), soundJobs(), lessonJobs(), narrationJobs()})
         jobs.insert(jobs.end(), more.begin(), more.end());
 
     int workers = options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());

@@ -128,19 +128,6 @@ Samples singingLessonSample() {
     return out;
 }
 
-// A two-note chime of tubular bells.
-Samples dingDong() {
-    const ChannelSetup bells{0, 14, 110};
-    const std::array<MidiNote, 2> notes = {{{0.0, 0.6, 76, 110, 0}, {0.45, 1.2, 72, 100, 0}}};
-    RenderOptions options;
-    options.seconds = 2.2;
-    options.reverb = true;
-    Samples samples = renderNotes({&bells, 1}, notes, options);
-    normalizePeak(samples, 0.7f);
-    applyFades(samples, 0.0, 0.3);
-    return samples;
-}
-
 std::vector<int> allLessons() {
     std::vector<int> lessons;
     for (int lesson = 1; lesson <= kLessonCount; ++lesson) lessons.push_back(lesson);
@@ -192,8 +179,6 @@ std::vector<Job> lessonJobs() {
                             if (!writeFileAtomically(path, bytes)) throw std::runtime_error("cannot write " + path);
                         }
                     }});
-    jobs.push_back({"Sounds/TuvkoDingDong.ogg",
-                    [](const std::string& root) { writeOggFile(root + "Sounds/TuvkoDingDong.ogg", dingDong()); }});
     jobs.push_back({"Sounds/HeIsAJollyGoodFellow.ogg", [](const std::string& root) {
                         writeOggFile(root + "Sounds/HeIsAJollyGoodFellow.ogg",
                                      renderSong(jollyGoodFellow(), 10, {AccompanimentStyle::Sustained, 0, 32}, true));

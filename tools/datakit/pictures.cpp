@@ -58,6 +58,7 @@ std::vector<PictureSet> allPictureSets() {
     std::vector<PictureSet> sets = loadingScreenPictureSets();
     sets.push_back(imageSet36());
     sets.push_back(imageSet39());
+    for (PictureSet set : {imageSet0(), imageSet1(), imageSet14(), imageSet37()}) sets.push_back(std::move(set));
     return sets;
 }
 

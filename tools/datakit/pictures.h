@@ -45,8 +45,24 @@ void writeContactSheet(const std::string& path, const PictureSet& set,
 void writeStaffPreview(const std::string& path, const PictureSet& set,
                        const std::vector<std::vector<uint8_t>>& rgbaPictures);
 
+// Lesson 1's sets: the talking teacher and the lesson's pictures ("Images0"),
+// the teacher walking in ("Images1"), two more teacher bodies with their own
+// mouth ("Images14") and the large pictures ("Images37"), each with the
+// sizes and order of the program's own tables.
+PictureSet imageSet0();
+PictureSet imageSet1();
+PictureSet imageSet14();
+PictureSet imageSet37();
+
 // Drawing routines of the sets, one per kind of picture.
 enum class TeacherFamily { Sing, Prepare, Onset, Rest };
+// A lesson teacher picture is a body, or one of its mouths alone on a
+// transparent picture aligned with the body, or both in one picture.
+enum class TeacherPart { whole, body, mouth };
+inline constexpr int kLessonTeacherPoses = 12;
+// pose 0..11; mouth 0..2 talking (wider and wider), 3 closed, 4 a round "oh".
+void drawLessonTeacher(cairo_t* cr, int pose, TeacherPart part, int mouth);
+void drawWalkingTeacher(cairo_t* cr, int frame);  // frame 0..45: walks in, then stands
 void drawTeacherPose(cairo_t* cr, TeacherFamily family, int frame);  // frame 0..26, 190 x 210
 void drawBeatingTeacher(cairo_t* cr, int phase, int height);        // phase 0..11, 190 x height
 void drawCornerAnimationFrame(cairo_t* cr, int frame);                // frame 0..37, 230 x 100

@@ -125,9 +125,7 @@ Samples click(int which) {
 // A spoken count starts together with its click, so it can stand in for the
 // click in the counting-voice mode.
 Samples countWithClick(const std::string& word, int clickKind, float clickGain) {
-    SpeechStyle style;
-    style.wordsPerMinute = 230;
-    Samples out = speak(word, style);
+    Samples out = speakAsTeacher(word, 1.4);
     normalizePeak(out, 0.7f);
     Samples tick = click(clickKind);
     Samples mixed;
@@ -261,21 +259,17 @@ std::vector<Job> soundJobs() {
         addSoundJob(jobs, soundTablePath(243 + k),
                     [k] { return countWithClick(syllables[k], syllableClicks[k], 0.4f); });
 
-    // "Hmmm" is given as phonemes: spelt out, espeak-ng says a short "hum".
-    static const std::array<const char*, 6> feedback = {"[[h'@m:::]]", "Okay.", "Good!", "Very good!",
-                                                        "Excellent!", "Fantastic!"};
-    for (int k = 0; k < 6; ++k)
-        addSoundJob(jobs, soundTablePath(248 + k), [k] {
-            SpeechStyle style;
-            style.wordsPerMinute = 150;
-            Samples s = speak(feedback[k], style);
+    // The first feedback is the teacher's hum, the rest his words.
+    addSoundJob(jobs, soundTablePath(248), [] { return hummedQuestion(0.8); });
+    static const std::array<const char*, 5> feedback = {"Okay.", "Good!", "Very good!", "Excellent!", "Fantastic!"};
+    for (int k = 0; k < 5; ++k)
+        addSoundJob(jobs, soundTablePath(249 + k), [k] {
+            Samples s = speakAsTeacher(feedback[k]);
             normalizePeak(s, 0.7f);
             return s;
         });
     addSoundJob(jobs, soundTablePath(257), [] {
-        SpeechStyle style;
-        style.wordsPerMinute = 150;
-        Samples s = speak("So, let us begin.", style);
+        Samples s = speakAsTeacher("So, let us begin.");
         normalizePeak(s, 0.7f);
         return s;
     });

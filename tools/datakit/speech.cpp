@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -17,50 +19,69 @@ namespace vm::datakit {
 
 namespace {
 
-// The espeak-ng library keeps state from one utterance to the next, so the
-// same words would come out differently depending on what was said before.
-// A fresh espeak-ng process per utterance gives the same samples every time.
-// It is started with an argument array (no shell) and writes a WAV stream to
-// its standard output.
-std::vector<uint8_t> runSpeaker(const std::vector<std::string>& arguments) {
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe for espeak-ng");
+// The synthesizers keep state from one utterance to the next (espeak-ng's
+// library does), so one fresh process per utterance gives the same samples
+// every time. Each is started with an argument array (no shell), reads the
+// text from its standard input where it takes it there, and writes a WAV
+// stream to its standard output.
+std::vector<uint8_t> runSpeaker(const std::vector<std::string>& arguments, const std::string& input = {},
+                                bool mustSucceed = true) {
+    int out[2], in[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe for " + arguments[0]);
+    if (::pipe2(in, O_CLOEXEC) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        throw std::runtime_error("cannot create a pipe for " + arguments[0]);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
+    ::close(out[1]);
+    ::close(in[0]);
     if (spawned != 0) {
-        ::close(pipeEnds[0]);
-        throw std::runtime_error("cannot start espeak-ng (Debian package espeak-ng)");
+        ::close(out[0]);
+        ::close(in[1]);
+        throw std::runtime_error("cannot start " + arguments[0]);
     }
+    // The texts are far smaller than a pipe's buffer: write them whole first.
+    std::size_t written = 0;
+    while (written < input.size()) {
+        ssize_t n = ::write(in[1], input.data() + written, input.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(in[1]);
     std::vector<uint8_t> output;
     uint8_t buffer[65536];
     for (;;) {
-        ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+        ssize_t n = ::read(out[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         output.insert(output.end(), buffer, buffer + n);
     }
-    ::close(pipeEnds[0]);
+    ::close(out[0]);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("espeak-ng failed");
+    if (mustSucceed && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))
+        throw std::runtime_error(arguments[0] + " failed");
     return output;
 }
 
-// The samples of espeak-ng's 16-bit mono WAV stream (its size fields are not
-// filled in when it writes to a pipe, so the data runs to the end).
+// The samples of a 16-bit mono WAV stream (size fields may be left unfilled
+// when the stream goes to a pipe, so the data runs to the end).
 Samples samplesOfWavStream(const std::vector<uint8_t>& wav, int* rate) {
     if (wav.size() < 44 || std::memcmp(wav.data(), "RIFF", 4) != 0 || std::memcmp(wav.data() + 8, "WAVE", 4) != 0)
-        throw std::runtime_error("espeak-ng gave no WAV stream");
+        throw std::runtime_error("the synthesizer gave no WAV stream");
     std::size_t at = 12;
     *rate = 0;
     while (at + 8 <= wav.size()) {
@@ -69,7 +90,7 @@ Samples samplesOfWavStream(const std::vector<uint8_t>& wav, int* rate) {
             int channels = wav[at + 10] | wav[at + 11] << 8;
             int bits = wav[at + 22] | wav[at + 23] << 8;
             *rate = static_cast<int>(wav[at + 12] | wav[at + 13] << 8 | wav[at + 14] << 16);
-            if (channels != 1 || bits != 16) throw std::runtime_error("espeak-ng gave an unexpected WAV format");
+            if (channels != 1 || bits != 16) throw std::runtime_error("the synthesizer gave an unexpected WAV format");
         }
         if (std::memcmp(wav.data() + at, "data", 4) == 0) {
             Samples samples;
@@ -79,7 +100,7 @@ Samples samplesOfWavStream(const std::vector<uint8_t>& wav, int* rate) {
         }
         at += 8 + size;
     }
-    throw std::runtime_error("espeak-ng gave a WAV stream without data");
+    throw std::runtime_error("the synthesizer gave a WAV stream without data");
 }
 
 // The span from the first to the last sample above a small level, with a
@@ -95,26 +116,128 @@ Samples trimSilence(const Samples& in) {
     return Samples(in.begin() + static_cast<long>(first), in.begin() + static_cast<long>(last));
 }
 
+std::string fixed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+std::vector<uint8_t> synthesize(const std::string& text, const Voice& voice, double pace) {
+    switch (voice.engine) {
+        case SpeechEngine::espeakNg:
+            return runSpeaker({"espeak-ng", "--stdout", "-v", std::string(voice.name), "-s",
+                               std::to_string(static_cast<int>(std::lround(165 * pace))), "-p", "42", "--", text});
+        case SpeechEngine::flite:
+            return runSpeaker({"flite", "-voice", std::string(voice.name), "--setf",
+                               "duration_stretch=" + fixed(1.0 / pace), "-t", text, "-o", "/dev/stdout"});
+        case SpeechEngine::festival:
+            return runSpeaker({"text2wave", "-eval", "(" + std::string(voice.name) + ")", "-eval",
+                               "(Parameter.set 'Duration_Stretch " + fixed(1.0 / pace) + ")", "-"},
+                              text + "\n");
+    }
+    throw std::runtime_error("unknown speech engine");
+}
+
 }  // namespace
 
-Samples speak(const std::string& text, const SpeechStyle& style) {
-    std::vector<uint8_t> wav = runSpeaker({"espeak-ng", "--stdout", "-v", style.voice, "-s",
-                                           std::to_string(style.wordsPerMinute), "-p", std::to_string(style.pitch),
-                                           "--", text});
+const std::vector<Voice>& candidateVoices() {
+    static const std::vector<Voice> voices = {
+        {"espeak-ng en-us+m3", SpeechEngine::espeakNg, "en-us+m3", true},
+        {"espeak-ng en-us", SpeechEngine::espeakNg, "en-us", true},
+        {"flite kal", SpeechEngine::flite, "kal", true},
+        {"flite kal16", SpeechEngine::flite, "kal16", true},
+        {"flite awb", SpeechEngine::flite, "awb", true},
+        {"flite rms", SpeechEngine::flite, "rms", true},
+        {"flite slt", SpeechEngine::flite, "slt", false},
+        {"festival kal_diphone", SpeechEngine::festival, "voice_kal_diphone", true},
+        {"festival ked_diphone", SpeechEngine::festival, "voice_ked_diphone", true},
+        {"festival cmu_us_slt_arctic_hts", SpeechEngine::festival, "voice_cmu_us_slt_arctic_hts", false},
+    };
+    return voices;
+}
+
+const Voice& teacherVoice() {
+    // The most intelligible voice of the trial that is male (the lesson's
+    // teacher is a man); see velmaroc-voice-trial.
+    static const Voice& voice = candidateVoices()[5];
+    return voice;
+}
+
+Samples speak(const std::string& text, const Voice& voice, double pace) {
+    std::vector<uint8_t> wav = synthesize(text, voice, pace);
     int rate = 0;
     Samples samples = samplesOfWavStream(wav, &rate);
-    if (samples.empty()) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
-    if (rate * 2 == kSampleRate)
-        samples = upsampleTwice(samples);
-    else if (rate != kSampleRate)
-        throw std::runtime_error("espeak-ng speaks at an unexpected rate");
+    if (samples.empty()) throw std::runtime_error(std::string(voice.label) + " said nothing for \"" + text + "\"");
+    if (rate <= 0) throw std::runtime_error(std::string(voice.label) + " gave no sample rate");
+    samples = rate * 2 == kSampleRate ? upsampleTwice(samples) : resample(samples, rate, kSampleRate);
     return trimSilence(samples);
 }
 
+Samples speakAsTeacher(const std::string& text, double pace) { return speak(text, teacherVoice(), pace); }
+
+Samples hummedQuestion(double seconds) {
+    // A glottal source (harmonics falling at 12 dB per octave) through the
+    // murmur of a nasal: one strong low resonance and a weak one above it.
+    const std::size_t count = static_cast<std::size_t>(secondsToSamples(seconds));
+    Samples out(count, 0.0f);
+    double phase = 0;
+    double y1 = 0, y2 = 0, z1 = 0, z2 = 0;
+    auto resonator = [](double f, double bw, double& a, double& b, double& c) {
+        const double t = 1.0 / kSampleRate;
+        c = -std::exp(-2 * std::numbers::pi * bw * t);
+        b = 2 * std::exp(-std::numbers::pi * bw * t) * std::cos(2 * std::numbers::pi * f * t);
+        a = 1 - b - c;
+    };
+    double a1, b1, c1, a2, b2, c2;
+    resonator(260, 70, a1, b1, c1);
+    resonator(1100, 180, a2, b2, c2);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(count);
+        // Level, then a rise of about a fifth over the last third: a question.
+        const double f0 = t < 0.6 ? 112.0 : 112.0 * std::pow(1.5, (t - 0.6) / 0.4);
+        phase += f0 / kSampleRate;
+        phase -= std::floor(phase);
+        double source = 0;
+        for (int k = 1; k <= 30; ++k) source += std::sin(2 * std::numbers::pi * k * phase) / (k * k);
+        const double y = a1 * source + b1 * y1 + c1 * y2;
+        y2 = y1;
+        y1 = y;
+        const double z = a2 * source + b2 * z1 + c2 * z2;
+        z2 = z1;
+        z1 = z;
+        out[i] = static_cast<float>(y + 0.25 * z);
+    }
+    normalizePeak(out, 0.7f);
+    applyFades(out, 0.06, 0.12);
+    return out;
+}
+
 std::string speechVersion() {
-    std::vector<uint8_t> text = runSpeaker({"espeak-ng", "--version"});
-    std::string line(text.begin(), text.end());
-    return line.substr(0, line.find('\n'));
+    const Voice& voice = teacherVoice();
+    std::vector<uint8_t> text;
+    switch (voice.engine) {
+        // flite ends its version report with a failure status.
+        case SpeechEngine::espeakNg: text = runSpeaker({"espeak-ng", "--version"}, {}, false); break;
+        case SpeechEngine::flite: text = runSpeaker({"flite", "--version"}, {}, false); break;
+        case SpeechEngine::festival: text = runSpeaker({"festival", "--version"}, {}, false); break;
+    }
+    std::string all(text.begin(), text.end());
+    // flite puts its version on the second line.
+    std::string line;
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        std::string candidate = all.substr(start, end - start);
+        if (candidate.find("version") != std::string::npos || candidate.find("Festival") != std::string::npos ||
+            candidate.find("eSpeak") != std::string::npos) {
+            line = candidate;
+            break;
+        }
+        start = end + 1;
+    }
+    if (line.empty()) line = all.substr(0, all.find('\n'));
+    while (!line.empty() && line.front() == ' ') line.erase(line.begin());
+    return std::string(voice.label) + ": " + line;
 }
 
 }  // namespace vm::datakit

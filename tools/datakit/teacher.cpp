@@ -2,6 +2,8 @@
 // tie, facing right (towards the coming notes) with his baton in his right
 // hand. Each pose family is a 27-picture loop of small movements around one
 // pose; the beating figure moves his baton from the beat (down) to the top.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +31,8 @@ struct Pose {
     double notesPhase = -1; // 0..1 floating notes from the mouth; negative: none
     double restPhase = -1;  // 0..1 a floating rest sign; negative: none
     double baseY = 0;       // offset of the whole figure downwards
+    TeacherPart part = TeacherPart::whole;
+    bool openMouth = false;  // a body with a hole where its mouth pictures go
 };
 
 void limb(cairo_t* cr, double x0, double y0, double angle1, double length1, double angle2, double length2,
@@ -61,13 +65,55 @@ void floatingNote(cairo_t* cr, double x, double y, double size, Colour colour) {
     cairo_stroke(cr);
 }
 
+// The mouth alone, where the head of drawFigure puts it.
+void drawMouth(cairo_t* cr, const Pose& p) {
+    const double hx = 82, hy = 80;
+    const double mx = hx + 12, my = hy + 14;
+    if (p.part == TeacherPart::mouth) {
+        // A mouth picture brings the skin around the mouth with it, so that it
+        // also fills a body that leaves its mouth open (see drawFigure).
+        cairo_save(cr);
+        ellipse(cr, mx, my + 1, 11, 8);
+        cairo_clip(cr);
+        cairo_arc(cr, hx, hy, 30, 0, 2 * kPi);
+        setColour(cr, palette::skin);
+        cairo_fill(cr);
+        ellipse(cr, hx + 22, hy + 10, 5, 3);
+        setColour(cr, palette::cheek);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    if (p.roundMouth) {
+        ellipse(cr, mx, my, 4 + 2 * p.mouthOpen, 4 + 4 * p.mouthOpen);
+        fillAndOutline(cr, Colour{0.55, 0.12, 0.15}, 1.6);
+    } else if (p.mouthOpen < 0.15) {
+        cairo_arc(cr, mx, my - 5, 8, radians(30), radians(150));
+        setColour(cr, palette::ink);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    } else {
+        double open = 3 + 9 * p.mouthOpen;
+        cairo_move_to(cr, mx - 9, my - 2);
+        cairo_curve_to(cr, mx - 6, my + open, mx + 6, my + open, mx + 9, my - 2);
+        cairo_close_path(cr);
+        fillAndOutline(cr, Colour{0.55, 0.12, 0.15}, 1.6);
+    }
+}
+
 void drawFigure(cairo_t* cr, const Pose& p) {
+    const bool body = p.part != TeacherPart::mouth;
+    const bool mouth = p.part != TeacherPart::body;
     cairo_save(cr);
     cairo_translate(cr, 0, p.baseY);
     // Lean around the feet.
     cairo_translate(cr, 80, 203);
     cairo_rotate(cr, radians(p.sway));
     cairo_translate(cr, -80, -203 - p.bob);
+    if (!body) {
+        drawMouth(cr, p);
+        cairo_restore(cr);
+        return;
+    }
 
     // Legs and shoes: the back leg stands, the front leg may kick.
     auto leg = [&](double hipX, double angle) {
@@ -160,21 +206,15 @@ void drawFigure(cairo_t* cr, const Pose& p) {
     cairo_fill(cr);
     ellipse(cr, hx - 6, hy + 10, 5, 3);
     cairo_fill(cr);
-    const double mx = hx + 12, my = hy + 14;
-    if (p.roundMouth) {
-        ellipse(cr, mx, my, 4 + 2 * p.mouthOpen, 4 + 4 * p.mouthOpen);
-        fillAndOutline(cr, Colour{0.55, 0.12, 0.15}, 1.6);
-    } else if (p.mouthOpen < 0.15) {
-        cairo_arc(cr, mx, my - 5, 8, radians(30), radians(150));
-        setColour(cr, palette::ink);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    } else {
-        double open = 3 + 9 * p.mouthOpen;
-        cairo_move_to(cr, mx - 9, my - 2);
-        cairo_curve_to(cr, mx - 6, my + open, mx + 6, my + open, mx + 9, my - 2);
-        cairo_close_path(cr);
-        fillAndOutline(cr, Colour{0.55, 0.12, 0.15}, 1.6);
+    if (mouth) drawMouth(cr, p);
+    if (p.openMouth) {
+        // Drawn in front of its mouths, this body lets them show through a
+        // hole where the mouth goes.
+        cairo_save(cr);
+        ellipse(cr, hx + 12, hy + 15, 10, 7);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill(cr);
+        cairo_restore(cr);
     }
 
     // Baton arm in front, with the baton continuing the forearm.
@@ -274,6 +314,85 @@ void drawTeacherPose(cairo_t* cr, TeacherFamily family, int frame) {
             p.otherFore = 85;
             p.restPhase = phase;
             break;
+    }
+    drawFigure(cr, p);
+}
+
+namespace {
+
+// The lesson teacher's arms by pose: baton arm (upper, fore), other arm.
+// Poses 1, 10 and 11 share one head position, since figures 6 and 7 (poses
+// 10 and 11) talk with figure 1's mouths.
+struct LessonArms {
+    double batonUpper, batonFore, otherUpper, otherFore, sway, bob, brows;
+};
+constexpr std::array<LessonArms, kLessonTeacherPoses> kLessonArms{{
+    {15, -35, 100, 80, 0, 0, 1},      // 0 explaining, baton raised a little
+    {20, -20, 200, 235, 0, 0, 3},     // 1 pointing back to the staff
+    {-20, -60, 160, 200, 1, 1, 4},    // 2 arms open
+    {80, 70, 135, 250, -2, 0, 2},     // 3 hand to the chin, thinking
+    {40, 10, 110, 100, 3, -1, 0},     // 4 leaning forward
+    {-40, -80, 220, 260, 0, 2, 5},    // 5 cheering (a whole picture)
+    {60, 60, 100, 80, 0, 0, 0},       // 6 resting
+    {-10, -45, 150, 120, 2, 0, 2},    // 7 presenting
+    {30, -60, 200, 160, -1, 1, 3},    // 8 beckoning
+    {0, -90, 100, 80, 0, 0, 4},       // 9 baton straight up
+    {20, -20, 120, 60, 0, 0, 2},      // 10 hand on the chest
+    {20, -20, 175, 140, 0, 0, 5},     // 11 surprised, arm thrown up
+}};
+
+double mouthOpening(int mouth) {
+    switch (mouth) {
+        case 0: return 0.3;
+        case 1: return 0.6;
+        case 2: return 0.95;
+        case 4: return 0.7;
+        default: return 0.0;
+    }
+}
+
+}  // namespace
+
+void drawLessonTeacher(cairo_t* cr, int pose, TeacherPart part, int mouth) {
+    const LessonArms& a = kLessonArms[static_cast<std::size_t>(std::clamp(pose, 0, kLessonTeacherPoses - 1))];
+    Pose p;
+    p.sway = a.sway;
+    p.bob = a.bob;
+    p.brows = a.brows;
+    p.batonUpper = a.batonUpper;
+    p.batonFore = a.batonFore;
+    p.otherUpper = a.otherUpper;
+    p.otherFore = a.otherFore;
+    p.mouthOpen = mouthOpening(mouth);
+    p.roundMouth = mouth == 4;
+    p.eyesOpen = pose == 5 ? 0 : 1;
+    p.part = part;
+    p.openMouth = part == TeacherPart::body && (pose == 10 || pose == 11);
+    drawFigure(cr, p);
+}
+
+void drawWalkingTeacher(cairo_t* cr, int frame) {
+    Pose p;
+    p.mouthOpen = 0;
+    p.brows = 1;
+    if (frame < 20) {
+        // Twenty steps in: the legs swing in turn, the body bobs with them.
+        const double step = std::sin(frame * kPi / 2.5);
+        p.kick = 28 * step;
+        p.bob = 3 * std::fabs(step);
+        p.sway = 2 * step;
+        p.otherUpper = 100 - 25 * step;
+        p.otherFore = 80 - 20 * step;
+        p.batonUpper = 60 + 25 * step;
+        p.batonFore = 60 + 20 * step;
+    } else {
+        // Arrived: settles, then lifts the baton to the pose he talks in.
+        const double t = std::min(1.0, (frame - 20) / 15.0);
+        p.batonUpper = 60 + (15 - 60) * t;
+        p.batonFore = 60 + (-35 - 60) * t;
+        p.otherUpper = 100;
+        p.otherFore = 80;
+        p.bob = frame < 26 ? 1.5 * std::sin((frame - 20) * kPi / 6) : 0;
     }
     drawFigure(cr, p);
 }

@@ -65,6 +65,32 @@ Samples upsampleTwice(const Samples& samples) {
     return out;
 }
 
+Samples resample(const Samples& samples, int fromRate, int toRate) {
+    if (fromRate == toRate || samples.empty()) return samples;
+    constexpr int kHalfWidth = 24;  // zero crossings of the sinc on each side
+    const double ratio = static_cast<double>(toRate) / fromRate;
+    const double cutoff = 0.95 * std::min(1.0, ratio);  // relative to the source's Nyquist
+    const std::size_t outCount =
+        static_cast<std::size_t>(static_cast<double>(samples.size()) * ratio + 0.5);
+    const double reach = kHalfWidth / cutoff;  // source samples on each side
+    Samples out(outCount, 0.0f);
+    for (std::size_t n = 0; n < outCount; ++n) {
+        const double centre = static_cast<double>(n) / ratio;
+        const long long first = static_cast<long long>(std::ceil(centre - reach));
+        const long long last = static_cast<long long>(std::floor(centre + reach));
+        double acc = 0;
+        for (long long m = std::max(0LL, first); m <= last && m < static_cast<long long>(samples.size()); ++m) {
+            const double x = (static_cast<double>(m) - centre) * cutoff;
+            const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            const double u = (static_cast<double>(m) - centre) / reach;  // -1..1 across the window
+            const double w = 0.42 + 0.5 * std::cos(std::numbers::pi * u) + 0.08 * std::cos(2 * std::numbers::pi * u);
+            acc += cutoff * sinc * w * samples[static_cast<std::size_t>(m)];
+        }
+        out[n] = static_cast<float>(acc);
+    }
+    return out;
+}
+
 Samples sineTone(double frequency, double seconds, float amplitude) {
     Samples out(secondsToSamples(seconds));
     double step = 2 * std::numbers::pi * frequency / kSampleRate;

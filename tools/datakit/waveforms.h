@@ -33,6 +33,10 @@ std::vector<int16_t> toPcm16(const Samples& samples);
 // windowed-sinc half-band filter.
 Samples upsampleTwice(const Samples& samples);
 
+// Resamples from one rate to another with a windowed-sinc filter whose cut-off
+// lies just below half the lower of the two rates.
+Samples resample(const Samples& samples, int fromRate, int toRate);
+
 // A steady sine of the given frequency.
 Samples sineTone(double frequency, double seconds, float amplitude);
 

@@ -287,8 +287,8 @@ void displayPage() {
 
 // Through the program's own display step, which clears the depth buffer.
 void display() {
-    static const vm::ScreenHandlers handlers{displayPage, nullptr, nullptr, nullptr, nullptr, nullptr};
-    vm::displayScreenWith(&handlers);
+    static const vm::ScreenRow galleryRow{0, 0, "gallery", nullptr, displayPage};
+    vm::displayScreenWith(&galleryRow);
 }
 
 void tick(int) {

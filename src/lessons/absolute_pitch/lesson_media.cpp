@@ -1,0 +1,114 @@
+#include "lessons/absolute_pitch/lesson_media.h"
+
+#include "lessons/absolute_pitch/narration_table.h"
+#include "media/shared_image_sets.h"
+
+namespace vm::absolute_pitch {
+
+std::array<GLuint, 30> talkingFigureTextures{};
+std::array<GLuint, 17> lessonPictureTextures{};
+GLuint overviewPictureTexture = 0;
+std::array<GLuint, 46> welcomeTeacherTextures{};
+std::array<GLuint, 3> extraFigureTextures{};
+std::array<GLuint, 10> largePictureTextures{};
+
+namespace {
+
+constexpr int32_t kFigureWidth = 190;
+constexpr int32_t kFigureHeight = 210;
+
+struct Size {
+    int32_t width, height;
+};
+// The lesson's own pictures of "Images0" (#31..#47), in archive order.
+constexpr std::array<Size, 17> kLessonPictureSizes{{{152, 207},
+                                                    {87, 130},
+                                                    {749, 95},
+                                                    {124, 95},
+                                                    {350, 414},
+                                                    {347, 481},
+                                                    {365, 456},
+                                                    {482, 286},
+                                                    {480, 360},
+                                                    {868, 57},
+                                                    {217, 436},
+                                                    {450, 641},
+                                                    {843, 251},
+                                                    {668, 555},
+                                                    {193, 59},
+                                                    {152, 207},
+                                                    {85, 82}}};
+constexpr std::array<int32_t, 10> kLargePictureWidths{1024, 1024, 256, 1024, 1024, 1024, 1024, 1024, 1024, 512};
+
+std::array<PictureSlot, 48> makeImageSet0() {
+    std::array<PictureSlot, 48> slots{};
+    slots[0] = {758, 409, &overviewPictureTexture};
+    for (std::size_t i = 1; i <= 25; ++i) slots[i] = {kFigureWidth, kFigureHeight, &talkingFigureTextures[i - 1]};
+    for (std::size_t i = 26; i <= 29; ++i) slots[i] = {kFigureWidth, kFigureHeight, &talkingFigureTextures[i]};
+    slots[30] = {kFigureWidth, kFigureHeight, &talkingFigureTextures[25]};
+    for (std::size_t i = 0; i < kLessonPictureSizes.size(); ++i)
+        slots[31 + i] = {kLessonPictureSizes[i].width, kLessonPictureSizes[i].height, &lessonPictureTextures[i]};
+    return slots;
+}
+
+template <std::size_t N>
+std::array<PictureSlot, N> figureSlots(std::array<GLuint, N>& textures) {
+    std::array<PictureSlot, N> slots{};
+    for (std::size_t i = 0; i < N; ++i) slots[i] = {kFigureWidth, kFigureHeight, &textures[i]};
+    return slots;
+}
+
+std::array<PictureSlot, 10> makeImageSet37() {
+    std::array<PictureSlot, 10> slots{};
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        slots[i] = {kLargePictureWidths[i], kLargePictureWidths[i], &largePictureTextures[i]};
+    return slots;
+}
+
+const std::array<PictureSlot, 48> imageSet0Slots = makeImageSet0();
+const std::array<PictureSlot, 46> imageSet1Slots = figureSlots(welcomeTeacherTextures);
+const std::array<PictureSlot, 3> imageSet14Slots = figureSlots(extraFigureTextures);
+const std::array<PictureSlot, 10> imageSet37Slots = makeImageSet37();
+
+}  // namespace
+
+LessonPictureSet imageSet0{"Images0", imageSet0Slots};
+LessonPictureSet imageSet1{"Images1", imageSet1Slots};
+LessonPictureSet imageSet14{"Images14", imageSet14Slots};
+LessonPictureSet imageSet37{"Images37", imageSet37Slots};
+
+NarrationMedia narration{narrationClips, {}, {}, false};
+
+void loadImageSet1() { loadImageSet(imageSet1); }
+void loadImageSet14() { loadImageSet(imageSet14); }
+void loadImageSet37() { loadImageSet(imageSet37); }
+void freeImageSet1() { freeImageSet(imageSet1); }
+void freeImageSet14() { freeImageSet(imageSet14); }
+void freeImageSet37() { freeImageSet(imageSet37); }
+
+void loadImageSet0Step(int32_t step) {
+    if (step == 3) openPictureSet(imageSet0);
+    else if (step == 4) loadSetPicture(imageSet0, 0);
+    else if (step >= 17 && step <= 63) loadSetPicture(imageSet0, static_cast<std::size_t>(step - 16));
+    else if (step == 64) closePictureSet();
+}
+
+void createNarration() { createNarrationBuffers(narration, 7047); }
+
+void loadNarrationBatch(int32_t batch) {
+    if (batch < 0 || batch >= static_cast<int32_t>(kNarrationBatches.size())) return;
+    const NarrationBatch& b = kNarrationBatches[static_cast<std::size_t>(batch)];
+    loadNarrationRange(narration, b.first, b.last, 7048, 7049);
+}
+
+void freeLessonMedia() {
+    freeImageSet37();
+    freeNoteButtonImages();
+    freeImageSet1();
+    freeImageSet14();
+    deleteSetTextures(imageSet0);
+    releaseLessonSources(7000);
+    deleteNarrationBuffers(narration, 7004);
+}
+
+}  // namespace vm::absolute_pitch

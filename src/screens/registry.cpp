@@ -1,0 +1,64 @@
+#include "screens/registry.h"
+
+#include <array>
+
+#include "core/ids.h"
+#include "core/stop.h"
+#include "screens/failure_screen.h"
+#include "screens/information_screens.h"
+#include "screens/installation_screen.h"
+#include "screens/lesson_loader.h"
+#include "screens/lesson_menu.h"
+#include "screens/lesson_overview.h"
+#include "screens/loading_screen.h"
+#include "screens/user_screen.h"
+
+namespace vm {
+
+namespace {
+
+constexpr ScreenRow kScreens[] = {
+    {loadingScreen, loadingScreen, "loading", &loading_screen::unit},
+    {failureScreen, failureScreen, "start-up failure", &failure_screen::unit, nullptr, SpecialKeys::ignored},
+    {installationScreen, installationScreen, "first-time installation", &installation_screen::unit},
+    {userScreen, userScreen, "user selection", &user_screen::unit},
+    {aboutBoxScreen, aboutBoxScreen, "about box", &about_box::unit},
+    {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit},
+    {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
+    {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
+    {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
+    {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
+    {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
+};
+
+// The row index of every screen number, -1 for none; made at compile time,
+// which refuses a number outside 0..147 or named by two rows.
+constexpr std::array<int8_t, kScreenCount> kRowOfScreen = [] {
+    std::array<int8_t, kScreenCount> rows{};
+    rows.fill(-1);
+    for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+        for (int32_t screen = kScreens[i].first; screen <= kScreens[i].last; ++screen) {
+            int8_t& row = rows.at(static_cast<std::size_t>(screen));
+            if (row != -1) throw "two rows name one screen";
+            row = static_cast<int8_t>(i);
+        }
+    }
+    return rows;
+}();
+
+}  // namespace
+
+std::span<const ScreenRow> screenRegistry() { return kScreens; }
+
+const ScreenRow* findScreenRow(int32_t screen) {
+    if (screen < 0 || screen >= kScreenCount) return nullptr;
+    const int8_t row = kRowOfScreen[static_cast<std::size_t>(screen)];
+    return row < 0 ? nullptr : &kScreens[static_cast<std::size_t>(row)];
+}
+
+void quitProgramDisplay() {
+    closeDebugLog();
+    stopProgram(0, 0);
+}
+
+}  // namespace vm

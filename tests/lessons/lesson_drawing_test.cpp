@@ -1,0 +1,188 @@
+// What the lessons draw, decided without a window: the teacher's mouth on each
+// frame, balloon outlines, the Welcome teacher's rows, ledger lines, the
+// definition panel and the names of measured frequencies.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "core/stop.h"
+#include "lessons/absolute_pitch/lesson_media.h"
+#include "lessons/absolute_pitch/teacher.h"
+#include "lessons/lesson_drawing.h"
+#include "lessons/lesson_graphics.h"
+
+namespace {
+
+namespace ap = vm::absolute_pitch;
+
+// Lesson 1's figure table over distinct texture names: entry e is 100 + e,
+// the extra figures' pictures 200..202.
+class TalkingFigures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (std::size_t e = 0; e < ap::talkingFigureTextures.size(); ++e) ap::talkingFigureTextures[e] = 100 + e;
+        for (std::size_t e = 0; e < ap::extraFigureTextures.size(); ++e) ap::extraFigureTextures[e] = 200 + e;
+    }
+    void TearDown() override {
+        ap::talkingFigureTextures.fill(0);
+        ap::extraFigureTextures.fill(0);
+    }
+    static vm::FigurePictures show(int figure, int frame, int talkEnd, int rest) {
+        return vm::talkingFigurePictures(ap::figureTable(), figure, frame, talkEnd, rest);
+    }
+};
+
+TEST_F(TalkingFigures, TheMouthOpensAndClosesOverSixFrames) {
+    const std::array<int, 12> shapes{0, 1, 2, 2, 1, 0, 0, 1, 2, 2, 1, 0};
+    for (int frame = 0; frame < 12; ++frame) EXPECT_EQ(vm::talkingShape(frame), shapes[frame]) << frame;
+    // Figure 0: body entry 0, mouths 1..4.
+    EXPECT_EQ(show(0, 7, 10, 3).mouth, 102u);  // phase 1
+    EXPECT_EQ(show(0, 7, 10, 3).body, 100u);
+    EXPECT_EQ(show(0, 10, 10, 3).mouth, 104u);  // rests from talkEnd on
+    EXPECT_EQ(show(0, 4, 0, 2).mouth, 103u);    // rests at once
+    EXPECT_EQ(show(3, 2, 10, 3).body, 115u);
+    EXPECT_EQ(show(3, 2, 10, 3).mouth, 118u);
+}
+
+TEST_F(TalkingFigures, TheSpecialFiguresHaveTheirOwnPicturesAndRestKinds) {
+    const vm::FigurePictures whole = show(5, 0, 0, 4);
+    EXPECT_EQ(whole.body, 0u);
+    EXPECT_EQ(whole.mouth, 125u);
+    EXPECT_EQ(show(5, 0, 0, 3).stop, 7013);
+    EXPECT_EQ(show(6, 3, 10, 0).body, 200u);
+    EXPECT_EQ(show(6, 3, 10, 0).mouth, 108u);  // figure 1's mouths, phase 3 = shape 2
+    EXPECT_EQ(show(7, 20, 10, 5).mouth, 202u);
+    EXPECT_EQ(show(7, 20, 10, 5).body, 201u);
+    struct Bad {
+        int figure, rest, stop;
+    };
+    for (const Bad& b : std::vector<Bad>{{0, 4, 7008}, {2, 5, 7010}, {4, -1, 7012}, {6, 4, 7014}, {7, 4, 7015},
+                                         {8, 3, 7014}, {-1, 3, 7014}})
+        EXPECT_EQ(show(b.figure, 20, 10, b.rest).stop, b.stop) << b.figure << " " << b.rest;
+}
+
+TEST_F(TalkingFigures, ThreeStretchesTalkAndRestInTurn) {
+    const vm::TalkingStretches s{42, 3, 46, 105, 0, 0, 0, 2};
+    struct Case {
+        int frame;
+        unsigned mouth;
+    };
+    for (const Case& c : std::vector<Case>{{0, 101}, {41, 101 + 0}, {43, 104}, {46, 101}, {47, 102}, {105, 103}})
+        EXPECT_EQ(vm::talkingFigurePictures(ap::figureTable(), 0, c.frame, s).mouth, c.mouth) << c.frame;
+    EXPECT_EQ(vm::talkingFigurePictures(ap::figureTable(), 6, 0, s).stop, 7014);
+}
+
+TEST(WelcomeTeacher, WalksInThenTalksByItsTable) {
+    EXPECT_EQ(ap::welcomeTeacherFrame(4).walkingPicture, 0);
+    EXPECT_EQ(ap::welcomeTeacherFrame(49).walkingPicture, 45);
+    const vm::TimelineRow* first = ap::welcomeTeacherFrame(50).row;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->figure, 0);
+    EXPECT_EQ(first->stretches.talkEnd1, 9);
+    EXPECT_EQ(ap::welcomeTeacherFrame(452).row->figure, 1);
+    EXPECT_EQ(ap::welcomeTeacherFrame(853).row->first, 795);
+    for (int frame : {3, 854, -1}) {
+        EXPECT_LT(ap::welcomeTeacherFrame(frame).walkingPicture, 0) << frame;
+        EXPECT_EQ(ap::welcomeTeacherFrame(frame).row, nullptr) << frame;
+    }
+    // The rows follow each other without a gap.
+    const auto rows = ap::welcomeTimeline();
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].first, rows[i - 1].last + 1);
+}
+
+TEST(SpeechBalloons, OutlinesRunAroundBodyAndTail) {
+    using P = std::array<vm::BalloonPoint, 7>;
+    auto same = [](const P& a, const P& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+        return true;
+    };
+    EXPECT_TRUE(same(vm::balloonOutline(vm::BalloonTail::down, 100, 30, 40),
+                     P{{{0, 0}, {40, 0}, {47, -10}, {52, 0}, {100, 0}, {100, 30}, {0, 30}}}));
+    EXPECT_TRUE(same(vm::balloonOutline(vm::BalloonTail::up, 195, 70, 100),
+                     P{{{0, 0}, {195, 0}, {195, 70}, {112, 70}, {107, 120}, {100, 70}, {0, 70}}}));
+    // The tail to the right with offset 0 meets the right edge at the top corner.
+    const auto right = vm::balloonTail(vm::BalloonTail::right, 200, 50, 0);
+    EXPECT_EQ(right[2].x, 200);
+    EXPECT_EQ(right[2].y, 50);
+    EXPECT_EQ(right[1].x, 218);
+}
+
+TEST(GrandStaffNotes, LedgerLinesByStep) {
+    struct Case {
+        int step, count, y;
+    };
+    for (const Case& c : std::vector<Case>{{340, 2, 600}, {320, 2, 600}, {310, 1, 580}, {300, 1, 580}, {250, 0, 0},
+                                           {180, 1, 460}, {170, 1, 460}, {190, 1, 460}, {100, 0, 0}, {60, 1, 340},
+                                           {50, 1, 340}, {40, 2, 320}, {20, 2, 320}}) {
+        const vm::LedgerLines l = vm::grandStaffLedgerLines(c.step);
+        EXPECT_EQ(l.count, c.count) << c.step;
+        if (c.count) {
+            EXPECT_EQ(l.y, c.y) << c.step;
+        }
+    }
+}
+
+TEST(AbsolutePitchDefinition, BuildsUpItemByItem) {
+    const vm::DefinitionPanel start = vm::absolutePitchDefinition(0);
+    EXPECT_EQ(start.x, 720);
+    EXPECT_EQ(start.lineCount, 3);
+    const vm::DefinitionPanel titleOnly = vm::absolutePitchDefinition(1);
+    EXPECT_EQ(titleOnly.x, 220);
+    ASSERT_EQ(titleOnly.lineCount, 1);
+    EXPECT_EQ(titleOnly.lines[0].text, "Absolute Pitch (Wikipedia)");
+    const vm::DefinitionPanel four = vm::absolutePitchDefinition(4);
+    ASSERT_EQ(four.lineCount, 7);
+    EXPECT_FALSE(four.lines[1].current);  // step 2's item is past
+    EXPECT_TRUE(four.lines[5].current);   // step 4's item is spoken now
+    EXPECT_EQ(four.lines[5].text, "- Identify and name all the tones of");
+    EXPECT_EQ(four.lines[6].y, 85);
+    const vm::DefinitionPanel all = vm::absolutePitchDefinition(7);
+    EXPECT_EQ(all.lineCount, 11);
+    for (int i = 0; i < all.lineCount; ++i) EXPECT_FALSE(all.lines[i].current);
+}
+
+TEST(NamingFrequencies, TheNearestNoteWithItsOctave) {
+    struct Case {
+        double hz;
+        const char* name;
+        int octave;
+        int noteNumber;
+        double official;
+        int pitchClass;
+    };
+    for (const Case& c : std::vector<Case>{{440.0, "A", 4, 36, 440.0, 0},
+                                           {261.6, "C", 4, 27, 261.63, 3},
+                                           {233.0, "A#", 3, 25, 233.08, 1},
+                                           {452.0, "A", 4, 36, 440.0, 0},
+                                           {55.0, "A", 1, 0, 55.0, 0},
+                                           {54.0, "A", 1, 0, 0.0, 0},   // named, but below the official range
+                                           {65.41, "C", 2, 3, 65.41, 3},
+                                           {3951.0, "B", 7, 74, 3951.07, 2},
+                                           {4500.0, "C#", 8, 74, 0.0, 4},  // past B7: no official frequency
+                                           {53.0, "?", 0, 0, 0.0, -1},
+                                           {1.0, "?", 0, 0, 0.0, -1},
+                                           {0.0, "?", 0, 0, 0.0, -1}}) {
+        std::string name;
+        int noteNumber = -9, octave = -9;
+        double official = -1;
+        const int pitchClass = vm::frequencyToNoteName(name, noteNumber, octave, c.hz, official);
+        EXPECT_EQ(name, c.name) << c.hz;
+        EXPECT_EQ(octave, c.octave) << c.hz;
+        EXPECT_EQ(noteNumber, c.noteNumber) << c.hz;
+        EXPECT_NEAR(official, c.official, 0.01) << c.hz;
+        EXPECT_EQ(pitchClass, c.pitchClass) << c.hz;
+    }
+}
+
+TEST(MarkerSprites, ByKind) {
+    EXPECT_EQ(vm::pitchMarkerSprite(0), 86);
+    EXPECT_EQ(vm::pitchMarkerSprite(1), 85);
+    EXPECT_EQ(vm::pitchMarkerSprite(2), 87);
+    EXPECT_EQ(vm::pitchMarkerSprite(3), 0);
+    EXPECT_EQ(vm::staffMarkerSprite(3), 86);
+    EXPECT_EQ(vm::staffMarkerSprite(4), 0);
+}
+
+}  // namespace
