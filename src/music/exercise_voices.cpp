@@ -9,6 +9,59 @@ namespace vm {
 
 std::array<ExerciseVoice, kVoiceCount + 1> exerciseVoices{};
 std::array<ExerciseVoice, kVoiceCount + 1> soundingVoices{};
+SavedVoiceSets savedVoiceSets;
+
+namespace {
+
+// What every set-up gives a voice it sets: its number and note, the head at the
+// default x and at the key-0 spelling of the note, full gain and size, the
+// source straight ahead, and the instrument's sample instead of a tone.
+void placeVoice(ExerciseVoice& voice, int32_t voiceNumber, int32_t note) {
+    voice.voiceNumber = voiceNumber;
+    voice.x = 332;
+    voice.note = note;
+    voice.step = noteNumberToStep(note);
+    char mark = ' ';
+    voice.y = spellStepForKey(voice.step, 0, mark) + 270;
+    voice.gain = 100;
+    voice.size = 100;
+    voice.sourcePosition = {0.0f, 1.5f, 1.0f};
+    voice.toneFrequency = 0;
+}
+
+void setUpActiveFlute(int32_t voiceNumber, int32_t note) {
+    ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(voiceNumber)];
+    placeVoice(voice, voiceNumber, note);
+    voice.instrument = fluteInstrument;
+    voice.active = true;
+    soundingVoices[static_cast<std::size_t>(voiceNumber)] = voice;
+}
+
+void copyCurrentInto(VoiceSet& set) {
+    set.exercise = exerciseVoices;
+    set.sounding = soundingVoices;
+}
+
+void makeCurrent(const VoiceSet& set) {
+    exerciseVoices = set.exercise;
+    soundingVoices = set.sounding;
+}
+
+}  // namespace
+
+bool isSpelledFlat(const ExerciseVoice& voice) { return voice.spelledStep > voice.step; }
+
+void setUpSingleNote(int32_t noteNumber) { setUpActiveFlute(1, noteNumber); }
+
+void setUpInterval(int32_t noteNumber, int32_t halfSteps, int32_t direction) {
+    if (direction == 0) {
+        setUpActiveFlute(1, noteNumber);
+        setUpActiveFlute(2, noteNumber + halfSteps);
+    } else if (direction == 1) {
+        setUpActiveFlute(1, noteNumber + halfSteps);
+        setUpActiveFlute(2, noteNumber);
+    }
+}
 
 int32_t collectActiveVoices() {
     for (int32_t k = 1; k <= kVoiceCount; ++k) soundingVoices[k].active = false;
@@ -39,18 +92,34 @@ void setUpFourVoiceChord(int32_t root) {
     constexpr std::array<int32_t, kVoiceCount> chordSteps{0, 4, 7, 10};
     for (int32_t k = 1; k <= kVoiceCount; ++k) {
         ExerciseVoice& voice = exerciseVoices[k];
-        voice.voiceNumber = k;
-        voice.x = 332;
-        voice.note = root + chordSteps[static_cast<std::size_t>(k - 1)];
-        voice.step = noteNumberToStep(voice.note);
-        char mark = ' ';
-        voice.y = spellStepForKey(voice.step, 0, mark) + 270;
-        voice.gain = 100;
-        voice.size = 100;
-        voice.sourcePosition = {0.0f, 1.5f, 1.0f};
+        placeVoice(voice, k, root + chordSteps[static_cast<std::size_t>(k - 1)]);
         voice.active = false;
-        voice.toneFrequency = 0;
     }
+}
+
+void saveVoiceSet() { copyCurrentInto(savedVoiceSets.savedVoiceSetA); }
+
+void swapInVoiceSet() {
+    copyCurrentInto(savedVoiceSets.savedVoiceSetB);
+    makeCurrent(savedVoiceSets.savedVoiceSetA);
+}
+
+void swapBackVoiceSet() { makeCurrent(savedVoiceSets.savedVoiceSetB); }
+
+void saveSpareVoiceSet() { copyCurrentInto(savedVoiceSets.savedVoiceSetC); }
+
+void restoreSpareVoiceSet() { makeCurrent(savedVoiceSets.savedVoiceSetC); }
+
+void highlightVoice(int32_t voiceNumber) {
+    if (voiceNumber >= 1 && voiceNumber <= kVoiceCount) exerciseVoices[static_cast<std::size_t>(voiceNumber)].highlighted = 1;
+}
+
+void highlightAllVoices() {
+    for (int32_t k = 1; k <= kVoiceCount; ++k) exerciseVoices[k].highlighted = 1;
+}
+
+void clearVoiceHighlights() {
+    for (int32_t k = 1; k <= kVoiceCount; ++k) exerciseVoices[k].highlighted = 0;
 }
 
 }  // namespace vm

@@ -42,6 +42,7 @@ bool songHeld = false;
 bool keyPrefersFlats = false;
 int32_t exerciseType = 0;
 double exerciseValue = 1.0;
+std::array<int32_t, kExercisePointCount> exercisePoints{};
 
 void resetSongOptions() {
     beatDurationMs = 1050.0;
@@ -68,6 +69,7 @@ void resetSongOptions() {
     songHeld = keyPrefersFlats = false;
     exerciseType = 0;
     exerciseValue = 1.0;
+    exercisePoints = {};
 }
 
 }  // namespace vm

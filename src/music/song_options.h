@@ -3,6 +3,7 @@
 // the song being performed, read by the song engine and the exercises.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vm {
@@ -54,6 +55,14 @@ extern bool songHeld;
 extern bool keyPrefersFlats;
 extern int32_t exerciseType;
 extern double exerciseValue;
+
+// ---- Points of the exercise being performed ----
+// Entry 0 pitch-hit blocks, 1 On Beat points, 2 notes sung correctly, 3
+// loudness points; entries 4..16 the points of exercise types 9..21 (entry =
+// type - 5). The engines add to them, the score overview reads them.
+inline constexpr int32_t kExercisePointCount = 17;
+enum ExercisePointEntry : int32_t { pitchHitPoints = 0, onBeatPoints = 1, noteOkPoints = 2, loudnessPoints = 3 };
+extern std::array<int32_t, kExercisePointCount> exercisePoints;
 
 // Puts every variable of this unit back to its start value.
 void resetSongOptions();

@@ -80,3 +80,100 @@ TEST(CollectActiveVoices, LeavesTheSlotsAboveTheCountAsTheyWere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SetUpVoices, ASingleNoteIsAnActiveFluteInVoiceAndSlotOne) {
+    vm::exerciseVoices = {};
+    vm::soundingVoices = {};
+    vm::exerciseVoices[1].highlighted = 1;
+    vm::setUpSingleNote(28);  // C sharp 4, written as the sharp of C in key 0
+    const vm::ExerciseVoice& v = vm::exerciseVoices[1];
+    EXPECT_EQ(v.voiceNumber, 1);
+    EXPECT_EQ(v.note, 28);
+    EXPECT_EQ(v.step, 185);
+    EXPECT_EQ(v.y, 180 + 270);
+    EXPECT_EQ(v.instrument, vm::fluteInstrument);
+    EXPECT_TRUE(v.active);
+    EXPECT_EQ(v.highlighted, 1);  // marks are not the set-up's
+    EXPECT_EQ(vm::soundingVoices[1].note, 28);
+    EXPECT_TRUE(vm::soundingVoices[1].active);
+    EXPECT_FALSE(vm::exerciseVoices[2].active);
+}
+
+TEST(SetUpVoices, AnIntervalPutsTheUpperNoteFirstWhenDescending) {
+    struct Case {
+        int32_t direction;
+        int32_t first, second;
+    };
+    for (const Case& c : {Case{0, 27, 34}, Case{1, 34, 27}}) {
+        vm::exerciseVoices = {};
+        vm::soundingVoices = {};
+        vm::setUpInterval(27, 7, c.direction);
+        EXPECT_EQ(vm::exerciseVoices[1].note, c.first);
+        EXPECT_EQ(vm::exerciseVoices[2].note, c.second);
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_TRUE(vm::exerciseVoices[k].active);
+            EXPECT_EQ(vm::exerciseVoices[k].instrument, vm::fluteInstrument);
+            EXPECT_EQ(vm::soundingVoices[k].voiceNumber, k);
+            EXPECT_EQ(vm::soundingVoices[k].note, vm::exerciseVoices[k].note);
+        }
+        EXPECT_FALSE(vm::exerciseVoices[3].active);
+    }
+    vm::exerciseVoices = {};
+    vm::setUpInterval(27, 7, 2);
+    EXPECT_EQ(vm::exerciseVoices[1].note, 0);
+    EXPECT_FALSE(vm::exerciseVoices[1].active);
+}
+
+TEST(SetUpVoices, AVoiceIsSpelledFlatWhenItsHeadStandsAboveItsPitch) {
+    vm::ExerciseVoice v;
+    v.step = 185;
+    v.spelledStep = 190;
+    EXPECT_TRUE(vm::isSpelledFlat(v));
+    v.spelledStep = 180;
+    EXPECT_FALSE(vm::isSpelledFlat(v));
+    v.step = v.spelledStep = 180;
+    EXPECT_FALSE(vm::isSpelledFlat(v));
+}
+
+TEST(SavedVoiceSets, ASetPlayedForOneTickIsSwappedInAndBack) {
+    vm::exerciseVoices = {};
+    vm::soundingVoices = {};
+    vm::setUpInterval(27, 4, 0);  // the played set
+    vm::saveVoiceSet();
+    vm::setUpSingleNote(40);      // what the screen draws meanwhile
+    vm::soundingVoices[3].note = 99;
+
+    vm::swapInVoiceSet();
+    EXPECT_EQ(vm::exerciseVoices[1].note, 27);
+    EXPECT_EQ(vm::exerciseVoices[2].note, 31);
+    EXPECT_EQ(vm::soundingVoices[3].note, 0);
+    vm::exerciseVoices[1].highlighted = 1;  // marks made during the tick go with the played set
+    vm::swapBackVoiceSet();
+    EXPECT_EQ(vm::exerciseVoices[1].note, 40);
+    EXPECT_EQ(vm::exerciseVoices[1].highlighted, 0);
+    EXPECT_EQ(vm::soundingVoices[3].note, 99);
+
+    vm::saveSpareVoiceSet();
+    vm::exerciseVoices = {};
+    vm::soundingVoices = {};
+    vm::restoreSpareVoiceSet();
+    EXPECT_EQ(vm::exerciseVoices[1].note, 40);
+    EXPECT_EQ(vm::soundingVoices[3].note, 99);
+}
+
+TEST(VoiceHighlights, OneAllAndNone) {
+    vm::exerciseVoices = {};
+    vm::highlightVoice(3);
+    EXPECT_EQ(vm::exerciseVoices[3].highlighted, 1);
+    EXPECT_EQ(vm::exerciseVoices[2].highlighted, 0);
+    vm::highlightVoice(0);
+    vm::highlightVoice(5);
+    vm::highlightAllVoices();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(vm::exerciseVoices[k].highlighted, 1);
+    vm::clearVoiceHighlights();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(vm::exerciseVoices[k].highlighted, 0);
+}
+
+}  // namespace
