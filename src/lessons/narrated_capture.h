@@ -14,11 +14,12 @@
 #include <cstdint>
 
 #include "audio_input/block_analysis.h"
+#include "song/engine/song_clock.h"
 
 namespace vm {
 
-inline constexpr int32_t kTakeBlockCapacity = 6464;
-inline constexpr int32_t kLastTakeBlock = 6459;          // the block index is held here
+// The take's block room and its last block (kTakeBlockCapacity,
+// kLastTakeBlock) are the song clock's: the block index is held at the last.
 inline constexpr int32_t kStableRunTableSize = 961;      // so the last block examined is at most 960
 inline constexpr double kAmplitudeScale = 7.62939453125e-08;  // the window's mean |sample| / 3200
 
