@@ -27,6 +27,7 @@ int32_t songPartVoice = 1;
 int32_t playGuitarChords = 0;
 int32_t beatClicks = 3;
 bool playAccompaniment = true;
+bool blindExercise = false;
 bool scopeChoice = true;
 bool showOptionScreens = false;
 uint8_t trainingsMode = 0;
@@ -62,6 +63,7 @@ void resetSongOptions() {
     playGuitarChords = 0;
     beatClicks = 3;
     playAccompaniment = scopeChoice = true;
+    blindExercise = false;
     showOptionScreens = false;
     trainingsMode = 0;
     clickPathCursor = melodyCursor = chordCursor = 0;

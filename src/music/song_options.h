@@ -35,6 +35,8 @@ extern int32_t songPartVoice;
 extern int32_t playGuitarChords;
 extern int32_t beatClicks;
 extern bool playAccompaniment;
+// A blind exercise shows the staff without its notes.
+extern bool blindExercise;
 extern bool scopeChoice;
 // Whether the option screens show their options before an exercise; set and
 // cleared only by the lesson menu's ShowOptions toggle, never stored.
