@@ -12,15 +12,20 @@
 
 #include "media/samples.h"
 #include "media/texture_archive.h"
+#include "platform/paths.h"
 #include "support/al_device.h"
 #include "support/gl_window.h"
 #include "support/sound_files.h"
 
 namespace {
 
-std::string scratchFile(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("velmaroc-bench-" + name)).string();
+// The benchmarks' files lie in the temporary folder, which stands in for the
+// data folder: the readers take the name, the writers the full path.
+std::string scratchName(const std::string& name) {
+    vm::dataFolder = std::filesystem::temp_directory_path().string() + "/";
+    return "velmaroc-bench-" + name;
 }
+std::string scratchFile(const std::string& name) { return vm::dataFolder + name; }
 
 // A teacher-sized picture with smooth shading and a little grain, which
 // compresses about as well as a drawn figure does.
@@ -41,24 +46,24 @@ std::vector<uint8_t> drawnPicture(int32_t width, int32_t height, uint32_t seed) 
 
 constexpr int kArchivePictures = 20;
 
-std::string writeTeacherArchive(const std::string& name) {
-    std::string path = scratchFile(name);
+std::string writeTeacherArchive(const std::string& archive) {
+    const std::string name = scratchName(archive);
     std::vector<vm::ArchivePicture> pictures;
     for (int i = 0; i < kArchivePictures; ++i) {
         pictures.push_back({190, 210, drawnPicture(190, 210, static_cast<uint32_t>(i))});
     }
-    vm::writeTextureArchive(path, pictures);
-    return path;
+    vm::writeTextureArchive(scratchFile(name), pictures);
+    return name;
 }
 
 // Runs work once per iteration, reopening the archive (untimed) when it is used up.
 template <typename Work>
-void everyPictureOfArchive(benchmark::State& state, const std::string& path, Work work) {
+void everyPictureOfArchive(benchmark::State& state, const std::string& name, Work work) {
     int read = kArchivePictures;
     for (auto _ : state) {
         if (read == kArchivePictures) {
             state.PauseTiming();
-            vm::openTextureArchive(path);
+            vm::openTextureArchive(name);
             read = 0;
             state.ResumeTiming();
         }
@@ -66,7 +71,7 @@ void everyPictureOfArchive(benchmark::State& state, const std::string& path, Wor
         ++read;
     }
     vm::closeTextureArchive();
-    std::filesystem::remove(path);
+    std::filesystem::remove(scratchFile(name));
 }
 
 void BM_ReadTeacherPicture(benchmark::State& state) {
@@ -97,14 +102,18 @@ void BM_LoadInstrumentSample(benchmark::State& state) {
         return;
     }
     // An instrument note of two seconds, mono, like the flute and voice samples.
-    std::string path = scratchFile("fluteA4.ogg");
+    const std::string name = scratchName("fluteA4.ogg");
+    const std::string path = scratchFile(name);
     std::vector<uint8_t> ogg =
         testing_support::encodeOgg(testing_support::sineFrames(88200, 1, 44100), 1, 44100);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(ogg.data()),
                                                 static_cast<std::streamsize>(ogg.size()));
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    for (auto _ : state) benchmark::DoNotOptimize(vm::loadOggSound(path, buffer));
+    for (auto _ : state) {
+        vm::loadOggSound(name, buffer);
+        benchmark::DoNotOptimize(buffer);
+    }
     alDeleteBuffers(1, &buffer);
     std::filesystem::remove(path);
 }

@@ -11,6 +11,7 @@
 #include "music/midi_render.h"
 #include "music/midi_test_file.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/midi_synth.h"
 
 namespace {
@@ -64,12 +65,15 @@ void renderAccompaniment(benchmark::State& state) {
         state.SkipWithError("the synthesizer or its sound font is missing");
         return;
     }
+    // The temporary folder stands in for the data folder, below which the
+    // renderer names its files.
+    vm::dataFolder = std::filesystem::temp_directory_path().string() + "/";
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmaroc-bench-midi-render";
     std::filesystem::create_directories(folder);
-    const std::string input = (folder / "Accompaniment.mid").string();
-    const std::string output = (folder / "Accompaniment.aif").string();
-    vm::writeFileAtomically(input, accompaniment());
-    for (auto _ : state) vm::exportWithQuickTime(input, output, nullptr);
+    vm::writeFileAtomically((folder / "Accompaniment.mid").string(), accompaniment());
+    for (auto _ : state)
+        vm::exportWithQuickTime("velmaroc-bench-midi-render/Accompaniment.mid",
+                                "velmaroc-bench-midi-render/Accompaniment.aif", nullptr);
     state.counters["realtime"] =
         benchmark::Counter(kSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     std::filesystem::remove_all(folder);

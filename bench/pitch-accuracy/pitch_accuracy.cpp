@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_input/block_analysis.h"
 #include "audio_input/pitch_analysis.h"
 #include "test_signals.h"
 
@@ -48,14 +49,10 @@ void runOurs(const pitch_bench::TestSignal& s, Tally& tally) {
     std::copy(s.samples.begin(), s.samples.end(), vm::recordingBuffer.begin());
     double period = 0.0;
     for (int k = 0; k < kWindowsPerSignal; ++k) {
-        int32_t level = 0, peak = 0;
-        int16_t offset = 0;
-        double absoluteSum = 0.0, frequency = 0.0;
         const auto t0 = Clock::now();
-        vm::smoothAndMeasure(k * kHop, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
-        vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, period);
+        const vm::PitchReading reading = vm::analyseWindow(k * kHop, period);
         tally.seconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        tally.add(frequency >= 10.0 ? frequency : 0.0, pitch_bench::windowReference(s, k * kHop, kWindow));
+        tally.add(reading.hasPitch() ? reading.frequency : 0.0, pitch_bench::windowReference(s, k * kHop, kWindow));
     }
 }
 

@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fenv.h>
 
@@ -101,10 +100,6 @@ void openPlaybackDevice() {
     if (!device) return;
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (context) alcMakeContextCurrent(context);
-}
-
-void copyMemory(void* destination, const void* source, int length) {
-    if (length > 0) std::memmove(destination, source, static_cast<std::size_t>(length));
 }
 
 void runMainProgram(int argc, char** argv) {

@@ -11,8 +11,4 @@ namespace vm {
 // missing playback device is no error here: sound output just stays silent.
 void openPlaybackDevice();
 
-// copyMemory(destination, source, length): overlapping regions are handled
-// like a memory move.
-void copyMemory(void* destination, const void* source, int length);
-
 }  // namespace vm

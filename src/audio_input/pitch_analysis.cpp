@@ -57,8 +57,7 @@ int32_t votesOf(int32_t spacing) { return spacingVotes[static_cast<std::size_t>(
 
 void clearRecordingHead() { std::fill(recordingBuffer.begin(), recordingBuffer.begin() + kRecordingHeadSize, 0); }
 
-void smoothAndMeasure(int32_t start, int16_t* smoothed, int32_t& level, int32_t& peakPosition, int16_t& offset,
-                      double& absoluteSum) {
+WindowMeasure smoothAndMeasure(int32_t start, int16_t* smoothed) {
     const int16_t* x = recordingBuffer.data() + start;
     const int32_t last = kAnalysisWindowSize - 1;
 
@@ -85,25 +84,27 @@ void smoothAndMeasure(int32_t start, int16_t* smoothed, int32_t& level, int32_t&
             minimumIndex = i;
         }
     }
-    absoluteSum = absolute;
+    WindowMeasure window;
+    window.absoluteSum = absolute;
 
     int32_t centring = 0;
     if (!(maximum == 32767 && minimum == -32768)) centring = -(maximum + minimum) / 2;
     if (centring >= 0 && maximum + centring > 32767) centring = 32767 - maximum;
     if (centring < 0 && minimum + centring < -32768) centring = -32768 - minimum;
-    offset = static_cast<int16_t>(centring);
+    window.offset = static_cast<int16_t>(centring);
 
     // The level is the dominant peak's distance from the centre line. For the
     // minimum that is |minimum + offset|: adding the offset to |minimum| would
     // count the centring twice and, for a wave whose negative half is the
     // larger one, report up to twice its real loudness.
     if (std::abs(maximum) > std::abs(minimum)) {
-        level = std::abs(maximum) + centring;
-        peakPosition = maximumIndex;
+        window.level = std::abs(maximum) + centring;
+        window.peakPosition = maximumIndex;
     } else {
-        level = std::min(std::abs(minimum + centring), 32767);
-        peakPosition = minimumIndex;
+        window.level = std::min(std::abs(minimum + centring), 32767);
+        window.peakPosition = minimumIndex;
     }
+    return window;
 }
 
 void voteSpacings() {
@@ -202,29 +203,23 @@ int32_t requiredRunLength(int32_t period) {
     return 10;
 }
 
-void detectPitch(const int16_t* smoothed, double& frequency, double absoluteSum, int32_t level,
-                 int32_t& peakPosition, int16_t offset, double& period) {
+double detectPitch(const int16_t* smoothed, WindowMeasure& window, double& period) {
     if (analysisRunning) stopProgram(0, 3754);
     analysisRunning = true;
     AnalysisGuardRelease release;
 
     std::fill(periodMarks.begin(), periodMarks.begin() + 2000, 0);
-    if (level < kLoudEnoughLevel) {
-        frequency = PitchCode::tooSoft;
-        return;
-    }
-    for (int32_t i = 0; i < kAnalysisWindowSize; ++i) offsetWindow[static_cast<std::size_t>(i)] = smoothed[i] + offset;
+    const int32_t level = window.level;
+    if (level < kLoudEnoughLevel) return PitchCode::tooSoft;
+    for (int32_t i = 0; i < kAnalysisWindowSize; ++i)
+        offsetWindow[static_cast<std::size_t>(i)] = smoothed[i] + window.offset;
     collectWaveEvents(offsetWindow.data(), level);
-    peakPosition -= 2048;
-    if (absoluteSum <= kQuietAbsoluteSum) {
-        frequency = PitchCode::quietWindow;
+    window.peakPosition -= 2048;
+    if (window.absoluteSum <= kQuietAbsoluteSum) {
         period = 0.0;
-        return;
+        return PitchCode::quietWindow;
     }
-    if (waveMaxima.count < 2 || risingCrossings.count < 2) {
-        frequency = PitchCode::tooFewEvents;
-        return;
-    }
+    if (waveMaxima.count < 2 || risingCrossings.count < 2) return PitchCode::tooFewEvents;
     mergeWaveEvents(offsetWindow.data());
     voteSpacings();
     const int32_t p = chooseCandidatePeriod(period);
@@ -232,11 +227,10 @@ void detectPitch(const int16_t* smoothed, double& frequency, double absoluteSum,
     const PeriodRun run = longestPeriodRun(p, level);
     if (run.length >= requiredRunLength(p)) {
         period = run.spacingSum / run.length;
-        frequency = 44100.0 / period;
-    } else {
-        period = 0.0;
-        frequency = PitchCode::noStablePeriod;
+        return 44100.0 / period;
     }
+    period = 0.0;
+    return PitchCode::noStablePeriod;
 }
 
 }  // namespace vm

@@ -36,20 +36,25 @@ inline constexpr int32_t kSpacingVoteBins = 843;  // spacings -5 .. 837
 // Sets samples 0..8191 of recordingBuffer to 0.
 void clearRecordingHead();
 
-// Smooths recordingBuffer[start .. start + 4095] into smoothed (4096 samples)
-// and measures the raw window: its level (peak after centring, 0..32767), the
-// window index of that peak, the centring offset and the sum of the absolute
-// sample values. start must lie within 0 .. kRecordingBufferSize - 4096.
-void smoothAndMeasure(int32_t start, int16_t* smoothed, int32_t& level, int32_t& peakPosition, int16_t& offset,
-                      double& absoluteSum);
+// What smoothAndMeasure finds in a raw window; detectPitch reads it back.
+struct WindowMeasure {
+    int32_t level = 0;         // peak after centring, 0..32767
+    int32_t peakPosition = 0;  // window index of that peak (detectPitch makes it relative to the newest block)
+    int16_t offset = 0;        // the correction that centres the window between its extremes
+    double absoluteSum = 0.0;  // sum of the absolute sample values
+};
 
-// Period detection on a window measured by smoothAndMeasure. frequency gets
-// hertz or a PitchCode; peakPosition is made relative to the newest block
+// Smooths recordingBuffer[start .. start + 4095] into smoothed (4096 samples)
+// and measures the raw window. start must lie within 0 .. kRecordingBufferSize
+// - 4096.
+WindowMeasure smoothAndMeasure(int32_t start, int16_t* smoothed);
+
+// Period detection on a window measured by smoothAndMeasure: hertz or a
+// PitchCode. The window's peak position is made relative to the newest block
 // (minus 2048) once the window is loud enough; period is the caller's
 // continuity between blocks (0 at the start of a take), read and rewritten.
 // Not reentrant: a nested call stops the program (3754).
-void detectPitch(const int16_t* smoothed, double& frequency, double absoluteSum, int32_t level,
-                 int32_t& peakPosition, int16_t offset, double& period);
+double detectPitch(const int16_t* smoothed, WindowMeasure& window, double& period);
 
 // ---- Inner steps, exposed for tests and the scope display -----------------
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/stop.h"
-#include "media/media_path.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
@@ -14,9 +13,9 @@ namespace vm {
 
 namespace {
 
-bool fileOpens(const std::string& path) {
-    const std::string file = resolveMediaPath(path);
-    if (file.empty()) return false;
+bool fileOpens(const std::string& name) {
+    if (name.empty()) return false;
+    const std::string file = resolvePath(name);
     std::FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) return false;
     std::fclose(f);
@@ -25,9 +24,7 @@ bool fileOpens(const std::string& path) {
 
 }  // namespace
 
-std::string pictureSetPath(const LessonPictureSet& set) {
-    return dataFolder + "images.prod/" + std::string(set.archive);
-}
+std::string pictureSetPath(const LessonPictureSet& set) { return "images.prod/" + std::string(set.archive); }
 
 void openPictureSet(const LessonPictureSet& set) { openTextureArchive(pictureSetPath(set)); }
 
@@ -69,7 +66,7 @@ void createNarrationBuffers(NarrationMedia& media, int32_t stopNumber) {
     if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
     media.created = true;
     for (std::size_t k = 1; k <= media.clips.size(); ++k)
-        media.paths[k] = dataFolder + "Sounds/" + std::string(media.clips[k - 1].fileName);
+        media.paths[k] = "Sounds/" + std::string(media.clips[k - 1].fileName);
 }
 
 void loadNarrationRange(NarrationMedia& media, int32_t first, int32_t last, int32_t oggStop, int32_t wavStop) {

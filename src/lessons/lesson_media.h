@@ -34,7 +34,7 @@ struct LessonPictureSet {
     bool loaded = false;
 };
 
-// The archive's path: dataFolder + "images.prod/" + its name.
+// The archive's name below the data folder: "images.prod/" + its name.
 std::string pictureSetPath(const LessonPictureSet& set);
 
 // Step by step, for loaders spread over frames: open the set's archive,
@@ -61,8 +61,8 @@ struct NarrationMedia {
     bool created = false;
 };
 
-// Generates every buffer in one call and fills the paths
-// (dataFolder + "Sounds/" + the clip's file). An OpenAL error stops with
+// Generates every buffer in one call and fills the paths, names below the data
+// folder ("Sounds/" + the clip's file). An OpenAL error stops with
 // stopNumber.
 void createNarrationBuffers(NarrationMedia& media, int32_t stopNumber);
 // Decodes clips first..last into their buffers. A clip whose file cannot be

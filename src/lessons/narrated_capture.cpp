@@ -5,7 +5,6 @@
 
 #include "audio_input/capture.h"
 #include "audio_input/frequency_height.h"
-#include "audio_input/pitch_analysis.h"
 #include "core/program_state.h"
 
 namespace vm {
@@ -59,29 +58,14 @@ int32_t examinedBlocks(int32_t lastBlock) { return std::min(lastBlock, kStableRu
 }  // namespace
 
 void beginNarratedTake(NarratedTake& take) {
-    clearRecordingHead();
+    beginPitchTake(take);
     std::fill(take.blockFrequency.begin(), take.blockFrequency.begin() + kClearedFrequencies, 0.0);
-    take.recordPosition = kTakeStartPosition;
-    take.analysisStart = 0;
     take.blockAbsSum = 0;
-    take.period = 0;
     take.takeBlockIndex = -1;
     consumedSampleCount = 0;
 }
 
 void pollCaptureBlock() { readCaptureBlock(); }
-
-void captureTakeBlock(NarratedTake& take) {
-    readCaptureBlock();
-    const int32_t position = take.recordPosition;
-    std::copy_n(captureBlock.begin(), kCaptureBlockSize, recordingBuffer.begin() + position);
-    if (position < kLastRecordPosition) {
-        take.recordPosition = position + kCaptureBlockSize;
-    } else {
-        std::copy_n(captureBlock.begin(), kCaptureBlockSize, recordingBuffer.begin());
-        take.recordPosition = kTakeStartPosition;
-    }
-}
 
 int32_t blockAmplitudeOf(double absoluteSum, double frequency) {
     const auto amplitude = static_cast<int32_t>(std::nearbyint(absoluteSum * kAmplitudeScale));
@@ -93,27 +77,20 @@ int32_t blockTimeOf(int32_t consumedSamples) {
 }
 
 double analyseCaptureBlock(NarratedTake& take) {
-    int32_t level = 0, peakOffset = 0;
-    int16_t offset = 0;
-    double absoluteSum = 0, frequency = 0;
-    const int32_t windowStart = std::clamp(take.analysisStart, 0, kRecordingBufferSize - 2 * kCaptureBlockSize);
-    smoothAndMeasure(windowStart, analysisBuffer.data(), level, peakOffset, offset, absoluteSum);
-    take.blockAbsSum = absoluteSum;
-    detectPitch(analysisBuffer.data(), frequency, absoluteSum, level, peakOffset, offset, take.period);
+    const PitchReading reading = analyseTakeWindow(take);
+    take.blockAbsSum = reading.absoluteSum;
     consumedSampleCount += kCaptureBlockSize;
-    // The next window starts with the block just analysed; after the
-    // recording's restart that block lies in the head.
-    take.analysisStart = take.recordPosition - kCaptureBlockSize;
 
+    const double frequency = reading.frequency;
     const auto i = static_cast<std::size_t>(heldBlock(take.takeBlockIndex));
     take.blockFrequency[i] = frequency;
     take.blockPitchHeight[i] = frequencyToHeight(frequency);
-    take.blockAmplitude[i] = blockAmplitudeOf(absoluteSum, frequency);
+    take.blockAmplitude[i] = blockAmplitudeOf(reading.absoluteSum, frequency);
     take.blockTimeMs[i] = blockTimeOf(consumedSampleCount);
-    take.blockPeakLevel[i] = level;
-    take.blockPeakOffset[i] = peakOffset;
+    take.blockPeakLevel[i] = reading.level;
+    take.blockPeakOffset[i] = reading.peakPosition;
     take.blockNoteX[i] = take.noteX;
-    if (take.scoreBlock) take.scoreBlock(consumedSampleCount, level, peakOffset);
+    if (take.scoreBlock) take.scoreBlock(consumedSampleCount, reading.level, reading.peakPosition);
     return frequency;
 }
 

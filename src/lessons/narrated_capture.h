@@ -5,36 +5,33 @@
 // arrays. Lesson 1 then looks for a steady hummed pitch in those arrays and
 // compares two hummed notes.
 //
-// The block reads go through readCaptureBlock, the capture reader with a
-// time-out: a microphone that stops delivering ends the take quietly instead
-// of holding the lesson.
+// The blocks go through the program's one door from the microphone to a
+// pitch (audio_input/block_analysis.h), whose reads time out: a microphone
+// that stops delivering ends the take quietly instead of holding the lesson.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "audio_input/block_analysis.h"
+#include "song/engine/song_clock.h"
+
 namespace vm {
 
-inline constexpr int32_t kTakeBlockCapacity = 6464;
-inline constexpr int32_t kLastTakeBlock = 6459;          // the block index is held here
-inline constexpr int32_t kTakeStartPosition = 2048;      // the first block's place in the recording
-inline constexpr int32_t kLastRecordPosition = 13225904; // a block written here is the last before the restart
+// The take's block room and its last block (kTakeBlockCapacity,
+// kLastTakeBlock) are the song clock's: the block index is held at the last.
 inline constexpr int32_t kStableRunTableSize = 961;      // so the last block examined is at most 960
 inline constexpr double kAmplitudeScale = 7.62939453125e-08;  // the window's mean |sample| / 3200
 
-// A frequency below this is the analysis's "no pitch" code.
-inline constexpr double kNoPitchBelowHz = 10.0;
 // Lesson 1 counts a block as pitched above these.
 inline constexpr double kRunPitchFloorHz = 50.0;
 inline constexpr double kComparePitchFloorHz = 55.0;
 
-// One lesson's take: where blocks go in the recording, the analysis window,
-// and the per-block results. Start values as a take begins.
-struct NarratedTake {
-    int32_t recordPosition = kTakeStartPosition;  // where the next block is written
-    int32_t analysisStart = 0;                    // the next analysis window's start
+// One lesson's take: where blocks go in the recording, the analysis window
+// and the detector's period (the PitchTake), and the per-block results. Start
+// values as a take begins.
+struct NarratedTake : PitchTake {
     double blockAbsSum = 0;                       // sum of |sample| over the last window
-    double period = 0;                            // the pitch detector's continuity between blocks
     int32_t takeBlockIndex = -1;                  // the current block; -1 before the first
     int32_t noteX = 0;                            // x of the melody note current at the block
     std::array<double, kTakeBlockCapacity> blockFrequency{};
@@ -57,11 +54,11 @@ void beginNarratedTake(NarratedTake& take);
 // The next block into captureBlock, nothing recorded.
 void pollCaptureBlock();
 
-// The next block, appended to the recording at recordPosition. The position
-// grows by 2048 until a block has been written at 13,225,904; then the
-// recording starts again at 2048, with that last block copied to the head so
-// that the next window still holds the previous block and the newest one.
-void captureTakeBlock(NarratedTake& take);
+// The next block is appended to the take by captureTakeBlock
+// (audio_input/block_analysis.h): the position grows by 2048 until a block
+// has been written at 13,225,904; then the recording starts again at 2048,
+// with that last block copied to the head so that the next window still holds
+// the previous block and the newest one.
 
 // Measures the window from analysisStart (4096 samples: the previous block
 // and the newest), stores the block's results at takeBlockIndex (held within

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "platform/paths.h"
 #include "core/stop.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
@@ -25,23 +24,22 @@ struct DecodeStep {
     int32_t step;
     int32_t first;
     int32_t last;
-    int32_t stopNumber;
     bool wav;
 };
 
 constexpr DecodeStep kDecodeSteps[] = {
-    {322, 1, 6, 5503, false},      {323, 7, 12, 5504, false},     {324, 13, 18, 5505, false},
-    {325, 19, 24, 5506, false},    {326, 25, 30, 5507, false},    {327, 31, 36, 5508, false},
-    {328, 37, 42, 5509, false},    {329, 43, 61, 5510, false},    {330, 62, 67, 5511, false},
-    {331, 68, 73, 5512, false},    {332, 74, 79, 5513, false},    {333, 80, 85, 5514, false},
-    {334, 86, 91, 5515, false},    {335, 92, 97, 5516, false},    {336, 98, 103, 5517, false},
-    {337, 104, 110, 5518, false},  {338, 111, 116, 5519, false},  {339, 117, 122, 5520, false},
-    {340, 123, 128, 5521, false},  {341, 129, 134, 5522, false},  {342, 135, 140, 5523, false},
-    {343, 141, 146, 5524, false},  {344, 147, 152, 5525, false},  {345, 153, 159, 5526, false},
-    {346, 160, 169, 5527, false},  {347, 170, 179, 5528, false},  {348, 180, 184, 5529, false},
-    {349, 185, 194, 5530, false},  {350, 195, 204, 5531, false},  {351, 205, 214, 5532, false},
-    {352, 215, 219, 5533, false},  {353, 220, 247, 5534, true},   {354, 248, 253, 5535, false},
-    {355, 258, 278, 5536, false},  {356, 279, 279, 5536, true},
+    {322, 1, 6, false},      {323, 7, 12, false},     {324, 13, 18, false},
+    {325, 19, 24, false},    {326, 25, 30, false},    {327, 31, 36, false},
+    {328, 37, 42, false},    {329, 43, 61, false},    {330, 62, 67, false},
+    {331, 68, 73, false},    {332, 74, 79, false},    {333, 80, 85, false},
+    {334, 86, 91, false},    {335, 92, 97, false},    {336, 98, 103, false},
+    {337, 104, 110, false},  {338, 111, 116, false},  {339, 117, 122, false},
+    {340, 123, 128, false},  {341, 129, 134, false},  {342, 135, 140, false},
+    {343, 141, 146, false},  {344, 147, 152, false},  {345, 153, 159, false},
+    {346, 160, 169, false},  {347, 170, 179, false},  {348, 180, 184, false},
+    {349, 185, 194, false},  {350, 195, 204, false},  {351, 205, 214, false},
+    {352, 215, 219, false},  {353, 220, 247, true},   {354, 248, 253, false},
+    {355, 258, 278, false},  {356, 279, 279, true},
 };
 
 constexpr std::string_view kClickNames[] = {"CountNumClick", "CountEeClick",   "CountAndClick",
@@ -98,7 +96,7 @@ template <std::size_t N>
 void runPictureStep(std::string_view setName, int32_t openStep, int32_t closeStep, std::span<const PictureRun> runs,
                     std::array<GLuint, N>& textures, int32_t step) {
     if (step == openStep) {
-        openTextureArchive(dataFolder + "images.prod/" + std::string(setName));
+        openTextureArchive("images.prod/" + std::string(setName));
     } else if (step == closeStep) {
         closeTextureArchive();
     } else {
@@ -147,7 +145,7 @@ void loadSampleTables(int32_t step) {
         return;
     }
     if (step == 321) {
-        for (int32_t i = 1; i < kSoundTableSize; ++i) soundPaths[static_cast<std::size_t>(i)] = dataFolder + soundFileName(i);
+        for (int32_t i = 1; i < kSoundTableSize; ++i) soundPaths[static_cast<std::size_t>(i)] = soundFileName(i);
         return;
     }
     if (step == 357) {
@@ -160,8 +158,8 @@ void loadSampleTables(int32_t step) {
     for (int32_t i = decode.first; i <= decode.last; ++i) {
         const std::string& path = soundPaths[static_cast<std::size_t>(i)];
         ALuint buffer = soundTable[static_cast<std::size_t>(i)];
-        bool loaded = decode.wav ? loadWavSound(path, buffer) : loadOggSound(path, buffer);
-        if (!loaded) stopProgram(0, decode.stopNumber);
+        if (decode.wav) loadWavSound(path, buffer);
+        else loadOggSound(path, buffer);
     }
 }
 

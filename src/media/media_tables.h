@@ -42,7 +42,7 @@ inline constexpr int32_t kLessonMediaSource = 5;  // stopped when a narrated les
 inline constexpr int32_t kClickSource = 6;
 inline constexpr int32_t kFirstVoiceSource = 8;  // the four exercise voices 8..11
 
-extern std::array<std::string, kSoundTableSize> soundPaths;  // dataFolder + name; entry 0 empty
+extern std::array<std::string, kSoundTableSize> soundPaths;  // names below the data folder; entry 0 empty
 extern std::array<ALuint, kSoundTableSize> soundTable;
 extern std::array<ALuint, kSoundSourceCount> soundSources;
 extern std::array<ALuint, 4> voiceToneBuffers;

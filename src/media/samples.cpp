@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "core/stop.h"
-#include "media/media_path.h"
+#include "platform/paths.h"
 
 namespace vm {
 
@@ -117,7 +117,7 @@ const ov_callbacks oggStreamCallbacks{readStream, seekStream, closeStream, tellS
 
 // ---- Decoding -----------------------------------------------------------
 
-bool loadWavSound(const std::string& path, ALuint buffer) {
+void loadWavSound(const std::string& name, ALuint buffer) {
     // The WAV loader refuses to work before it is initialised; the program's
     // own OpenAL context stays the current one.
     static bool loaderReady = false;
@@ -126,7 +126,7 @@ bool loadWavSound(const std::string& path, ALuint buffer) {
     ALsizei size = 0;
     ALfloat frequency = 0;
     void* data = nullptr;
-    if (loaderReady) data = alutLoadMemoryFromFile(resolveMediaPath(path).c_str(), &format, &size, &frequency);
+    if (loaderReady) data = alutLoadMemoryFromFile(resolvePath(name).c_str(), &format, &size, &frequency);
     if (!data) stopProgram(0, 4001);
     if (alGetError() != AL_NO_ERROR) {
         std::free(data);
@@ -143,13 +143,13 @@ bool loadWavSound(const std::string& path, ALuint buffer) {
     std::free(data);
     if (bufferError != AL_NO_ERROR) stopProgram(0, 4002);
     checkAl(4003);
-    return true;
 }
 
-void decodeOggFile(const std::string& path, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
+void decodeOggFile(const std::string& name, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
                    ALenum& format) {
-    std::string file = resolveMediaPath(path);
-    std::FILE* stream = file.size() <= 2047 ? std::fopen(file.c_str(), "rb") : nullptr;
+    // An empty name names no file (not the data folder itself).
+    std::string file = name.empty() ? std::string() : resolvePath(name);
+    std::FILE* stream = !file.empty() && file.size() <= 2047 ? std::fopen(file.c_str(), "rb") : nullptr;
     if (!stream) stopProgram(0, 4004);
     OggVorbis_File decoder;
     if (ov_open_callbacks(stream, &decoder, nullptr, 0, oggStreamCallbacks) != 0) {
@@ -181,32 +181,30 @@ void decodeOggFile(const std::string& path, std::span<uint8_t> destination, int3
     ov_clear(&decoder);
 }
 
-void decodeOggSound(const std::string& path, int32_t& size, int32_t& frequency, ALenum& format) {
-    decodeOggFile(path, std::span<uint8_t>(soundDecodeBuffer, kSoundDecodeBufferSize), size, frequency, format);
+void decodeOggSound(const std::string& name, int32_t& size, int32_t& frequency, ALenum& format) {
+    decodeOggFile(name, std::span<uint8_t>(soundDecodeBuffer, kSoundDecodeBufferSize), size, frequency, format);
 }
 
-bool loadOggSound(const std::string& path, ALuint buffer) {
+void loadOggSound(const std::string& name, ALuint buffer) {
     int32_t size = 0;
     int32_t frequency = 0;
     ALenum format = 0;
-    decodeOggSound(path, size, frequency, format);
+    decodeOggSound(name, size, frequency, format);
     checkAl(4009);
     alBufferData(buffer, format, soundDecodeBuffer, size, frequency);
     checkAl(4010);
-    return true;
 }
 
 // ---- Tones --------------------------------------------------------------
 
-bool makeSineTone(ALuint source, int32_t lengthMs, ALuint buffer, double frequency) {
+void makeSineTone(ALuint source, int32_t lengthMs, ALuint buffer, double frequency) {
     releaseSourceBuffer(source, 4011, 4012);
     int32_t count = 0;
     appendLoopableTone(count, lengthMs, frequency);
     fillMonoBuffer(buffer, count, 4013);
-    return true;
 }
 
-bool makeTwoToneSound(ALuint source, int32_t length1Ms, int32_t length2Ms, double frequency1, double frequency2,
+void makeTwoToneSound(ALuint source, int32_t length1Ms, int32_t length2Ms, double frequency1, double frequency2,
                       int32_t pauseMs, ALuint buffer) {
     releaseSourceBuffer(source, 4014, 4015);
     int32_t count = 0;
@@ -217,7 +215,6 @@ bool makeTwoToneSound(ALuint source, int32_t length1Ms, int32_t length2Ms, doubl
     }
     appendLoopableTone(count, length2Ms, frequency2);
     fillMonoBuffer(buffer, count, 4016);
-    return true;
 }
 
 // ---- Sources ------------------------------------------------------------

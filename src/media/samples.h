@@ -24,36 +24,36 @@ extern uint8_t soundDecodeBuffer[kSoundDecodeBufferSize];
 // Read, seek, close and tell over a read-only std::FILE*, for the Ogg decoder.
 extern const ov_callbacks oggStreamCallbacks;
 
-// Paths are full paths (the data folder plus a relative name such as
-// "Sounds/fluteC2.ogg"); below the data folder letter case does not matter.
+// Sound files are named below the data folder ("Sounds/fluteC2.ogg"), where
+// letter case does not matter.
 
 // RIFF WAV (PCM, 8 or 16 bit, mono or stereo) into buffer. A file that cannot
 // be read stops with 4001, OpenAL errors (a rate field no buffer takes too)
-// with 4001..4003. Returns true.
-bool loadWavSound(const std::string& path, ALuint buffer);
+// with 4001..4003.
+void loadWavSound(const std::string& name, ALuint buffer);
 
 // Ogg Vorbis into buffer, at the file's rate, AL_FORMAT_MONO16 for one channel
 // and AL_FORMAT_STEREO16 otherwise. Stops 4004..4007 while decoding, 4009 and
-// 4010 for OpenAL errors. Returns true.
-bool loadOggSound(const std::string& path, ALuint buffer);
+// 4010 for OpenAL errors.
+void loadOggSound(const std::string& name, ALuint buffer);
 
 // Decodes the whole file into destination as little-endian signed 16-bit
 // samples. Stops: 4004 (cannot open), 4005 (not Ogg Vorbis), 4006 (damaged
 // in the middle), 4007 (more than destination holds).
-void decodeOggFile(const std::string& path, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
+void decodeOggFile(const std::string& name, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
                    ALenum& format);
 // decodeOggFile into soundDecodeBuffer.
-void decodeOggSound(const std::string& path, int32_t& size, int32_t& frequency, ALenum& format);
+void decodeOggSound(const std::string& name, int32_t& size, int32_t& frequency, ALenum& format);
 
 // A sine tone at 44,100 Hz, 16-bit mono, amplitude 28,000, of at least
 // lengthMs, ending with the last negative sample before an upward zero
 // crossing so that it loops without a click. Stops source and detaches its
-// buffer first, so that buffer may be refilled. Stops 4011..4013. Returns true.
-bool makeSineTone(ALuint source, int32_t lengthMs, ALuint buffer, double frequency);
+// buffer first, so that buffer may be refilled. Stops 4011..4013.
+void makeSineTone(ALuint source, int32_t lengthMs, ALuint buffer, double frequency);
 
 // Two such tones, the second starting again at phase 0, with pauseMs of
-// silence between them (none for 0). Stops 4014..4016. Returns true.
-bool makeTwoToneSound(ALuint source, int32_t length1Ms, int32_t length2Ms, double frequency1, double frequency2,
+// silence between them (none for 0). Stops 4014..4016.
+void makeTwoToneSound(ALuint source, int32_t length1Ms, int32_t length2Ms, double frequency1, double frequency2,
                       int32_t pauseMs, ALuint buffer);
 
 // No buffer, pitch 1, gain 0.75, position and velocity 0, no looping (4017..4022).

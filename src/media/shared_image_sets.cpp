@@ -1,6 +1,5 @@
 #include "media/shared_image_sets.h"
 
-#include "platform/paths.h"
 #include "media/texture_archive.h"
 
 namespace vm {
@@ -33,7 +32,7 @@ void deleteTextures(std::array<GLuint, N>& textures) {
 bool loadNoteButtonImages(int32_t step) {
     if (noteButtonImagesLoaded) return true;
     if (step == 0) {
-        openTextureArchive(dataFolder + "images.prod/Images36");
+        openTextureArchive("images.prod/Images36");
     } else if (step >= 1 && step <= 49) {
         noteButtonTextures[static_cast<std::size_t>(step - 1)] = loadKeyFace();
     } else if (step >= 50 && step <= 98) {
@@ -61,7 +60,7 @@ void freeNoteButtonImages() {
 bool loadIntervalButtonImages(int32_t step) {
     if (intervalButtonImagesLoaded) return true;
     if (step == 0) {
-        openTextureArchive(dataFolder + "images.prod/Images39");
+        openTextureArchive("images.prod/Images39");
     } else if (step >= 1 && step <= 49) {
         intervalButtonTextures[static_cast<std::size_t>(step - 1)] = loadKeyFace();
     } else if (step >= 50 && step <= 98) {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/stop.h"
-#include "media/media_path.h"
+#include "platform/paths.h"
 #include "platform/files.h"
 
 namespace vm {
@@ -112,9 +112,9 @@ GLuint makeMipmappedTexture(const uint8_t* rgba, int32_t width, int32_t height, 
 
 }  // namespace
 
-void openTextureArchive(const std::string& path) {
+void openTextureArchive(const std::string& name) {
     closeTextureArchive();
-    std::string file = resolveMediaPath(path);
+    std::string file = name.empty() ? std::string() : resolvePath(name);
     archiveFullPath = file;
     archiveDataFile = dataFileInUseFullPath() == file ? dataFileInUse() : std::string();
     if (file.empty() || file.size() >= PATH_MAX || file.find('\0') != std::string::npos) stopProgram(0, 4252);

@@ -24,11 +24,11 @@ inline constexpr int32_t kArchiveBlockSize = 32768;
 inline constexpr int32_t kArchivePictureBufferSize = 8000000;
 inline constexpr char kArchiveMagic[] = "MIRBAT";
 
-// Opens the archive for reading and checks its magic; the first picture
-// starts right after it. Only one archive is open at a time: opening another
+// Opens the archive (a name below the data folder) for reading and checks its
+// magic; the first picture starts right after it. Only one archive is open at a time: opening another
 // one gives up the first. Stops: 4252 (unusable path), 4253 (cannot open),
 // 4254 (first block unreadable), 4261..4266 (magic byte 1..6 wrong).
-void openTextureArchive(const std::string& path);
+void openTextureArchive(const std::string& name);
 
 // The next picture of the open archive as a new mipmapped 2D texture; wraps
 // (GL_REPEAT) when repeat is 1, else clamps. The fourth argument has no effect.

@@ -1,13 +1,23 @@
+// Contents:
+//   The reading in progress and its scanner
+//   Beams and arcs
+//   Notes, chord symbols and bar lines
+//   Header fields and lyrics
+//   Lines
+//   Key names
+//   Reading a song: from bytes, from a file, into the song tables
 #include "music/abc_reader.h"
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "core/utilities.h"
 #include "music/chord_codes.h"
+#include "music/key_spelling.h"
 #include "music/song_timing.h"
 #include "music/transposition.h"
 #include "platform/files.h"
@@ -32,6 +42,8 @@ constexpr int32_t kLineLength = 1000;
 constexpr int64_t kDigitLimit = 1000000;
 
 enum Tessitura : int32_t { lowVoice = 1, mediumVoice = 2, highVoice = 3 };
+
+// ---- The reading in progress and its scanner ----
 
 // The reading in progress.
 struct AbcReading {
@@ -89,6 +101,8 @@ int32_t readAbcDigits() {
 
 LoadedNote& noteAt(int32_t index) { return reading.notes[index]; }
 LoadedNote& slot() { return noteAt(reading.count); }
+
+// ---- Beams and arcs ----
 
 // The beam group that ends at note e: its first note, last note and the note
 // the beam hangs from.
@@ -167,6 +181,8 @@ bool closeArc(int32_t e) {
     noteAt(e).arcLevel -= 1;
     return true;
 }
+
+// ---- Notes, chord symbols and bar lines ----
 
 // Staff step of a written letter (A = 0 .. G = 6) in octave o.
 int32_t spelledStepOf(int32_t letterIndex, int32_t octave) {
@@ -387,6 +403,8 @@ void parseAbcBody() {
     }
 }
 
+// ---- Header fields and lyrics ----
+
 std::string restOfLine() {
     std::string text(reading.line.data() + reading.position,
                      reading.position < reading.lineLength ? reading.lineLength - reading.position : 0);
@@ -528,10 +546,12 @@ void parseAbcHeader() {
     while (reading.position < reading.lineLength) parseAbcBody();
 }
 
+// ---- Lines ----
+
 // Splits the file into logical lines (LF or CR LF; a line ending in a backslash
 // goes on in the next one, the backslash standing for a line feed) and hands
 // each one over.
-void readLines(const std::vector<uint8_t>& bytes) {
+void readLines(std::span<const uint8_t> bytes) {
     std::size_t at = 0;
     const std::size_t size = bytes.size();
     while (at < size) {
@@ -567,57 +587,41 @@ struct ChordModeScope {
 
 }  // namespace
 
+// ---- Key names ----
+
 int32_t abcKeySignature(std::string_view keyText) {
-    struct KeyRow {
-        std::string_view major;
-        std::string_view minor;
-        int32_t sharps;  // letters F C G D A E B in this order, or
-        int32_t flats;   // letters B E A D G C F in this order
-    };
-    static constexpr std::array<KeyRow, 15> kKeys{{
-        {"C", "Am", 0, 0},   {"D", "Bm", 2, 0},   {"Db", "Bbm", 0, 5}, {"E", "C#m", 4, 0},
-        {"Eb", "Cm", 0, 3},  {"F", "Dm", 0, 1},   {"G", "Em", 1, 0},   {"Gb", "Ebm", 0, 6},
-        {"A", "F#m", 3, 0},  {"Ab", "Fm", 0, 4},  {"B", "G#m", 5, 0},  {"Bb", "Gm", 0, 2},
-        {"C#", "A#m", 7, 0}, {"Cb", "Abm", 0, 7}, {"F#", "D#m", 6, 0},
-    }};
-    static constexpr std::string_view kSharpOrder = "FCGDAEB";
-    static constexpr std::string_view kFlatOrder = "BEADGCF";
-    for (int32_t key = 0; key < static_cast<int32_t>(kKeys.size()); ++key) {
-        const KeyRow& row = kKeys[key];
-        if (keyText != row.major && keyText != row.minor) continue;
-        abcKeyAccidentals.fill(0);
-        for (int32_t k = 0; k < row.sharps; ++k) abcKeyAccidentals[kSharpOrder[k] - 'A'] = 1;
-        for (int32_t k = 0; k < row.flats; ++k) abcKeyAccidentals[kFlatOrder[k] - 'A'] = -1;
+    for (int32_t key = 0; key < kKeySignatureCount; ++key) {
+        const KeySignatureRow& row = keySignatures[static_cast<std::size_t>(key)];
+        if (keyText != row.majorName && keyText != row.minorName) continue;
+        abcKeyAccidentals = keySignatureAccidentals(key);
         return key;
     }
     return 0;
 }
 
-bool readAbcFile(std::string_view fileName, std::span<LoadedNote> notes, int32_t capacity, int32_t& noteCount,
-                 std::span<BallPathRecord> path, int32_t ballCapacity, int32_t& pathCount, int32_t& key,
-                 int32_t& numerator, int32_t& denominator, int32_t& songTempo, int32_t& pickup,
-                 std::string& title, std::string& composer, std::string& source) {
+// ---- Reading a song: from bytes, from a file, into the song tables ----
+
+AbcSong readAbcSong(std::span<const uint8_t> text, const AbcTables& tables, AbcSong start) {
+    AbcSong song = std::move(start);
+    std::span<LoadedNote> notes = tables.notes;
     reading = AbcReading{};
     reading.notes = notes;
-    int32_t tableNotes = static_cast<int32_t>(notes.size()) - 1;  // the end entry needs one more
-    reading.noteLimit = capacity < tableNotes ? capacity : tableNotes;
-    reading.key = &key;
-    reading.numerator = &numerator;
-    reading.denominator = &denominator;
-    reading.tempo = &songTempo;
-    reading.title = &title;
-    reading.composer = &composer;
-    reading.source = &source;
+    const int32_t tableNotes = static_cast<int32_t>(notes.size()) - 1;  // the end entry needs one more
+    reading.noteLimit = tables.capacity < tableNotes ? tables.capacity : tableNotes;
+    reading.key = &song.key;
+    reading.numerator = &song.numerator;
+    reading.denominator = &song.denominator;
+    reading.tempo = &song.tempo;
+    reading.title = &song.title;
+    reading.composer = &song.composer;
+    reading.source = &song.source;
     abcKeyAccidentals.fill(0);
     for (LoadedNote& note : notes) note = LoadedNote{};
-    noteCount = 0;
+    song.noteCount = 0;
     abcBarTotal = 0;
-    denominator = 4;
+    song.denominator = 4;
 
-    if (fileName.empty()) stopProgram(0, kStopNoFileName);
-    std::optional<std::vector<uint8_t>> bytes = readWholeFile(resolvePath(fileName));
-    if (!bytes) stopProgram(0, kStopCannotOpen);
-    readLines(*bytes);
+    readLines(text);
 
     const int32_t count = reading.count;
     if (reading.tiePending && count > 0) {
@@ -631,28 +635,62 @@ bool readAbcFile(std::string_view fileName, std::span<LoadedNote> notes, int32_t
     closeOpenBeam();
     notes[count] = LoadedNote{};
     notes[count].x = notes[count - 1].x;
-    if (!meterIsUsable(numerator, denominator)) refuseMalformed();
-    if (!chordMode && songTempo < 1) refuseMalformed();
-    timeLoadedNotes(notes, count, numerator, denominator, pickup);
-    if (!chordMode) buildLoadedBallPath(notes, count, pickup, numerator, denominator, path, ballCapacity, pathCount);
-    noteCount = count;
-    return true;
+    if (!meterIsUsable(song.numerator, song.denominator)) refuseMalformed();
+    if (!chordMode && song.tempo < 1) refuseMalformed();
+    timeLoadedNotes(notes, count, song.numerator, song.denominator, song.pickup);
+    if (!chordMode)
+        buildLoadedBallPath(notes, count, song.pickup, song.numerator, song.denominator, tables.path,
+                            tables.pathCapacity, song.pathCount);
+    song.noteCount = count;
+    reading = AbcReading{};
+    return song;
 }
 
-bool readAbcChordFile(std::string_view fileName, std::span<LoadedNote> notes, int32_t capacity,
-                      int32_t& noteCount) {
+int32_t readAbcChords(std::span<const uint8_t> text, std::span<LoadedNote> notes, int32_t capacity) {
     ChordModeScope scope;
-    int32_t pathCount = 0;
-    int32_t key = 0;
-    int32_t numerator = 4;
-    int32_t denominator = 4;
-    int32_t chordTempo = 0;
-    int32_t pickup = 0;
-    std::string title;
-    std::string composer;
-    std::string source;
-    return readAbcFile(fileName, notes, capacity, noteCount, {}, 0, pathCount, key, numerator, denominator,
-                       chordTempo, pickup, title, composer, source);
+    return readAbcSong(text, AbcTables{notes, capacity, {}, 0}, AbcSong{}).noteCount;
+}
+
+namespace {
+
+// The text of a song file below the data folder.
+std::vector<uint8_t> abcFileText(std::string_view fileName) {
+    if (fileName.empty()) stopProgram(0, kStopNoFileName);
+    std::optional<std::vector<uint8_t>> bytes = readWholeFile(resolvePath(fileName));
+    if (!bytes) stopProgram(0, kStopCannotOpen);
+    return std::move(*bytes);
+}
+
+}  // namespace
+
+AbcSong readAbcFile(std::string_view fileName, const AbcTables& tables, AbcSong start) {
+    const std::vector<uint8_t> text = abcFileText(fileName);
+    return readAbcSong(text, tables, std::move(start));
+}
+
+int32_t readAbcChordFile(std::string_view fileName, std::span<LoadedNote> notes, int32_t capacity) {
+    const std::vector<uint8_t> text = abcFileText(fileName);
+    return readAbcChords(text, notes, capacity);
+}
+
+AbcTables melodyStagingTables() { return AbcTables{loadedMelody, kSongNoteCapacity, ballPath, kBallPathCapacity}; }
+
+AbcSong songHeaderVariables() {
+    return AbcSong{loadedNoteCount, ballPathCount, songKey,  meterNumerator, meterDenominator,
+                   tempo,           pickupLength,  songTitle, songComposer,  songSource};
+}
+
+void storeSongHeader(const AbcSong& song) {
+    loadedNoteCount = song.noteCount;
+    ballPathCount = song.pathCount;
+    songKey = song.key;
+    meterNumerator = song.numerator;
+    meterDenominator = song.denominator;
+    tempo = song.tempo;
+    pickupLength = song.pickup;
+    songTitle = song.title;
+    songComposer = song.composer;
+    songSource = song.source;
 }
 
 }  // namespace vm

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/stop.h"
-#include "media/media_path.h"
+#include "platform/paths.h"
 #include "media/wav_writer.h"
 #include "music/aiff_file.h"
 #include "music/midi_reader.h"
@@ -24,8 +24,8 @@ bool hasId(const std::vector<uint8_t>& file, std::size_t at, std::string_view id
 
 // Reads and checks the three chunks, then makes one mono sample per frame.
 template <typename MixFrame>
-void convertAiff(const std::string& aiffPath, const std::string& wavPath, MixFrame mix) {
-    std::optional<std::vector<uint8_t>> contents = readWholeFile(resolveMediaPath(aiffPath));
+void convertAiff(const std::string& aiffName, const std::string& wavName, MixFrame mix) {
+    std::optional<std::vector<uint8_t>> contents = readWholeFile(resolvePath(aiffName));
     if (!contents) stopProgram(0, 1002);
     const std::vector<uint8_t>& file = *contents;
 
@@ -49,7 +49,7 @@ void convertAiff(const std::string& aiffPath, const std::string& wavPath, MixFra
         int32_t right = static_cast<int16_t>(getBe16(in + 2));
         mono[i] = mix(left, right);
     }
-    if (!writeWavFile(resolveMediaPath(wavPath), mono, 1, kAiffSampleRate)) stopProgram(0, 1008);
+    if (!writeWavFile(resolvePath(wavName), mono, 1, kAiffSampleRate)) stopProgram(0, 1008);
 }
 
 int16_t clipToSample(double value) {
@@ -61,13 +61,13 @@ int16_t clipToSample(double value) {
 
 }  // namespace
 
-void convertAiffToWav(const std::string& aiffPath, const std::string& wavPath) {
-    convertAiff(aiffPath, wavPath,
+void convertAiffToWav(const std::string& aiffName, const std::string& wavName) {
+    convertAiff(aiffName, wavName,
                 [](int32_t left, int32_t right) { return static_cast<int16_t>((left + right) / 2); });
 }
 
-void convertAiffToWavWithGain(const std::string& aiffPath, const std::string& wavPath, double gain) {
-    convertAiff(aiffPath, wavPath, [gain](int32_t left, int32_t right) {
+void convertAiffToWavWithGain(const std::string& aiffName, const std::string& wavName, double gain) {
+    convertAiff(aiffName, wavName, [gain](int32_t left, int32_t right) {
         return clipToSample(std::nearbyint(static_cast<double>(left + right) * gain));
     });
 }

@@ -8,10 +8,10 @@
 
 namespace vm {
 
-// Both return only on success; an existing WAV file of that name is replaced
-// in one step. Malformed AIFF files end the program (stops 1002-1007), a WAV
+// Both take names below the data folder and return only on success; an
+// existing WAV file of that name is replaced in one step. Malformed AIFF files end the program (stops 1002-1007), a WAV
 // file that cannot be written with 1008.
-void convertAiffToWav(const std::string& aiffPath, const std::string& wavPath);
-void convertAiffToWavWithGain(const std::string& aiffPath, const std::string& wavPath, double gain);
+void convertAiffToWav(const std::string& aiffName, const std::string& wavName);
+void convertAiffToWavWithGain(const std::string& aiffName, const std::string& wavName, double gain);
 
 }  // namespace vm

@@ -10,85 +10,91 @@
 
 namespace vm {
 
-const std::array<std::string_view, kStepPatternCount> stepPatternNames{
-    "NoStepPattern",
-    "T_3_3", "T_3_4", "T_3_5", "T_3_6", "T_3_x", "T_4_3", "T_4_4", "T_4_5", "T_4_x",
-    "T_5_3", "T_5_4", "T_5_x", "T_6_3", "T_6_x", "T_x_x",
-    "S_1_3_4", "S_1_3_x", "S_1_4_3", "S_1_4_4", "S_1_4_x", "S_1_x_x",
-    "S_2_2_4", "S_2_2_x", "S_2_3_3", "S_2_3_4", "S_2_3_x", "S_2_4_3", "S_2_4_4", "S_2_4_x", "S_2_x_x",
-    "S_3_1_4", "S_3_1_x", "S_3_2_3", "S_3_2_4", "S_3_2_x", "S_3_3_2", "S_3_3_3", "S_3_3_4", "S_3_3_x",
-    "S_3_4_1", "S_3_4_2", "S_3_4_3", "S_3_4_4", "S_3_4_x", "S_3_x_x",
-    "S_4_1_3", "S_4_1_4", "S_4_1_x", "S_4_2_2", "S_4_2_3", "S_4_2_x",
-    "S_4_3_1", "S_4_3_2", "S_4_3_3", "S_4_3_4", "S_4_3_x",
-    "S_4_4_1", "S_4_4_2", "S_4_4_3", "S_4_4_4", "S_4_4_x", "S_4_x_x", "S_x_x_x",
-};
+using Q = ChordPatternQuality;
+
+namespace {
+
+// A name with 'x': how far a set of voices matched before it failed.
+constexpr StepPattern unmatched(std::string_view name) {
+    return {name, Q::unknown, RootPosition, 0, 0, 0, 0, {}, 0};
+}
+
+}  // namespace
+
+// name, quality, position, root rank, spellings of third, fifth and seventh,
+// the panel's text after the root and its check's stop number
+const std::array<StepPattern, kStepPatternCount> stepPatterns{{
+    unmatched("NoStepPattern"),  // 0
+    {"T_3_3", Q::diminished, RootPosition, 0, 1, 1, 0, " Diminished Triad", 18038},  // 1
+    {"T_3_4", Q::minor, RootPosition, 0, 1, 0, 0, " Minor Triad", 18039},  // 2
+    {"T_3_5", Q::major, FirstInversion, 2, 0, 0, 0, " Major Triad", 18040},  // 3
+    {"T_3_6", Q::diminished, FirstInversion, 2, 1, 1, 0, " Diminished Triad", 18041},  // 4
+    unmatched("T_3_x"),  // 5
+    {"T_4_3", Q::major, RootPosition, 0, 0, 0, 0, " Major Triad", 18035},  // 6
+    {"T_4_4", Q::augmented, RootPosition, kRootChosenByKey, 0, 2, 0, " Augmented Triad", 18036},  // 7
+    {"T_4_5", Q::minor, FirstInversion, 2, 1, 0, 0, " Minor Triad", 18037},  // 8
+    unmatched("T_4_x"),  // 9
+    {"T_5_3", Q::minor, SecondInversion, 1, 1, 0, 0, " Minor Triad", 18043},  // 10
+    {"T_5_4", Q::major, SecondInversion, 1, 0, 0, 0, " Major Triad", 18042},  // 11
+    unmatched("T_5_x"),  // 12
+    {"T_6_3", Q::diminished, SecondInversion, 1, 1, 1, 0, " Diminished Triad", 18044},  // 13
+    unmatched("T_6_x"),  // 14
+    unmatched("T_x_x"),  // 15
+    {"S_1_3_4", Q::minorMajor, ThirdInversion, 1, 1, 0, 0, " minorMajor 7th Chord", 18045},  // 16
+    unmatched("S_1_3_x"),  // 17
+    {"S_1_4_3", Q::major, ThirdInversion, 1, 0, 0, 0, " Major 7th Chord", 18046},  // 18
+    {"S_1_4_4", Q::augmentedMajor, ThirdInversion, 1, 0, 2, 0, " augmented Major 7th Chord", 18047},  // 19
+    unmatched("S_1_4_x"),  // 20
+    unmatched("S_1_x_x"),  // 21
+    {"S_2_2_4", Q::augmented, SecondInversion, 2, 0, 0, 1, " augmented 7th Chord", 18048},  // 22
+    unmatched("S_2_2_x"),  // 23
+    {"S_2_3_3", Q::halfDiminished, ThirdInversion, 1, 1, 1, 1, " halfDiminished 7th Chord", 18049},  // 24
+    {"S_2_3_4", Q::minor, ThirdInversion, 1, 1, 0, 1, " Minor 7th Chord", 18050},  // 25
+    unmatched("S_2_3_x"),  // 26
+    {"S_2_4_3", Q::dominant, ThirdInversion, 1, 0, 0, 1, " Dominant 7th Chord", 18051},  // 27
+    {"S_2_4_4", Q::augmented, ThirdInversion, 1, 0, 0, 1, " augmented 7th Chord", 18052},  // 28
+    unmatched("S_2_4_x"),  // 29
+    unmatched("S_2_x_x"),  // 30
+    {"S_3_1_4", Q::augmentedMajor, SecondInversion, 2, 0, 2, 0, " augmented Major 7th Chord", 18053},  // 31
+    unmatched("S_3_1_x"),  // 32
+    {"S_3_2_3", Q::minor, SecondInversion, 2, 1, 0, 1, " Minor 7th Chord", 18054},  // 33
+    {"S_3_2_4", Q::dominant, SecondInversion, 2, 0, 0, 1, " Dominant 7th Chord", 18055},  // 34
+    unmatched("S_3_2_x"),  // 35
+    {"S_3_3_2", Q::dominant, FirstInversion, 3, 0, 0, 1, " Dominant 7th Chord", 18056},  // 36
+    {"S_3_3_3", Q::diminished, RootPosition, kRootChosenByKey, 1, 1, 3, " diminished 7th Chord", 18057},  // 37
+    {"S_3_3_4", Q::halfDiminished, RootPosition, 0, 1, 1, 1, " halfDiminished 7th Chord", 18058},  // 38
+    unmatched("S_3_3_x"),  // 39
+    {"S_3_4_1", Q::major, FirstInversion, 3, 0, 0, 0, " Major 7th Chord", 18059},  // 40
+    {"S_3_4_2", Q::halfDiminished, FirstInversion, 3, 1, 1, 1, " halfDiminished 7th Chord", 18060},  // 41
+    {"S_3_4_3", Q::minor, RootPosition, 0, 1, 0, 1, " Minor 7th Chord", 18061},  // 42
+    {"S_3_4_4", Q::minorMajor, RootPosition, 0, 1, 0, 0, " MinorMajor 7th Chord", 18062},  // 43
+    unmatched("S_3_4_x"),  // 44
+    unmatched("S_3_x_x"),  // 45
+    {"S_4_1_3", Q::minorMajor, SecondInversion, 2, 1, 0, 0, " minorMajor 7th Chord", 18063},  // 46
+    {"S_4_1_4", Q::major, SecondInversion, 2, 0, 0, 0, " Major 7th Chord", 18064},  // 47
+    unmatched("S_4_1_x"),  // 48
+    {"S_4_2_2", Q::augmented, FirstInversion, 3, 0, 0, 1, " augmented 7th Chord", 18065},  // 49
+    {"S_4_2_3", Q::halfDiminished, SecondInversion, 2, 1, 1, 1, " halfDiminished 7th Chord", 18066},  // 50
+    unmatched("S_4_2_x"),  // 51
+    {"S_4_3_1", Q::augmentedMajor, FirstInversion, 3, 0, 2, 0, " augmented Major 7th Chord", 18067},  // 52
+    {"S_4_3_2", Q::minor, FirstInversion, 3, 1, 0, 1, " Minor 7th Chord", 18068},  // 53
+    {"S_4_3_3", Q::dominant, RootPosition, 0, 0, 0, 1, " Dominant 7th Chord", 18069},  // 54
+    {"S_4_3_4", Q::major, RootPosition, 0, 0, 0, 0, " Major 7th Chord", 18070},  // 55
+    unmatched("S_4_3_x"),  // 56
+    {"S_4_4_1", Q::minorMajor, FirstInversion, 3, 1, 0, 0, " minorMajor 7th Chord", 18071},  // 57
+    {"S_4_4_2", Q::augmented, RootPosition, 0, 0, 0, 1, " augmented 7th Chord", 18072},  // 58
+    {"S_4_4_3", Q::augmentedMajor, RootPosition, 0, 0, 2, 0, " augmented Major 7th Chord", 18073},  // 59
+    {"S_4_4_4", Q::augmentedWithDuoble, RootPosition, 0, 0, 0, 0, " augmented triad with duplication", 18074},  // 60
+    unmatched("S_4_4_x"),  // 61
+    unmatched("S_4_x_x"),  // 62
+    unmatched("S_x_x_x"),  // 63
+}};
 
 //                                          A  A#  B  C  C#  D  D#  E  F  F#  G  G#
 const std::array<int32_t, 12> tonicKeysFlat{8, 11, 13, 0, 2, 1, 4, 3, 5, 7, 6, 9};
 const std::array<int32_t, 12> tonicKeysSharp{8, 11, 10, 0, 12, 1, 4, 3, 5, 14, 6, 9};
 
 namespace {
-
-constexpr int32_t kRootChosenByKey = -1;
-
-// What a recognised pattern means. rootRank is the root's place among the
-// notes in ascending order (0 the lowest), or kRootChosenByKey for the chords
-// that divide the octave evenly.
-struct RecognisedPattern {
-    int32_t quality = ChordPatternQuality::unknown;
-    int32_t position = RootPosition;
-    int32_t rootRank = 0;
-    int32_t thirdSpelling = 0;
-    int32_t fifthSpelling = 0;
-    int32_t seventhSpelling = 0;
-};
-
-using Q = ChordPatternQuality;
-
-constexpr std::array<RecognisedPattern, kStepPatternCount> recognisedPatterns = [] {
-    std::array<RecognisedPattern, kStepPatternCount> t{};
-    t[1] = {Q::diminished, RootPosition, 0, 1, 1, 0};
-    t[2] = {Q::minor, RootPosition, 0, 1, 0, 0};
-    t[3] = {Q::major, FirstInversion, 2, 0, 0, 0};
-    t[4] = {Q::diminished, FirstInversion, 2, 1, 1, 0};
-    t[6] = {Q::major, RootPosition, 0, 0, 0, 0};
-    t[7] = {Q::augmented, RootPosition, kRootChosenByKey, 0, 2, 0};
-    t[8] = {Q::minor, FirstInversion, 2, 1, 0, 0};
-    t[10] = {Q::minor, SecondInversion, 1, 1, 0, 0};
-    t[11] = {Q::major, SecondInversion, 1, 0, 0, 0};
-    t[13] = {Q::diminished, SecondInversion, 1, 1, 1, 0};
-    t[16] = {Q::minorMajor, ThirdInversion, 1, 1, 0, 0};
-    t[18] = {Q::major, ThirdInversion, 1, 0, 0, 0};
-    t[19] = {Q::augmentedMajor, ThirdInversion, 1, 0, 2, 0};
-    t[22] = {Q::augmented, SecondInversion, 2, 0, 0, 1};
-    t[24] = {Q::halfDiminished, ThirdInversion, 1, 1, 1, 1};
-    t[25] = {Q::minor, ThirdInversion, 1, 1, 0, 1};
-    t[27] = {Q::dominant, ThirdInversion, 1, 0, 0, 1};
-    t[28] = {Q::augmented, ThirdInversion, 1, 0, 0, 1};
-    t[31] = {Q::augmentedMajor, SecondInversion, 2, 0, 2, 0};
-    t[33] = {Q::minor, SecondInversion, 2, 1, 0, 1};
-    t[34] = {Q::dominant, SecondInversion, 2, 0, 0, 1};
-    t[36] = {Q::dominant, FirstInversion, 3, 0, 0, 1};
-    t[37] = {Q::diminished, RootPosition, kRootChosenByKey, 1, 1, 3};
-    t[38] = {Q::halfDiminished, RootPosition, 0, 1, 1, 1};
-    t[40] = {Q::major, FirstInversion, 3, 0, 0, 0};
-    t[41] = {Q::halfDiminished, FirstInversion, 3, 1, 1, 1};
-    t[42] = {Q::minor, RootPosition, 0, 1, 0, 1};
-    t[43] = {Q::minorMajor, RootPosition, 0, 1, 0, 0};
-    t[46] = {Q::minorMajor, SecondInversion, 2, 1, 0, 0};
-    t[47] = {Q::major, SecondInversion, 2, 0, 0, 0};
-    t[49] = {Q::augmented, FirstInversion, 3, 0, 0, 1};
-    t[50] = {Q::halfDiminished, SecondInversion, 2, 1, 1, 1};
-    t[52] = {Q::augmentedMajor, FirstInversion, 3, 0, 2, 0};
-    t[53] = {Q::minor, FirstInversion, 3, 1, 0, 1};
-    t[54] = {Q::dominant, RootPosition, 0, 0, 0, 1};
-    t[55] = {Q::major, RootPosition, 0, 0, 0, 0};
-    t[57] = {Q::minorMajor, FirstInversion, 3, 1, 0, 0};
-    t[58] = {Q::augmented, RootPosition, 0, 0, 0, 1};
-    t[59] = {Q::augmentedMajor, RootPosition, 0, 0, 2, 0};
-    t[60] = {Q::augmentedWithDuoble, RootPosition, 0, 0, 0, 0};
-    return t;
-}();
 
 // The position of a root by its rank among n notes in ascending order.
 int32_t positionOfRank(int32_t rank, int32_t n) {
@@ -100,7 +106,7 @@ int32_t positionOfRank(int32_t rank, int32_t n) {
 
 int32_t patternIndexOf(const std::string& name) {
     for (int32_t i = 0; i < kStepPatternCount; ++i) {
-        if (stepPatternNames[static_cast<std::size_t>(i)] == name) return i;
+        if (stepPatterns[static_cast<std::size_t>(i)].name == name) return i;
     }
     return -1;
 }
@@ -110,8 +116,8 @@ bool isRecognisedName(std::string_view name) { return name.find('x') == std::str
 // The first recognised four-note pattern that begins with the half steps a and b.
 bool someRecognisedPatternBeginsWith(int32_t a, int32_t b) {
     std::string prefix = "S_" + std::to_string(a) + "_" + std::to_string(b) + "_";
-    for (std::string_view name : stepPatternNames) {
-        if (name.starts_with(prefix) && isRecognisedName(name)) return true;
+    for (const StepPattern& row : stepPatterns) {
+        if (row.name.starts_with(prefix) && isRecognisedName(row.name)) return true;
     }
     return false;
 }
@@ -199,9 +205,9 @@ bool analyseChord(int32_t key, int32_t& spellingKey, int32_t& pattern, int32_t& 
 
     pattern = n == 3 ? matchThreeNotes(lowInterval, middleInterval)
                      : matchFourNotes(lowInterval, middleInterval, highInterval);
-    if (!isRecognisedName(stepPatternNames[static_cast<std::size_t>(pattern)])) return false;
+    if (!isRecognisedName(stepPatterns[static_cast<std::size_t>(pattern)].name)) return false;
 
-    const RecognisedPattern& recognised = recognisedPatterns[static_cast<std::size_t>(pattern)];
+    const StepPattern& recognised = stepPatterns[static_cast<std::size_t>(pattern)];
     quality = recognised.quality;
     thirdSpelling = recognised.thirdSpelling;
     fifthSpelling = recognised.fifthSpelling;
@@ -229,7 +235,7 @@ bool analyseChord(int32_t key, int32_t& spellingKey, int32_t& pattern, int32_t& 
 void lookupStepPattern(int32_t pattern, int32_t position, int32_t rootNote, char& kind, int32_t& note1,
                        int32_t& note2, int32_t& note3, int32_t& note4) {
     std::string_view name =
-        pattern >= 0 && pattern < kStepPatternCount ? stepPatternNames[static_cast<std::size_t>(pattern)] : "";
+        pattern >= 0 && pattern < kStepPatternCount ? stepPatterns[static_cast<std::size_t>(pattern)].name : "";
     if (name.starts_with("T")) {
         kind = 'T';
         int32_t a = patternDigit(name, 2);

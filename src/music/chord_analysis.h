@@ -8,12 +8,6 @@
 
 namespace vm {
 
-// Step patterns: "T_a_b" for three notes, "S_a_b_c" for four, the half steps
-// between neighbouring notes from the bottom ('x': any other distance). A name
-// without 'x' is a recognised chord.
-inline constexpr int32_t kStepPatternCount = 64;
-extern const std::array<std::string_view, kStepPatternCount> stepPatternNames;
-
 // Chord qualities, held in plain integers (ChordPatternQuality::major ...). The
 // four-note forms of 2..5 are the major, minor, augmented and diminished sevenths.
 struct ChordPatternQuality {
@@ -38,6 +32,32 @@ enum ChordPosition : int32_t {
     SecondInversion = 2,  // root in the middle of three, third from the bottom of four
     ThirdInversion = 3,   // root second from the bottom of four
 };
+
+// Step patterns: "T_a_b" for three notes, "S_a_b_c" for four, the half steps
+// between neighbouring notes from the bottom ('x': any other distance). A name
+// without 'x' is a recognised chord; its row says what the chord is: quality,
+// position, where the root lies, how its third, fifth and seventh are
+// spelled (ToneSpelling), and what the music-information panel calls it
+// after the root's name, with the stop number of the panel's check that an
+// analysis agrees with its own pattern.
+inline constexpr int32_t kStepPatternCount = 64;
+
+// The root's place among the notes in ascending order for the two chords that
+// divide the octave evenly: the key chooses it.
+inline constexpr int32_t kRootChosenByKey = -1;
+
+struct StepPattern {
+    std::string_view name;
+    int32_t quality = ChordPatternQuality::unknown;
+    int32_t position = RootPosition;
+    int32_t rootRank = 0;  // 0 the lowest note, or kRootChosenByKey
+    int32_t thirdSpelling = 0;
+    int32_t fifthSpelling = 0;
+    int32_t seventhSpelling = 0;
+    std::string_view panelText;
+    int32_t panelStop = 0;
+};
+extern const std::array<StepPattern, kStepPatternCount> stepPatterns;
 
 // How a chord tone is written relative to the key's spelling.
 struct ToneSpelling {

@@ -40,7 +40,7 @@ bool rangeHasWhiteKey(int32_t low, int32_t high) {
 }
 
 // The file as physical lines (LF or CR LF).
-std::vector<std::string> splitLines(const std::vector<uint8_t>& bytes) {
+std::vector<std::string> splitLines(std::span<const uint8_t> bytes) {
     std::vector<std::string> lines;
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -100,18 +100,16 @@ void skipBlanks(PartLineScan& scan) {
     while (scan.position < kPartLineLength - 1 && isBlank(scanned(scan))) ++scan.position;
 }
 
-void readExerciseParts(std::string_view fileName, int32_t& partCount, double& value) {
-    if (fileName.empty()) stopProgram(0, 7251);
-    std::optional<std::vector<uint8_t>> bytes = readWholeFile(resolvePath(fileName));
-    if (!bytes) stopProgram(0, 7252);
-    const std::vector<std::string> lines = splitLines(*bytes);
+ExercisePartsRead readExercisePartsText(std::span<const uint8_t> text) {
+    const std::vector<std::string> lines = splitLines(text);
 
+    ExercisePartsRead read;
     if (lines.empty()) stopProgram(0, 7253);
-    exerciseType = exerciseTypeOfKeyword(shortString(lines[0]));
+    exerciseType = read.type = exerciseTypeOfKeyword(shortString(lines[0]));
     if (exerciseType == unknownExercise) stopProgram(0, 7254);
     if (lines.size() < 2) stopProgram(0, 7255);
-    value = parseDecimal(shortString(lines[1]));
-    if (value < 0.1 || value > 4.5) stopProgram(kHintValueOutOfRange, kStopPartGuard);
+    read.value = parseDecimal(shortString(lines[1]));
+    if (read.value < 0.1 || read.value > 4.5) stopProgram(kHintValueOutOfRange, kStopPartGuard);
 
     int32_t count = 0;
     int32_t previousLast = -1;
@@ -223,7 +221,7 @@ void readExerciseParts(std::string_view fileName, int32_t& partCount, double& va
     }
 
     if (count == 0) stopProgram(kHintNoPartLine, kStopPartGuard);
-    partCount = count;
+    read.partCount = count;
     exerciseParts[count - 1].partKind = kLastPartKind;
     ExercisePart& endEntry = exerciseParts[count];
     endEntry.firstNote = endEntry.lastNote = exerciseParts[count - 1].lastNote + 1;
@@ -233,6 +231,16 @@ void readExerciseParts(std::string_view fileName, int32_t& partCount, double& va
     currentPartLast = exerciseParts[0].lastNote;
     exerciseParts[0].passed = 1;
     currentPartShape = exerciseParts[0].shape;
+    return read;
+}
+
+void readExerciseParts(std::string_view fileName, int32_t& partCount, double& value) {
+    if (fileName.empty()) stopProgram(0, 7251);
+    std::optional<std::vector<uint8_t>> bytes = readWholeFile(resolvePath(fileName));
+    if (!bytes) stopProgram(0, 7252);
+    const ExercisePartsRead read = readExercisePartsText(*bytes);
+    partCount = read.partCount;
+    value = read.value;
 }
 
 }  // namespace vm

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -91,10 +92,21 @@ int32_t readNumber(PartLineScan& scan);
 // Moves over blanks, tabs and line feeds, never past position 999.
 void skipBlanks(PartLineScan& scan);
 
-// Reads the exercise-parts file (a path below the data folder) once per lesson
-// start, after the melody has been copied into melodyNotes. Sets exerciseType,
-// value, exerciseParts, the part count and the current-part globals; every fault
-// in the file ends the program through stopProgram.
+// What an exercise-parts file says beside the parts themselves.
+struct ExercisePartsRead {
+    int32_t type = unknownExercise;
+    double value = 0.0;  // the speed value of the song screen
+    int32_t partCount = 0;
+};
+
+// Reads the text of an exercise-parts file, once per lesson start, after the
+// melody has been copied into melodyNotes. Sets exerciseType, exerciseParts
+// and the current-part globals; every fault ends the program through
+// stopProgram.
+ExercisePartsRead readExercisePartsText(std::span<const uint8_t> text);
+
+// The file below the data folder (stops 7251 no file name, 7252 cannot be
+// read), its part count and value handed back.
 void readExerciseParts(std::string_view fileName, int32_t& partCount, double& value);
 
 }  // namespace vm

@@ -8,39 +8,35 @@ std::array<int32_t, 7> keyAccidentals{};
 
 namespace {
 
-// Signatures in letter order A, B, C, D, E, F, G.
-constexpr std::array<std::array<int32_t, 7>, 15> keySignatureTable{{
-    {0, 0, 0, 0, 0, 0, 0},         // 0 C
-    {0, 0, 1, 0, 0, 1, 0},         // 1 D: F# C#
-    {-1, -1, 0, -1, -1, 0, -1},    // 2 Db: Bb Eb Ab Db Gb
-    {0, 0, 1, 1, 0, 1, 1},         // 3 E: F# C# G# D#
-    {-1, -1, 0, 0, -1, 0, 0},      // 4 Eb: Bb Eb Ab
-    {0, -1, 0, 0, 0, 0, 0},        // 5 F: Bb
-    {0, 0, 0, 0, 0, 1, 0},         // 6 G: F#
-    {-1, -1, -1, -1, -1, 0, -1},   // 7 Gb: Bb Eb Ab Db Gb Cb
-    {0, 0, 1, 0, 0, 1, 1},         // 8 A: F# C# G#
-    {-1, -1, 0, -1, -1, 0, 0},     // 9 Ab: Bb Eb Ab Db
-    {1, 0, 1, 1, 0, 1, 1},         // 10 B: F# C# G# D# A#
-    {0, -1, 0, 0, -1, 0, 0},       // 11 Bb: Bb Eb
-    {1, 1, 1, 1, 1, 1, 1},         // 12 C#: all sharp
-    {-1, -1, -1, -1, -1, -1, -1},  // 13 Cb: all flat
-    {1, 0, 1, 1, 1, 1, 1},         // 14 F#: F# C# G# D# A# E#
-}};
-
 bool isBlackKeyStep(int32_t step) { return step % 2 != 0; }
 
 }  // namespace
 
-bool isSharpKey(int32_t key) {
-    switch (key) {
-        case 0: case 1: case 3: case 6: case 8: case 10: case 12: case 14: return true;
-        default: return false;
-    }
+std::array<int32_t, 7> keySignatureAccidentals(int32_t key) {
+    static constexpr std::string_view kSharpOrder = "FCGDAEB";
+    static constexpr std::string_view kFlatOrder = "BEADGCF";
+    std::array<int32_t, 7> marks{};
+    if (key < 0 || key >= kKeySignatureCount) return marks;
+    const KeySignatureRow& row = keySignatures[static_cast<std::size_t>(key)];
+    for (int32_t k = 0; k < row.sharps; ++k) marks[static_cast<std::size_t>(kSharpOrder[k] - 'A')] = 1;
+    for (int32_t k = 0; k < row.flats; ++k) marks[static_cast<std::size_t>(kFlatOrder[k] - 'A')] = -1;
+    return marks;
+}
+
+bool keyUsesFlats(int32_t key) {
+    return key >= 0 && key < kKeySignatureCount && keySignatures[static_cast<std::size_t>(key)].flats > 0;
+}
+
+// Every key without flats, C major included, writes its black keys as sharps.
+bool isSharpKey(int32_t key) { return key >= 0 && key < kKeySignatureCount && !keyUsesFlats(key); }
+
+int32_t staffNotesXForKey(int32_t key) {
+    return key >= 0 && key < kKeySignatureCount ? keySignatures[static_cast<std::size_t>(key)].staffNotesX : 150;
 }
 
 void setKeyAccidentals(int32_t key) {
-    if (key < 0 || key > 14) return;
-    keyAccidentals = keySignatureTable[static_cast<std::size_t>(key)];
+    if (key < 0 || key >= kKeySignatureCount) return;
+    keyAccidentals = keySignatureAccidentals(key);
 }
 
 int32_t spellStepForKey(int32_t step, int32_t key, char& mark) {

@@ -1,3 +1,11 @@
+// Contents:
+//   Module state
+//   Event data: lengths, bounds, notes and meta events
+//   Track entries, notes and texts
+//   The event parser
+//   Divisions
+//   Headers, chunks and whole files
+//   The conversion the copier applies
 #include "music/midi_reader.h"
 
 #include <cmath>
@@ -10,10 +18,13 @@
 #include "music/midi_to_abc.h"
 #include "core/bytes.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace vm {
 
 namespace midi {
+
+// ---- Module state ----
 
 int32_t midiTransposition = 1;
 int32_t midiTempo = 500000;
@@ -49,6 +60,8 @@ constexpr int kMaxDenominatorPower = 30;
 constexpr int32_t kZeroStepStop = 11509;
 
 void emit(const uint8_t* bytes, std::size_t count) { midiOutput.insert(midiOutput.end(), bytes, bytes + count); }
+
+// ---- Event data: lengths, bounds, notes and meta events ----
 
 // A variable-length quantity at cursor, written out byte by byte as it is
 // consumed. False when the chunk ends inside it.
@@ -184,6 +197,8 @@ void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time,
 
 }  // namespace
 
+// ---- Track entries, notes and texts ----
+
 void clearMidiTracks() {
     for (MidiTrackEntry& entry : midiTracks) entry = MidiTrackEntry{};
     activeNotes.clear();
@@ -265,6 +280,8 @@ void addTextItem(std::string_view text, int32_t kind, bool& previousEndedWithSpa
     previousEndedWithSpace = item.endsWithSpace;
     midiTracks[static_cast<std::size_t>(currentTrack)].texts.push_back(std::move(item));
 }
+
+// ---- The event parser ----
 
 std::size_t parseMidiTrack(std::span<uint8_t> data) {
     std::size_t cursor = 0;
@@ -360,6 +377,8 @@ std::size_t parseMidiTrack(std::span<uint8_t> data) {
     return cursor;
 }
 
+// ---- Divisions ----
+
 int32_t ticksPerQuarter(int16_t division) {
     if (division >= 0) return division;
     return static_cast<int32_t>(std::nearbyint(timeCodeTicksPerSecond(division) * 0.5));
@@ -372,6 +391,8 @@ double timeCodeTicksPerSecond(int16_t division) {
     double framesPerSecond = frames == 29 ? 29.97 : frames;
     return framesPerSecond * ticksPerFrame;
 }
+
+// ---- Headers, chunks and whole files ----
 
 bool readBigEndian32(MidiInput& input, uint32_t& value) {
     if (input.bytes.size() - input.position < 4) return false;
@@ -414,11 +435,9 @@ bool readChunkHeader(MidiInput& input, ChunkHeader& chunk) {
     return readId(input, chunk.id) && readBigEndian32(input, chunk.length);
 }
 
-void readMidiFile(const std::string& path, const MidiReadStops& stops) {
+void readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops) {
     midiOutput.clear();
-    std::optional<std::vector<uint8_t>> contents = readWholeFile(path);
-    if (!contents) stopProgram(0, stops.read);
-    MidiInput input{*contents, 0};
+    MidiInput input{bytes, 0};
 
     MidiHeader header;
     if (!readMidiHeader(input, header)) stopProgram(0, stops.read);
@@ -448,7 +467,18 @@ void readMidiFile(const std::string& path, const MidiReadStops& stops) {
     }
 }
 
+void readMidiFile(std::string_view fileName, const MidiReadStops& stops) {
+    std::optional<std::vector<uint8_t>> contents = readWholeFile(resolvePath(fileName));
+    if (!contents) {
+        midiOutput.clear();
+        stopProgram(0, stops.read);
+    }
+    readMidiBytes(*contents, stops);
+}
+
 }  // namespace midi
+
+// ---- The conversion the copier applies ----
 
 void setMidiConversion(int32_t transposition, double quarterMs) {
     midi::midiTransposition = transposition;

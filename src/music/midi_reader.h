@@ -107,7 +107,7 @@ extern std::vector<uint8_t> midiOutput;  // every consumed byte, in order
 // A whole input file and the read position in it; every read is bounded by
 // the file's end.
 struct MidiInput {
-    const std::vector<uint8_t>& bytes;
+    std::span<const uint8_t> bytes;
     std::size_t position = 0;
 };
 
@@ -127,13 +127,17 @@ struct MidiReadStops {
     int32_t chunkMemory;  // no memory for a chunk
 };
 
-// Reads the whole file at path (already resolved), copies its header and track
-// chunks into midiOutput, running parseMidiTrack over each chunk in the
-// current mode; bytes of a chunk after its end-of-track event are copied
-// unchanged. In parse mode currentTrack advances after each chunk and
-// midiTransposition becomes 0 once the header is read. Stops: 11536 (header
-// length), 11513 (more than 32 chunks) and the caller's numbers.
-void readMidiFile(const std::string& path, const MidiReadStops& stops);
+// Reads a whole Standard MIDI File, copies its header and track chunks into
+// midiOutput, running parseMidiTrack over each chunk in the current mode;
+// bytes of a chunk after its end-of-track event are copied unchanged. In parse
+// mode currentTrack advances after each chunk and midiTransposition becomes 0
+// once the header is read. Stops: 11536 (header length), 11513 (more than 32
+// chunks) and the caller's numbers.
+void readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops);
+
+// The same over a file below the data folder; one that cannot be read stops
+// with the caller's read stop.
+void readMidiFile(std::string_view fileName, const MidiReadStops& stops);
 
 // Parses one track chunk's event data; may change note and tempo bytes in
 // data. Returns the number of bytes consumed (and written to midiOutput).

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/stop.h"
-#include "media/media_path.h"
+#include "platform/paths.h"
 #include "music/aiff_file.h"
 #include "music/midi_reader.h"
 #include "platform/files.h"
@@ -60,12 +60,12 @@ int32_t timeCodeTempo(std::vector<uint8_t>& midiFile) {
 
 }  // namespace
 
-void exportWithQuickTime(const std::string& inputPath, const std::string& outputPath, RenderProgress progress) {
+void exportWithQuickTime(const std::string& inputName, const std::string& outputName, RenderProgress progress) {
     fluid_synth_t* synth = midiRendererSynth();
     fluid_settings_t* settings = midiRendererSettings();
     if (!synth || !settings) stopProgram(0, 11782);
 
-    std::optional<std::vector<uint8_t>> midiFile = readWholeFile(resolveMediaPath(inputPath));
+    std::optional<std::vector<uint8_t>> midiFile = readWholeFile(resolvePath(inputName));
     if (!midiFile || midiFile->size() < 14 || std::memcmp(midiFile->data(), "MThd", 4) != 0) stopProgram(0, 11781);
     const int32_t heldTempo = timeCodeTempo(*midiFile);
     if (heldTempo < 0) stopProgram(0, 11781);
@@ -117,7 +117,7 @@ void exportWithQuickTime(const std::string& inputPath, const std::string& output
     if (progress) progress(1.0);
 
     std::vector<uint8_t> aiff = buildAiffFile(samples);
-    if (aiff.empty() || !writeFileAtomically(resolveMediaPath(outputPath), aiff)) stopProgram(0, 11779);
+    if (aiff.empty() || !writeFileAtomically(resolvePath(outputName), aiff)) stopProgram(0, 11779);
 }
 
 }  // namespace vm

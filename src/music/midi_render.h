@@ -17,11 +17,11 @@ using RenderProgress = void (*)(double fraction);
 // the program instead of filling the memory.
 inline constexpr int32_t kMaxRenderSeconds = 600;
 
-// Renders inputPath (a Standard MIDI File) into outputPath (AIFF), replacing
-// any earlier file of that name in one step. Returns only on success. Stops:
+// Renders inputName (a Standard MIDI File) into outputName (AIFF), both below
+// the data folder, replacing any earlier file of that name in one step. Returns only on success. Stops:
 // 11782 no synthesizer, 11781 the input is not a MIDI file the player can
 // open, 11780 rendering failed or ran too long, 11779 the output cannot be written.
-void exportWithQuickTime(const std::string& inputPath, const std::string& outputPath,
+void exportWithQuickTime(const std::string& inputName, const std::string& outputName,
                          RenderProgress progress);
 
 }  // namespace vm

@@ -1,16 +1,28 @@
+// Contents:
+//   Converter state
+//   Writer helpers: chords and special rhythms
+//   Texts and lyric lines
+//   Meter, tempo and note gaps
+//   Quantizing to the grid
+//   Key, lengths and pitches
+//   Writing a track
+//   The conversion: the tune's header and the file entries
 #include "music/midi_to_abc.h"
 
 #include <cmath>
 #include <limits>
 #include <numeric>
 #include <string_view>
+#include <utility>
 
 #include "core/stop.h"
-#include "media/media_path.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace vm {
 namespace midi {
+
+// ---- Converter state ----
 
 int32_t asig = 4;
 int32_t bsig = 4;
@@ -35,6 +47,8 @@ bool karaokeLineMode = false;
 std::string abcText;
 
 namespace {
+
+// ---- Writer helpers: chords and special rhythms ----
 
 // Stops of the converter's own checks.
 constexpr int32_t kKeyOutOfRangeStop = 11501;
@@ -149,6 +163,8 @@ char findSpecialRhythm(std::deque<MidiNote>& notes, std::size_t i, int64_t& barL
     }
     return ' ';
 }
+
+// ---- Texts and lyric lines ----
 
 void writeTextEvents(int64_t time, std::vector<TextItem>& items, std::size_t& cursor) {
     while (cursor < items.size() && items[cursor].time <= time) {
@@ -271,6 +287,8 @@ void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
 
 }  // namespace
 
+// ---- Meter, tempo and note gaps ----
+
 void resetMidiParse() {
     // A file without tempo, time signature or copyright events has the MIDI
     // defaults, not the values of the file converted before it.
@@ -345,6 +363,8 @@ void computeNoteGaps(int32_t track) {
     }
 }
 
+// ---- Quantizing to the grid ----
+
 void quantizeTrack(int32_t track, double grid) {
     if (grid == 0) return;
     MidiTrackEntry& entry = entryOf(track);
@@ -404,6 +424,8 @@ void quantizeTrack(int32_t track, double grid) {
         barStart = rnd(static_cast<double>(barStart) + barTicks);
     }
 }
+
+// ---- Key, lengths and pitches ----
 
 void setupKey(int32_t sharps) {
     write(sharps >= 0 ? "% " + std::to_string(sharps) + " sharps" : "% " + std::to_string(-sharps) + " flats");
@@ -483,6 +505,8 @@ void writePitch(const MidiNote& note) {
     for (int32_t p = pitch; p >= 84; p -= 12) write("'");
     for (int32_t p = pitch; p < 60; p += 12) write(",");
 }
+
+// ---- Writing a track ----
 
 bool lyricsFitTrack(int32_t lyrics, int32_t track) {
     const std::vector<TextItem>& items = entryOf(lyrics).texts;
@@ -591,22 +615,26 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
     endLineIfPending();
 }
 
-}  // namespace midi
+// ---- The conversion: the tune's header and the file entries ----
 
-void convertMidiToAbc(const std::string& midiPath, const std::string& outMidiPath, const std::string& abcPath,
-                      int32_t pickupSteps, int32_t track) {
-    using namespace midi;
+namespace {
+
+constexpr MidiReadStops kConverterStops{11523, 11529, 11531, 11532};
+
+// The reader in parse mode, from the start of a conversion.
+void startConversion() {
     parseMode = true;
-    const std::string inputFile = resolveMediaPath(midiPath);
-    const std::string copyFile = resolveMediaPath(outMidiPath);
-    const std::string abcFile = resolveMediaPath(abcPath);
-
     resetMidiParse();
-    readMidiFile(inputFile, MidiReadStops{11523, 11529, 11531, 11532});
-    if (!writeFileAtomically(copyFile, midiOutput)) stopProgram(0, 11527);
-    midiOutput.clear();
-    midiOutput.shrink_to_fit();
+}
 
+std::vector<uint8_t> takeMidiOutput() {
+    std::vector<uint8_t> copy = std::move(midiOutput);
+    midiOutput = {};
+    return copy;
+}
+
+// The tune of the file just read, as ABC text.
+std::string writeAbcTune(int32_t pickupSteps, int32_t track) {
     abcText.clear();
     write("% Generated abc file from ");
     write(kAbcSourcePath);
@@ -683,7 +711,32 @@ void convertMidiToAbc(const std::string& midiPath, const std::string& outMidiPat
     writeTrack(chosenTrack, pickupSteps);
 
     clearMidiTracks();
-    if (!writeFileAtomically(abcFile, abcText)) stopProgram(0, 11534);
+    std::string text = std::move(abcText);
+    abcText.clear();
+    return text;
+}
+
+}  // namespace
+
+}  // namespace midi
+
+MidiAbcConversion convertMidiBytesToAbc(std::span<const uint8_t> midiFile, int32_t pickupSteps, int32_t track) {
+    midi::startConversion();
+    midi::readMidiBytes(midiFile, midi::kConverterStops);
+    MidiAbcConversion conversion;
+    conversion.midiCopy = midi::takeMidiOutput();
+    conversion.abcText = midi::writeAbcTune(pickupSteps, track);
+    return conversion;
+}
+
+void convertMidiToAbc(std::string_view midiName, std::string_view outMidiName, std::string_view abcName,
+                      int32_t pickupSteps, int32_t track) {
+    midi::startConversion();
+    midi::readMidiFile(midiName, midi::kConverterStops);
+    // The byte copy is written before the conversion, which may still refuse the tune.
+    if (!writeFileAtomically(resolvePath(outMidiName), midi::takeMidiOutput())) stopProgram(0, 11527);
+    const std::string text = midi::writeAbcTune(pickupSteps, track);
+    if (!writeFileAtomically(resolvePath(abcName), text)) stopProgram(0, 11534);
 }
 
 }  // namespace vm

@@ -7,19 +7,33 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "music/midi_reader.h"
 
 namespace vm {
 
-// Converts midiPath to ABC text in abcPath and leaves a byte copy of the input
-// in outMidiPath. pickupSteps > 0 makes the first bar that many sixteenths
-// long; track -1 lets the converter choose the melody track. Returns only on
-// success: every failure ends the program. A track that sounds for more than
-// kLongestTuneSteps grid steps is refused with stop 11524.
-void convertMidiToAbc(const std::string& midiPath, const std::string& outMidiPath, const std::string& abcPath,
+// A converted file: the byte copy of the input the reader makes on the way,
+// and the tune as ABC text.
+struct MidiAbcConversion {
+    std::vector<uint8_t> midiCopy;
+    std::string abcText;
+};
+
+// Converts a whole Standard MIDI File. pickupSteps > 0 makes the first bar
+// that many sixteenths long; track -1 lets the converter choose the melody
+// track. Returns only on success: every failure ends the program. A track
+// that sounds for more than kLongestTuneSteps grid steps is refused with
+// stop 11524.
+MidiAbcConversion convertMidiBytesToAbc(std::span<const uint8_t> midiFile, int32_t pickupSteps, int32_t track);
+
+// The same from a file below the data folder (11523 when it cannot be read):
+// the byte copy goes to outMidiName (11527 when it cannot be written) before
+// the conversion, the ABC text to abcName (11534).
+void convertMidiToAbc(std::string_view midiName, std::string_view outMidiName, std::string_view abcName,
                       int32_t pickupSteps, int32_t track);
 
 namespace midi {

@@ -11,6 +11,7 @@
 #include "music/abc_reader.h"
 #include "music/chord_codes.h"
 #include "music/exercise_parts.h"
+#include "music/key_spelling.h"
 #include "music/song_tables.h"
 #include "music/transposition.h"
 #include "core/utilities.h"

@@ -56,19 +56,6 @@ int32_t tupletLengthMs(int32_t lengthUnits, int32_t position, int32_t size) {
     return share;
 }
 
-bool keyUsesFlats(int32_t key) {
-    switch (key) {
-        case 2: case 4: case 5: case 7: case 9: case 11: case 13: return true;
-        default: return false;
-    }
-}
-
-int32_t staffNotesXForKey(int32_t key) {
-    static constexpr std::array<int32_t, 15> kNotesX{150, 177, 218, 204, 191, 164, 164, 231,
-                                                     191, 204, 218, 177, 245, 245, 231};
-    return key >= 0 && key < 15 ? kNotesX[key] : 150;
-}
-
 void makeAtLoadCopies() {
     for (int32_t i = 0; i <= melodyNoteCount; ++i) melodyNotesAtLoad[i] = melodyNotes[i];
     for (int32_t k = 0; k <= chordNoteCount; ++k) chordNotesAtLoad[k] = chordNotes[k];

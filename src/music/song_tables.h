@@ -189,13 +189,6 @@ inline int32_t positiveMod(int32_t value, int32_t modulus) {
     return r < 0 ? r + modulus : r;
 }
 
-// Values that follow from the key signature index 0..14: whether its black keys
-// are spelled with flats (keys 2, 4, 5, 7, 9, 11, 13), and where the notes start
-// on the song staff after the room for the key signature (150 for any other
-// value).
-bool keyUsesFlats(int32_t key);
-int32_t staffNotesXForKey(int32_t key);
-
 // The at-load copies: melody and chord track up to their end entries, and the
 // ball path, as the song stands once loaded and varied.
 void makeAtLoadCopies();

@@ -7,6 +7,7 @@
 #include "music/song_options.h"
 #include "music/chord_codes.h"
 #include "music/exercise_parts.h"
+#include "music/key_spelling.h"
 #include "music/song_tables.h"
 
 namespace vm {

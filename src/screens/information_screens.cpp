@@ -239,7 +239,7 @@ void enterSongSample() {
 // has come back to 0, unless the action just left the screen.
 void startSampleWhenDue() {
     if (unit.frameCounter == 0 && currentScreen == songSampleScreen)
-        playLessonSample(resolvePath(folderName(currentLesson) + "/SampleSound.ogg"));
+        playLessonSample(folderName(currentLesson) + "/SampleSound.ogg");
 }
 
 }  // namespace
@@ -256,10 +256,10 @@ SampleCaption songSampleCaption(int32_t lesson) {
 
 double sampleRepeatFrames(int32_t lesson) { return (songSampleCaption(lesson).lengthMs + 20000) / kFramePeriodMs; }
 
-void playLessonSample(const std::string& path) {
+void playLessonSample(const std::string& name) {
     detachSample(kStopDetachBeforePlay);
-    if (!fileExists(path)) stopProgram(0, kStopSampleMissing);
-    loadOggSound(path, songSampleBuffers[1]);
+    if (!fileExists(resolvePath(name))) stopProgram(0, kStopSampleMissing);
+    loadOggSound(name, songSampleBuffers[1]);
     playBuffer(samplePlayer(), songSampleBuffers[1]);
 }
 

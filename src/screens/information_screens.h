@@ -64,8 +64,9 @@ extern std::array<ALuint, 3> songSampleBuffers;
 
 void createSongSampleWidgets();
 
-// Plays one Ogg Vorbis file (a full path) on the sample player source.
-void playLessonSample(const std::string& path);
+// Plays one Ogg Vorbis file (a name below the data folder) on the sample
+// player source.
+void playLessonSample(const std::string& name);
 
 struct SampleCaption {
     std::vector<std::string> lines;

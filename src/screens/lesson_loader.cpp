@@ -13,6 +13,7 @@
 #include "music/abc_reader.h"
 #include "music/aiff_to_wav.h"
 #include "music/exercise_parts.h"
+#include "music/key_spelling.h"
 #include "music/lesson_settings.h"
 #include "music/midi_copier.h"
 #include "music/midi_render.h"
@@ -49,9 +50,10 @@ void detachAccompaniment(int32_t stopAfterStop, int32_t stopAfterDetach) {
     if (alGetError() != AL_NO_ERROR) stopProgram(0, stopAfterDetach);
 }
 
-void attachAccompaniment(const std::string& relativePath, int32_t stopNumber) {
+// The wave's loader stops the program itself when it cannot read the file.
+void attachAccompaniment(const std::string& wave) {
     ALuint buffer = soundTable[kAccompanimentSound];
-    if (!loadWavSound(resolvePath(relativePath), buffer)) stopProgram(0, stopNumber);
+    loadWavSound(wave, buffer);
     prepareSource(soundSources[kAccompanimentSource], buffer);
 }
 
@@ -59,27 +61,27 @@ void attachAccompaniment(const std::string& relativePath, int32_t stopNumber) {
 // into the cached wave of that tempo, so that the next load at this tempo
 // finds it.
 void renderAccompaniment(int32_t lesson, const std::string& cachePath) {
-    const std::string folder = dataFolder + accompanimentFolder(lesson);
+    const std::string folder = accompanimentFolder(lesson);
     setMidiConversion(0, beatDurationMs);
     copyMidiFile(folder + "Accompaniment.mid", folder + "ConvAccompaniment.mid");
     exportWithQuickTime(folder + "ConvAccompaniment.mid", folder + "Accompaniment.aif", exportProgress);
-    convertAiffToWav(folder + "Accompaniment.aif", dataFolder + cachePath);
+    convertAiffToWav(folder + "Accompaniment.aif", cachePath);
 }
 
 void prepareAccompaniment(int32_t lesson, const LessonContentPaths& paths) {
     if (!paths.waveAccompaniment.empty() && fileExists(resolvePath(paths.waveAccompaniment))) {
         detachAccompaniment(7274, 7275);
-        attachAccompaniment(paths.waveAccompaniment, 7276);
+        attachAccompaniment(paths.waveAccompaniment);
         return;
     }
     detachAccompaniment(7277, 7278);
     const std::string cachePath = cachedAccompanimentPath(lesson, tempo);
     if (fileExists(resolvePath(cachePath))) {
-        attachAccompaniment(cachePath, 7280);
+        attachAccompaniment(cachePath);
         return;
     }
     renderAccompaniment(lesson, cachePath);
-    attachAccompaniment(cachePath, 7281);
+    attachAccompaniment(cachePath);
 }
 
 }  // namespace
@@ -196,11 +198,9 @@ void loadLesson() {
     const LessonContentPaths paths = lessonContentPaths(lesson);
     pitchWindowCents = PitchSensitivity;
 
-    readAbcFile(paths.notes, loadedMelody, kSongNoteCapacity, loadedNoteCount, ballPath, kBallPathCapacity,
-                ballPathCount, songKey, meterNumerator, meterDenominator, tempo, pickupLength, songTitle,
-                songComposer, songSource);
+    storeSongHeader(readAbcFile(paths.notes, melodyStagingTables(), songHeaderVariables()));
     copyLoadedNotes();
-    readAbcChordFile(paths.chords, loadedChords, kSongNoteCapacity, chordNoteCount);
+    chordNoteCount = readAbcChordFile(paths.chords, loadedChords, kSongNoteCapacity);
     copyLoadedChords();
     int32_t partCount = 0;
     readExerciseParts(paths.parts, partCount, exerciseValue);

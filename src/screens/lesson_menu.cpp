@@ -1,3 +1,11 @@
+// Contents:
+//   Rows, focus and paging
+//   Actions of the widgets
+//   Score colours and fixed texts
+//   Keyboard and the screen unit
+//   Entry
+//   Actions
+//   Drawing
 #include "screens/lesson_menu.h"
 
 #include <algorithm>
@@ -31,6 +39,8 @@ Widget previousPageButton, nextPageButton, showOptionsToggle, statisticsButton, 
     timeLineNumbersButton, exitButton, changeUserButton;
 
 namespace {
+
+// ---- Rows, focus and paging ----
 
 constexpr std::array<int32_t, kRowCount> kRowBaselines{568, 546, 524, 502, 480, 458, 438, 416};
 constexpr int32_t kLastNextPage = 12;  // "NextPage" turns and shows on pages 1..12
@@ -153,6 +163,8 @@ void defineButton(Widget& widget, std::string_view caption, int32_t xLeft, int32
                  previous);
 }
 
+// ---- Score colours and fixed texts ----
+
 const Rgba* levelColour(ScoreLevel level) {
     switch (level) {
         case 0:
@@ -198,6 +210,8 @@ void drawFixedTexts() {
     drawScreenText(kBlackText, "Change User ......", 470, 136);
 }
 
+// ---- Actions of the widgets ----
+
 void runOwnAction(int32_t action) {
     if (action > kStartLessonBase && action <= kStartLessonBase + kRowCount) {
         startLessonOfRow(action - kStartLessonBase);
@@ -237,6 +251,8 @@ void runOwnAction(int32_t action) {
             break;
     }
 }
+
+// ---- Keyboard and the screen unit ----
 
 void lessonMenuKeyboard(unsigned char key) {
     if (activeInputField != 0) return;

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "core/program_state.h"
-#include "platform/paths.h"
 #include "core/stop.h"
 #include "audio_input/pitch_analysis.h"
 #include "media/media_tables.h"
@@ -166,7 +165,7 @@ int32_t probeUsersFile() {
 }
 
 void enterLoadingScreen() {
-    openTextureArchive(dataFolder + "images.prod/Images8");
+    openTextureArchive("images.prod/Images8");
     for (int32_t i = 0; i < kImageSet8Pictures; ++i)
         imageSet8Textures[static_cast<std::size_t>(i)] = loadNextTexture(230, 100, 0, 0);
     closeTextureArchive();
@@ -182,8 +181,8 @@ void startLoadingTune() {
     if (alGetError() != AL_NO_ERROR) stopProgram(0, 5253);
     resetSource(loadingTuneSources[0]);
     const int32_t tune = randomBelow(static_cast<int32_t>(kLoadingTuneNames.size()));
-    loadingTunePath = dataFolder + std::string(kLoadingTuneNames[static_cast<std::size_t>(tune)]);
-    if (!loadOggSound(loadingTunePath, loadingTuneBuffers[0])) stopProgram(0, 5254);
+    loadingTunePath = std::string(kLoadingTuneNames[static_cast<std::size_t>(tune)]);
+    loadOggSound(loadingTunePath, loadingTuneBuffers[0]);
     playBuffer(loadingTuneSources[0], loadingTuneBuffers[0]);
 }
 

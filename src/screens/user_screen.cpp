@@ -1,3 +1,8 @@
+// Contents:
+//   Rows, focus and alerts
+//   Actions
+//   Keyboard and the template hooks
+//   Set-up
 #include "screens/user_screen.h"
 
 #include <sodium.h>
@@ -33,6 +38,8 @@ bool deletionAuthorised = false;
 std::string typedAdminPassword;
 
 namespace {
+
+// ---- Rows, focus and alerts ----
 
 // A user name and a password hold at most 40 characters; the fields take no more.
 constexpr int32_t kFieldCharacterLimit = 40;
@@ -355,6 +362,8 @@ void runOwnAction(int32_t action) {
         unit.pendingAction = 0;
     }
 }
+
+// ---- Keyboard and the template hooks ----
 
 int32_t alertFollowUp(int32_t kind) {
     if (kind == kAlertOpensNameField) return kOpenNameField;

@@ -1,3 +1,12 @@
+// Contents:
+//   The open list and help texts
+//   Steps of the handlers, in the order the handlers take them
+//   Set-up
+//   Steps of the handlers
+//   The five handlers
+//   Action dispatcher
+//   Opening the list and starting an edit
+//   Display
 #include "ui/screen_template.h"
 
 #include <GL/gl.h>
@@ -12,6 +21,8 @@
 namespace vm {
 
 namespace {
+
+// ---- The open list and help texts ----
 
 bool entryShown(const WidgetEntry& entry) { return entry.widget && (!entry.shown || entry.shown()); }
 

@@ -1,4 +1,5 @@
 #include "audio_input/pitch_analysis.h"
+#include "audio_input/block_analysis.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,22 +29,6 @@ void writeWindow(int32_t start, const std::vector<int16_t>& samples) {
     std::copy(samples.begin(), samples.end(), recordingBuffer.begin() + start);
 }
 
-struct Analysis {
-    double frequency = 0;
-    int32_t level = 0;
-    int32_t peakPosition = 0;
-    int16_t offset = 0;
-    double absoluteSum = 0;
-};
-
-// One block analysis as the exercise engines run it.
-Analysis analyse(int32_t start, double& period) {
-    Analysis a;
-    vm::smoothAndMeasure(start, vm::analysisBuffer.data(), a.level, a.peakPosition, a.offset, a.absoluteSum);
-    vm::detectPitch(vm::analysisBuffer.data(), a.frequency, a.absoluteSum, a.level, a.peakPosition, a.offset, period);
-    return a;
-}
-
 double cents(double measured, double expected) { return 1200.0 * std::log2(measured / expected); }
 
 class PitchAnalysis : public ::testing::Test {
@@ -61,11 +46,8 @@ TEST_F(PitchAnalysis, SmoothingTruncatesTowardZeroAndRepeatsTheEdgeSamples) {
     std::vector<int16_t> ramp(4096);
     for (int i = 0; i < 4096; ++i) ramp[static_cast<std::size_t>(i)] = static_cast<int16_t>(i);
     writeWindow(100, ramp);
-    int32_t level, peak;
-    int16_t offset;
-    double sum;
     std::array<int16_t, 4096> smoothed{};
-    vm::smoothAndMeasure(100, smoothed.data(), level, peak, offset, sum);
+    vm::smoothAndMeasure(100, smoothed.data());
     EXPECT_EQ(smoothed[0], 1);        // (6 x 0 + 1 + 2 + 3 + 4 + 5) / 11
     EXPECT_EQ(smoothed[1], 1);        // (5 x 0 + 1 + ... + 6) / 11 = 21 / 11
     EXPECT_EQ(smoothed[2000], 2000);
@@ -74,7 +56,7 @@ TEST_F(PitchAnalysis, SmoothingTruncatesTowardZeroAndRepeatsTheEdgeSamples) {
 
     std::vector<int16_t> constant(4096, -1234);
     writeWindow(0, constant);
-    vm::smoothAndMeasure(0, smoothed.data(), level, peak, offset, sum);
+    vm::smoothAndMeasure(0, smoothed.data());
     for (int i : {0, 1, 4, 5, 2048, 4090, 4095}) EXPECT_EQ(smoothed[static_cast<std::size_t>(i)], -1234) << i;
 
     // A lone -10 among zeros averages to -0.9, which truncates to 0, not -1.
@@ -82,7 +64,7 @@ TEST_F(PitchAnalysis, SmoothingTruncatesTowardZeroAndRepeatsTheEdgeSamples) {
     dip[50] = -10;
     dip[60] = -11;
     writeWindow(0, dip);
-    vm::smoothAndMeasure(0, smoothed.data(), level, peak, offset, sum);
+    vm::smoothAndMeasure(0, smoothed.data());
     EXPECT_EQ(smoothed[45], 0);
     EXPECT_EQ(smoothed[55], -1);  // -21 / 11
     EXPECT_EQ(smoothed[65], -1);  // only the -11 is in reach
@@ -113,14 +95,11 @@ TEST_F(PitchAnalysis, OffsetLevelAndPeakFollowTheExtremes) {
         w[1300] = c.minimum;
         w[3000] = c.minimum;
         writeWindow(0, w);
-        int32_t level, peak;
-        int16_t offset;
-        double sum;
-        vm::smoothAndMeasure(0, vm::analysisBuffer.data(), level, peak, offset, sum);
+        const vm::WindowMeasure m = vm::smoothAndMeasure(0, vm::analysisBuffer.data());
         SCOPED_TRACE(testing::Message() << c.maximum << " / " << c.minimum);
-        EXPECT_EQ(offset, c.offset);
-        EXPECT_EQ(level, c.level);
-        EXPECT_EQ(peak, c.peakAtMinimum ? 1300 : 700);
+        EXPECT_EQ(m.offset, c.offset);
+        EXPECT_EQ(m.level, c.level);
+        EXPECT_EQ(m.peakPosition, c.peakAtMinimum ? 1300 : 700);
     }
 }
 
@@ -130,27 +109,24 @@ TEST_F(PitchAnalysis, AbsoluteSumCoversTheRawWindow) {
     w[4095] = 32767;
     w[10] = -5;
     writeWindow(0, w);
-    int32_t level, peak;
-    int16_t offset;
-    double sum;
-    vm::smoothAndMeasure(0, vm::analysisBuffer.data(), level, peak, offset, sum);
-    EXPECT_EQ(sum, 32768.0 + 32767.0 + 5.0);
+    EXPECT_EQ(vm::smoothAndMeasure(0, vm::analysisBuffer.data()).absoluteSum, 32768.0 + 32767.0 + 5.0);
 }
 
 // ---- detectPitch: the codes ----------------------------------------------
 
 TEST_F(PitchAnalysis, LevelBelow4000IsTooSoftAndChangesNothingElse) {
     std::array<int16_t, 4096> smoothed{};
-    double frequency = 0, period = 123.0;
-    int32_t peak = 3000;
-    vm::detectPitch(smoothed.data(), frequency, 1e6, 3999, peak, 0, period);
+    double period = 123.0;
+    vm::WindowMeasure window{3999, 3000, 0, 1e6};
+    double frequency = vm::detectPitch(smoothed.data(), window, period);
     EXPECT_EQ(frequency, vm::PitchCode::tooSoft);
     EXPECT_EQ(period, 123.0);
-    EXPECT_EQ(peak, 3000);
+    EXPECT_EQ(window.peakPosition, 3000);
 
-    vm::detectPitch(smoothed.data(), frequency, 1e6, 4000, peak, 0, period);
+    window.level = 4000;
+    frequency = vm::detectPitch(smoothed.data(), window, period);
     EXPECT_NE(frequency, vm::PitchCode::tooSoft);
-    EXPECT_EQ(peak, 3000 - 2048);
+    EXPECT_EQ(window.peakPosition, 3000 - 2048);
 }
 
 TEST_F(PitchAnalysis, ALoudClickInASilentWindowIsAQuietWindow) {
@@ -158,7 +134,7 @@ TEST_F(PitchAnalysis, ALoudClickInASilentWindowIsAQuietWindow) {
     for (int i = 0; i < 5; ++i) w[static_cast<std::size_t>(1000 + i)] = 9000;  // abs sum 45,000
     writeWindow(0, w);
     double period = 100.0;
-    Analysis a = analyse(0, period);
+    vm::PitchReading a = vm::analyseWindow(0, period);
     EXPECT_GE(a.level, 4000);
     EXPECT_EQ(a.frequency, vm::PitchCode::quietWindow);
     EXPECT_EQ(period, 0.0);
@@ -172,7 +148,7 @@ TEST_F(PitchAnalysis, OneMaximumIsTooFewEventsAndKeepsThePeriod) {
         w[static_cast<std::size_t>(i)] = static_cast<int16_t>(12000 * std::sin(std::numbers::pi * i / 4096.0) - 6000);
     writeWindow(0, w);
     double period = 250.0;
-    Analysis a = analyse(0, period);
+    vm::PitchReading a = vm::analyseWindow(0, period);
     EXPECT_EQ(vm::waveMaxima.count, 1);
     EXPECT_EQ(a.frequency, vm::PitchCode::tooFewEvents);
     EXPECT_EQ(period, 250.0);
@@ -183,7 +159,7 @@ TEST_F(PitchAnalysis, AToneBelowTheSpacingLimitHasNoStablePeriod) {
     // so no candidate gets support and nothing is confirmed.
     writeSine(0, 8192, 40.0, 12000.0);
     double period = 180.0;
-    Analysis a = analyse(2048, period);
+    vm::PitchReading a = vm::analyseWindow(2048, period);
     EXPECT_GE(vm::waveMaxima.count, 2);
     EXPECT_EQ(vm::candidatePeriod, 0);
     EXPECT_EQ(a.frequency, vm::PitchCode::noStablePeriod);
@@ -195,7 +171,7 @@ TEST_F(PitchAnalysis, AToneBelowTheSpacingLimitHasNoStablePeriod) {
 TEST_F(PitchAnalysis, A440SineAtPeak12000MeasuresWithinATenthOfAHertz) {
     writeSine(0, 8192, 440.0, 12000.0);
     double period = 0;
-    Analysis a = analyse(2048, period);
+    vm::PitchReading a = vm::analyseWindow(2048, period);
     EXPECT_EQ(vm::candidatePeriod, 100);
     EXPECT_NEAR(a.frequency, 440.0, 0.1);
     EXPECT_NEAR(period, 44100.0 / 440.0, 0.03);
@@ -205,7 +181,7 @@ TEST_F(PitchAnalysis, A440SineAtPeak12000MeasuresWithinATenthOfAHertz) {
 TEST_F(PitchAnalysis, A82HertzToneNeedsARunOfOnlyThree) {
     writeSine(0, 8192, 82.4, 12000.0);
     double period = 0;
-    Analysis a = analyse(2048, period);
+    vm::PitchReading a = vm::analyseWindow(2048, period);
     EXPECT_NEAR(vm::candidatePeriod, 535, 2);
     EXPECT_EQ(vm::requiredRunLength(vm::candidatePeriod), 3);
     EXPECT_NEAR(a.frequency, 82.4, 0.2);
@@ -220,7 +196,7 @@ TEST_F(PitchAnalysis, EverySemitoneFromC2ToC6IsMeasuredWithinFiveCents) {
         writeSine(2048, 2048 * 8, f, 9000.0, 0.1 * note);
         double period = 0;
         for (int block = 1; block <= 6; ++block) {
-            Analysis a = analyse(2048 * block, period);
+            vm::PitchReading a = vm::analyseWindow(2048 * block, period);
             ASSERT_GE(a.frequency, 10.0) << "note " << note << " block " << block;
             EXPECT_LT(std::abs(cents(a.frequency, f)), 5.0) << "note " << note << " block " << block << ": " << a.frequency;
         }
@@ -240,15 +216,15 @@ TEST_F(PitchAnalysis, MarksOfTheScopeAreClearedAtEveryCall) {
     vm::periodMarks[1999] = 4;
     vm::periodMarks[2000] = 4;
     std::array<int16_t, 4096> smoothed{};
-    double frequency = 0, period = 0;
-    int32_t peak = 0;
-    vm::detectPitch(smoothed.data(), frequency, 0, 100, peak, 0, period);
+    double period = 0;
+    vm::WindowMeasure quiet{100, 0, 0, 0};
+    vm::detectPitch(smoothed.data(), quiet, period);
     EXPECT_EQ(vm::periodMarks[10], 0);
     EXPECT_EQ(vm::periodMarks[1999], 0);
     EXPECT_EQ(vm::periodMarks[2000], 4);
 
     writeSine(0, 8192, 440.0, 12000.0);
-    analyse(0, period);
+    vm::analyseWindow(0, period);
     int marked = 0;
     for (int i = 0; i < 1000; ++i) marked += vm::periodMarks[static_cast<std::size_t>(i)] != 0;
     EXPECT_GE(marked, 36);  // about ten periods, four events each

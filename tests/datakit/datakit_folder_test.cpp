@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "core/stop.h"
+#include "audio_input/block_analysis.h"
 #include "audio_input/pitch_analysis.h"
 #include "datakit.h"
 #include "narration.h"
@@ -36,12 +37,8 @@ std::vector<double> programPitches(const std::vector<int16_t>& pcm) {
     std::vector<double> pitches;
     double period = 0;
     for (int32_t start = 0; start + 4096 <= static_cast<int32_t>(to - from); start += 2048) {
-        int32_t level = 0, peak = 0;
-        int16_t offset = 0;
-        double absoluteSum = 0, frequency = 0;
-        vm::smoothAndMeasure(start, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
-        vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, period);
-        if (frequency >= 10) pitches.push_back(frequency);
+        const vm::PitchReading reading = vm::analyseWindow(start, period);
+        if (reading.hasPitch()) pitches.push_back(reading.frequency);
     }
     return pitches;
 }
@@ -109,7 +106,7 @@ TEST_F(DataKitLoading, TheLoadingStepsLoadEverySampleAndTheRestOfTheTableAndTheT
         EXPECT_GT(bufferSize(buffer), 0) << vm::soundFileName(i);
     }
     for (const std::string& tune : vm::datakit::startupTunePaths()) {
-        EXPECT_NO_THROW(vm::loadOggSound(vm::dataFolder + tune, buffer)) << tune;
+        EXPECT_NO_THROW(vm::loadOggSound(tune, buffer)) << tune;
         ALint channels = 0, frequency = 0;
         alGetBufferi(buffer, AL_CHANNELS, &channels);
         alGetBufferi(buffer, AL_FREQUENCY, &frequency);
@@ -181,7 +178,7 @@ TEST_F(DataKitLoading, PitchedSamplesSoundAtTheirEqualTemperedNoteWithin10Cents)
         // Decoded by the program's own decoder, as the loading screen does.
         int32_t size = 0, frequency = 0;
         ALenum format = 0;
-        vm::decodeOggSound(vm::resolvePath(name), size, frequency, format);
+        vm::decodeOggSound(name, size, frequency, format);
         ASSERT_EQ(frequency, 44100);
         const int16_t* decoded = reinterpret_cast<const int16_t*>(vm::soundDecodeBuffer);
         std::vector<int16_t> pcm(decoded, decoded + size / 2);
@@ -225,7 +222,7 @@ TEST_F(DataKitLoading, EveryPictureReadsBackAtItsSizeAndTheArchiveHoldsNoMore) {
     DataKitCopy copy;
     for (const auto& [name, runs] : kPictureSets) {
         SCOPED_TRACE(name);
-        vm::openTextureArchive(vm::resolvePath("images.prod/" + name));
+        vm::openTextureArchive("images.prod/" + name);
         int blank = 0, position = 0;
         for (const PictureRun& run : runs)
             for (int k = 0; k < run.count; ++k, ++position) {
@@ -253,7 +250,7 @@ TEST_F(DataKitLoading, TheLoadingStepsMakeATextureOfEveryPictureWithoutAStop) {
     REQUIRE_GL_WINDOW();
     DataKitCopy copy;
     try {
-        vm::openTextureArchive(vm::resolvePath("images.prod/Images8"));
+        vm::openTextureArchive("images.prod/Images8");
         for (auto& texture : vm::imageSet8Textures) texture = vm::loadNextTexture(230, 100, 0, 0);
         vm::closeTextureArchive();
         for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);

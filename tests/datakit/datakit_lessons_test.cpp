@@ -14,6 +14,7 @@
 #include "core/vocabulary.h"
 #include "music/song_options.h"
 #include "core/stop.h"
+#include "audio_input/block_analysis.h"
 #include "audio_input/pitch_analysis.h"
 #include "exercises/recognition/melody_names.h"
 #include "interval_melodies.h"
@@ -170,12 +171,8 @@ double medianProgramPitch(const std::vector<int16_t>& pcm) {
     std::vector<double> pitches;
     double period = 0;
     for (int32_t start = 0; start + 4096 <= static_cast<int32_t>(to - from); start += 2048) {
-        int32_t level = 0, peak = 0;
-        int16_t offset = 0;
-        double absoluteSum = 0, frequency = 0;
-        vm::smoothAndMeasure(start, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
-        vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, period);
-        if (frequency >= 10) pitches.push_back(frequency);
+        const vm::PitchReading reading = vm::analyseWindow(start, period);
+        if (reading.hasPitch()) pitches.push_back(reading.frequency);
     }
     if (pitches.empty()) return 0;
     std::sort(pitches.begin(), pitches.end());
@@ -198,7 +195,7 @@ TEST_F(DataKitLessons, EverySingingLessonsFirstNoteIsHeardAtItsPitchInEveryVoice
                 // The solfege voice sings the note, as the count-in's first note does.
                 int32_t size = 0, frequency = 0;
                 ALenum format = 0;
-                vm::decodeOggSound(vm::resolvePath(vm::soundFileName(vm::kFirstMaleSound + note - 3)), size, frequency,
+                vm::decodeOggSound(vm::soundFileName(vm::kFirstMaleSound + note - 3), size, frequency,
                                    format);
                 const int16_t* pcm = reinterpret_cast<const int16_t*>(vm::soundDecodeBuffer);
                 heard[note] = medianProgramPitch(std::vector<int16_t>(pcm, pcm + size / 2));
@@ -222,7 +219,7 @@ TEST(DataKitSamples, EveryLessonFolderHasASampleTheDecoderReads) {
         int32_t size = 0, frequency = 0;
         ALenum format = 0;
         try {
-            vm::decodeOggSound(vm::resolvePath(name), size, frequency, format);
+            vm::decodeOggSound(name, size, frequency, format);
         } catch (const vm::ProgramStopped& stop) {
             ADD_FAILURE() << name << " stopped with " << stop.stopNumber;
             continue;
@@ -240,7 +237,7 @@ TEST(DataKitSamples, EveryLessonFolderHasASampleTheDecoderReads) {
     for (const char* name : {"Sounds/TuvkoDingDong.ogg", "Sounds/HeIsAJollyGoodFellow.ogg"}) {
         int32_t size = 0, frequency = 0;
         ALenum format = 0;
-        EXPECT_NO_THROW(vm::decodeOggSound(vm::resolvePath(name), size, frequency, format)) << name;
+        EXPECT_NO_THROW(vm::decodeOggSound(name, size, frequency, format)) << name;
         EXPECT_GT(size, 44100) << name;
     }
     vm::setStopHandler(nullptr);
@@ -276,11 +273,10 @@ TEST(DataKitMelodies, TheNamesReadBackAndEveryMelodyConvertsToTheTextShippedBesi
         ASSERT_TRUE(shipped.has_value());
         ASSERT_TRUE(vm::fileExists(base + ".wav"));
         try {
-            vm::convertMidiToAbc(base + ".mid", base + "out.mid", base + "ABC-Notes.txt", number, -1);
-            vm::readAbcFile(vm::datakit::melodyBaseName(melody) + "ABC-Notes.txt", vm::loadedMelody,
-                            vm::kSongNoteCapacity, vm::loadedNoteCount, vm::ballPath, vm::kBallPathCapacity,
-                            vm::ballPathCount, vm::songKey, vm::meterNumerator, vm::meterDenominator, vm::tempo,
-                            vm::pickupLength, vm::songTitle, vm::songComposer, vm::songSource);
+            const std::string name = vm::datakit::melodyBaseName(melody);
+            vm::convertMidiToAbc(name + ".mid", name + "out.mid", name + "ABC-Notes.txt", number, -1);
+            vm::storeSongHeader(
+                vm::readAbcFile(name + "ABC-Notes.txt", vm::melodyStagingTables(), vm::songHeaderVariables()));
         } catch (const vm::ProgramStopped& stop) {
             FAIL() << "stopped with " << stop.stopNumber;
         }
@@ -331,7 +327,7 @@ TEST_F(DataKitLessons, TheSharedKeyPicturesLoadThroughTheirLoaders) {
     vm::freeIntervalButtonImages();
     // The archives hold exactly what the loaders read.
     for (const char* name : {"Images36", "Images39"}) {
-        vm::openTextureArchive(vm::resolvePath(std::string("images.prod/") + name));
+        vm::openTextureArchive(std::string("images.prod/") + name);
         const int pictures = std::string(name) == "Images36" ? 109 : 104;
         for (int k = 0; k < pictures; ++k) vm::readNextPicture(k == 108 ? 512 : 128, k == 108 ? 512 : 128);
         EXPECT_THROW(vm::readNextPicture(1, 1), vm::ProgramStopped) << name;

@@ -50,7 +50,7 @@ TEST(DataKitScreens, TheCornerAnimationAndTheMessageAreaShowTheGeneratedPictures
     testing_support::DataKitCopy copy;
     vm::setStopHandler(vm::throwProgramStopped);
     try {
-        vm::openTextureArchive(vm::resolvePath("images.prod/Images8"));
+        vm::openTextureArchive("images.prod/Images8");
         for (auto& texture : vm::imageSet8Textures) texture = vm::loadNextTexture(230, 100, 0, 0);
         vm::closeTextureArchive();
         for (int32_t step = 304; step <= 319; ++step) vm::loadImageSet9(step);

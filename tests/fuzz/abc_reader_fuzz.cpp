@@ -24,13 +24,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::resetProgramState();
-    fuzz::writeInput("lesson1/ABC-Notes.txt", data, size);
+    const std::span<const uint8_t> input(data, size);
     uint64_t hash = fuzz::inputHash(data, size);
     vm::currentUserTessitura = fuzz::hashedChoice(hash, 0, 3);
     const int32_t transposition = fuzz::hashedChoice(hash, -12, 12);
     const int32_t beatsPerMinute = fuzz::hashedChoice(hash, 30, 229);
     fuzz::runUntilStop([&] {
-        fuzz::readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Notes.txt");
+        fuzz::readLessonSong(input, input);
         vm::makeAtLoadCopies();
         observed = vm::songReferenceNote();
         vm::setStaffLayout(vm::songKey);

@@ -4,7 +4,6 @@
 // the melody examples' gain.
 #include <cstdint>
 
-#include "platform/paths.h"
 #include "fuzz_support.h"
 #include "music/aiff_to_wav.h"
 
@@ -14,8 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string aiff = fuzz::writeInput("Music/Fuzzed.aiff", data, size);
-    const std::string wav = vm::dataFolder + "Music/Fuzzed.wav";
+    fuzz::writeInput("Music/Fuzzed.aiff", data, size);
+    const std::string aiff = "Music/Fuzzed.aiff", wav = "Music/Fuzzed.wav";
     fuzz::runUntilStop([&] { vm::convertAiffToWav(aiff, wav); });
     fuzz::runUntilStop([&] { vm::convertAiffToWavWithGain(aiff, wav, 2.8); });
     return 0;

@@ -104,12 +104,10 @@ void resetProgramState() {
     vm::resetSongTables();
 }
 
-void readLessonSong(const std::string& notesFile, const std::string& chordsFile) {
-    vm::readAbcFile(notesFile, vm::loadedMelody, vm::kSongNoteCapacity, vm::loadedNoteCount, vm::ballPath,
-                    vm::kBallPathCapacity, vm::ballPathCount, vm::songKey, vm::meterNumerator, vm::meterDenominator,
-                    vm::tempo, vm::pickupLength, vm::songTitle, vm::songComposer, vm::songSource);
+void readLessonSong(std::span<const uint8_t> melody, std::span<const uint8_t> chords) {
+    vm::storeSongHeader(vm::readAbcSong(melody, vm::melodyStagingTables(), vm::songHeaderVariables()));
     vm::copyLoadedNotes();
-    vm::readAbcChordFile(chordsFile, vm::loadedChords, vm::kSongNoteCapacity, vm::chordNoteCount);
+    vm::chordNoteCount = vm::readAbcChords(chords, vm::loadedChords, vm::kSongNoteCapacity);
     vm::copyLoadedChords();
 }
 

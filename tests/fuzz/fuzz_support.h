@@ -7,7 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/stop.h"
@@ -21,7 +23,8 @@ namespace fuzz {
 void startFuzzing();
 
 // Writes the input as the file relative (below dataFolder, folders created)
-// and gives its full path as the program would name it: dataFolder + relative.
+// and gives its full path, dataFolder + relative (the readers of data files
+// take the relative name, the statistics import a full path).
 std::string writeInput(const std::string& relative, const uint8_t* data, std::size_t size);
 
 // A value taken from the whole input (64-bit FNV-1a), for the arguments a
@@ -53,9 +56,14 @@ void resetMidiState();
 // scratch data folder kept.
 void resetProgramState();
 
-// A lesson's melody and chord track read and copied into the live tables, as
-// the lesson loader does it (paths below the data folder).
-void readLessonSong(const std::string& notesFile, const std::string& chordsFile);
+// A lesson's melody and chord track (the texts of its two files) read and
+// copied into the live tables, as the lesson loader does it.
+void readLessonSong(std::span<const uint8_t> melody, std::span<const uint8_t> chords);
+
+// The bytes of a text.
+inline std::span<const uint8_t> textBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
 
 // OpenAL Soft's null device made current and one buffer of it, for the sound
 // loaders; the process ends when there is none.

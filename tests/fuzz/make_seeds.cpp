@@ -76,22 +76,28 @@ Bytes fileBytes(const std::string& path) {
     return *bytes;
 }
 
+// For the readers that name their file below the data folder: the seed is
+// copied there under the name its target gives it, and that name is handed on.
+std::string asDataFile(const std::string& relative, const std::string& seedPath) {
+    const Bytes bytes = fileBytes(seedPath);
+    fuzz::writeInput(relative, bytes.data(), bytes.size());
+    return relative;
+}
+
 // ---- Lesson songs: how the abc_reader and exercise_parts targets read them ----------
 
 // A song seed is read as the target reads it: as melody and as chord track.
 void readAbc(const std::string& path) {
-    testing_support::TempDataFolder reading;
     fuzz::resetProgramState();
     vm::currentUserTessitura = 2;
-    Bytes song = fileBytes(path);
-    fuzz::writeInput("lesson1/ABC-Notes.txt", song.data(), song.size());
-    fuzz::readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Notes.txt");
+    const Bytes song = fileBytes(path);
+    fuzz::readLessonSong(song, song);
 }
 
 // ---- Texture archives: the sizes texture_archive_fuzz asks for -------------
 
 void readArchive(const std::string& path) {
-    vm::openTextureArchive(path);
+    vm::openTextureArchive(asDataFile("images.prod/FuzzedSet", path));
     for (auto [width, height] : fuzz::kArchivePictureSizes) vm::readNextPicture(width, height);
     vm::closeTextureArchive();
 }
@@ -170,8 +176,12 @@ void textureArchiveSeeds(const std::string& scratch) {
 void soundSeeds() {
     using testing_support::sineFrames;
     ALuint buffer = fuzz::openNullSoundBuffer();
-    auto readWav = [buffer](const std::string& path) { vm::loadWavSound(path, buffer); };
-    auto readOgg = [buffer](const std::string& path) { vm::loadOggSound(path, buffer); };
+    auto readWav = [buffer](const std::string& path) {
+        vm::loadWavSound(asDataFile("Sounds/Fuzzed.wav", path), buffer);
+    };
+    auto readOgg = [buffer](const std::string& path) {
+        vm::loadOggSound(asDataFile("Sounds/Fuzzed.ogg", path), buffer);
+    };
     writeSeed("wav", "mono16", vm::buildWavFile(sineFrames(200, 1, 44100), 1, 44100), readWav);
     writeSeed("wav", "stereo16", vm::buildWavFile(sineFrames(100, 2, 22050), 2, 22050), readWav);
     writeSeed("wav", "mono8", testing_support::makeWav(200, 1, 8, 11025), readWav);
@@ -337,17 +347,17 @@ void midiSeeds() {
     many.push_back(Track{}.end());
     files.emplace_back("many-tracks", midiFile(1, 120, many));
 
-    testing_support::TempFolder scratch;
     for (const auto& [name, bytes] : files) {
         writeSeed("midi_copier", name, bytes, [&](const std::string& path) {
             vm::setMidiConversion(3, 450.0);
-            vm::copyMidiFile(path, scratch.file("copy.mid"));
+            vm::copyMidiBytes(fileBytes(path));
         });
+        std::string tune;
         writeSeed("midi_to_abc", name, bytes, [&](const std::string& path) {
-            vm::convertMidiToAbc(path, scratch.file("copy.mid"), scratch.file("tune.abc"), 0, -1);
+            tune = vm::convertMidiBytesToAbc(fileBytes(path), 0, -1).abcText;
         });
         // The converter is the program's own writer of lesson songs.
-        writeSeed("abc_reader", "converted-" + name, fileBytes(scratch.file("tune.abc")), readAbc);
+        writeSeed("abc_reader", "converted-" + name, Bytes(tune.begin(), tune.end()), readAbc);
     }
 }
 
@@ -380,20 +390,13 @@ void lessonSeeds() {
         writeSeed("exercise_parts", name, bytesOf(text), [&](const std::string& path) {
             fuzz::resetProgramState();
             vm::currentUserTessitura = 2;
-            testing_support::TempDataFolder reading;
-            auto write = [](const std::string& relative, const Bytes& bytes) {
-                fuzz::writeInput(relative, bytes.data(), bytes.size());
-            };
-            write("lesson1/ABC-Notes.txt", bytesOf(fuzz::kLessonMelody));
-            write("lesson1/ABC-Chords.txt", bytesOf(fuzz::kLessonChords));
-            write("lesson1/ExerciseParts.txt", fileBytes(path));
-            fuzz::readLessonSong("lesson1/ABC-Notes.txt", "lesson1/ABC-Chords.txt");
+            fuzz::readLessonSong(fuzz::textBytes(fuzz::kLessonMelody), fuzz::textBytes(fuzz::kLessonChords));
             if (vm::melodyNoteCount != 25 || vm::chordNoteCount != 25)
                 throw std::runtime_error("the lesson song has " + std::to_string(vm::melodyNoteCount) + " notes and " +
                                          std::to_string(vm::chordNoteCount) + " chords");
-            int32_t partCount = 0;
-            vm::readExerciseParts("lesson1/ExerciseParts.txt", partCount, vm::exerciseValue);
-            vm::varyExerciseParts(partCount);
+            const vm::ExercisePartsRead parts = vm::readExercisePartsText(fileBytes(path));
+            vm::exerciseValue = parts.value;
+            vm::varyExerciseParts(parts.partCount);
         });
     }
 }
@@ -401,10 +404,10 @@ void lessonSeeds() {
 // ---- Rendered sound caches and the settings file -------------------------------
 
 void otherSeeds() {
-    testing_support::TempFolder scratch;
     auto readAiff = [&](const std::string& path) {
-        vm::convertAiffToWav(path, scratch.file("out.wav"));
-        vm::convertAiffToWavWithGain(path, scratch.file("out.wav"), 2.8);
+        const std::string aiff = asDataFile("Music/Fuzzed.aiff", path);
+        vm::convertAiffToWav(aiff, "Music/Fuzzed.wav");
+        vm::convertAiffToWavWithGain(aiff, "Music/Fuzzed.wav", 2.8);
     };
     std::vector<int16_t> stereo = testing_support::sineFrames(300, 2, 44100);
     writeSeed("aiff_to_wav", "sine", vm::buildAiffFile(stereo), readAiff);
@@ -461,6 +464,8 @@ int main(int argc, char** argv) {
     corpusFolder = argv[1];
     vm::setStopHandler(vm::throwProgramStopped);
     try {
+        // The scratch data folder of the readers that name their files below it.
+        testing_support::TempDataFolder data;
         testing_support::TempFolder scratch;
         textureArchiveSeeds(scratch.path());
         soundSeeds();

@@ -1,11 +1,15 @@
-// MIDI copier: copyMidiFile as the lesson loader calls it, with a
+// MIDI copier: the copy the lesson loader makes of an accompaniment
+// (copyMidiBytes, which copyMidiFile hands its file's bytes), with a
 // transposition and tempo that the input decides (see fuzz::inputHash).
 #include <cstdint>
 
-#include "platform/paths.h"
 #include "music/song_options.h"
 #include "fuzz_support.h"
 #include "music/midi_copier.h"
+
+namespace {
+volatile std::size_t copied;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::startFuzzing();
@@ -13,7 +17,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string source = fuzz::writeInput("Music/Fuzzed.mid", data, size);
     fuzz::resetMidiState();
     uint64_t hash = fuzz::inputHash(data, size);
     int32_t transposition = fuzz::hashedChoice(hash, -30, 30);
@@ -21,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     double quarterMs = fuzz::hashedChoice(hash, 0, 20000) / 1.0;
     fuzz::runUntilStop([&] {
         vm::setMidiConversion(transposition, quarterMs);
-        vm::copyMidiFile(source, vm::dataFolder + "Music/FuzzedCopy.mid");
+        copied = vm::copyMidiBytes({data, size}).size();
     });
     return 0;
 }

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string path = fuzz::writeInput("Sounds/Fuzzed.ogg", data, size);
+    const std::string path = "Sounds/Fuzzed.ogg";  // as the program names it, below the data folder
+    fuzz::writeInput(path, data, size);
     alGetError();
     fuzz::runUntilStop([&] { vm::loadOggSound(path, buffer); });
     return 0;

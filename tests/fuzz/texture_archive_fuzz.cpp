@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string path = fuzz::writeInput("images.prod/FuzzedSet", data, size);
+    const std::string path = "images.prod/FuzzedSet";  // as the program names it, below the data folder
+    fuzz::writeInput(path, data, size);
     fuzz::runUntilStop([&] {
         vm::openTextureArchive(path);
         for (auto [width, height] : fuzz::kArchivePictureSizes) {

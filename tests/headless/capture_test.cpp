@@ -19,8 +19,8 @@
 
 #include "core/program_state.h"
 #include "app/startup.h"
+#include "audio_input/block_analysis.h"
 #include "audio_input/capture.h"
-#include "audio_input/pitch_analysis.h"
 #include "harness/harness.h"
 #include "ui/message_area.h"
 #include "ui/widgets.h"
@@ -58,20 +58,6 @@ protected:
         vm::openCaptureDevice();
     }
 
-    // One block as a singing engine takes it: append it to the take and
-    // analyse the window of the previous and the newest block.
-    static double analyseNextBlock(int32_t& recordPosition, double& period) {
-        std::copy(vm::captureBlock.begin(), vm::captureBlock.begin() + vm::kCaptureBlockSize,
-                  vm::recordingBuffer.begin() + recordPosition);
-        int32_t level = 0, peak = 0;
-        int16_t offset = 0;
-        double absoluteSum = 0, frequency = 0;
-        vm::smoothAndMeasure(recordPosition - 2048, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
-        vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, period);
-        vm::consumedSampleCount += 2048;
-        recordPosition += 2048;
-        return frequency;
-    }
 };
 
 TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
@@ -85,20 +71,20 @@ TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
     std::filesystem::create_directories(harness::artifactFolder());
     ASSERT_TRUE(harness::writeSineWav(wav, 440.0, 4.0, 0.4));
 
-    vm::clearRecordingHead();
+    vm::PitchTake take;
+    vm::beginPitchTake(take);
     vm::startCapture();
     vm::consumedSampleCount = 0;
     ASSERT_TRUE(vm::captureRunning);
     harness::MicrophoneFeed feed(wav);
 
-    int32_t recordPosition = 2048;
-    double period = 0;
     std::vector<double> pitched;
     std::ostringstream trace;
     const auto started = std::chrono::steady_clock::now();
     for (int block = 0; block < 70; ++block) {
-        ASSERT_TRUE(vm::readCaptureBlock()) << "block " << block;
-        const double f = analyseNextBlock(recordPosition, period);
+        const vm::PitchReading reading = vm::nextPitchReading(take);
+        ASSERT_TRUE(reading.soundCaptured) << "block " << block;
+        const double f = reading.frequency;
         trace << f << ' ';
         if (f >= 10.0) pitched.push_back(f);
     }

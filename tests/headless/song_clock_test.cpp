@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio_input/block_analysis.h"
 #include "audio_input/pitch_analysis.h"
 #include "core/vocabulary.h"
 #include "media/media_tables.h"
@@ -172,12 +173,8 @@ double programPitch(const std::vector<int16_t>& s, double from, double to) {
     double period = 0;
     for (long start = static_cast<long>(from); start + 4096 <= static_cast<long>(to); start += 2048) {
         std::copy(s.begin() + start, s.begin() + start + 4096, vm::recordingBuffer.begin());
-        int32_t level = 0, peak = 0;
-        int16_t offset = 0;
-        double absoluteSum = 0, frequency = 0;
-        vm::smoothAndMeasure(0, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
-        vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, period);
-        if (frequency >= 10.0) found.push_back(frequency);
+        const vm::PitchReading reading = vm::analyseWindow(0, period);
+        if (reading.hasPitch()) found.push_back(reading.frequency);
     }
     if (found.empty()) return 0;
     std::sort(found.begin(), found.end());

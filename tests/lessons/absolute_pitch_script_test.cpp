@@ -25,6 +25,7 @@
 #include "media/media_tables.h"
 #include "harness/harness.h"
 #include "media/samples.h"
+#include "platform/paths.h"
 #include "support/al_device.h"
 #include "support/datakit_folder.h"
 #include "ui/message_area.h"
@@ -728,14 +729,16 @@ TEST(LessonAnimations, LinesAndArrowsGrowToTheirFullLengthOnTheirFrames) {
 
 TEST(DataKitLessonOneTeacher, TalksForAsLongAsEachGeneratedClipSpeaks) {
     std::vector<uint8_t> decoded(16000000);
+    vm::dataFolder = testing_support::generatedDataFolder() + "/";
     for (int k = 1; k <= 278; ++k) {
         const vm::NarrationClip& clip = ap::narrationClip(k);
-        const std::string path = testing_support::generatedDataFolder() + "/Sounds/" + std::string(clip.fileName);
+        const std::string name = "Sounds/" + std::string(clip.fileName);
+        const std::string path = vm::resolvePath(name);
         std::vector<int16_t> samples;
         if (vm::isOggClip(clip)) {
             int32_t size = 0, rate = 0;
             ALenum format = 0;
-            vm::decodeOggFile(path, decoded, size, rate, format);
+            vm::decodeOggFile(name, decoded, size, rate, format);
             samples.resize(static_cast<std::size_t>(size) / 2);
             std::memcpy(samples.data(), decoded.data(), samples.size() * 2);
         } else {

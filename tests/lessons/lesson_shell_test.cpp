@@ -11,6 +11,7 @@
 #include "media/media_tables.h"
 #include "support/al_device.h"
 #include "ui/message_area.h"
+#include "ui/text_editing.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -232,11 +233,11 @@ TEST_F(LessonShell, WaitingForTheTimerIgnoresTheMouseAndReturn) {
     EXPECT_EQ(shell().deferredAction, 0);
     EXPECT_TRUE(vm::helpLine.empty());
     vm::moveFocus(&ap::nextPageButton);
-    ap::lessonKeyboard(13, 0, 0);
+    ap::lessonKeyboard(vm::kReturnKey, 0, 0);
     EXPECT_EQ(shell().pendingAction, 0);
 
     shell().lessonprogress = 2;
-    ap::lessonKeyboard(13, 0, 0);
+    ap::lessonKeyboard(vm::kReturnKey, 0, 0);
     EXPECT_EQ(shell().pendingAction, 54);
     shell().pendingAction = 0;
     ap::lessonKeyboard('x', 0, 0);
@@ -246,12 +247,12 @@ TEST_F(LessonShell, WaitingForTheTimerIgnoresTheMouseAndReturn) {
 TEST_F(LessonShell, ReturnAndEscapeDismissAnAlertOnlyWhereClicksAreHandled) {
     vm::setAlertText("Sorry", "something", "");
     shell().lessonprogress = 1;
-    ap::lessonKeyboard(13, 0, 0);
+    ap::lessonKeyboard(vm::kReturnKey, 0, 0);
     EXPECT_TRUE(vm::alertIsUp());
     shell().lessonprogress = 4;
     ap::lessonKeyboard('a', 0, 0);
     EXPECT_TRUE(vm::alertIsUp());
-    ap::lessonKeyboard(27, 0, 0);
+    ap::lessonKeyboard(vm::kEscapeKey, 0, 0);
     EXPECT_FALSE(vm::alertIsUp());
     EXPECT_EQ(shell().pendingAction, 0);
 }

@@ -119,7 +119,7 @@ TEST_F(MediaTables, EverySoundEntryNamesItsFile) {
     vm::loadSampleTables(321);
     EXPECT_EQ(vm::soundPaths[0], "");
     for (int32_t i = 1; i < vm::kSoundTableSize; ++i) {
-        EXPECT_EQ(vm::soundPaths[static_cast<std::size_t>(i)], vm::dataFolder + kSoundNames[i]) << "entry " << i;
+        EXPECT_EQ(vm::soundPaths[static_cast<std::size_t>(i)], kSoundNames[i]) << "entry " << i;
     }
     EXPECT_EQ(vm::soundPaths[255], vm::soundPaths[256]);
 }

@@ -63,15 +63,15 @@ protected:
         vm::setStopHandler(nullptr);
     }
 
+    // The file's name below the data folder, as the loaders take it.
     std::string file(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::string path = folder.file(name);
-        writeBytes(path, bytes);
-        return path;
+        writeBytes(data.path(name), bytes);
+        return name;
     }
 
     const int16_t* decoded() const { return reinterpret_cast<const int16_t*>(vm::soundDecodeBuffer); }
 
-    testing_support::TempFolder folder;
+    testing_support::TempDataFolder data;
     ALuint buffer = 0;
     ALuint source = 0;
 };
@@ -99,7 +99,7 @@ TEST_F(Samples, OggFilesDecodeWholeIntoSixteenBitBuffersOfTheirChannelCountAndRa
         EXPECT_EQ(frequency, c.rate);
         EXPECT_EQ(size, c.frames * c.channels * 2);
 
-        EXPECT_TRUE(vm::loadOggSound(path, buffer));
+        vm::loadOggSound(path, buffer);
         BufferShape shape = shapeOf(buffer);
         EXPECT_EQ(shape.channels, c.channels);
         EXPECT_EQ(shape.bits, 16);
@@ -124,7 +124,7 @@ TEST_F(Samples, WavFilesLoadInTheirOwnFormat) {
     const WavCase cases[] = {{1, 8, 11025, 1000}, {1, 16, 44100, 4410}, {2, 8, 22050, 500}, {2, 16, 44100, 3000}};
     for (const WavCase& c : cases) {
         std::string path = file("click.wav", makeWav(c.frames, c.channels, c.bits, c.rate));
-        EXPECT_TRUE(vm::loadWavSound(path, buffer));
+        vm::loadWavSound(path, buffer);
         BufferShape shape = shapeOf(buffer);
         EXPECT_EQ(shape.channels, c.channels);
         EXPECT_EQ(shape.bits, c.bits);
@@ -147,10 +147,10 @@ TEST_F(Samples, UnreadableFilesStopWithTheirLoadersNumbers) {
     std::string damagedPath = file("damaged.ogg", damaged);
     std::string goodPath = file("good.ogg", ogg);
 
-    EXPECT_EQ(stopOf([&] { vm::loadOggSound(folder.file("missing.ogg"), buffer); }), 4004);
+    EXPECT_EQ(stopOf([&] { vm::loadOggSound("missing.ogg", buffer); }), 4004);
     EXPECT_EQ(stopOf([&] { vm::loadOggSound(text, buffer); }), 4005);
     EXPECT_EQ(stopOf([&] { vm::loadOggSound(damagedPath, buffer); }), 4006);
-    EXPECT_EQ(stopOf([&] { vm::loadWavSound(folder.file("missing.wav"), buffer); }), 4001);
+    EXPECT_EQ(stopOf([&] { vm::loadWavSound("missing.wav", buffer); }), 4001);
     EXPECT_EQ(stopOf([&] { vm::loadWavSound(text, buffer); }), 4001);
     // Rate fields that are no buffer rate, up to ones no int can hold.
     for (uint32_t rate : {0u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFD911u}) {
@@ -190,7 +190,7 @@ int32_t expectedToneSamples(int32_t lengthMs, double frequency) {
 TEST_F(Samples, SineTonesEndJustBeforeAnUpwardZeroCrossing) {
     const std::pair<int32_t, double> tones[] = {{100, 440.0}, {500, 65.40639}, {37, 1046.5}, {1, 220.0}};
     for (auto [lengthMs, frequency] : tones) {
-        ASSERT_TRUE(vm::makeSineTone(source, lengthMs, buffer, frequency));
+        vm::makeSineTone(source, lengthMs, buffer, frequency);
         int32_t count = expectedToneSamples(lengthMs, frequency);
         EXPECT_GE(count, std::lround(lengthMs * 44.1) + 1);
         EXPECT_EQ(shapeOf(buffer).size, count * 2);
@@ -204,7 +204,7 @@ TEST_F(Samples, SineTonesEndJustBeforeAnUpwardZeroCrossing) {
     EXPECT_GE(expectedToneSamples(100, 440.0), 4411);
 
     // A tone of no length is the single sample at phase 0.
-    ASSERT_TRUE(vm::makeSineTone(source, 0, buffer, 220.0));
+    vm::makeSineTone(source, 0, buffer, 220.0);
     EXPECT_EQ(shapeOf(buffer).size, 2);
 }
 
@@ -212,7 +212,7 @@ TEST_F(Samples, TwoToneSoundsPutTheirPauseBetweenTheTones) {
     int32_t first = expectedToneSamples(120, 440.0);
     int32_t second = expectedToneSamples(80, 660.0);
     for (int32_t pauseMs : {0, 10}) {
-        ASSERT_TRUE(vm::makeTwoToneSound(source, 120, 80, 440.0, 660.0, pauseMs, buffer));
+        vm::makeTwoToneSound(source, 120, 80, 440.0, 660.0, pauseMs, buffer);
         int32_t pause = pauseMs == 0 ? 0 : 442;
         EXPECT_EQ(shapeOf(buffer).size, (first + pause + second) * 2);
         EXPECT_LT(decoded()[first - 1], 0);
@@ -224,10 +224,10 @@ TEST_F(Samples, TwoToneSoundsPutTheirPauseBetweenTheTones) {
 }
 
 TEST_F(Samples, ToneRoutinesReleaseTheSourceFirstAndStopOnOverlongTones) {
-    ASSERT_TRUE(vm::makeSineTone(source, 1000, buffer, 440.0));
+    vm::makeSineTone(source, 1000, buffer, 440.0);
     vm::playBuffer(source, buffer);
     // Refilling the buffer the playing source holds works: the source lets go of it.
-    ASSERT_TRUE(vm::makeSineTone(source, 200, buffer, 880.0));
+    vm::makeSineTone(source, 200, buffer, 880.0);
     ALint attached = -1;
     alGetSourcei(source, AL_BUFFER, &attached);
     EXPECT_EQ(attached, 0);
@@ -253,7 +253,7 @@ std::array<float, 3> sourcePosition(ALuint source) {
 }
 
 TEST_F(Samples, ResetAndPrepareGiveTheirStandardSourceSettings) {
-    ASSERT_TRUE(vm::makeSineTone(source, 100, buffer, 440.0));
+    vm::makeSineTone(source, 100, buffer, 440.0);
     alSourcef(source, AL_PITCH, 2.0f);
     alSource3f(source, AL_POSITION, 1, 2, 3);
     alSourcei(source, AL_LOOPING, AL_TRUE);
@@ -291,7 +291,7 @@ TEST_F(Samples, PanAndVoicePlacement) {
         EXPECT_EQ(sourcePosition(source), position);
     }
 
-    ASSERT_TRUE(vm::makeSineTone(source, 100, buffer, 440.0));
+    vm::makeSineTone(source, 100, buffer, 440.0);
     const std::pair<int32_t, float> depths[] = {{-1, 3.0f}, {0, 0.5f}, {1, 1.0f}, {2, 1.5f},
                                                 {3, 2.0f},  {4, 2.5f}, {5, 3.0f}, {7, 3.0f}};
     for (auto [kind, z] : depths) {
@@ -307,7 +307,7 @@ TEST_F(Samples, PanAndVoicePlacement) {
 }
 
 TEST_F(Samples, PlayRoutinesAttachSetTheGainAndPlay) {
-    ASSERT_TRUE(vm::makeSineTone(source, 3000, buffer, 440.0));
+    vm::makeSineTone(source, 3000, buffer, 440.0);
     const std::pair<void (*)(ALuint, ALuint), float> players[] = {{vm::playBuffer, 1.0f},
                                                                   {vm::playBufferHalfGain, 0.5f},
                                                                   {vm::playBufferQuarterGain, 0.25f},

@@ -57,10 +57,10 @@ protected:
         vm::setStopHandler(nullptr);
     }
 
+    // The archive's name below the data folder, as the reader takes it.
     std::string write(const std::vector<uint8_t>& bytes) {
-        std::string path = folder.file("Images99");
-        testing_support::writeBytes(path, bytes);
-        return path;
+        testing_support::writeBytes(folder.file("Images99"), bytes);
+        return "Images99";
     }
 
     void expectPicture(const Picture& picture) {
@@ -69,7 +69,8 @@ protected:
             << picture.width << " x " << picture.height;
     }
 
-    testing_support::TempFolder folder;
+    testing_support::TempDataFolder data;
+    const testing_support::TempFolder& folder = data.folder();
 };
 
 // ---- Writer and reader agree ------------------------------------------------
@@ -90,7 +91,7 @@ TEST_F(TextureArchive, WriterOutputReadsBackPictureForPicture) {
     for (int i = 6; i < 14; ++i) EXPECT_TRUE(bytes[i] >= '0' && bytes[i] <= '9') << "size field byte " << i;
     EXPECT_FALSE(vm::fileExists(path + ".tmp"));
 
-    vm::openTextureArchive(path);
+    vm::openTextureArchive("Images6");
     for (const auto& picture : pictures) expectPicture({picture.width, picture.height, picture.rgba});
 }
 
@@ -100,7 +101,7 @@ TEST_F(TextureArchive, AnEmptyArchiveIsTheMagicInOneBlock) {
     auto bytes = vm::readWholeFile(path).value();
     ASSERT_EQ(bytes.size(), kBlock);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "MIRBAT");
-    vm::openTextureArchive(path);
+    vm::openTextureArchive("Images0");
 }
 
 TEST_F(TextureArchive, WriterRefusesPicturesTheReaderCouldNotHoldAndLeavesTheFileAlone) {
@@ -118,7 +119,7 @@ TEST_F(TextureArchive, WriterRefusesPicturesTheReaderCouldNotHoldAndLeavesTheFil
     }
     // The largest square that still fits the reader's decode buffer.
     EXPECT_TRUE(vm::writeTextureArchive(path, {{1414, 1414, std::vector<uint8_t>(1414u * 1414u * 4)}}));
-    vm::openTextureArchive(path);
+    vm::openTextureArchive("Images7");
     const uint8_t* rgba = vm::readNextPicture(1414, 1414);
     EXPECT_EQ(rgba[1414u * 1414u * 4 - 1], 0);
 }
@@ -284,7 +285,7 @@ TEST_F(TextureArchive, MissingArchiveAndReadingPastTheLastBlockStop) {
     EXPECT_THROW(
         {
             try {
-                vm::openTextureArchive(folder.file("NoSuchArchive"));
+                vm::openTextureArchive("NoSuchArchive");
             } catch (const vm::ProgramStopped& stopped) {
                 EXPECT_EQ(stopped.stopNumber, 4253);
                 throw;
@@ -313,9 +314,9 @@ TEST_F(TextureArchive, OpeningAnotherArchiveStartsAfreshAtItsFirstPicture) {
     std::string second = folder.file("ImagesB");
     testing_support::writeBytes(first, buildArchive({storedEntry(a), storedEntry(a)}));
     testing_support::writeBytes(second, buildArchive({storedEntry(b)}));
-    vm::openTextureArchive(first);
+    vm::openTextureArchive("ImagesA");
     expectPicture(a);
-    vm::openTextureArchive(second);
+    vm::openTextureArchive("ImagesB");
     expectPicture(b);
 }
 
@@ -333,7 +334,7 @@ TEST_F(TextureArchive, TexturesShowTheFirstRowAtTheTopAndWrapAsAsked) {
     }
     std::string path = folder.file("Images5");
     ASSERT_TRUE(vm::writeTextureArchive(path, {{4, 4, rgba}, {4, 4, rgba}, {190, 211, patternPicture(190, 211, 1)}}));
-    vm::openTextureArchive(path);
+    vm::openTextureArchive("Images5");
     GLuint repeating = vm::loadNextTexture(4, 4, 1, 0);
     GLuint clamped = vm::loadNextTexture(4, 4, 0, 1);
     GLuint odd = vm::loadNextTexture(190, 211, 2, 0);

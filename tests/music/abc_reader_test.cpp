@@ -313,15 +313,15 @@ TEST_F(AbcReader, RefusesMalformedFilesWithItsStops) {
         EXPECT_EQ(melodyStop(c.text), c.stop) << c.name;
     }
 
+    // The file's own faults, before any text is read.
+    testing_support::TempDataFolder data;
     EXPECT_EQ(lesson_test::stopOf([] {
-                  int32_t count = 0;
-                  vm::readAbcChordFile("missing/ABC-Chords.txt", vm::loadedChords, vm::kSongNoteCapacity, count);
+                  vm::readAbcChordFile("missing/ABC-Chords.txt", vm::loadedChords, vm::kSongNoteCapacity);
               }),
               (StopSeen{0, 3503}));
     EXPECT_FALSE(vm::chordMode);
     EXPECT_EQ(lesson_test::stopOf([] {
-                  int32_t count = 0;
-                  vm::readAbcChordFile("", vm::loadedChords, vm::kSongNoteCapacity, count);
+                  vm::readAbcChordFile("", vm::loadedChords, vm::kSongNoteCapacity);
               }),
               (StopSeen{0, 3502}));
 }

@@ -43,8 +43,8 @@ protected:
     // The mono samples of the converted file, after checking its header.
     std::vector<int16_t> convert(const Bytes& aiffFile, std::optional<double> gain) {
         folder.write("in.aif", asText(aiffFile));
-        if (gain) vm::convertAiffToWavWithGain(folder.file("in.aif"), folder.file("out.wav"), *gain);
-        else vm::convertAiffToWav(folder.file("in.aif"), folder.file("out.wav"));
+        if (gain) vm::convertAiffToWavWithGain("in.aif", "out.wav", *gain);
+        else vm::convertAiffToWav("in.aif", "out.wav");
         std::string wav = folder.read("out.wav");
         const auto* p = reinterpret_cast<const uint8_t*>(wav.data());
         EXPECT_GE(wav.size(), 44u);
@@ -61,7 +61,7 @@ protected:
     // The stop a conversion of aiffName to wavName ends in, 0 when it returns.
     int32_t stopOf(const std::string& aiffName, const std::string& wavName = "bad.wav") {
         try {
-            vm::convertAiffToWav(folder.file(aiffName), folder.file(wavName));
+            vm::convertAiffToWav(aiffName, wavName);
         } catch (const vm::ProgramStopped& stop) {
             return stop.stopNumber;
         }
@@ -72,7 +72,9 @@ protected:
         return stopOf("bad.aif");
     }
 
-    testing_support::TempFolder folder;
+    // The converter names its files below the data folder.
+    testing_support::TempDataFolder data;
+    const testing_support::TempFolder& folder = data.folder();
 };
 
 TEST_F(AiffToWav, AveragesTruncatingTowardZeroOrSumsWithGainRoundingHalvesToEvenAndClipping) {

@@ -51,7 +51,7 @@ TEST(AnalyseChord, RecognisesADominantSeventhInAnyVoiceOrder) {
     for (const std::vector<int>& notes : {std::vector<int>{27, 31, 34, 37}, {37, 27, 34, 31}, {34, 37, 31, 27}}) {
         Analysis a = analyse(0, notes);
         ASSERT_TRUE(a.recognised);
-        EXPECT_EQ(vm::stepPatternNames[a.pattern], "S_4_3_3");
+        EXPECT_EQ(vm::stepPatterns[a.pattern].name, "S_4_3_3");
         EXPECT_EQ(a.quality, Q::dominant);
         EXPECT_EQ(a.position, vm::RootPosition);
         EXPECT_EQ(a.low, 4);
@@ -107,7 +107,7 @@ TEST(AnalyseChord, NamesInversionsAndRoots) {
                                         a.high, a.root, a.third, a.fifth, a.seventh);
         SCOPED_TRACE(c.pattern);
         ASSERT_TRUE(a.recognised);
-        EXPECT_EQ(vm::stepPatternNames[a.pattern], c.pattern);
+        EXPECT_EQ(vm::stepPatterns[a.pattern].name, c.pattern);
         EXPECT_EQ(a.quality, c.quality);
         EXPECT_EQ(a.position, c.position);
         EXPECT_EQ(a.root, c.root);
@@ -123,7 +123,7 @@ TEST(AnalyseChord, ReportsHowFarUnrecognisedVoicesMatched) {
 
     a = analyse(0, {27, 29, 34});
     EXPECT_FALSE(a.recognised);
-    EXPECT_EQ(vm::stepPatternNames[a.pattern], "T_x_x");
+    EXPECT_EQ(vm::stepPatterns[a.pattern].name, "T_x_x");
     EXPECT_EQ(a.low, 2);
     EXPECT_EQ(a.middle, 5);
     EXPECT_EQ(a.root, -7);
@@ -131,7 +131,7 @@ TEST(AnalyseChord, ReportsHowFarUnrecognisedVoicesMatched) {
     EXPECT_EQ(a.spellingKey, -7);
 
     a = analyse(0, {27, 30, 38});
-    EXPECT_EQ(vm::stepPatternNames[a.pattern], "T_3_x");
+    EXPECT_EQ(vm::stepPatterns[a.pattern].name, "T_3_x");
     EXPECT_EQ(a.middle, 8);
 
     struct Case {
@@ -148,7 +148,7 @@ TEST(AnalyseChord, ReportsHowFarUnrecognisedVoicesMatched) {
         Analysis b;
         EXPECT_FALSE(vm::analyseChord(0, b.spellingKey, b.pattern, b.quality, b.position, b.low, b.middle, b.high,
                                       b.root, b.third, b.fifth, b.seventh));
-        EXPECT_EQ(vm::stepPatternNames[b.pattern], c.pattern);
+        EXPECT_EQ(vm::stepPatterns[b.pattern].name, c.pattern);
         EXPECT_EQ(b.quality, 0);
     }
 }
@@ -235,7 +235,7 @@ TEST(LookupStepPattern, StopsOnPatternsThatAreNoChord) {
 // and rebuilding it around the root and position found gives the same notes.
 TEST(AnalyseChord, RecognisesEveryPatternItRebuilds) {
     for (int pattern = 1; pattern < vm::kStepPatternCount; ++pattern) {
-        std::string_view name = vm::stepPatternNames[pattern];
+        std::string_view name = vm::stepPatterns[pattern].name;
         if (name.find('x') != std::string_view::npos) continue;
         char kind = ' ';
         int32_t n[4] = {0, 0, 0, 0};

@@ -16,12 +16,7 @@ class ExerciseParts : public lesson_test::SongTest {
 protected:
     ExerciseParts() { vm::melodyNoteCount = 20; }
 
-    int32_t read(const std::string& text) {
-        write("lesson1/ExerciseParts.txt", text);
-        int32_t count = -1;
-        vm::readExerciseParts("lesson1/ExerciseParts.txt", count, vm::exerciseValue);
-        return count;
-    }
+    int32_t read(const std::string& text) { return readParts(text); }
     StopSeen stopOf(const std::string& text) {
         return lesson_test::stopOf([&] { read(text); });
     }
@@ -195,6 +190,8 @@ TEST_F(ExerciseParts, RefusesMalformedFilesWithItsStops) {
         {"huge numbers", head + "0;3;f;24-99999999999999999999;a;2;n.\n", {0, 7263}},
     };
     for (const Case& c : cases) EXPECT_EQ(stopOf(c.text), c.stop) << c.name;
+    // The file's own faults, before any text is read.
+    testing_support::TempDataFolder data;
     EXPECT_EQ(lesson_test::stopOf([] {
                   int32_t count = 0;
                   vm::readExerciseParts("lesson9/ExerciseParts.txt", count, vm::exerciseValue);

@@ -20,13 +20,9 @@ protected:
 
     // Copies bytes with the given conversion and returns the copy.
     Bytes copy(const Bytes& source, int32_t transposition, double quarterMs) {
-        folder.write("in.mid", asText(source));
         vm::setMidiConversion(transposition, quarterMs);
-        vm::copyMidiFile(folder.file("in.mid"), folder.file("out.mid"));
-        return asBytes(folder.read("out.mid"));
+        return vm::copyMidiBytes(source);
     }
-
-    testing_support::TempFolder folder;
 };
 
 // A file that uses most of what the parser walks through: running status,
@@ -103,7 +99,7 @@ TEST_F(MidiCopier, ReplacesAnEarlierCopyAndFindsDataFilesWhateverTheirCase) {
     data.folder().write("Lesson7/Accompaniment.mid", asText(source));
     data.folder().write("Lesson7/ConvAccompaniment.mid", "an older, longer copy that must disappear");
     vm::setMidiConversion(0, 500.0);
-    vm::copyMidiFile(data.path("lesson7\\accompaniment.mid"), data.path("lesson7\\ConvAccompaniment.mid"));
+    vm::copyMidiFile("lesson7\\accompaniment.mid", "lesson7\\ConvAccompaniment.mid");
     EXPECT_EQ(asBytes(data.folder().read("Lesson7/ConvAccompaniment.mid")), source);
     EXPECT_FALSE(std::filesystem::exists(data.path("Lesson7/ConvAccompaniment.mid.tmp")));
 }

@@ -145,23 +145,27 @@ protected:
         return 0;
     }
 
-    testing_support::TempFolder folder;
 };
 
 TEST_P(MalformedMidi, EndsInTheCallersStopOrCopiesWhatItReads) {
     const MalformedCase& c = GetParam();
-    if (c.file) folder.write("in.mid", asText(*c.file));
     vm::setMidiConversion(0, 500.0);
-    EXPECT_EQ(stopOf([&] { vm::copyMidiFile(folder.file("in.mid"), folder.file("copy.mid")); }), c.copierStop);
-    if (c.copierStop == 0) {
-        EXPECT_EQ(asBytes(folder.read("copy.mid")), c.copy ? *c.copy : *c.file);
+    if (!c.file) {
+        // No file at all: the stops of the file readers themselves.
+        testing_support::TempDataFolder data;
+        EXPECT_EQ(stopOf([&] { vm::copyMidiFile("in.mid", "copy.mid"); }), c.copierStop);
+        EXPECT_EQ(stopOf([&] { vm::convertMidiToAbc("in.mid", "out.mid", "abc.txt", 0, -1); }), c.converterStop);
+        return;
     }
-    EXPECT_EQ(stopOf([&] {
-                  vm::convertMidiToAbc(folder.file("in.mid"), folder.file("out.mid"), folder.file("abc.txt"), 0, -1);
-              }),
-              c.converterStop);
+    Bytes copy;
+    EXPECT_EQ(stopOf([&] { copy = vm::copyMidiBytes(*c.file); }), c.copierStop);
+    if (c.copierStop == 0) {
+        EXPECT_EQ(copy, c.copy ? *c.copy : *c.file);
+    }
+    std::string abc;
+    EXPECT_EQ(stopOf([&] { abc = vm::convertMidiBytesToAbc(*c.file, 0, -1).abcText; }), c.converterStop);
     if (c.converterStop == 0) {
-        EXPECT_NE(folder.read("abc.txt").find("\nV:1\n"), std::string::npos);
+        EXPECT_NE(abc.find("\nV:1\n"), std::string::npos);
     }
 }
 

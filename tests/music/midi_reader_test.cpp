@@ -5,7 +5,6 @@
 #include "core/stop.h"
 #include "music/midi_test_file.h"
 #include "music/midi_to_abc.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -24,13 +23,10 @@ protected:
     }
 
     void parse(const Bytes& file) {
-        folder.write("in.mid", asText(file));
         vm::midi::parseMode = true;
         vm::midi::resetMidiParse();
-        vm::midi::readMidiFile(folder.file("in.mid"), {11523, 11529, 11531, 11532});
+        vm::midi::readMidiBytes(file, {11523, 11529, 11531, 11532});
     }
-
-    testing_support::TempFolder folder;
 };
 
 TEST_F(MidiReader, NoteOffsAndVelocityZeroEndTheEarliestSoundingNote) {

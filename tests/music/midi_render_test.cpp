@@ -72,7 +72,9 @@ protected:
     }
     void TearDown() override { vm::setStopHandler(nullptr); }
 
-    testing_support::TempFolder folder;
+    // The renderer names its files below the data folder.
+    testing_support::TempDataFolder data;
+    const testing_support::TempFolder& folder = data.folder();
 };
 
 // Four flute notes of half a second each (120 beats a minute), with rests.
@@ -83,8 +85,8 @@ TEST_F(MidiRender, ARenderedMelodySoundsAtThePitchesOfItsNotes) {
     track.tempo(0, 500000).program(0, 0, 73);
     folder.write("Melody.mid", asText(midiFile(1, 480, {melody(kMelody, 0, track)})));
     folder.write("Melody.aif", "an earlier render, to be replaced");
-    vm::exportWithQuickTime(folder.file("Melody.mid"), folder.file("Melody.aif"), recordProgress);
-    vm::convertAiffToWavWithGain(folder.file("Melody.aif"), folder.file("Melody.wav"), 2.8);
+    vm::exportWithQuickTime("Melody.mid", "Melody.aif", recordProgress);
+    vm::convertAiffToWavWithGain("Melody.aif", "Melody.wav", 2.8);
 
     std::vector<int16_t> mono = monoSamples(folder.read("Melody.wav"));
     // The sound lasts at least as long as the notes (the last one ends at 1.917 s).
@@ -110,8 +112,8 @@ TEST_F(MidiRender, ATimeCodeFileKeepsTheLengthOfItsTicks) {
     // 25 frames of 40 ticks: 1000 ticks a second. A4 for half a second, C5 from 1 s.
     const int division = -(25 << 8) + 40;
     folder.write("tc.mid", asText(midiFile(1, division, {melody({{69, 0, 500}, {72, 1000, 500}})})));
-    vm::exportWithQuickTime(folder.file("tc.mid"), folder.file("tc.aif"), nullptr);
-    vm::convertAiffToWav(folder.file("tc.aif"), folder.file("tc.wav"));
+    vm::exportWithQuickTime("tc.mid", "tc.aif", nullptr);
+    vm::convertAiffToWav("tc.aif", "tc.wav");
     std::vector<int16_t> mono = monoSamples(folder.read("tc.wav"));
     ASSERT_GT(mono.size(), 1.6 * kRate);
     EXPECT_NEAR(measurePitch(mono, static_cast<std::size_t>(0.2 * kRate), 4096), 440.0, 8.0);
@@ -120,7 +122,7 @@ TEST_F(MidiRender, ATimeCodeFileKeepsTheLengthOfItsTicks) {
 
 TEST_F(MidiRender, TheAiffHoldsStereoSixteenBitFramesInTheLayoutTheConversionReads) {
     folder.write("in.mid", asText(midiFile(0, 96, {melody({{60, 0, 96}})})));
-    vm::exportWithQuickTime(folder.file("in.mid"), folder.file("out.aif"), nullptr);
+    vm::exportWithQuickTime("in.mid", "out.aif", nullptr);
     std::string text = folder.read("out.aif");
     std::vector<uint8_t> file(text.begin(), text.end());
     ASSERT_GT(file.size(), vm::kAiffHeaderSize);
@@ -138,7 +140,7 @@ TEST_F(MidiRender, AHeldNoteIsReleasedAfterTheEndAndTheNextRenderStartsSilent) {
     Track held;
     held.program(0, 0, 19).noteOn(0, 0, 60).noteOn(0, 0, 64).noteOff(96, 0, 60).end(96);
     folder.write("held.mid", asText(midiFile(0, 96, {held})));
-    vm::exportWithQuickTime(folder.file("held.mid"), folder.file("held.aif"), nullptr);
+    vm::exportWithQuickTime("held.mid", "held.aif", nullptr);
     const uint32_t heldFrames = vm::getBe32(reinterpret_cast<const uint8_t*>(folder.read("held.aif").data()) + 22);
     EXPECT_LT(heldFrames, 10 * kRate);
 
@@ -146,7 +148,7 @@ TEST_F(MidiRender, AHeldNoteIsReleasedAfterTheEndAndTheNextRenderStartsSilent) {
     Track late;
     late.tempo(0, 500000).noteOn(960, 0, 72).noteOff(480, 0, 72).end();
     folder.write("late.mid", asText(midiFile(0, 480, {late})));
-    vm::exportWithQuickTime(folder.file("late.mid"), folder.file("late.aif"), nullptr);
+    vm::exportWithQuickTime("late.mid", "late.aif", nullptr);
     std::string aif = folder.read("late.aif");
     const auto* samples = reinterpret_cast<const uint8_t*>(aif.data()) + vm::kAiffHeaderSize;
     int loudest = 0;
@@ -158,7 +160,7 @@ TEST_F(MidiRender, AHeldNoteIsReleasedAfterTheEndAndTheNextRenderStartsSilent) {
 TEST_F(MidiRender, AFileThatIsNotMidiOrCannotBeWrittenEndsInAStop) {
     auto stopOf = [&](const std::string& input, const std::string& output) {
         try {
-            vm::exportWithQuickTime(folder.file(input), folder.file(output), nullptr);
+            vm::exportWithQuickTime(input, output, nullptr);
         } catch (const vm::ProgramStopped& stop) {
             return stop.stopNumber;
         }
@@ -192,10 +194,10 @@ TEST(MidiRenderProgress, TheBarIsFilledToTheRoundedShareAndFullAtTheEnd) {
     EXPECT_TRUE(isBackground(readPixel(467, 22)));
 
     ASSERT_TRUE(vm::startMidiRenderer());
-    testing_support::TempFolder folder;
-    folder.write("in.mid", asText(midiFile(0, 96, {melody({{60, 0, 96}})})));
+    testing_support::TempDataFolder data;
+    data.folder().write("in.mid", asText(midiFile(0, 96, {melody({{60, 0, 96}})})));
     testing_support::clearGlWindow();
-    vm::exportWithQuickTime(folder.file("in.mid"), folder.file("out.aif"), vm::exportProgress);
+    vm::exportWithQuickTime("in.mid", "out.aif", vm::exportProgress);
     EXPECT_TRUE(isBar(readPixel(863, 22)));
 }
 

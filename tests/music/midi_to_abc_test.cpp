@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "core/stop.h"
@@ -37,11 +38,11 @@ protected:
     void SetUp() override { vm::setStopHandler(vm::throwProgramStopped); }
     void TearDown() override { vm::setStopHandler(nullptr); }
 
+    // The ABC text; the byte copy the converter makes on the way is kept in lastCopy.
     std::string convert(const Bytes& file, int32_t pickupSteps = 0, int32_t track = -1) {
-        folder.write("melody.mid", asText(file));
-        vm::convertMidiToAbc(folder.file("melody.mid"), folder.file("melodyout.mid"), folder.file("melodyABC-Notes.txt"),
-                             pickupSteps, track);
-        return folder.read("melodyABC-Notes.txt");
+        vm::MidiAbcConversion conversion = vm::convertMidiBytesToAbc(file, pickupSteps, track);
+        lastCopy = std::move(conversion.midiCopy);
+        return conversion.abcText;
     }
 
     // The lines after "V:1".
@@ -51,7 +52,7 @@ protected:
         return voice == std::string::npos ? "(no voice line)\n" + text : text.substr(voice + 4);
     }
 
-    testing_support::TempFolder folder;
+    Bytes lastCopy;
 };
 
 TEST_F(MidiToAbc, WorkedExampleGivesExactlyTheExpectedText) {
@@ -69,7 +70,7 @@ TEST_F(MidiToAbc, WorkedExampleGivesExactlyTheExpectedText) {
               "V:1\n"
               "C2 D2 E2 F2| G8| \n");
     // The converter leaves a byte copy of its input behind.
-    EXPECT_EQ(asBytes(folder.read("melodyout.mid")), file);
+    EXPECT_EQ(lastCopy, file);
 }
 
 TEST_F(MidiToAbc, TheCopyKeepsBytesAfterTheEndOfATrack) {
@@ -77,7 +78,25 @@ TEST_F(MidiToAbc, TheCopyKeepsBytesAfterTheEndOfATrack) {
     notes.raw({0x00, 0xFF, 0x01, 0x00});
     Bytes file = midiFile(1, kQuarter, {conductor(), notes});
     convert(file);
-    EXPECT_EQ(asBytes(folder.read("melodyout.mid")), file);
+    EXPECT_EQ(lastCopy, file);
+}
+
+TEST_F(MidiToAbc, TheFileConverterWritesTheCopyFirstAndTheTextBesideIt) {
+    testing_support::TempDataFolder data;
+    Bytes file = midiFile(1, kQuarter, {conductor(), melody(inRow({60, 62, 64, 65}, kQuarter))});
+    data.folder().write("Melodies/melody.mid", asText(file));
+    data.folder().write("Melodies/melodyABC-Notes.txt", "an older tune");
+    vm::convertMidiToAbc("melodies/Melody.mid", "melodies/melodyout.mid", "melodies/melodyABC-Notes.txt", 0, -1);
+    EXPECT_EQ(data.folder().read("Melodies/melodyABC-Notes.txt"), convert(file));
+    EXPECT_EQ(asBytes(data.folder().read("Melodies/melodyout.mid")), file);
+
+    // A file the converter refuses (no notes) still leaves its copy.
+    Bytes silent = midiFile(1, kQuarter, {conductor()});
+    data.folder().write("Melodies/silent.mid", asText(silent));
+    EXPECT_THROW(vm::convertMidiToAbc("Melodies/silent.mid", "Melodies/silentout.mid", "Melodies/silent.txt", 0, -1),
+                 vm::ProgramStopped);
+    EXPECT_EQ(asBytes(data.folder().read("Melodies/silentout.mid")), silent);
+    EXPECT_FALSE(std::filesystem::exists(data.path("Melodies/silent.txt")));
 }
 
 TEST_F(MidiToAbc, TitleCopyrightMeterAndTempoLinesComeFromTheFile) {

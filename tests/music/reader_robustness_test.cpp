@@ -69,10 +69,9 @@ TEST_F(ReaderRobustness, RandomAbcSongsLoadOrStop) {
         const char* modes = "fscrh";
         std::string parts = "Pitch\n1\n0;" + std::to_string(count - 1) + ";" + modes[random() % 5] + ";12-40;r;1;" +
                             (random() % 2 ? "r5" : "u2") + ".\n";
-        write("song/ExerciseParts.txt", parts);
         int32_t partCount = 0;
         StopSeen partStop = lesson_test::stopOf([&] {
-            vm::readExerciseParts("song/ExerciseParts.txt", partCount, vm::exerciseValue);
+            partCount = readParts(parts);
             vm::varyExerciseParts(partCount);
         });
         ASSERT_EQ(partStop, StopSeen{}) << song;
@@ -102,10 +101,8 @@ TEST_F(ReaderRobustness, RandomPartLinesReadOrStop) {
             if (random() % 2) line = std::to_string(random() % 8) + ";" + line;
             file += line + "\n";
         }
-        write("lesson1/ExerciseParts.txt", file);
         int32_t count = 0;
-        StopSeen stop = lesson_test::stopOf(
-            [&] { vm::readExerciseParts("lesson1/ExerciseParts.txt", count, vm::exerciseValue); });
+        StopSeen stop = lesson_test::stopOf([&] { count = readParts(file); });
         if (stop != StopSeen{}) {
             EXPECT_GE(stop.stopNumber, 7251) << file;
             EXPECT_LE(stop.stopNumber, 7269) << file;

@@ -1,9 +1,12 @@
-// Shared set-up of the lesson-content tests: a scratch data folder, a clean
-// song state, and stops that throw instead of ending the test process.
+// Shared set-up of the lesson-content tests: a clean song state, the readers
+// fed from text in memory, and stops that throw instead of ending the test
+// process; the lesson loader's tests add a scratch data folder.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/program_state.h"
@@ -62,28 +65,31 @@ struct CleanState {
     }
 };
 
+// The bytes of a text, as the readers take a file's content.
+inline std::span<const uint8_t> textBytes(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
 class SongTest : public ::testing::Test {
 protected:
     StopsThrow stops_;
     CleanState clean_;
-    testing_support::TempDataFolder data_;
-
-    void write(const std::string& relative, const std::string& content) const {
-        data_.folder().write(relative, content);
-    }
 
     // Reads a melody into the staging table and the header values.
     void readMelody(const std::string& abc) {
-        write("song/ABC-Notes.txt", abc);
-        vm::readAbcFile("song/ABC-Notes.txt", vm::loadedMelody, vm::kSongNoteCapacity, vm::loadedNoteCount,
-                        vm::ballPath, vm::kBallPathCapacity, vm::ballPathCount, vm::songKey, vm::meterNumerator,
-                        vm::meterDenominator, vm::tempo, vm::pickupLength, vm::songTitle, vm::songComposer,
-                        vm::songSource);
+        vm::storeSongHeader(vm::readAbcSong(textBytes(abc), vm::melodyStagingTables(), vm::songHeaderVariables()));
     }
 
     void readChords(const std::string& abc) {
-        write("song/ABC-Chords.txt", abc);
-        vm::readAbcChordFile("song/ABC-Chords.txt", vm::loadedChords, vm::kSongNoteCapacity, vm::chordNoteCount);
+        vm::chordNoteCount = vm::readAbcChords(textBytes(abc), vm::loadedChords, vm::kSongNoteCapacity);
+    }
+
+    // Reads exercise parts as the lesson loader does: the value into
+    // exerciseValue, the part count handed back.
+    int32_t readParts(const std::string& text) {
+        const vm::ExercisePartsRead read = vm::readExercisePartsText(textBytes(text));
+        vm::exerciseValue = read.value;
+        return read.partCount;
     }
 
     // Melody and chord track read and copied into the live tables.
@@ -98,9 +104,7 @@ protected:
     // copies taken, as the lesson loader does it.
     int32_t loadExercise(const std::string& melody, const std::string& chords, const std::string& parts) {
         loadSong(melody, chords);
-        write("song/ExerciseParts.txt", parts);
-        int32_t count = 0;
-        vm::readExerciseParts("song/ExerciseParts.txt", count, vm::exerciseValue);
+        int32_t count = readParts(parts);
         vm::varyExerciseParts(count);
         vm::makeAtLoadCopies();
         return count;
@@ -108,6 +112,16 @@ protected:
 
     StopSeen melodyStop(const std::string& abc) {
         return stopOf([&] { readMelody(abc); });
+    }
+};
+
+// A song test whose content lies in files of a scratch data folder.
+class LessonFolderTest : public SongTest {
+protected:
+    testing_support::TempDataFolder data_;
+
+    void write(const std::string& relative, const std::string& content) const {
+        data_.folder().write(relative, content);
     }
 };
 

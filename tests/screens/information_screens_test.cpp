@@ -174,7 +174,7 @@ TEST_F(SongSampleScreen, PlaysTheLessonsSampleAndStopsItWhenClosed) {
     EXPECT_NE(first, 0u);
     EXPECT_EQ(vm::focusedWidget, &ss::closeButton);
     EXPECT_EQ(ss::unit.frameCounter, 0);
-    ss::playLessonSample(vm::resolvePath("Lesson3/SampleSound.ogg"));
+    ss::playLessonSample("Lesson3/SampleSound.ogg");
     EXPECT_EQ(playerState(), AL_PLAYING);
 
     ss::unit.pendingAction = vm::kCloseAction;
@@ -195,7 +195,7 @@ TEST_F(SongSampleScreen, AMissingSampleStopsTheProgram) {
     vm::currentLesson = 40;
     vm::enterScreen(ss::unit);
     try {
-        ss::playLessonSample(vm::resolvePath("Lesson38/SampleSound.ogg"));
+        ss::playLessonSample("Lesson38/SampleSound.ogg");
         FAIL() << "no stop";
     } catch (const vm::ProgramStopped& stopped) {
         EXPECT_EQ(stopped.stopNumber, ss::kStopSampleMissing);

@@ -101,7 +101,7 @@ TEST(LessonSettingsRows, TheTellingRowsAndTheRules) {
     EXPECT_EQ(table[103].PitchSensitivity, 50);
 }
 
-class LessonLoader : public lesson_test::SongTest {
+class LessonLoader : public lesson_test::LessonFolderTest {
 protected:
     void SetUp() override {
         REQUIRE_AL_DEVICE();

@@ -112,7 +112,7 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
             ALint playing = 0;
             alGetSourcei(screen::loadingTuneSources[0], AL_SOURCE_STATE, &playing);
             EXPECT_EQ(playing, AL_PLAYING);
-            EXPECT_EQ(screen::loadingTunePath.rfind(vm::dataFolder + "Sounds/MyBonnie", 0), 0u);
+            EXPECT_EQ(screen::loadingTunePath.rfind("Sounds/MyBonnie", 0), 0u);  // a name below the data folder
         }
         if (frame == 2) {
             EXPECT_EQ(vm::installation_screen::unit.widgets.size(), 4u);

@@ -67,7 +67,7 @@ TEST_F(TextEditing, EscapeRestoresTheTextOfTheStartAndDropsTheFocus) {
     vm::moveFocus(&field);
     for (int k : {int('b'), int('c'), 8, 8, 8, int('z')}) field.caption = vm::applyEditKey(static_cast<unsigned char>(k));
     ASSERT_EQ(field.caption, "Annz");
-    EXPECT_EQ(vm::applyEditKey(27), "Anna");
+    EXPECT_EQ(vm::applyEditKey(vm::kEscapeKey), "Anna");
     EXPECT_EQ(field.caption, "Anna");
     EXPECT_EQ(field.state, WidgetState::idle);
     EXPECT_EQ(vm::activeInputField, 0);
@@ -98,7 +98,7 @@ TEST_F(TextEditing, AFieldWithItsOwnLimitIgnoresFurtherKeys) {
     edit(field, forty, 3);
     EXPECT_EQ(vm::applyEditKey('x'), forty) << "nothing is pushed out either";
     EXPECT_EQ(vm::editCursor, 3);
-    EXPECT_EQ(vm::applyEditKey(8), std::string(39, 'n'));
+    EXPECT_EQ(vm::applyEditKey(vm::kBackspaceKey), std::string(39, 'n'));
     EXPECT_EQ(vm::applyEditKey('x'), "nnxnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn");
 }
 
@@ -119,7 +119,7 @@ TEST_F(TextEditing, OpeningAPasswordFieldAgainStartsEmpty) {
     EXPECT_EQ(vm::editLength, 0) << "the mask is no text to go on from";
     EXPECT_EQ(vm::editCursor, 0);
     EXPECT_EQ(vm::editSavedText, "****");
-    EXPECT_EQ(vm::applyEditKey(27), "****");
+    EXPECT_EQ(vm::applyEditKey(vm::kEscapeKey), "****");
 }
 
 TEST_F(TextEditing, ArrowsMoveTheCaretWithinTheText) {

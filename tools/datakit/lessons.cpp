@@ -57,16 +57,17 @@ void asProgram(const std::string& what, Work work) {
 // the MIDI accompaniment brought to the song's tempo, rendered, and converted
 // into the cached wave of that tempo. The intermediate files go to a scratch
 // folder, so that files the program left in the lesson folder stay as they are.
+// The program's calls name files below its data folder, which is the root here.
 void renderAccompanimentCache(const std::string& root, const std::string& scratch, int lesson) {
     const LessonContent content = lessonContent(lesson);
-    const std::string folder = root + lessonFolder(lesson);
-    writeMidiFile(folder + "Accompaniment.mid", accompanimentMidi(content.song, content.accompaniment));
+    const std::string folder = lessonFolder(lesson);
+    writeMidiFile(root + folder + "Accompaniment.mid", accompanimentMidi(content.song, content.accompaniment));
     const double beatDurationMs = 60.0 / content.song.tempo * 1000.0;
-    asProgram(lessonFolder(lesson) + "Accompaniment.mid", [&] {
+    asProgram(folder + "Accompaniment.mid", [&] {
         setMidiConversion(0, beatDurationMs);
         copyMidiFile(folder + "Accompaniment.mid", scratch + "ConvAccompaniment.mid");
         exportWithQuickTime(scratch + "ConvAccompaniment.mid", scratch + "Accompaniment.aif", nullptr);
-        convertAiffToWav(scratch + "Accompaniment.aif", root + cachedAccompanimentPath(lesson, content.song.tempo));
+        convertAiffToWav(scratch + "Accompaniment.aif", cachedAccompanimentPath(lesson, content.song.tempo));
     });
 }
 
@@ -74,9 +75,9 @@ void renderAccompanimentCache(const std::string& root, const std::string& scratc
 // convert with its gain, and turn the MIDI file into ABC text, the upbeat of
 // the melody-names line handed to the converter.
 void renderMelodyCache(const std::string& root, const std::string& scratch, const IntervalMelody& melody) {
-    const std::string base = root + melodyBaseName(melody);
-    writeMidiFile(base + ".mid", melodyMidi(melody.song, 0));
-    asProgram(melodyBaseName(melody), [&] {
+    const std::string base = melodyBaseName(melody);
+    writeMidiFile(root + base + ".mid", melodyMidi(melody.song, 0));
+    asProgram(base, [&] {
         exportWithQuickTime(base + ".mid", scratch + "melody.aif", nullptr);
         convertAiffToWavWithGain(scratch + "melody.aif", base + ".wav", 2.8);
         convertMidiToAbc(base + ".mid", base + "out.mid", base + "ABC-Notes.txt", melody.song.pickupSixteenths, -1);
@@ -190,15 +191,22 @@ std::vector<Job> renderedCacheJobs() {
     // state in globals, so their calls run one after another.
     return {{"rendered accompaniments and melodies", [](const std::string& root) {
                  if (!startMidiRenderer()) throw std::runtime_error("cannot start the MIDI renderer");
-                 const std::string scratch = root + ".datakit-render/";
-                 std::filesystem::create_directories(scratch);
-                 struct RemoveScratch {
-                     std::string path;
-                     ~RemoveScratch() {
-                         std::error_code error;
-                         std::filesystem::remove_all(path, error);
+                 const std::string scratch = ".datakit-render/";
+                 std::filesystem::create_directories(root + scratch);
+                 // No other job reads the program's data folder.
+                 struct DataFolderAtRoot {
+                     std::string saved = dataFolder;
+                     std::string scratchPath;
+                     DataFolderAtRoot(const std::string& root, const std::string& scratch)
+                         : scratchPath(root + scratch) {
+                         dataFolder = root;
                      }
-                 } removeScratch{scratch};
+                     ~DataFolderAtRoot() {
+                         dataFolder = saved;
+                         std::error_code error;
+                         std::filesystem::remove_all(scratchPath, error);
+                     }
+                 } atRoot(root, scratch);
                  for (int lesson : allLessons()) renderAccompanimentCache(root, scratch, lesson);
                  for (const IntervalMelody& melody : intervalMelodies()) renderMelodyCache(root, scratch, melody);
              }}};

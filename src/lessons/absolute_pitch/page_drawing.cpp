@@ -1,3 +1,8 @@
+// Contents:
+//   Lines, quads and note names
+//   The parts every page has
+//   The notes of the humming and comparing pages
+//   The staff, the preparation screen and the pages
 #include "lessons/absolute_pitch/page_drawing.h"
 
 #include <GL/gl.h>
@@ -23,6 +28,8 @@ namespace vm::absolute_pitch {
 namespace {
 
 using namespace scene;
+
+// ---- Lines, quads and note names ----
 
 constexpr int32_t kRedArrow = 1;
 constexpr std::array<int32_t, 10> kStaffLineHeights{480, 500, 520, 540, 560, 360, 380, 400, 420, 440};
@@ -285,6 +292,8 @@ void drawSceneOf(const PageFrame& p) {
 }
 
 }  // namespace
+
+// ---- The staff, the preparation screen and the pages ----
 
 void drawLessonStaff() {
     black();

@@ -1,3 +1,10 @@
+// Contents:
+//   Progress names and the script's constants
+//   What a frame of a narrated page decides
+//   The humming pages
+//   The question pages
+//   Preparation and the wait after it
+//   Recognising the hummed note and running the lesson
 #include "lessons/absolute_pitch/script.h"
 
 #include <algorithm>
@@ -28,6 +35,8 @@ ScriptVariables scriptVariables;
 NarratedTake hummingTake;
 
 namespace {
+
+// ---- Progress names and the script's constants ----
 
 constexpr std::array<std::string_view, 25> kProgressNames{
     "preparation",
@@ -489,6 +498,8 @@ void setProgressName(int32_t state) {
 }
 
 }  // namespace
+
+// ---- Recognising the hummed note and running the lesson ----
 
 std::string_view progressName(int32_t state) {
     if (state < 0 || state >= static_cast<int32_t>(kProgressNames.size())) return {};

@@ -11,7 +11,6 @@
 #include "lessons/absolute_pitch/lesson_media.h"
 #include "lessons/absolute_pitch/page_drawing.h"
 #include "lessons/absolute_pitch/script.h"
-#include "media/media_path.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/shared_image_sets.h"
@@ -64,11 +63,9 @@ void startLoadingMusic() {
     checkOpenAl(7044);
     alSourcei(accompaniment, AL_BUFFER, 0);
     checkOpenAl(7045);
-    const std::string path = dataFolder + std::string(kLoadingMusic);
-    const std::string file = resolveMediaPath(path);
-    if (file.empty() || !fileExists(file)) stopProgram(0, 7046);
+    if (!fileExists(resolvePath(kLoadingMusic))) stopProgram(0, 7046);
     const ALuint buffer = soundTable[static_cast<std::size_t>(kAccompanimentSound)];
-    loadOggSound(path, buffer);
+    loadOggSound(std::string(kLoadingMusic), buffer);
     prepareSource(accompaniment, buffer);
     // A tune that does not start is no reason to stop loading.
     alSourcePlay(accompaniment);

@@ -1,3 +1,11 @@
+// Contents:
+//   Row builders
+//   Welcome (topic 1)
+//   After the first hummed note (topic 3)
+//   After the repeated note (topic 5)
+//   The criteria page (topic 7)
+//   The answer pages (topics 9, 11, 13)
+//   The pages and their variants
 #include "lessons/absolute_pitch/script_rows.h"
 
 #include "lessons/absolute_pitch/lesson.h"
@@ -8,6 +16,8 @@ namespace vm::absolute_pitch {
 namespace {
 
 using namespace scene;
+
+// ---- Row builders ----
 
 constexpr ScriptRow row(int32_t first, int32_t last, int32_t narration, BalloonCue balloon, uint64_t shows,
                         Place teacher = kStage) {
@@ -923,6 +933,8 @@ constexpr ScriptRow kSemitone[] = {
     row(22703, 22819, 258, down(at(720, 625), 285, 50, 100, "Continue with ", "the next lesson: Instructions!"),
         picture512),
 };
+
+// ---- The pages and their variants ----
 
 constexpr std::array<std::span<const ScriptRow>, kPageCount> kPages{
     kWelcome, kFirstHum, kRepeatedHum, kCriteriaRows, kLowOrHigh, kOctave, kSemitone,

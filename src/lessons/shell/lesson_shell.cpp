@@ -1,3 +1,10 @@
+// Contents:
+//   Buttons, open lists and edits
+//   Set-up
+//   Frame counter
+//   Input
+//   Topics and actions
+//   Drawing
 #include "lessons/shell/lesson_shell.h"
 
 #include <AL/al.h>
@@ -22,6 +29,8 @@ namespace {
 constexpr int32_t kFirstPagingState = 2;
 
 Widget& buttonWidget(Lesson& lesson, std::size_t index) { return *lesson.definition.buttons[index].widget; }
+
+// ---- Buttons, open lists and edits ----
 
 void restartFrameGrid() {
     frameCount = 0;

@@ -40,6 +40,7 @@
 #include "app/dispatch.h"
 #include "app/frame_timer.h"
 #include "app/startup.h"
+#include "audio_input/block_analysis.h"
 #include "audio_input/capture.h"
 #include "audio_input/frequency_height.h"
 #include "audio_input/pitch_analysis.h"
@@ -88,9 +89,7 @@ struct Run {
     bool started = false;
     bool finished = false;
     Clock::time_point captureStart;
-    int32_t recordPosition = 2048;
-    int32_t analysisWindowStart = 0;
-    double period = 0;
+    vm::PitchTake take;
     std::array<PlayedEvent, 2000> events{};
     int32_t eventCount = 0;
     std::array<Resume, 100> resumes{};
@@ -149,10 +148,10 @@ void startSong() {
     vm::resetSongClock();
     vm::startCapture();  // drops what the warm-up left waiting
     run.captureStart = Clock::now();
+    vm::beginPitchTake(run.take);
     vm::consumedSampleCount = 0;
     vm::audioClock = 0;
     vm::eventTimingActive = false;
-    vm::clearRecordingHead();
     if (run.waitMode) {
         const ALuint accompaniment = vm::soundSources[vm::kAccompanimentSource];
         vm::stopSource(accompaniment);
@@ -166,28 +165,19 @@ void startSong() {
     std::fflush(stdout);
 }
 
-// The block just read: appended to the take, then the window of the previous
-// and this block analysed as the singing lessons analyse it.
+// The next block through the pitch door, its reading stored as the singing
+// lessons store it.
 void analyseBlock() {
-    std::copy(vm::captureBlock.begin(), vm::captureBlock.begin() + vm::kCaptureBlockSize,
-              vm::recordingBuffer.begin() + run.recordPosition);
-    run.recordPosition += vm::kCaptureBlockSize;
-    int32_t level = 0, peak = 0;
-    int16_t offset = 0;
-    double absoluteSum = 0, frequency = 0;
-    vm::smoothAndMeasure(run.analysisWindowStart, vm::analysisBuffer.data(), level, peak, offset, absoluteSum);
-    vm::detectPitch(vm::analysisBuffer.data(), frequency, absoluteSum, level, peak, offset, run.period);
-    run.analysisWindowStart += vm::kCaptureBlockSize;
-    vm::consumedSampleCount += vm::kCaptureBlockSize;
-
+    const vm::PitchReading reading = vm::nextPitchReading(run.take);
+    const double frequency = reading.frequency;
     const auto b = static_cast<std::size_t>(vm::songClock.takeBlockIndex);
     vm::takeBlocks.blockFrequency[b] = frequency;
     vm::takeBlocks.blockPitchHeight[b] = vm::frequencyToHeight(frequency);
-    const int32_t amplitude = vm::roundToInt32(absoluteSum / 16777216.0);
-    vm::takeBlocks.blockAmplitude[b] = amplitude == 0 && frequency > 10.0 ? 1 : amplitude;
+    const int32_t amplitude = vm::roundToInt32(reading.absoluteSum / 16777216.0);
+    vm::takeBlocks.blockAmplitude[b] = amplitude == 0 && reading.hasPitch() ? 1 : amplitude;
     vm::takeBlocks.blockTimeMs[b] = vm::consumedSampleCount * 10 / 441;
-    vm::takeBlocks.blockPeakLevel[b] = level;
-    vm::takeBlocks.blockPeakOffset[b] = peak;
+    vm::takeBlocks.blockPeakLevel[b] = reading.level;
+    vm::takeBlocks.blockPeakOffset[b] = reading.peakPosition;
 }
 
 void finish() {
@@ -249,7 +239,6 @@ void songFrame() {
         return;
     }
     if (!vm::advanceSongClock(0)) finish();
-    vm::readCaptureBlock();
     const int32_t heldBefore = vm::judgedBlockCount;
     const bool wasHeld = vm::songHeld;
     analyseBlock();
@@ -277,27 +266,25 @@ void loadSounds() {
     vm::loadSampleTables(321);
     vm::loadSampleTables(357);
     for (int32_t i = 1; i < vm::kSoundTableSize; ++i) {
-        const std::string& path = vm::soundPaths[static_cast<std::size_t>(i)];
-        if (!std::filesystem::exists(path)) continue;
+        const std::string& name = vm::soundPaths[static_cast<std::size_t>(i)];
+        if (!std::filesystem::exists(vm::resolvePath(name))) continue;
         const ALuint buffer = vm::soundTable[static_cast<std::size_t>(i)];
-        if (path.ends_with(".wav")) {
-            vm::loadWavSound(path, buffer);
+        if (name.ends_with(".wav")) {
+            vm::loadWavSound(name, buffer);
         } else {
-            vm::loadOggSound(path, buffer);
+            vm::loadOggSound(name, buffer);
         }
     }
-    const std::string accompaniment = vm::dataFolder + "SongClock/Accompaniment.ogg";
-    if (std::filesystem::exists(accompaniment))
+    const std::string accompaniment = "SongClock/Accompaniment.ogg";
+    if (std::filesystem::exists(vm::resolvePath(accompaniment)))
         vm::loadOggSound(accompaniment, vm::soundTable[vm::kAccompanimentSound]);
 }
 
 void loadSong() {
-    vm::readAbcFile("SongClock/ABC-Notes.txt", vm::loadedMelody, vm::kSongNoteCapacity, vm::loadedNoteCount,
-                    vm::ballPath, vm::kBallPathCapacity, vm::ballPathCount, vm::songKey, vm::meterNumerator,
-                    vm::meterDenominator, vm::tempo, vm::pickupLength, vm::songTitle, vm::songComposer,
-                    vm::songSource);
+    vm::storeSongHeader(
+        vm::readAbcFile("SongClock/ABC-Notes.txt", vm::melodyStagingTables(), vm::songHeaderVariables()));
     vm::copyLoadedNotes();
-    vm::readAbcChordFile("SongClock/ABC-Chords.txt", vm::loadedChords, vm::kSongNoteCapacity, vm::chordNoteCount);
+    vm::chordNoteCount = vm::readAbcChordFile("SongClock/ABC-Chords.txt", vm::loadedChords, vm::kSongNoteCapacity);
     vm::copyLoadedChords();
     vm::pixelsPerMs = static_cast<float>(2100.0 / vm::beatDurationMs * 0.034);
     vm::viewTimeSpan = vm::roundToInt32(1280.0 / vm::pixelsPerMs);
