@@ -30,6 +30,7 @@ bool playAccompaniment = true;
 bool scopeChoice = true;
 bool showOptionScreens = false;
 uint8_t trainingsMode = 0;
+int32_t ExerciseTimeLimit = 5000;
 
 int32_t clickPathCursor = 0;
 int32_t melodyCursor = 0;
@@ -64,6 +65,7 @@ void resetSongOptions() {
     playAccompaniment = scopeChoice = true;
     showOptionScreens = false;
     trainingsMode = 0;
+    ExerciseTimeLimit = 5000;
     clickPathCursor = melodyCursor = chordCursor = 0;
     songTimeMs = currentChordIndex = judgedBlockCount = drawnNoteIndex = 0;
     songHeld = keyPrefersFlats = false;

@@ -36,6 +36,7 @@ extern int32_t playGuitarChords;
 extern int32_t beatClicks;
 extern bool playAccompaniment;
 extern bool scopeChoice;
+extern int32_t ExerciseTimeLimit;      // answer time limit of the recognition exercises, ms
 // Whether the option screens show their options before an exercise; set and
 // cleared only by the lesson menu's ShowOptions toggle, never stored.
 extern bool showOptionScreens;

@@ -8,6 +8,7 @@
 
 #include "core/program_state.h"
 #include "core/vocabulary.h"
+#include "exercises/recognition/pitch_identification.h"
 #include "music/song_options.h"
 #include "core/stop.h"
 #include "screens/lesson_loader.h"
@@ -369,8 +370,9 @@ void setUpChosenLesson() {
     // Each lesson family's exercise set-up runs first and its option screen's
     // set-up second: singing 3..68, note recognition 69..76, interval
     // recognition 79..100, triad quality 101; the narrated lessons and 103 have
-    // none. None of these exercise and option units is part of the program yet,
-    // so there is nothing to call for any lesson.
+    // none. Of these units only the pitch identification is part of the
+    // program yet.
+    if (currentLesson >= 69 && currentLesson <= 76) pitch_identification::setUpNoteRecognition();
 }
 
 void rememberChosenLesson() { setLastLesson(currentUserNumber, currentLesson); }

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/ids.h"
+#include "core/program_state.h"
 #include "core/stop.h"
+#include "exercises/recognition/pitch_identification.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -28,6 +30,8 @@ constexpr ScreenRow kScreens[] = {
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
+    {firstNoteRecognitionScreen, lastNoteRecognitionScreen, "pitch identification", &pitch_identification::unit},
+    {scoreOverviewScreen, scoreOverviewScreen, "score overview", nullptr, scoreOverviewDisplay},
     {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
 };
 
@@ -54,6 +58,12 @@ const ScreenRow* findScreenRow(int32_t screen) {
     if (screen < 0 || screen >= kScreenCount) return nullptr;
     const int8_t row = kRowOfScreen[static_cast<std::size_t>(screen)];
     return row < 0 ? nullptr : &kScreens[static_cast<std::size_t>(row)];
+}
+
+void scoreOverviewDisplay() {
+    // The overview's own screen is not part of the program yet: an exercise
+    // that ends here goes back to the lesson menu.
+    currentScreen = lessonMenuScreen;
 }
 
 void quitProgramDisplay() {
