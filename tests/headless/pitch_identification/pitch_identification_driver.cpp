@@ -60,7 +60,7 @@ void openSound() {
         std::fprintf(stderr, "no sound device\n");
         std::exit(3);
     }
-    vm::loadSampleTables(320);
+    for (int32_t step = 320; step <= 357; ++step) vm::loadSampleTables(step);  // the sound table, as the loading screen loads it
 }
 
 void signIn(int32_t userNumber) {
