@@ -76,10 +76,6 @@ bool questionShown(const harness::Program& program) {
     return p && p->r > 100 && p->g < 60;
 }
 
-int32_t noteOfFrequency(double f) {
-    return static_cast<int32_t>(std::lround(12.0 * std::log2(f / 440.0))) + 36;
-}
-
 class PitchIdentificationByEar : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,7 +88,10 @@ protected:
             if (name.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + name, noteFrequency(note), 3.0, 0.4));
             else writeBytes(folder + name, oggTone(noteFrequency(note), 3.0));
         }
-        writeBytes(folder + "Sounds/TuvkoDingDong.ogg", oggTone(1318.5, 0.4));
+        writeBytes(folder + "Sounds/TuvkoDingDong.ogg", oggTone(kDingDongHz, 2.0));
+        const std::string sineDown = vm::soundFileName(vm::kSineDownSound);
+        if (sineDown.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + sineDown, kSineDownHz, 2.0, 0.4));
+        else writeBytes(folder + sineDown, oggTone(kSineDownHz, 2.0));
         std::vector<vm::ArchivePicture> pictures;
         for (bool lit : {false, true})
             for (int32_t note = 3; note <= 51; ++note) pictures.push_back(keyFace(note, lit));
@@ -113,23 +112,54 @@ protected:
         ASSERT_TRUE(vm::writeNoteSelectionRecord(user_, kCategory, selection));
     }
 
-    // Records the speaker while the question sounds; the note heard.
-    int32_t hearQuestion(const std::string& name) {
+    // Records the speaker for a while; empty when nothing was recorded.
+    std::vector<int16_t> record(const std::string& name, std::chrono::milliseconds length) {
         const std::string wav = harness::artifactFolder() + "/pitchid-" + name + ".wav";
         {
             harness::SpeakerRecording recording(wav);
-            std::this_thread::sleep_for(1500ms);  // the note lasts four beats at tempo 60
+            std::this_thread::sleep_for(length);
         }
         int rate = 0;
         auto samples = harness::readWavSamples(wav, &rate);
-        if (!samples || samples->size() < 22050) return 0;
-        // Past the recorder's start, half a second of the tone.
-        std::vector<int16_t> middle(samples->begin() + 11025, samples->begin() + 33075);
-        int peak = 0;
-        for (int16_t s : middle) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        if (peak < 500) return 0;
-        const double f = harness::crossingFrequency(middle, rate, peak / 4);
-        return f > 0 ? noteOfFrequency(f) : 0;
+        if (!samples || rate != 44100) return {};
+        return *samples;
+    }
+    // The share (0..1) of a stretch's energy at one frequency (Goertzel).
+    static double toneShare(const int16_t* x, std::size_t n, double frequency) {
+        const double coeff = 2 * std::cos(2 * M_PI * frequency / 44100);
+        double s1 = 0, s2 = 0, energy = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double s = x[i] + coeff * s1 - s2;
+            s2 = s1;
+            s1 = s;
+            energy += static_cast<double>(x[i]) * x[i];
+        }
+        if (energy < static_cast<double>(n) * 300.0 * 300.0) return 0;  // silence
+        return 2 * (s1 * s1 + s2 * s2 - coeff * s1 * s2) / (static_cast<double>(n) * energy);
+    }
+    // The best share at one frequency over quarter-second stretches: a
+    // recorder that starts late or drops samples on a busy machine spoils
+    // some stretches, not all.
+    static double bestShare(const std::vector<int16_t>& x, double frequency) {
+        constexpr std::size_t kStretch = 11025;
+        double best = 0;
+        for (std::size_t at = 0; at + kStretch <= x.size(); at += kStretch / 2)
+            best = std::max(best, toneShare(x.data() + at, kStretch, frequency));
+        return best;
+    }
+    // The key whose pitch holds most of the question's sound, 0 for none.
+    int32_t hearQuestion(const std::string& name) {
+        const std::vector<int16_t> sound = record(name, 2000ms);
+        int32_t best = 0;
+        double bestValue = 0.5;
+        for (int32_t note = 3; note <= 51; ++note) {
+            const double share = bestShare(sound, noteFrequency(note));
+            if (share > bestValue) {
+                best = note;
+                bestValue = share;
+            }
+        }
+        return best;
     }
 
     bool waitFor(const harness::Program& program, bool question, std::chrono::milliseconds limit) {
@@ -150,6 +180,8 @@ protected:
         ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/pitchid-" + name + ".png"));
     }
 
+    static constexpr double kDingDongHz = 1318.5;
+    static constexpr double kSineDownHz = 196.0;
     static constexpr int32_t kLesson = 69;
     static constexpr int32_t kCategory = kLesson - 2;
     harness::TempDataHome home_;
@@ -185,24 +217,28 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
             expected[wrong] = 0;
             ++misses;
         }
+        if (q == 1 || q == 3) {
+            // Right or wrong, an answer is greeted by the ding-dong.
+            EXPECT_GT(bestShare(record("answer" + std::to_string(q), 1500ms), kDingDongHz), 0.5);
+        }
         ASSERT_TRUE(waitFor(program, false, 5s));
         if (q == 1 || q == 3) {
-            std::this_thread::sleep_for(3500ms);  // past feedback frame 155: the correct key framed
+            std::this_thread::sleep_for(2000ms);  // past feedback frame 155: the correct key framed
             screenshot(program, q == 1 ? "feedback-right" : "feedback-wrong");
         }
     }
 
     // The fourth is left alone: it times out after 5 s.
     ASSERT_TRUE(waitFor(program, true, 20s));
+    const auto asked = std::chrono::steady_clock::now();
     const int32_t unanswered = hearQuestion("question4");
     ASSERT_GE(unanswered, 3);
-    const auto asked = std::chrono::steady_clock::now();
     ASSERT_TRUE(waitFor(program, false, 8s));
-    const auto waited = std::chrono::steady_clock::now() - asked + 1500ms;
-    EXPECT_GT(waited, 4500ms);
+    EXPECT_GT(std::chrono::steady_clock::now() - asked, 4500ms);
+    EXPECT_GT(bestShare(record("timeout", 1500ms), kSineDownHz), 0.5);  // "SinusDown"
     expected[unanswered] = 0;
     ++misses;
-    std::this_thread::sleep_for(3500ms);
+    std::this_thread::sleep_for(2000ms);
     screenshot(program, "feedback-timeout");
 
     // Quit during the fifth question: the statistics, then (through the score
