@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "exercises/recognition/pitch_identification.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -41,7 +42,11 @@ constexpr DispatchRow kDispatchTable[] = {
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
-    {21, 146, "none"},
+    {21, 87, "none"},
+    {88, 95, "pitch identification"},
+    {96, 143, "none"},
+    {144, 144, "score overview"},
+    {145, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
@@ -64,6 +69,8 @@ const HandlerSet kHandlerSets[] = {
     {"lesson overview", &vm::lesson_overview::unit, nullptr},
     {"song information", &vm::song_information::unit, nullptr},
     {"song sample", &vm::song_sample::unit, nullptr},
+    {"pitch identification", &vm::pitch_identification::unit, nullptr},
+    {"score overview", nullptr, vm::scoreOverviewDisplay},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
 
