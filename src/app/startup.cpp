@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "statistics/version_text.h"
 #include "userdata/admin_password.h"
+#include "lessons/absolute_pitch/lesson.h"
 
 namespace vm {
 
@@ -98,6 +99,7 @@ void runMainProgram(int argc, char** argv) {
     statistics_pages::initStatisticsPagesUnit();
     failure_screen::createFailureScreenWidgets();
     loading_screen::createLoadingScreenWidgets();
+    absolute_pitch::createLessonButtons();
     frameStartTime = callGlutGet(kGlutElapsedTime);
     lastTickTime = callGlutGet(kGlutElapsedTime);
     callGlutTimerFunc(kFirstTimerDelayMs, scheduleFrame, 1);

@@ -27,6 +27,7 @@ int32_t songPartVoice = 1;
 int32_t playGuitarChords = 0;
 int32_t beatClicks = 3;
 bool playAccompaniment = true;
+bool blindExercise = false;
 bool scopeChoice = true;
 bool showOptionScreens = false;
 uint8_t trainingsMode = 0;
@@ -63,6 +64,7 @@ void resetSongOptions() {
     playGuitarChords = 0;
     beatClicks = 3;
     playAccompaniment = scopeChoice = true;
+    blindExercise = false;
     showOptionScreens = false;
     trainingsMode = 0;
     ExerciseTimeLimit = 5000;

@@ -35,6 +35,8 @@ extern int32_t songPartVoice;
 extern int32_t playGuitarChords;
 extern int32_t beatClicks;
 extern bool playAccompaniment;
+// A blind exercise shows the staff without its notes.
+extern bool blindExercise;
 extern bool scopeChoice;
 extern int32_t ExerciseTimeLimit;      // answer time limit of the recognition exercises, ms
 // Whether the option screens show their options before an exercise; set and

@@ -26,6 +26,8 @@ constexpr ScreenRow kScreens[] = {
     {userScreen, userScreen, "user selection", &user_screen::unit},
     {aboutBoxScreen, aboutBoxScreen, "about box", &about_box::unit},
     {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit},
+    {absolutePitchIntroScreen, absolutePitchIntroScreen, "absolute-pitch introduction lesson", nullptr, nullptr,
+     SpecialKeys::taken, ScreenRunner::lessonShell},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit},

@@ -10,6 +10,12 @@
 // lastSingLessonScreen, ...}); numbers that share another screen's unit are
 // rows of their own naming the same unit (21: the singing lessons' unit
 // without special keys).
+//
+// A narrated lesson runs on the lesson shell (lessons/shell) with its own
+// five handlers. Its layer lies above this one, so its row names neither a
+// unit nor a display routine but says the lesson shell runs it; the
+// dispatcher finds the lesson's handlers by the screen number in its table of
+// narrated lessons (app/dispatch.cpp), one entry per such row.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +29,10 @@ namespace vm {
 // Whether the row's special keys (arrows, function keys) reach its unit.
 enum class SpecialKeys : uint8_t { taken, ignored };
 
+// What runs the row's screen: the template (its unit) or its display
+// routine, as the row names; or a narrated lesson on the lesson shell.
+enum class ScreenRunner : uint8_t { ownRow, lessonShell };
+
 struct ScreenRow {
     int32_t first;             // the screen numbers of the row, first..last
     int32_t last;
@@ -30,6 +40,7 @@ struct ScreenRow {
     ScreenUnit* unit = nullptr;   // the template runs it
     void (*display)() = nullptr;  // or, for a screen without input, its display routine
     SpecialKeys specialKeys = SpecialKeys::taken;
+    ScreenRunner runner = ScreenRunner::ownRow;
 };
 
 // Every row, in screen-number order; no number is in two rows.

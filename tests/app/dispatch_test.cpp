@@ -10,6 +10,7 @@
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "ui/widgets.h"
 #include "screens/lesson_loader.h"
 #include "screens/information_screens.h"
 #include "screens/lesson_menu.h"
@@ -18,6 +19,8 @@
 #include "support/temp_folder.h"
 #include "screens/installation_screen.h"
 #include "app/program_reset.h"
+#include "lessons/absolute_pitch/lesson.h"
+#include "lessons/absolute_pitch/script.h"
 
 namespace {
 
@@ -36,7 +39,9 @@ constexpr DispatchRow kDispatchTable[] = {
     {4, 4, "about box"},
     {5, 5, "none"},
     {6, 6, "lesson menu"},
-    {7, 13, "none"},
+    {7, 8, "none"},
+    {9, 9, "absolute-pitch lesson"},
+    {10, 13, "none"},
     {14, 14, "lesson loader"},
     {15, 17, "none"},
     {18, 18, "lesson overview"},
@@ -74,9 +79,26 @@ const HandlerSet kHandlerSets[] = {
     {"quit", nullptr, vm::quitProgramDisplay},
 };
 
+// The narrated lessons, whose rows say the lesson shell runs them.
+struct LessonSet {
+    const char* name;
+    void (*display)();
+    void (*mouse)(int, int, int, int);
+};
+const LessonSet kLessonSets[] = {
+    {"absolute-pitch lesson", vm::absolute_pitch::runAbsolutePitchIntroLesson, vm::absolute_pitch::lessonMouse},
+};
+
 std::string handlerSetName(int screen) {
     const vm::ScreenRow* row = vm::findScreenRow(screen);
     if (!row) return "none";
+    if (row->runner == vm::ScreenRunner::lessonShell) {
+        const vm::NarratedLessonHandlers* lesson = vm::findNarratedLesson(screen);
+        if (!lesson) return "lesson shell row without a lesson, screen " + std::to_string(screen);
+        for (const LessonSet& set : kLessonSets)
+            if (lesson->display == set.display && lesson->mouse == set.mouse) return set.name;
+        return "unknown lesson of screen " + std::to_string(screen);
+    }
     for (const HandlerSet& set : kHandlerSets)
         if (row->unit == set.unit && row->display == set.display) return set.name;
     return "unknown set of screen " + std::to_string(screen);
@@ -86,6 +108,45 @@ TEST(ScreenDispatch, EveryScreenNumberReachesItsHandlerSet) {
     for (const DispatchRow& row : kDispatchTable)
         for (int screen = row.first; screen <= row.last; ++screen)
             EXPECT_EQ(handlerSetName(screen), row.handlerSet) << "screen " << screen;
+}
+
+TEST(ScreenDispatch, EveryNarratedLessonHasARowThatSaysTheLessonShellRunsIt) {
+    for (int screen = 0; screen < vm::kScreenCount; ++screen) {
+        const vm::ScreenRow* row = vm::findScreenRow(screen);
+        const bool shellRow = row && row->runner == vm::ScreenRunner::lessonShell;
+        EXPECT_EQ(shellRow, vm::findNarratedLesson(screen) != nullptr) << "screen " << screen;
+        if (const vm::NarratedLessonHandlers* lesson = vm::findNarratedLesson(screen)) {
+            EXPECT_EQ(lesson->screen, screen);
+            EXPECT_TRUE(lesson->display && lesson->keyboard && lesson->specialKey && lesson->mouse &&
+                        lesson->motion && lesson->passiveMotion);
+        }
+    }
+}
+
+// A release on the lesson's HighNote button reaches the lesson shell through
+// screen 9's row, and through nothing else.
+TEST(ScreenDispatch, TheLessonScreensInputGoesThroughItsRowToTheLessonShell) {
+    namespace ap = vm::absolute_pitch;
+    vm::setStopHandler(vm::throwProgramStopped);
+    vm::resetProgramState();
+    vm::resetWidgetToolkit();
+    ap::createLessonButtons();
+    const vm::Widget& high = ap::highNoteButton;
+    const int x = (high.xLeft + high.xRight) / 2;
+    const int y = vm::windowHeight - (high.yBottom + high.yTop) / 2;
+    for (int screen : {int{vm::absolutePitchIntroScreen}, 8, 10}) {
+        SCOPED_TRACE(screen);
+        ap::lesson.shell.lessonprogress = ap::getAnswerLowOrHighNote;
+        ap::lesson.shell.currentTopic = 8;
+        ap::lesson.shell.pendingAction = ap::lesson.shell.deferredAction = 0;
+        vm::currentScreen = screen;
+        vm::dispatchMouse(0, 0, x, y);
+        vm::dispatchMouse(0, 1, x, y);
+        EXPECT_EQ(ap::lesson.shell.pendingAction, screen == vm::absolutePitchIntroScreen ? ap::kHighNoteAction : 0);
+    }
+    ap::lesson.shell.pendingAction = ap::lesson.shell.deferredAction = 0;
+    vm::resetProgramState();
+    vm::setStopHandler(nullptr);
 }
 
 TEST(ScreenDispatch, SharedAndPartialHandlerSets) {

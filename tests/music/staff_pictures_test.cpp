@@ -35,12 +35,15 @@
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 #include "support/pixel_probe.h"
+#include "support/sprite_probe.h"
 #include "theory_fixtures.h"
 #include "window_picture.h"
 #include "app/program_reset.h"
 
 namespace {
 
+using testing_support::blobOf;
+using testing_support::Blob;
 using testing_support::Colour;
 using testing_support::Pixel;
 using testing_support::readPixels;
@@ -53,49 +56,6 @@ bool closeTo(const Pixel& p, Colour c, int tolerance) {
     return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
 }
 
-// A pixel painted in ink: the ink itself, or the ink darkened where the
-// texture filter mixes a thin stroke with the transparent texels around it.
-bool paintedIn(const Pixel& p, Colour ink) {
-    const double inkSquare = double(ink.r) * ink.r + double(ink.g) * ink.g + double(ink.b) * ink.b;
-    const double shade = (double(p.r) * ink.r + double(p.g) * ink.g + double(p.b) * ink.b) / inkSquare;
-    if (shade < 0.45 || shade > 1.15) return false;
-    return std::abs(p.r - shade * ink.r) <= 25 && std::abs(p.g - shade * ink.g) <= 25 &&
-           std::abs(p.b - shade * ink.b) <= 25;
-}
-
-// Where the pixels painted in one ink lie inside a box (y up).
-struct Blob {
-    int count = 0;
-    int left = 0, right = 0, bottom = 0, top = 0;
-    double centreX = 0, centreY = 0;
-};
-
-Blob blobOf(Colour ink, int x, int y, int width, int height) {
-    Blob blob;
-    blob.left = x + width;
-    blob.bottom = y + height;
-    blob.right = x - 1;
-    blob.top = y - 1;
-    std::vector<Pixel> pixels = readPixels(x, y, width, height);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            if (!paintedIn(pixels[static_cast<std::size_t>(row * width + column)], ink)) continue;
-            ++blob.count;
-            blob.left = std::min(blob.left, x + column);
-            blob.right = std::max(blob.right, x + column);
-            blob.bottom = std::min(blob.bottom, y + row);
-            blob.top = std::max(blob.top, y + row);
-            blob.centreX += x + column + 0.5;
-            blob.centreY += y + row + 0.5;
-        }
-    }
-    if (blob.count > 0) {
-        blob.centreX /= blob.count;
-        blob.centreY /= blob.count;
-    }
-    return blob;
-}
-
 // A pixel within one of (x, y) has the colour.
 bool colourNear(int x, int y, Colour c, int tolerance) {
     for (const Pixel& p : readPixels(x - 1, y - 1, 3, 3))
@@ -103,22 +63,9 @@ bool colourNear(int x, int y, Colour c, int tolerance) {
     return false;
 }
 
-// The colour a picture is painted in: its most frequent fully opaque texel.
+// The colour a picture of image set 7 is painted in.
 Colour inkOf(int32_t picture) {
-    glBindTexture(GL_TEXTURE_2D, vm::imageSet7Textures[static_cast<std::size_t>(picture)]);
-    GLint width = 0, height = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    std::map<uint32_t, int> counts;
-    for (std::size_t p = 0; p + 3 < rgba.size(); p += 4)
-        if (rgba[p + 3] == 255) ++counts[uint32_t(rgba[p]) << 16 | uint32_t(rgba[p + 1]) << 8 | rgba[p + 2]];
-    uint32_t best = 0;
-    int bestCount = -1;
-    for (auto [colour, count] : counts)
-        if (count > bestCount) std::tie(best, bestCount) = std::tie(colour, count);
-    return {int(best >> 16), int(best >> 8 & 255), int(best & 255)};
+    return testing_support::inkOf(vm::imageSet7Textures[static_cast<std::size_t>(picture)]);
 }
 
 // A picture of image set 7 the way the song screens draw their staff

@@ -20,7 +20,9 @@ TEST(ScreenRegistry, EveryRowIsOneKindOfScreenOverItsOwnNumbers) {
         EXPECT_LE(row.first, row.last);
         EXPECT_LT(row.last, vm::kScreenCount);
         previousLast = row.last;
-        EXPECT_NE(row.unit == nullptr, row.display == nullptr) << "a unit or a display routine, not both";
+        const int runners = (row.unit ? 1 : 0) + (row.display ? 1 : 0) +
+                            (row.runner == vm::ScreenRunner::lessonShell ? 1 : 0);
+        EXPECT_EQ(runners, 1) << "a unit, a display routine or the lesson shell, one of them";
         for (int32_t screen = row.first; screen <= row.last; ++screen) EXPECT_EQ(vm::findScreenRow(screen), &row);
     }
 }

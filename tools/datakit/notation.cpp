@@ -151,9 +151,11 @@ void rest(cairo_t* cr, RestKind kind, bool dotted, Colour c) {
 // --- Beams, arcs, accidentals and the hidden-note cover ------------------------
 
 void stemExtension(cairo_t* cr, Colour c) {
-    // The beam runs 24..29 px above the reference height: rows 6..11.
+    // The beam runs 24..29 px above the reference height: rows 6..11. The
+    // stem stops at row 55, 20 px below that height: at the centre of a head
+    // that lies on the beam's line, so that it never shows below a head.
     setColour(cr, c);
-    cairo_rectangle(cr, kStemX - 1.1, 8, 2.2, 59);
+    cairo_rectangle(cr, kStemX - 1.1, 8, 2.2, 47);
     cairo_fill(cr);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lessons/absolute_pitch/lesson_media.h"
+#include "lessons/absolute_pitch/script_output.h"
 #include "ui/widget_drawing.h"
 
 namespace vm::absolute_pitch {
@@ -31,6 +32,11 @@ void enterSecondHumFeedback(bool byUser) {
 void enterAnswerFeedback(bool byUser) {
     if (byUser) results.lowHighAnswer = results.lowHighCorrectAnswer;
 }
+
+// Past the last page, whether the script got there or the user paged: the
+// lesson is done, and the menu offers the instructions lesson next.
+constexpr int32_t kNextLesson = 2;
+void enterLessonEnd(bool) { scriptOutput.recordLastLesson(kNextLesson); }
 
 bool runOwnAction(int32_t code) {
     if (code != kLowNoteAction && code != kHighNoteAction) return false;
@@ -91,7 +97,7 @@ LessonDefinition definition() {
         {13, getAnswerSemitoneLowOrHighNoteFeedback, 14291, false, false, false, enterAnswerFeedback},
         // The lesson is left with the counter at -1, which the loader's next
         // entry reads as "no step" until it starts again at 0.
-        {kLeavingTopic, preparation, -1, false, false, true},
+        {kLeavingTopic, preparation, -1, false, false, true, enterLessonEnd},
     };
     d.previousTopic = previousTopic;
     d.nextTopic = nextTopic;

@@ -1,0 +1,7 @@
+#include "song/render/staff_scratch.h"
+
+namespace vm {
+
+StaffScratch staffScratch;
+
+}  // namespace vm
