@@ -35,10 +35,10 @@ int32_t lessonClickMode = 0;
 int32_t AcceptMinimum = 0;
 int32_t randomPickFromAllBins = 0;
 bool shortPause = false;
-int32_t ExerciseTimeLimit = 0;
 int32_t optionsTempoEntry = 0;
 bool showOptionScreens = false;
 uint8_t trainingsMode = 0;
+int32_t ExerciseTimeLimit = 5000;
 
 int32_t clickPathCursor = 0;
 int32_t melodyCursor = 0;
@@ -73,9 +73,10 @@ void resetSongOptions() {
     playAccompaniment = scopeChoice = true;
     rhythmKick = blindExercise = shortPause = false;
     countOffMode = lessonClickMode = AcceptMinimum = randomPickFromAllBins = 0;
-    ExerciseTimeLimit = optionsTempoEntry = 0;
+    optionsTempoEntry = 0;
     showOptionScreens = false;
     trainingsMode = 0;
+    ExerciseTimeLimit = 5000;
     clickPathCursor = melodyCursor = chordCursor = 0;
     songTimeMs = currentChordIndex = judgedBlockCount = drawnNoteIndex = 0;
     songHeld = keyPrefersFlats = false;

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "core/ids.h"
+#include "core/program_state.h"
 #include "core/stop.h"
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
+#include "exercises/recognition/pitch_identification.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -38,6 +40,7 @@ constexpr ScreenRow kScreens[] = {
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
+    {firstNoteRecognitionScreen, lastNoteRecognitionScreen, "pitch identification", &pitch_identification::unit},
     // 96 and 97, the numbers lessons 77 and 78 would give an exercise screen,
     // show the interval-recognition options.
     {96, 97, "interval-recognition options (spare)",
@@ -47,6 +50,7 @@ constexpr ScreenRow kScreens[] = {
     {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},
     {statisticsOverviewScreen, statisticsOverviewScreen, "statistics overview", &statistics_overview::unit},
     {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit},
+    {scoreOverviewScreen, scoreOverviewScreen, "score overview", nullptr, scoreOverviewDisplay},
     {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
 };
 
@@ -73,6 +77,12 @@ const ScreenRow* findScreenRow(int32_t screen) {
     if (screen < 0 || screen >= kScreenCount) return nullptr;
     const int8_t row = kRowOfScreen[static_cast<std::size_t>(screen)];
     return row < 0 ? nullptr : &kScreens[static_cast<std::size_t>(row)];
+}
+
+void scoreOverviewDisplay() {
+    // The overview's own screen is not part of the program yet: an exercise
+    // that ends here goes back to the lesson menu.
+    currentScreen = lessonMenuScreen;
 }
 
 void quitProgramDisplay() {

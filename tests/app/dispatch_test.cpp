@@ -7,6 +7,7 @@
 
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
+#include "exercises/recognition/pitch_identification.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -53,14 +54,16 @@ constexpr DispatchRow kDispatchTable[] = {
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
-    {21, 95, "none"},
+    {21, 87, "none"},
+    {88, 95, "pitch identification"},
     {96, 97, "interval options"},
     {98, 139, "none"},
     {140, 140, "interval options"},
     {141, 141, "statistics pages"},
     {142, 142, "statistics overview"},
     {143, 143, "timeline statistics"},
-    {144, 146, "none"},
+    {144, 144, "score overview"},
+    {145, 146, "none"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
@@ -88,6 +91,8 @@ const HandlerSet kHandlerSets[] = {
     {"timeline statistics", &vm::timeline_statistics::unit, nullptr},
     {"note options", &vm::note_recognition_options::screen.unit, nullptr},
     {"interval options", &vm::interval_recognition_options::screen.unit, nullptr},
+    {"pitch identification", &vm::pitch_identification::unit, nullptr},
+    {"score overview", nullptr, vm::scoreOverviewDisplay},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
 

@@ -1,0 +1,111 @@
+// A test program, not part of Velmaroc: the program's window, dispatch, frame
+// timer and sound with the pitch identification entered the way the lesson
+// menu and the note-recognition options screen enter it (that options screen
+// is not part of the program yet): the exercise's set-up, then the user's
+// stored note selection of the lesson as the options screen loads it, then
+// the exercise's screen. When the series ends the score overview hands over
+// to the lesson menu, whose set-up the loading screen would have made.
+//
+//   velmaroc_pitch_identification LESSON USER REHEAR
+//       lesson 69..76, user number USER signed in, rehear buttons on (1) or off (0)
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <GL/freeglut.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/dispatch.h"
+#include "app/frame_timer.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "exercises/recognition/pitch_identification.h"
+#include "media/media_tables.h"
+#include "music/song_options.h"
+#include "platform/paths.h"
+#include "screens/lesson_menu.h"
+#include "userdata/score_file.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
+
+namespace {
+
+void createWindow(int argc, char** argv) {
+    vm::windowWidth = 1124;
+    vm::windowHeight = 765;
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
+    glutInitWindowPosition(25, 25);
+    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
+    glutCreateWindow("velmaroc");
+    vm::callGlutContinueAfterWindowClose();
+    vm::setupProjection();
+    glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
+    glutDisplayFunc(vm::displayScreen);
+    glutReshapeFunc(vm::reshapeWindow);
+    glutKeyboardFunc(vm::dispatchKeyboard);
+    glutSpecialFunc(vm::dispatchSpecialKey);
+    glutMouseFunc(vm::dispatchMouse);
+    glutMotionFunc(vm::dispatchMotion);
+    glutPassiveMotionFunc(vm::dispatchPassiveMotion);
+    glutEntryFunc(vm::ignoreEntry);
+    glutCloseFunc(vm::noteWindowClosed);
+}
+
+void openSound() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+    if (!context || !alcMakeContextCurrent(context)) {
+        std::fprintf(stderr, "no sound device\n");
+        std::exit(3);
+    }
+    for (int32_t step = 320; step <= 357; ++step) vm::loadSampleTables(step);  // the sound table, as the loading screen loads it
+}
+
+void signIn(int32_t userNumber) {
+    const int32_t index = vm::findUserIndex(userNumber);
+    if (index < 0) {
+        std::fprintf(stderr, "no user %d\n", userNumber);
+        std::exit(2);
+    }
+    const vm::UserRecord& record = vm::users[static_cast<std::size_t>(index)];
+    vm::currentUserIndex = index;
+    vm::currentUserNumber = record.number;
+    vm::currentUserName = record.name;
+    vm::currentUserTessitura = record.tessitura;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s LESSON USER REHEAR\n", argv[0]);
+        return 2;
+    }
+    vm::dataFolder = vm::getSpecialFolderPath(vm::CSIDL_COMMON_APPDATA) + "/Korvanix/Velmaroc/";
+    vm::programFolder = vm::currentDirectory() + "/";
+    vm::readUsersFile();
+    vm::readScoreFile();
+    openSound();
+
+    int glutArgc = 1;
+    createWindow(glutArgc, argv);
+    signIn(std::atoi(argv[2]));
+    vm::lesson_menu::openLessonMenuForUser();
+    vm::currentLesson = std::atoi(argv[1]);
+    namespace pi = vm::pitch_identification;
+    pi::setUpNoteRecognition();
+    vm::trainingsMode = 0;
+    vm::assistanceVoice = 1;  // flute
+    vm::readNoteSelectionRecord(vm::currentUserNumber, vm::currentLesson - 2, pi::choices.selection);
+    pi::selectFromRecord(pi::choices, vm::trainingsMode);
+    pi::choices.rehearButtons = static_cast<uint8_t>(std::atoi(argv[3]));
+    vm::currentScreen = vm::currentLesson + 19;
+
+    vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
+    vm::lastTickTime = vm::frameStartTime;
+    glutTimerFunc(1, vm::scheduleFrame, 1);
+    glutMainLoop();
+    return 0;
+}

@@ -1,0 +1,279 @@
+// The pitch identification in the real program, answered by ear: the test
+// records the virtual speaker while a question is on the screen, measures the
+// pitch of the note it hears, and clicks that note's key; once it clicks a
+// wrong key on purpose, once it lets the time run out, then it quits. What the
+// users file holds afterwards (the counts of the notes, the day's hits and
+// misses) must follow from what it heard. Every flute sample of the data
+// folder is a sine at its note's pitch, so what is heard names the note.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "exercises/recognition/pitch_identification.h"
+#include "harness/harness.h"
+#include "media/media_tables.h"
+#include "media/texture_archive.h"
+#include "platform/paths.h"
+#include "support/data_folder.h"
+#include "support/sound_files.h"
+#include "userdata/score_file.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
+
+using namespace std::chrono_literals;
+namespace pi = vm::pitch_identification;
+
+namespace {
+
+constexpr int kWindowHeight = 765;
+int top(int yUp) { return kWindowHeight - yUp; }
+
+double noteFrequency(int32_t note) { return 440.0 * std::pow(2.0, (note - 36) / 12.0); }
+
+std::vector<uint8_t> oggTone(double frequency, double seconds) {
+    const auto frames = static_cast<std::size_t>(seconds * 44100);
+    std::vector<int16_t> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        samples[i] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / 44100));
+    return testing_support::encodeOgg(samples, 1, 44100);
+}
+
+void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// Key faces: the key's 36 x 80 pixels in the lower left of a clear 128 x 128
+// picture; white keys light, black keys dark, the lit faces yellow.
+vm::ArchivePicture keyFace(int32_t note, bool lit) {
+    static constexpr bool kBlack[12] = {false, true, false, true, false, false, true, false, true, false, true, false};
+    const bool black = kBlack[(note - 3) % 12];
+    vm::ArchivePicture p{128, 128, std::vector<uint8_t>(128 * 128 * 4, 0)};
+    for (int y = 48; y < 128; ++y) {
+        for (int x = 0; x < 36; ++x) {
+            uint8_t* px = &p.rgba[static_cast<std::size_t>((y * 128 + x) * 4)];
+            const bool edge = x < 2 || x > 33 || y < 50 || y > 125;
+            const uint8_t v = edge ? 60 : black ? 40 : 250;
+            px[0] = lit ? 250 : v;
+            px[1] = lit ? 220 : v;
+            px[2] = lit ? 40 : v;
+            px[3] = 255;
+        }
+    }
+    return p;
+}
+
+bool questionShown(const harness::Program& program) {
+    // The elapsed-time bar of the question (x 215..470, y 259..279).
+    const auto p = program.pixel(300, top(269));
+    return p && p->r > 100 && p->g < 60;
+}
+
+class PitchIdentificationByEar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_HEADLESS();
+        const std::string folder = home_.dataFolder();
+        home_.makeFolder("ResourceFiles");
+        ASSERT_TRUE(testing_support::writeTestDataFolder(folder));
+        for (int32_t note = 3; note <= 51; ++note) {
+            const std::string name = vm::soundFileName(vm::kFirstFluteSound + note - 3);
+            if (name.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + name, noteFrequency(note), 3.0, 0.4));
+            else writeBytes(folder + name, oggTone(noteFrequency(note), 3.0));
+        }
+        writeBytes(folder + "Sounds/TuvkoDingDong.ogg", oggTone(kDingDongHz, 2.0));
+        const std::string sineDown = vm::soundFileName(vm::kSineDownSound);
+        if (sineDown.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + sineDown, kSineDownHz, 2.0, 0.4));
+        else writeBytes(folder + sineDown, oggTone(kSineDownHz, 2.0));
+        std::vector<vm::ArchivePicture> pictures;
+        for (bool lit : {false, true})
+            for (int32_t note = 3; note <= 51; ++note) pictures.push_back(keyFace(note, lit));
+        for (int i = 0; i < 10; ++i) pictures.push_back({128, 128, std::vector<uint8_t>(128 * 128 * 4, 200)});
+        pictures.push_back({512, 512, std::vector<uint8_t>(512 * 512 * 4, 200)});
+        ASSERT_TRUE(vm::writeTextureArchive(folder + "images.prod/Images36", pictures));
+
+        vm::dataFolder = folder;
+        vm::createUsersFile("Admin", "secret");
+        vm::createScoreFile();
+        vm::readUsersFile();
+        user_ = vm::addUser("Ear");
+        ASSERT_GT(user_, 0);
+        vm::NoteSelectionRecord selection;
+        ASSERT_GE(vm::readNoteSelectionRecord(user_, kCategory, selection), 0);
+        selection.excluded.fill(0);  // every key may be asked
+        selection.counts.fill(0);
+        ASSERT_TRUE(vm::writeNoteSelectionRecord(user_, kCategory, selection));
+    }
+
+    // Records the speaker for a while; empty when nothing was recorded.
+    std::vector<int16_t> record(const std::string& name, std::chrono::milliseconds length) {
+        const std::string wav = harness::artifactFolder() + "/pitchid-" + name + ".wav";
+        {
+            harness::SpeakerRecording recording(wav);
+            std::this_thread::sleep_for(length);
+        }
+        int rate = 0;
+        auto samples = harness::readWavSamples(wav, &rate);
+        if (!samples || rate != 44100) return {};
+        return *samples;
+    }
+    // The share (0..1) of a stretch's energy at one frequency (Goertzel).
+    static double toneShare(const int16_t* x, std::size_t n, double frequency) {
+        const double coeff = 2 * std::cos(2 * M_PI * frequency / 44100);
+        double s1 = 0, s2 = 0, energy = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double s = x[i] + coeff * s1 - s2;
+            s2 = s1;
+            s1 = s;
+            energy += static_cast<double>(x[i]) * x[i];
+        }
+        if (energy < static_cast<double>(n) * 300.0 * 300.0) return 0;  // silence
+        return 2 * (s1 * s1 + s2 * s2 - coeff * s1 * s2) / (static_cast<double>(n) * energy);
+    }
+    // The best share at one frequency over quarter-second stretches: a
+    // recorder that starts late or drops samples on a busy machine spoils
+    // some stretches, not all.
+    static double bestShare(const std::vector<int16_t>& x, double frequency) {
+        constexpr std::size_t kStretch = 11025;
+        double best = 0;
+        for (std::size_t at = 0; at + kStretch <= x.size(); at += kStretch / 2)
+            best = std::max(best, toneShare(x.data() + at, kStretch, frequency));
+        return best;
+    }
+    // The key whose pitch holds most of the question's sound, 0 for none.
+    int32_t hearQuestion(const std::string& name) {
+        const std::vector<int16_t> sound = record(name, 2000ms);
+        int32_t best = 0;
+        double bestValue = 0.5;
+        for (int32_t note = 3; note <= 51; ++note) {
+            const double share = bestShare(sound, noteFrequency(note));
+            if (share > bestValue) {
+                best = note;
+                bestValue = share;
+            }
+        }
+        return best;
+    }
+
+    bool waitFor(const harness::Program& program, bool question, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (questionShown(program) == question) return true;
+            std::this_thread::sleep_for(30ms);
+        }
+        return false;
+    }
+
+    void clickKey(const harness::Program& program, int32_t button) {
+        const pi::ButtonPlace p = pi::noteButtonPlace(button);
+        program.click((p.xLeft + p.xRight) / 2, top((p.yBottom + p.yTop) / 2));
+    }
+
+    void screenshot(const harness::Program& program, const std::string& name) {
+        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/pitchid-" + name + ".png"));
+    }
+
+    static constexpr double kDingDongHz = 1318.5;
+    static constexpr double kSineDownHz = 196.0;
+    static constexpr int32_t kLesson = 69;
+    static constexpr int32_t kCategory = kLesson - 2;
+    harness::TempDataHome home_;
+    int32_t user_ = 0;
+};
+
+TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
+    harness::Program program(home_.path(), {},
+                             {VELMAROC_PITCH_IDENTIFICATION_PATH, std::to_string(kLesson), std::to_string(user_), "0"});
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+
+    std::map<int32_t, int32_t> expected;  // note -> count
+    int hits = 0;
+    int misses = 0;
+    auto right = [&](int32_t note) { expected[note] = std::min(expected[note] + 1, 7); };
+
+    // Three questions answered by ear; the third on purpose with the key above.
+    for (int q = 1; q <= 3; ++q) {
+        SCOPED_TRACE(q);
+        ASSERT_TRUE(waitFor(program, true, 20s)) << program.log();
+        if (q == 1) screenshot(program, "question");
+        const int32_t heard = hearQuestion("question" + std::to_string(q));
+        ASSERT_GE(heard, 3) << "no note heard";
+        ASSERT_LE(heard, 51);
+        if (q < 3) {
+            clickKey(program, heard);
+            right(heard);
+            ++hits;
+        } else {
+            const int32_t wrong = heard < 51 ? heard + 1 : heard - 1;
+            clickKey(program, wrong);
+            expected[heard] = 0;
+            expected[wrong] = 0;
+            ++misses;
+        }
+        if (q == 1 || q == 3) {
+            // Right or wrong, an answer is greeted by the ding-dong.
+            EXPECT_GT(bestShare(record("answer" + std::to_string(q), 1500ms), kDingDongHz), 0.5);
+        }
+        ASSERT_TRUE(waitFor(program, false, 5s));
+        if (q == 1 || q == 3) {
+            std::this_thread::sleep_for(2000ms);  // past feedback frame 155: the correct key framed
+            screenshot(program, q == 1 ? "feedback-right" : "feedback-wrong");
+        }
+    }
+
+    // The fourth is left alone: it times out after 5 s.
+    ASSERT_TRUE(waitFor(program, true, 20s));
+    const auto asked = std::chrono::steady_clock::now();
+    const int32_t unanswered = hearQuestion("question4");
+    ASSERT_GE(unanswered, 3);
+    ASSERT_TRUE(waitFor(program, false, 8s));
+    EXPECT_GT(std::chrono::steady_clock::now() - asked, 4500ms);
+    EXPECT_GT(bestShare(record("timeout", 1500ms), kSineDownHz), 0.5);  // "SinusDown"
+    expected[unanswered] = 0;
+    ++misses;
+    std::this_thread::sleep_for(2000ms);
+    screenshot(program, "feedback-timeout");
+
+    // Quit during the fifth question: the statistics, then (through the score
+    // overview) the lesson menu.
+    ASSERT_TRUE(waitFor(program, true, 20s));
+    program.click(834, top(37));
+    ASSERT_TRUE(waitFor(program, false, 5s));
+    std::this_thread::sleep_for(1000ms);
+    const auto menu = program.screenshot();
+    ASSERT_TRUE(menu.has_value());
+    EXPECT_GT(harness::countDarkPixels(*menu, 20, 700, 200, 12), 30) << "the lesson menu's header";
+    screenshot(program, "after-quit");
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    program.waitForExit(10s);
+
+    vm::readUsersFile();
+    vm::NoteSelectionRecord stored;
+    vm::readNoteSelectionRecord(user_, kCategory, stored);
+    for (int32_t note = 3; note <= 51; ++note) {
+        const auto it = expected.find(note);
+        EXPECT_EQ(stored.counts[static_cast<std::size_t>(note - 3)], it == expected.end() ? 0 : it->second)
+            << pi::noteName(note);
+    }
+    for (int32_t c : stored.trainingCounts) EXPECT_EQ(c, 0);
+    // The day's entry of the timeline holds the series' hits and misses.
+    const vm::UserRecord* record = vm::userRecordOf(user_);
+    ASSERT_NE(record, nullptr);
+    bool found = false;
+    for (const vm::TimelineDay& day : record->timeline) {
+        if (day.noteHits[0] == 0 && day.noteMisses[0] == 0) continue;
+        found = true;
+        EXPECT_EQ(day.noteHits[0], hits);
+        EXPECT_EQ(day.noteMisses[0], misses);
+    }
+    EXPECT_TRUE(found) << "no timeline entry";
+}
+
+}  // namespace
