@@ -177,8 +177,7 @@ void preparationFrame() {
             alGenBuffers(3, narrationBuffers.data());
             stopOnAlError(kStopNarrationBuffers);
             narrationBuffersMade = true;
-            if (!loadOggSound(dataFolder + "Sounds/TuvkoDingDong.ogg", narrationBuffers[1]))
-                stopProgram(0, kStopDingDong);
+            loadOggSound("Sounds/TuvkoDingDong.ogg", narrationBuffers[1]);
             setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
             break;
         }
