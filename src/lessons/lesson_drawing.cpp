@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "ui/screen_text.h"
+#include "ui/gl_shapes.h"
 
 namespace vm {
 
@@ -196,16 +197,7 @@ void drawFigureQuad(GLuint texture, float depth) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.1f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(0.0f, 0.0f, depth);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(static_cast<float>(kFigureWidth), 0.0f, depth);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(static_cast<float>(kFigureWidth), static_cast<float>(kFigureHeight), depth);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(0.0f, static_cast<float>(kFigureHeight), depth);
-    glEnd();
+    texturedQuad(0, 0, kFigureWidth, kFigureHeight, depth);
 }
 
 void drawTuvkoTalkingCycles(const FigureTable& table, int32_t figure, int32_t frame, int32_t talkEnd,

@@ -10,6 +10,7 @@
 #include "music/transposition.h"
 #include "song/render/grand_staff_sprites.h"
 #include "ui/screen_text.h"
+#include "ui/gl_shapes.h"
 
 namespace vm {
 
@@ -33,16 +34,7 @@ void drawMarkerSprite(int32_t sprite, float x, float y, float depth) {
     if (sprite > 0) glBindTexture(GL_TEXTURE_2D, imageSet7Textures[static_cast<std::size_t>(sprite)]);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.1f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(0.0f, 0.0f, depth);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(kMarkerWidth, 0.0f, depth);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(kMarkerWidth, kMarkerHeight, depth);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(0.0f, kMarkerHeight, depth);
-    glEnd();
+    texturedQuad(0, 0, kMarkerWidth, kMarkerHeight, depth);
     glDisable(GL_CULL_FACE);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_TEXTURE_2D);
@@ -117,16 +109,7 @@ void drawPictureQuad(GLuint texture, float x, float y, float width, float height
         glAlphaFunc(GL_GREATER, 0.1f);
     }
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(0.0f, 0.0f, depth);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(width, 0.0f, depth);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(width, height, depth);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(0.0f, height, depth);
-    glEnd();
+    texturedQuad(0, 0, width, height, depth);
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_CULL_FACE);

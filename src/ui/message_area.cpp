@@ -5,6 +5,7 @@
 #include "media/media_tables.h"
 #include "ui/screen_text.h"
 #include "ui/widgets.h"
+#include "ui/gl_shapes.h"
 
 namespace vm {
 
@@ -103,16 +104,7 @@ void drawMessageAreaVariant(MessageAreaVariant variant, int32_t pictureIndex, st
         if (inTable) glBindTexture(GL_TEXTURE_2D, picture);
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, 0.1f);
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 1);
-        glVertex3f(0, 0, z);
-        glTexCoord2f(1, 1);
-        glVertex3f(119, 0, z);
-        glTexCoord2f(1, 0);
-        glVertex3f(119, 82, z);
-        glTexCoord2f(0, 0);
-        glVertex3f(0, 82, z);
-        glEnd();
+        texturedQuad(0, 0, 119, 82, z);
         glDisable(GL_TEXTURE_2D);
     }
 

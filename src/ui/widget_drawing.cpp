@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "ui/screen_text.h"
+#include "ui/gl_shapes.h"
 
 namespace vm {
 
@@ -135,16 +136,8 @@ void drawImageToggle(const Widget& w) {
     glAlphaFunc(GL_GREATER, 0.1f);
     // The picture's first row is its top; the quad always has image 0's size.
     const float z = kDepthWidgetFill;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    vertex(w.xLeft, w.yBottom, z);
-    glTexCoord2f(1, 1);
-    vertex(w.xLeft + w.image0Width, w.yBottom, z);
-    glTexCoord2f(1, 0);
-    vertex(w.xLeft + w.image0Width, w.yBottom + w.image0Height, z);
-    glTexCoord2f(0, 0);
-    vertex(w.xLeft, w.yBottom + w.image0Height, z);
-    glEnd();
+    texturedQuad(static_cast<float>(w.xLeft), static_cast<float>(w.yBottom), static_cast<float>(w.image0Width),
+                 static_cast<float>(w.image0Height), z);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);

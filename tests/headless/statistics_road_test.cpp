@@ -16,6 +16,7 @@
 
 #include "core/vocabulary.h"
 #include "harness/harness.h"
+#include "platform/file_dialogs.h"
 #include "platform/paths.h"
 #include "support/data_folder.h"
 #include "userdata/score_file.h"
@@ -342,7 +343,7 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         ASSERT_NE(program.findWindow(), 0u) << program.log();
         ASSERT_TRUE(waitForScreen(program, isUserSelection, "second-users", 60s));
         clickAt(program, 753, 555);  // Anna's "Import"
-        answerDialog(program, "Choose Midi or Karaoke File", exportPath, true);
+        answerDialog(program, vm::kStatisticsImportTitle, exportPath, true);
         ASSERT_TRUE(waitForScreen(
             program, [](const harness::Image& i) { return countColour(i, 500, 92, 100, 4, kRed) > 50; },
             "second-imported"));

@@ -4,6 +4,7 @@
 #include "music/song_options.h"
 #include "ui/screen_text.h"
 #include "ui/widget_drawing.h"
+#include "ui/gl_shapes.h"
 
 namespace vm {
 
@@ -202,16 +203,7 @@ void drawNoteButton(const Widget& key, GLuint plainFace) {
     glAlphaFunc(GL_GREATER, 0.1f);
     const float size = kKeyFaceSize;
     const float z = kDepthWidgetFill;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3f(0, 0, z);
-    glTexCoord2f(1, 1);
-    glVertex3f(size, 0, z);
-    glTexCoord2f(1, 0);
-    glVertex3f(size, size, z);
-    glTexCoord2f(0, 0);
-    glVertex3f(0, size, z);
-    glEnd();
+    texturedQuad(0, 0, size, size, z);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);

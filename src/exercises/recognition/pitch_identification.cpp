@@ -38,6 +38,7 @@
 #include "ui/widget_drawing.h"
 #include "userdata/timeline.h"
 #include "userdata/user_management.h"
+#include "ui/gl_shapes.h"
 
 namespace vm::pitch_identification {
 
@@ -412,16 +413,7 @@ void drawUnselectedNoteButton(const Widget& w, int32_t button) {
     const float x = static_cast<float>(w.xLeft);
     const float y = static_cast<float>(w.yBottom);
     const float z = kDepthWidgetFill;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3f(x, y, z);
-    glTexCoord2f(1, 1);
-    glVertex3f(x + 128, y, z);
-    glTexCoord2f(1, 0);
-    glVertex3f(x + 128, y + 128, z);
-    glTexCoord2f(0, 0);
-    glVertex3f(x, y + 128, z);
-    glEnd();
+    texturedQuad(x, y, 128, 128, z);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "media/media_tables.h"
+#include "ui/gl_shapes.h"
 
 namespace vm {
 
@@ -19,16 +20,7 @@ void drawCornerAnimation(int32_t frame) {
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.1f);
     // The picture's first row is its top.
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3f(-115, -50, -6);
-    glTexCoord2f(1, 1);
-    glVertex3f(115, -50, -6);
-    glTexCoord2f(1, 0);
-    glVertex3f(115, 50, -6);
-    glTexCoord2f(0, 0);
-    glVertex3f(-115, 50, -6);
-    glEnd();
+    texturedQuad(-115, -50, 230, 100, -6);
     glDisable(GL_TEXTURE_2D);
     glPopMatrix();
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "media/media_tables.h"
+#include "ui/gl_shapes.h"
 
 namespace vm {
 
@@ -25,20 +26,6 @@ int32_t firstHeadPicture(int32_t duration, bool beamed) {
         case 64: return 85;
         default: return 73;
     }
-}
-
-// A textured quad of the sprite procedure; the picture's first row is its top.
-void texturedQuad(float left, float bottom, float width, float height, float depth) {
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3f(left, bottom, depth);
-    glTexCoord2f(1, 1);
-    glVertex3f(left + width, bottom, depth);
-    glTexCoord2f(1, 0);
-    glVertex3f(left + width, bottom + height, depth);
-    glTexCoord2f(0, 0);
-    glVertex3f(left, bottom + height, depth);
-    glEnd();
 }
 
 GLuint imageSet7Texture(int32_t picture) {

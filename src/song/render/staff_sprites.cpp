@@ -6,6 +6,7 @@
 #include "music/exercise_parts.h"
 #include "music/song_options.h"
 #include "song/render/grand_staff_sprites.h"
+#include "ui/gl_shapes.h"
 
 namespace vm {
 
@@ -135,16 +136,7 @@ void drawSpritePicture(GLuint texture, double left, double bottom, double width,
     glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.1f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3d(0, 0, depth);
-    glTexCoord2f(1, 1);
-    glVertex3d(width, 0, depth);
-    glTexCoord2f(1, 0);
-    glVertex3d(width, height, depth);
-    glTexCoord2f(0, 0);
-    glVertex3d(0, height, depth);
-    glEnd();
+    texturedQuad(0, 0, width, height, depth);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_CULL_FACE);
     glDisable(GL_ALPHA_TEST);
