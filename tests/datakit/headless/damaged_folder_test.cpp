@@ -9,10 +9,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
-#include <regex>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "core/stop.h"
@@ -106,9 +108,13 @@ template <typename Shows>
 
 // The stop number of the log line the program wrote to standard error.
 int stopNumberIn(const std::string& output) {
-    std::smatch match;
-    static const std::regex line("Tavrenic: strange situation detected stopNumber=(-?[0-9]+) errorHint=-?[0-9]+\n");
-    return std::regex_search(output, match, line) ? std::stoi(match[1]) : 0;
+    static constexpr std::string_view kLine = "Tavrenic: strange situation detected stopNumber=";
+    const std::size_t at = output.find(kLine);
+    if (at == std::string::npos) return 0;
+    const char* number = output.c_str() + at + kLine.size();
+    char* end = nullptr;
+    const long stop = std::strtol(number, &end, 10);
+    return end != number && std::string_view(end).starts_with(" errorHint=") ? static_cast<int>(stop) : 0;
 }
 
 // ---- The rows ----
