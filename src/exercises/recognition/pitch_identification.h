@@ -49,7 +49,6 @@ inline constexpr int32_t kStopQuitOffset = 18507;
 inline constexpr int32_t kStopUnknownState = 18508;
 inline constexpr int32_t kStopPrepareSource = 18509;
 inline constexpr int32_t kStopNarrationBuffers = 18510;
-inline constexpr int32_t kStopDingDong = 18511;
 inline constexpr int32_t kStopStartSource = 18513;
 inline constexpr int32_t kStopUnusedState = 18515;
 
