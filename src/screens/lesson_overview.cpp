@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/program_state.h"
+#include "exercises/options/sing_the_note_options.h"
 #include "screens/lesson_descriptions.h"
 #include "screens/lesson_routing.h"
 #include "screens/screen_drawing.h"
@@ -32,8 +33,9 @@ void startLesson() {
 
 void changeLesson() {
     leave(changeLessonButton);
-    // For every lesson but 1 the sing-the-note options would be prepared
-    // here; that unit is not part of the program yet.
+    // The sing-the-note options are prepared again for every lesson but 1
+    // (the lesson menu sets up the next lesson's screen anyway).
+    if (currentLesson >= 2 && currentLesson <= 103) sing_the_note_options::setUpSingTheNoteOptions();
     currentScreen = lessonMenuScreen;
     inputPrompt.clear();
     unit.pendingAction = 0;

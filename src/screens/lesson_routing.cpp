@@ -3,6 +3,7 @@
 #include "core/program_state.h"
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
+#include "exercises/options/sing_the_note_options.h"
 #include "screens/lesson_loader.h"
 
 namespace vm {
@@ -13,12 +14,14 @@ int32_t lessonOwnScreen(int32_t lesson) { return nextScreenAfterLoad(lesson, tru
 void openLessonOwnScreen() {
     // An option screen is set up for the lesson before it shows: the
     // note-recognition options for 69..76 and 101, the interval-recognition
-    // options for 79..100. The sing-the-note options (3..68) are not part of
-    // the program yet; lesson 103's screen shows without a set-up.
+    // options for 79..100, the sing-the-note options for 3..68; lesson 103's
+    // screen shows without a set-up.
     const int32_t lesson = currentLesson;
+    const int32_t next = lessonOwnScreen(lesson);
     if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
     else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
-    currentScreen = lessonOwnScreen(lesson);
+    else if (next == singOptionsScreen) sing_the_note_options::setUpSingTheNoteOptions();
+    currentScreen = next;
 }
 
 }  // namespace vm

@@ -7,6 +7,7 @@
 #include "core/stop.h"
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
+#include "exercises/options/sing_the_note_options.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
@@ -34,12 +35,14 @@ constexpr ScreenRow kScreens[] = {
     {absolutePitchIntroScreen, absolutePitchIntroScreen, "absolute-pitch introduction lesson", nullptr, nullptr,
      SpecialKeys::taken, ScreenRunner::lessonShell},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
+    {singOptionsScreen, singOptionsScreen, "sing-the-note options", &sing_the_note_options::screen.unit},
     {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},
     {intervalOptionsScreen, intervalOptionsScreen, "interval-recognition options",
      &interval_recognition_options::screen.unit},
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
+    {firstSingLessonScreen, lastSingLessonScreen, "singing lessons (not built yet)", nullptr, singingLessonDisplay},
     {firstNoteRecognitionScreen, lastNoteRecognitionScreen, "pitch identification", &pitch_identification::unit},
     // 96 and 97, the numbers lessons 77 and 78 would give an exercise screen,
     // show the interval-recognition options.
@@ -82,6 +85,12 @@ const ScreenRow* findScreenRow(int32_t screen) {
 void scoreOverviewDisplay() {
     // The overview's own screen is not part of the program yet: an exercise
     // that ends here goes back to the lesson menu.
+    currentScreen = lessonMenuScreen;
+}
+
+void singingLessonDisplay() {
+    // The singing lessons' own screens are not part of the program yet: the
+    // options chosen for one are kept and the user is back at the lesson menu.
     currentScreen = lessonMenuScreen;
 }
 

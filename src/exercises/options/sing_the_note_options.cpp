@@ -1,0 +1,427 @@
+#include "exercises/options/sing_the_note_options.h"
+
+#include <GL/gl.h>
+
+#include <numeric>
+#include <span>
+#include <string>
+
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "core/vocabulary.h"
+#include "exercises/options/option_drawing.h"
+#include "exercises/options/option_preview.h"
+#include "media/shared_image_sets.h"
+#include "music/lesson_settings.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "song/render/corner_animation.h"
+#include "ui/gl_shapes.h"
+#include "ui/message_area.h"
+#include "ui/screen_text.h"
+#include "ui/text_editing.h"
+#include "userdata/user_management.h"
+
+namespace vm::sing_the_note_options {
+
+Widgets widgets;
+ChosenNotes choice;
+
+namespace {
+
+constexpr std::string_view kTitle = "Choose the options with which you want to do the exercise and click \"Go\"";
+constexpr std::array<std::string_view, 4> kVoiceCaptions{"mute", "flute", "male", "sinus"};
+constexpr int32_t kLearningBoxPoints = 14;  // the points entry of the "LearningBox" exercise type
+constexpr int32_t kLargeBoxPicture = 10;
+constexpr float kPictureDepth = -12.0f;
+constexpr int32_t kRegularTempo = 60;
+constexpr int32_t kRegularAcceptMinimum = 75;
+
+bool isSingingLesson(int32_t lesson) { return lesson >= 3 && lesson <= 68; }
+
+std::span<uint8_t, kOptionKeyCount> keyFlags() {
+    return std::span<uint8_t, kOptionKeyCount>(noteKeys.noteSelected.data() + 3, kOptionKeyCount);
+}
+
+// The second keys of C3, C4 and C5 wear the faces of their notes.
+GLuint noteFace(int32_t k, bool lit) {
+    const auto face = static_cast<std::size_t>(k <= 48 ? k : 12 * (k - 48));
+    return lit ? noteButtonLitTextures[face] : noteButtonTextures[face];
+}
+
+// The other key of the same note (C3, C4, C5 have two), or -1.
+int32_t twinKey(int32_t k) {
+    if (k == 12 || k == 24 || k == 36) return 48 + k / 12;
+    if (k >= 49 && k <= 51) return 12 * (k - 48);
+    return -1;
+}
+
+void showKeyChosen(int32_t k, bool chosen) {
+    for (const int32_t key : {k, twinKey(k)}) {
+        if (key < 0) continue;
+        widgets.noteButtons[static_cast<std::size_t>(key)].value = chosen ? 0 : 1;
+        keyFlags()[static_cast<std::size_t>(key)] = chosen ? 1 : 0;
+    }
+}
+
+void loadFaces() {
+    for (int32_t step = 0; !loadNoteButtonImages(step); ++step) {
+    }
+}
+
+int32_t totalCards() {
+    const auto& counts = singingBox.learningBoxCardCounts;
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+void finishAction() {
+    inputPrompt.clear();
+    screen.unit.pendingAction = 0;
+}
+
+// ---- Actions ----
+
+void go() {
+    const bool singing = isSingingLesson(currentLesson);
+    // Stored before the count is checked: a refused Go keeps the new box.
+    if (singing && syncLearningBox(singingBox.learningBox, singingBox.learningBoxCardCounts, choice.chosenNotesAtSetUp,
+                                   choice.chosenNotes))
+        saveLearningBox(currentUserNumber, singingBox.singLessonIndex, trainingsMode, singingBox.learningBox);
+    if (trainingsMode == 0) {
+        tempo = kRegularTempo;
+        songTimingFromTempo();
+        showPitchProgression = false;
+        showScope = false;
+        AcceptMinimum = kRegularAcceptMinimum;
+    }
+    if (singing) {
+        const int32_t k = singingBox.singLessonIndex % 6;
+        if (!noteCountRulePasses(totalCards(), k, trainingsMode)) {
+            const auto alert = noteCountAlert(k, trainingsMode);
+            setAlertText(alert[0], alert[1], "");
+            choice.chosenNotesAtSetUp = choice.chosenNotes;
+            finishAction();
+            return;
+        }
+    }
+    clearAlertLines();
+    startExercise(screen);
+    finishAction();
+}
+
+void switchNoteKey(int32_t k) {
+    Widget& key = widgets.noteButtons[static_cast<std::size_t>(k)];
+    const int32_t note = keyNote(k);
+    if (key.value == 0) {
+        showKeyChosen(k, false);
+        if (!removeChosenNote(choice, note)) stopProgram(0, kStopChosenNoteMissing);
+    } else if (!addChosenNote(choice, note)) {
+        setAlertText(kTooManyNotesAlert, "", "");
+    } else {
+        showKeyChosen(k, true);
+        previewNote(note);
+    }
+    key.state = WidgetState::idle;
+}
+
+// A toggle holds the negation of its option: value 0 is on.
+bool flipToggle(Widget& toggle) {
+    const bool on = toggle.value != 0;
+    toggle.value = on ? 0 : 1;
+    toggle.state = WidgetState::idle;
+    return on;
+}
+
+void runAction(int32_t action) {
+    switch (action) {
+        case kOptionGo:
+            go();
+            return;
+        case kOpenAcceptMinimumField:
+            openNumberField(screen, widgets.acceptMinimumField, singFieldRule(SingField::acceptMinimum).prompt);
+            return;
+        case kOpenRandomPickField:
+            openNumberField(screen, widgets.randomPickField, singFieldRule(SingField::randomPick).prompt);
+            return;
+        case kOpenTempoField:
+            openNumberField(screen, widgets.tempoField, singFieldRule(SingField::tempo).prompt);
+            return;
+        case kOptionVoiceList:
+            openVoiceList(screen, kVoiceCaptions);
+            return;
+        case kPitchPlotAction:
+            showPitchProgression = flipToggle(widgets.pitchPlotToggle);
+            break;
+        case kScopeAction:
+            showScope = scopeChoice = flipToggle(widgets.scopeToggle);
+            break;
+        case kShortPauseAction:
+            shortPause = flipToggle(widgets.shortPauseToggle);
+            break;
+        case kAmplitudePlotAction:
+            showAmplitudeProgression = flipToggle(widgets.amplitudePlotToggle);
+            break;
+        case kOptionTrainingsMode:
+            // The other mode has a box of its own; what was chosen since the
+            // last Go is dropped and nothing is stored.
+            switchTrainingsMode(screen);
+            setUpSingTheNoteOptions();
+            break;
+        default:
+            if (runExitOrChangeLesson(screen, action)) break;
+            if (const int32_t k = keyOfAction(action); k >= 0) switchNoteKey(k);
+            break;
+    }
+    finishAction();
+}
+
+void chooseVoice(int32_t owner, int32_t item) {
+    if (owner != kVoiceListOwner || item < 0 || item >= static_cast<int32_t>(kVoiceCaptions.size())) return;
+    assistanceVoice = item;
+}
+
+bool applyField(int32_t field) {
+    const SingFieldEntry entry = readSingField(static_cast<SingField>(field), editText());
+    switch (static_cast<SingField>(field)) {
+        case SingField::acceptMinimum:
+            AcceptMinimum = entry.value;
+            break;
+        case SingField::randomPick:
+            randomPickFromAllBins = entry.value;
+            break;
+        case SingField::tempo:
+            optionsTempoEntry = entry.value;
+            tempo = optionsTempoEntry;
+            songTimingFromTempo();
+            break;
+    }
+    showFieldLine(entry.line);
+    finishNumberEntry(screen);
+    return true;
+}
+
+bool runTemplateCode(int32_t action) {
+    // An entry left with Escape has its old text back and no field to apply.
+    if (action == editInProgress && editFinished && activeInputField == 0)
+        setAlertText("", "Click \"Go\" to start the lesson", "with the selected options");
+    return releaseFocusBeforeTemplateCode(action);
+}
+
+// ---- Entering ----
+
+void enter() {
+    loadFaces();
+    moveFocus(&screen.goButton);
+    if (showOptionScreens) return;
+    // Options switched off: the screen shows only when the stored box does
+    // not suit the lesson.
+    if (!isSingingLesson(currentLesson) || boxSuitsLesson()) startExercise(screen);
+}
+
+// ---- Drawing ----
+
+void drawPicture(GLuint texture, int32_t x, int32_t y) {
+    glPushMatrix();
+    glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const float size = texture == learningBoxTextures[kLargeBoxPicture] ? 512.0f : 128.0f;
+    texturedQuad(0, 0, size, size, kPictureDepth);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    // Culling stays off for the screens that follow, whose shapes are not
+    // all wound the same way.
+    glDisable(GL_CULL_FACE);
+    glPopMatrix();
+}
+
+void drawLearningBoxPicture() { drawPicture(learningBoxTextures[kLargeBoxPicture], 650, 340); }
+
+void drawChosenNoteCard(int32_t note, int32_t slot) {
+    if (note < 3 || note > 51) return;
+    const CardPlace place = chosenCardPlace(slot);
+    drawPicture(noteButtonTextures[static_cast<std::size_t>(note - 3)], place.x, place.y);
+}
+
+void drawPanels() {
+    drawOptionLine(kOptionRule, 15, 697, 1100, 697, -11.0f);
+    drawOptionText(kOptionGreen, "Select the notes to include in the test by clicking on the desired notes: ", 30, 665);
+    drawOptionOutline(kOptionGreen, 25, 615, 292, 658);
+    drawOptionText(kOptionGreen, "Trainings mode: ", 70, 265);
+    drawOptionOutline(kOptionGreen, 25, 928, 185, 252);
+    drawOptionText(kOptionBlack, "Show Pitch Progression ...", 30, 229);
+    drawOptionText(kOptionBlack, "Show Scope ...............", 30, 209);
+    drawOptionText(kOptionBlack, "Random note every ........", 30, 189);
+    drawOptionText(kOptionBlack, "Play Note ...............", 340, 229);
+    drawOptionText(kOptionBlack, "Accept as correct mimimum", 340, 209);
+    drawOptionText(kOptionBlack, "No Animation Pause ......", 340, 189);
+    drawOptionText(kOptionBlack, "Show loudness ...", 720, 229);
+    drawOptionText(kOptionBlack, "Tempo ...........", 720, 209);
+    drawOptionText(kOptionGreen, "Control:", 470, 167);
+    drawOptionPolygon(kOptionGreen, {{465, 160}, {928, 160}, {928, 110}, {465, 110}});
+    drawOptionText(kOptionBlack, "Start Exercise ................ ", 470, 140);
+    drawOptionText(kOptionBlack, "Change Lesson ................. ", 470, 116);
+}
+
+void drawContent() {
+    drawCornerAnimation(screen.unit.frameCounter / 5);
+    if (isSingingLesson(currentLesson))
+        drawOptionText(kOptionBlack, singTheNoteTitle(currentLesson) + lessonProgressName, 20, 702);
+    drawPanels();
+    for (int32_t slot = 1; slot <= kMostChosenNotes; ++slot)
+        drawChosenNoteCard(choice.chosenNotes[static_cast<std::size_t>(slot)], slot);
+    constexpr Rgba kGrey{0.5f, 0.5f, 0.5f, 0.4f};
+    drawOptionLine(kGrey, 950, 187, 1093, 187, -11.0f);
+    drawOptionLine(kGrey, 1093, 187, 1093, 687, -11.0f);
+    drawOptionLine(kGrey, 1093, 687, 950, 687, -11.0f);
+    drawOptionLine(kGrey, 950, 687, 950, 187, -11.0f);
+    drawLearningBoxPicture();
+}
+
+// ---- Widgets ----
+
+bool inTrainingsMode() { return trainingsMode != 0; }
+
+void addEntries(ScreenUnit& unit) {
+    unit.widgets.clear();
+    unit.widgets.emplace_back(&screen.goButton, kOptionGo, "start the exercice with the selected options");
+    unit.widgets.emplace_back(&screen.trainingsModeToggle, kOptionTrainingsMode, "activate trainingsmode options");
+    WidgetEntry voice(&screen.voiceList, 0, "choose the voice", "", inTrainingsMode);
+    voice.leftPressAction = kOptionVoiceList;
+    unit.widgets.push_back(voice);
+    unit.widgets.emplace_back(&widgets.acceptMinimumField, kOpenAcceptMinimumField,
+                              "set a new AcceptMinimum (between 30 and 200)", "", inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.randomPickField, kOpenRandomPickField,
+                              "set Random pick from all bins (between 30 and 200)",
+                              "set random pick from all bins (between 30 and 200)", inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.tempoField, kOpenTempoField,
+                              "set the tempo (between 30 and 200 beats per minute)", "", inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.pitchPlotToggle, kPitchPlotAction, "set the display to plot your pitch", "",
+                              inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.amplitudePlotToggle, kAmplitudePlotAction,
+                              "set the display to plot your amplitude", "set the display to plot your amplitudeh",
+                              inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.scopeToggle, kScopeAction, "see a scope-like loudness curve", "",
+                              inTrainingsMode);
+    unit.widgets.emplace_back(&widgets.shortPauseToggle, kShortPauseAction, "shorten time to next exercise",
+                              "shorten the time between exercises", inTrainingsMode);
+    for (int32_t k = 0; k < kOptionKeyCount; ++k)
+        unit.widgets.emplace_back(&widgets.noteButtons[static_cast<std::size_t>(k)], singKeyPlace(k).releaseAction,
+                                  "include/exclude the note " + keyNoteName(k));
+    unit.widgets.emplace_back(&screen.exitButton, kOptionExit, "exit the program");
+    unit.widgets.emplace_back(&screen.changeLessonButton, kOptionChangeLesson, "return to the select lesson menu");
+}
+
+std::string_view voiceCaption(int32_t voice) {
+    if (voice < 0 || voice >= static_cast<int32_t>(voiceNames.size())) return {};
+    return voiceNames[static_cast<std::size_t>(voice)];
+}
+
+void defineToggle(Widget& toggle, int32_t x, int32_t y, bool on, Widget* previous) {
+    defineWidget(0, toggle, WidgetKind::radioItem, x, x + 25, y, y + 18, WidgetState::idle, on ? 0 : 1, "", previous);
+}
+
+void defineField(int32_t style, Widget& field, int32_t x, int32_t y, int32_t value, Widget* previous) {
+    defineWidget(style, field, WidgetKind::textField, x, x + 40, y, y + 18, WidgetState::idle, 1, std::to_string(value),
+                 previous);
+}
+
+void defineScreenWidgets() {
+    defineWidget(0, screen.goButton, WidgetKind::button, 730, 793, 140, 158, WidgetState::idle, 1, "Go",
+                 &screen.changeLessonButton);
+    defineWidget(0, screen.voiceList, WidgetKind::dropDown, 570, 690, 229, 247, WidgetState::idle, 1,
+                 voiceCaption(assistanceVoice), &screen.goButton);
+    defineToggle(screen.trainingsModeToggle, 30, 260, trainingsMode != 0, &screen.voiceList);
+    defineField(1, widgets.acceptMinimumField, 570, 209, AcceptMinimum, &screen.trainingsModeToggle);
+    defineField(2, widgets.randomPickField, 270, 189, randomPickFromAllBins, &widgets.acceptMinimumField);
+    defineField(3, widgets.tempoField, 872, 209, optionsTempoEntry, &widgets.randomPickField);
+    defineToggle(widgets.pitchPlotToggle, 270, 229, showPitchProgression, &widgets.tempoField);
+    defineToggle(widgets.amplitudePlotToggle, 872, 229, showAmplitudeProgression, &widgets.pitchPlotToggle);
+    defineToggle(widgets.scopeToggle, 270, 209, showScope, &widgets.amplitudePlotToggle);
+    defineToggle(widgets.shortPauseToggle, 570, 189, shortPause, &widgets.scopeToggle);
+    Widget* previous = &widgets.shortPauseToggle;
+    for (int32_t k = 0; k < kOptionKeyCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const KeyPlace place = singKeyPlace(k);
+        Widget& key = widgets.noteButtons[i];
+        defineWidget(0, key, WidgetKind::imageToggle, place.xLeft, place.xRight, place.yBottom, place.yTop,
+                     WidgetState::idle, keyFlags()[i] != 0 ? 0 : 1, "", previous);
+        key.image0Width = key.image1Width = kKeyFaceSize;
+        key.image0Height = key.image1Height = kKeyFaceSize;
+        key.image0Texture = noteFace(k, true);
+        key.image1Texture = noteFace(k, false);
+        previous = &key;
+    }
+    defineWidget(0, screen.exitButton, WidgetKind::button, 855, 918, 116, 134, WidgetState::idle, 1, "Exit", previous);
+    defineWidget(0, screen.changeLessonButton, WidgetKind::button, 730, 850, 116, 134, WidgetState::idle, 1,
+                 "ChangeLesson", &screen.exitButton);
+}
+
+ScreenUnit makeUnit() {
+    ScreenUnit unit;
+    unit.hooks.runAction = runAction;
+    unit.hooks.runTemplateCode = runTemplateCode;
+    unit.hooks.applyListItem = chooseVoice;
+    unit.hooks.applyField = applyField;
+    unit.hooks.keyboard = [](unsigned char key) { optionScreenKeyboard(screen, key); };
+    unit.hooks.enter = enter;
+    unit.hooks.drawContent = drawContent;
+    unit.hooks.afterFrame = tickOptionPreview;
+    return unit;
+}
+
+}  // namespace
+
+OptionScreen screen{makeUnit(), {}, {}, {}, {}, {}};
+
+KeyPlace singKeyPlace(int32_t k) {
+    KeyPlace place = keyPlace(k);
+    place.xLeft -= 5;
+    place.xRight -= 5;
+    place.yBottom += 30;
+    place.yTop += 30;
+    return place;
+}
+
+CardPlace chosenCardPlace(int32_t slot) {
+    return {960 + 45 * ((slot - 1) % 3), 604 - 83 * ((slot - 1) / 3)};
+}
+
+bool boxSuitsLesson() {
+    if (!isSingingLesson(currentLesson)) return false;
+    return noteCountRulePasses(totalCards(), singingBox.singLessonIndex % 6, trainingsMode);
+}
+
+void setUpSingTheNoteOptions() {
+    beginWidgetSetUp(screen.unit);
+    setUpOptionUnit(screen, kTitle);
+    copyCurrentLessonSettings(LessonCopy::singTheNote);
+    choice = {};
+    singingBox.learningBoxCardCounts = {};
+    noteKeys.noteSelected.fill(0);
+    randomPickFromAllBins = 10;
+    optionsTempoEntry = kRegularTempo;
+    showAmplitudeProgression = true;
+
+    const int32_t lesson = currentLesson;
+    if (const std::optional<int32_t> index = singLessonIndexOf(PitchSensitivity, lesson))
+        singingBox.singLessonIndex = *index;
+    // Only a singing lesson has a learning box; for any other lesson the
+    // screen lists no notes and stores nothing.
+    if (isSingingLesson(lesson)) {
+        loadLearningBox(currentUserNumber, singingBox.singLessonIndex, trainingsMode, singingBox.learningBox);
+        listBoxNotes(singingBox.learningBox, choice, singingBox.learningBoxCardCounts, noteKeys.noteSelected);
+    }
+    choice.chosenNotesAtSetUp = choice.chosenNotes;
+    exercisePoints[kLearningBoxPoints] = learningBoxPoints(singingBox.learningBoxCardCounts);
+
+    defineScreenWidgets();
+    addEntries(screen.unit);
+    lessonTextFont = kFont9By15;
+}
+
+}  // namespace vm::sing_the_note_options

@@ -1,0 +1,203 @@
+// The real program on the generated data folder: with "Show Options" on, the
+// singing lesson 3 reaches its options screen from the lesson menu, showing
+// the note of Anna's learning box as a lit key and a card. A number out of
+// range is reset with its line; C4 is dropped, D4 and E4 are chosen, and "Go"
+// stores the new box, which a restart shows again. A nineteenth note is
+// refused with its alert, and lesson 68 reaches the screen through its
+// overview. Screenshots go to the artifact folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "harness/harness.h"
+#include "platform/paths.h"
+#include "userdata/score_file.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kWindowHeight = 765;
+int top(int yUp) { return kWindowHeight - yUp; }
+constexpr int C4 = 27, D4 = 29, E4 = 31;
+
+bool white(const harness::Image& i, int x, int yUp) {
+    const harness::Rgb p = i.pixel(x, top(yUp));
+    return p.r > 252 && p.g > 252 && p.b > 252;
+}
+bool isUserSelection(const harness::Image& i) {
+    return harness::countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) &&
+           harness::countDarkPixels(i, 20, 700, 150, 12) == 0;
+}
+bool isLessonMenu(const harness::Image& i) { return harness::countDarkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
+bool isLessonOverview(const harness::Image& i) {
+    return harness::countDarkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
+}
+
+// Key k of this screen: rows 90 px apart from y 300, keys 45 px apart from x 30.
+int keyX(int k) { return 48 + 45 * (k % 12); }
+int keyY(int k) { return 340 + 90 * (k / 12); }
+int keyOf(int note) { return note - 3; }
+bool keyLit(const harness::Image& i, int note) {
+    const harness::Rgb p = i.pixel(keyX(keyOf(note)), top(keyY(keyOf(note))));
+    return p.r > 200 && p.g > 180 && p.b < 150;
+}
+// A card (the plain key face) in slot 1..18 of the grid on the right.
+bool cardShown(const harness::Image& i, int slot) {
+    const int x = 960 + 45 * ((slot - 1) % 3) + 18;
+    const int y = 604 - 83 * ((slot - 1) / 3) + 40;
+    const harness::Rgb p = i.pixel(x, top(y));
+    return p.r > 200 && p.g > 200 && p.b > 200;
+}
+// The options screen: the green "Go", the first key's face and the title.
+bool isSingOptions(const harness::Image& i) {
+    const harness::Rgb go = i.pixel(780, top(149));
+    const harness::Rgb c2 = i.pixel(keyX(0), top(keyY(0)));
+    return go.g > go.r + 20 && go.g > go.b + 20 && c2.r > 200 && harness::countDarkPixels(i, 20, 700, 400, 14) > 80;
+}
+// The alert box: the warning picture in the message area and dark text beside it.
+bool alertShown(const harness::Image& i) {
+    const harness::Rgb p = i.pixel(70, top(30));
+    return p.r > 220 && p.g > 100 && p.g < 180 && p.b < 80 && harness::countDarkPixels(i, 140, 76, 300, 14) > 40;
+}
+
+template <typename Shows>
+::testing::AssertionResult waitFor(harness::Program& program, Shows shows, const std::string& name,
+                                   std::chrono::seconds timeout = 15s) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    std::optional<harness::Image> shot;
+    while (std::chrono::steady_clock::now() < end && program.running()) {
+        shot = program.screenshot();
+        if (shot && shows(*shot)) {
+            shot->savePng(harness::artifactFolder() + "/sing-options-" + name + ".png");
+            return ::testing::AssertionSuccess();
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    if (shot) shot->savePng(harness::artifactFolder() + "/sing-options-" + name + "-unexpected.png");
+    return ::testing::AssertionFailure() << name << " not shown; log: " << program.log();
+}
+
+void clickAndWait(const harness::Program& program, int x, int yUp) {
+    program.click(x, top(yUp));
+    std::this_thread::sleep_for(150ms);
+}
+void keyAndWait(const harness::Program& program, const std::string& key) {
+    program.pressKey(key);
+    std::this_thread::sleep_for(120ms);
+}
+
+void signInWithOptions(harness::Program& program, const std::string& name) {
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    ASSERT_TRUE(waitFor(program, isUserSelection, name + "-users", 60s));
+    clickAndWait(program, 260, 555);  // Anna
+    ASSERT_TRUE(waitFor(program, isLessonMenu, name + "-menu"));
+    clickAndWait(program, 515, 312);  // Show Options
+}
+
+vm::LearningBoxGrid boxOf(std::initializer_list<std::initializer_list<int>> compartments) {
+    vm::LearningBoxGrid grid{};
+    for (auto& compartment : grid) compartment.fill(74);
+    std::size_t c = 0;
+    for (const auto& notes : compartments) {
+        std::size_t s = 1;
+        for (int n : notes) grid[c][s++] = n;
+        ++c;
+    }
+    return grid;
+}
+
+// Anna's box of lesson 3 as the users file holds it.
+vm::LearningBoxGrid storedLessonThreeBox() {
+    vm::LearningBoxGrid grid{};
+    vm::readUsersFile();
+    vm::loadLearningBox(2, 0, 0, grid);
+    return grid;
+}
+
+}  // namespace
+
+TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestart) {
+    REQUIRE_HEADLESS();
+    harness::TempDataHome home;
+    std::filesystem::create_directories(home.dataFolder());
+    std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // Anna, with C4 on a card in compartment 1 of lesson 3's box; she skips
+    // the lesson's overview.
+    vm::dataFolder = home.dataFolder();
+    vm::createScoreFile();
+    vm::createUsersFile("Teacher", "Secret+Word 1");
+    ASSERT_EQ(vm::addUser("Anna"), 2);
+    ASSERT_TRUE(vm::saveLearningBox(2, 0, 0, boxOf({{}, {C4}})));
+    vm::setSkipIntro(3, 2, 1);
+    {
+        harness::Program program(home.path());
+        signInWithOptions(program, "first");
+        clickAndWait(program, 160, 533);  // lesson 3, the third row of page 1
+        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
+            return isSingOptions(i) && keyLit(i, C4) && !keyLit(i, D4) && cardShown(i, 1) && !cardShown(i, 2);
+        }, "lesson3", 30s));
+
+        // Trainings mode: an accept minimum below 30 goes back to 75 with its line.
+        clickAndWait(program, 42, 269);
+        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return white(i, 600, 218); }, "trainings"));
+        clickAndWait(program, 605, 218);  // the AcceptMinimum field, at the end of its text
+        for (int i = 0; i < 4; ++i) keyAndWait(program, "BackSpace");
+        program.typeText("5");
+        keyAndWait(program, "Return");
+        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
+            return !alertShown(i) && harness::countDarkPixels(i, 140, 40, 500, 50) > 150;
+        }, "accept-minimum-reset"));
+        clickAndWait(program, 42, 269);  // back to the regular box
+
+        // C4 out, D4 and E4 in: two notes for this two-note lesson.
+        for (int note : {C4, D4, E4}) clickAndWait(program, keyX(keyOf(note)), keyY(keyOf(note)));
+        program.moveMouse(1000, top(50));
+        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
+            return isSingOptions(i) && !keyLit(i, C4) && keyLit(i, D4) && keyLit(i, E4) && cardShown(i, 2) &&
+                   !cardShown(i, 3);
+        }, "chosen"));
+        clickAndWait(program, 761, 149);  // Go
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (storedLessonThreeBox() != boxOf({{D4, E4}}) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(storedLessonThreeBox(), boxOf({{D4, E4}})) << "the new notes in compartment 0, C4's card gone";
+        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return !isSingOptions(i); }, "after-go"));
+        ASSERT_TRUE(program.closeLikeWindowManager());
+        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    }
+    {
+        harness::Program program(home.path());
+        signInWithOptions(program, "second");
+        clickAndWait(program, 160, 533);
+        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
+            return isSingOptions(i) && !keyLit(i, C4) && keyLit(i, D4) && keyLit(i, E4) && cardShown(i, 2) &&
+                   !cardShown(i, 3);
+        }, "lesson3-again", 30s));
+
+        // Seventeen more notes: the nineteenth is refused with its alert.
+        for (int k = 0; k < 17; ++k) clickAndWait(program, keyX(k), keyY(k));
+        ASSERT_TRUE(waitFor(program, alertShown, "nineteenth-note"));
+        keyAndWait(program, "Return");  // dismissed
+
+        // Lesson 68 through its overview.
+        clickAndWait(program, 790, 125);  // ChangeLesson
+        ASSERT_TRUE(waitFor(program, isLessonMenu, "menu-again"));
+        for (int page = 1; page < 9; ++page) clickAndWait(program, 230, 363);  // NextPage
+        clickAndWait(program, 160, 502 + 9);  // lesson 68, the fourth row of page 9
+        ASSERT_TRUE(waitFor(program, isLessonOverview, "overview-68"));
+        clickAndWait(program, 720, 167);  // Start
+        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return isSingOptions(i) && !cardShown(i, 1); },
+                            "lesson68", 30s));
+        ASSERT_TRUE(program.closeLikeWindowManager());
+        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    }
+}
