@@ -20,7 +20,7 @@ void openLessonOwnScreen() {
     const int32_t next = lessonOwnScreen(lesson);
     if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
     else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
-    else if (next == singOptionsScreen) sing_the_note_options::setUpSingTheNoteOptions();
+    else if (next == singOptionsScreen && lesson >= 1 && lesson <= 103) sing_the_note_options::setUpSingTheNoteOptions();
     currentScreen = next;
 }
 

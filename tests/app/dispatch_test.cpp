@@ -7,6 +7,7 @@
 
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
+#include "exercises/options/sing_the_note_options.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
@@ -48,13 +49,14 @@ constexpr DispatchRow kDispatchTable[] = {
     {9, 9, "absolute-pitch lesson"},
     {10, 13, "none"},
     {14, 14, "lesson loader"},
-    {15, 15, "none"},
+    {15, 15, "sing-the-note options"},
     {16, 16, "note options"},
     {17, 17, "interval options"},
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
-    {21, 87, "none"},
+    {21, 21, "none"},
+    {22, 87, "singing lessons (not built yet)"},
     {88, 95, "pitch identification"},
     {96, 97, "interval options"},
     {98, 139, "none"},
@@ -89,6 +91,8 @@ const HandlerSet kHandlerSets[] = {
     {"statistics pages", &vm::statistics_pages::unit, nullptr},
     {"statistics overview", &vm::statistics_overview::unit, nullptr},
     {"timeline statistics", &vm::timeline_statistics::unit, nullptr},
+    {"sing-the-note options", &vm::sing_the_note_options::screen.unit, nullptr},
+    {"singing lessons (not built yet)", nullptr, vm::singingLessonDisplay},
     {"note options", &vm::note_recognition_options::screen.unit, nullptr},
     {"interval options", &vm::interval_recognition_options::screen.unit, nullptr},
     {"pitch identification", &vm::pitch_identification::unit, nullptr},

@@ -64,8 +64,15 @@ void showKeyChosen(int32_t k, bool chosen) {
     }
 }
 
+// The faces load when the screen is entered, after the set-up that
+// defined the keys, so the keys take their pictures then.
 void loadFaces() {
     for (int32_t step = 0; !loadNoteButtonImages(step); ++step) {
+    }
+    for (int32_t k = 0; k < kOptionKeyCount; ++k) {
+        Widget& key = widgets.noteButtons[static_cast<std::size_t>(k)];
+        key.image0Texture = noteFace(k, true);
+        key.image1Texture = noteFace(k, false);
     }
 }
 

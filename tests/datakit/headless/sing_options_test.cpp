@@ -148,13 +148,20 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
 
         // Trainings mode: an accept minimum below 30 goes back to 75 with its line.
         clickAndWait(program, 42, 269);
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return white(i, 600, 218); }, "trainings"));
+        // The voice list shows (a green drop-down) only in trainings mode.
+        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
+            const harness::Rgb p = i.pixel(650, top(233));
+            return p.g > p.r + 20 && p.g > p.b + 20;
+        }, "trainings"));
         clickAndWait(program, 605, 218);  // the AcceptMinimum field, at the end of its text
         for (int i = 0; i < 4; ++i) keyAndWait(program, "BackSpace");
         program.typeText("5");
         keyAndWait(program, "Return");
+        program.moveMouse(1000, top(50));
+        // The reset line stands where the prompt stood; it begins with "--", the prompt with "E".
         ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
-            return !alertShown(i) && harness::countDarkPixels(i, 140, 40, 500, 50) > 150;
+            return !alertShown(i) && harness::countDarkPixels(i, 141, 50, 420, 14) > 100 &&
+                   harness::countDarkPixels(i, 141, 50, 8, 14) < 10;
         }, "accept-minimum-reset"));
         clickAndWait(program, 42, 269);  // back to the regular box
 
