@@ -1,28 +1,54 @@
-// How long the program takes from its launch to the end of loading: the
-// window opens, the loading screen reads every picture and sound, and the
-// first-time installation screen shows its name field. Each run gets a fresh
-// data home without a users file, so loading always ends there.
+// How long the program takes from its launch to its first screen, what that
+// costs in processor time, how much memory it holds, and how long it takes
+// to go once its window is closed.
+//
+// Two kinds of run, each repeated (5 times unless a number is given):
+//  - "installation": a fresh data home without a users file; the first
+//    screen is the first-time installation with its name field. Then the
+//    installation is finished (a name, a password, "Go") and the memory is
+//    read again on the user list.
+//  - "user list": a data home whose users file holds one user; the first
+//    screen is the user selection.
+// Each row: launch to window, launch to the first screen (wall), processor
+// time of the program until then (user + system, so that a loaded machine
+// shows what is ours), peak resident memory (VmHWM) then, and the time from
+// the window manager's close to the end of the process. Medians at the end.
 //
 // The data folder: $VELMAROC_BENCH_DATA_FOLDER when set, else the default
 // data folder that the data-folder generator made in this build tree, else
 // one written here with pictures and sounds of realistic sizes.
 //
 // Run inside the virtual display and sound devices:
-//   . scripts/headless-env.sh; headless_start; build/bench/startup/startup_bench; headless_stop
-#include <benchmark/benchmark.h>
-
+//   . scripts/headless-env.sh; headless_start; build/bench/startup/startup_bench [runs]; headless_stop
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
+#include "core/program_state.h"
 #include "harness/harness.h"
+#include "platform/paths.h"
 #include "support/data_folder.h"
+#include "userdata/score_file.h"
+#include "userdata/users_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWindowHeight = 765;
+int top(int yUp) { return kWindowHeight - yUp; }
 
 bool holdsData(const std::string& folder) { return fs::exists(fs::path(folder) / "images.prod" / "Images6"); }
 
@@ -45,7 +71,7 @@ const std::string& sourceDataFolder() {
 }
 
 // A data home whose data folder shows the source folder's pictures and sounds
-// and has its own empty ResourceFiles.
+// and has its own ResourceFiles.
 void linkDataFolder(const harness::TempDataHome& home) {
     home.makeFolder("ResourceFiles");
     for (const fs::directory_entry& entry : fs::directory_iterator(sourceDataFolder())) {
@@ -54,59 +80,164 @@ void linkDataFolder(const harness::TempDataHome& home) {
     }
 }
 
+bool nearColour(const harness::Rgb& p, int r, int g, int b) {
+    return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3;
+}
+
+// The name field, being edited, where the loading screen has its white panel.
 bool installationShown(const harness::Program& program) {
-    // The name field, being edited, where the loading screen has its white panel.
-    auto p = program.pixel(260, 765 - 398);
-    return p && p->r == 153 && p->g == 153 && p->b == 230;
+    auto p = program.pixel(260, top(398));
+    return p && nearColour(*p, 153, 153, 230);
 }
 
-void BM_LaunchToEndOfLoading(benchmark::State& state) {
-    if (!harness::headlessAvailable()) {
-        state.SkipWithError("no virtual display or sound server: run inside scripts/headless-env.sh");
-        return;
-    }
-    if (sourceDataFolder().empty()) {
-        state.SkipWithError("could not write a data folder");
-        return;
-    }
-    state.SetLabel(sourceDataFolder());
-    for (auto _ : state) {
-        harness::TempDataHome home;
-        linkDataFolder(home);
-        const auto start = std::chrono::steady_clock::now();
-        harness::Program program(home.path());
-        if (program.findWindow("velmaroc", std::chrono::seconds(30)) == 0) {
-            state.SkipWithError("no window");
-            return;
-        }
-        const auto limit = start + std::chrono::seconds(120);
-        bool ended = false;
-        while (std::chrono::steady_clock::now() < limit) {
-            if (installationShown(program)) {
-                ended = true;
-                break;
-            }
-            if (!program.running()) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        const auto end = std::chrono::steady_clock::now();
-        if (!ended) {
-            state.SkipWithError(("loading did not end: " + program.log()).c_str());
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        program.closeLikeWindowManager();
-        program.waitForExit(std::chrono::seconds(10));
-    }
+bool userListShown(const harness::Program& program) {
+    auto image = program.screenshot();
+    if (!image) return false;
+    const harness::Rgb panel = image->pixel(500, top(600));
+    return harness::countDarkPixels(*image, 350, 155, 110, 12) > 20 && !nearColour(panel, 255, 255, 255) &&
+           harness::countDarkPixels(*image, 20, 700, 150, 12) == 0;
 }
 
-BENCHMARK(BM_LaunchToEndOfLoading)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+// Processor time (user + system) of a process so far, in milliseconds.
+double cpuMs(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double user = 0, system = 0;
+    for (int i = 3; fields >> field; ++i) {  // field 3 is the state
+        if (i == 14) user = std::stod(field);
+        if (i == 15) {
+            system = std::stod(field);
+            break;
+        }
+    }
+    return (user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A "Vm..." line of /proc/<pid>/status, in MB.
+double statusMb(pid_t pid, const std::string& key) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+    return -1;
+}
+
+struct Run {
+    double windowMs = -1, screenMs = -1, cpu = -1, peakMb = -1, residentMb = -1, afterMb = -1, closeMs = -1;
+};
+
+bool waitUntil(harness::Program& program, const std::function<bool()>& shown, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds poll) {
+    const auto limit = Clock::now() + timeout;
+    while (Clock::now() < limit) {
+        if (shown()) return true;
+        if (!program.running()) return false;
+        std::this_thread::sleep_for(poll);
+    }
+    return false;
+}
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+std::optional<Run> launch(bool withUser) {
+    harness::TempDataHome home;
+    linkDataFolder(home);
+    if (withUser) {
+        vm::dataFolder = home.dataFolder();
+        vm::createScoreFile();
+        vm::createUsersFile("Teacher", "Secret+Word 1");
+    }
+    Run run;
+    const auto start = Clock::now();
+    harness::Program program(home.path());
+    if (program.findWindow("velmaroc", 30s) == 0) return std::nullopt;
+    run.windowMs = msSince(start);
+    const bool shown = withUser ? waitUntil(program, [&] { return userListShown(program); }, 120s, 10ms)
+                                : waitUntil(program, [&] { return installationShown(program); }, 120s, 2ms);
+    if (!shown) {
+        std::fprintf(stderr, "the first screen did not show: %s\n", program.log().c_str());
+        return std::nullopt;
+    }
+    run.screenMs = msSince(start);
+    run.cpu = cpuMs(program.pid());
+    run.peakMb = statusMb(program.pid(), "VmHWM");
+    run.residentMb = statusMb(program.pid(), "VmRSS");
+    if (!withUser) {
+        // Finish the installation: the administrator's name and password, "Go".
+        program.typeText("Teacher");
+        std::this_thread::sleep_for(150ms);
+        program.pressKey("Return");
+        std::this_thread::sleep_for(150ms);
+        program.typeText("Secret+Word 1");
+        std::this_thread::sleep_for(150ms);
+        program.pressKey("Return");
+        std::this_thread::sleep_for(150ms);
+        program.pressKey("Return");
+        if (waitUntil(program, [&] { return userListShown(program); }, 30s, 20ms))
+            run.afterMb = statusMb(program.pid(), "VmHWM");
+    }
+    const auto closing = Clock::now();
+    program.closeLikeWindowManager();
+    if (program.waitForExit(20s)) run.closeMs = msSince(closing);
+    return run;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void report(const char* kind, const std::vector<Run>& runs) {
+    std::printf("%-12s %9s %9s %9s %9s %9s %9s %9s\n", kind, "window", "screen", "cpu", "peakMB", "rssMB",
+                "afterMB", "close");
+    auto row = [](const char* name, const Run& r) {
+        std::printf("%-12s %9.0f %9.0f %9.0f %9.1f %9.1f %9.1f %9.0f\n", name, r.windowMs, r.screenMs, r.cpu, r.peakMb,
+                    r.residentMb, r.afterMb, r.closeMs);
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) row(("  run " + std::to_string(i + 1)).c_str(), runs[i]);
+    Run m;
+    auto med = [&](double Run::*field) {
+        std::vector<double> values;
+        for (const Run& r : runs) values.push_back(r.*field);
+        return median(values);
+    };
+    m.windowMs = med(&Run::windowMs);
+    m.screenMs = med(&Run::screenMs);
+    m.cpu = med(&Run::cpu);
+    m.peakMb = med(&Run::peakMb);
+    m.residentMb = med(&Run::residentMb);
+    m.afterMb = med(&Run::afterMb);
+    m.closeMs = med(&Run::closeMs);
+    row("  median", m);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (!harness::headlessAvailable()) {
+        std::fprintf(stderr, "no virtual display or sound server: run inside scripts/headless-env.sh\n");
+        return 1;
+    }
+    if (sourceDataFolder().empty()) {
+        std::fprintf(stderr, "could not write a data folder\n");
+        return 1;
+    }
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::printf("data folder %s, %d runs each; times in ms, memory in MB\n", sourceDataFolder().c_str(), runs);
+    for (bool withUser : {false, true}) {
+        std::vector<Run> results;
+        for (int i = 0; i < runs; ++i) {
+            std::optional<Run> run = launch(withUser);
+            if (!run) return 1;
+            results.push_back(*run);
+        }
+        report(withUser ? "user list" : "installation", results);
+    }
+    return 0;
+}
