@@ -8,6 +8,7 @@
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/recognition/pitch_identification.h"
+#include "exercises/singing/singing_lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -40,6 +41,9 @@ constexpr ScreenRow kScreens[] = {
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
+    // 21 runs the singing lessons' unit too, without its special keys.
+    {21, 21, "singing lesson (21)", &singing_lesson::unit, nullptr, SpecialKeys::ignored},
+    {firstSingLessonScreen, lastSingLessonScreen, "singing lesson", &singing_lesson::unit},
     {firstNoteRecognitionScreen, lastNoteRecognitionScreen, "pitch identification", &pitch_identification::unit},
     // 96 and 97, the numbers lessons 77 and 78 would give an exercise screen,
     // show the interval-recognition options.

@@ -8,6 +8,7 @@
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/recognition/pitch_identification.h"
+#include "exercises/singing/singing_lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -54,7 +55,7 @@ constexpr DispatchRow kDispatchTable[] = {
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
-    {21, 87, "none"},
+    {21, 87, "singing lesson"},
     {88, 95, "pitch identification"},
     {96, 97, "interval options"},
     {98, 139, "none"},
@@ -92,6 +93,7 @@ const HandlerSet kHandlerSets[] = {
     {"note options", &vm::note_recognition_options::screen.unit, nullptr},
     {"interval options", &vm::interval_recognition_options::screen.unit, nullptr},
     {"pitch identification", &vm::pitch_identification::unit, nullptr},
+    {"singing lesson", &vm::singing_lesson::unit, nullptr},
     {"score overview", nullptr, vm::scoreOverviewDisplay},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
