@@ -127,7 +127,10 @@ void insertRepeatedBallPoints(int32_t a, int32_t s) {
         record.barSpace = from.barSpace;
         if (i + r > 0) record.timeMs = ball(i + r - 1).timeMs + ball(i + r - 1).spanMs;
         record.playedAt = -1;
-        record.x += w;
+        // The records behind the first one held whatever lay past the old
+        // end: the copy takes its note and place from its source instead.
+        record.noteIndex = a;
+        record.x = from.x + (melody(a).x - melody(s).x);
     }
     ballPathCount += m;
     for (int32_t r = i + m; r <= ballPathCount; ++r) {

@@ -63,7 +63,9 @@ TEST(PhraseRepeat, TwoNotePhraseIsCopiedBehindItselfWithItsBallPath) {
         EXPECT_EQ(note.startMs, starts[i]);
         EXPECT_EQ(note.x, xs[i]);
         EXPECT_EQ(note.firstBallPoint, firstBalls[i]);
-        if (i < 5) EXPECT_EQ(note.noteNumber, notes[i]);
+        if (i < 5) {
+            EXPECT_EQ(note.noteNumber, notes[i]);
+        }
     }
     EXPECT_EQ(melodyNotes[3].playedAt, -1);
     EXPECT_EQ(melodyNotes[4].playedAt, -1);

@@ -6,9 +6,12 @@
 #include <numbers>
 
 #include "audio_input/capture.h"
+#include "core/glut_calls.h"
 #include "core/ids.h"
 #include "core/program_state.h"
+#include "core/stop.h"
 #include "core/vocabulary.h"
+#include "media/shared_image_sets.h"
 #include "exercises/singing/take_file.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
@@ -94,6 +97,8 @@ protected:
             [] {},
         };
         singer = {};
+        // The card faces are not drawn here: no picture archive is needed.
+        vm::noteButtonImagesLoaded = true;
         ASSERT_EQ(vm::addUser("Anna"), 2);
         vm::currentUserNumber = 2;
         vm::currentLesson = 3;
@@ -110,6 +115,7 @@ protected:
         vm::clearAlertLines();
     }
     void TearDown() override {
+        vm::noteButtonImagesLoaded = false;
         vm::useRealCaptureHooks();
         vm::captureRunning = false;
         UserDataTest::TearDown();
@@ -122,13 +128,22 @@ protected:
         grid[static_cast<std::size_t>(compartment)][1] = kCard;
         ASSERT_TRUE(vm::saveLearningBox(2, 0, 0, grid));
     }
+    // The frame timer's reading at a frame's start: a frame period on from
+    // the clock the runner's own readings use.
+    static void nextFrame(int32_t frame) {
+        vm::frameStartTime = vm::callGlutGet(vm::kGlutElapsedTime) + 46 * frame;
+    }
     // Frames until the runner is back at the card choice (the next exercise).
     void runOneExercise() {
         sl::startSingingLesson();
         ASSERT_EQ(vm::currentScreen, 22);
         for (int32_t frame = 0; frame < 1000; ++frame) {
-            vm::frameStartTime += 46;
-            sl::runSingingLesson();
+            nextFrame(frame);
+            try {
+                sl::runSingingLesson();
+            } catch (const vm::ProgramStopped& stop) {
+                FAIL() << "stop " << stop.stopNumber << " in state " << sl::run.state;
+            }
             if (frame > 0 && sl::run.state == sl::chooseCard) return;
         }
         FAIL() << "the exercise did not end; state " << sl::run.state;
@@ -190,7 +205,7 @@ TEST_F(SingingLessonRun, StopDuringTheFlightLetsTheCardLandFirst) {
     singer.frequency = vm::noteFrequencies[kCard];
     sl::startSingingLesson();
     for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
-        vm::frameStartTime += 46;
+        nextFrame(frame);
         sl::runSingingLesson();
     }
     ASSERT_EQ(sl::run.state, sl::judgeTake);
