@@ -83,7 +83,7 @@ protected:
         vm::captureHooks = {
             [] {},
             [] {},
-            [] { return vm::kCaptureRingSize; },
+            [] { return vm::kCaptureBlockSize; },  // one block always waiting
             [](int16_t* destination, int32_t count) {
                 for (int32_t i = 0; i < count; ++i) {
                     const double t = static_cast<double>(singer.taken + i) / 44100.0;
@@ -176,10 +176,13 @@ TEST_F(SingingLessonRun, ASungNoteIsAcceptedRecordedAndMovesTheCardUp) {
     EXPECT_GT(stats.hits, 75);
     EXPECT_GT(stats.voicedSamples, 75);
 
-    // Stop between exercises stores the box and leaves for the score overview.
-    vm::currentScreen = 22;
+    // Stop in the next exercise's waiting is taken up once the count-in is
+    // prepared: the box is stored and the score overview follows.
     sl::unit.pendingAction = sl::kEndLessonAction;
-    sl::runSingingLesson();
+    for (int32_t frame = 0; frame < 200 && vm::currentScreen == 22; ++frame) {
+        nextFrame(frame);
+        sl::runSingingLesson();
+    }
     EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
     vm::LearningBoxGrid stored;
     vm::readUsersFile();
