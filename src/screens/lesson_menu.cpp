@@ -22,6 +22,7 @@
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/options/sing_the_note_options.h"
+#include "exercises/singing/singing_lesson.h"
 #include "screens/lesson_loader.h"
 #include "screens/screen_drawing.h"
 #include "song/render/corner_animation.h"
@@ -389,10 +390,12 @@ void setUpChosenLesson() {
     // Each lesson family's exercise set-up runs first and its option screen's
     // set-up second: singing 3..68, note recognition 69..76, interval
     // recognition 79..100, triad quality 101 (on the note-recognition
-    // options); the narrated lessons and 103 have none. The singing
-    // exercise's own set-up is not part of the program yet.
+    // options); the narrated lessons and 103 have none.
     const int32_t lesson = currentLesson;
-    if (lesson >= 3 && lesson <= 68) sing_the_note_options::setUpSingTheNoteOptions();
+    if (lesson >= 3 && lesson <= 68) {
+        singing_lesson::setUpSingingLesson();
+        sing_the_note_options::setUpSingTheNoteOptions();
+    }
     if (lesson >= 69 && lesson <= 76) pitch_identification::setUpNoteRecognition();
     if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
     else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();

@@ -9,6 +9,7 @@
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/options/sing_the_note_options.h"
 #include "exercises/recognition/pitch_identification.h"
+#include "exercises/singing/singing_lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -42,7 +43,9 @@ constexpr ScreenRow kScreens[] = {
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
-    {firstSingLessonScreen, lastSingLessonScreen, "singing lessons (not built yet)", nullptr, singingLessonDisplay},
+    // 21 runs the singing lessons' unit too, without its special keys.
+    {21, 21, "singing lesson (21)", &singing_lesson::unit, nullptr, SpecialKeys::ignored},
+    {firstSingLessonScreen, lastSingLessonScreen, "singing lesson", &singing_lesson::unit},
     {firstNoteRecognitionScreen, lastNoteRecognitionScreen, "pitch identification", &pitch_identification::unit},
     // 96 and 97, the numbers lessons 77 and 78 would give an exercise screen,
     // show the interval-recognition options.
@@ -85,12 +88,6 @@ const ScreenRow* findScreenRow(int32_t screen) {
 void scoreOverviewDisplay() {
     // The overview's own screen is not part of the program yet: an exercise
     // that ends here goes back to the lesson menu.
-    currentScreen = lessonMenuScreen;
-}
-
-void singingLessonDisplay() {
-    // The singing lessons' own screens are not part of the program yet: the
-    // options chosen for one are kept and the user is back at the lesson menu.
     currentScreen = lessonMenuScreen;
 }
 

@@ -54,10 +54,6 @@ const ScreenRow* findScreenRow(int32_t screen);
 // own: back to the lesson menu.
 void scoreOverviewDisplay();
 
-// The display routine of the singing lessons (22..87) until they have a unit
-// of their own: back to the lesson menu.
-void singingLessonDisplay();
-
 // The display routine of the quit screen (147): closes the log and ends with 0.
 void quitProgramDisplay();
 

@@ -9,6 +9,7 @@
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/options/sing_the_note_options.h"
 #include "exercises/recognition/pitch_identification.h"
+#include "exercises/singing/singing_lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -55,8 +56,7 @@ constexpr DispatchRow kDispatchTable[] = {
     {18, 18, "lesson overview"},
     {19, 19, "song information"},
     {20, 20, "song sample"},
-    {21, 21, "none"},
-    {22, 87, "singing lessons (not built yet)"},
+    {21, 87, "singing lesson"},
     {88, 95, "pitch identification"},
     {96, 97, "interval options"},
     {98, 139, "none"},
@@ -92,10 +92,10 @@ const HandlerSet kHandlerSets[] = {
     {"statistics overview", &vm::statistics_overview::unit, nullptr},
     {"timeline statistics", &vm::timeline_statistics::unit, nullptr},
     {"sing-the-note options", &vm::sing_the_note_options::screen.unit, nullptr},
-    {"singing lessons (not built yet)", nullptr, vm::singingLessonDisplay},
     {"note options", &vm::note_recognition_options::screen.unit, nullptr},
     {"interval options", &vm::interval_recognition_options::screen.unit, nullptr},
     {"pitch identification", &vm::pitch_identification::unit, nullptr},
+    {"singing lesson", &vm::singing_lesson::unit, nullptr},
     {"score overview", nullptr, vm::scoreOverviewDisplay},
     {"quit", nullptr, vm::quitProgramDisplay},
 };

@@ -1,0 +1,828 @@
+#include "exercises/singing/singing_lesson.h"
+
+#include <AL/al.h>
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <span>
+
+#include "audio_input/capture.h"
+#include "audio_input/frequency_height.h"
+#include "audio_input/pitch_analysis.h"
+#include "core/glut_calls.h"
+#include "core/ids.h"
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "core/utilities.h"
+#include "exercises/singing/phrase_repeat.h"
+#include "exercises/singing/singing_results.h"
+#include "exercises/singing/take_file.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
+#include "media/shared_image_sets.h"
+#include "music/exercise_parts.h"
+#include "music/generated_songs.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "music/transposition.h"
+#include "song/engine/song_clock.h"
+#include "song/engine/song_players.h"
+#include "song/render/song_notes.h"
+#include "song/render/staff_sprites.h"
+#include "ui/gl_shapes.h"
+#include "ui/message_area.h"
+#include "ui/screen_text.h"
+#include "userdata/timeline.h"
+#include "userdata/user_management.h"
+
+namespace vm::singing_lesson {
+
+LessonRun run;
+singing::LearningBox learningBox;
+ScreenUnit unit;
+Widget moveNoteButton, pauseButton, stopButton;
+
+namespace {
+
+using singing::FlightSound;
+using singing::Point;
+
+constexpr double kBlockPeriodMs = 46.4399;
+constexpr int32_t kSlowFrameMs = 47;
+constexpr std::string_view kSlowText = "processor speed too slow";
+
+constexpr std::array<std::string_view, 12> kSolfege = {"Do", "Di", "Re", "Ri", "Mi", "Fa",
+                                                        "Fi", "So", "Si", "La", "Li", "Ti"};
+
+bool inTrainings() { return trainingsMode != 0; }
+
+void setPoints(int32_t points) {
+    learningBox.points = points;
+    exercisePoints[kLearningBoxPointsEntry] = points;
+}
+
+void restartFrameGrid() {
+    frameCount = 0;
+    frameGridStart = callGlutGet(kGlutElapsedTime);
+}
+
+void stopSounding(int32_t sourceIndex, int32_t& sample) {
+    if (sample != 0) stopSource(soundSources[static_cast<std::size_t>(sourceIndex)]);
+    sample = 0;
+}
+
+// ---- Drawing ----
+
+void drawPicture(GLuint texture, int32_t x, int32_t y, int32_t size, float depth) {
+    if (texture == 0) return;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.1f);
+    glEnable(GL_CULL_FACE);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    texturedQuad(static_cast<float>(x), static_cast<float>(y), static_cast<float>(size), static_cast<float>(size),
+                 depth);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void closedLine(std::initializer_list<Point> points, float depth) {
+    glBegin(GL_LINE_LOOP);
+    for (const Point& p : points) glVertex3f(static_cast<float>(p.x), static_cast<float>(p.y), depth);
+    glEnd();
+}
+
+void drawBoxPicture(int32_t kind, int32_t x, int32_t y) {
+    drawPicture(learningBoxTextures[static_cast<std::size_t>(std::clamp(kind, 1, 6) - 1)], x, y, 128, -12);
+}
+void drawSingerFigure(int32_t kind, int32_t x, int32_t y) {
+    drawPicture(learningBoxTextures[static_cast<std::size_t>(5 + std::clamp(kind, 1, 3))], x, y, 128, -11);
+}
+void drawPitchRuler(int32_t x, int32_t y) {
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_LINES);
+    glVertex3f(300, 676, -12);
+    glVertex3f(1033, 676, -12);
+    glEnd();
+    drawPicture(learningBoxTextures[9], x, y, 128, -12);
+}
+
+void drawCard(int32_t note, Point at, float depth) {
+    if (note < 3 || note > 51) return;
+    drawPicture(noteButtonTextures[static_cast<std::size_t>(note - 3)], at.x, at.y, 128, depth);
+}
+
+void drawCardFrame(int32_t kind, Point at) {
+    if (kind == 0) glColor4f(0.8f, 0.8f, 0.0f, 1.0f);
+    if (kind == 1) glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+    if (kind == 2) glColor4f(0.0f, 1.0f, 0.0f, 1.0f);
+    closedLine({{at.x - 1, at.y - 1}, {at.x + 37, at.y}, {at.x + 37, at.y + 81}, {at.x - 1, at.y + 81}}, -6);
+}
+
+void drawTheBox() {
+    for (int32_t c = 0; c < singing::kCompartments; ++c) {
+        for (int32_t s = 1; s <= singing::kSlotsPerCompartment; ++s) {
+            drawCard(learningBox.grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)],
+                     singing::boxSlotPosition(c, s), -12);
+        }
+    }
+    glColor4f(0.5f, 0.5f, 0.5f, 0.4f);
+    glBegin(GL_LINES);
+    glVertex3f(388, 125, -11);
+    glVertex3f(1123, 125, -11);
+    for (int32_t x : {388, 530, 680, 830, 980, 1123}) {
+        glVertex3f(static_cast<float>(x), 125, -11);
+        glVertex3f(static_cast<float>(x), 625, -11);
+    }
+    glEnd();
+    const Point slot = singing::boxSlotPosition(run.card.compartment, run.card.slot);
+    if (run.state == judgeTake) {
+        const singing::CardFlight& f = run.flight;
+        const Point moving{slot.x + f.offsetX, slot.y + f.offsetY};
+        if (!f.landed) drawCard(f.note, moving, -11);
+        drawCardFrame(run.accepted ? 2 : 1, f.landed ? slot : moving);
+    } else {
+        drawCardFrame(0, slot);
+    }
+}
+
+void drawPanels() {
+    glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
+    closedLine({{990, 773}, {1115, 773}, {1115, 718}, {990, 718}}, -6);
+    drawTextAt(lessonTextFont, "Total Points", 1000, 758);
+    const PanelText points = pointsPanelText(learningBox.points, inTrainings());
+    if (inTrainings()) glColor4f(1.0f, 0.0f, 0.0f, 0.4f);
+    drawLargeTextAt(points.text.data(), static_cast<float>(points.x), 728);
+    glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
+    closedLine({{835, 773}, {985, 773}, {985, 718}, {835, 718}}, -6);
+    drawTextAt(lessonTextFont, "Exercises To Do", 845, 758);
+    std::array<char, 16> count{};
+    std::snprintf(count.data(), count.size(), "%d", run.exercisesToDo);
+    drawLargeTextAt(count.data(), 905, 728);
+}
+
+void drawLegend() {
+    glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
+    drawTextAt(lessonTextFont, "Navigation:", 470, 69);
+    closedLine({{465, 62}, {983, 62}, {983, 9}, {465, 9}}, -6);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    if (inTrainings() && (run.state == singPart || run.state == judgeTake)) {
+        drawTextAt(lessonTextFont, "Skip Note ........ ", 470, 15);
+    }
+    drawTextAt(lessonTextFont, "Quit Exercise ... ", 470, 40);
+}
+
+// The song area: the staff with the card's note. A stand-in drawn from the
+// staff pictures until the song screen's own composers draw it.
+void drawSongArea(bool plain) {
+    drawShortGrandStaffLines();
+    drawClefSprites();
+    if (plain) drawPlainSongNotes(melodyCursor);
+    else drawSongNotes(melodyCursor);
+}
+
+void drawSungPitchPath() {
+    const int32_t blocks = songClock.takeBlockIndex;
+    if (blocks < 0) return;
+    const auto result = [](int32_t b) { return takeBlocks.blockPitchResult[static_cast<std::size_t>(b)]; };
+    int32_t y = singing::sungPathStartOffset(result(0));
+    glPointSize(3);
+    glColor4f(0.0f, 0.549f, 0.0f, 1.0f);
+    glBegin(GL_POINTS);
+    glVertex3f(297, static_cast<float>(676 + y), -6);
+    glEnd();
+    glLineWidth(3);
+    glBegin(GL_LINES);
+    for (int32_t k = 1; k <= blocks; ++k) {
+        const singing::PathSegment s = singing::sungPathSegment(k, result(k), run.singerMood, tempo, y);
+        switch (s.result) {
+            case blockHit: glColor4f(0.0f, 0.549f, 0.0f, 1.0f); break;
+            case tooLow: glColor4f(1.0f, 0.0f, 1.0f, 1.0f); break;
+            case tooHigh: glColor4f(0.8f, 0.8f, 0.0f, 1.0f); break;
+            default: glColor4f(0.6f, 0.412f, 0.247f, 0.9f); break;
+        }
+        glVertex3f(static_cast<float>(s.x1), static_cast<float>(s.y1), -6);
+        glVertex3f(static_cast<float>(s.x2), static_cast<float>(s.y2), -6);
+    }
+    glEnd();
+    glLineWidth(1);
+}
+
+int32_t firstBlockSingerKind() { return singerKindOf(takeBlocks.blockPitchResult[0]); }
+
+void drawLessonContent() {
+    switch (run.state) {
+        case waitBeforeCard:
+            drawSongArea(true);
+            drawTheBox();
+            drawBoxPicture(waitingBoxPicture(run.stateFrames), 165, 631);
+            drawSingerFigure(1, waitingSingerX(run.stateFrames), 640);
+            drawPitchRuler(1035, 621);
+            drawPanels();
+            drawLegend();
+            break;
+        case prepareCountOff:
+        case countOff:
+            drawSongArea(true);
+            drawBoxPicture(6, 165, 631);
+            drawSingerFigure(1, 161, 640);
+            drawPitchRuler(1035, 621);
+            drawPanels();
+            drawLegend();
+            drawTheBox();
+            break;
+        case singPart: {
+            drawSongArea(false);
+            drawBoxPicture(1, 165, 631);
+            drawPitchRuler(1035, 621);
+            drawPanels();
+            const int32_t b = std::max(songClock.takeBlockIndex, 0);
+            if (inTrainings() || b >= 20) {
+                const int32_t y = std::clamp(run.singerOffset, -36, 36);
+                drawSingerFigure(firstBlockSingerKind(), roundToInt32(b / 60.0 * tempo * 9 + 197), 640 + y);
+                drawSungPitchPath();
+            } else {
+                drawSingerFigure(1, 197 + 9 * b, 640);
+            }
+            drawLegend();
+            drawTheBox();
+            break;
+        }
+        case judgeTake:
+            drawSongArea(false);
+            drawBoxPicture(1, 165, 631);
+            drawPitchRuler(1035, 621);
+            drawPanels();
+            drawSingerFigure(firstBlockSingerKind(), 968, 640 + std::clamp(run.singerOffset, -36, 36));
+            drawSungPitchPath();
+            drawLegend();
+            drawTheBox();
+            break;
+        default: break;
+    }
+}
+
+void showState(int32_t picture, std::string_view title) {
+    unit.pictureIndex = picture;
+    unit.title = title;
+}
+
+void drawAndShow() {
+    drawScreenFrame(unit);
+    glFlush();
+    callGlutSwapBuffers();
+}
+
+// ---- The take ----
+
+void storeBlock(const PitchReading& reading) {
+    const int32_t b = songClock.takeBlockIndex;
+    if (b < 0 || b >= kTakeBlockCapacity) return;
+    const auto i = static_cast<std::size_t>(b);
+    // A note that started during the previous block: its attack window.
+    if (b > 0 && takeBlocks.onsetLog[i - 1] != 0) {
+        const int32_t start =
+            std::clamp(roundToInt32(takeBlocks.onsetLog[i - 1] / 1000.0 * 44100.0), 0, kLastRecordPosition);
+        double period = run.take.period;
+        const PitchReading onset = analyseWindow(start, period);
+        takeBlocks.onsetFrequency[i - 1] = onset.frequency;
+        takeBlocks.onsetPitchHeight[i - 1] = frequencyToHeight(onset.frequency);
+    }
+    takeBlocks.blockFrequency[i] = reading.frequency;
+    takeBlocks.blockPitchHeight[i] = frequencyToHeight(reading.frequency);
+    const int32_t amplitude = roundToInt32(reading.absoluteSum / 16777216.0);
+    takeBlocks.blockAmplitude[i] = amplitude == 0 && reading.frequency > 10.0 ? 1 : amplitude;
+    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(consumedSampleCount) * 1000 / 44100);
+    takeBlocks.blockPeakLevel[i] = reading.level;
+    takeBlocks.blockPeakOffset[i] = reading.peakPosition;
+    takeBlocks.blockNoteX[i] = melodyNotes[static_cast<std::size_t>(
+                                              std::clamp(songClock.currentNoteIndex, 0, melodyNoteCount))]
+                                   .x;
+    judgePitchHit();
+    recordNoteOnset(songClock.blockSampleBase, reading.level, reading.peakPosition);
+}
+
+// One block of the take: captured, appended, analysed, judged.
+void takeOneBlock() {
+    storeBlock(nextPitchReading(run.take));
+}
+
+void finishSingingTake() {
+    singing::savedTake.blockCount = std::max(songClock.takeBlockIndex, 0);
+    singing::savedTake.sampleCount = run.take.recordPosition;
+    stopSource(soundSources[kAccompanimentSource]);
+    stopSounding(kMelodySource, songPlayers.melodySourceSample);
+    stopSounding(kChordSource, songPlayers.chordSourceSample);
+    stopSounding(kClickSource, songPlayers.clickSourceSample);
+    while (alGetError() != AL_NO_ERROR) {
+    }
+    stopCapture();
+    singing::writeTakeFile(
+        std::span<const int16_t>(recordingBuffer.data(), static_cast<std::size_t>(run.take.recordPosition)));
+    if (exercisePoints[pitchHitPoints] > songClock.hitsAtNoteStart + 5) exercisePoints[noteOkPoints] += 1;
+}
+
+// ---- Actions ----
+
+void endLesson() {
+    if (run.state == judgeTake && run.stateFrames <= singing::kFlightEndFrame) {
+        run.finishRequested = true;
+    } else {
+        run.finishRequested = false;
+        saveLearningBox(currentUserNumber, learningBoxCategory(currentLesson), trainingsMode, learningBox.grid);
+        if (recordTimelineResult(currentUserNumber, trainingsMode, learningBoxCategory(currentLesson),
+                                 run.tally.rejected, run.tally.accepted)) {
+            inputPrompt.clear();
+            const auto lines = singing::hundredthDayAlert();
+            setAlertText(lines[0], lines[1], lines[2]);
+            alertKind = 0;
+        }
+        finishSingingTake();
+        restartFrameGrid();
+        dropFocus();
+        run.state = chooseCard;
+        freeNoteButtonImages();
+        currentScreen = scoreOverviewScreen;
+    }
+    stopButton.state = WidgetState::idle;
+    inputPrompt.clear();
+    unit.pendingAction = 0;
+}
+
+void runLessonAction(int32_t action) {
+    switch (action) {
+        case kPauseAction:
+            if (pauseButton.value == 0) {
+                pauseButton.value = 1;
+                run.pauseRequested = false;
+                pauseButton.caption = "Pause";
+            } else {
+                pauseButton.value = 0;
+                run.pauseRequested = true;
+                pauseButton.caption = "Continue";
+            }
+            pauseButton.state = WidgetState::idle;
+            break;
+        case kEndLessonAction: endLesson(); return;
+        case kMoveNoteAction:
+            if (inTrainings() && run.state == singPart) {
+                moveNoteButton.value = moveNoteButton.value == 0 ? 1 : 0;
+                run.moveNoteRequested = moveNoteButton.value == 0;
+                moveNoteButton.state = WidgetState::idle;
+            }
+            break;
+        default: break;
+    }
+    inputPrompt.clear();
+    unit.pendingAction = 0;
+}
+
+bool actionWaiting() { return unit.pendingAction != 0 || unit.deferredAction != 0; }
+
+void lessonKeyboard(unsigned char key) {
+    if (run.state != countOff && run.state != singPart && run.state != listenToReference) return;
+    if (activeInputField != 0) return;
+    if (key == 13 && focusedWidget == &stopButton) {
+        unit.pendingAction = kEndLessonAction;
+        return;
+    }
+    setAlertText(key == 13 ? "Click \"Quit\"" : "Click \"Quit\" or hit <Return> instead", "to end exercise", "");
+    alertKind = 0;
+}
+
+// ---- States ----
+
+void serveEventsOnly() {
+    switch (run.state) {
+        case countOff:
+            if (run.countOffBlock >= 0) playMetronomeClicks(audioClock, run.clickCursor);
+            break;
+        case singPart:
+            if (run.singPhaseStarted) {
+                playRhythmClicks(audioClock, clickPathCursor);
+                playMelodyNotes(audioClock, melodyCursor);
+                playChordTrack(audioClock, chordCursor);
+                if (actionWaiting()) runTemplateAction(unit);
+            }
+            break;
+        default: break;
+    }
+}
+
+void resetSongPosition() {
+    resetSongClock();
+    exercisePoints[kLearningBoxPointsEntry] = learningBox.points;
+    eventTimingActive = false;
+    run.countOffStepTime = frameGridStart;
+    songPlayers = {};
+    run.singPhaseStarted = false;
+    run.partIndex = 0;
+    nextClickTime = nextMelodyTime = nextChordTime = 0;
+    takeBlocks.blockActionMarks.fill(0);
+    std::fill(recordingBuffer.begin(), recordingBuffer.begin() + 4096, int16_t{0});
+}
+
+void chooseCardFrame() {
+    run.card = singing::chooseLearningBoxCard(learningBox, randomPickFromAllBins, randomBelow);
+    makeOneNoteSong(noteNumberToStep(run.card.note), '0', 0);
+    exerciseParts[0].partKind = kLastPartKind;
+    melodyNotes[0].syllable = solfegeName(run.card.note);
+    melodyNotes[0].barLine = 0;
+    melodyNotes[static_cast<std::size_t>(melodyNoteCount)].barLine = 2;
+    restartFrameGrid();
+    run.stateFrames = 0;
+    countOffMode = 2;
+    referenceNote.noteNumber = run.card.note;
+    pickupLength = 32;
+    run.singPhaseStarted = false;
+    run.pauseRequested = false;
+    run.moveNoteRequested = false;
+    pauseButton.value = 1;
+    pauseButton.caption = "Pause";
+    moveNoteButton.value = 1;
+    helpLine.clear();
+    inputPrompt.clear();
+    clearAlertLines();
+    moveFocus(&stopButton);
+    alertKind = 0;
+    run.state = waitBeforeCard;
+}
+
+void waitBeforeCardFrame() {
+    resetSongPosition();
+    if (nextTimerInterval >= 20 && run.stateFrames > 50) {
+        consumedSampleCount = 0;
+        songClock.blockSampleBase = 0;
+        audioClock = 0;
+        songTimeMs = 0;
+        run.take = {};
+        restartFrameGrid();
+        run.countOffStepTime = frameGridStart;
+        songPlayers.beatInBar = 2;
+        run.singerOffset = 0;
+        run.singerMood = 2;
+        run.state = prepareCountOff;  // the lesson always counts in
+        run.stateFrames = 0;
+        return;
+    }
+    showState(kPictureWaiting, "Relax ");
+    drawAndShow();
+    run.stateFrames += 1;
+}
+
+void prepareCountOffFrame() {
+    if (actionWaiting()) runTemplateAction(unit);
+    if (currentScreen == scoreOverviewScreen) return;
+    songClock.songStartTime = 0;
+    for (int32_t e : {pitchHitPoints, onBeatPoints, noteOkPoints, loudnessPoints}) exercisePoints[static_cast<std::size_t>(e)] = 0;
+    run.partIndex = 0;
+    currentPartFirst = exerciseParts[0].firstNote;
+    currentPartLast = exerciseParts[0].lastNote;
+    std::snprintf(run.partNoteCountText.data(), run.partNoteCountText.size(), "%d",
+                  currentPartLast - currentPartFirst + 1);
+    showState(kPictureWaiting, "Relax ");
+    drawAndShow();
+    if (run.countOffStepTime + 200 < frameStartTime) {
+        run.countOffStepTime = frameStartTime;
+        run.countOffBlocks = countOffLastBlock(beatDurationMs, pickupLength, meterNumerator, meterDenominator);
+        run.countOffBlock = -1;
+        run.state = countOff;
+    }
+}
+
+void playFirstNote(int32_t note) {
+    switch (assistanceVoice) {
+        case Voice::flute: playFluteNote(note, ' '); break;
+        case Voice::male: playMaleNote(note, ' '); break;
+        case Voice::sinus: playSinusNote(note, ' '); break;
+        case Voice::female: playFemaleNote(note, ' '); break;
+        default: break;
+    }
+}
+
+void countOffFrame() {
+    if (actionWaiting()) {
+        runTemplateAction(unit);
+        return;
+    }
+    run.countOffBlock += 1;
+    if (run.countOffBlock == 0) {
+        nextClickTime = 0;
+        run.countOffStepTime = frameStartTime;
+        startCapture();
+        run.clickCursor = 0;
+        playMetronomeClicks(0, run.clickCursor);
+        if (inTrainings()) {
+            if (countOffMode == 2) playFirstNote(referenceNote.noteNumber);
+            if (countOffMode == 4) playFirstNote(exerciseParts[0].randomNote);
+        }
+        return;
+    }
+    readCaptureBlock();
+    consumedSampleCount += kBlockSamples;
+    showState(kPictureGettingReady, "Synchronize with beat,imagine note");
+    drawAndShow();
+    if (run.countOffBlock >= run.countOffBlocks) {
+        stopSounding(kClickSource, songPlayers.clickSourceSample);
+        stopSounding(kMelodySource, songPlayers.melodySourceSample);
+        eventTimingActive = true;
+        eventTimingBase = audioClock;
+        // Singing starts over from song time 0 (the listening state is not
+        // offered by these lessons' one-note songs).
+        run.state = singPart;
+        run.singPhaseStarted = false;
+    }
+}
+
+void startSinging() {
+    eventTimingActive = false;
+    run.singPhaseStarted = true;
+    restartFrameGrid();
+    resetSongClock();
+    exercisePoints[kLearningBoxPointsEntry] = learningBox.points;
+    run.partIndex = 0;
+    currentPartFirst = exerciseParts[0].firstNote;
+    currentPartLast = exerciseParts[0].lastNote;
+    if (!inTrainings()) {
+        showPitchProgression = false;
+        showScope = false;
+        AcceptMinimum = 75;
+    } else {
+        showScope = scopeChoice;
+    }
+    startCapture();
+    beginPitchTake(run.take);
+    consumedSampleCount = 0;
+    songClock.blockSampleBase = 0;
+    audioClock = 0;
+    songClock.takeBlockIndex = -1;
+    songClock.noteBlockCount = 0;
+    songClock.phraseStartBlock = 0;
+    melodyCursor = 0;
+    chordCursor = 0;
+    clickPathCursor = 0;
+    playRhythmClicks(audioClock, clickPathCursor);
+    playMelodyNotes(audioClock, melodyCursor);
+    playChordTrack(audioClock, chordCursor);
+}
+
+void enterJudging() {
+    run.stateFrames = 0;
+    run.state = judgeTake;
+}
+
+// The part's end: judged, repeated when it must be, or the take is over.
+void endOfPart() {
+    ExercisePart& part = exerciseParts[static_cast<std::size_t>(run.partIndex)];
+    if (exercisePoints[pitchHitPoints] <= songClock.hitsAtNoteStart + 5) part.passed = 0;
+    const int32_t count = currentPartLast - currentPartFirst + 1;
+    if (repeatUntilAccepted && part.passed == 0) {
+        songClock.phraseBlockCount = songClock.takeBlockIndex - songClock.phraseStartBlock;
+        if (!singing::repeatPhrase(songClock.currentNoteIndex, count) ||
+            !singing::insertRepeatedPart(run.partIndex, count)) {
+            enterJudging();
+            return;
+        }
+    } else {
+        songClock.resumeSampleOffset +=
+            (songClock.takeBlockIndex + 1 - songClock.phraseStartBlock + judgedBlockCount) * kBlockSamples;
+    }
+    songClock.phraseStartBlock = songClock.takeBlockIndex + 1;
+    if (part.partKind == kLastPartKind) {
+        enterJudging();
+        return;
+    }
+    run.partIndex += 1;
+    ExercisePart& next = exerciseParts[static_cast<std::size_t>(run.partIndex)];
+    currentPartFirst = next.firstNote;
+    currentPartLast = next.lastNote;
+    next.passed = 1;
+    std::snprintf(run.partNoteCountText.data(), run.partNoteCountText.size(), "%d",
+                  currentPartLast - currentPartFirst + 1);
+}
+
+void singPartFrame() {
+    if (!run.singPhaseStarted) {
+        startSinging();
+        return;
+    }
+    if (actionWaiting()) {
+        runTemplateAction(unit);
+        return;
+    }
+    if (!advanceSongClock(run.partIndex)) {
+        enterJudging();
+        return;
+    }
+    takeOneBlock();
+    const int32_t result = takeBlocks.blockPitchResult[static_cast<std::size_t>(songClock.takeBlockIndex)];
+    if (run.singerMood == 2) run.singerMood = result == blockHit ? 2 : (result == tooHigh ? 3 : 1);
+    singing::advanceSingerOffset(run.singerOffset, result, run.singerMood);
+
+    if (callGlutGet(kGlutElapsedTime) - frameStartTime >= kSlowFrameMs) {
+        glColor4f(0, 0, 0, 1);
+        drawTextAt(lessonTextFont, kSlowText, 20, 630);
+    } else {
+        std::array<char, 40> text{};
+        std::snprintf(text.data(), text.size(), "Sing %s note%s", run.partNoteCountText.data(),
+                      std::string_view(run.partNoteCountText.data()) == "1" ? "" : "s");
+        showState(exerciseType == rhythmExercise ? kPictureClapping : kPictureSinging, text.data());
+        drawAndShow();
+    }
+    checkPageTurn();
+
+    const SongNote& last = melodyNotes[static_cast<std::size_t>(std::clamp(currentPartLast, 0, melodyNoteCount))];
+    const int32_t partEnd = last.startMs + last.lengthMs + songClock.songStartTime;
+    const int32_t now = samplesToMs(static_cast<int64_t>(consumedSampleCount) + kBlockSamples);
+    if (now >= partEnd - kBlockPeriodMs) endOfPart();
+}
+
+void playFlightSound(const singing::FlightFrame& frame) {
+    const ALuint melody = soundSources[kMelodySource];
+    switch (frame.sound) {
+        case FlightSound::none: return;
+        case FlightSound::stopMelody: stopSounding(kMelodySource, songPlayers.melodySourceSample); return;
+        case FlightSound::fluteNote:
+            stopSource(melody);
+            playFluteNote(frame.note, ' ');
+            return;
+        case FlightSound::sinusDown:
+            stopSource(melody);
+            songPlayers.melodySourceSample = kSineDownSound;
+            playBufferHalfGain(melody, soundTable[kSineDownSound]);
+            return;
+    }
+}
+
+void judgeTakeFrame() {
+    if (run.stateFrames == 0) {
+        if (songClock.takeBlockIndex > 0) {
+            advanceSongClock(run.partIndex);
+            takeOneBlock();
+            checkPageTurn();
+            run.frozenSongTime = audioClock;
+            songClock.currentNoteIndex += 1;
+            run.finishRequested = false;
+        }
+        finishSingingTake();
+        singing::recordSingingStatistics();
+        restartFrameGrid();
+        run.accepted = takeAccepted(exercisePoints[pitchHitPoints], AcceptMinimum);
+        run.flight = {.note = run.card.note,
+                      .compartment = run.card.compartment,
+                      .slot = run.card.slot,
+                      .accepted = run.accepted,
+                      .moveNoteRequested = run.moveNoteRequested};
+    }
+    run.stateFrames += 1;
+    if (actionWaiting()) runTemplateAction(unit);
+    if (currentScreen == scoreOverviewScreen) return;
+    showState(kPictureWaiting, "Relax ");
+    drawAndShow();
+
+    const singing::FlightFrame frame =
+        singing::stepCardFlight(learningBox, run.flight, run.tally, run.stateFrames,
+                                {.quick = inTrainings() && shortPause, .finishRequested = run.finishRequested});
+    setPoints(learningBox.points);
+    playFlightSound(frame);
+    run.stateFrames = frame.frame;
+    if (run.stateFrames < singing::kFlightEndFrame) return;
+    if (alertIsUp()) {
+        run.stateFrames = singing::kFlightEndFrame;
+    } else if (run.pauseRequested) {
+        pauseButton.caption = "Continue";
+        run.stateFrames = singing::kFlightEndFrame;
+    } else if (run.exercisesToDo > 0) {
+        run.exercisesToDo -= 1;
+        restartFrameGrid();
+        dropFocus();
+        run.state = chooseCard;
+    } else {
+        run.exercisesToDo = kExercisesAfterFirst;
+        unit.pendingAction = kEndLessonAction;
+    }
+    if (run.finishRequested) {
+        unit.pendingAction = kEndLessonAction;
+        run.state = judgeTake;
+    }
+}
+
+bool moveNoteShown() { return inTrainings() && (run.state == singPart || run.state == judgeTake); }
+
+void defineLessonWidgets() {
+    beginWidgetSetUp(unit);
+    defineWidget(0, moveNoteButton, WidgetKind::radioItem, 640, 739, 15, 35, WidgetState::idle, 1, "Move Note",
+                 nullptr);
+    defineWidget(0, pauseButton, WidgetKind::button, 700, 785, 40, 60, WidgetState::idle, 1, "Pause",
+                 &moveNoteButton);
+    defineWidget(0, stopButton, WidgetKind::button, 640, 689, 40, 60, WidgetState::idle, 1, "Stop", &pauseButton);
+    unit.widgets.clear();
+    unit.widgets.emplace_back(&stopButton, kEndLessonAction, "quit exercise", "finish exercise");
+    unit.widgets.emplace_back(&pauseButton, kPauseAction, "continue exercise");
+    unit.widgets.emplace_back(&moveNoteButton, kMoveNoteAction, "skip current note", "", moveNoteShown);
+    unit.hooks = {};
+    unit.hooks.runAction = runLessonAction;
+    unit.hooks.acceptsInput = [] { return true; };
+    unit.hooks.keyboard = lessonKeyboard;
+    unit.hooks.specialKey = [](int) {};
+    unit.hooks.otherPhase = runSingingLesson;
+    unit.hooks.drawContent = drawLessonContent;
+    unit.messageArea = MessageAreaVariant::lesson;
+    unit.pictureIndex = kPictureWaiting;
+    unit.title = "Relax ";
+    unit.keyHint = {"Click \"Quit\" or hit <Return> instead", "to end exercise", ""};
+    // Every frame is the runner's: the template's entering and running
+    // phases are never used.
+    unit.runningPhase = 1;
+    unit.screenPhase = 2;
+}
+
+}  // namespace
+
+int32_t learningBoxCategory(int32_t lesson) { return std::clamp(lesson - 3, 0, kLearningBoxCategories - 1); }
+
+int32_t countOffLastBlock(double beatMs, int32_t pickupUnits, int32_t meterNumerator, int32_t meterDenominator) {
+    const double length = pickupUnits != 0 ? beatMs / 16.0 * pickupUnits
+                                           : beatMs / 16.0 * 4.0 / std::max(meterDenominator, 1) * meterNumerator * 16.0;
+    return std::max(roundToInt32(length / kBlockPeriodMs) - 1, 0);
+}
+
+std::string_view solfegeName(int32_t noteNumber) {
+    return kSolfege[static_cast<std::size_t>(((noteNumber + 9) % 12 + 12) % 12)];
+}
+
+PanelText pointsPanelText(int32_t points, bool trainings) {
+    PanelText panel;
+    const int32_t column = points >= 100 ? 0 : (points >= 10 ? 1 : 2);
+    if (trainings) {
+        std::snprintf(panel.text.data(), panel.text.size(), "T  %d", points);
+        panel.x = 1015 + 15 * column;
+    } else {
+        std::snprintf(panel.text.data(), panel.text.size(), "%d", points);
+        panel.x = 1020 + 15 * column;
+    }
+    return panel;
+}
+
+int32_t singerKindOf(int32_t firstBlockResult) {
+    if (firstBlockResult == blockHit) return 1;
+    if (firstBlockResult == tooHigh) return 3;
+    return 2;
+}
+
+int32_t waitingBoxPicture(int32_t frame) {
+    if (frame < 20) return 1;
+    if (frame >= 28) return 6;
+    return 2 + (frame - 20) / 2;
+}
+
+int32_t waitingSingerX(int32_t frame) {
+    constexpr std::array<int32_t, 4> steps = {191, 185, 180, 171};
+    if (frame < 20) return 197;
+    if (frame >= 28) return 161;
+    return steps[static_cast<std::size_t>((frame - 20) / 2)];
+}
+
+void setUpSingingLesson() {
+    run = {};
+    defineLessonWidgets();
+    lessonTextFont = 2;
+    for (int32_t step = 0; !loadNoteButtonImages(step); ++step) {
+    }
+    learningBox = {};
+    loadLearningBox(currentUserNumber, learningBoxCategory(currentLesson), trainingsMode, learningBox.grid);
+    singing::countLearningBox(learningBox);
+    setPoints(learningBox.points);
+    AcceptMinimum = 75;
+    showPitchWithAmplitude = false;
+    countOffMode = 2;
+}
+
+void startSingingLesson() {
+    setUpSingingLesson();
+    currentScreen = currentLesson + 19;
+}
+
+void runSingingLesson() {
+    if (eventFrame && !eventTimingActive && !(run.state == singPart && !run.singPhaseStarted)) {
+        serveEventsOnly();
+        return;
+    }
+    switch (run.state) {
+        case chooseCard: chooseCardFrame(); break;
+        case waitBeforeCard: waitBeforeCardFrame(); break;
+        case prepareCountOff: prepareCountOffFrame(); break;
+        case countOff: countOffFrame(); break;
+        case singPart: singPartFrame(); break;
+        case judgeTake: judgeTakeFrame(); break;
+        default: stopProgram(0, kStopUnknownState);
+    }
+}
+
+}  // namespace vm::singing_lesson

@@ -1,0 +1,103 @@
+// The learning-box singing lessons (lessons 3..68, screens 22..87): each of
+// 26 exercises draws a card from the learning box, counts two beats in, then
+// hears the singer block by block while the card's note is sung from memory,
+// judges every block against the note, and moves the card up a compartment
+// (accepted) or back to the first (rejected). The lesson's end stores the
+// box and the day's result and hands over to the score overview.
+//
+// The screen is one template unit whose every frame is the runner's: one
+// frame is one capture block while the microphone runs, and the runner alone
+// decides when a frame is drawn (an event frame only serves the players).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "audio_input/block_analysis.h"
+#include "exercises/singing/learning_box.h"
+#include "ui/screen_template.h"
+#include "ui/widgets.h"
+
+namespace vm::singing_lesson {
+
+enum SingingLessonState : int32_t {
+    chooseCard = 0,
+    waitBeforeCard = 1,
+    prepareCountOff = 2,
+    countOff = 3,
+    singPart = 4,
+    listenToReference = 5,
+    judgeTake = 6,
+};
+
+inline constexpr int32_t kPauseAction = 12;
+inline constexpr int32_t kEndLessonAction = 14;
+inline constexpr int32_t kMoveNoteAction = 15;
+inline constexpr int32_t kStopUnknownState = 8015;
+inline constexpr int32_t kExercisesAfterFirst = 25;
+inline constexpr int32_t kLearningBoxPointsEntry = 14;  // the points slot of the LearningBox exercise
+
+// The lesson as it runs.
+struct LessonRun {
+    int32_t state = chooseCard;
+    int32_t stateFrames = 0;
+    singing::CardChoice card;
+    int32_t partIndex = 0;
+    int32_t countOffBlock = -1;
+    int32_t countOffBlocks = 0;
+    int32_t countOffStepTime = 0;
+    int32_t frozenSongTime = 0;
+    int32_t singerMood = 2;       // 2 all hits so far; 1 first miss low or unvoiced; 3 high
+    int32_t singerOffset = 0;
+    int32_t exercisesToDo = kExercisesAfterFirst;
+    singing::TakeTally tally;
+    bool singPhaseStarted = false;
+    bool finishRequested = false;
+    bool moveNoteRequested = false;
+    bool pauseRequested = false;
+    bool accepted = false;
+    singing::CardFlight flight;
+    PitchTake take;
+    int32_t clickCursor = 0;
+    std::array<char, 16> partNoteCountText{'1', 0};
+};
+extern LessonRun run;
+extern singing::LearningBox learningBox;
+
+extern ScreenUnit unit;
+extern Widget moveNoteButton, pauseButton, stopButton;
+
+// The learning-box category of a singing lesson (lesson 3 is category 0).
+int32_t learningBoxCategory(int32_t lesson);
+
+// Starts the lesson currentLesson: the widgets, the pictures, the user's box
+// for the lesson and the trainings mode, the lesson's fixed options, and the
+// lesson's own screen (lesson + 19) as the live screen. The option screen
+// calls it when the user starts the exercise.
+void setUpSingingLesson();
+void startSingingLesson();
+
+// One frame of the lesson (every frame of screens 21..87).
+void runSingingLesson();
+
+// ---- Worked out without a window ----
+// The last count-off block: the upbeat (pickup units) or else one bar.
+int32_t countOffLastBlock(double beatMs, int32_t pickupUnits, int32_t meterNumerator, int32_t meterDenominator);
+// The sharp solfege name of the note's pitch class ("Do" for C).
+std::string_view solfegeName(int32_t noteNumber);
+// A take is accepted when its pitch hits exceed the minimum.
+inline bool takeAccepted(int32_t hits, int32_t acceptMinimum) { return hits > acceptMinimum; }
+// Where the "Total Points" panel writes the points (x), and the text.
+struct PanelText {
+    std::array<char, 24> text{};
+    int32_t x = 0;
+};
+PanelText pointsPanelText(int32_t points, bool trainingsMode);
+// The singer figure's picture for the take's first block result.
+int32_t singerKindOf(int32_t firstBlockResult);
+// The box picture and the singer's x of the opening animation, by frame.
+int32_t waitingBoxPicture(int32_t frame);
+int32_t waitingSingerX(int32_t frame);
+
+}  // namespace vm::singing_lesson

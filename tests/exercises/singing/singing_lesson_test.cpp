@@ -1,0 +1,229 @@
+#include "exercises/singing/singing_lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "audio_input/capture.h"
+#include "core/glut_calls.h"
+#include "core/ids.h"
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "core/vocabulary.h"
+#include "media/shared_image_sets.h"
+#include "exercises/singing/take_file.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "song/engine/engine_sound.h"
+#include "song/engine/song_clock.h"
+#include "support/gl_window.h"
+#include "userdata/user_management.h"
+#include "userdata/userdata_fixture.h"
+
+namespace sl = vm::singing_lesson;
+
+namespace {
+
+TEST(SingingLessonParts, CountOffLastsTwoBeatsOfTheUpbeat) {
+    struct Case {
+        double beatMs;
+        int32_t pickup, numerator, denominator, lastBlock;
+    };
+    const Case cases[] = {
+        {1000.0, 32, 4, 4, 42},   // two beats at 60: 2000 ms, 43 blocks
+        {500.0, 32, 4, 4, 21},    // at 120: 1000 ms
+        {1000.0, 0, 3, 4, 64},    // no upbeat: one bar of three beats
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sl::countOffLastBlock(c.beatMs, c.pickup, c.numerator, c.denominator), c.lastBlock) << c.beatMs;
+    }
+}
+
+TEST(SingingLessonParts, SolfegeNamesAndPanelsAndPictures) {
+    EXPECT_EQ(sl::solfegeName(3), "Do");    // C2
+    EXPECT_EQ(sl::solfegeName(4), "Di");
+    EXPECT_EQ(sl::solfegeName(2), "Ti");    // B1
+    EXPECT_EQ(sl::solfegeName(12), "La");   // A2
+
+    const sl::PanelText trainings = sl::pointsPanelText(7, true);
+    EXPECT_STREQ(trainings.text.data(), "T  7");
+    EXPECT_EQ(trainings.x, 1045);
+    const sl::PanelText regular = sl::pointsPanelText(7, false);
+    EXPECT_STREQ(regular.text.data(), "7");
+    EXPECT_EQ(regular.x, 1050);
+    EXPECT_EQ(sl::pointsPanelText(10, false).x, 1035);
+    EXPECT_EQ(sl::pointsPanelText(100, true).x, 1015);
+
+    EXPECT_FALSE(sl::takeAccepted(75, 75));
+    EXPECT_TRUE(sl::takeAccepted(76, 75));
+    const int32_t frames[] = {0, 19, 20, 21, 22, 26, 27, 28, 90};
+    const int32_t pictures[] = {1, 1, 2, 2, 3, 5, 5, 6, 6};
+    const int32_t xs[] = {197, 197, 191, 191, 185, 171, 171, 161, 161};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        EXPECT_EQ(sl::waitingBoxPicture(frames[i]), pictures[i]) << frames[i];
+        EXPECT_EQ(sl::waitingSingerX(frames[i]), xs[i]) << frames[i];
+    }
+}
+
+// ---- A whole exercise against a scripted microphone ----
+
+struct Singer {
+    double frequency = 0.0;  // 0: silence
+    int64_t taken = 0;
+};
+Singer singer;
+
+class SingingLessonRun : public userdata_testing::UserDataTest {
+protected:
+    void SetUp() override {
+        UserDataTest::SetUp();
+        if (!testing_support::openGlWindow()) GTEST_SKIP() << "no display for GL";
+        ASSERT_TRUE(engine_test::openEngineSound());
+        vm::captureHooks = {
+            [] {},
+            [] {},
+            [] { return vm::kCaptureBlockSize; },  // one block always waiting
+            [](int16_t* destination, int32_t count) {
+                for (int32_t i = 0; i < count; ++i) {
+                    const double t = static_cast<double>(singer.taken + i) / 44100.0;
+                    destination[i] = static_cast<int16_t>(
+                        std::lround(9000.0 * std::sin(2 * std::numbers::pi * singer.frequency * t)));
+                }
+                singer.taken += count;
+            },
+            [] {},
+            [] { return int64_t{0}; },
+            [] {},
+        };
+        singer = {};
+        // The card faces are not drawn here: no picture archive is needed.
+        vm::noteButtonImagesLoaded = true;
+        ASSERT_EQ(vm::addUser("Anna"), 2);
+        vm::currentUserNumber = 2;
+        vm::currentLesson = 3;
+        vm::trainingsMode = 0;
+        vm::tempo = 60;
+        vm::beatDurationMs = 1000.0;
+        vm::meterNumerator = 4;
+        vm::meterDenominator = 4;
+        vm::randomPickFromAllBins = 10;
+        vm::repeatUntilAccepted = false;
+        vm::referenceNoteMode = 0;
+        vm::nextTimerInterval = 46;
+        vm::eventFrame = false;
+        vm::clearAlertLines();
+    }
+    void TearDown() override {
+        vm::noteButtonImagesLoaded = false;
+        vm::useRealCaptureHooks();
+        vm::captureRunning = false;
+        UserDataTest::TearDown();
+    }
+
+    // One card, C4, in compartment `compartment`.
+    void boxWithOneCard(int32_t compartment) {
+        vm::LearningBoxGrid grid;
+        for (auto& c : grid) c.fill(74);
+        grid[static_cast<std::size_t>(compartment)][1] = kCard;
+        ASSERT_TRUE(vm::saveLearningBox(2, 0, 0, grid));
+    }
+    // The frame timer's reading at a frame's start: a frame period on from
+    // the clock the runner's own readings use.
+    static void nextFrame(int32_t frame) {
+        vm::frameStartTime = vm::callGlutGet(vm::kGlutElapsedTime) + 46 * frame;
+    }
+    // Frames until the runner is back at the card choice (the next exercise).
+    void runOneExercise() {
+        sl::startSingingLesson();
+        ASSERT_EQ(vm::currentScreen, 22);
+        for (int32_t frame = 0; frame < 1000; ++frame) {
+            nextFrame(frame);
+            try {
+                sl::runSingingLesson();
+            } catch (const vm::ProgramStopped& stop) {
+                FAIL() << "stop " << stop.stopNumber << " in state " << sl::run.state;
+            }
+            if (frame > 0 && sl::run.state == sl::chooseCard) return;
+        }
+        FAIL() << "the exercise did not end; state " << sl::run.state;
+    }
+    static constexpr int32_t kCard = 27;  // C4
+};
+
+TEST_F(SingingLessonRun, ASungNoteIsAcceptedRecordedAndMovesTheCardUp) {
+    boxWithOneCard(1);
+    singer.frequency = vm::noteFrequencies[kCard];
+    runOneExercise();
+    EXPECT_GT(vm::exercisePoints[vm::pitchHitPoints], 75);
+    EXPECT_TRUE(sl::run.accepted);
+    EXPECT_EQ(sl::learningBox.grid[2][1], kCard);
+    EXPECT_EQ(sl::learningBox.points, 2);
+    EXPECT_EQ(sl::run.tally.accepted, 1);
+    EXPECT_EQ(sl::run.exercisesToDo, 24);
+
+    // The take on disk: the silent head and one block per judged block.
+    const auto take = vm::singing::readTakeFile();
+    ASSERT_TRUE(take);
+    EXPECT_EQ(static_cast<int32_t>(take->size()), vm::singing::savedTake.sampleCount);
+    EXPECT_EQ(vm::singing::takeBlocksOf(vm::singing::savedTake.sampleCount), vm::singing::savedTake.blockCount + 1);
+    EXPECT_TRUE(std::all_of(take->begin(), take->begin() + 2048, [](int16_t s) { return s == 0; }));
+
+    // The statistics are in the users file already.
+    vm::readUsersFile();
+    const vm::NoteStatistics& stats = vm::userRecordOf(2)->notes[kCard - 3];
+    EXPECT_EQ(stats.presentations, 1);
+    EXPECT_GT(stats.hits, 75);
+    EXPECT_GT(stats.voicedSamples, 75);
+
+    // Stop in the next exercise's waiting is taken up once the count-in is
+    // prepared: the box is stored and the score overview follows.
+    sl::unit.pendingAction = sl::kEndLessonAction;
+    for (int32_t frame = 0; frame < 200 && vm::currentScreen == 22; ++frame) {
+        nextFrame(frame);
+        sl::runSingingLesson();
+    }
+    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    vm::LearningBoxGrid stored;
+    vm::readUsersFile();
+    vm::loadLearningBox(2, 0, 0, stored);
+    EXPECT_EQ(stored[2][1], kCard);
+}
+
+TEST_F(SingingLessonRun, SilenceAndAFlatTakeSendTheCardBack) {
+    for (double frequency : {0.0, vm::noteFrequencies[kCard - 1]}) {
+        SCOPED_TRACE(frequency);
+        boxWithOneCard(3);
+        singer.frequency = frequency;
+        runOneExercise();
+        EXPECT_FALSE(sl::run.accepted);
+        EXPECT_EQ(sl::learningBox.grid[0][1], kCard);
+        EXPECT_EQ(sl::learningBox.points, 0);
+        EXPECT_EQ(sl::run.tally.rejected, 1);
+    }
+}
+
+TEST_F(SingingLessonRun, StopDuringTheFlightLetsTheCardLandFirst) {
+    boxWithOneCard(0);
+    singer.frequency = vm::noteFrequencies[kCard];
+    sl::startSingingLesson();
+    for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
+        nextFrame(frame);
+        sl::runSingingLesson();
+    }
+    ASSERT_EQ(sl::run.state, sl::judgeTake);
+    for (int32_t frame = 0; frame < 60; ++frame) sl::runSingingLesson();
+    sl::unit.pendingAction = sl::kEndLessonAction;
+    sl::runSingingLesson();
+    EXPECT_TRUE(sl::run.finishRequested);
+    EXPECT_EQ(vm::currentScreen, 22);
+    for (int32_t frame = 0; frame < 300 && vm::currentScreen == 22; ++frame) sl::runSingingLesson();
+    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    vm::LearningBoxGrid stored;
+    vm::readUsersFile();
+    vm::loadLearningBox(2, 0, 0, stored);
+    EXPECT_EQ(stored[1][1], kCard);
+    EXPECT_EQ(stored[0][1], 74);
+}
+
+}  // namespace
