@@ -7,6 +7,7 @@
 #include "core/stop.h"
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
+#include "exercises/recognition/interval_identification.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
@@ -47,6 +48,8 @@ constexpr ScreenRow kScreens[] = {
      &interval_recognition_options::screen.unit},
     {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
      &interval_recognition_options::screen.unit},
+    {firstIntervalRecognitionScreen, lastIntervalRecognitionScreen, "interval identification",
+     &interval_identification::unit},
     {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},
     {statisticsOverviewScreen, statisticsOverviewScreen, "statistics overview", &statistics_overview::unit},
     {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit},
