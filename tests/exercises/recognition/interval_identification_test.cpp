@@ -407,7 +407,7 @@ TEST_F(IntervalIdentificationRunner, AMelodicQuestionPlaysTwoNotesAndTimesOut) {
     ii::choices.selection.counts[7] = 4;
     startQuestion();
     EXPECT_EQ(ii::runner.correctIntervalKey, 10);
-    EXPECT_EQ(vm::voiceSequencer.sequencerState, 20);
+    EXPECT_EQ(vm::voiceSequencer.sequencerState, 21);  // a timed run, past its first tick
     // After 2 ticks the first note for two beats, 3 ticks of silence, the second note.
     EXPECT_EQ(vm::voiceSequencer.sequencerTimes[0], 2);
     EXPECT_EQ(vm::voiceSequencer.sequencerTimes[1], 43);
@@ -441,7 +441,7 @@ TEST_F(IntervalIdentificationRunner, AnswersAreCountedAndTheSeriesEndsInTheScore
     ii::runner.intervalExercisesToDo = 2;
     ii::runIntervalRecognitionFrame();
     ii::runIntervalRecognitionFrame();
-    EXPECT_EQ(vm::voiceSequencer.sequencerState, 29);
+    EXPECT_EQ(vm::voiceSequencer.sequencerState, 30);  // a timed chord, past its first tick
     EXPECT_EQ(vm::voiceSequencer.sequencerTimes[1], 86);  // four beats at tempo 60
     click(170 + 4);  // right
     EXPECT_EQ(runUntilStateChanges(), 1);
