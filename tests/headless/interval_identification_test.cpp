@@ -103,7 +103,12 @@ vm::ArchivePicture keyFace(bool lit) {
 
 // The pitches of a recording as the program measures them: one note number
 // (A1 = 0) per 4096-sample window with a pitch, hop 2048; -1 where none.
-std::vector<int32_t> measuredNotes(const std::vector<int16_t>& s) {
+std::vector<int32_t> measuredNotes(std::vector<int16_t> s) {
+    // The speaker plays softer than a singer sings into the microphone: the
+    // recording is brought to a singer's level first.
+    int32_t peak = 1;
+    for (int16_t v : s) peak = std::max<int32_t>(peak, std::abs(v));
+    for (int16_t& v : s) v = static_cast<int16_t>(v * 16000 / peak);
     std::vector<int32_t> notes;
     double period = 0;
     for (std::size_t start = 0; start + 4096 <= s.size(); start += 2048) {
@@ -231,10 +236,11 @@ protected:
         const auto p = program.pixel(300, top(269));
         return p && p->r > 100 && p->g < 60;
     }
-    // The "Ascending Melody" button of the rehear page.
+    // The "Your Answer" button of the rehear page, where the other pages
+    // leave the background.
     static bool rehearShown(const harness::Program& program) {
-        const auto p = program.pixel(125, top(143));
-        return p && p->g > p->r + 20 && p->g > p->b + 20;
+        const auto p = program.pixel(795, top(183));
+        return p && (std::abs(p->r - 229) > 30 || std::abs(p->g - 229) > 30 || std::abs(p->b - 229) > 30);
     }
 
     void screenshot(const harness::Program& program, const std::string& name) {
@@ -273,16 +279,21 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
     int32_t loudest = 0;
     for (int16_t v : answer) loudest = std::max<int32_t>(loudest, std::abs(v));
     EXPECT_GT(loudest, 2000) << "the answer sound";
-    std::this_thread::sleep_for(5000ms);
+    const bool framed = waitFor(
+        program,
+        [&key](const harness::Program& p) {
+            const auto image = p.screenshot();
+            return image && countNear(*image, key.xLeft - 2, key.yBottom - 2, 3, 84, {0, 255, 0}) > 40;
+        },
+        10s);
     screenshot(program, "feedback");
-    const auto feedback = program.screenshot();
-    ASSERT_TRUE(feedback.has_value());
-    EXPECT_GT(countNear(*feedback, key.xLeft - 2, key.yBottom - 2, 3, 84, {0, 255, 0}), 40)
-        << "the answered key framed green as the correct one";
+    EXPECT_TRUE(framed) << "the answered key framed green as the correct one";
 
     // The rehear page: the sample melody of the interval starts at its song's
     // first note and goes up by the interval.
-    ASSERT_TRUE(waitFor(program, rehearShown, 12s));
+    const bool rehear = waitFor(program, rehearShown, 12s);
+    screenshot(program, "rehear");
+    ASSERT_TRUE(rehear) << program.log();
     program.click(200, top(143));
     const std::vector<int32_t> melody = heldNotes(measuredNotes(record("melody", 1600ms)));
     ASSERT_GE(melody.size(), 1u);

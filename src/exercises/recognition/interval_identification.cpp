@@ -656,14 +656,17 @@ void drawCommonPage(std::string_view title, bool rehear) {
     text(kBlack, "Simple Interval Halfsteps:  0    1    2    3    4    5    6    7    8    9   10   11   12", 294,
          240);
     drawIntervalAnswerButtons();
-    drawGrandStaffSegment(1, 420, 0);
-    drawClefSprites();
-    drawKeySignature();
-    // A melodic interval is shown at twice the tempo, its notes being two beats each.
-    const int32_t shown = tempo;
-    if (melodic()) tempo = tempo * 2;
-    drawGrandStaffTempo(30);
-    tempo = shown;
+    if (!runner.sampleMelodyPlaying) {
+        // The sample melody brings its own staff and tempo.
+        drawGrandStaffSegment(1, 420, 0);
+        drawClefSprites();
+        drawKeySignature();
+        // A melodic interval is shown at twice the tempo, its notes being two beats each.
+        const int32_t shown = tempo;
+        if (melodic()) tempo = tempo * 2;
+        drawGrandStaffTempo(30);
+        tempo = shown;
+    }
     drawIntervalScoreBox();
 }
 
