@@ -46,10 +46,10 @@ constexpr ScreenRow kScreens[] = {
     // show the interval-recognition options.
     {96, 97, "interval-recognition options (spare)",
      &interval_recognition_options::screen.unit},
-    {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
-     &interval_recognition_options::screen.unit},
     {firstIntervalRecognitionScreen, lastIntervalRecognitionScreen, "interval identification",
      &interval_identification::unit},
+    {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
+     &interval_recognition_options::screen.unit},
     {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},
     {statisticsOverviewScreen, statisticsOverviewScreen, "statistics overview", &statistics_overview::unit},
     {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit},
