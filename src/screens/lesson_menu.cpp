@@ -16,6 +16,7 @@
 
 #include "core/program_state.h"
 #include "core/vocabulary.h"
+#include "exercises/recognition/interval_identification.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "music/song_options.h"
 #include "core/stop.h"
@@ -397,6 +398,7 @@ void setUpChosenLesson() {
         sing_the_note_options::setUpSingTheNoteOptions();
     }
     if (lesson >= 69 && lesson <= 76) pitch_identification::setUpNoteRecognition();
+    if (lesson >= 79 && lesson <= 100) interval_identification::setUpIntervalRecognition();
     if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
     else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
 }

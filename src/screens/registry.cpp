@@ -8,6 +8,7 @@
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/options/sing_the_note_options.h"
+#include "exercises/recognition/interval_identification.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "exercises/singing/singing_lesson.h"
 #include "screens/failure_screen.h"
@@ -51,6 +52,8 @@ constexpr ScreenRow kScreens[] = {
     // show the interval-recognition options.
     {96, 97, "interval-recognition options (spare)",
      &interval_recognition_options::screen.unit},
+    {firstIntervalRecognitionScreen, lastIntervalRecognitionScreen, "interval identification",
+     &interval_identification::unit},
     {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
      &interval_recognition_options::screen.unit},
     {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},

@@ -8,6 +8,7 @@
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/options/sing_the_note_options.h"
+#include "exercises/recognition/interval_identification.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "exercises/singing/singing_lesson.h"
 #include "screens/failure_screen.h"
@@ -59,7 +60,8 @@ constexpr DispatchRow kDispatchTable[] = {
     {21, 87, "singing lesson"},
     {88, 95, "pitch identification"},
     {96, 97, "interval options"},
-    {98, 139, "none"},
+    {98, 119, "interval identification"},
+    {120, 139, "none"},
     {140, 140, "interval options"},
     {141, 141, "statistics pages"},
     {142, 142, "statistics overview"},
@@ -96,6 +98,7 @@ const HandlerSet kHandlerSets[] = {
     {"interval options", &vm::interval_recognition_options::screen.unit, nullptr},
     {"pitch identification", &vm::pitch_identification::unit, nullptr},
     {"singing lesson", &vm::singing_lesson::unit, nullptr},
+    {"interval identification", &vm::interval_identification::unit, nullptr},
     {"score overview", nullptr, vm::scoreOverviewDisplay},
     {"quit", nullptr, vm::quitProgramDisplay},
 };

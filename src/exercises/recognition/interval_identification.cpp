@@ -1,0 +1,1242 @@
+// The runner, the actions and the panel of the interval identification. The
+// template owns the frame: it runs a pending action, then this unit's frame
+// hook (the state machine, which plays and counts), then its drawing hook,
+// which draws the state the frame began in.
+#include "exercises/recognition/interval_identification.h"
+
+#include <AL/al.h>
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "core/utilities.h"
+#include "exercises/options/interval_recognition_options.h"
+#include "exercises/options/recognition_options.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
+#include "media/shared_image_sets.h"
+#include "music/abc_reader.h"
+#include "music/aiff_to_wav.h"
+#include "music/exercise_parts.h"
+#include "music/exercise_voices.h"
+#include "music/key_spelling.h"
+#include "music/midi_render.h"
+#include "music/midi_to_abc.h"
+#include "music/note_names.h"
+#include "music/song_copies.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "music/transposition.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "song/engine/song_clock.h"
+#include "song/engine/song_players.h"
+#include "song/engine/voice_players.h"
+#include "song/engine/voice_sequencer.h"
+#include "song/render/corner_animation.h"
+#include "song/render/grand_staff.h"
+#include "song/render/markers.h"
+#include "song/render/staff_sprites.h"
+#include "song/render/staff_voices.h"
+#include "song/render/voice_shake.h"
+#include "ui/gl_shapes.h"
+#include "ui/message_area.h"
+#include "ui/screen_text.h"
+#include "ui/text_editing.h"
+#include "ui/widget_drawing.h"
+#include "userdata/timeline.h"
+#include "userdata/user_management.h"
+
+namespace vm::interval_identification {
+
+Runner runner;
+ExerciseChoices choices;
+ScreenUnit unit;
+Widget quitButton, quitSingTrainingButton, resetCountsButton, yourAnswerButton, correctAnswerButton, harmonicButton,
+    ascendingButton, descendingButton, ascendingMelodyButton, descendingMelodyButton, singTransposeDownButton,
+    singTransposeUpButton, singGoButton, pauseButton;
+std::array<Widget, kKeyCount> intervalAnswerButtons;
+MelodyNameTable& intervalMelodyNames = interval_recognition::intervalMelodyNames;
+
+namespace {
+
+constexpr int32_t kAnswerLimitFrame = 1120;
+constexpr int32_t kRehearFrames = 100;
+constexpr int32_t kIntervalPointsEntry = 16;  // exercise type 21
+
+// The unit's sound table: only entry 1 is used, for the answer sound.
+std::array<ALuint, 3> narrationBuffers{};
+bool narrationBuffersMade = false;
+
+// The exercise's own song timing, put aside while a sample melody plays.
+struct SavedSongTiming {
+    int32_t songKey = 0, meterNumerator = 4, meterDenominator = 4, tempo = 60, pickupLength = 0, melodyNoteCount = 0;
+    double beatDurationMs = 1000, halfBeatMs = 500, markerSpeed = 0, pixelsPerMs = 0;
+    int32_t viewTimeSpan = 0;
+};
+SavedSongTiming savedSongTiming;
+
+struct DrawnFrame {
+    int32_t state = preparation;
+    int32_t frame = 0;
+};
+DrawnFrame drawn;
+bool actionFrame = false;  // the frame ran an action instead of its state's step
+WidgetEntry* pauseEntry = nullptr;
+
+ALuint source(int32_t index) { return soundSources[static_cast<std::size_t>(index)]; }
+void clearAlError() { (void)alGetError(); }
+void stopOnAlError(int32_t stop) {
+    if (alGetError() != AL_NO_ERROR) stopProgram(0, stop);
+}
+void restartFrameGrid() {
+    frameCount = 0;
+    frameGridStart = callGlutGet(kGlutElapsedTime);
+}
+
+bool answerGiven() { return runner.givenIntervalAnswer != kNoAnswer; }
+bool melodic() { return choices.ascendingInterval != 0 || choices.descendingInterval != 0; }
+int32_t testHalfSteps() { return runner.correctIntervalKey - 3; }
+
+// ---- Which widgets the mouse reaches, by state ----
+bool inAnswerState() { return runner.lessonprogress == getExerciseAnswer; }
+bool inRehearState() { return runner.lessonprogress == letUserRehear; }
+bool resetCountsLive() { return inAnswerState() || inRehearState(); }
+bool quitLive() {
+    const int32_t s = runner.lessonprogress;
+    return s == preparation || s == getExerciseAnswer || s == exerciseFeedback || s == letUserRehear || s == 19;
+}
+bool inSingTraining() { return runner.lessonprogress >= 6 && runner.lessonprogress <= 11; }
+bool neverDrawnByTemplate() { return false; }
+bool mouseLive() { return quitLive() || inSingTraining(); }
+
+void setPauseValue(int32_t value) {
+    pauseButton.value = value;
+    pauseButton.caption = value == 0 ? "Continue" : "Pause";
+    if (pauseEntry) {
+        const std::string held = pauseHelp(value, true);
+        const std::string hovered = pauseHelp(value, false);
+        pauseEntry->purpose = held.substr(kReleaseHelpPrefix.size());
+        pauseEntry->clickPurpose = hovered.substr(kClickHelpPrefix.size());
+    }
+}
+
+void flip(Widget& w) { w.value = w.value == 1 ? 0 : 1; }
+
+// Hold: the rehear pause waits until "Continue" is clicked.
+void hold() {
+    setPauseValue(0);
+    moveFocus(&pauseButton);
+}
+
+void setModeButtons() {
+    harmonicButton.value = choices.harmonicInterval ? 0 : 1;
+    ascendingButton.value = choices.ascendingInterval ? 0 : 1;
+    descendingButton.value = choices.descendingInterval ? 0 : 1;
+}
+
+// Regular mode plays the first seven lessons ascending, the others harmonic.
+void setDirectionByLesson() {
+    const bool ascending = currentLesson >= 79 && currentLesson <= 85;
+    choices.harmonicInterval = ascending ? 0 : 1;
+    choices.ascendingInterval = ascending ? 1 : 0;
+    choices.descendingInterval = 0;
+    setModeButtons();
+}
+
+void saveSongTiming() {
+    savedSongTiming = {songKey,        meterNumerator, meterDenominator, tempo,       pickupLength, melodyNoteCount,
+                       beatDurationMs, halfBeatMs,     markerSpeed,      pixelsPerMs, viewTimeSpan};
+}
+
+void restoreSongTiming() {
+    songKey = savedSongTiming.songKey;
+    meterNumerator = savedSongTiming.meterNumerator;
+    meterDenominator = savedSongTiming.meterDenominator;
+    tempo = savedSongTiming.tempo;
+    pickupLength = savedSongTiming.pickupLength;
+    melodyNoteCount = savedSongTiming.melodyNoteCount;
+    beatDurationMs = savedSongTiming.beatDurationMs;
+    halfBeatMs = savedSongTiming.halfBeatMs;
+    markerSpeed = savedSongTiming.markerSpeed;
+    pixelsPerMs = static_cast<float>(savedSongTiming.pixelsPerMs);
+    viewTimeSpan = savedSongTiming.viewTimeSpan;
+}
+
+// ---- Playing ----
+
+int32_t twoBeatTicks() { return static_cast<int32_t>(std::nearbyint(beatDurationMs * 0.5 * 4 / kFrameMs)); }
+int32_t fourBeatTicks() { return static_cast<int32_t>(std::nearbyint(4 * beatDurationMs / kFrameMs)); }
+
+void prepareVoices(int32_t count) {
+    stopAllVoices();
+    for (int32_t v = 1; v <= 3; ++v) {
+        prepareVoice(v, count);
+        highlightVoice(v);
+    }
+    if (count == 4) {
+        prepareVoice(4, count);
+        highlightVoice(4);
+    }
+}
+
+// The interval in voices 1 and 2, melodic or harmonic, after a lead-in.
+void requestIntervalPattern(int32_t leadIn, int32_t lastVoice) {
+    if (melodic()) requestTimedVoiceSequence(20, leadIn, twoBeatTicks(), 3, twoBeatTicks(), 0, 0, 0, 0, 0, lastVoice);
+    else requestTimedVoiceSequence(29, leadIn, fourBeatTicks(), 0, 0, 0, 0, 0, 0, 0, 1);
+}
+
+void setUpInstrumentsByVoice() {
+    for (int32_t v = 1; v <= 2; ++v) {
+        ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
+        switch (assistanceVoice) {
+            case 0: voice.instrument = noInstrument; break;
+            case 1: voice.instrument = fluteInstrument; break;
+            case 2: voice.instrument = solfegeInstrument; break;
+            case 3: voice.instrument = sinusInstrument; break;
+            default: break;
+        }
+        soundingVoices[static_cast<std::size_t>(v)].instrument = voice.instrument;
+    }
+}
+
+// The answered interval in the voices: both notes, or the lower alone when
+// the upper would pass C6.
+void setUpAnswerVoices() {
+    if (runner.answerVoiceCount == 2)
+        setUpIntervalVoices(runner.testLowNote, runner.givenIntervalAnswer - 3, choices.descendingInterval != 0);
+    else setUpSingleNoteVoices(runner.testLowNote);
+}
+
+void playAnswer() {
+    prepareVoices(runner.answerVoiceCount);
+    runner.answerSounding = true;
+    runner.correctSounding = false;
+    if (runner.answerVoiceCount != 2) requestVoiceSequence(11, 0);
+    else requestIntervalPattern(1, runner.answerVoiceCount);
+    saveVoiceSet();
+}
+
+void playCorrect(int32_t preparedCount) {
+    runner.rehearVoiceCount = 2;
+    setUpIntervalVoices(runner.testLowNote, testHalfSteps(), choices.descendingInterval != 0);
+    prepareVoices(preparedCount);
+    runner.answerSounding = false;
+    runner.correctSounding = true;
+    requestIntervalPattern(1, runner.rehearVoiceCount);
+    saveVoiceSet();
+}
+
+void tickSequencer() {
+    if (voiceSequencer.sequencerState == 0) {
+        runner.answerSounding = false;
+        runner.correctSounding = false;
+    }
+    advanceShakeOffset(shakePhase);
+    swapInVoiceSet();
+    runVoiceSequencer();
+    swapBackVoiceSet();
+}
+
+void takeExercisePart(int32_t index) {
+    const std::size_t i = static_cast<std::size_t>(std::clamp<int32_t>(index, 0, kPartCapacity));
+    runner.intervalPartIndex = index;
+    currentPartFirst = exerciseParts[i].firstNote;
+    currentPartLast = exerciseParts[i].lastNote;
+    currentPartShape = exerciseParts[i].shape;
+    runner.intervalsLeftInPart = currentPartLast - currentPartFirst + 1;
+}
+
+void nextQuestionOrStatistics() {
+    if (runner.intervalExercisesToDo < 1) {
+        setFrameCounter(0);
+        runner.lessonprogress = statistics;
+    } else {
+        runner.intervalQuestionReady = false;
+        runner.intervalExerciseStep = 2;
+        enterIntervalStep();
+    }
+}
+
+void stopMelodySource(int32_t stopStop, int32_t detachStop) {
+    clearAlError();
+    stopSource(source(kAccompanimentSource));
+    stopOnAlError(stopStop);
+    alSourcei(source(kAccompanimentSource), AL_BUFFER, 0);
+    stopOnAlError(detachStop);
+}
+
+void playSampleMelody(bool ascending) {
+    stopAllVoices();
+    saveSongTiming();
+    stopMelodySource(kStopMelodyStop, kStopMelodyDetach);
+    const int32_t h = testHalfSteps();
+    const std::string base = melodyBaseName(h, ascending);
+    const std::string wave = base + ".wav";
+    const std::string abc = base + "ABC-Notes.txt";
+    const ALuint buffer = soundTable[kAccompanimentSound];
+    // The cache counts only with its notes: a wave left without them by an
+    // interrupted first render is made again.
+    if (fileExists(resolvePath(wave)) && fileExists(resolvePath(abc))) {
+        loadWavSound(wave, buffer);
+        prepareSource(source(kAccompanimentSource), buffer);
+    } else {
+        exportWithQuickTime(base + ".mid", base + ".aif", nullptr);
+        convertAiffToWavWithGain(base + ".aif", wave, 2.8);
+        loadWavSound(wave, buffer);
+        prepareSource(source(kAccompanimentSource), buffer);
+        const MelodyNameRecord& names = intervalMelodyNames[static_cast<std::size_t>(melodyNumber(h))];
+        convertMidiToAbc(base + ".mid", base + "out.mid", abc,
+                         ascending ? names.ascendingSongNumber : names.descendingSongNumber, -1);
+    }
+    storeSongHeader(readAbcFile(abc, melodyStagingTables(), songHeaderVariables()));
+    const MelodyTiming t = melodyTiming(tempo, meterDenominator);
+    beatDurationMs = t.beatDurationMs;
+    halfBeatMs = t.halfBeatMs;
+    markerSpeed = t.markerSpeed;
+    pixelsPerMs = t.pixelsPerMs;
+    viewTimeSpan = t.viewTimeSpan;
+    makeAtLoadCopies();
+    rescaleSongTempo();
+    copyLoadedNotes();
+    clearAlError();
+    alSourcePlay(source(kAccompanimentSource));
+    (void)alGetError();  // a melody that does not start leaves the exercise as it was
+    runner.answerSounding = false;
+    runner.correctSounding = false;
+    runner.sampleMelodyPlaying = true;
+    runner.sampleMelodyFrame = 0;
+    hold();
+}
+
+// ---- The states ----
+
+void preparationFrame() {
+    setUpFourVoiceChord(27);
+    switch (runner.frameCounter) {
+        case 0:
+            runner.intervalExerciseStep = 1;
+            runner.intervalHitCount = 0;  // a quit before the series starts records nothing
+            runner.intervalMissCount = 0;
+            songPlayers.melodySourceSample = 0;
+            songPlayers.chordSourceSample = 0;
+            restartFrameGrid();
+            songClock.takeBlockIndex = 0;
+            helpLine.clear();
+            inputPrompt.clear();
+            setAlertText("", "Please wait - loading animation images", "");
+            clearAlError();
+            stopSource(source(kAccompanimentSource));
+            stopOnAlError(kStopPrepareSource);
+            break;
+        case 3:
+            setFrameCounter(20);
+            break;
+        case 20:
+            clearAlError();
+            if (!narrationBuffersMade) {
+                alGenBuffers(3, narrationBuffers.data());
+                stopOnAlError(kStopNarrationBuffers);
+                narrationBuffersMade = true;
+                loadOggSound("Sounds/TuvkoDingDong.ogg", narrationBuffers[1]);
+            }
+            setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
+            break;
+        case 22:
+            runner.intervalExercisesToDo = kSeriesLength;
+            runner.intervalHitCount = 0;
+            runner.intervalMissCount = 0;
+            takeExercisePart(0);
+            clearAlError();
+            stopSource(source(kAccompanimentSource));
+            stopOnAlError(kStopStartSource);
+            clearAlertLines();
+            restartFrameGrid();
+            runner.lessonprogress = waitInitialisation;
+            moveFocus(&quitButton);
+            break;
+        default:
+            break;
+    }
+    advanceFrameCounter();
+}
+
+void waitInitialisationFrame() {
+    if (nextTimerInterval < 20) return;
+    if (!trainingsMode) {
+        tempo = 60;
+        beatDurationMs = 60.0 / tempo * 1000.0;
+        halfBeatMs = beatDurationMs / 2.0;
+        markerSpeed = 30.0 / halfBeatMs * (meterDenominator / 4.0);
+        pixelsPerMs = static_cast<float>(2100.0 / beatDurationMs * 0.034 * exerciseValue);
+        if (pixelsPerMs > 0) viewTimeSpan = static_cast<int32_t>(std::nearbyint(1280.0 / pixelsPerMs));
+        rescaleSongTempo();
+        ExerciseTimeLimit = static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs + 1000.0));
+        setDirectionByLesson();
+        saveSongTiming();
+    }
+    songTimeMs = 0;
+    songClock.pageStartTime = 0;
+    songClock.displayOriginTime = 0;
+    melodyCursor = 0;
+    chordCursor = 0;
+    clickPathCursor = 0;
+    songClock.songStartTime = 0;
+    songClock.resumeSampleOffset = 0;
+    eventTimingActive = false;
+    runner.intervalExerciseStep = 2;
+    enterIntervalStep();
+}
+
+void buildQuestion() {
+    if (!trainingsMode) setDirectionByLesson();
+    runner.rehearVoiceCount = 1;
+    setUpFourVoiceChord(27);
+    const PickedInterval picked = pickRandomIntervalKey(choices.selection, trainingsMode, randomBelow);
+    runner.correctIntervalKey = picked.key;
+    runner.correctButton = picked.correctButton;
+    runner.testLowNote = pickLowNoteForInterval(testHalfSteps(), randomBelow);
+    runner.rehearVoiceCount = 2;
+    setUpIntervalVoices(runner.testLowNote, testHalfSteps(), choices.descendingInterval != 0);
+    setUpInstrumentsByVoice();
+    songKey = 0;
+    setKeyAccidentals(0);
+    setPauseValue(1);
+    prepareVoices(runner.rehearVoiceCount);
+    if (melodic()) requestTimedVoiceSequence(20, 2, twoBeatTicks(), 3, twoBeatTicks(), 0, 0, 0, 0, 0, 2);
+    else requestTimedVoiceSequence(29, 2, fourBeatTicks(), 0, 0, 0, 0, 0, 0, 0, 1);
+    saveVoiceSet();
+    runner.correctSounding = true;
+    runner.answerSounding = false;
+    runner.givenIntervalAnswer = kNoAnswer;
+    runner.answeredButton = -1;
+    runner.intervalQuestionReady = true;
+}
+
+void answerFrame() {
+    if (!runner.intervalQuestionReady) buildQuestion();
+    tickSequencer();
+    if (!answerGiven() && runner.frameCounter * kFrameMs <= ExerciseTimeLimit) {
+        if (runner.frameCounter > kAnswerLimitFrame) setFrameCounter(1);
+    } else {
+        runner.intervalExerciseStep = 3;
+        enterIntervalStep();
+    }
+    advanceFrameCounter();
+}
+
+void endOfQuestion() {
+    --runner.intervalExercisesToDo;
+    if (--runner.intervalsLeftInPart <= 0) takeExercisePart(runner.intervalPartIndex + 1);
+    runner.answerSounding = false;
+    runner.correctSounding = false;
+    setFrameCounter(0);
+    runner.lessonprogress = letUserRehear;
+    const int32_t h = testHalfSteps();
+    runner.singIntervalHalfSteps = h <= 12 ? h : h % 12;
+    const MelodyNameRecord& names = intervalMelodyNames[static_cast<std::size_t>(runner.singIntervalHalfSteps)];
+    const bool down = choices.descendingInterval != 0;
+    runner.singFirstNote = down ? names.descendingStartNote : names.ascendingStartNote;
+    runner.singSecondNote = down ? runner.singFirstNote - runner.singIntervalHalfSteps
+                                 : runner.singFirstNote + runner.singIntervalHalfSteps;
+    if (!choices.rehearButtons) {
+        if (alertIsUp()) runner.frameCounter = kRehearFrames;
+        else nextQuestionOrStatistics();
+    }
+}
+
+void feedbackFrame() {
+    const int32_t frame = runner.frameCounter;
+    if (frame == 60) {
+        stopSource(source(kNarrationSource));
+        stopSource(source(kAccompanimentSource));
+        stopAllVoices();
+        playBuffer(source(kNarrationSource), answerGiven() ? narrationBuffers[1] : soundTable[kSineDownSound]);
+        if (!answerGiven()) {
+            runner.answerVoiceCount = 0;
+            setUpSingleNoteVoices(runner.testLowNote);
+        } else {
+            runner.answerVoiceCount = runner.testLowNote + (runner.givenIntervalAnswer - 3) > 51 ? 1 : 2;
+            setUpAnswerVoices();
+        }
+    } else if (frame == 62) {
+        restartFrameGrid();
+        setFrameCounter(103);
+    } else if (frame == 103) {
+        if (runner.givenIntervalAnswer == runner.correctIntervalKey) ++runner.intervalHitCount;
+        else ++runner.intervalMissCount;
+    } else if (frame == 115) {
+        if (answerGiven()) {
+            setUpAnswerVoices();
+            playAnswer();
+        }
+    } else if (frame > 115 && frame < 415 && frame > fourBeatTicks() + 123) {
+        setFrameCounter(415);
+    } else if (frame == 415) {
+        stopSource(source(kNarrationSource));
+        updateAnswerCounts(choices.selection, trainingsMode, runner.correctIntervalKey, runner.givenIntervalAnswer);
+        if (const int32_t category = selectionCategory(currentLesson); category >= 0)
+            writeNoteSelectionRecord(currentUserNumber, category, choices.selection);
+        playCorrect(runner.rehearVoiceCount);
+    } else if (frame == fourBeatTicks() + 427) {
+        endOfQuestion();
+    }
+    tickSequencer();
+    advanceFrameCounter();
+}
+
+void rehearFrame() {
+    if (runner.sampleMelodyPlaying) ++runner.sampleMelodyFrame;
+    tickSequencer();
+    if (voiceSequencer.sequencerCountdown == 0) clearVoiceHighlights();
+    if (runner.frameCounter >= kRehearFrames) {
+        if (alertIsUp()) runner.frameCounter = kRehearFrames;
+        else nextQuestionOrStatistics();
+    }
+    if (pauseButton.value == 1) advanceFrameCounter();
+}
+
+void statisticsFrame() {
+    if (runner.frameCounter == 0) {
+        stopAllVoices();
+        exercisePoints[kIntervalPointsEntry] = answerPointSum(choices.selection, trainingsMode);
+        const int32_t category = selectionCategory(currentLesson);
+        if (category >= 0 && recordTimelineResult(currentUserNumber, trainingsMode, category,
+                                                  runner.intervalMissCount, runner.intervalHitCount)) {
+            inputPrompt.clear();
+            setAlertText("Congratulations this is your 100th Training day! We would highly appreciate if you export",
+                         "the Timeline Statistics and mail it to us as an attachment",
+                         "for our study (see https://www.velmaroc.example/AP-Study.html)");
+            alertKind = 0;
+        }
+        restartFrameGrid();
+    }
+    dropFocus();
+    runner.lessonprogress = preparation;
+    clearAlError();
+    stopSource(source(kAccompanimentSource));
+    stopOnAlError(kStopFreeTextures);
+    freeIntervalButtonImages();
+    unit.screenPhase = 0;
+    currentScreen = scoreOverviewScreen;
+}
+
+// ---- Drawing ----
+
+void colour(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
+void colour(const Rgba& c) { glColor4f(c.r, c.g, c.b, c.a); }
+constexpr Rgba kBlack{0, 0, 0, 0.4f};
+constexpr Rgba kOlive{0.5f, 0.5f, 0.1f, 0.4f};
+constexpr Rgba kMagentaRule{1, 0, 1, 0.4f};
+constexpr Rgba kDarkRed{0.8f, 0, 0, 0.4f};
+constexpr Rgba kTeal{0, 0.6f, 0.6f, 0.4f};
+constexpr Rgba kAreaBlue{0, 0, 0.8f, 0.4f};
+constexpr Rgba kBarBack{0.5f, 0, 0.3f, 0.9f};
+constexpr Rgba kBarFront{1, 0, 0.3f, 0.9f};
+constexpr Rgba kAnswerGreen{0, 0.533f, 0, 0.8f};
+constexpr Rgba kAnswerRed{1, 0, 0, 0.4f};
+constexpr Rgba kGreenLabel{0.1f, 0.5f, 0.1f, 0.4f};
+constexpr Rgba kNameBlue{0, 0, 1, 0.5f};
+constexpr Rgba kWhiteBox{1, 1, 1, 0.5f};
+constexpr float kDepth = kDepthBehindWidgets;
+
+void line(const Rgba& c, float x1, float y1, float x2, float y2) {
+    colour(c);
+    glBegin(GL_LINES);
+    glVertex3f(x1, y1, kDepth);
+    glVertex3f(x2, y2, kDepth);
+    glEnd();
+}
+
+void outline(const Rgba& c, float x1, float x2, float y1, float y2) {
+    colour(c);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(x1, y1, kDepth);
+    glVertex3f(x2, y1, kDepth);
+    glVertex3f(x2, y2, kDepth);
+    glVertex3f(x1, y2, kDepth);
+    glEnd();
+}
+
+void quad(const Rgba& c, float x1, float x2, float y1, float y2, float z = kDepth) {
+    colour(c);
+    glBegin(GL_QUADS);
+    glVertex3f(x1, y1, z);
+    glVertex3f(x2, y1, z);
+    glVertex3f(x2, y2, z);
+    glVertex3f(x1, y2, z);
+    glEnd();
+}
+
+void text(const Rgba& c, std::string_view s, float x, float y) {
+    colour(c);
+    drawTextAt(lessonTextFont, s, x, y);
+}
+
+void drawUnchosenIntervalFace(const Widget& w, int32_t button) {
+    glColor4f(1, 0, 0, 0.6f);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.1f);
+    glBindTexture(GL_TEXTURE_2D, intervalButtonTextures[static_cast<std::size_t>(button)]);
+    texturedQuad(static_cast<float>(w.xLeft), static_cast<float>(w.yBottom), 128, 128, kDepthWidgetFill);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void drawIntervalAnswerFrame(int32_t kind, int32_t button) {
+    if (button < 0 || button >= kKeyCount) return;
+    const KeyPlace p = intervalKeyPlace(button);
+    if (kind == 0) colour(0.8f, 0.8f, 0, 1);
+    else if (kind == 1) colour(1, 0, 0, 1);
+    else colour(0, 1, 0, 1);
+    glLineWidth(3);
+    const float x = static_cast<float>(p.xLeft);
+    const float y = static_cast<float>(p.yBottom);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(x - 1, y - 1, kDepthOnTop);
+    glVertex3f(x + 37, y - 1, kDepthOnTop);
+    glVertex3f(x + 37, y + 81, kDepthOnTop);
+    glVertex3f(x - 1, y + 81, kDepthOnTop);
+    glEnd();
+    glLineWidth(1);
+}
+
+bool included(int32_t button) { return choices.intervalNoteSelected[static_cast<std::size_t>(button)] != 0; }
+
+void drawIntervalAnswerButtons() {
+    drawWidget(resetCountsButton);
+    for (int32_t b = 0; b < kKeyCount; ++b) {
+        if (included(b)) drawWidget(intervalAnswerButtons[static_cast<std::size_t>(b)]);
+        else drawUnchosenIntervalFace(intervalAnswerButtons[static_cast<std::size_t>(b)], b);
+    }
+    for (int32_t b = 0; b < kKeyCount; ++b) {
+        if (included(b))
+            drawAnswerCounter(intervalAnswerButtons[static_cast<std::size_t>(b)],
+                              buttonCount(choices.selection, trainingsMode, b));
+    }
+}
+
+void drawIntervalScoreBox() {
+    const int32_t sum = answerPointSum(choices.selection, trainingsMode);
+    exercisePoints[kIntervalPointsEntry] = sum;
+    outline(kTeal, 870, 1116, 633, 688);
+    text(kTeal, "Total Points", 880, 673);
+    const ScoreText points = scorePointsText(sum, trainingsMode);
+    colour(points.red ? kAnswerRed : kTeal);
+    drawLargeTextAt(points.text, static_cast<float>(points.x), 643);
+    outline(kTeal, 715, 865, 633, 688);
+    text(kTeal, "Exercises To Do", 725, 673);
+    colour(kTeal);
+    drawLargeTextAt(std::to_string(runner.intervalExercisesToDo), 785, 643);
+}
+
+void drawCommonPage(std::string_view title, bool rehear) {
+    text(kBlack, title, 300, 702);
+    line(kOlive, 1, 697, 1116, 697);
+    text(kGreenLabel, "Navigation:", 620, 81);
+    outline(kBlack, 615, 1116, 22, 74);
+    if (rehear) {
+        text(kBlack, "Pause/Continue ..... ", 620, 50);
+        text(kBlack, "Quit Exercise ... ", 620, 28);
+    } else {
+        text(kBlack, "Quit Exercise ....... ", 620, 32);
+    }
+    line(kMagentaRule, 1, 101, 1116, 101);
+    outline(kAreaBlue, 520, 1116, 260, 630);
+    text(kBlack, "Click the Interval", 530, 654);
+    text(kBlack, "you heard", 530, 636);
+    text(kBlack, "Simple Interval Halfsteps:  0    1    2    3    4    5    6    7    8    9   10   11   12", 294,
+         240);
+    drawIntervalAnswerButtons();
+    if (!runner.sampleMelodyPlaying) {
+        // The sample melody brings its own staff and tempo.
+        drawGrandStaffSegment(1, 420, 0);
+        drawClefSprites();
+        drawKeySignature();
+        // A melodic interval is shown at twice the tempo, its notes being two beats each.
+        const int32_t shown = tempo;
+        if (melodic()) tempo = tempo * 2;
+        drawGrandStaffTempo(30);
+        tempo = shown;
+    }
+    drawIntervalScoreBox();
+}
+
+void drawStaffPanelFrame() { outline(kDarkRed, 135, 390, 312, 620); }
+
+void drawIntervalAnswerLegend(bool answerRight) {
+    const Rgba& yours = answerRight ? kAnswerGreen : kAnswerRed;
+    text(yours, "Your", 165, 650);
+    text(yours, "Answer", 165, 630);
+    text(kAnswerGreen, "Correct", 295, 650);
+    text(kAnswerGreen, "Answer", 295, 630);
+}
+
+// The voices' notes at one place (0 question, 1 answer, 2 correct): melodic
+// voice 1 highlighted while the first note holds, voice 2 while the second
+// does; harmonic notes all together.
+void drawIntervalNotes(int32_t place, int32_t halfSteps, bool sounding) {
+    const NoteXs xs = intervalNoteXs(place, melodic(), halfSteps);
+    exerciseVoices[1].x = xs.first;
+    exerciseVoices[2].x = xs.second;
+    exerciseVoices[3].x = xs.first;
+    exerciseVoices[4].x = xs.first;
+    clearVoiceHighlights();
+    if (sounding) {
+        const int32_t s = voiceSequencer.sequencerState;
+        if (!melodic() || s == 1 || s == 30) highlightAllVoices();
+        else if (s == 21 || s == 22) highlightVoice(1);
+        else if (s == 23 || s == 24) highlightVoice(2);
+    }
+    drawVoiceNotes(false, 0, 0, 0, 0);
+    for (int32_t v = 1; v <= kVoiceCount; ++v) exerciseVoices[static_cast<std::size_t>(v)].x = 332;
+}
+
+void drawAnswerNotes(int32_t frame, bool steadyTimeOut) {
+    if (!answerGiven()) {
+        const bool first = steadyTimeOut || (frame - 103) % 24 < 13;
+        colour(first ? Rgba{1, 0.7f, 0.7f, 0.4f} : Rgba{1, 0.5f, 0.5f, 0.4f});
+        drawLargeTextAt("Time-Limit", 145, 481);
+        drawLargeTextAt("Reached", 166, 456);
+        return;
+    }
+    setUpAnswerVoices();
+    drawIntervalNotes(1, runner.givenIntervalAnswer - 3, runner.answerSounding);
+    if (runner.answerVoiceCount == 1) {
+        colour(kAnswerRed);
+        drawLargeTextAt("Upper Note out!", 150, 595);
+    }
+}
+
+void drawCorrectNotes() {
+    setUpIntervalVoices(runner.testLowNote, testHalfSteps(), choices.descendingInterval != 0);
+    drawIntervalNotes(2, testHalfSteps(), runner.correctSounding);
+    outline({0, 0, 1, 0.4f}, 450, 505, 312, 620);
+    text({0, 0, 1, 0.4f}, "half", 448, 650);
+    text({0, 0, 1, 0.4f}, "steps", 448, 634);
+    colour(kDarkRed);
+    drawLargeTextAt(std::to_string(testHalfSteps()), 462, 330);
+}
+
+void drawCorrectFrames() {
+    if (answerGiven() && runner.givenIntervalAnswer != runner.correctIntervalKey)
+        drawIntervalAnswerFrame(0, runner.answeredButton);
+    for (int32_t b : correctAnswerFrames(runner.correctIntervalKey, runner.correctButton, choices.intervalNoteSelected))
+        drawIntervalAnswerFrame(2, b);
+}
+
+void drawLoadingScreen(int32_t frame) {
+    drawCornerAnimation(frame < 20 ? frame / 5 : frame);
+    text(kBlack, "Brondesil ", 130, 680);
+    line(kOlive, 25, 675, 1105, 675);
+    quad(kWhiteBox, 100, 940, 230, 650);
+    text(kBlack, "The introductory lesson contains a lot of animations. Depending on your computers ", 130, 620);
+    text(kBlack, "performance this may take a while to load. Please be patient.", 130, 600);
+    text(kBlack, "loading animation images ...", 130, 560);
+    if (frame >= 65) text(kBlack, "loading animation sounds ...", 130, 540);
+    text(kGreenLabel, "Navigation:", 620, 81);
+    outline(kBlack, 615, 1067, 22, 74);
+    text(kBlack, "Quit Exercise ....... ", 620, 32);
+    line(kMagentaRule, 1, 101, 1116, 101);
+    drawWidget(quitButton);
+    quad(kBarBack, 615, 865, 100, 120);
+    quad(kBarFront, 615, 615 + frame / 29.0f * 250, 100, 120, kDepth + 0.5f);
+}
+
+void drawQuestionScreen(int32_t frame) {
+    drawCommonPage(std::string("Identify Interval: ") + lessonProgressName, false);
+    drawStaffPanelFrame();
+    if (choices.showNotesOnStaff) {
+        setUpIntervalVoices(runner.testLowNote, testHalfSteps(), choices.descendingInterval != 0);
+        drawIntervalNotes(0, testHalfSteps(), runner.correctSounding);
+    } else {
+        drawHiddenChordMarker(252);
+    }
+    text(kBarBack, "Elapsed Time:", 90, 263);
+    quad(kBarBack, 215, 470, 259, 279);
+    const double elapsed = frame * kFrameMs;
+    double share = 0;
+    if (elapsed >= ExerciseTimeLimit) share = 1;
+    else if (!(melodic() && elapsed <= std::nearbyint(2 * beatDurationMs)) && ExerciseTimeLimit > 0)
+        share = elapsed / ExerciseTimeLimit;
+    if (share > 0) quad(kBarFront, 215, static_cast<float>(215 + 255 * share), 259, 279, kDepth + 0.5f);
+    drawWidget(quitButton);
+}
+
+void drawFeedbackScreen(int32_t frame) {
+    drawCommonPage("Name the Interval ", false);
+    drawStaffPanelFrame();
+    const bool right = runner.givenIntervalAnswer == runner.correctIntervalKey;
+    drawIntervalAnswerLegend(right);
+    if (frame <= 102) {
+        if (answerGiven()) {
+            setUpAnswerVoices();
+            drawIntervalNotes(1, runner.givenIntervalAnswer - 3, false);
+            drawIntervalAnswerFrame(0, runner.answeredButton);
+        }
+        quad(kBarBack, 615, 865, 100, 120);
+        quad(kBarFront, 615, 615 + (frame - 60) / 43.0f * 250, 100, 120, kDepth + 0.5f);
+    } else {
+        drawAnswerNotes(frame, frame >= 415);
+        if (frame < 415) {
+            if (answerGiven()) drawIntervalAnswerFrame(0, runner.answeredButton);
+        } else {
+            drawCorrectNotes();
+            drawCorrectFrames();
+        }
+    }
+    drawWidget(quitButton);
+}
+
+void drawSingIntervalScale() {
+    int32_t p = runner.singFirstNote - 3;
+    int32_t q = runner.singSecondNote - 3;
+    if (choices.descendingInterval) std::swap(p, q);
+    quad(kWhiteBox, static_cast<float>(p * 4 + 795), static_cast<float>(p * 4 + 830), 139, 157, -10);
+    quad(kWhiteBox, static_cast<float>(q * 4 + 795), static_cast<float>(q * 4 + 830), 114, 132, -10);
+    line(kOlive, 792, 136, 1023, 136);
+    std::string pName;
+    std::string qName;
+    spelledNoteName(5, p + 3, pName);
+    spelledNoteName(5, q + 3, qName);
+    colour(kNameBlue);
+    drawTextOnTop(lessonTextFont, pName, static_cast<float>(p * 4 + 800), 143);
+    drawTextOnTop(lessonTextFont, qName, static_cast<float>(q * 4 + 800), 118);
+    colour(kAnswerRed);
+    glBegin(GL_LINE_STRIP);
+    glVertex3f(static_cast<float>(p * 4 + 813), 139, -11);
+    glVertex3f(static_cast<float>(p * 4 + 813), 136, -11);
+    glVertex3f(static_cast<float>(q * 4 + 813), 136, -11);
+    glVertex3f(static_cast<float>(q * 4 + 813), 132, -11);
+    glEnd();
+}
+
+void drawIntervalMelodyNames(int32_t interval) {
+    if (interval < 0 || interval > 12) stopProgram(0, kStopMelodyNames);
+    quad(kWhiteBox, 300, 590, 134, 152, -10);
+    quad(kWhiteBox, 300, 590, 114, 132, -10);
+    const MelodyNameRecord& r = intervalMelodyNames[static_cast<std::size_t>(interval)];
+    colour(kNameBlue);
+    drawTextOnTop(lessonTextFont, r.ascendingSongName, 310, 138);
+    drawTextOnTop(lessonTextFont, r.descendingSongName, 310, 118);
+}
+
+// The sample melody: its notes from the start, on the staff from x 1 to 500,
+// with a play line moving through the song.
+void drawSampleMelody() {
+    drawGrandStaffSegment(1, 500, 0);
+    drawClefSprites();
+    drawKeySignature();
+    drawGrandStaffTempo(30);
+    const int32_t songMs = static_cast<int32_t>(runner.sampleMelodyFrame * kFrameMs);
+    drawGrandStaffSong(1, 500, 0, songMs, melodyNoteCount, 0);
+    if (songMs < viewTimeSpan) {
+        const float x = static_cast<float>(songMs * pixelsPerMs + staffNotesX);
+        line({0.4f, 0, 1, 0.4f}, x, 285, x, 600);
+    }
+    colour(kAnswerRed);
+    static constexpr std::array<std::string_view, 13> kAbbreviations{"P1", "m2", "M2", "m3", "M3", "P4", "TT",
+                                                                     "P5", "m6", "M6", "m7", "M7", "P8"};
+    drawLargeTextAt(kAbbreviations[static_cast<std::size_t>(runner.singIntervalHalfSteps)], 440, 315);
+}
+
+void drawRehearScreen() {
+    drawCommonPage("Rehear Answer ", true);
+    if (runner.sampleMelodyPlaying) {
+        drawSampleMelody();
+    } else {
+        drawStaffPanelFrame();
+        drawIntervalAnswerLegend(runner.givenIntervalAnswer == runner.correctIntervalKey);
+        drawAnswerNotes(103 + voiceSequencer.sequencerCountdown, !runner.answerSounding);
+        drawCorrectNotes();
+    }
+    drawCorrectFrames();
+    text(kGreenLabel, "Rehear Answer:", 625, 182);
+    text(kGreenLabel, "Sing Interval:", 625, 130);
+    drawSingIntervalScale();
+    outline(kGreenLabel, 20, 610, 108, 200);
+    text(kBlack, "PlayMode:", 30, 182);
+    text(kBlack, "Play:", 30, 138);
+    drawIntervalMelodyNames(runner.singIntervalHalfSteps);
+    for (Widget* w : {&yourAnswerButton, &correctAnswerButton, &harmonicButton, &ascendingButton, &descendingButton,
+                      &ascendingMelodyButton, &descendingMelodyButton, &singTransposeDownButton,
+                      &singTransposeUpButton, &pauseButton})
+        drawWidget(*w);
+    if (pauseButton.value == 0) text({1, 0, 0, 0.4f}, "To go to the next Exercise: Click <Continue>", 715, 218);
+    drawWidget(quitButton);
+}
+
+void drawIntervalRecognition() {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    switch (drawn.state) {
+        case preparation: drawLoadingScreen(drawn.frame); break;
+        case getExerciseAnswer: drawQuestionScreen(drawn.frame); break;
+        case exerciseFeedback: drawFeedbackScreen(drawn.frame); break;
+        case letUserRehear: drawRehearScreen(); break;
+        default: break;
+    }
+}
+
+void chooseMessageArea() {
+    switch (drawn.state) {
+        case preparation: unit.pictureIndex = 1; unit.title = "Please wait: Initializing"; break;
+        case getExerciseAnswer: unit.pictureIndex = 4; unit.title = "Choose the Interval"; break;
+        case exerciseFeedback: unit.pictureIndex = 3; unit.title = "See the answer"; break;
+        case letUserRehear: unit.pictureIndex = 1; unit.title = "Rehear Answer"; break;
+        default: break;
+    }
+}
+
+// ---- Keys ----
+
+void intervalRecognitionKeyboard(unsigned char key) {
+    if (runner.lessonprogress < 2 || runner.lessonprogress > 19 || activeInputField != 0) return;
+    if (key == kReturnKey && focusedWidget == &quitButton) {
+        unit.pendingAction = kQuitAction;
+        return;
+    }
+    setAlertText("Click \"Quit\" to return", "to the lessons choice menu", "");
+}
+
+void setIntervalKeyFaces(bool plain) {
+    for (std::size_t b = 0; b < intervalAnswerButtons.size(); ++b) {
+        const GLuint t = plain ? intervalButtonTextures[b] : intervalButtonLitTextures[b];
+        intervalAnswerButtons[b].image0Texture = t;
+        intervalAnswerButtons[b].image1Texture = t;
+    }
+}
+
+void quitToStatistics(int32_t nextState) {
+    stopSource(source(kNarrationSource));
+    stopMelodySource(kStopQuitStop, kStopQuitDetach);
+    dropFocus();
+    setFrameCounter(0);
+    runner.lessonprogress = nextState;
+}
+
+}  // namespace
+
+// ---- Frame counter ----
+
+void setFrameCounter(int32_t n) {
+    runner.frameCounter = n;
+    runner.frameHold = true;
+}
+
+void advanceFrameCounter() {
+    if (runner.frameHold) runner.frameHold = false;
+    else ++runner.frameCounter;
+}
+
+std::string_view progressName(int32_t state) {
+    static constexpr std::array<std::string_view, 20> kNames{
+        "preparation",     "waitInitialisation", "Welcome",          "GetExerciseAnswer", "ExerciseFeedback",
+        "letUserRehear",   "initSingTraining",   "PrepareBarCountOff", "BarCountOff",     "PrepareChord",
+        "animation1",      "showPitchCurve",     "DemoExercisePart1", "ExercisePart1",    "DemoExercisePart2",
+        "DemoExercisePart3", "statistics",       "",                 "",                  "finish"};
+    if (state < 0 || state > 19) return "";
+    return kNames[static_cast<std::size_t>(state)];
+}
+
+void takeChoicesFromOptions() {
+    // The options screen may have loaded the key faces anew since the set-up.
+    for (int32_t step = 0; !loadIntervalButtonImages(step); ++step) {
+    }
+    setIntervalKeyFaces(true);
+    const interval_recognition_options::Choice& c = interval_recognition_options::choice;
+    choices.selection = c.intervalRecognitionSelection;
+    choices.intervalNoteSelected = c.intervalNoteSelected;
+    choices.harmonicInterval = c.harmonicInterval;
+    choices.ascendingInterval = c.ascendingInterval;
+    choices.descendingInterval = c.descendingInterval;
+    if (choices.harmonicInterval + choices.ascendingInterval + choices.descendingInterval != 1) {
+        choices.harmonicInterval = 1;
+        choices.ascendingInterval = 0;
+        choices.descendingInterval = 0;
+    }
+    choices.showNotesOnStaff = c.showNotesOnStaff;
+    choices.rehearButtons = recognitionChoices.rehearButtons;
+    for (std::size_t b = 0; b < intervalAnswerButtons.size(); ++b)
+        intervalAnswerButtons[b].value = choices.intervalNoteSelected[b] ? 0 : 1;
+    setModeButtons();
+}
+
+void setUpSingleNoteVoices(int32_t note) {
+    for (int32_t v = 1; v <= kVoiceCount; ++v) {
+        ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
+        voice.note = note;
+        voice.voiceNumber = v;
+        voice.x = 332;
+        voice.step = noteNumberToStep(note);
+        voice.gain = 100;
+        voice.size = 100;
+        voice.sourcePosition = {0.0f, 1.5f, 1.0f};
+        char mark = ' ';
+        voice.y = spellStepForKey(voice.step, 0, mark) + 270;
+        voice.toneFrequency = 0;
+        voice.active = v == 1;
+    }
+    ExerciseVoice& first = exerciseVoices[1];
+    switch (assistanceVoice) {
+        case 0: first.instrument = noInstrument; break;
+        case 1: first.instrument = fluteInstrument; break;
+        case 2: first.instrument = solfegeInstrument; break;
+        case 3: first.instrument = sinusInstrument; break;
+        default: break;
+    }
+    soundingVoices[1] = first;
+}
+
+void enterIntervalStep() {
+    stopSource(source(kNarrationSource));
+    stopSource(source(kClickSource));
+    switch (runner.intervalExerciseStep) {
+        case 1:
+            setFrameCounter(0);
+            runner.lessonprogress = getExerciseAnswer;
+            break;
+        case 2:
+            stopSource(source(kAccompanimentSource));
+            runner.intervalQuestionReady = false;
+            setFrameCounter(0);
+            runner.lessonprogress = getExerciseAnswer;
+            break;
+        case 3:
+            stopSource(source(kAccompanimentSource));
+            restartFrameGrid();
+            setFrameCounter(60);
+            runner.lessonprogress = exerciseFeedback;
+            break;
+        default:
+            stopProgram(runner.intervalExerciseStep, kStopStep);
+    }
+}
+
+void runIntervalRecognitionFrame() {
+    drawn = {runner.lessonprogress, runner.frameCounter};
+    chooseMessageArea();
+    const int32_t state = runner.lessonprogress;
+    if (state == 17 || state == 18) stopProgram(0, kStopUnnamedState);
+    lessonProgressName = std::string(progressName(state));
+    if (actionFrame) {
+        // The frame that ran an action does not step the state machine.
+        actionFrame = false;
+        return;
+    }
+    switch (state) {
+        case preparation: preparationFrame(); break;
+        case waitInitialisation: waitInitialisationFrame(); break;
+        case getExerciseAnswer: answerFrame(); break;
+        case exerciseFeedback: feedbackFrame(); break;
+        case letUserRehear: rehearFrame(); break;
+        case statistics: statisticsFrame(); break;
+        default: stopProgram(0, kStopUnusedState); break;
+    }
+}
+
+void runIntervalRecognitionAction(int32_t action) {
+    actionFrame = true;
+    if (runner.lessonprogress == preparation && runner.frameCounter == 0) {
+        // An action this early would hold the loading for good; it is dropped.
+        unit.pendingAction = 0;
+        unit.deferredAction = 0;
+        return;
+    }
+    // Any action silences a sample melody and gives back the exercise's timing.
+    stopSource(source(kAccompanimentSource));
+    if (runner.sampleMelodyPlaying) restoreSongTiming();
+    runner.sampleMelodyPlaying = false;
+    runner.sampleMelodyFrame = 0;
+
+    Widget* acted = nullptr;
+    switch (action) {
+        case kQuitAction:
+            acted = &quitButton;
+            flip(quitButton);
+            quitToStatistics(statistics);
+            break;
+        case kQuitSingTrainingAction:
+            acted = &quitSingTrainingButton;
+            flip(quitSingTrainingButton);
+            quitToStatistics(letUserRehear);
+            restartFrameGrid();
+            break;
+        case kYourAnswerAction:
+            acted = &yourAnswerButton;
+            flip(yourAnswerButton);
+            if (!answerGiven()) {
+                // Nothing to hear: the notes light for four beats in silence.
+                setUpSingleNoteVoices(runner.testLowNote);
+                for (int32_t v = 1; v <= kVoiceCount; ++v) {
+                    exerciseVoices[static_cast<std::size_t>(v)].instrument = noInstrument;
+                    soundingVoices[static_cast<std::size_t>(v)].instrument = noInstrument;
+                }
+                prepareVoices(1);
+                requestTimedVoiceSequence(29, 1, fourBeatTicks(), 0, 0, 0, 0, 0, 0, 0, 1);
+                saveVoiceSet();
+            } else {
+                setUpAnswerVoices();
+                playAnswer();
+            }
+            runner.answerSounding = true;
+            runner.correctSounding = false;
+            hold();
+            break;
+        case kCorrectAnswerAction:
+            acted = &correctAnswerButton;
+            flip(correctAnswerButton);
+            playCorrect(runner.answerVoiceCount == 4 ? 4 : std::max(runner.answerVoiceCount, 2));
+            hold();
+            break;
+        case kHarmonicAction:
+        case kAscendingAction:
+        case kDescendingAction:
+            acted = action == kHarmonicAction ? &harmonicButton : action == kAscendingAction ? &ascendingButton
+                                                                                            : &descendingButton;
+            choices.harmonicInterval = action == kHarmonicAction;
+            choices.ascendingInterval = action == kAscendingAction;
+            choices.descendingInterval = action == kDescendingAction;
+            setModeButtons();
+            hold();
+            break;
+        case kAscendingMelodyAction:
+        case kDescendingMelodyAction:
+            acted = action == kAscendingMelodyAction ? &ascendingMelodyButton : &descendingMelodyButton;
+            flip(*acted);
+            playSampleMelody(action == kAscendingMelodyAction);
+            break;
+        case kSingDownAction:
+        case kSingUpAction:
+            acted = action == kSingDownAction ? &singTransposeDownButton : &singTransposeUpButton;
+            transposeSingNotes(runner.singFirstNote, runner.singSecondNote, action == kSingDownAction ? -1 : 1);
+            hold();
+            break;
+        case kPauseAction:
+            acted = &pauseButton;
+            if (pauseButton.value == 0) {
+                setPauseValue(1);
+                runner.frameCounter = kRehearFrames - 1;
+            } else {
+                setPauseValue(0);
+            }
+            break;
+        case kResetCountsAction:
+            acted = &resetCountsButton;
+            flip(resetCountsButton);
+            resetIntervalAnswerCounts(choices.selection, trainingsMode);
+            break;
+        default:
+            if (const int32_t button = buttonOfAction(action); button >= 0) {
+                acted = &intervalAnswerButtons[static_cast<std::size_t>(button)];
+                flip(*acted);
+                // A release that reaches its frame after the time ran out no longer answers.
+                if (runner.lessonprogress == getExerciseAnswer) {
+                    runner.givenIntervalAnswer = keyOfButton(button);
+                    runner.answeredButton = button;
+                }
+            }
+            break;
+    }
+    if (acted) acted->state = WidgetState::idle;
+    inputPrompt.clear();
+    unit.pendingAction = 0;
+}
+
+void setUpIntervalRecognition() {
+    runner = {};
+    runner.intervalExerciseStep = 1;
+    runner.lessonprogress = preparation;
+    for (int32_t step = 0; !loadIntervalButtonImages(step); ++step) {
+    }
+    defineIntervalRecognitionWidgets();
+    setIntervalKeyFaces(true);
+    lessonTextFont = kFont9By15;
+    interval_recognition::readMelodyNames();
+}
+
+void defineIntervalRecognitionWidgets() {
+    beginWidgetSetUp(unit);
+    auto button = [](Widget& w, int32_t x1, int32_t x2, int32_t y1, int32_t y2, int32_t value, const char* caption,
+                     Widget* previous, WidgetKind kind = WidgetKind::button) {
+        defineWidget(0, w, kind, x1, x2, y1, y2, WidgetState::idle, value, caption, previous);
+    };
+    button(quitButton, 810, 859, 28, 46, 1, "Quit", nullptr);
+    button(quitSingTrainingButton, 830, 1010, 46, 66, 1, "Quit Sing Training", &quitButton);
+    button(resetCountsButton, 970, 1095, 640, 658, 1, "Reset Counts", &quitButton);
+    button(yourAnswerButton, 785, 900, 178, 196, 1, "Your Answer", &quitButton);
+    button(correctAnswerButton, 905, 1040, 178, 196, 1, "Correct Answer", &quitButton);
+    button(harmonicButton, 120, 255, 178, 196, 0, "Harmonic", &quitButton, WidgetKind::toggle);
+    button(ascendingButton, 265, 400, 178, 196, 1, "Ascending", &quitButton, WidgetKind::toggle);
+    button(descendingButton, 410, 545, 178, 196, 1, "Descending", &quitButton, WidgetKind::toggle);
+    button(ascendingMelodyButton, 120, 290, 134, 152, 1, "Ascending Melody", &quitButton);
+    button(descendingMelodyButton, 120, 290, 114, 132, 1, "Descending Melody", &quitButton);
+    button(singTransposeDownButton, 755, 790, 126, 144, 0, " -", &quitButton);
+    button(singTransposeUpButton, 1025, 1060, 126, 144, 0, " +", &quitButton);
+    button(singGoButton, 1065, 1100, 126, 144, 0, "Go", &quitButton);
+    button(pauseButton, 810, 900, 53, 71, 1, "Pause", nullptr);
+    for (int32_t b = 0; b < kKeyCount; ++b) {
+        Widget& w = intervalAnswerButtons[static_cast<std::size_t>(b)];
+        const KeyPlace p = intervalKeyPlace(b);
+        defineWidget(0, w, WidgetKind::imageToggle, p.xLeft, p.xRight, p.yBottom, p.yTop, WidgetState::idle,
+                     choices.intervalNoteSelected[static_cast<std::size_t>(b)] ? 0 : 1, "", &quitButton);
+        w.image0Width = w.image1Width = 128;
+        w.image0Height = w.image1Height = 128;
+    }
+
+    // Hit-test order: Reset Counts, the answer keys, the rehear controls,
+    // Quit, Quit Sing Training; each only in the states that offer it.
+    unit.widgets.clear();
+    unit.widgets.reserve(kKeyCount + 16);
+    unit.widgets.emplace_back(&resetCountsButton, kResetCountsAction, "set all counts to 0", "", resetCountsLive);
+    for (int32_t b = 0; b < kKeyCount; ++b) {
+        const std::string held = keyHelp(b, true);
+        unit.widgets.emplace_back(&intervalAnswerButtons[static_cast<std::size_t>(b)], buttonAction(b),
+                                  held.substr(kReleaseHelpPrefix.size()), "", inAnswerState);
+    }
+    unit.widgets.emplace_back(&yourAnswerButton, kYourAnswerAction, "hear your answer", "", inRehearState);
+    unit.widgets.emplace_back(&correctAnswerButton, kCorrectAnswerAction, "hear the correct answer", "",
+                              inRehearState);
+    unit.widgets.emplace_back(&harmonicButton, kHarmonicAction, "set rehear mode to Harmonic", "", inRehearState);
+    unit.widgets.emplace_back(&ascendingButton, kAscendingAction, "set rehear mode to Ascending", "", inRehearState);
+    unit.widgets.emplace_back(&descendingButton, kDescendingAction, "set rehear mode to Descending", "",
+                              inRehearState);
+    unit.widgets.emplace_back(&ascendingMelodyButton, kAscendingMelodyAction, "hear Ascending Sample Melody", "",
+                              inRehearState);
+    unit.widgets.emplace_back(&descendingMelodyButton, kDescendingMelodyAction, "hear Descending Sample Melody", "",
+                              inRehearState);
+    unit.widgets.emplace_back(&singTransposeDownButton, kSingDownAction, "move Interval down", "", inRehearState);
+    unit.widgets.emplace_back(&singTransposeUpButton, kSingUpAction, "move Interval up", "", inRehearState);
+    unit.widgets.emplace_back(&pauseButton, kPauseAction, "", "", inRehearState);
+    pauseEntry = &unit.widgets.back();
+    unit.widgets.emplace_back(&quitButton, kQuitAction, "return to the lessons choice menu", "", quitLive);
+    unit.widgets.emplace_back(&quitSingTrainingButton, kQuitSingTrainingAction, "return to Interval Rehear Dialog", "",
+                              inSingTraining);
+    for (WidgetEntry& entry : unit.widgets) entry.drawn = neverDrawnByTemplate;
+    setPauseValue(1);
+
+    unit.hooks = {};
+    unit.hooks.runAction = runIntervalRecognitionAction;
+    unit.hooks.acceptsInput = mouseLive;
+    unit.hooks.keyboard = intervalRecognitionKeyboard;
+    unit.hooks.specialKey = [](int) {};
+    unit.hooks.enter = takeChoicesFromOptions;
+    unit.hooks.frameWork = runIntervalRecognitionFrame;
+    unit.hooks.drawContent = drawIntervalRecognition;
+    unit.messageArea = MessageAreaVariant::lesson;
+    unit.pictureIndex = 1;
+    unit.title = "Please wait: Initializing";
+    unit.defaultHint = "Click \"Quit\" to return to the lessons choice menu";
+    unit.keyHint = {"Click \"Quit\" to return", "to the lessons choice menu", ""};
+    drawn = {};
+    actionFrame = false;
+}
+
+}  // namespace vm::interval_identification

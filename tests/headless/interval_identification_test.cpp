@@ -1,0 +1,336 @@
+// The interval identification in the real program, answered by ear: the test
+// records the virtual speaker while an ascending question plays, measures the
+// two notes with the program's own pitch analysis, and clicks the key of the
+// interval between them. On the rehear page it asks for the sample melody of
+// the interval and hears it start at the song's listed first note; then it
+// quits. The users file must then count the one right answer, and the day's
+// timeline entry the one hit. Every flute sample of the data folder is a sine
+// at its note's pitch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio_input/block_analysis.h"
+#include "audio_input/pitch_analysis.h"
+#include "exercises/recognition/interval_identification.h"
+#include "harness/harness.h"
+#include "media/media_tables.h"
+#include "media/texture_archive.h"
+#include "platform/paths.h"
+#include "support/data_folder.h"
+#include "support/sound_files.h"
+#include "userdata/score_file.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
+
+using namespace std::chrono_literals;
+namespace ii = vm::interval_identification;
+
+namespace {
+
+constexpr int kWindowHeight = 765;
+int top(int yUp) { return kWindowHeight - yUp; }
+
+double noteFrequency(int32_t note) { return 55.0 * std::pow(2.0, note / 12.0); }
+
+std::vector<int16_t> sine(double frequency, double seconds) {
+    const auto frames = static_cast<std::size_t>(seconds * 44100);
+    std::vector<int16_t> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        samples[i] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / 44100));
+    return samples;
+}
+
+void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A 16-bit mono WAV file of the samples.
+void writeWav(const std::string& path, const std::vector<int16_t>& samples) {
+    auto u32 = [](std::string& s, uint32_t v) {
+        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [](std::string& s, uint16_t v) {
+        s.push_back(static_cast<char>(v & 0xff));
+        s.push_back(static_cast<char>(v >> 8));
+    };
+    std::string w = "RIFF";
+    u32(w, static_cast<uint32_t>(36 + samples.size() * 2));
+    w += "WAVEfmt ";
+    u32(w, 16);
+    u16(w, 1);
+    u16(w, 1);
+    u32(w, 44100);
+    u32(w, 88200);
+    u16(w, 2);
+    u16(w, 16);
+    w += "data";
+    u32(w, static_cast<uint32_t>(samples.size() * 2));
+    for (int16_t s : samples) u16(w, static_cast<uint16_t>(s));
+    writeText(path, w);
+}
+
+// A key face: a light key, the lit face yellow.
+vm::ArchivePicture keyFace(bool lit) {
+    vm::ArchivePicture p{128, 128, std::vector<uint8_t>(128 * 128 * 4, 0)};
+    for (int y = 48; y < 128; ++y) {
+        for (int x = 0; x < 36; ++x) {
+            uint8_t* px = &p.rgba[static_cast<std::size_t>((y * 128 + x) * 4)];
+            const bool edge = x < 2 || x > 33 || y < 50 || y > 125;
+            const uint8_t v = edge ? 60 : 240;
+            px[0] = lit ? 250 : v;
+            px[1] = lit ? 220 : v;
+            px[2] = lit ? 40 : v;
+            px[3] = 255;
+        }
+    }
+    return p;
+}
+
+// The pitches of a recording as the program measures them: one note number
+// (A1 = 0) per 4096-sample window with a pitch, hop 2048; -1 where none.
+std::vector<int32_t> measuredNotes(std::vector<int16_t> s) {
+    // The speaker plays softer than a singer sings into the microphone: the
+    // recording is brought to a singer's level first.
+    int32_t peak = 1;
+    for (int16_t v : s) peak = std::max<int32_t>(peak, std::abs(v));
+    for (int16_t& v : s) v = static_cast<int16_t>(v * 16000 / peak);
+    std::vector<int32_t> notes;
+    double period = 0;
+    for (std::size_t start = 0; start + 4096 <= s.size(); start += 2048) {
+        std::copy(s.begin() + static_cast<long>(start), s.begin() + static_cast<long>(start + 4096),
+                  vm::recordingBuffer.begin());
+        const vm::PitchReading reading = vm::analyseWindow(0, period);
+        notes.push_back(reading.hasPitch() ? static_cast<int32_t>(std::lround(12 * std::log2(reading.frequency / 55.0)))
+                                           : -1);
+    }
+    return notes;
+}
+
+// The notes held for at least four windows in a row, in the order heard.
+std::vector<int32_t> heldNotes(const std::vector<int32_t>& notes) {
+    std::vector<int32_t> held;
+    std::size_t i = 0;
+    while (i < notes.size()) {
+        std::size_t j = i;
+        while (j < notes.size() && notes[j] == notes[i]) ++j;
+        if (notes[i] >= 0 && j - i >= 4 && (held.empty() || held.back() != notes[i])) held.push_back(notes[i]);
+        i = j;
+    }
+    return held;
+}
+
+std::string heard(const std::vector<int32_t>& notes) {
+    std::string s;
+    for (int32_t n : notes) s += std::to_string(n) + " ";
+    return s;
+}
+
+// Pixels near one colour in a box given with y up.
+int countNear(const harness::Image& image, int x, int yUp, int width, int height, harness::Rgb c) {
+    int n = 0;
+    for (int y = image.height - (yUp + height); y < image.height - yUp; ++y)
+        for (int xx = x; xx < x + width; ++xx) {
+            const harness::Rgb p = image.pixel(xx, y);
+            if (std::abs(p.r - c.r) <= 12 && std::abs(p.g - c.g) <= 12 && std::abs(p.b - c.b) <= 12) ++n;
+        }
+    return n;
+}
+
+class IntervalIdentificationByEar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_HEADLESS();
+        const std::string folder = home_.dataFolder();
+        home_.makeFolder("ResourceFiles");
+        ASSERT_TRUE(testing_support::writeTestDataFolder(folder));
+        for (int32_t note = 3; note <= 51; ++note) {
+            const std::string name = vm::soundFileName(vm::kFirstFluteSound + note - 3);
+            if (name.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + name, noteFrequency(note), 3.0, 0.4));
+            else writeBytes(folder + name, testing_support::encodeOgg(sine(noteFrequency(note), 3.0), 1, 44100));
+        }
+        writeBytes(folder + "Sounds/TuvkoDingDong.ogg",
+                   testing_support::encodeOgg(sine(kDingDongHz, 1.5), 1, 44100));
+        std::vector<vm::ArchivePicture> pictures;
+        for (int i = 0; i < 49; ++i) pictures.push_back(keyFace(false));
+        for (int i = 0; i < 49; ++i) pictures.push_back(keyFace(true));
+        for (int i = 0; i < 3; ++i) pictures.push_back(keyFace(false));
+        for (int i = 0; i < 3; ++i) pictures.push_back(keyFace(true));
+        ASSERT_TRUE(vm::writeTextureArchive(folder + "images.prod/Images39", pictures));
+
+        // Every interval's songs start at C4; each sample melody is its
+        // interval from C4, half a second a note, with its notes as ABC text.
+        static constexpr const char* kAbcPitch[] = {"C", "^C", "D", "^D", "E", "F", "^F",
+                                                    "G", "^G", "A", "^A", "B", "c"};
+        std::string names;
+        for (int32_t n = 0; n <= 12; ++n) {
+            for (bool up : {true, false}) {
+                std::string line(30, ' ');
+                line.replace(10, 2, "00");
+                line.replace(17, 3, "000");
+                line.replace(24, 3, "C4 ");
+                names += line + (up ? "Up song " : "Down song ") + std::to_string(n) + "\r\n";
+                const std::string base = folder + ii::melodyBaseName(n, up);
+                std::vector<int16_t> melody = sine(noteFrequency(kSongStart), 0.6);
+                const std::vector<int16_t> second = sine(noteFrequency(kSongStart + (up ? n : -n)), 0.6);
+                melody.insert(melody.end(), second.begin(), second.end());
+                writeWav(base + ".wav", melody);
+                writeText(base + "ABC-Notes.txt", std::string("X:1\nT:Song\nM:4/4\nL:1/4\nQ:100\nK:C\nC ") +
+                                                      (up ? kAbcPitch[n] : "C") + " z2|\n");
+            }
+        }
+        writeText(folder + "IntervalMelodies/MelodyNames.txt", names);
+
+        vm::dataFolder = folder;
+        vm::createUsersFile("Admin", "secret");
+        vm::createScoreFile();
+        vm::readUsersFile();
+        user_ = vm::addUser("Ear");
+        ASSERT_GT(user_, 0);
+        vm::NoteSelectionRecord selection;
+        ASSERT_GE(vm::readNoteSelectionRecord(user_, kCategory, selection), 0);
+        selection.excluded.fill(1);  // the intervals from a minor third to the octave
+        for (int32_t b = 3; b <= 12; ++b) selection.excluded[static_cast<std::size_t>(b)] = 0;
+        selection.counts.fill(0);
+        ASSERT_TRUE(vm::writeNoteSelectionRecord(user_, kCategory, selection));
+    }
+
+    std::vector<int16_t> record(const std::string& name, std::chrono::milliseconds length) {
+        const std::string wav = harness::artifactFolder() + "/intervalid-" + name + ".wav";
+        {
+            harness::SpeakerRecording recording(wav);
+            std::this_thread::sleep_for(length);
+        }
+        int rate = 0;
+        auto samples = harness::readWavSamples(wav, &rate);
+        if (!samples || rate != 44100) return {};
+        return *samples;
+    }
+
+    // Waits until a probe of the window holds; false on time-out.
+    template <class Probe>
+    bool waitFor(const harness::Program& program, Probe probe, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (probe(program)) return true;
+            std::this_thread::sleep_for(30ms);
+        }
+        return false;
+    }
+    // The elapsed-time bar of a question (x 215..470, y 259..279).
+    static bool questionShown(const harness::Program& program) {
+        const auto p = program.pixel(300, top(269));
+        return p && p->r > 100 && p->g < 60;
+    }
+    // The "Your Answer" button of the rehear page, where the other pages
+    // leave the background.
+    static bool rehearShown(const harness::Program& program) {
+        const auto p = program.pixel(795, top(183));
+        return p && (std::abs(p->r - 229) > 30 || std::abs(p->g - 229) > 30 || std::abs(p->b - 229) > 30);
+    }
+
+    void screenshot(const harness::Program& program, const std::string& name) {
+        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/intervalid-" + name + ".png"));
+    }
+
+    static constexpr double kDingDongHz = 1318.5;
+    static constexpr int32_t kSongStart = 27;  // C4
+    static constexpr int32_t kLesson = 79;     // ascending intervals
+    static constexpr int32_t kCategory = kLesson - 3;
+    harness::TempDataHome home_;
+    int32_t user_ = 0;
+};
+
+TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUsersFileCountsIt) {
+    harness::Program program(home_.path(), {},
+                             {VELMAROC_INTERVAL_IDENTIFICATION_PATH, std::to_string(kLesson), std::to_string(user_)});
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+
+    // The question: the lower note for two beats, then the upper one. The
+    // answer must be in within the five seconds of the time limit.
+    ASSERT_TRUE(waitFor(program, questionShown, 20s)) << program.log();
+    const std::vector<int16_t> question = record("question", 3400ms);
+    const std::vector<int32_t> notes = heldNotes(measuredNotes(question));
+    ASSERT_EQ(notes.size(), 2u) << "heard " << heard(notes);
+    const int32_t halfSteps = notes[1] - notes[0];
+    ASSERT_GE(halfSteps, 3) << heard(notes);
+    ASSERT_LE(halfSteps, 12) << heard(notes);
+    const ii::KeyPlace key = ii::intervalKeyPlace(halfSteps);
+    program.click((key.xLeft + key.xRight) / 2, top((key.yBottom + key.yTop) / 2));
+    screenshot(program, "question");
+
+    // The ding-dong greets the answer; from feedback frame 415 on the correct
+    // interval stands beside it, framed green on the keyboard.
+    const std::vector<int16_t> answer = record("answer", 1200ms);
+    int32_t loudest = 0;
+    for (int16_t v : answer) loudest = std::max<int32_t>(loudest, std::abs(v));
+    EXPECT_GT(loudest, 2000) << "the answer sound";
+    const bool framed = waitFor(
+        program,
+        [&key](const harness::Program& p) {
+            const auto image = p.screenshot();
+            return image && countNear(*image, key.xLeft - 2, key.yBottom - 2, 3, 84, {0, 255, 0}) > 40;
+        },
+        10s);
+    screenshot(program, "feedback");
+    EXPECT_TRUE(framed) << "the answered key framed green as the correct one";
+
+    // The rehear page: the sample melody of the interval starts at its song's
+    // first note and goes up by the interval.
+    const bool rehear = waitFor(program, rehearShown, 12s);
+    screenshot(program, "rehear");
+    ASSERT_TRUE(rehear) << program.log();
+    program.click(200, top(143));
+    const std::vector<int32_t> melody = heldNotes(measuredNotes(record("melody", 1600ms)));
+    ASSERT_GE(melody.size(), 1u);
+    EXPECT_EQ(melody.front(), kSongStart) << heard(melody);
+    if (melody.size() >= 2) {
+        EXPECT_EQ(melody[1] - melody[0], halfSteps) << heard(melody);
+    }
+    screenshot(program, "melody");
+
+    // Quit: the day is recorded, and (through the score overview) the lesson menu shows.
+    program.click(834, top(37));
+    ASSERT_TRUE(waitFor(
+        program,
+        [](const harness::Program& p) {
+            const auto image = p.screenshot();
+            return image && harness::countDarkPixels(*image, 20, 700, 200, 12) > 30 && !rehearShown(p);
+        },
+        10s));
+    screenshot(program, "after-quit");
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    program.waitForExit(10s);
+
+    vm::readUsersFile();
+    vm::NoteSelectionRecord stored;
+    vm::readNoteSelectionRecord(user_, kCategory, stored);
+    for (int32_t h = 0; h <= 48; ++h)
+        EXPECT_EQ(stored.counts[static_cast<std::size_t>(h)], h == halfSteps ? 1 : 0) << h << " half steps";
+    const vm::UserRecord* user = vm::userRecordOf(user_);
+    ASSERT_NE(user, nullptr);
+    int days = 0;
+    for (const vm::TimelineDay& day : user->timeline) {
+        if (day.intervalHits[0] == 0 && day.intervalMisses[0] == 0) continue;
+        ++days;
+        EXPECT_EQ(day.intervalHits[0], 1);
+        EXPECT_EQ(day.intervalMisses[0], 0);
+    }
+    EXPECT_EQ(days, 1) << "the day's timeline entry";
+}
+
+}  // namespace
