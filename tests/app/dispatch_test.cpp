@@ -8,6 +8,8 @@
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/recognition/pitch_identification.h"
+#include "exercises/singing/replay_options.h"
+#include "screens/score_overview.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -92,7 +94,9 @@ const HandlerSet kHandlerSets[] = {
     {"note options", &vm::note_recognition_options::screen.unit, nullptr},
     {"interval options", &vm::interval_recognition_options::screen.unit, nullptr},
     {"pitch identification", &vm::pitch_identification::unit, nullptr},
-    {"score overview", nullptr, vm::scoreOverviewDisplay},
+    {"score overview", &vm::score_overview::unit, nullptr},
+    {"replay options", &vm::replay_options::screen.unit, nullptr},
+    {"replay", nullptr, vm::replayDisplay},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
 
