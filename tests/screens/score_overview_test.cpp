@@ -100,8 +100,8 @@ protected:
     static constexpr int32_t kLesson = 69;  // reference score 35: grades from 4, 12, 23, 32 points
     void SetUp() override {
         UserDataTest::SetUp();
-        vm::resetSharedState();
         vm::resetWidgetToolkit();
+        vm::clearAlertLines();
         setUpScoreOverview();
         vm::currentUserIndex = 0;
         vm::currentUserNumber = vm::users[0].number;

@@ -32,7 +32,7 @@ int32_t noteOf(int32_t rawStep) { return vm::stepToNoteNumber(rawStep); }
 
 TEST(PitchStatistics, ABlockBelongsToANoteHalfABlockAfterItWasReached) {
     Take take;
-    const int32_t step = 30;
+    const int32_t step = vm::noteNumberToStep(27);
     const int32_t n = noteOf(step);
     ASSERT_GE(n, 3);
     ASSERT_LE(n, 63);
@@ -57,7 +57,7 @@ TEST(PitchStatistics, ABlockBelongsToANoteHalfABlockAfterItWasReached) {
 }
 
 TEST(PitchStatistics, VoicedOnlyStrictlyInsideThreeBelowToFourAbove) {
-    const int32_t step = 30;
+    const int32_t step = vm::noteNumberToStep(27);
     const int32_t n = noteOf(step);
     const auto freq = [](int32_t k) { return vm::noteFrequencies[static_cast<std::size_t>(k)]; };
     struct Case {
@@ -80,14 +80,16 @@ TEST(PitchStatistics, VoicedOnlyStrictlyInsideThreeBelowToFourAbove) {
 
 TEST(PitchStatistics, UnreachedNotesAreSteppedThroughOnePerBlock) {
     Take take;
-    take.notes = {note(0, 30), note(-1, 32), note(-1, 34), note(-1, 35)};
+    const int32_t steps[] = {vm::noteNumberToStep(27), vm::noteNumberToStep(29), vm::noteNumberToStep(31),
+                             vm::noteNumberToStep(32)};
+    take.notes = {note(0, steps[0]), note(-1, steps[1]), note(-1, steps[2]), note(-1, steps[3])};
     for (int b = 0; b < 4; ++b) take.blocks->blockTimeMs[static_cast<std::size_t>(b)] = 50 + b;
     vm::collectPitchStatistics(take.user, *take.blocks, 4, take.notes, 4);
-    for (int32_t step : {30, 32, 34, 35})
+    for (int32_t step : steps)
         EXPECT_EQ(take.user.notes[static_cast<std::size_t>(noteOf(step) - 3)].presentations, 1) << step;
     // Rests are never presented.
     Take rests;
-    rests.notes = {note(0, 30, 'r')};
+    rests.notes = {note(0, steps[0], 'r')};
     rests.blocks->blockTimeMs[0] = 50;
     vm::collectPitchStatistics(rests.user, *rests.blocks, 1, rests.notes, 1);
     for (const vm::NoteStatistics& s : rests.user.notes) EXPECT_EQ(s.presentations + s.samples, 0);
