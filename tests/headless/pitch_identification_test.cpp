@@ -254,8 +254,8 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
         overview = shot && harness::countDarkPixels(*shot, 30, 328, 400, 36) > 200;
         if (!overview) std::this_thread::sleep_for(50ms);
     }
-    ASSERT_TRUE(overview) << "no score overview\n" << program.log();
     screenshot(program, "score-overview");
+    ASSERT_TRUE(overview) << "no score overview\n" << program.log();
     program.pressKey("Return");
     const auto menuEnd = std::chrono::steady_clock::now() + 10s;
     std::optional<harness::Image> menu;
