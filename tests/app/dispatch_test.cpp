@@ -65,7 +65,8 @@ constexpr DispatchRow kDispatchTable[] = {
     {142, 142, "statistics overview"},
     {143, 143, "timeline statistics"},
     {144, 144, "score overview"},
-    {145, 146, "none"},
+    {145, 145, "replay options"},
+    {146, 146, "replay"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
