@@ -12,6 +12,7 @@
 #include "media/texture_archive.h"
 #include "screens/information_screens.h"
 #include "screens/lesson_overview.h"
+#include "screens/score_overview.h"
 #include "screens/user_screen.h"
 #include "song/render/corner_animation.h"
 #include "statistics/statistics_overview.h"
@@ -200,6 +201,7 @@ void finishLoading() {
     user_screen::createUserScreenWidgets();
     about_box::createAboutBoxWidgets();
     lesson_overview::createLessonOverviewWidgets();
+    score_overview::setUpScoreOverview();
     song_information::createSongInformationWidgets();
     song_sample::createSongSampleWidgets();
     statistics_pages::createStatisticsPagesWidgets();

@@ -11,6 +11,7 @@
 #include "exercises/recognition/interval_identification.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "exercises/singing/singing_lesson.h"
+#include "exercises/singing/replay_options.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -18,6 +19,7 @@
 #include "screens/lesson_menu.h"
 #include "screens/lesson_overview.h"
 #include "screens/loading_screen.h"
+#include "screens/score_overview.h"
 #include "screens/user_screen.h"
 #include "statistics/statistics_overview.h"
 #include "statistics/statistics_pages.h"
@@ -59,7 +61,9 @@ constexpr ScreenRow kScreens[] = {
     {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},
     {statisticsOverviewScreen, statisticsOverviewScreen, "statistics overview", &statistics_overview::unit},
     {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit},
-    {scoreOverviewScreen, scoreOverviewScreen, "score overview", nullptr, scoreOverviewDisplay},
+    {scoreOverviewScreen, scoreOverviewScreen, "score overview", &score_overview::unit},
+    {replayOptionsScreen, replayOptionsScreen, "replay options", &replay_options::screen.unit},
+    {replayScreen, replayScreen, "replay", nullptr, replayDisplay},
     {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
 };
 
@@ -88,10 +92,10 @@ const ScreenRow* findScreenRow(int32_t screen) {
     return row < 0 ? nullptr : &kScreens[static_cast<std::size_t>(row)];
 }
 
-void scoreOverviewDisplay() {
-    // The overview's own screen is not part of the program yet: an exercise
-    // that ends here goes back to the lesson menu.
-    currentScreen = lessonMenuScreen;
+void replayDisplay() {
+    // The replay itself is not part of the program yet: a replay that is
+    // started goes straight back to its options.
+    currentScreen = replayOptionsScreen;
 }
 
 void quitProgramDisplay() {

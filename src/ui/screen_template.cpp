@@ -179,9 +179,11 @@ void prepareEntry(ScreenUnit& unit) {
     alertKind = 0;
     helpLine.clear();
     inputPrompt.clear();
-    alertLines[0].clear();
-    alertLines[1] = unit.entryHint[0];
-    alertLines[2] = unit.entryHint[1];
+    if (!(unit.keepsAlertOnEntry && alertIsUp())) {
+        alertLines[0].clear();
+        alertLines[1] = unit.entryHint[0];
+        alertLines[2] = unit.entryHint[1];
+    }
     if (unit.hooks.enter) unit.hooks.enter();
 }
 
@@ -430,8 +432,11 @@ void openFieldForEditing(ScreenUnit& unit, Widget& field, std::string_view promp
 // ---- Display ----
 
 void enterScreen(ScreenUnit& unit) {
+    const int32_t screen = currentScreen;
     prepareEntry(unit);
-    unit.screenPhase = unit.runningPhase;
+    // A screen that left while entering (it was not to be shown) enters again
+    // when it comes back.
+    if (currentScreen == screen) unit.screenPhase = unit.runningPhase;
 }
 
 void beginScreenFrame() {
@@ -459,7 +464,9 @@ void drawScreenFrame(const ScreenUnit& unit) {
 
 void displayTemplateScreen(ScreenUnit& unit) {
     if (unit.screenPhase == 0) {
+        const int32_t screen = currentScreen;
         prepareEntry(unit);
+        if (currentScreen != screen) return;  // left while entering: enters again when it comes back
         if (unit.drawsEnteringFrame) {
             drawScreenFrame(unit);
             swapFrame();

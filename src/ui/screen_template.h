@@ -175,6 +175,9 @@ struct ScreenUnit {
     // A key that finds an edit finished but not yet applied (keys typed faster
     // than the frames) has it applied first, so the key goes where the edit leads.
     bool keysWaitForFinishedEdit = false;
+    // An alert that is up when the screen is entered stays up (a message the
+    // screen before raised on leaving); otherwise entering clears it.
+    bool keepsAlertOnEntry = false;
 };
 
 // ---- Set-up ----

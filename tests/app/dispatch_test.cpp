@@ -11,6 +11,8 @@
 #include "exercises/recognition/interval_identification.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "exercises/singing/singing_lesson.h"
+#include "exercises/singing/replay_options.h"
+#include "screens/score_overview.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -67,7 +69,8 @@ constexpr DispatchRow kDispatchTable[] = {
     {142, 142, "statistics overview"},
     {143, 143, "timeline statistics"},
     {144, 144, "score overview"},
-    {145, 146, "none"},
+    {145, 145, "replay options"},
+    {146, 146, "replay"},
     {147, 147, "quit"},
     {148, 400, "none"},
 };
@@ -99,7 +102,9 @@ const HandlerSet kHandlerSets[] = {
     {"pitch identification", &vm::pitch_identification::unit, nullptr},
     {"singing lesson", &vm::singing_lesson::unit, nullptr},
     {"interval identification", &vm::interval_identification::unit, nullptr},
-    {"score overview", nullptr, vm::scoreOverviewDisplay},
+    {"score overview", &vm::score_overview::unit, nullptr},
+    {"replay options", &vm::replay_options::screen.unit, nullptr},
+    {"replay", nullptr, vm::replayDisplay},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
 

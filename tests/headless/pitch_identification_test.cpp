@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -241,13 +242,28 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
     std::this_thread::sleep_for(2000ms);
     screenshot(program, "feedback-timeout");
 
-    // Quit during the fifth question: the statistics, then (through the score
-    // overview) the lesson menu.
+    // Quit during the fifth question: the statistics, then the score overview
+    // (its comparison lines at y 350 and 330), and Return (the focus is on
+    // ChangeLesson) leads to the lesson menu.
     ASSERT_TRUE(waitFor(program, true, 20s));
     program.click(834, top(37));
-    ASSERT_TRUE(waitFor(program, false, 5s));
-    std::this_thread::sleep_for(1000ms);
-    const auto menu = program.screenshot();
+    const auto overviewEnd = std::chrono::steady_clock::now() + 10s;
+    bool overview = false;
+    while (!overview && std::chrono::steady_clock::now() < overviewEnd) {
+        const auto shot = program.screenshot();
+        overview = shot && harness::countDarkPixels(*shot, 30, 328, 400, 36) > 200;
+        if (!overview) std::this_thread::sleep_for(50ms);
+    }
+    screenshot(program, "score-overview");
+    ASSERT_TRUE(overview) << "no score overview\n" << program.log();
+    program.pressKey("Return");
+    const auto menuEnd = std::chrono::steady_clock::now() + 10s;
+    std::optional<harness::Image> menu;
+    while (std::chrono::steady_clock::now() < menuEnd) {
+        menu = program.screenshot();
+        if (menu && harness::countDarkPixels(*menu, 20, 700, 200, 12) > 30) break;
+        std::this_thread::sleep_for(50ms);
+    }
     ASSERT_TRUE(menu.has_value());
     EXPECT_GT(harness::countDarkPixels(*menu, 20, 700, 200, 12), 30) << "the lesson menu's header";
     screenshot(program, "after-quit");

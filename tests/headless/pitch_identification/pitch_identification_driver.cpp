@@ -3,8 +3,9 @@
 // menu and the note-recognition options screen enter it (that options screen
 // is not part of the program yet): the exercise's set-up, then the user's
 // stored note selection of the lesson as the options screen loads it, then
-// the exercise's screen. When the series ends the score overview hands over
-// to the lesson menu, whose set-up the loading screen would have made.
+// the exercise's screen. When the series ends it shows the score overview,
+// whose ChangeLesson leads to the lesson menu; the set-ups of both are made
+// here as the loading screen would make them.
 //
 //   velmaroc_pitch_identification LESSON USER REHEAR
 //       lesson 69..76, user number USER signed in, rehear buttons on (1) or off (0)
@@ -18,6 +19,8 @@
 
 #include "app/dispatch.h"
 #include "app/frame_timer.h"
+#include "music/exercise_parts.h"
+#include "screens/score_overview.h"
 #include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "exercises/recognition/pitch_identification.h"
@@ -93,6 +96,7 @@ int main(int argc, char** argv) {
     createWindow(glutArgc, argv);
     signIn(std::atoi(argv[2]));
     vm::lesson_menu::openLessonMenuForUser();
+    vm::score_overview::setUpScoreOverview();
     vm::currentLesson = std::atoi(argv[1]);
     namespace pi = vm::pitch_identification;
     pi::setUpNoteRecognition();
@@ -101,6 +105,8 @@ int main(int argc, char** argv) {
     vm::readNoteSelectionRecord(vm::currentUserNumber, vm::currentLesson - 2, pi::choices.selection);
     pi::selectFromRecord(pi::choices, vm::trainingsMode);
     pi::choices.rehearButtons = static_cast<uint8_t>(std::atoi(argv[3]));
+    // The lesson loader reads this type from the lesson's exercise parts.
+    vm::exerciseType = vm::singleNoteRecognitionExercise;
     vm::currentScreen = vm::currentLesson + 19;
 
     vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
