@@ -1,16 +1,23 @@
 // The pitch identification in the real program, answered by ear: the test
-// records the virtual speaker while a question is on the screen, measures the
-// pitch of the note it hears, and clicks that note's key; once it clicks a
-// wrong key on purpose, once it lets the time run out, then it quits. What the
-// users file holds afterwards (the counts of the notes, the day's hits and
-// misses) must follow from what it heard. Every flute sample of the data
-// folder is a sine at its note's pitch, so what is heard names the note.
+// goes through the options screen's Go with a few notes switched on, records
+// the virtual speaker while a question is on the screen, measures the pitch of
+// the note it hears (always one of those notes), and clicks that note's key;
+// once it clicks a wrong key on purpose, once it lets the time run out, then
+// it quits. What the users file holds afterwards (the counts of the notes, the
+// day's hits and misses) must follow from what it heard. With the rehear
+// buttons on, the pause after an answer replays either note and holds until
+// Continue. Every flute sample of the data folder is a sine at its note's
+// pitch, so what is heard names the note.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +78,19 @@ vm::ArchivePicture keyFace(int32_t note, bool lit) {
     return p;
 }
 
+// The rehear pause: its three buttons below the keyboard, drawn in the
+// toolkit's button colours rather than the screen's grey.
+bool rehearShown(const harness::Program& program) {
+    const auto shot = program.screenshot();
+    if (!shot) return false;
+    int buttons = 0;
+    for (int x : {682, 812, 855}) {
+        const harness::Rgb p = shot->pixel(x, top(x == 855 ? 62 : 146));
+        if (std::abs(p.r - 229) + std::abs(p.g - 229) + std::abs(p.b - 229) > 30) ++buttons;
+    }
+    return buttons == 3;
+}
+
 bool questionShown(const harness::Program& program) {
     // The elapsed-time bar of the question (x 215..470, y 259..279).
     const auto p = program.pixel(300, top(269));
@@ -108,7 +128,8 @@ protected:
         ASSERT_GT(user_, 0);
         vm::NoteSelectionRecord selection;
         ASSERT_GE(vm::readNoteSelectionRecord(user_, kCategory, selection), 0);
-        selection.excluded.fill(0);  // every key may be asked
+        selection.excluded.fill(1);  // only the notes switched on may be asked
+        for (int32_t note : kSwitchedOn) selection.excluded[static_cast<std::size_t>(note - 3)] = 0;
         selection.counts.fill(0);
         ASSERT_TRUE(vm::writeNoteSelectionRecord(user_, kCategory, selection));
     }
@@ -163,6 +184,26 @@ protected:
         return best;
     }
 
+    // The options screen: its green Go button; rehear switched off first when asked.
+    void goFromOptions(const harness::Program& program, bool rehear) {
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        bool shown = false;
+        while (!shown && std::chrono::steady_clock::now() < end) {
+            const auto shot = program.screenshot();
+            if (shot) {
+                const harness::Rgb go = shot->pixel(780, top(149));
+                shown = go.g > go.r + 20 && go.g > go.b + 20;
+            }
+            if (!shown) std::this_thread::sleep_for(50ms);
+        }
+        ASSERT_TRUE(shown) << "no options screen; " << program.log();
+        if (!rehear) {
+            program.click(582, top(711));
+            std::this_thread::sleep_for(200ms);
+        }
+        program.click(761, top(149));
+    }
+
     bool waitFor(const harness::Program& program, bool question, std::chrono::milliseconds limit) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
@@ -185,14 +226,18 @@ protected:
     static constexpr double kSineDownHz = 196.0;
     static constexpr int32_t kLesson = 69;
     static constexpr int32_t kCategory = kLesson - 2;
+    // C3, G3, E4, A4 and D5: far enough apart to be told by ear at once.
+    static constexpr std::array<int32_t, 5> kSwitchedOn{15, 22, 31, 36, 41};
+    static bool switchedOn(int32_t note) { return std::find(kSwitchedOn.begin(), kSwitchedOn.end(), note) != kSwitchedOn.end(); }
     harness::TempDataHome home_;
     int32_t user_ = 0;
 };
 
 TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
     harness::Program program(home_.path(), {},
-                             {VELMAROC_PITCH_IDENTIFICATION_PATH, std::to_string(kLesson), std::to_string(user_), "0"});
+                             {VELMAROC_PITCH_IDENTIFICATION_PATH, std::to_string(kLesson), std::to_string(user_)});
     ASSERT_NE(program.findWindow(), 0u) << program.log();
+    goFromOptions(program, false);
 
     std::map<int32_t, int32_t> expected;  // note -> count
     int hits = 0;
@@ -206,7 +251,7 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
         if (q == 1) screenshot(program, "question");
         const int32_t heard = hearQuestion("question" + std::to_string(q));
         ASSERT_GE(heard, 3) << "no note heard";
-        ASSERT_LE(heard, 51);
+        ASSERT_TRUE(switchedOn(heard)) << pi::noteName(heard) << " was asked but is switched off";
         if (q < 3) {
             clickKey(program, heard);
             right(heard);
@@ -233,7 +278,7 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
     ASSERT_TRUE(waitFor(program, true, 20s));
     const auto asked = std::chrono::steady_clock::now();
     const int32_t unanswered = hearQuestion("question4");
-    ASSERT_GE(unanswered, 3);
+    ASSERT_TRUE(switchedOn(unanswered)) << pi::noteName(unanswered);
     ASSERT_TRUE(waitFor(program, false, 8s));
     EXPECT_GT(std::chrono::steady_clock::now() - asked, 4500ms);
     EXPECT_GT(bestShare(record("timeout", 1500ms), kSineDownHz), 0.5);  // "SinusDown"
@@ -290,6 +335,41 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
         EXPECT_EQ(day.noteMisses[0], misses);
     }
     EXPECT_TRUE(found) << "no timeline entry";
+}
+
+TEST_F(PitchIdentificationByEar, RehearButtonsReplayEitherNoteAndHoldThePauseUntilContinue) {
+    harness::Program program(home_.path(), {},
+                             {VELMAROC_PITCH_IDENTIFICATION_PATH, std::to_string(kLesson), std::to_string(user_)});
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    goFromOptions(program, true);
+
+    ASSERT_TRUE(waitFor(program, true, 20s)) << program.log();
+    const int32_t heard = hearQuestion("rehear-question");
+    ASSERT_TRUE(switchedOn(heard)) << pi::noteName(heard);
+    const int32_t answered = heard + 5;  // wrong on purpose, a fourth higher
+    clickKey(program, answered);
+
+    // The feedback, then the pause with its buttons.
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!rehearShown(program) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(rehearShown(program)) << program.log();
+    const auto pauseBegan = std::chrono::steady_clock::now();
+
+    program.click(812, top(146));  // Correct Answer
+    EXPECT_GT(bestShare(record("rehear-correct", 1500ms), noteFrequency(heard)), 0.5);
+    screenshot(program, "rehear-held");
+    program.click(682, top(146));  // Your Answer
+    EXPECT_GT(bestShare(record("rehear-yours", 1500ms), noteFrequency(answered)), 0.5);
+
+    // Left alone the pause would end after 100 frames (4.6 s); a rehear holds it.
+    std::this_thread::sleep_until(pauseBegan + 6s);
+    EXPECT_TRUE(rehearShown(program)) << "the pause did not hold";
+    EXPECT_FALSE(questionShown(program));
+    program.click(855, top(62));  // Continue: the next question at once
+    EXPECT_TRUE(waitFor(program, true, 3s));
+    screenshot(program, "rehear-next-question");
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    program.waitForExit(10s);
 }
 
 }  // namespace

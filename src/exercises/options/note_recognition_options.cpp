@@ -7,6 +7,7 @@
 #include "exercises/options/option_keyboard.h"
 #include "exercises/options/option_preview.h"
 #include "exercises/options/recognition_options.h"
+#include "exercises/recognition/pitch_identification.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
 #include "song/render/corner_animation.h"
@@ -45,9 +46,15 @@ void loadFaces() {
 void go() {
     resetRegularTiming();
     // Stored before the check: a refused Go keeps the user's choice.
-    if (const int32_t category = noteSelectionCategory(currentLesson); category != 0)
-        writeNoteSelectionRecord(currentUserNumber, category, selection.noteRecognitionSelection);
-    if (checkChosenKeys(selection.noteRecognitionSelection)) startExercise(screen);
+    const int32_t category = noteSelectionCategory(currentLesson);
+    if (category != 0) writeNoteSelectionRecord(currentUserNumber, category, selection.noteRecognitionSelection);
+    if (checkChosenKeys(selection.noteRecognitionSelection)) {
+        // The pitch identification asks only the keys switched on here.
+        if (category != 0)
+            pitch_identification::takeChoices(selection.noteRecognitionSelection, noteKeys.noteSelected,
+                                              recognitionChoices.rehearButtons);
+        startExercise(screen);
+    }
     inputPrompt.clear();
     screen.unit.pendingAction = 0;
 }

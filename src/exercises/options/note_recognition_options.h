@@ -26,8 +26,8 @@ struct Widgets {
 };
 extern Widgets widgets;
 
-// The user's note selection of the lesson, both halves; the pitch
-// identification exercise works on the same copy.
+// The user's note selection of the lesson, both halves; Go hands a copy to
+// the pitch identification exercise, which stores its counts itself.
 struct Selection {
     NoteSelectionRecord noteRecognitionSelection{};
 };

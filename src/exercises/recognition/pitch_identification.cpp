@@ -30,6 +30,7 @@
 #include "song/engine/voice_sequencer.h"
 #include "song/render/corner_animation.h"
 #include "song/render/markers.h"
+#include "song/render/staff_sprites.h"
 #include "song/render/staff_voices.h"
 #include "song/render/voice_shake.h"
 #include "ui/message_area.h"
@@ -480,13 +481,18 @@ void drawAnswerTexts() {
 }
 
 // The exercise voices on one note at x, highlighted or not, drawn.
-void drawNoteVoices(int32_t note, int32_t x, bool highlighted) {
-    setUpNoteVoices(note);
-    if (highlighted) highlightAllVoices();
-    else clearVoiceHighlights();
-    for (int32_t v = 1; v <= kVoiceCount; ++v) exerciseVoices[static_cast<std::size_t>(v)].x = x;
-    drawVoiceNotes(false, 0, 0, 0, 0);
-    for (int32_t v = 1; v <= kVoiceCount; ++v) exerciseVoices[static_cast<std::size_t>(v)].x = 332;
+void drawNoteVoices(int32_t note, int32_t x, bool highlighted) { drawVoiceNoteMarks(noteVoiceMarks(note, x, highlighted)); }
+
+void drawStaff() {
+    glDisable(GL_TEXTURE_2D);
+    drawGrandStaffSegment(kStaffLeft, kStaffRight, 0);
+    drawClefSprites();
+    drawKeySignature();
+}
+
+void drawHiddenNote() {
+    const HiddenMarker marker = questionMarker(runner.correctSounding);
+    drawImageSet7Sprite(marker.picture, marker.left, marker.bottom, 50, 199, -9);
 }
 
 void drawCorrectFrames() {
@@ -515,6 +521,8 @@ void drawLoadingScreen(int32_t frame) {
 void drawAnswerScreen(int32_t frame) {
     drawHeader(std::string("Identify Pitch: ") + lessonProgressName);
     outline(kDarkRed, 215, 470, 312, 620);
+    drawStaff();
+    drawHiddenNote();
     text(kBarBack, "Elapsed Time:", 90, 263);
     quad(kBarBack, 215, 470, 259, 279);
     const double elapsed = frame * kFrameMs;
@@ -531,8 +539,9 @@ void drawFeedbackScreen(int32_t frame) {
     drawHeader("Name the Pitch ");
     drawNavigation(false);
     drawAnswerTexts();
+    drawStaff();
     if (frame <= 102) {
-        if (answerGiven()) drawNoteVoices(runner.answeredNote, 252, false);
+        if (answerGiven()) drawNoteVoices(runner.answeredNote, kAnswerNoteX, false);
         drawScoreBox();
         drawAnswerPanel();
         drawNoteAnswerButtons();
@@ -540,14 +549,14 @@ void drawFeedbackScreen(int32_t frame) {
         quad(kBarBack, 615, 865, 100, 120);
         quad(kBarFront, 615, 615 + (frame - 60) / 43.0f * 250, 100, 120, kDepth + 0.5f);
     } else {
-        if (answerGiven()) drawNoteVoices(runner.answeredNote, 252, runner.answerSounding);
+        if (answerGiven()) drawNoteVoices(runner.answeredNote, kAnswerNoteX, runner.answerSounding);
         drawScoreBox();
         drawAnswerPanel();
         drawNoteAnswerButtons();
         if (frame < 155) {
             if (answerGiven()) drawAnswerFrame(0, runner.answeredButton);
         } else {
-            drawNoteVoices(runner.testNote, 392, runner.correctSounding);
+            drawNoteVoices(runner.testNote, kCorrectNoteX, runner.correctSounding);
             drawCorrectFrames();
         }
     }
@@ -558,8 +567,9 @@ void drawRehearScreen() {
     drawHeader("Rehear Answer ");
     drawNavigation(true);
     drawAnswerTexts();
-    if (answerGiven()) drawNoteVoices(runner.answeredNote, 252, runner.answerSounding);
-    drawNoteVoices(runner.testNote, 392, runner.correctSounding);
+    drawStaff();
+    if (answerGiven()) drawNoteVoices(runner.answeredNote, kAnswerNoteX, runner.answerSounding);
+    drawNoteVoices(runner.testNote, kCorrectNoteX, runner.correctSounding);
     drawScoreBox();
     drawAnswerPanel();
     drawCorrectFrames();
@@ -663,7 +673,7 @@ void setUpNoteVoices(int32_t note) {
         ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
         voice.note = note;
         voice.voiceNumber = v;
-        voice.x = 332;
+        voice.x = kHiddenNoteX;
         voice.step = noteNumberToStep(note);
         voice.gain = 100;
         voice.size = 100;
@@ -793,6 +803,30 @@ void runNoteRecognitionAction(int32_t action) {
     if (acted) acted->state = WidgetState::idle;
     inputPrompt.clear();
     unit.pendingAction = 0;
+}
+
+HiddenMarker questionMarker(bool correctSounding) {
+    clearVoiceHighlights();
+    if (correctSounding) highlightVoice(1);
+    return hiddenChordMarker(kHiddenNoteX);
+}
+
+std::vector<VoiceNoteMarks> noteVoiceMarks(int32_t note, int32_t x, bool highlighted) {
+    setUpNoteVoices(note);
+    if (highlighted) highlightAllVoices();
+    else clearVoiceHighlights();
+    for (int32_t v = 1; v <= kVoiceCount; ++v) exerciseVoices[static_cast<std::size_t>(v)].x = x;
+    std::vector<VoiceNoteMarks> marks = composeVoiceNotes({});
+    for (int32_t v = 1; v <= kVoiceCount; ++v) exerciseVoices[static_cast<std::size_t>(v)].x = kHiddenNoteX;
+    return marks;
+}
+
+void takeChoices(const NoteSelectionRecord& selection, const std::array<uint8_t, 55>& noteSelected,
+                 uint8_t rehearButtons) {
+    choices.selection = selection;
+    choices.noteSelected = noteSelected;
+    choices.rehearButtons = rehearButtons != 0 ? 1 : 0;
+    for (int32_t b = kFirstNoteButton; b <= kLastNoteButton; ++b) noteButtonWidget(b).value = selected(b) ? 0 : 1;
 }
 
 void setUpNoteRecognition() {

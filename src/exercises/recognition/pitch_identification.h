@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "song/render/grand_staff.h"
+#include "song/render/staff_voices.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 #include "userdata/users_file.h"
@@ -83,6 +85,11 @@ struct ExerciseChoices {
 extern ExerciseChoices choices;
 // noteSelected as the inverse of the exclusion flags of the set in use.
 void selectFromRecord(ExerciseChoices& c, uint8_t trainings);
+// What the options screen's Go hands over: the lesson's record (both sets),
+// the keys switched on (by button number 3..54) and the rehear switch. The
+// note buttons' values follow the keys.
+void takeChoices(const NoteSelectionRecord& selection, const std::array<uint8_t, 55>& noteSelected,
+                 uint8_t rehearButtons);
 
 // ---- Answers and counts ----
 using RandomBelow = int32_t (*)(int32_t n);
@@ -171,6 +178,20 @@ void setUpNoteRecognition();
 // Puts the four exercise voices on one note (voice 1 active, with the
 // instrument of assistanceVoice) and copies voice 1 into sounding slot 1.
 void setUpNoteVoices(int32_t note);
+
+// ---- The staff of the exercise screen ----
+// The grand staff from x 1 to 500 with its clefs and the key of C major; the
+// question hides its note behind the marker at x 332, lit and shaken while
+// the test note sounds.
+inline constexpr int32_t kStaffLeft = 1;
+inline constexpr int32_t kStaffRight = 500;
+inline constexpr int32_t kHiddenNoteX = 332;
+inline constexpr int32_t kAnswerNoteX = 252;
+inline constexpr int32_t kCorrectNoteX = 392;
+HiddenMarker questionMarker(bool correctSounding);
+// The answer's or the test note's head on the staff at x (the exercise
+// voices are set to that note), highlighted while it sounds.
+std::vector<VoiceNoteMarks> noteVoiceMarks(int32_t note, int32_t x, bool highlighted);
 
 // One frame of the state machine, without drawing (the template's frame hook).
 void runNoteRecognitionFrame();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/program_state.h"
@@ -13,6 +14,8 @@
 #include "exercises/options/option_frame.h"
 #include "exercises/options/option_keyboard.h"
 #include "exercises/options/recognition_options.h"
+#include "exercises/recognition/pitch_identification.h"
+#include "core/utilities.h"
 #include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
 #include "music/lesson_settings.h"
@@ -475,6 +478,74 @@ TEST_F(OptionScreens, TrainingsModeShowsItsOwnStoredHalfAndDropsUnsavedKeys) {
     kNote.clickAndRun(note::screen.trainingsModeToggle);
     trainingsOn(kNote, note::screen);
     EXPECT_EQ(vm::noteKeys.noteSelected[7], 1);
+}
+
+// ---- What Go hands to the pitch identification ----
+
+namespace pi = vm::pitch_identification;
+
+struct AskedNotes {
+    std::set<int32_t> notes;
+    std::set<int32_t> buttons;  // the buttons that show them
+};
+// The notes the exercise asks in many questions, with its own generator.
+AskedNotes askedNotes() {
+    AskedNotes asked;
+    for (int i = 0; i < 400; ++i) {
+        const pi::PickedNote p = pi::pickRandomNote(pi::choices.selection, vm::trainingsMode, vm::randomBelow);
+        asked.notes.insert(p.note);
+        asked.buttons.insert(p.correctButton);
+    }
+    return asked;
+}
+
+TEST_F(OptionScreens, GoHandsThePitchIdentificationOnlyTheKeysSwitchedOn) {
+    struct Case {
+        const char* name;
+        std::vector<int> keysOn;  // option keys 0..51 (49..51: the second keys of C3, C4, C5)
+        bool rehear;
+        std::set<int32_t> notes;
+        std::set<int32_t> buttons;
+    };
+    const Case cases[] = {
+        {"C2 alone", {0}, true, {3}, {3}},
+        // Go counts no closing key, so one first key goes with it.
+        {"the second C4 key and G3", {50, 19}, false, {22, 27}, {22, 53}},
+        {"both C3 keys", {12, 49}, true, {15}, {15}},
+        {"G3, A#4 and C6", {19, 34, 48}, false, {22, 37, 51}, {22, 37, 51}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pi::choices = {};
+        openNote(71);
+        trainingsOn(kNote, note::screen);
+        for (vm::Widget& row : note::widgets.excludeOctaveButtons) kNote.clickAndRun(row);
+        for (int k : c.keysOn) kNote.clickAndRun(note::widgets.noteButtons[static_cast<std::size_t>(k)]);
+        if (note::widgets.rehearToggle.value == (c.rehear ? 1 : 0)) kNote.clickAndRun(note::widgets.rehearToggle);
+        kNote.clickAndRun(note::screen.goButton);
+        ASSERT_EQ(vm::currentScreen, 71 + 19) << vm::alertLines[0] << "|" << vm::alertLines[1];
+
+        EXPECT_EQ(pi::choices.noteSelected, vm::noteKeys.noteSelected);
+        EXPECT_EQ(pi::choices.selection.trainingExcluded, note::selection.noteRecognitionSelection.trainingExcluded);
+        EXPECT_EQ(pi::choices.rehearButtons, c.rehear ? 1 : 0);
+        for (int32_t b = pi::kFirstNoteButton; b <= pi::kLastNoteButton; ++b)
+            EXPECT_EQ(pi::noteButtonWidget(b).value, pi::choices.noteSelected[static_cast<std::size_t>(b)] ? 0 : 1) << b;
+        const AskedNotes asked = askedNotes();
+        EXPECT_EQ(asked.notes, c.notes);
+        EXPECT_EQ(asked.buttons, c.buttons);
+    }
+}
+
+TEST_F(OptionScreens, OutsideTrainingsModeGoHandsOverTheLessonsOwnNotes) {
+    pi::choices = {};
+    openNote(70);  // the lesson tests C and G of every octave
+    kNote.clickAndRun(note::screen.goButton);
+    ASSERT_EQ(vm::currentScreen, 89);
+    EXPECT_EQ(pi::choices.noteSelected, vm::noteKeys.noteSelected);
+    for (int32_t note : askedNotes().notes) {
+        SCOPED_TRACE(note);
+        EXPECT_TRUE((note - 3) % 12 == 0 || (note - 3) % 12 == 7);
+    }
 }
 
 TEST(OptionSlots, EachLessonHasItsStoredSelection) {

@@ -11,7 +11,9 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "core/ids.h"
+#include "music/exercise_voices.h"
 #include "music/song_options.h"
+#include "song/render/voice_shake.h"
 #include "music/song_tables.h"
 #include "platform/paths.h"
 #include "song/engine/engine_sound.h"
@@ -202,6 +204,59 @@ TEST(PitchIdentificationAnswers, ScorePointsMoveLeftAsTheyGrow) {
         {5, 1, {"T  5", 910, true}},   {42, 1, {"T  42", 895, true}},    {100, 1, {"T  100", 880, true}},
     };
     for (const Case& c : cases) EXPECT_EQ(pi::scorePointsText(c.sum, c.trainings), c.expected) << c.sum;
+}
+
+// ---- The staff ----
+
+TEST(PitchIdentificationStaff, TheHiddenNoteMarkerLightsAndShakesOnlyWhileTheNoteSounds) {
+    pi::setUpNoteVoices(27);
+    vm::shakeOffset = {1, -1};
+    EXPECT_EQ(pi::questionMarker(true), (vm::HiddenMarker{60, 330 + 1, 365 - 1}));
+    EXPECT_EQ(vm::exerciseVoices[1].highlighted, 1);
+    EXPECT_EQ(pi::questionMarker(false), (vm::HiddenMarker{59, 330, 365}));
+    EXPECT_EQ(vm::exerciseVoices[1].highlighted, 0);
+    vm::shakeOffset = {};
+}
+
+TEST(PitchIdentificationStaff, AnswerNotesSitOnTheirStaffPlaceInCMajorWithSharps) {
+    struct Case {
+        int32_t note;
+        int32_t headY;
+        char accidental;
+        int32_t ledgers;
+    };
+    // The bass staff's lines lie at 360..440, the treble's at 480..560, middle
+    // C between them on its own ledger line; a head's height is 20 above the
+    // line or space it sits on. '^' is the sharp.
+    const Case cases[] = {
+        {3, 320 + 20, ' ', 2},   // C2, two ledger lines below the bass staff
+        {10, 360 + 20, ' ', 0},  // G2, the bass staff's lowest line
+        {27, 460 + 20, ' ', 1},  // C4
+        {28, 460 + 20, '^', 1},  // C#4: C4's place with a sharp
+        {31, 480 + 20, ' ', 0},  // E4, the treble staff's lowest line
+        {51, 600 + 20, ' ', 2},  // C6, two ledger lines above the treble staff
+    };
+    vm::shakeOffset = {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(pi::noteName(c.note));
+        for (int32_t x : {pi::kAnswerNoteX, pi::kCorrectNoteX}) {
+            const std::vector<vm::VoiceNoteMarks> marks = pi::noteVoiceMarks(c.note, x, false);
+            ASSERT_EQ(marks.size(), 1u) << "one head: voice 1 alone";
+            EXPECT_EQ(marks[0].x, x);
+            EXPECT_EQ(marks[0].headX, x);
+            EXPECT_EQ(marks[0].headY, c.headY);
+            EXPECT_EQ(marks[0].accidental, c.accidental);
+            EXPECT_EQ(marks[0].ledgerCount, c.ledgers);
+            EXPECT_EQ(vm::exerciseVoices[1].x, pi::kHiddenNoteX) << "the voices go back under the marker";
+        }
+    }
+    // A sounding note shakes with its voice.
+    vm::shakeOffset = {1, 1};
+    const std::vector<vm::VoiceNoteMarks> lit = pi::noteVoiceMarks(27, pi::kCorrectNoteX, true);
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_NE(std::make_pair(lit[0].headX, lit[0].headY), std::make_pair(pi::kCorrectNoteX, 480));
+    EXPECT_EQ(lit[0].x, pi::kCorrectNoteX);
+    vm::shakeOffset = {};
 }
 
 // ---- The runner's frames ----

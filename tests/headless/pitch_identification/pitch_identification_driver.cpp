@@ -1,14 +1,14 @@
 // A test program, not part of Velmaroc: the program's window, dispatch, frame
-// timer and sound with the pitch identification entered the way the lesson
-// menu and the note-recognition options screen enter it (that options screen
-// is not part of the program yet): the exercise's set-up, then the user's
-// stored note selection of the lesson as the options screen loads it, then
-// the exercise's screen. When the series ends it shows the score overview,
-// whose ChangeLesson leads to the lesson menu; the set-ups of both are made
-// here as the loading screen would make them.
+// timer and sound with the pitch identification lesson chosen the way the
+// lesson menu chooses it: the exercise's set-up, then the note-recognition
+// options screen (shown, with the flute as the voice), whose Go enters the
+// exercise with the user's stored note selection. The staff pictures and the
+// sound table are loaded as the loading screen loads them. When the series
+// ends the score overview hands over to the lesson menu; the set-ups of both
+// are made here as the loading screen would make them.
 //
-//   velmaroc_pitch_identification LESSON USER REHEAR
-//       lesson 69..76, user number USER signed in, rehear buttons on (1) or off (0)
+//   velmaroc_pitch_identification LESSON USER
+//       lesson 69..76, user number USER signed in
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <GL/freeglut.h>
@@ -23,6 +23,7 @@
 #include "screens/score_overview.h"
 #include "core/glut_calls.h"
 #include "core/program_state.h"
+#include "exercises/options/note_recognition_options.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
@@ -82,8 +83,8 @@ void signIn(int32_t userNumber) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s LESSON USER REHEAR\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s LESSON USER\n", argv[0]);
         return 2;
     }
     vm::dataFolder = vm::getSpecialFolderPath(vm::CSIDL_COMMON_APPDATA) + "/Korvanix/Velmaroc/";
@@ -94,20 +95,19 @@ int main(int argc, char** argv) {
 
     int glutArgc = 1;
     createWindow(glutArgc, argv);
+    for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);  // staff, clef and note pictures
     signIn(std::atoi(argv[2]));
     vm::lesson_menu::openLessonMenuForUser();
     vm::score_overview::setUpScoreOverview();
     vm::currentLesson = std::atoi(argv[1]);
     namespace pi = vm::pitch_identification;
     pi::setUpNoteRecognition();
-    vm::trainingsMode = 0;
-    vm::assistanceVoice = 1;  // flute
-    vm::readNoteSelectionRecord(vm::currentUserNumber, vm::currentLesson - 2, pi::choices.selection);
-    pi::selectFromRecord(pi::choices, vm::trainingsMode);
-    pi::choices.rehearButtons = static_cast<uint8_t>(std::atoi(argv[3]));
+    vm::showOptionScreens = true;
+    vm::note_recognition_options::setUpNoteRecognitionOptions();
+    vm::assistanceVoice = 1;  // flute, whose samples the test writes as sines
     // The lesson loader reads this type from the lesson's exercise parts.
     vm::exerciseType = vm::singleNoteRecognitionExercise;
-    vm::currentScreen = vm::currentLesson + 19;
+    vm::currentScreen = vm::noteOptionsScreen;
 
     vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
     vm::lastTickTime = vm::frameStartTime;
