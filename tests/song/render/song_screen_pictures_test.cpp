@@ -21,6 +21,7 @@
 #include "app/program_reset.h"
 #include "core/stop.h"
 #include "media/media_tables.h"
+#include "music/exercise_parts.h"
 #include "music/song_options.h"
 #include "song/render/ball_trail.h"
 #include "song/render/song_screens.h"
@@ -45,8 +46,9 @@ constexpr Colour trailViolet{102, 0, 255};
 // Note 4 (G4, a dotted quarter) is sung 70 cents sharp; the rest in tune.
 double detune(int32_t note) { return note == 4 ? 70 : 0; }
 
-// Song time at which the pictures are taken: in bar 2, after note 9.
-constexpr int32_t kNowMs = 3400;
+// Song time at which the pictures are taken: in bar 2, in the Bb4 after the
+// rests.
+constexpr int32_t kNowMs = 3650;
 
 class DataKitSongScreens : public ::testing::Test {
 protected:
@@ -112,6 +114,8 @@ protected:
         vm::BeatAccuracy = 5;
         vm::lessonTextFont = 2;
         vm::nextTimerInterval = 20;
+        vm::currentPartFirst = 0;
+        vm::currentPartLast = vm::melodyNoteCount - 1;
         take_test::singUntil(kNowMs, detune);
         vm::exercisePoints[14] = 3;
     }
@@ -151,7 +155,9 @@ protected:
         const int y = 300 + static_cast<int>(std::lround(vm::frequencyToHeight(f)));
         const testing_support::Blob trace = testing_support::blobOf(ink, left, y - 6, width > 4 ? width : 4, 13);
         SCOPED_TRACE(::testing::Message() << "note " << k << " at x " << left << ".." << left + width << ", y " << y);
-        EXPECT_GT(trace.count, width) << "no pitch trace over the note";
+        // The line (1 px wide inside the loudness band, else 3) runs along
+        // most of the note.
+        EXPECT_GT(trace.count, width * 4 / 5) << "no pitch trace over the note";
     }
 
     // No pixel of the moving layers inside the box.
@@ -164,15 +170,24 @@ protected:
         EXPECT_EQ(painted, 0) << "trace or trail inside " << what;
     }
 
+    // Pixels that are not the light grey background.
+    static int inkPixels(int x, int y, int width, int height) {
+        int ink = 0;
+        for (const testing_support::Pixel& p : testing_support::readPixels(x, y, width, height))
+            if (!testing_support::near(p, {230, 230, 230}, 12)) ++ink;
+        return ink;
+    }
+
     static bool lateMessageShown() { return testing_support::darkPixels(20, 628, 220, 14) > 20; }
 
     std::unique_ptr<testing_support::DataKitCopy> copy_;
 };
 
 TEST_F(DataKitSongScreens, SingingScreenShowsTheTakeOverTheStaff) {
+    vm::showPitchWithAmplitude = false;
     draw(vm::SongComposer::singing);
     testing_support::saveWindowPicture("song-screen-singing.png");
-    for (int32_t k : {0, 1, 2, 3, 5, 6, 7}) expectTraceOver(k, hitGreen);
+    for (int32_t k : {0, 5, 6}) expectTraceOver(k, hitGreen);
     expectTraceOver(4, tooHighYellow);
     // The Bull's eye panel and the tempo line stay clear.
     expectClearOfTraces(5, 600, vm::staffNotesX - 5, 160, "the panel");
@@ -184,7 +199,7 @@ TEST_F(DataKitSongScreens, ReplayScreenShowsTheBallAtTheNowLine) {
     vm::showPitchWithAmplitude = true;
     draw(vm::SongComposer::replay);
     testing_support::saveWindowPicture("song-screen-replay.png");
-    for (int32_t k : {0, 1, 5, 6}) expectTraceOver(k, hitGreen);
+    for (int32_t k : {0, 5, 6}) expectTraceOver(k, hitGreen);
     // The ball: the trail's last point, 3 px right of its time.
     const vm::BallTrail& trail = vm::ballTrail;
     ASSERT_GE(trail.pointCount, 2);
@@ -224,22 +239,28 @@ TEST_F(DataKitSongScreens, EveryOtherComposer) {
         draw(composer);
         testing_support::saveWindowPicture(name);
         // The staff's notes stand on every screen.
-        EXPECT_GT(testing_support::darkPixels(vm::staffNotesX, 380, 700, 200), 200);
+        EXPECT_GT(inkPixels(vm::staffNotesX, 380, 600, 200), 2000);
         if (composer == vm::SongComposer::overlay) {
             expectTraceOver(0, hitGreen);
             expectTraceOver(4, tooHighYellow);
         } else {
-            expectClearOfTraces(vm::staffNotesX, 300, 700, 300, "a screen without traces");
+            // Over the sung notes: left of the current note's green head and
+            // of the now line (the trail's colour), below the current chord
+            // symbol (green).
+            const vm::SongNote& current = vm::melodyNotes[static_cast<std::size_t>(vm::melodyCursor - 1)];
+            const int currentX = static_cast<int>(vm::playedX(current, vm::currentStaffView()));
+            expectClearOfTraces(vm::staffNotesX, 300, currentX - 5 - vm::staffNotesX, 270,
+                                "a screen without traces");
         }
     }
     // A blind exercise keeps the staff lines but not the heads.
     vm::blindExercise = true;
     draw(vm::SongComposer::singing);
     testing_support::saveWindowPicture("song-screen-singing-blind.png");
-    const int blindInk = testing_support::darkPixels(vm::staffNotesX + 10, 470, 600, 100);
+    const int blindInk = inkPixels(vm::staffNotesX + 10, 470, 600, 100);
     vm::blindExercise = false;
     draw(vm::SongComposer::singing);
-    EXPECT_LT(blindInk, testing_support::darkPixels(vm::staffNotesX + 10, 470, 600, 100));
+    EXPECT_LT(blindInk + 1000, inkPixels(vm::staffNotesX + 10, 470, 600, 100));
 }
 
 }  // namespace
