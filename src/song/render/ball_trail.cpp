@@ -38,22 +38,9 @@ constexpr std::array<std::array<Slope, 6>, 6> kPageStartSlopes{{
 
 bool validKind(int32_t kind) { return kind >= beatStep && kind <= tupletThirdStep; }
 
-// The height at which the ball waits at the page start for record N.
-double restingHeight(int32_t kindR, int32_t kindN) {
-    switch (kindN) {
-        case beatStep: return 30;
-        case halfBeatStep: return 0;
-        case firstQuarterStep:
-        case lastQuarterStep: return 15;
-        case tupletSecondStep:
-        case tupletThirdStep:
-            if (kindR >= beatStep && kindR <= lastQuarterStep)
-                return kTupletHeights[static_cast<std::size_t>(kindN - tupletSecondStep)]
-                                     [static_cast<std::size_t>(kindR - 1)];
-            return kKeep;
-        default: return kKeep;
-    }
-}
+// The height at which the ball waits at the page start for record N: N's
+// own height after R.
+double restingHeight(int32_t kindR, int32_t kindN);
 
 struct TrailWriter {
     BallTrail& trail;
@@ -87,6 +74,14 @@ double ballHeightOfRecord(int32_t kind, int32_t kindBefore, double heightBefore)
         default: return heightBefore;
     }
 }
+
+namespace {
+
+double restingHeight(int32_t kindR, int32_t kindN) {
+    return validKind(kindN) ? ballHeightOfRecord(kindN, kindR, kKeep) : kKeep;
+}
+
+}  // namespace
 
 void updateBallPosition() {
     BallTrail& trail = ballTrail;
