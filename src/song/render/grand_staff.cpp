@@ -11,6 +11,7 @@
 #include "core/program_state.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
+#include "song/render/song_texts.h"
 #include "song/render/staff_scratch.h"
 #include "song/render/staff_sprites.h"
 #include "song/render/voice_shake.h"
@@ -188,7 +189,7 @@ void drawGrandStaffSong(int32_t x0, int32_t x1, int32_t barX, int32_t /*songTime
 
 void drawGrandStaffSongOverlay(int32_t songTimeMs, int32_t noteCursor, int32_t chordCursor) {
     drawGrandStaffSong(1, 1070, 0, songTimeMs, noteCursor, chordCursor);
-    // The lyric row joins here once the lyrics layer exists.
+    drawLyrics(noteCursor);
     const auto x = static_cast<float>(grandStaffNowLineX(currentStaffView(), songTimeMs, noteCursor));
     glDisable(GL_TEXTURE_2D);
     glColor4f(0.4f, 0, 1, 0.4f);

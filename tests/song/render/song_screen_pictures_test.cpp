@@ -1,0 +1,266 @@
+// Every song-screen composer drawn with the real pictures (image sets 6 and 7
+// of the generated data folder) over one sung take of the fixture song: the
+// take goes through the program's own analysis and judgement (see
+// song_take_fixture.h). Pixel probes check what a singer sees: the pitch
+// trace over the staff at the height of each note sung, in the colour of its
+// judgement; the ball at the present moment; the panels free of the moving
+// layers; the late-frame message only on the screens that show it. Every
+// picture is saved in the artifact folder.
+//
+// Names starting with "DataKit" make CTest run the suite after the fixture
+// that builds the generated folder.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/program_reset.h"
+#include "core/stop.h"
+#include "media/media_tables.h"
+#include "music/exercise_parts.h"
+#include "music/song_options.h"
+#include "song/render/ball_trail.h"
+#include "song/render/song_screens.h"
+#include "song/render/song_panels.h"
+#include "song/render/voice_traces.h"
+#include "song_take_fixture.h"
+#include "staff_song_fixture.h"
+#include "support/datakit_folder.h"
+#include "support/gl_window.h"
+#include "support/pixel_probe.h"
+#include "support/sprite_probe.h"
+#include "music/window_picture.h"
+
+namespace {
+
+using testing_support::Colour;
+
+constexpr Colour hitGreen{0, 140, 0};
+constexpr Colour tooHighYellow{204, 204, 0};
+constexpr Colour trailViolet{102, 0, 255};
+
+// Note 4 (G4, a dotted quarter) is sung 70 cents sharp; the rest in tune.
+double detune(int32_t note) { return note == 4 ? 70 : 0; }
+
+// Song time at which the pictures are taken: in bar 2, in the Bb4 after the
+// rests.
+constexpr int32_t kNowMs = 3650;
+
+class DataKitSongScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_GL_WINDOW();
+        ASSERT_TRUE(std::filesystem::exists(testing_support::generatedDataFolder() + "/images.prod/Images7"))
+            << "the generated data folder is missing: run the suite through ctest (fixture datakit_folder)";
+        vm::resetSharedState();
+        copy_ = std::make_unique<testing_support::DataKitCopy>();
+        vm::setStopHandler(vm::throwProgramStopped);
+        try {
+            for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
+            for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);
+            for (int32_t step = 87; step <= 185; ++step) vm::loadImageSet6Textures(step);
+        } catch (const vm::ProgramStopped& stop) {
+            FAIL() << "loading the pictures stopped with " << stop.stopNumber;
+        }
+        singFixture();
+    }
+    void TearDown() override {
+        glDeleteTextures(static_cast<GLsizei>(vm::imageSet7Textures.size()), vm::imageSet7Textures.data());
+        vm::imageSet7Textures.fill(0);
+        glDeleteTextures(static_cast<GLsizei>(vm::imageSet6Textures.size()), vm::imageSet6Textures.data());
+        vm::imageSet6Textures.fill(0);
+        glDisable(GL_DEPTH_TEST);
+        vm::setStopHandler(nullptr);
+        copy_.reset();
+        staff_test::unloadFixtureSong();
+        vm::resetSongOptions();
+    }
+
+    static void singFixture() {
+        staff_test::loadFixtureSong();
+        take_test::prepareSong(50);
+        const char* words[] = {"Sing", "a", "song", "of", "six-", "pence", "a", "pock-", "et", "full", "of",
+                               "",     "",  "rye", "four", "and", "twen-", "ty", "black-", "birds", "baked", "in", "a", "pie"};
+        for (int32_t k = 0; k < vm::melodyNoteCount; ++k) vm::melodyNotes[static_cast<std::size_t>(k)].syllable = words[k];
+        vm::melodyNotes[2].transposedDown = 1;
+        vm::chordNoteCount = 4;
+        const char* chords[] = {"G", "C", "D7", "G"};
+        for (int32_t k = 0; k <= 4; ++k) {
+            vm::SongNote& c = vm::chordNotes[static_cast<std::size_t>(k)];
+            c.startMs = 2000 * k;
+            c.x = staff_test::kBarShiftMs * k;
+            c.letter = 'g';
+            c.spelledStep = staff_test::G4;
+            if (k < 4) c.chordSymbol = chords[k];
+        }
+        take_test::makeBallPath(250);
+        vm::meterNumerator = 4;
+        vm::halfBeatMs = 250;
+        vm::markerSpeed = 30.0 / 250;
+        vm::songTitle = "Sing a Song of Sixpence";
+        vm::songComposer = "Traditional";
+        vm::songSource = "Nursery rhyme";
+        vm::showPitchProgression = true;
+        vm::showAmplitudeProgression = true;
+        vm::showScope = true;
+        vm::showTeacher = true;
+        vm::onBeatHints = true;
+        vm::countingHints = true;
+        vm::rhythmKick = true;
+        vm::BeatAccuracy = 5;
+        vm::lessonTextFont = 2;
+        vm::nextTimerInterval = 20;
+        vm::currentPartFirst = 0;
+        vm::currentPartLast = vm::melodyNoteCount - 1;
+        take_test::singUntil(kNowMs, detune);
+        vm::exercisePoints[14] = 3;
+    }
+
+    static void draw(vm::SongComposer composer) {
+        testing_support::clearGlWindow();
+        const int32_t now = vm::audioClock;
+        const int32_t m = vm::melodyCursor;
+        const int32_t c = vm::currentChordIndex + 1;
+        switch (composer) {
+            case vm::SongComposer::replay: vm::drawReplaySongScreen(now, m, c); break;
+            case vm::SongComposer::singing: vm::drawSingingSongScreen(now, m); break;
+            case vm::SongComposer::overlay:
+                glClear(GL_COLOR_BUFFER_BIT);
+                vm::drawSingingSongOverlay(now, m);
+                break;
+            case vm::SongComposer::playback: vm::drawPlaybackSongScreen(now, m, c); break;
+            case vm::SongComposer::replayPlayback: vm::drawReplayPlaybackScreen(now, m, c); break;
+            case vm::SongComposer::plain: vm::drawPlainSongScreen(now, m); break;
+            case vm::SongComposer::noteLayers:
+                glClear(GL_COLOR_BUFFER_BIT);
+                glEnable(GL_DEPTH_TEST);
+                vm::drawSongNoteLayers(0, m);
+                break;
+        }
+        glFinish();
+    }
+
+    // A sung note's pitch shows over the staff where it was sung, at the
+    // height of its frequency, in the colour of its judgement.
+    static void expectTraceOver(int32_t k, Colour ink) {
+        const vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(k)];
+        const vm::StaffView view = vm::currentStaffView();
+        const int left = static_cast<int>(vm::playedX(n, view)) + 6;
+        const int width = static_cast<int>(n.lengthMs * static_cast<double>(vm::pixelsPerMs)) - 12;
+        const double f = take_test::noteFrequency(n) * std::pow(2.0, detune(k) / 1200);
+        const int y = 300 + static_cast<int>(std::lround(vm::frequencyToHeight(f)));
+        const testing_support::Blob trace = testing_support::blobOf(ink, left, y - 6, width > 4 ? width : 4, 13);
+        SCOPED_TRACE(::testing::Message() << "note " << k << " at x " << left << ".." << left + width << ", y " << y);
+        // The line (1 px wide inside the loudness band, else 3) runs along
+        // most of the note.
+        EXPECT_GT(trace.count, width * 4 / 5) << "no pitch trace over the note";
+    }
+
+    // No pixel of the moving layers inside the box.
+    static void expectClearOfTraces(int x, int y, int width, int height, const char* what) {
+        int painted = 0;
+        for (const testing_support::Pixel& p : testing_support::readPixels(x, y, width, height))
+            if (testing_support::near(p, hitGreen, 8) || testing_support::near(p, tooHighYellow, 8) ||
+                testing_support::near(p, trailViolet, 8))
+                ++painted;
+        EXPECT_EQ(painted, 0) << "trace or trail inside " << what;
+    }
+
+    // Pixels that are not the light grey background.
+    static int inkPixels(int x, int y, int width, int height) {
+        int ink = 0;
+        for (const testing_support::Pixel& p : testing_support::readPixels(x, y, width, height))
+            if (!testing_support::near(p, {230, 230, 230}, 12)) ++ink;
+        return ink;
+    }
+
+    static bool lateMessageShown() { return testing_support::darkPixels(20, 628, 220, 14) > 20; }
+
+    std::unique_ptr<testing_support::DataKitCopy> copy_;
+};
+
+TEST_F(DataKitSongScreens, SingingScreenShowsTheTakeOverTheStaff) {
+    vm::showPitchWithAmplitude = false;
+    draw(vm::SongComposer::singing);
+    testing_support::saveWindowPicture("song-screen-singing.png");
+    for (int32_t k : {0, 5, 6}) expectTraceOver(k, hitGreen);
+    expectTraceOver(4, tooHighYellow);
+    // The Bull's eye panel and the tempo line stay clear.
+    expectClearOfTraces(5, 600, vm::staffNotesX - 5, 160, "the panel");
+    EXPECT_GT(testing_support::darkPixels(10, 725, 300, 30), 50) << "Bull's eye text";
+    EXPECT_FALSE(lateMessageShown());
+}
+
+TEST_F(DataKitSongScreens, ReplayScreenShowsTheBallAtTheNowLine) {
+    vm::showPitchWithAmplitude = true;
+    draw(vm::SongComposer::replay);
+    testing_support::saveWindowPicture("song-screen-replay.png");
+    for (int32_t k : {0, 5, 6}) expectTraceOver(k, hitGreen);
+    // The ball: the trail's last point, 3 px right of its time.
+    const vm::BallTrail& trail = vm::ballTrail;
+    ASSERT_GE(trail.pointCount, 2);
+    const auto last = static_cast<std::size_t>(trail.pointCount - 1);
+    const int ballX = static_cast<int>(std::lround(vm::staffNotesX + 3 +
+                                                   (trail.pointX[last] - vm::songClock.displayOriginTime) *
+                                                       static_cast<double>(vm::pixelsPerMs)));
+    const int ballY = static_cast<int>(std::lround(650 + trail.pointHeight[last]));
+    EXPECT_TRUE(testing_support::lineNear(ballX - 1, ballY, trailViolet)) << "ball at " << ballX << "," << ballY;
+    EXPECT_NEAR(ballX - 3, vm::nowLineX(vm::audioClock, vm::melodyCursor), 2.0) << "the ball at the present moment";
+    expectClearOfTraces(5, 667, vm::staffNotesX - 20, 80, "the score panel");
+    EXPECT_FALSE(lateMessageShown());
+
+    // A late frame says so on the replay and singing screens only.
+    vm::nextTimerInterval = 0;
+    draw(vm::SongComposer::replay);
+    EXPECT_TRUE(lateMessageShown());
+    testing_support::saveWindowPicture("song-screen-replay-late.png");
+    draw(vm::SongComposer::singing);
+    EXPECT_TRUE(lateMessageShown());
+    for (vm::SongComposer quiet : {vm::SongComposer::playback, vm::SongComposer::replayPlayback, vm::SongComposer::plain}) {
+        draw(quiet);
+        EXPECT_FALSE(lateMessageShown()) << "composer " << static_cast<int>(quiet);
+    }
+}
+
+TEST_F(DataKitSongScreens, EveryOtherComposer) {
+    const std::pair<vm::SongComposer, const char*> screens[] = {
+        {vm::SongComposer::overlay, "song-screen-overlay.png"},
+        {vm::SongComposer::playback, "song-screen-playback.png"},
+        {vm::SongComposer::replayPlayback, "song-screen-replay-playback.png"},
+        {vm::SongComposer::plain, "song-screen-plain.png"},
+        {vm::SongComposer::noteLayers, "song-screen-note-layers.png"},
+    };
+    for (const auto& [composer, name] : screens) {
+        SCOPED_TRACE(name);
+        draw(composer);
+        testing_support::saveWindowPicture(name);
+        // The staff's notes stand on every screen.
+        EXPECT_GT(inkPixels(vm::staffNotesX, 380, 600, 200), 2000);
+        if (composer == vm::SongComposer::overlay) {
+            expectTraceOver(0, hitGreen);
+            expectTraceOver(4, tooHighYellow);
+        } else {
+            // Over the sung notes: left of the current note's green head and
+            // of the now line (the trail's colour), below the current chord
+            // symbol (green).
+            const vm::SongNote& current = vm::melodyNotes[static_cast<std::size_t>(vm::melodyCursor - 1)];
+            const int currentX = static_cast<int>(vm::playedX(current, vm::currentStaffView()));
+            expectClearOfTraces(vm::staffNotesX, 300, currentX - 5 - vm::staffNotesX, 270,
+                                "a screen without traces");
+        }
+    }
+    // A blind exercise keeps the staff lines but not the heads.
+    vm::blindExercise = true;
+    draw(vm::SongComposer::singing);
+    testing_support::saveWindowPicture("song-screen-singing-blind.png");
+    const int blindInk = inkPixels(vm::staffNotesX + 10, 470, 600, 100);
+    vm::blindExercise = false;
+    draw(vm::SongComposer::singing);
+    EXPECT_LT(blindInk + 1000, inkPixels(vm::staffNotesX + 10, 470, 600, 100));
+}
+
+}  // namespace
