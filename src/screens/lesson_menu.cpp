@@ -17,6 +17,7 @@
 #include "core/program_state.h"
 #include "core/vocabulary.h"
 #include "exercises/recognition/pitch_identification.h"
+#include "exercises/recognition/triad_quality.h"
 #include "music/song_options.h"
 #include "core/stop.h"
 #include "exercises/options/interval_recognition_options.h"
@@ -389,10 +390,11 @@ void setUpChosenLesson() {
     // set-up second: singing 3..68, note recognition 69..76, interval
     // recognition 79..100, triad quality 101 (on the note-recognition
     // options); the narrated lessons and 103 have none. Of these units only
-    // the pitch identification and the recognition option screens are part
-    // of the program yet.
+    // the pitch identification, the triad quality and the recognition option
+    // screens are part of the program yet.
     const int32_t lesson = currentLesson;
     if (lesson >= 69 && lesson <= 76) pitch_identification::setUpNoteRecognition();
+    if (lesson == 101) triad_quality::setUpTriadQuality();
     if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
     else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
 }

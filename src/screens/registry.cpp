@@ -8,6 +8,7 @@
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/recognition/pitch_identification.h"
+#include "exercises/recognition/triad_quality.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -45,6 +46,7 @@ constexpr ScreenRow kScreens[] = {
     // show the interval-recognition options.
     {96, 97, "interval-recognition options (spare)",
      &interval_recognition_options::screen.unit},
+    {triadQualityScreen, triadQualityScreen, "triad quality", &triad_quality::unit},
     {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
      &interval_recognition_options::screen.unit},
     {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},
