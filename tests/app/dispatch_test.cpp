@@ -8,6 +8,7 @@
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
 #include "exercises/recognition/pitch_identification.h"
+#include "exercises/recognition/triad_quality.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -57,7 +58,9 @@ constexpr DispatchRow kDispatchTable[] = {
     {21, 87, "none"},
     {88, 95, "pitch identification"},
     {96, 97, "interval options"},
-    {98, 139, "none"},
+    {98, 119, "none"},
+    {120, 120, "triad quality"},
+    {121, 139, "none"},
     {140, 140, "interval options"},
     {141, 141, "statistics pages"},
     {142, 142, "statistics overview"},
@@ -92,6 +95,7 @@ const HandlerSet kHandlerSets[] = {
     {"note options", &vm::note_recognition_options::screen.unit, nullptr},
     {"interval options", &vm::interval_recognition_options::screen.unit, nullptr},
     {"pitch identification", &vm::pitch_identification::unit, nullptr},
+    {"triad quality", &vm::triad_quality::unit, nullptr},
     {"score overview", nullptr, vm::scoreOverviewDisplay},
     {"quit", nullptr, vm::quitProgramDisplay},
 };

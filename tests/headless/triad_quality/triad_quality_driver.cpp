@@ -4,8 +4,9 @@
 // command line instead of the lesson loader, and the note-recognition options
 // screen shown with "Show Options" off, so that its Go enters the triad
 // exercise at once. It reports on standard output what a test cannot read off
-// the screen: each change of the exercise's state, the feedback's right-chord
-// frame, and the points and questions left when the score overview is reached.
+// the screen: each change of the page the exercise draws, the feedback page
+// with the right chord, and the points and questions left when the score
+// overview is reached.
 //
 //   velmaroc_triad_quality USER PARTS
 //       user number USER signed in; PARTS the text of an exercise-parts file
@@ -85,21 +86,24 @@ void signIn(int32_t userNumber) {
 int32_t reportedState = -1;
 bool rightChordReported = false;
 
+// A frame draws the page of the state and counter it begins with.
 void reportingDisplay() {
     if (vm::currentScreen == vm::scoreOverviewScreen) {
         std::printf("score overview: points %d, to do %d\n", tq::triadPoints(), tq::runner.triadsToDo);
         std::fflush(stdout);
     }
+    const bool exercise = vm::currentScreen == vm::triadQualityScreen && tq::unit.screenPhase != 0;
+    const int32_t state = tq::runner.lessonprogress;
+    const int32_t counter = tq::runner.frameCounter;
     vm::displayScreen();
-    if (vm::currentScreen != vm::triadQualityScreen) return;
-    if (tq::runner.lessonprogress != reportedState) {
-        reportedState = tq::runner.lessonprogress;
+    if (!exercise) return;
+    if (state != reportedState) {
+        reportedState = state;
         rightChordReported = false;
-        std::printf("state %d counter %d\n", reportedState, tq::runner.frameCounter);
+        std::printf("page %d counter %d\n", state, counter);
         std::fflush(stdout);
     }
-    if (reportedState == tq::exerciseFeedback && tq::runner.frameCounter >= 160 && tq::runner.frameCounter < 245 &&
-        !rightChordReported) {
+    if (state == tq::exerciseFeedback && counter >= 160 && counter < 245 && !rightChordReported) {
         rightChordReported = true;
         std::printf("right chord shown\n");
         std::fflush(stdout);
