@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -28,36 +29,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
+using harness::isUserSelection;
+using harness::top;
 
-bool white(const harness::Image& i, int x, int yUp) {
-    const harness::Rgb p = i.pixel(x, top(yUp));
-    return p.r > 252 && p.g > 252 && p.b > 252;
-}
-bool isUserSelection(const harness::Image& i) {
-    return harness::countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) &&
-           harness::countDarkPixels(i, 20, 700, 150, 12) == 0;
-}
 // The second row's name field holds a name (inside its frame).
 bool showsSecondUser(const harness::Image& i) { return harness::countDarkPixels(i, 136, 550, 190, 10) > 10; }
-
-template <typename Shows>
-::testing::AssertionResult waitForScreen(harness::Program& program, Shows shows, const std::string& name,
-                                         std::chrono::seconds timeout = 60s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::optional<harness::Image> shot;
-    while (std::chrono::steady_clock::now() < end && program.running()) {
-        shot = program.screenshot();
-        if (shot && shows(*shot)) {
-            shot->savePng(harness::artifactFolder() + "/data-folder-" + name + ".png");
-            return ::testing::AssertionSuccess();
-        }
-        std::this_thread::sleep_for(50ms);
-    }
-    if (shot) shot->savePng(harness::artifactFolder() + "/data-folder-" + name + "-unexpected.png");
-    return ::testing::AssertionFailure() << name << " not shown; output: " << program.log();
-}
 
 // Each file of ResourceFiles/ with its content and its time of last change.
 using FileState = std::pair<std::vector<uint8_t>, fs::file_time_type>;
@@ -86,7 +62,7 @@ TEST_F(DataFolder, ASecondCopySaysSoAndEndsAndEveryUserTheFirstAddsIsKept) {
     ASSERT_TRUE(testing_support::writeTestDataFolder(home_.dataFolder()));
     harness::Program first(home_.path());
     ASSERT_NE(first.findWindow(), 0u) << first.log();
-    ASSERT_TRUE(waitForScreen(first, isUserSelection, "first-copy"));
+    ASSERT_TRUE(harness::waitForScreen(first, isUserSelection, "data-folder-first-copy", 60s));
     const auto filesBefore = resourceFiles(home_.dataFolder());
 
     harness::Program second(home_.path());
@@ -110,7 +86,7 @@ TEST_F(DataFolder, ASecondCopySaysSoAndEndsAndEveryUserTheFirstAddsIsKept) {
     first.pressKey("Return");
     std::this_thread::sleep_for(150ms);
     first.pressKey("Return");  // "Add"
-    ASSERT_TRUE(waitForScreen(first, showsSecondUser, "first-copy-added-ben", 10s));
+    ASSERT_TRUE(harness::waitForScreen(first, showsSecondUser, "data-folder-first-copy-added-ben", 10s));
     first.click(644, top(167));  // Exit
     ASSERT_EQ(first.waitForExit(10s), std::optional<int>(0)) << first.log();
 
@@ -160,7 +136,7 @@ TEST_F(DataFolder, TheStatisticsImportDialogShowsTheExportBesideMidiFiles) {
     harness::Program program(home_.path(), {{"HOME", documents}, {"GSETTINGS_BACKEND", "memory"}},
                              {VELMAROC_NAVIGATION_SCREENS_PATH, "3", "1", "1"});
     ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(waitForScreen(program, isUserSelection, "import-users"));
+    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "data-folder-import-users", 60s));
     program.click(750, top(577));  // "Import" of the first row
     const unsigned long dialog = harness::findTopLevelWindow(vm::kStatisticsImportTitle, 30s);
     ASSERT_NE(dialog, 0u) << program.log();

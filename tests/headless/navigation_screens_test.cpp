@@ -12,11 +12,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "platform/paths.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "support/data_folder.h"
 #include "userdata/score_file.h"
 #include "userdata/user_management.h"
@@ -26,38 +28,25 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }  // the screens place things with y up
-
-bool nearColour(const harness::Rgb& p, int r, int g, int b, int tolerance = 3) {
-    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
-}
-
-bool white(const harness::Image& image, int x, int yUp) { return nearColour(image.pixel(x, top(yUp)), 255, 255, 255); }
-
-// Nearly black pixels (text) in a box given by its lower left corner, y up.
 using harness::countDarkPixels;
+using harness::isInstallation;
+using harness::isLessonMenu;
+using harness::isLessonOverview;
+using harness::isUserSelection;
+using harness::top;
 
-// What each screen shows that the others do not.
-bool isUserSelection(const harness::Image& i) {
-    return countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) && countDarkPixels(i, 20, 700, 150, 12) == 0;
-}
-bool isLessonMenu(const harness::Image& i) { return countDarkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
-bool isAboutBox(const harness::Image& i) { return white(i, 500, 600) && white(i, 500, 450); }
-bool isInstallation(const harness::Image& i) { return nearColour(i.pixel(260, top(398)), 153, 153, 230); }
-bool isLessonOverview(const harness::Image& i) {
-    return countDarkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
-}
+using harness::isWhite;
+
+bool isAboutBox(const harness::Image& i) { return isWhite(i, 500, 600) && isWhite(i, 500, 450); }
 
 // The open list of the new user's tessitura: its backing below the field.
 bool showsTessituraList(const harness::Image& i) {
     int backing = 0;
     for (int yUp = 300; yUp < 390; ++yUp)
-        for (int x = 495; x < 580; ++x) backing += nearColour(i.pixel(x, top(yUp)), 153, 76, 128);
+        for (int x = 495; x < 580; ++x) backing += harness::near(i.pixel(x, top(yUp)), {153, 76, 128});
     return backing > 20;
 }
 
-std::string artifact(const std::string& name) { return harness::artifactFolder() + "/navigation-" + name + ".png"; }
 
 class NavigationScreens : public ::testing::Test {
 protected:
@@ -84,21 +73,10 @@ protected:
     }
 
     // Waits until the window shows what the test expects, and keeps the screenshot.
-    template <typename Shows>
-    ::testing::AssertionResult waitForScreen(harness::Program& program, Shows shows, const std::string& name,
-                                             std::chrono::seconds timeout = 10s) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        std::optional<harness::Image> shot;
-        while (std::chrono::steady_clock::now() < end) {
-            shot = program.screenshot();
-            if (shot && shows(*shot)) {
-                shot->savePng(artifact(name));
-                return ::testing::AssertionSuccess();
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        if (shot) shot->savePng(artifact(name + "-unexpected"));
-        return ::testing::AssertionFailure() << name << " not shown; log: " << program.log();
+    static ::testing::AssertionResult waitForScreen(harness::Program& program,
+                                                    const std::function<bool(const harness::Image&)>& shows,
+                                                    const std::string& name, std::chrono::milliseconds timeout = 15s) {
+        return harness::waitForScreen(program, shows, "navigation-" + name, timeout);
     }
 
     // A click and time for the frame that runs its action.
@@ -214,7 +192,7 @@ TEST_F(NavigationScreens, TheSongInformationScreenByItsNumber) {
     harness::Program program(home_.path(), {}, command({"19", "5", "1"}));
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitForScreen(
-        program, [](const harness::Image& i) { return white(i, 850, 450) && countDarkPixels(i, 130, 538, 500, 14) > 50; },
+        program, [](const harness::Image& i) { return isWhite(i, 850, 450) && countDarkPixels(i, 130, 538, 500, 14) > 50; },
         "song-information-lesson-5"));
     ASSERT_TRUE(program.closeLikeWindowManager());
     auto status = program.waitForExit(10s);

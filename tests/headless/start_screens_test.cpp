@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "support/data_folder.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }  // the program draws with y up
+using harness::near;
+using harness::top;
 
 constexpr harness::Rgb kBackground{230, 230, 230};
 constexpr harness::Rgb kPanel{255, 255, 255};
@@ -29,10 +30,6 @@ constexpr harness::Rgb kBarRest{128, 0, 77};
 constexpr harness::Rgb kEditingField{153, 153, 230};
 constexpr harness::Rgb kAlertFrame{255, 0, 0};
 constexpr harness::Rgb kAnimationBlock{240, 140, 20};
-
-bool near(const harness::Rgb& p, const harness::Rgb& c, int tolerance = 3) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
-}
 
 bool pixelIs(const harness::Program& program, int x, int yUp, const harness::Rgb& c) {
     auto p = program.pixel(x, top(yUp));
@@ -56,16 +53,6 @@ int animationBlockLeft(const harness::Image& image) {
     return -1;
 }
 
-template <typename Condition>
-bool waitFor(Condition condition, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return condition();
-}
-
 std::string artifact(const std::string& name) { return harness::artifactFolder() + "/start-screens-" + name; }
 
 // A data home holding a complete data folder written by the test.
@@ -80,11 +67,11 @@ protected:
 
     // Waits until loading draws its frames: the white panel shows.
     static bool waitForLoading(const harness::Program& program) {
-        return waitFor([&] { return pixelIs(program, 700, 400, kPanel); }, 20s);
+        return harness::waitUntil([&] { return pixelIs(program, 700, 400, kPanel); }, 20s);
     }
     // Waits until the installation screen shows its name field being edited.
     static bool waitForInstallation(const harness::Program& program) {
-        return waitFor([&] { return pixelIs(program, 260, 398, kEditingField); }, 30s);
+        return harness::waitUntil([&] { return pixelIs(program, 260, 398, kEditingField); }, 30s);
     }
 
     harness::TempDataHome home;
@@ -172,7 +159,7 @@ TEST_F(StartScreens, WithoutACaptureDeviceTheFailureScreenSaysSoAndCloseEnds) {
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     // The screen is drawn once "Sorry" shows.
     std::optional<harness::Image> shot;
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(harness::waitUntil(
         [&] {
             shot = program.screenshot();
             return shot && near(shot->pixel(1050, top(400)), kBackground) && countDarkPixels(*shot, 130, 618, 50, 15) > 10;
@@ -216,8 +203,8 @@ TEST_F(StartScreens, TheInstallationTakesANameAndAPasswordAndCreatesBothFiles) {
 
     const std::string usersFile = dataFile("ResourceFiles/UsersFile");
     const std::string scoreFile = dataFile("ResourceFiles/ScoreFile");
-    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(usersFile); }, 15s)) << program.log();
-    ASSERT_TRUE(waitFor([&] { return std::filesystem::file_size(usersFile) == 2913760u; }, 5s));
+    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::exists(usersFile); }, 15s)) << program.log();
+    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::file_size(usersFile) == 2913760u; }, 5s));
     EXPECT_EQ(std::filesystem::file_size(scoreFile), 14008u);
     const std::vector<uint8_t> users = readBytes(usersFile);
     ASSERT_EQ(users.size(), 2913760u);
@@ -238,19 +225,19 @@ TEST_F(StartScreens, AnEmptyNameIsRefusedWithTheInstallationsMessages) {
     ASSERT_TRUE(waitForInstallation(program)) << program.log();
 
     program.pressKey("Return");  // the name field left empty
-    ASSERT_TRUE(waitFor([&] { return pixelIs(program, 500, 94, kAlertFrame); }, 5s)) << "no alert";
+    ASSERT_TRUE(harness::waitUntil([&] { return pixelIs(program, 500, 94, kAlertFrame); }, 5s)) << "no alert";
     program.saveScreenshot(artifact("installation-empty-name.png"));
     program.click(700, 500);  // the first release leaves the alert up,
     std::this_thread::sleep_for(200ms);
     EXPECT_TRUE(pixelIs(program, 500, 94, kAlertFrame));
     program.click(700, 500);  // the second one dismisses it
-    ASSERT_TRUE(waitFor([&] { return !pixelIs(program, 500, 94, kAlertFrame); }, 5s));
+    ASSERT_TRUE(harness::waitUntil([&] { return !pixelIs(program, 500, 94, kAlertFrame); }, 5s));
 
     program.click(152, top(319));  // Go without a name
-    ASSERT_TRUE(waitFor([&] { return pixelIs(program, 500, 94, kAlertFrame); }, 5s)) << "no alert for Go";
+    ASSERT_TRUE(harness::waitUntil([&] { return pixelIs(program, 500, 94, kAlertFrame); }, 5s)) << "no alert for Go";
     program.saveScreenshot(artifact("installation-go-without-name.png"));
     program.pressKey("Return");  // dismissing it opens the name field
-    EXPECT_TRUE(waitFor([&] { return pixelIs(program, 260, 398, kEditingField); }, 5s));
+    EXPECT_TRUE(harness::waitUntil([&] { return pixelIs(program, 260, 398, kEditingField); }, 5s));
     EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
     ASSERT_TRUE(program.closeLikeWindowManager());
     EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();

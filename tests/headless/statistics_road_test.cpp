@@ -16,6 +16,7 @@
 
 #include "core/vocabulary.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "platform/file_dialogs.h"
 #include "platform/paths.h"
 #include "support/data_folder.h"
@@ -28,10 +29,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }  // the screens place things with y up
-
 using harness::countDarkPixels;
+using harness::isLessonMenu;
+using harness::isUserSelection;
+using harness::top;
 
 // Pixels of one colour (within a small tolerance) in a box given with y up.
 int countColour(const harness::Image& image, int x, int yUp, int width, int height, harness::Rgb colour) {
@@ -47,7 +48,6 @@ int countColour(const harness::Image& image, int x, int yUp, int width, int heig
 
 constexpr harness::Rgb kRed{255, 0, 0};
 constexpr harness::Rgb kGreen{0, 255, 0};
-constexpr harness::Rgb kWhite{255, 255, 255};
 // The widget toolkit's colours the form's steps are told by.
 constexpr harness::Rgb kEditingField{153, 153, 230};
 constexpr harness::Rgb kIdleWidget{153, 204, 128};
@@ -56,13 +56,6 @@ constexpr harness::Rgb kListBacking{153, 76, 128};
 constexpr harness::Rgb kChosenToggleFrame{51, 102, 204};
 
 // What each screen shows that the others do not.
-bool isUserSelection(const harness::Image& i) {
-    return countDarkPixels(i, 350, 155, 110, 12) > 20 && countDarkPixels(i, 20, 700, 150, 12) == 0 &&
-           countColour(i, 500, 600, 1, 1, kWhite) == 0;
-}
-bool isLessonMenu(const harness::Image& i) {
-    return countDarkPixels(i, 20, 700, 200, 12) > 30 && countColour(i, 500, 450, 1, 1, kWhite) == 0;
-}
 // "Presentations:" and the zero line at x 865.
 bool isStatisticsPages(const harness::Image& i) {
     return countDarkPixels(i, 105, 548, 126, 14) > 30 && countDarkPixels(i, 864, 300, 3, 230) > 200;

@@ -56,7 +56,9 @@ bool writeCornerAnimation(const std::string& path) {
         for (int32_t y = 0; y < height; ++y) {
             for (int32_t x = 0; x < width; ++x) {
                 const bool frame = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
-                const bool block = x >= 4 + 6 * index && x < 4 + 6 * index + 24 && y >= 20 && y < 80;
+                // Every picture's block lies wholly inside the frame, or a
+                // frame would show the animation as gone.
+                const bool block = x >= 4 + 5 * index && x < 4 + 5 * index + 24 && y >= 20 && y < 80;
                 if (!frame && !block) continue;
                 uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
                 p[0] = frame ? 40 : 240;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "userdata/users_file.h"
 
 using namespace std::chrono_literals;
@@ -30,17 +31,20 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
+using harness::isInstallation;
+using harness::isLessonMenu;
+using harness::isLessonOverview;
+using harness::isUserSelection;
+using harness::isWhite;
+using harness::top;
+
 constexpr double kFrameSeconds = 2048.0 / 44100.0;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-bool near(const harness::Rgb& p, const harness::Rgb& c, int tolerance = 6) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
-}
-bool white(const harness::Image& i, int x, int yUp) { return near(i.pixel(x, top(yUp)), {255, 255, 255}, 3); }
-bool background(const harness::Image& i, int x, int yUp) { return near(i.pixel(x, top(yUp)), {230, 230, 230}, 3); }
+// Colours drawn over the lesson's pictures blend a little.
+bool nearBlend(const harness::Rgb& p, const harness::Rgb& c, int tolerance = 6) { return harness::near(p, c, tolerance); }
+bool background(const harness::Image& i, int x, int yUp) { return nearBlend(i.pixel(x, top(yUp)), {230, 230, 230}, 3); }
 
 // Pixels that are not the window's grey in a box (y up).
 int drawnPixels(const harness::Image& i, int x, int yUp, int w, int h) {
@@ -52,20 +56,9 @@ int drawnPixels(const harness::Image& i, int x, int yUp, int w, int h) {
 
 // ---- What is on the screen ----
 
-bool isInstallation(const harness::Image& i) { return near(i.pixel(260, top(398)), {153, 153, 230}, 3); }
-bool isUserSelection(const harness::Image& i) {
-    return harness::countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) &&
-           harness::countDarkPixels(i, 20, 700, 150, 12) == 0;
-}
-bool isLessonMenu(const harness::Image& i) {
-    return harness::countDarkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450);
-}
-bool isLessonOverview(const harness::Image& i) {
-    return harness::countDarkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
-}
 // The lesson's loading screen: the white panel and the progress bar.
 bool isPreparation(const harness::Image& i) {
-    return white(i, 500, 400) && (near(i.pixel(860, top(110)), {128, 0, 77}) || near(i.pixel(860, top(110)), {255, 0, 77}));
+    return isWhite(i, 500, 400) && (nearBlend(i.pixel(860, top(110)), {128, 0, 77}) || nearBlend(i.pixel(860, top(110)), {255, 0, 77}));
 }
 // The navigation legend of every lesson page ("Navigation:" in green).
 bool hasLessonLegend(const harness::Image& i) { return drawnPixels(i, 620, 74, 90, 14) > 20; }
@@ -83,12 +76,12 @@ int bluePixels(const harness::Image& i, int x, int yUp, int w, int h) {
 bool isTestPage(const harness::Image& i) {
     if (!hasLessonLegend(i)) return false;
     for (int x = 1058; x <= 1062; ++x)
-        if (near(i.pixel(x, top(640)), {0, 0, 204}, 10) && near(i.pixel(x, top(630)), {0, 0, 204}, 10)) return true;
+        if (nearBlend(i.pixel(x, top(640)), {0, 0, 204}, 10) && nearBlend(i.pixel(x, top(630)), {0, 0, 204}, 10)) return true;
     return false;
 }
 // A narrated page: its heading at x 20, no loading panel, no instruction box.
 bool isNarratedPage(const harness::Image& i) {
-    return hasLessonLegend(i) && !white(i, 500, 400) && !isTestPage(i) &&
+    return hasLessonLegend(i) && !isWhite(i, 500, 400) && !isTestPage(i) &&
            harness::countDarkPixels(i, 20, 698, 70, 14) > 20;
 }
 // The microphone picture at the top left of a humming page.
@@ -96,7 +89,7 @@ bool isHummingPage(const harness::Image& i) { return isTestPage(i) && drawnPixel
 bool isQuestionPage(const harness::Image& i) { return isTestPage(i) && !isHummingPage(i); }
 // The Welcome page once the teacher stands and greets: "Hi," in its balloon.
 bool teacherGreets(const harness::Image& i) {
-    return isNarratedPage(i) && drawnPixels(i, 130, 400, 180, 200) > 2000 && white(i, 220, 570);
+    return isNarratedPage(i) && drawnPixels(i, 130, 400, 180, 200) > 2000 && isWhite(i, 220, 570);
 }
 
 template <typename Shows>
@@ -240,8 +233,8 @@ protected:
         return waitFor(
             program,
             [](const harness::Image& i) {
-                return isPreparation(i) && near(i.pixel(620, top(110)), {255, 0, 77}) &&
-                       near(i.pixel(860, top(110)), {128, 0, 77});
+                return isPreparation(i) && nearBlend(i.pixel(620, top(110)), {255, 0, 77}) &&
+                       nearBlend(i.pixel(860, top(110)), {128, 0, 77});
             },
             15s, "preparation");
     }
@@ -283,7 +276,7 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     ASSERT_TRUE(waitFor(program, teacherGreets, 30s, "welcome-greeting"));
     const double greetedAt = secondsSince(recordingStart);
     const auto welcome = waitFor(
-        program, [](const harness::Image& i) { return isNarratedPage(i) && white(i, 500, 610); }, 15s, "welcome");
+        program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 500, 610); }, 15s, "welcome");
     ASSERT_TRUE(welcome);
     save(*welcome, "welcome");
     EXPECT_GT(bluePixels(*welcome, 150, 555, 380, 70), 300) << "the balloon's text";
@@ -302,7 +295,7 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     EXPECT_GT(gaveUpAfter, 915 * kFrameSeconds);
     EXPECT_LT(gaveUpAfter, 990 * kFrameSeconds);
     const auto hmm = waitFor(
-        program, [](const harness::Image& i) { return isNarratedPage(i) && white(i, 900, 640); }, 10s, "hmm");
+        program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 900, 640); }, 10s, "hmm");
     ASSERT_TRUE(hmm);
     save(*hmm, "no-pitch");
 
@@ -348,7 +341,7 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     ASSERT_TRUE(waitFor(program, isNarratedPage, 10s, "criteria"));
     // After its large pictures have loaded, "let's assume you hummed the same note again".
     if (auto shot = waitFor(
-            program, [](const harness::Image& i) { return isNarratedPage(i) && white(i, 900, 650); }, 15s,
+            program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 900, 650); }, 15s,
             "criteria-balloon")) {
         save(*shot, "criteria");
         EXPECT_GT(drawnPixels(*shot, 750, 460, 190, 150), 2000) << "the teacher";
@@ -384,7 +377,7 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     ASSERT_TRUE(waitFor(program, isNarratedPage, 10s, "answer"));
     // The right answer's balloon ("Excellent. ...") and the teacher.
     if (auto shot = waitFor(
-            program, [](const harness::Image& i) { return isNarratedPage(i) && white(i, 1000, 635); }, 10s,
+            program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 1000, 635); }, 10s,
             "answer-balloon")) {
         save(*shot, "answer");
         EXPECT_GT(drawnPixels(*shot, 750, 460, 190, 150), 2000) << "the teacher";

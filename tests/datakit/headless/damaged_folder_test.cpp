@@ -19,6 +19,7 @@
 
 #include "core/stop.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "userdata/score_file.h"
@@ -29,9 +30,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
 
 using Bytes = std::vector<uint8_t>;
 
@@ -52,21 +50,11 @@ Bytes randomBytes(std::size_t size, unsigned seed) {
 
 // ---- What the screen shows ----
 
-bool near(const harness::Rgb& p, const harness::Rgb& c, int tolerance = 3) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
-}
-bool white(const harness::Image& i, int x, int yUp) {
-    const harness::Rgb p = i.pixel(x, top(yUp));
-    return p.r > 252 && p.g > 252 && p.b > 252;
-}
-bool isInstallation(const harness::Image& i) { return near(i.pixel(260, top(398)), {153, 153, 230}); }
-bool isUserSelection(const harness::Image& i) {
-    return harness::countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) &&
-           harness::countDarkPixels(i, 20, 700, 150, 12) == 0;
-}
-bool isLessonMenu(const harness::Image& i) {
-    return harness::countDarkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450);
-}
+using harness::isInstallation;
+using harness::isLessonMenu;
+using harness::isUserSelection;
+using harness::top;
+
 // The alert box: the message area's frame turns red (its top edge at y 94).
 bool alertIsUp(const harness::Image& i) {
     for (int yUp = 92; yUp <= 96; ++yUp) {
@@ -76,21 +64,11 @@ bool alertIsUp(const harness::Image& i) {
     return false;
 }
 
-template <typename Shows>
-::testing::AssertionResult waitForScreen(harness::Program& program, Shows shows, const std::string& name,
-                                         std::chrono::seconds timeout = 240s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::optional<harness::Image> shot;
-    while (std::chrono::steady_clock::now() < end && program.running()) {
-        shot = program.screenshot();
-        if (shot && shows(*shot)) {
-            shot->savePng(harness::artifactFolder() + "/damaged-" + name + ".png");
-            return ::testing::AssertionSuccess();
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    if (shot) shot->savePng(harness::artifactFolder() + "/damaged-" + name + "-unexpected.png");
-    return ::testing::AssertionFailure() << name << " not shown; output: " << program.log();
+// A damaged folder may first be looked at in full; that takes long under the
+// sanitizers on a busy machine.
+::testing::AssertionResult waitForSlowScreen(harness::Program& program, const std::function<bool(const harness::Image&)>& shows,
+                                         const std::string& name, std::chrono::milliseconds timeout = 240s) {
+    return harness::waitForScreen(program, shows, "damaged-" + name, timeout);
 }
 
 // Finds the program's message window, keeps a picture of it and closes it.
@@ -271,7 +249,7 @@ TEST_P(DamagedDataFolder, NothingIsLostAndTheUserIsToldWhatHappened) {
     switch (row.outcome) {
         case Outcome::installationWithAlert: {
             ASSERT_NE(program.findWindow("velmaroc", 60s), 0u) << program.log();
-            ASSERT_TRUE(waitForScreen(
+            ASSERT_TRUE(waitForSlowScreen(
                 program, [](const harness::Image& i) { return isInstallation(i) && alertIsUp(i); }, name));
             // Exit with the name field open and empty quits.
             program.click(150, top(279));
@@ -279,10 +257,10 @@ TEST_P(DamagedDataFolder, NothingIsLostAndTheUserIsToldWhatHappened) {
         }
         case Outcome::usersWithAlert: {
             ASSERT_NE(program.findWindow("velmaroc", 60s), 0u) << program.log();
-            ASSERT_TRUE(waitForScreen(
+            ASSERT_TRUE(waitForSlowScreen(
                 program, [](const harness::Image& i) { return isUserSelection(i) && alertIsUp(i); }, name));
             program.pressKey("Return");  // dismisses the alert
-            ASSERT_TRUE(waitForScreen(
+            ASSERT_TRUE(waitForSlowScreen(
                 program, [](const harness::Image& i) { return isUserSelection(i) && !alertIsUp(i); },
                 name + "-dismissed", 20s));
             program.click(644, top(167));  // Exit
@@ -290,9 +268,9 @@ TEST_P(DamagedDataFolder, NothingIsLostAndTheUserIsToldWhatHappened) {
         }
         case Outcome::stopInLesson: {
             ASSERT_NE(program.findWindow("velmaroc", 60s), 0u) << program.log();
-            ASSERT_TRUE(waitForScreen(program, isUserSelection, name + "-users"));
+            ASSERT_TRUE(waitForSlowScreen(program, isUserSelection, name + "-users"));
             program.click(260, top(555));  // Anna signs in
-            ASSERT_TRUE(waitForScreen(program, isLessonMenu, name + "-menu", 30s));
+            ASSERT_TRUE(waitForSlowScreen(program, isLessonMenu, name + "-menu", 30s));
             program.click(160, top(533));  // lesson 3, the third row of page 1
             ASSERT_TRUE(readMessageWindow(program, "Velmaroc stopped", name));
             break;

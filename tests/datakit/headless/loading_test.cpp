@@ -9,17 +9,14 @@
 #include <thread>
 
 #include "harness/harness.h"
+#include "harness/screens.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
-
-bool near(const harness::Rgb& p, const harness::Rgb& c, int tolerance = 3) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
-}
+using harness::near;
+using harness::top;
 
 constexpr harness::Rgb kLoadingPanel{255, 255, 255};
 constexpr harness::Rgb kEditingField{153, 153, 230};  // the installation screen's name field
