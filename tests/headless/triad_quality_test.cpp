@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
 #include "platform/paths.h"
@@ -31,8 +32,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
+using harness::top;
 
 double noteFrequency(int32_t note) { return 440.0 * std::pow(2.0, (note - 36) / 12.0); }
 
@@ -148,16 +148,14 @@ protected:
 
     static bool waitForLog(const harness::Program& program, const std::string& line, std::size_t after,
                            std::chrono::milliseconds limit, std::size_t* at = nullptr) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            const std::size_t found = program.log().find(line, after);
-            if (found != std::string::npos) {
+        return harness::waitUntil(
+            [&] {
+                const std::size_t found = program.log().find(line, after);
+                if (found == std::string::npos) return false;
                 if (at) *at = found + line.size();
                 return true;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return false;
+            },
+            limit);
     }
 
     std::vector<int16_t> record(const std::string& name, std::chrono::milliseconds length) {

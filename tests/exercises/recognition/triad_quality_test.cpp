@@ -212,7 +212,9 @@ TEST_F(TriadQualityRunner, ARunOfThreePartsAsksNineQuestionsOnTheFrameCounts) {
         EXPECT_EQ(tq::question.chordQuality, tq::kMajor);  // play mode f
         EXPECT_EQ(tq::runner.pointsToEarn, 20);
         partOfQuestion.push_back(tq::runner.triadPartIndex);
-        EXPECT_EQ(vm::voiceSequencer.sequencerState, 13) << "the chord after a short wait";
+        // The chord comes after a short wait, which the frame's own tick began.
+        EXPECT_EQ(vm::voiceSequencer.sequencerState, 11);
+        EXPECT_EQ(vm::voiceSequencer.sequencerCountdown, 19);  // 20 ticks of wait, one gone
         // Odd questions right, even ones wrong.
         const bool right = q % 2 == 1;
         click(tq::kFirstAnswerAction + (right ? 0 : 1));
