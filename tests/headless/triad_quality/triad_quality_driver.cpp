@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/dispatch.h"
 #include "app/frame_timer.h"
 #include "core/glut_calls.h"
@@ -126,6 +128,8 @@ int main(int argc, char** argv) {
     int glutArgc = 1;
     createWindow(glutArgc, argv);
     signIn(std::atoi(argv[1]));
+    // A new chord at every run, as the program's start-up seeds it.
+    vm::randomGenerator.seed(static_cast<uint32_t>(glutGet(GLUT_ELAPSED_TIME)) ^ static_cast<uint32_t>(getpid()));
     vm::lesson_menu::openLessonMenuForUser();
     vm::currentLesson = 101;
     vm::lesson_menu::setUpChosenLesson();
