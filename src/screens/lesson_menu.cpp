@@ -18,6 +18,7 @@
 #include "core/vocabulary.h"
 #include "exercises/recognition/interval_identification.h"
 #include "exercises/recognition/pitch_identification.h"
+#include "exercises/recognition/triad_quality.h"
 #include "music/song_options.h"
 #include "core/stop.h"
 #include "exercises/options/interval_recognition_options.h"
@@ -399,6 +400,7 @@ void setUpChosenLesson() {
     }
     if (lesson >= 69 && lesson <= 76) pitch_identification::setUpNoteRecognition();
     if (lesson >= 79 && lesson <= 100) interval_identification::setUpIntervalRecognition();
+    if (lesson == 101) triad_quality::setUpTriadQuality();
     if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
     else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
 }

@@ -12,6 +12,7 @@
 #include "exercises/recognition/pitch_identification.h"
 #include "exercises/singing/singing_lesson.h"
 #include "exercises/singing/replay_options.h"
+#include "exercises/recognition/triad_quality.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -56,6 +57,7 @@ constexpr ScreenRow kScreens[] = {
      &interval_recognition_options::screen.unit},
     {firstIntervalRecognitionScreen, lastIntervalRecognitionScreen, "interval identification",
      &interval_identification::unit},
+    {triadQualityScreen, triadQualityScreen, "triad quality", &triad_quality::unit},
     {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
      &interval_recognition_options::screen.unit},
     {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},

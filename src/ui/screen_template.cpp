@@ -149,7 +149,7 @@ void motionOnWidgets(ScreenUnit& unit, int x, int y) {
         if (!entryShown(entry)) continue;
         if (handleWidgetDrag(x, y, *entry.widget, entry.leftDragAction, entry.rightDragAction)) {
             unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
-            helpLine = helpText(kReleaseHelpPrefix, entry.purpose);
+            helpLine = helpText(entry.wholeHelpLines ? "" : kReleaseHelpPrefix, entry.purpose);
             return;
         }
     }
@@ -166,7 +166,9 @@ void hoverOnWidgets(ScreenUnit& unit, int x, int y) {
         if (!entryShown(entry)) continue;
         if (handleWidgetHover(x, y, *entry.widget, entry.hoverAction)) {
             unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
-            helpLine = helpText(kClickHelpPrefix, entry.clickPurpose.empty() ? entry.purpose : entry.clickPurpose);
+            helpLine = entry.wholeHelpLines
+                           ? shortString(entry.clickPurpose)
+                           : helpText(kClickHelpPrefix, entry.clickPurpose.empty() ? entry.purpose : entry.clickPurpose);
             return;
         }
     }

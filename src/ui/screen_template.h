@@ -95,6 +95,9 @@ struct WidgetEntry {
     std::string clickPurpose;     // when the hover line names something else than the drag line
     bool (*shown)() = nullptr;    // tested and drawn only while it returns true; none: always
     bool (*drawn)() = nullptr;    // drawn only while it (and shown) returns true; none: as shown
+    // The help lines are whole in purpose (held) and clickPurpose (hovered),
+    // for the few that begin otherwise ("Click if ...", "Click for ...").
+    bool wholeHelpLines = false;
     int32_t leftPressAction = 0;
     int32_t rightPressAction = 0;
     int32_t rightReleaseAction = 0;

@@ -13,6 +13,7 @@
 #include "exercises/singing/singing_lesson.h"
 #include "exercises/singing/replay_options.h"
 #include "screens/score_overview.h"
+#include "exercises/recognition/triad_quality.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
@@ -63,7 +64,8 @@ constexpr DispatchRow kDispatchTable[] = {
     {88, 95, "pitch identification"},
     {96, 97, "interval options"},
     {98, 119, "interval identification"},
-    {120, 139, "none"},
+    {120, 120, "triad quality"},
+    {121, 139, "none"},
     {140, 140, "interval options"},
     {141, 141, "statistics pages"},
     {142, 142, "statistics overview"},
@@ -105,6 +107,7 @@ const HandlerSet kHandlerSets[] = {
     {"score overview", &vm::score_overview::unit, nullptr},
     {"replay options", &vm::replay_options::screen.unit, nullptr},
     {"replay", nullptr, vm::replayDisplay},
+    {"triad quality", &vm::triad_quality::unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
 
