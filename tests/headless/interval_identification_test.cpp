@@ -303,8 +303,20 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
     }
     screenshot(program, "melody");
 
-    // Quit: the day is recorded, and (through the score overview) the lesson menu shows.
+    // Quit: the day is recorded, the score overview shows (its comparison
+    // lines at y 350 and 330), and Return (the focus is on ChangeLesson) leads
+    // to the lesson menu.
     program.click(834, top(37));
+    const bool overview = waitFor(
+        program,
+        [](const harness::Program& p) {
+            const auto image = p.screenshot();
+            return image && harness::countDarkPixels(*image, 30, 328, 400, 36) > 200 && !rehearShown(p);
+        },
+        10s);
+    screenshot(program, "score-overview");
+    ASSERT_TRUE(overview) << program.log();
+    program.pressKey("Return");
     ASSERT_TRUE(waitFor(
         program,
         [](const harness::Program& p) {

@@ -132,11 +132,6 @@ protected:
             else writeBytes(folder + name, oggTone(noteFrequency(note), 6.0));
         }
         writeBytes(folder + "Sounds/TuvkoDingDong.ogg", oggTone(1318.5, 1.0));
-        // The note keys of the options screen.
-        std::vector<vm::ArchivePicture> pictures;
-        for (int i = 0; i < 2 * 49 + 10; ++i) pictures.push_back({128, 128, std::vector<uint8_t>(128 * 128 * 4, 200)});
-        pictures.push_back({512, 512, std::vector<uint8_t>(512 * 512 * 4, 200)});
-        ASSERT_TRUE(vm::writeTextureArchive(folder + "images.prod/Images36", pictures));
 
         vm::dataFolder = folder;
         vm::createUsersFile("Admin", "secret");

@@ -276,8 +276,11 @@ struct StartCase {
     int lesson;
 };
 
+// The lessons started here have no exercise set-up of their own: the singing,
+// recognition and triad set-ups load pictures into a window (their own tests
+// and the headless roads start those).
 TEST_F(LessonMenu, StartingALessonHandsOverToTheLoader) {
-    const StartCase cases[] = {{1, 1, false, 1}, {1, 5, true, 5}, {50, 3, false, 51}, {97, 6, true, 102}};
+    const StartCase cases[] = {{1, 1, false, 1}, {1, 2, true, 2}, {97, 6, false, 102}, {97, 6, true, 102}};
     for (const StartCase& c : cases) {
         SCOPED_TRACE("lesson " + std::to_string(c.lesson));
         enterWithLastLesson(c.lastLesson);
@@ -298,16 +301,16 @@ TEST_F(LessonMenu, StartingALessonHandsOverToTheLoader) {
 }
 
 TEST_F(LessonMenu, TheNextEntryOpensOnTheStartedLesson) {
-    enterWithLastLesson(1);
+    enterWithLastLesson(90);
     kScreen.clickAndRun(nextPageButton);
     vm::enterScreen(unit);
-    kScreen.clickAndRun(row(4).lesson);  // lesson 12
+    kScreen.clickAndRun(row(6).lesson);  // lesson 102
     lessonMenuPage = 1;
     vm::currentScreen = vm::lessonMenuScreen;
     openLessonMenuForUser();
     vm::enterScreen(unit);
-    EXPECT_EQ(lessonMenuPage, 2);
-    EXPECT_EQ(vm::focusedWidget, &row(4).lesson);
+    EXPECT_EQ(lessonMenuPage, 13);
+    EXPECT_EQ(vm::focusedWidget, &row(6).lesson);
 }
 
 // ---- Leaving ----

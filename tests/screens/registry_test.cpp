@@ -32,9 +32,11 @@ TEST(ScreenRegistry, NumbersOutsideTheScreensHaveNoRow) {
     EXPECT_EQ(vm::findScreenRow(5), nullptr);
 }
 
-TEST(ScreenRegistry, OnlyTheFailureScreenLeavesOutTheSpecialKeys) {
+// Screen 21 runs the singing lessons' unit without their special keys.
+TEST(ScreenRegistry, OnlyTheFailureScreenAndScreen21LeaveOutTheSpecialKeys) {
     for (const vm::ScreenRow& row : vm::screenRegistry())
-        EXPECT_EQ(row.specialKeys == vm::SpecialKeys::ignored, row.first == vm::failureScreen) << row.name;
+        EXPECT_EQ(row.specialKeys == vm::SpecialKeys::ignored, row.first == vm::failureScreen || row.first == 21)
+            << row.name;
 }
 
 }  // namespace

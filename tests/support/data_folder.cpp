@@ -47,7 +47,7 @@ bool writeFilledArchive(const std::string& path, int32_t set, std::initializer_l
 }
 
 // The corner animation: a dark frame with an orange block that moves right
-// by six pixels from one picture to the next; the rest is transparent.
+// by five pixels from one picture to the next; the rest is transparent.
 bool writeCornerAnimation(const std::string& path) {
     constexpr int32_t width = 230, height = 100;
     std::vector<vm::ArchivePicture> pictures;
@@ -115,6 +115,9 @@ bool writeTestDataFolder(const std::string& dataFolder, const TestDataFolderOpti
                                   {{1, 86, 144}, {1, 70, 70}, {15, 95, 115}, {21, 60, 140}, {4, 50, 67}, {21, 50, 67},
                                    {27, 50, 67}, {3, 50, 67}, {3, 73, 30}, {15, 20, 28}, {2, 50, 199}, {1, 50, 67}},
                                   noisy);
+    // The note keys' plain and lit faces, the learning-box pictures and the
+    // box itself, which every exercise's set-up loads.
+    ok = ok && writeFilledArchive(images + "Images36", 36, {{2 * 49 + 10, 128, 128}, {1, 512, 512}}, noisy);
     if (!ok) return false;
 
     const auto sampleFrames = static_cast<int32_t>(options.sampleSeconds * 44100);

@@ -28,6 +28,8 @@
 #include "music/song_options.h"
 #include "platform/paths.h"
 #include "screens/lesson_menu.h"
+#include "music/exercise_parts.h"
+#include "screens/score_overview.h"
 #include "userdata/score_file.h"
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
@@ -102,6 +104,10 @@ int main(int argc, char** argv) {
     vm::trainingsMode = 0;
     vm::assistanceVoice = 1;  // flute
     vm::recognitionChoices.rehearButtons = 1;
+    // The lesson loader reads this type from the lesson's exercise parts; the
+    // loading screen sets up the score overview the series ends on.
+    vm::exerciseType = vm::intervalRecognitionExercise;
+    vm::score_overview::setUpScoreOverview();
     vm::currentScreen = vm::intervalOptionsScreen;
 
     vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
