@@ -452,12 +452,13 @@ TEST_F(NewUsersFile, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     const auto newContent = vm::encodeUsersFile();
     ASSERT_NE(oldContent, newContent);
 
-    // How long a child takes from its start to a finished write, so the kills
-    // fall across the whole write and a little after it.
+    // How long a child takes from its ready signal to a finished write, so the
+    // kills fall across the whole write and a little after it. The kills below
+    // are timed from the same signal; the fork before it is no part of the write.
     int64_t childMicros = 0;
     for (int calibration = 0; calibration < 3; ++calibration) {
-        auto started = std::chrono::steady_clock::now();
         pid_t child = startWritingChild();
+        auto started = std::chrono::steady_clock::now();
         ASSERT_GT(child, 0);
         int status = 0;
         waitpid(child, &status, 0);
