@@ -119,6 +119,10 @@ TEST_F(DataKitLoading, TheLoadingStepsLoadEverySampleAndTheRestOfTheTableAndTheT
     alDeleteBuffers(vm::kSoundTableSize, vm::soundTable.data());
     alDeleteBuffers(4, vm::voiceToneBuffers.data());
     alGetError();
+    // The names are gone: the next test must not take them for live ones.
+    vm::soundSources = {};
+    vm::soundTable = {};
+    vm::voiceToneBuffers = {};
 }
 
 TEST(DataKitFolder, EveryWaveFileIsSixteenBitMonoAt44100Hz) {

@@ -64,6 +64,9 @@ protected:
         alDeleteSources(vm::kSoundSourceCount, vm::soundSources.data());
         alDeleteBuffers(vm::kSoundTableSize, vm::soundTable.data());
         alGetError();
+        // The names are gone: the next test must not take them for live ones.
+        vm::soundSources = {};
+        vm::soundTable = {};
     }
 
     // Loads a lesson as the lesson loader's screen does; the stop number, 0 when none.

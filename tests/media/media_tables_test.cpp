@@ -166,6 +166,10 @@ void deleteSoundTables() {
     alDeleteBuffers(vm::kSoundTableSize, vm::soundTable.data());
     alDeleteBuffers(4, vm::voiceToneBuffers.data());
     alGetError();
+    // The names are gone: the next test must not take them for live ones.
+    vm::soundSources = {};
+    vm::soundTable = {};
+    vm::voiceToneBuffers = {};
 }
 
 TEST_F(MediaTables, SampleStepsFillEveryBufferOfTheTableButTheLessonEntries) {

@@ -144,7 +144,7 @@ protected:
         vm::setStopHandler(vm::throwProgramStopped);
         vm::dataFolder = folder_.path() + "/";
         alGetError();
-        if (vm::soundSources[vm::kNarrationSource] == 0) {
+        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) {
             alGenSources(static_cast<ALsizei>(vm::soundSources.size()), vm::soundSources.data());
             ASSERT_EQ(alGetError(), AL_NO_ERROR);
         }

@@ -136,6 +136,10 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
     alDeleteBuffers(vm::kSoundTableSize, vm::soundTable.data());
     alDeleteBuffers(4, vm::voiceToneBuffers.data());
     alGetError();
+    // The names are gone: the next test must not take them for live ones.
+    vm::soundSources = {};
+    vm::soundTable = {};
+    vm::voiceToneBuffers = {};
     auto release = [](auto& textures) {
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
         textures.fill(0);
