@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +29,14 @@ namespace engine_test {
 inline constexpr int32_t kAccompanimentFrames = 60 * 44100;
 
 inline bool openEngineSound() {
-    static bool opened = false;
-    if (opened) return true;
+    // Other tests in the same process delete or replace the tables' names
+    // (the loading steps make their own): the names are made again unless
+    // those this made are still in the tables and alive.
+    static std::array<ALuint, vm::kSoundSourceCount> madeSources{};
+    static std::array<ALuint, vm::kSoundTableSize> madeTable{};
+    if (madeSources[0] != 0 && vm::soundSources == madeSources && vm::soundTable == madeTable &&
+        alIsSource(madeSources[0]) && alIsBuffer(madeTable[1]))
+        return true;
     if (!testing_support::openAlDevice()) return false;
     alGenBuffers(vm::kSoundTableSize, vm::soundTable.data());
     alGenSources(vm::kSoundSourceCount, vm::soundSources.data());
@@ -40,8 +47,10 @@ inline bool openEngineSound() {
     const std::vector<int16_t> accompaniment(kAccompanimentFrames, 0);
     alBufferData(vm::soundTable[vm::kAccompanimentSound], AL_FORMAT_MONO16, accompaniment.data(),
                  static_cast<ALsizei>(accompaniment.size() * sizeof(int16_t)), 44100);
-    opened = alGetError() == AL_NO_ERROR;
-    return opened;
+    if (alGetError() != AL_NO_ERROR) return false;
+    madeSources = vm::soundSources;
+    madeTable = vm::soundTable;
+    return true;
 }
 
 inline ALuint source(int32_t index) { return vm::soundSources[static_cast<std::size_t>(index)]; }
