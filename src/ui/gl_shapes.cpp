@@ -1,6 +1,40 @@
 #include "ui/gl_shapes.h"
 
-#include <GL/gl.h>
+namespace vm::gl {
+
+void setColour(const Rgba& c) { glColor4f(c.r, c.g, c.b, c.a); }
+
+void line(const Rgba& c, float x1, float y1, float x2, float y2, float depth) {
+    setColour(c);
+    glBegin(GL_LINES);
+    glVertex3f(x1, y1, depth);
+    glVertex3f(x2, y2, depth);
+    glEnd();
+}
+
+void outline(const Rgba& c, float x1, float x2, float y1, float y2, float depth, float width) {
+    setColour(c);
+    if (width != 1) glLineWidth(width);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(x1, y1, depth);
+    glVertex3f(x2, y1, depth);
+    glVertex3f(x2, y2, depth);
+    glVertex3f(x1, y2, depth);
+    glEnd();
+    if (width != 1) glLineWidth(1);
+}
+
+void filledRectangle(const Rgba& c, float x1, float x2, float y1, float y2, float depth) {
+    setColour(c);
+    glBegin(GL_QUADS);
+    glVertex3f(x1, y1, depth);
+    glVertex3f(x2, y1, depth);
+    glVertex3f(x2, y2, depth);
+    glVertex3f(x1, y2, depth);
+    glEnd();
+}
+
+}  // namespace vm::gl
 
 namespace vm {
 
@@ -16,5 +50,23 @@ void texturedQuad(float left, float bottom, float width, float height, float dep
     glVertex3f(left, bottom + height, depth);
     glEnd();
 }
+
+namespace gl {
+
+void tintedTexture(GLuint texture, const Rgba& c, float left, float bottom, float width, float height, float depth) {
+    setColour(c);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.1f);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    texturedQuad(left, bottom, width, height, depth);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+}
+
+}  // namespace gl
 
 }  // namespace vm

@@ -3,13 +3,10 @@
 // depth test on; the layers are the depths of screen_text.h.
 #pragma once
 
+#include "ui/gl_shapes.h"
 #include "ui/widgets.h"
 
 namespace vm {
-
-struct Rgba {
-    float r, g, b, a;
-};
 
 inline constexpr Rgba kDarkColour{0.1f, 0.1f, 0.1f, 0.4f};
 inline constexpr Rgba kRedColour{1.0f, 0.0f, 0.0f, 0.4f};

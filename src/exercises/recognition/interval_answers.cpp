@@ -10,18 +10,8 @@ namespace vm::interval_identification {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kPitchClassNames{"C",  "C#", "D",  "D#", "E",  "F",
-                                                            "F#", "G",  "G#", "A",  "A#", "B"};
-
-std::array<uint8_t, kSelectionPositions>& excludedSet(NoteSelectionRecord& r, uint8_t trainings) {
-    return trainings ? r.trainingExcluded : r.excluded;
-}
-std::array<int32_t, kSelectionCounters>& countSet(NoteSelectionRecord& r, uint8_t trainings) {
-    return trainings ? r.trainingCounts : r.counts;
-}
-const std::array<int32_t, kSelectionCounters>& countSet(const NoteSelectionRecord& r, uint8_t trainings) {
-    return trainings ? r.trainingCounts : r.counts;
-}
+using recognition::countSet;
+using recognition::excludedSet;
 
 bool validKey(int32_t key) { return key >= 3 && key <= 51; }
 
@@ -60,10 +50,8 @@ int32_t buttonOfAction(int32_t action) {
 }
 
 std::string keyHelp(int32_t button, bool held) {
-    const int32_t note = helpNote(button);
-    const std::string name =
-        std::string(kPitchClassNames[static_cast<std::size_t>((note - 3) % 12)]) + std::to_string((note - 3) / 12 + 2);
-    return std::string(held ? "Release Button to choose " : "Click to choose ") + name + " as answer";
+    return std::string(held ? "Release Button to choose " : "Click to choose ") +
+           recognition::noteName(helpNote(button)) + " as answer";
 }
 
 std::string pauseHelp(int32_t pauseValue, bool held) {
@@ -110,26 +98,6 @@ int32_t pickLowNoteForInterval(int32_t halfSteps, RandomBelow draw) {
 
 // ---- Counts ----
 
-void updateAnswerCounts(NoteSelectionRecord& record, uint8_t trainings, int32_t testKey, int32_t answeredKey) {
-    if (!validKey(testKey)) return;
-    auto& counts = countSet(record, trainings);
-    int32_t& tested = counts[static_cast<std::size_t>(testKey - 3)];
-    if (answeredKey == testKey) {
-        if (tested < kLearnedCount) ++tested;
-        return;
-    }
-    tested = 0;
-    if (validKey(answeredKey)) counts[static_cast<std::size_t>(answeredKey - 3)] = 0;
-}
-
-void resetIntervalAnswerCounts(NoteSelectionRecord& record, uint8_t trainings) { countSet(record, trainings).fill(0); }
-
-int32_t answerPointSum(const NoteSelectionRecord& record, uint8_t trainings) {
-    int32_t sum = 0;
-    for (int32_t c : countSet(record, trainings)) sum += c;
-    return sum;
-}
-
 int32_t buttonCount(const NoteSelectionRecord& record, uint8_t trainings, int32_t button) {
     const int32_t key = keyOfButton(button);
     if (!validKey(key)) return 0;
@@ -151,12 +119,6 @@ std::vector<int32_t> correctAnswerFrames(int32_t testKey, int32_t correctButton,
     if (included[static_cast<std::size_t>(main)] != 0) frames.push_back(main);
     if (included[static_cast<std::size_t>(second)] != 0) frames.push_back(second);
     return frames;
-}
-
-ScoreText scorePointsText(int32_t sum, uint8_t trainings) {
-    const int32_t shift = sum >= 100 ? 0 : sum >= 10 ? 15 : 30;
-    if (trainings) return {"T  " + std::to_string(sum), 880 + shift, true};
-    return {std::to_string(sum), 910 + shift, false};
 }
 
 NoteXs intervalNoteXs(int32_t place, bool melodic, int32_t halfSteps) {

@@ -64,13 +64,11 @@ MelodyNameTable& intervalMelodyNames = interval_recognition::intervalMelodyNames
 
 namespace {
 
-constexpr int32_t kAnswerLimitFrame = 1120;
-constexpr int32_t kRehearFrames = 100;
+using namespace recognition;
+
 constexpr int32_t kIntervalPointsEntry = 16;  // exercise type 21
 
-// The unit's sound table: only entry 1 is used, for the answer sound.
-std::array<ALuint, 3> narrationBuffers{};
-bool narrationBuffersMade = false;
+AnswerSound answerSound;
 
 // The exercise's own song timing, put aside while a sample melody plays.
 struct SavedSongTiming {
@@ -80,23 +78,9 @@ struct SavedSongTiming {
 };
 SavedSongTiming savedSongTiming;
 
-struct DrawnFrame {
-    int32_t state = preparation;
-    int32_t frame = 0;
-};
 DrawnFrame drawn;
 bool actionFrame = false;  // the frame ran an action instead of its state's step
 WidgetEntry* pauseEntry = nullptr;
-
-ALuint source(int32_t index) { return soundSources[static_cast<std::size_t>(index)]; }
-void clearAlError() { (void)alGetError(); }
-void stopOnAlError(int32_t stop) {
-    if (alGetError() != AL_NO_ERROR) stopProgram(0, stop);
-}
-void restartFrameGrid() {
-    frameCount = 0;
-    frameGridStart = callGlutGet(kGlutElapsedTime);
-}
 
 bool answerGiven() { return runner.givenIntervalAnswer != kNoAnswer; }
 bool melodic() { return choices.ascendingInterval != 0 || choices.descendingInterval != 0; }
@@ -114,16 +98,7 @@ bool inSingTraining() { return runner.lessonprogress >= 6 && runner.lessonprogre
 bool neverDrawnByTemplate() { return false; }
 bool mouseLive() { return quitLive() || inSingTraining(); }
 
-void setPauseValue(int32_t value) {
-    pauseButton.value = value;
-    pauseButton.caption = value == 0 ? "Continue" : "Pause";
-    if (pauseEntry) {
-        const std::string held = pauseHelp(value, true);
-        const std::string hovered = pauseHelp(value, false);
-        pauseEntry->purpose = held.substr(kReleaseHelpPrefix.size());
-        pauseEntry->clickPurpose = hovered.substr(kClickHelpPrefix.size());
-    }
-}
+void setPauseValue(int32_t value) { recognition::setPauseValue(pauseButton, pauseEntry, value, pauseHelp); }
 
 void flip(Widget& w) { w.value = w.value == 1 ? 0 : 1; }
 
@@ -236,24 +211,16 @@ void tickSequencer() {
         runner.answerSounding = false;
         runner.correctSounding = false;
     }
-    advanceShakeOffset(shakePhase);
-    swapInVoiceSet();
-    runVoiceSequencer();
-    swapBackVoiceSet();
+    runExerciseSequencer();
 }
 
 void takeExercisePart(int32_t index) {
-    const std::size_t i = static_cast<std::size_t>(std::clamp<int32_t>(index, 0, kPartCapacity));
-    runner.intervalPartIndex = index;
-    currentPartFirst = exerciseParts[i].firstNote;
-    currentPartLast = exerciseParts[i].lastNote;
-    currentPartShape = exerciseParts[i].shape;
-    runner.intervalsLeftInPart = currentPartLast - currentPartFirst + 1;
+    recognition::takeExercisePart(index, runner.intervalPartIndex, runner.intervalsLeftInPart);
 }
 
 void nextQuestionOrStatistics() {
     if (runner.intervalExercisesToDo < 1) {
-        setFrameCounter(0);
+        setFrameCounter(runner, 0);
         runner.lessonprogress = statistics;
     } else {
         runner.intervalQuestionReady = false;
@@ -315,79 +282,44 @@ void playSampleMelody(bool ascending) {
 
 // ---- The states ----
 
+void beginLoading() {
+    runner.intervalExerciseStep = 1;
+    runner.intervalHitCount = 0;  // a quit before the series starts records nothing
+    runner.intervalMissCount = 0;
+    clearAlError();
+    stopSource(source(kAccompanimentSource));
+    stopOnAlError(kStopPrepareSource);
+}
+
+void startSeries() {
+    runner.intervalExercisesToDo = kSeriesLength;
+    runner.intervalHitCount = 0;
+    runner.intervalMissCount = 0;
+    takeExercisePart(0);
+    clearAlError();
+    stopSource(source(kAccompanimentSource));
+    stopOnAlError(kStopStartSource);
+    restartFrameGrid();
+}
+
 void preparationFrame() {
-    setUpFourVoiceChord(27);
-    switch (runner.frameCounter) {
-        case 0:
-            runner.intervalExerciseStep = 1;
-            runner.intervalHitCount = 0;  // a quit before the series starts records nothing
-            runner.intervalMissCount = 0;
-            songPlayers.melodySourceSample = 0;
-            songPlayers.chordSourceSample = 0;
-            restartFrameGrid();
-            songClock.takeBlockIndex = 0;
-            helpLine.clear();
-            inputPrompt.clear();
-            setAlertText("", "Please wait - loading animation images", "");
-            clearAlError();
-            stopSource(source(kAccompanimentSource));
-            stopOnAlError(kStopPrepareSource);
-            break;
-        case 3:
-            setFrameCounter(20);
-            break;
-        case 20:
-            clearAlError();
-            if (!narrationBuffersMade) {
-                alGenBuffers(3, narrationBuffers.data());
-                stopOnAlError(kStopNarrationBuffers);
-                narrationBuffersMade = true;
-                loadOggSound("Sounds/TuvkoDingDong.ogg", narrationBuffers[1]);
-            }
-            setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
-            break;
-        case 22:
-            runner.intervalExercisesToDo = kSeriesLength;
-            runner.intervalHitCount = 0;
-            runner.intervalMissCount = 0;
-            takeExercisePart(0);
-            clearAlError();
-            stopSource(source(kAccompanimentSource));
-            stopOnAlError(kStopStartSource);
-            clearAlertLines();
-            restartFrameGrid();
-            runner.lessonprogress = waitInitialisation;
-            moveFocus(&quitButton);
-            break;
-        default:
-            break;
-    }
-    advanceFrameCounter();
+    // The answer sound is loaded once and kept for later series.
+    runPreparation(runner, {.answerSound = &answerSound,
+                            .freshAnswerSound = false,
+                            .bufferStop = kStopNarrationBuffers,
+                            .begin = beginLoading,
+                            .startSeries = startSeries,
+                            .focus = &quitButton});
 }
 
 void waitInitialisationFrame() {
     if (nextTimerInterval < 20) return;
     if (!trainingsMode) {
-        tempo = 60;
-        beatDurationMs = 60.0 / tempo * 1000.0;
-        halfBeatMs = beatDurationMs / 2.0;
-        markerSpeed = 30.0 / halfBeatMs * (meterDenominator / 4.0);
-        pixelsPerMs = static_cast<float>(2100.0 / beatDurationMs * 0.034 * exerciseValue);
-        if (pixelsPerMs > 0) viewTimeSpan = static_cast<int32_t>(std::nearbyint(1280.0 / pixelsPerMs));
-        rescaleSongTempo();
-        ExerciseTimeLimit = static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs + 1000.0));
+        setRegularTiming();
         setDirectionByLesson();
         saveSongTiming();
     }
-    songTimeMs = 0;
-    songClock.pageStartTime = 0;
-    songClock.displayOriginTime = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
-    songClock.songStartTime = 0;
-    songClock.resumeSampleOffset = 0;
-    eventTimingActive = false;
+    rewindSongTimes();
     runner.intervalExerciseStep = 2;
     enterIntervalStep();
 }
@@ -421,12 +353,12 @@ void answerFrame() {
     if (!runner.intervalQuestionReady) buildQuestion();
     tickSequencer();
     if (!answerGiven() && runner.frameCounter * kFrameMs <= ExerciseTimeLimit) {
-        if (runner.frameCounter > kAnswerLimitFrame) setFrameCounter(1);
+        if (runner.frameCounter > kAnswerLimitFrame) setFrameCounter(runner, 1);
     } else {
         runner.intervalExerciseStep = 3;
         enterIntervalStep();
     }
-    advanceFrameCounter();
+    advanceFrameCounter(runner);
 }
 
 void endOfQuestion() {
@@ -434,7 +366,7 @@ void endOfQuestion() {
     if (--runner.intervalsLeftInPart <= 0) takeExercisePart(runner.intervalPartIndex + 1);
     runner.answerSounding = false;
     runner.correctSounding = false;
-    setFrameCounter(0);
+    setFrameCounter(runner, 0);
     runner.lessonprogress = letUserRehear;
     const int32_t h = testHalfSteps();
     runner.singIntervalHalfSteps = h <= 12 ? h : h % 12;
@@ -455,7 +387,7 @@ void feedbackFrame() {
         stopSource(source(kNarrationSource));
         stopSource(source(kAccompanimentSource));
         stopAllVoices();
-        playBuffer(source(kNarrationSource), answerGiven() ? narrationBuffers[1] : soundTable[kSineDownSound]);
+        playBuffer(source(kNarrationSource), answerGiven() ? answerSound.buffers[1] : soundTable[kSineDownSound]);
         if (!answerGiven()) {
             runner.answerVoiceCount = 0;
             setUpSingleNoteVoices(runner.testLowNote);
@@ -465,7 +397,7 @@ void feedbackFrame() {
         }
     } else if (frame == 62) {
         restartFrameGrid();
-        setFrameCounter(103);
+        setFrameCounter(runner, 103);
     } else if (frame == 103) {
         if (runner.givenIntervalAnswer == runner.correctIntervalKey) ++runner.intervalHitCount;
         else ++runner.intervalMissCount;
@@ -475,7 +407,7 @@ void feedbackFrame() {
             playAnswer();
         }
     } else if (frame > 115 && frame < 415 && frame > fourBeatTicks() + 123) {
-        setFrameCounter(415);
+        setFrameCounter(runner, 415);
     } else if (frame == 415) {
         stopSource(source(kNarrationSource));
         updateAnswerCounts(choices.selection, trainingsMode, runner.correctIntervalKey, runner.givenIntervalAnswer);
@@ -486,7 +418,7 @@ void feedbackFrame() {
         endOfQuestion();
     }
     tickSequencer();
-    advanceFrameCounter();
+    advanceFrameCounter(runner);
 }
 
 void rehearFrame() {
@@ -497,7 +429,7 @@ void rehearFrame() {
         if (alertIsUp()) runner.frameCounter = kRehearFrames;
         else nextQuestionOrStatistics();
     }
-    if (pauseButton.value == 1) advanceFrameCounter();
+    if (pauseButton.value == 1) advanceFrameCounter(runner);
 }
 
 void statisticsFrame() {
@@ -527,96 +459,27 @@ void statisticsFrame() {
 
 // ---- Drawing ----
 
-void colour(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
-void colour(const Rgba& c) { glColor4f(c.r, c.g, c.b, c.a); }
 constexpr Rgba kBlack{0, 0, 0, 0.4f};
-constexpr Rgba kOlive{0.5f, 0.5f, 0.1f, 0.4f};
-constexpr Rgba kMagentaRule{1, 0, 1, 0.4f};
-constexpr Rgba kDarkRed{0.8f, 0, 0, 0.4f};
-constexpr Rgba kTeal{0, 0.6f, 0.6f, 0.4f};
-constexpr Rgba kAreaBlue{0, 0, 0.8f, 0.4f};
-constexpr Rgba kBarBack{0.5f, 0, 0.3f, 0.9f};
-constexpr Rgba kBarFront{1, 0, 0.3f, 0.9f};
-constexpr Rgba kAnswerGreen{0, 0.533f, 0, 0.8f};
-constexpr Rgba kAnswerRed{1, 0, 0, 0.4f};
-constexpr Rgba kGreenLabel{0.1f, 0.5f, 0.1f, 0.4f};
 constexpr Rgba kNameBlue{0, 0, 1, 0.5f};
-constexpr Rgba kWhiteBox{1, 1, 1, 0.5f};
-constexpr float kDepth = kDepthBehindWidgets;
+constexpr NavigationBox kNavigation{.label = kGreenLabel, .box = kBlack, .text = kBlack, .ruleY = 101};
+constexpr NavigationBox kLoaderNavigation{
+    .label = kGreenLabel, .box = kBlack, .text = kBlack, .boxRight = 1067, .ruleY = 101};
 
-void line(const Rgba& c, float x1, float y1, float x2, float y2) {
-    colour(c);
-    glBegin(GL_LINES);
-    glVertex3f(x1, y1, kDepth);
-    glVertex3f(x2, y2, kDepth);
-    glEnd();
-}
-
-void outline(const Rgba& c, float x1, float x2, float y1, float y2) {
-    colour(c);
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(x1, y1, kDepth);
-    glVertex3f(x2, y1, kDepth);
-    glVertex3f(x2, y2, kDepth);
-    glVertex3f(x1, y2, kDepth);
-    glEnd();
-}
-
-void quad(const Rgba& c, float x1, float x2, float y1, float y2, float z = kDepth) {
-    colour(c);
-    glBegin(GL_QUADS);
-    glVertex3f(x1, y1, z);
-    glVertex3f(x2, y1, z);
-    glVertex3f(x2, y2, z);
-    glVertex3f(x1, y2, z);
-    glEnd();
-}
-
-void text(const Rgba& c, std::string_view s, float x, float y) {
-    colour(c);
-    drawTextAt(lessonTextFont, s, x, y);
-}
-
-void drawUnchosenIntervalFace(const Widget& w, int32_t button) {
-    glColor4f(1, 0, 0, 0.6f);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.1f);
-    glBindTexture(GL_TEXTURE_2D, intervalButtonTextures[static_cast<std::size_t>(button)]);
-    texturedQuad(static_cast<float>(w.xLeft), static_cast<float>(w.yBottom), 128, 128, kDepthWidgetFill);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-}
+void colour(const Rgba& c) { gl::setColour(c); }
 
 void drawIntervalAnswerFrame(int32_t kind, int32_t button) {
     if (button < 0 || button >= kKeyCount) return;
     const KeyPlace p = intervalKeyPlace(button);
-    if (kind == 0) colour(0.8f, 0.8f, 0, 1);
-    else if (kind == 1) colour(1, 0, 0, 1);
-    else colour(0, 1, 0, 1);
-    glLineWidth(3);
-    const float x = static_cast<float>(p.xLeft);
-    const float y = static_cast<float>(p.yBottom);
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(x - 1, y - 1, kDepthOnTop);
-    glVertex3f(x + 37, y - 1, kDepthOnTop);
-    glVertex3f(x + 37, y + 81, kDepthOnTop);
-    glVertex3f(x - 1, y + 81, kDepthOnTop);
-    glEnd();
-    glLineWidth(1);
+    drawKeyFrame(kind, p.xLeft, p.yBottom);
 }
 
 bool included(int32_t button) { return choices.intervalNoteSelected[static_cast<std::size_t>(button)] != 0; }
 
 void drawIntervalAnswerButtons() {
     drawWidget(resetCountsButton);
-    for (int32_t b = 0; b < kKeyCount; ++b) {
-        if (included(b)) drawWidget(intervalAnswerButtons[static_cast<std::size_t>(b)]);
-        else drawUnchosenIntervalFace(intervalAnswerButtons[static_cast<std::size_t>(b)], b);
-    }
+    for (int32_t b = 0; b < kKeyCount; ++b)
+        drawAnswerKey(intervalAnswerButtons[static_cast<std::size_t>(b)], included(b),
+                      intervalButtonTextures[static_cast<std::size_t>(b)]);
     for (int32_t b = 0; b < kKeyCount; ++b) {
         if (included(b))
             drawAnswerCounter(intervalAnswerButtons[static_cast<std::size_t>(b)],
@@ -627,30 +490,14 @@ void drawIntervalAnswerButtons() {
 void drawIntervalScoreBox() {
     const int32_t sum = answerPointSum(choices.selection, trainingsMode);
     exercisePoints[kIntervalPointsEntry] = sum;
-    outline(kTeal, 870, 1116, 633, 688);
-    text(kTeal, "Total Points", 880, 673);
-    const ScoreText points = scorePointsText(sum, trainingsMode);
-    colour(points.red ? kAnswerRed : kTeal);
-    drawLargeTextAt(points.text, static_cast<float>(points.x), 643);
-    outline(kTeal, 715, 865, 633, 688);
-    text(kTeal, "Exercises To Do", 725, 673);
-    colour(kTeal);
-    drawLargeTextAt(std::to_string(runner.intervalExercisesToDo), 785, 643);
+    drawScoreBox(sum, trainingsMode, runner.intervalExercisesToDo, 1116);
 }
 
 void drawCommonPage(std::string_view title, bool rehear) {
     text(kBlack, title, 300, 702);
     line(kOlive, 1, 697, 1116, 697);
-    text(kGreenLabel, "Navigation:", 620, 81);
-    outline(kBlack, 615, 1116, 22, 74);
-    if (rehear) {
-        text(kBlack, "Pause/Continue ..... ", 620, 50);
-        text(kBlack, "Quit Exercise ... ", 620, 28);
-    } else {
-        text(kBlack, "Quit Exercise ....... ", 620, 32);
-    }
-    line(kMagentaRule, 1, 101, 1116, 101);
-    outline(kAreaBlue, 520, 1116, 260, 630);
+    drawNavigationBox(kNavigation, rehear);
+    outline(kPanelBlue, 520, 1116, 260, 630);
     text(kBlack, "Click the Interval", 530, 654);
     text(kBlack, "you heard", 530, 636);
     text(kBlack, "Simple Interval Halfsteps:  0    1    2    3    4    5    6    7    8    9   10   11   12", 294,
@@ -664,7 +511,7 @@ void drawCommonPage(std::string_view title, bool rehear) {
         // A melodic interval is shown at twice the tempo, its notes being two beats each.
         const int32_t shown = tempo;
         if (melodic()) tempo = tempo * 2;
-        drawGrandStaffTempo(30);
+        drawGrandStaffTempo(0);
         tempo = shown;
     }
     drawIntervalScoreBox();
@@ -672,13 +519,7 @@ void drawCommonPage(std::string_view title, bool rehear) {
 
 void drawStaffPanelFrame() { outline(kDarkRed, 135, 390, 312, 620); }
 
-void drawIntervalAnswerLegend(bool answerRight) {
-    const Rgba& yours = answerRight ? kAnswerGreen : kAnswerRed;
-    text(yours, "Your", 165, 650);
-    text(yours, "Answer", 165, 630);
-    text(kAnswerGreen, "Correct", 295, 650);
-    text(kAnswerGreen, "Answer", 295, 630);
-}
+void drawIntervalAnswerLegend(bool answerRight) { drawAnswerLegend(answerRight, 165); }
 
 // The voices' notes at one place (0 question, 1 answer, 2 correct): melodic
 // voice 1 highlighted while the first note holds, voice 2 while the second
@@ -734,21 +575,14 @@ void drawCorrectFrames() {
 }
 
 void drawLoadingScreen(int32_t frame) {
-    drawCornerAnimation(frame < 20 ? frame / 5 : frame);
-    text(kBlack, "Brondesil ", 130, 680);
-    line(kOlive, 25, 675, 1105, 675);
-    quad(kWhiteBox, 100, 940, 230, 650);
-    text(kBlack, "The introductory lesson contains a lot of animations. Depending on your computers ", 130, 620);
-    text(kBlack, "performance this may take a while to load. Please be patient.", 130, 600);
-    text(kBlack, "loading animation images ...", 130, 560);
-    if (frame >= 65) text(kBlack, "loading animation sounds ...", 130, 540);
-    text(kGreenLabel, "Navigation:", 620, 81);
-    outline(kBlack, 615, 1067, 22, 74);
-    text(kBlack, "Quit Exercise ....... ", 620, 32);
-    line(kMagentaRule, 1, 101, 1116, 101);
+    drawLoaderPage({.name = "Brondesil ",
+                    .nameColour = kBlack,
+                    .firstLine = "The introductory lesson contains a lot of animations. Depending on your computers ",
+                    .textColour = kBlack},
+                   frame);
+    drawNavigationBox(kLoaderNavigation, false);
     drawWidget(quitButton);
-    quad(kBarBack, 615, 865, 100, 120);
-    quad(kBarFront, 615, 615 + frame / 29.0f * 250, 100, 120, kDepth + 0.5f);
+    drawProgressBar(frame / 29.0f);
 }
 
 void drawQuestionScreen(int32_t frame) {
@@ -760,14 +594,12 @@ void drawQuestionScreen(int32_t frame) {
     } else {
         drawHiddenChordMarker(252);
     }
-    text(kBarBack, "Elapsed Time:", 90, 263);
-    quad(kBarBack, 215, 470, 259, 279);
     const double elapsed = frame * kFrameMs;
     double share = 0;
     if (elapsed >= ExerciseTimeLimit) share = 1;
     else if (!(melodic() && elapsed <= std::nearbyint(2 * beatDurationMs)) && ExerciseTimeLimit > 0)
         share = elapsed / ExerciseTimeLimit;
-    if (share > 0) quad(kBarFront, 215, static_cast<float>(215 + 255 * share), 259, 279, kDepth + 0.5f);
+    drawElapsedTime(share);
     drawWidget(quitButton);
 }
 
@@ -782,8 +614,7 @@ void drawFeedbackScreen(int32_t frame) {
             drawIntervalNotes(1, runner.givenIntervalAnswer - 3, false);
             drawIntervalAnswerFrame(0, runner.answeredButton);
         }
-        quad(kBarBack, 615, 865, 100, 120);
-        quad(kBarFront, 615, 615 + (frame - 60) / 43.0f * 250, 100, 120, kDepth + 0.5f);
+        drawProgressBar((frame - 60) / 43.0f);
     } else {
         drawAnswerNotes(frame, frame >= 415);
         if (frame < 415) {
@@ -800,8 +631,8 @@ void drawSingIntervalScale() {
     int32_t p = runner.singFirstNote - 3;
     int32_t q = runner.singSecondNote - 3;
     if (choices.descendingInterval) std::swap(p, q);
-    quad(kWhiteBox, static_cast<float>(p * 4 + 795), static_cast<float>(p * 4 + 830), 139, 157, -10);
-    quad(kWhiteBox, static_cast<float>(q * 4 + 795), static_cast<float>(q * 4 + 830), 114, 132, -10);
+    quad(kWhitePanel, static_cast<float>(p * 4 + 795), static_cast<float>(p * 4 + 830), 139, 157, -10);
+    quad(kWhitePanel, static_cast<float>(q * 4 + 795), static_cast<float>(q * 4 + 830), 114, 132, -10);
     line(kOlive, 792, 136, 1023, 136);
     std::string pName;
     std::string qName;
@@ -821,8 +652,8 @@ void drawSingIntervalScale() {
 
 void drawIntervalMelodyNames(int32_t interval) {
     if (interval < 0 || interval > 12) stopProgram(0, kStopMelodyNames);
-    quad(kWhiteBox, 300, 590, 134, 152, -10);
-    quad(kWhiteBox, 300, 590, 114, 132, -10);
+    quad(kWhitePanel, 300, 590, 134, 152, -10);
+    quad(kWhitePanel, 300, 590, 114, 132, -10);
     const MelodyNameRecord& r = intervalMelodyNames[static_cast<std::size_t>(interval)];
     colour(kNameBlue);
     drawTextOnTop(lessonTextFont, r.ascendingSongName, 310, 138);
@@ -832,10 +663,7 @@ void drawIntervalMelodyNames(int32_t interval) {
 // The sample melody: its notes from the start, on the staff from x 1 to 500,
 // with a play line moving through the song.
 void drawSampleMelody() {
-    drawGrandStaffSegment(1, 500, 0);
-    drawClefSprites();
-    drawKeySignature();
-    drawGrandStaffTempo(30);
+    // The song's staff brings the clefs, the signatures and the tempo.
     const int32_t songMs = static_cast<int32_t>(runner.sampleMelodyFrame * kFrameMs);
     drawGrandStaffSong(1, 500, 0, songMs, melodyNoteCount, 0);
     if (songMs < viewTimeSpan) {
@@ -885,25 +713,10 @@ void drawIntervalRecognition() {
     }
 }
 
-void chooseMessageArea() {
-    switch (drawn.state) {
-        case preparation: unit.pictureIndex = 1; unit.title = "Please wait: Initializing"; break;
-        case getExerciseAnswer: unit.pictureIndex = 4; unit.title = "Choose the Interval"; break;
-        case exerciseFeedback: unit.pictureIndex = 3; unit.title = "See the answer"; break;
-        case letUserRehear: unit.pictureIndex = 1; unit.title = "Rehear Answer"; break;
-        default: break;
-    }
-}
-
 // ---- Keys ----
 
 void intervalRecognitionKeyboard(unsigned char key) {
-    if (runner.lessonprogress < 2 || runner.lessonprogress > 19 || activeInputField != 0) return;
-    if (key == kReturnKey && focusedWidget == &quitButton) {
-        unit.pendingAction = kQuitAction;
-        return;
-    }
-    setAlertText("Click \"Quit\" to return", "to the lessons choice menu", "");
+    quitKeyboard(key, runner.lessonprogress, 19, unit, quitButton, kQuitAction);
 }
 
 void setIntervalKeyFaces(bool plain) {
@@ -918,23 +731,13 @@ void quitToStatistics(int32_t nextState) {
     stopSource(source(kNarrationSource));
     stopMelodySource(kStopQuitStop, kStopQuitDetach);
     dropFocus();
-    setFrameCounter(0);
+    setFrameCounter(runner, 0);
     runner.lessonprogress = nextState;
 }
 
 }  // namespace
 
 // ---- Frame counter ----
-
-void setFrameCounter(int32_t n) {
-    runner.frameCounter = n;
-    runner.frameHold = true;
-}
-
-void advanceFrameCounter() {
-    if (runner.frameHold) runner.frameHold = false;
-    else ++runner.frameCounter;
-}
 
 std::string_view progressName(int32_t state) {
     static constexpr std::array<std::string_view, 20> kNames{
@@ -996,60 +799,31 @@ void setUpSingleNoteVoices(int32_t note) {
 }
 
 void enterIntervalStep() {
-    stopSource(source(kNarrationSource));
-    stopSource(source(kClickSource));
-    switch (runner.intervalExerciseStep) {
-        case 1:
-            setFrameCounter(0);
-            runner.lessonprogress = getExerciseAnswer;
-            break;
-        case 2:
-            stopSource(source(kAccompanimentSource));
-            runner.intervalQuestionReady = false;
-            setFrameCounter(0);
-            runner.lessonprogress = getExerciseAnswer;
-            break;
-        case 3:
-            stopSource(source(kAccompanimentSource));
-            restartFrameGrid();
-            setFrameCounter(60);
-            runner.lessonprogress = exerciseFeedback;
-            break;
-        default:
-            stopProgram(runner.intervalExerciseStep, kStopStep);
-    }
+    if (!enterStep(runner, runner.intervalExerciseStep, runner.intervalQuestionReady))
+        stopProgram(runner.intervalExerciseStep, kStopStep);
 }
 
 void runIntervalRecognitionFrame() {
-    drawn = {runner.lessonprogress, runner.frameCounter};
-    chooseMessageArea();
-    const int32_t state = runner.lessonprogress;
-    if (state == 17 || state == 18) stopProgram(0, kStopUnnamedState);
-    lessonProgressName = std::string(progressName(state));
-    if (actionFrame) {
-        // The frame that ran an action does not step the state machine.
-        actionFrame = false;
-        return;
-    }
-    switch (state) {
-        case preparation: preparationFrame(); break;
-        case waitInitialisation: waitInitialisationFrame(); break;
-        case getExerciseAnswer: answerFrame(); break;
-        case exerciseFeedback: feedbackFrame(); break;
-        case letUserRehear: rehearFrame(); break;
-        case statistics: statisticsFrame(); break;
-        default: stopProgram(0, kStopUnusedState); break;
-    }
+    runStateStep(runner, drawn, actionFrame,
+                 {.unit = &unit,
+                  .answerTitle = "Choose the Interval",
+                  .rehearTitle = "Rehear Answer",
+                  .preparation = preparationFrame,
+                  .waitInitialisation = waitInitialisationFrame,
+                  .answer = answerFrame,
+                  .feedback = feedbackFrame,
+                  .rehear = rehearFrame,
+                  .statistics = statisticsFrame,
+                  .statisticsState = statistics,
+                  .progressName = progressName,
+                  .lastNamedState = 19,
+                  .unknownStateStop = kStopUnnamedState,
+                  .unusedStateStop = kStopUnusedState});
 }
 
 void runIntervalRecognitionAction(int32_t action) {
     actionFrame = true;
-    if (runner.lessonprogress == preparation && runner.frameCounter == 0) {
-        // An action this early would hold the loading for good; it is dropped.
-        unit.pendingAction = 0;
-        unit.deferredAction = 0;
-        return;
-    }
+    if (dropEarlyAction(runner, unit)) return;
     // Any action silences a sample melody and gives back the exercise's timing.
     stopSource(source(kAccompanimentSource));
     if (runner.sampleMelodyPlaying) restoreSongTiming();
@@ -1230,11 +1004,7 @@ void defineIntervalRecognitionWidgets() {
     unit.hooks.enter = takeChoicesFromOptions;
     unit.hooks.frameWork = runIntervalRecognitionFrame;
     unit.hooks.drawContent = drawIntervalRecognition;
-    unit.messageArea = MessageAreaVariant::lesson;
-    unit.pictureIndex = 1;
-    unit.title = "Please wait: Initializing";
-    unit.defaultHint = "Click \"Quit\" to return to the lessons choice menu";
-    unit.keyHint = {"Click \"Quit\" to return", "to the lessons choice menu", ""};
+    startMessageArea(unit);
     drawn = {};
     actionFrame = false;
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "exercises/recognition/melody_names.h"
+#include "exercises/recognition/recognition_exercise.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 #include "userdata/users_file.h"
@@ -49,9 +50,9 @@ inline constexpr int32_t kQuitSingTrainingAction = 225;
 // ---- Keys ----
 inline constexpr int32_t kKeyCount = 52;
 inline constexpr int32_t kNoAnswer = 74;   // no key answered
-inline constexpr int32_t kLearnedCount = 7;
+inline constexpr int32_t kLearnedCount = recognition::kLearnedCount;
 inline constexpr int32_t kSeriesLength = 25;
-inline constexpr double kFrameMs = 46.439909297052154;  // one 2048-sample block
+inline constexpr double kFrameMs = recognition::kFrameMs;
 
 // ---- Stops ----
 inline constexpr int32_t kStopFreeTextures = 18501;
@@ -105,12 +106,12 @@ PickedInterval pickRandomIntervalKey(NoteSelectionRecord selection, uint8_t trai
 int32_t pickLowNoteForInterval(int32_t halfSteps, RandomBelow draw);
 
 // ---- Counts ----
-// After the feedback (answer kNoAnswer: the time ran out): a right answer
-// counts the test key up to 7; a wrong one zeroes the test and the answered
-// key; a time-out only the test key.
-void updateAnswerCounts(NoteSelectionRecord& record, uint8_t trainings, int32_t testKey, int32_t answeredKey);
-void resetIntervalAnswerCounts(NoteSelectionRecord& record, uint8_t trainings);
-int32_t answerPointSum(const NoteSelectionRecord& record, uint8_t trainings);
+// The counts of the interval keys (kNoAnswer: the time ran out).
+using recognition::answerPointSum;
+using recognition::updateAnswerCounts;
+inline void resetIntervalAnswerCounts(NoteSelectionRecord& record, uint8_t trainings) {
+    recognition::resetAnswerCounts(record, trainings);
+}
 // The count shown on a button (the interval's count; 15, 27, 39 for 49..51).
 int32_t buttonCount(const NoteSelectionRecord& record, uint8_t trainings, int32_t button);
 // The users-file slot of a lesson's selection: 75 for lesson 2, lesson - 3
@@ -122,13 +123,8 @@ int32_t selectionCategory(int32_t lesson);
 std::vector<int32_t> correctAnswerFrames(int32_t testKey, int32_t correctButton,
                                          const std::array<uint8_t, kKeyCount>& included);
 
-struct ScoreText {
-    std::string text;
-    int32_t x = 0;
-    bool red = false;  // trainings mode
-    bool operator==(const ScoreText&) const = default;
-};
-ScoreText scorePointsText(int32_t sum, uint8_t trainings);
+using recognition::ScoreText;
+using recognition::scorePointsText;
 
 // Where the two notes of an interval stand on the staff, by place (0 question,
 // 1 answer, 2 correct interval): harmonic notes share one x, or stand 10 px
@@ -166,11 +162,8 @@ enum Progress : int32_t {
 };
 std::string_view progressName(int32_t state);
 
-struct Runner {
-    int32_t lessonprogress = preparation;
+struct Runner : recognition::StateClock {
     int32_t intervalExerciseStep = 1;
-    int32_t frameCounter = 0;
-    bool frameHold = false;
     bool intervalQuestionReady = false;
     int32_t correctIntervalKey = 3;
     int32_t correctButton = 0;
@@ -205,9 +198,6 @@ struct ExerciseChoices {
 extern ExerciseChoices choices;
 // Takes over the options screen's choice.
 void takeChoicesFromOptions();
-
-void setFrameCounter(int32_t n);
-void advanceFrameCounter();
 
 extern ScreenUnit unit;
 extern Widget quitButton, quitSingTrainingButton, resetCountsButton, yourAnswerButton, correctAnswerButton,

@@ -10,22 +10,10 @@ namespace vm::pitch_identification {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kPitchClassNames{"C",  "C#", "D",  "D#", "E",  "F",
-                                                            "F#", "G",  "G#", "A",  "A#", "B"};
-
 constexpr int32_t kSingleNoteRecognitionPoints = 15;  // exercise type 20
 
-std::array<uint8_t, kSelectionPositions>& excludedSet(NoteSelectionRecord& r, uint8_t trainings) {
-    return trainings ? r.trainingExcluded : r.excluded;
-}
-std::array<int32_t, kSelectionCounters>& countSet(NoteSelectionRecord& r, uint8_t trainings) {
-    return trainings ? r.trainingCounts : r.counts;
-}
-const std::array<int32_t, kSelectionCounters>& countSet(const NoteSelectionRecord& r, uint8_t trainings) {
-    return trainings ? r.trainingCounts : r.counts;
-}
-
-bool validNote(int32_t note) { return note >= 3 && note <= 51; }
+using recognition::countSet;
+using recognition::excludedSet;
 
 }  // namespace
 
@@ -68,11 +56,7 @@ int32_t secondButtonOf(int32_t note) {
     }
 }
 
-std::string noteName(int32_t note) {
-    if (!validNote(note)) return {};
-    return std::string(kPitchClassNames[static_cast<std::size_t>((note - 3) % 12)]) +
-           std::to_string((note - 3) / 12 + 2);
-}
+std::string noteName(int32_t note) { return recognition::noteName(note); }
 
 std::string noteButtonHelp(int32_t button, bool held) {
     return std::string(held ? "Release Button to choose " : "Click to choose ") + noteName(buttonNote(button)) +
@@ -126,26 +110,6 @@ PickedNote pickRandomNote(NoteSelectionRecord selection, uint8_t trainings, Rand
 
 // ---- Counts ----
 
-void updateAnswerCounts(NoteSelectionRecord& record, uint8_t trainings, int32_t testNote, int32_t answeredNote) {
-    if (!validNote(testNote)) return;
-    auto& counts = countSet(record, trainings);
-    int32_t& tested = counts[static_cast<std::size_t>(testNote - 3)];
-    if (answeredNote == testNote) {
-        if (tested < kLearnedCount) ++tested;
-        return;
-    }
-    tested = 0;
-    if (validNote(answeredNote)) counts[static_cast<std::size_t>(answeredNote - 3)] = 0;
-}
-
-void resetAnswerCounts(NoteSelectionRecord& record, uint8_t trainings) { countSet(record, trainings).fill(0); }
-
-int32_t answerPointSum(const NoteSelectionRecord& record, uint8_t trainings) {
-    int32_t sum = 0;
-    for (int32_t c : countSet(record, trainings)) sum += c;
-    return sum;
-}
-
 void sumAnswerPoints() {
     exercisePoints[kSingleNoteRecognitionPoints] = answerPointSum(choices.selection, trainingsMode);
 }
@@ -158,12 +122,6 @@ std::vector<int32_t> correctAnswerFrames(int32_t testNote, int32_t correctButton
     if (noteSelected[static_cast<std::size_t>(testNote)] != 0) frames.push_back(testNote);
     if (noteSelected[static_cast<std::size_t>(second)] != 0) frames.push_back(second);
     return frames;
-}
-
-ScoreText scorePointsText(int32_t sum, uint8_t trainings) {
-    const int32_t shift = sum >= 100 ? 0 : sum >= 10 ? 15 : 30;
-    if (trainings) return {"T  " + std::to_string(sum), 880 + shift, true};
-    return {std::to_string(sum), 910 + shift, false};
 }
 
 }  // namespace vm::pitch_identification

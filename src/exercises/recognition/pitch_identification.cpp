@@ -50,33 +50,13 @@ std::array<Widget, kNoteButtonCount> noteAnswerButtons;
 
 namespace {
 
-constexpr int32_t kAnswerLimitFrame = 1120;
-constexpr int32_t kRehearFrames = 100;
+using namespace recognition;
+
 constexpr int32_t kFirstSelectionCategoryLesson = 2;  // category = lesson - 2
 
-// The unit's sound table: only entry 1 is used, for the answer sound.
-std::array<ALuint, 3> narrationBuffers{};
-bool narrationBuffersMade = false;
-
-// The state and frame the current frame began with, which its drawing shows.
-struct DrawnFrame {
-    int32_t state = preparation;
-    int32_t frame = 0;
-};
+AnswerSound answerSound;
 DrawnFrame drawn;
 bool actionFrame = false;  // the frame ran an action instead of its state's step
-
-ALuint source(int32_t index) { return soundSources[static_cast<std::size_t>(index)]; }
-
-void clearAlError() { (void)alGetError(); }
-void stopOnAlError(int32_t stop) {
-    if (alGetError() != AL_NO_ERROR) stopProgram(0, stop);
-}
-
-void restartFrameGrid() {
-    frameCount = 0;
-    frameGridStart = callGlutGet(kGlutElapsedTime);
-}
 
 bool answerGiven() { return runner.answeredNote != kNoAnswer; }
 
@@ -92,17 +72,7 @@ bool neverDrawnByTemplate() { return false; }
 
 WidgetEntry* pauseEntry = nullptr;
 
-void setPauseValue(int32_t value) {
-    pauseButton.value = value;
-    pauseButton.caption = value == 0 ? "Continue" : "Pause";
-    if (pauseEntry) {
-        // The template puts "Release Button to " and "Click to " before these.
-        const std::string held = pauseHelp(value, true);
-        const std::string hovered = pauseHelp(value, false);
-        pauseEntry->purpose = held.substr(kReleaseHelpPrefix.size());
-        pauseEntry->clickPurpose = hovered.substr(kClickHelpPrefix.size());
-    }
-}
+void setPauseValue(int32_t value) { recognition::setPauseValue(pauseButton, pauseEntry, value, pauseHelp); }
 
 // ---- Playing ----
 
@@ -122,19 +92,11 @@ void tickSequencer() {
         runner.answerSounding = false;
         runner.correctSounding = false;
     }
-    advanceShakeOffset(shakePhase);
-    swapInVoiceSet();
-    runVoiceSequencer();
-    swapBackVoiceSet();
+    runExerciseSequencer();
 }
 
 void takeExercisePart(int32_t index) {
-    const std::size_t i = static_cast<std::size_t>(std::clamp<int32_t>(index, 0, kPartCapacity));
-    runner.currentPartIndex = index;
-    currentPartFirst = exerciseParts[i].firstNote;
-    currentPartLast = exerciseParts[i].lastNote;
-    currentPartShape = exerciseParts[i].shape;
-    runner.partExercisesLeft = currentPartLast - currentPartFirst + 1;
+    recognition::takeExercisePart(index, runner.currentPartIndex, runner.partExercisesLeft);
 }
 
 void nextExerciseOrStatistics() {
@@ -143,87 +105,44 @@ void nextExerciseOrStatistics() {
         runner.noteRecognitionStage = 2;
         enterExerciseStage();
     } else {
-        setFrameCounter(0);
+        setFrameCounter(runner, 0);
         runner.lessonprogress = statistics;
     }
 }
 
 // ---- The states ----
 
+void beginLoading() {
+    clearAlError();
+    stopSource(source(kAccompanimentSource));
+    stopOnAlError(kStopPrepareSource);
+}
+
+void startSeries() {
+    restartFrameGrid();
+    runner.exercisesToDo = kSeriesLength;
+    runner.seriesMisses = 0;
+    runner.seriesHits = 0;
+    takeExercisePart(0);
+    clearAlError();
+    stopSource(source(kAccompanimentSource));
+    stopOnAlError(kStopStartSource);
+}
+
 void preparationFrame() {
-    setUpFourVoiceChord(27);
-    switch (runner.frameCounter) {
-        case 0:
-            songPlayers.melodySourceSample = 0;
-            songPlayers.chordSourceSample = 0;
-            restartFrameGrid();
-            songClock.takeBlockIndex = 0;
-            helpLine.clear();
-            inputPrompt.clear();
-            setAlertText("", "Please wait - loading animation images", "");
-            clearAlError();
-            stopSource(source(kAccompanimentSource));
-            stopOnAlError(kStopPrepareSource);
-            break;
-        case 3:
-            setFrameCounter(20);
-            break;
-        case 20: {
-            clearAlError();
-            if (narrationBuffersMade) {
-                // A new series loads the answer sound again into fresh buffers.
-                stopSource(source(kNarrationSource));
-                alSourcei(source(kNarrationSource), AL_BUFFER, 0);
-                alDeleteBuffers(3, narrationBuffers.data());
-            }
-            alGenBuffers(3, narrationBuffers.data());
-            stopOnAlError(kStopNarrationBuffers);
-            narrationBuffersMade = true;
-            loadOggSound("Sounds/TuvkoDingDong.ogg", narrationBuffers[1]);
-            setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
-            break;
-        }
-        case 22:
-            restartFrameGrid();
-            runner.exercisesToDo = kSeriesLength;
-            runner.seriesMisses = 0;
-            runner.seriesHits = 0;
-            takeExercisePart(0);
-            clearAlError();
-            stopSource(source(kAccompanimentSource));
-            stopOnAlError(kStopStartSource);
-            clearAlertLines();
-            runner.lessonprogress = waitInitialisation;
-            moveFocus(&quitButton);
-            break;
-        default:
-            break;
-    }
-    advanceFrameCounter();
+    runPreparation(runner, {.answerSound = &answerSound,
+                            .freshAnswerSound = true,
+                            .bufferStop = kStopNarrationBuffers,
+                            .begin = beginLoading,
+                            .startSeries = startSeries,
+                            .focus = &quitButton});
 }
 
 void waitInitialisationFrame() {
     if (nextTimerInterval < 20) return;
-    if (!trainingsMode) {
-        tempo = 60;
-        beatDurationMs = 60.0 / tempo * 1000.0;
-        halfBeatMs = beatDurationMs / 2.0;
-        markerSpeed = 30.0 / halfBeatMs * (meterDenominator / 4.0);
-        pixelsPerMs = static_cast<float>(2100.0 / beatDurationMs * 0.034 * exerciseValue);
-        if (pixelsPerMs > 0) viewTimeSpan = static_cast<int32_t>(std::nearbyint(1280.0 / pixelsPerMs));
-        rescaleSongTempo();
-        ExerciseTimeLimit = static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs + 1000.0));
-    }
+    if (!trainingsMode) setRegularTiming();
     runner.previousTestNote = 51;
-    songTimeMs = 0;
-    songClock.pageStartTime = 0;
-    songClock.displayOriginTime = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
-    songClock.songStartTime = 0;
-    songClock.resumeSampleOffset = 0;
-    eventTimingActive = false;
+    rewindSongTimes();
     runner.noteRecognitionStage = 2;
     enterExerciseStage();
 }
@@ -260,9 +179,9 @@ void answerFrame() {
         runner.noteRecognitionStage = 3;
         enterExerciseStage();
     } else if (runner.frameCounter > kAnswerLimitFrame) {
-        setFrameCounter(1);
+        setFrameCounter(runner, 1);
     }
-    advanceFrameCounter();
+    advanceFrameCounter(runner);
 }
 
 void feedbackFrame() {
@@ -271,11 +190,11 @@ void feedbackFrame() {
         stopSource(source(kNarrationSource));
         stopSource(source(kAccompanimentSource));
         stopAllVoices();
-        playBuffer(source(kNarrationSource), answerGiven() ? narrationBuffers[1] : soundTable[kSineDownSound]);
+        playBuffer(source(kNarrationSource), answerGiven() ? answerSound.buffers[1] : soundTable[kSineDownSound]);
         if (answerGiven()) setUpNoteVoices(runner.answeredNote);
     } else if (frame == 62) {
         restartFrameGrid();
-        setFrameCounter(103);
+        setFrameCounter(runner, 103);
     } else if (frame == 103) {
         if (runner.answeredNote == runner.testNote) ++runner.seriesHits;
         else ++runner.seriesMisses;
@@ -295,7 +214,7 @@ void feedbackFrame() {
         if (--runner.partExercisesLeft <= 0) takeExercisePart(runner.currentPartIndex + 1);
         runner.answerSounding = false;
         runner.correctSounding = false;
-        setFrameCounter(0);
+        setFrameCounter(runner, 0);
         runner.lessonprogress = letUserRehear;
         if (!choices.rehearButtons) {
             if (alertIsUp()) runner.frameCounter = kRehearFrames;
@@ -303,7 +222,7 @@ void feedbackFrame() {
         }
     }
     tickSequencer();
-    advanceFrameCounter();
+    advanceFrameCounter(runner);
 }
 
 void rehearFrame() {
@@ -313,7 +232,7 @@ void rehearFrame() {
         if (alertIsUp()) runner.frameCounter = kRehearFrames;
         else nextExerciseOrStatistics();
     }
-    if (pauseButton.value == 1) advanceFrameCounter();
+    if (pauseButton.value == 1) advanceFrameCounter(runner);
 }
 
 void statisticsFrame() {
@@ -339,130 +258,39 @@ void statisticsFrame() {
 
 // ---- Drawing ----
 
-void colour(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
-void colour(const Rgba& c) { glColor4f(c.r, c.g, c.b, c.a); }
 constexpr Rgba kBlack{0, 0, 0, 1};
-constexpr Rgba kOlive{0.5f, 0.5f, 0.1f, 0.4f};
-constexpr Rgba kMagentaRule{1, 0, 1, 0.4f};
-constexpr Rgba kDarkRed{0.8f, 0, 0, 0.4f};
-constexpr Rgba kTeal{0, 0.6f, 0.6f, 0.4f};
-constexpr Rgba kBarBack{0.5f, 0, 0.3f, 0.9f};
-constexpr Rgba kBarFront{1, 0, 0.3f, 0.9f};
-constexpr Rgba kAnswerGreen{0, 0.533f, 0, 0.8f};
-constexpr Rgba kAnswerRed{1, 0, 0, 0.4f};
-constexpr float kDepth = kDepthBehindWidgets;
-
-void line(const Rgba& c, float x1, float y1, float x2, float y2) {
-    colour(c);
-    glBegin(GL_LINES);
-    glVertex3f(x1, y1, kDepth);
-    glVertex3f(x2, y2, kDepth);
-    glEnd();
-}
-
-void outline(const Rgba& c, float x1, float x2, float y1, float y2) {
-    colour(c);
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(x1, y1, kDepth);
-    glVertex3f(x2, y1, kDepth);
-    glVertex3f(x2, y2, kDepth);
-    glVertex3f(x1, y2, kDepth);
-    glEnd();
-}
-
-void quad(const Rgba& c, float x1, float x2, float y1, float y2, float z = kDepth) {
-    colour(c);
-    glBegin(GL_QUADS);
-    glVertex3f(x1, y1, z);
-    glVertex3f(x2, y1, z);
-    glVertex3f(x2, y2, z);
-    glVertex3f(x1, y2, z);
-    glEnd();
-}
-
-void text(const Rgba& c, std::string_view s, float x, float y) {
-    colour(c);
-    drawTextAt(lessonTextFont, s, x, y);
-}
+constexpr NavigationBox kNavigation{.label = kBlack, .box = kBlack, .text = kBlack, .ruleY = 120};
+constexpr NavigationBox kLoaderNavigation{
+    .label = kBlack, .box = kBlack, .text = kBlack, .boxRight = 1067, .ruleY = 120, .ruleRight = 1065};
 
 void drawHeader(std::string_view title) {
     text(kBlack, title, 300, 702);
     line(kOlive, 1, 697, 1116, 697);
 }
 
-void drawNavigation(bool rehear) {
-    text(kBlack, "Navigation:", 620, 81);
-    outline(kBlack, 615, 1116, 22, 74);
-    if (rehear) {
-        text(kBlack, "Pause/Continue ..... ", 620, 50);
-        text(kBlack, "Quit Exercise ... ", 620, 28);
-    } else {
-        text(kBlack, "Quit Exercise ....... ", 620, 32);
-    }
-    line(kMagentaRule, 1, 120, 1116, 120);
-}
-
-void drawUnselectedNoteButton(const Widget& w, int32_t button) {
-    const GLuint face = noteButtonTextures[static_cast<std::size_t>(buttonNote(button) - 3)];
-    glColor4f(1, 0, 0, 0.6f);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.1f);
-    glBindTexture(GL_TEXTURE_2D, face);
-    const float x = static_cast<float>(w.xLeft);
-    const float y = static_cast<float>(w.yBottom);
-    const float z = kDepthWidgetFill;
-    texturedQuad(x, y, 128, 128, z);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-}
+void drawNavigation(bool rehear) { drawNavigationBox(kNavigation, rehear); }
 
 void drawAnswerFrame(int32_t kind, int32_t button) {
     if (button < kFirstNoteButton || button > kLastNoteButton) return;
     const ButtonPlace p = noteButtonPlace(button);
-    if (kind == 0) colour(0.8f, 0.8f, 0, 1);
-    else if (kind == 1) colour(1, 0, 0, 1);
-    else colour(0, 1, 0, 1);
-    glLineWidth(3);
-    const float x = static_cast<float>(p.xLeft);
-    const float y = static_cast<float>(p.yBottom);
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(x - 1, y - 1, kDepthOnTop);
-    glVertex3f(x + 37, y - 1, kDepthOnTop);
-    glVertex3f(x + 37, y + 81, kDepthOnTop);
-    glVertex3f(x - 1, y + 81, kDepthOnTop);
-    glEnd();
-    glLineWidth(1);
+    drawKeyFrame(kind, p.xLeft, p.yBottom);
 }
 
 bool selected(int32_t button) { return choices.noteSelected[static_cast<std::size_t>(button)] != 0; }
 
 void drawNoteAnswerButtons() {
     drawWidget(resetCountsButton);
-    for (int32_t b = kFirstNoteButton; b <= kLastNoteButton; ++b) {
-        if (selected(b)) drawWidget(noteButtonWidget(b));
-        else drawUnselectedNoteButton(noteButtonWidget(b), b);
-    }
-    const auto& counts = trainingsMode ? choices.selection.trainingCounts : choices.selection.counts;
+    for (int32_t b = kFirstNoteButton; b <= kLastNoteButton; ++b)
+        drawAnswerKey(noteButtonWidget(b), selected(b),
+                      noteButtonTextures[static_cast<std::size_t>(buttonNote(b) - 3)]);
+    const auto& counts = countSet(choices.selection, trainingsMode);
     for (int32_t b = kFirstNoteButton; b <= kLastNoteButton; ++b) {
         if (selected(b)) drawAnswerCounter(noteButtonWidget(b), counts[static_cast<std::size_t>(buttonNote(b) - 3)]);
     }
 }
 
-void drawScoreBox() {
-    const int32_t sum = answerPointSum(choices.selection, trainingsMode);
-    outline(kTeal, 870, 1115, 633, 688);
-    text(kTeal, "Total Points", 880, 673);
-    const ScoreText points = scorePointsText(sum, trainingsMode);
-    colour(points.red ? kAnswerRed : kTeal);
-    drawLargeTextAt(points.text, static_cast<float>(points.x), 643);
-    outline(kTeal, 715, 865, 633, 688);
-    text(kTeal, "Exercises To Do", 725, 673);
-    colour(kTeal);
-    drawLargeTextAt(std::to_string(runner.exercisesToDo), 785, 643);
+void drawNoteScoreBox() {
+    drawScoreBox(answerPointSum(choices.selection, trainingsMode), trainingsMode, runner.exercisesToDo, 1115);
 }
 
 void drawAnswerPanel() {
@@ -473,11 +301,7 @@ void drawAnswerPanel() {
 
 void drawAnswerTexts() {
     outline(kDarkRed, 215, 470, 312, 620);
-    const Rgba& yours = runner.answeredNote == runner.testNote ? kAnswerGreen : kAnswerRed;
-    text(yours, "Your", 245, 650);
-    text(yours, "Answer", 245, 630);
-    text(kAnswerGreen, "Correct", 375, 650);
-    text(kAnswerGreen, "Answer", 375, 630);
+    drawAnswerLegend(runner.answeredNote == runner.testNote, 245);
 }
 
 // The exercise voices on one note at x, highlighted or not, drawn.
@@ -502,20 +326,15 @@ void drawCorrectFrames() {
 }
 
 void drawLoadingScreen(int32_t frame) {
-    drawCornerAnimation(frame < 20 ? frame / 5 : frame);
-    text(kBlack, "Brondesil ", 130, 680);
-    line(kOlive, 25, 675, 1105, 675);
-    quad({1, 1, 1, 0.5f}, 100, 940, 230, 650);
-    text(kBlack, "This introductory lesson contains many animations. Depending on your computers ", 130, 620);
-    text(kBlack, "performance this may take a while to load. Please be patient.", 130, 600);
-    text(kBlack, "loading animation images ...", 130, 560);
-    text(kBlack, "Navigation:", 620, 81);
-    outline(kBlack, 615, 1067, 22, 74);
-    text(kBlack, "Quit Exercise ....... ", 620, 32);
-    line(kMagentaRule, 1, 120, 1065, 120);
+    drawLoaderPage({.name = "Brondesil ",
+                    .nameColour = kBlack,
+                    .firstLine = "This introductory lesson contains many animations. Depending on your computers ",
+                    .textColour = kBlack,
+                    .soundsLine = false},
+                   frame);
+    drawNavigationBox(kLoaderNavigation, false);
     drawWidget(quitButton);
-    quad(kBarBack, 615, 865, 100, 120);
-    quad(kBarFront, 615, 615 + frame / 29.0f * 250, 100, 120, kDepth + 0.5f);
+    drawProgressBar(frame / 29.0f);
 }
 
 void drawAnswerScreen(int32_t frame) {
@@ -523,12 +342,9 @@ void drawAnswerScreen(int32_t frame) {
     outline(kDarkRed, 215, 470, 312, 620);
     drawStaff();
     drawHiddenNote();
-    text(kBarBack, "Elapsed Time:", 90, 263);
-    quad(kBarBack, 215, 470, 259, 279);
     const double elapsed = frame * kFrameMs;
-    const double share = ExerciseTimeLimit > 0 ? std::min(1.0, elapsed / ExerciseTimeLimit) : 1.0;
-    quad(kBarFront, 215, static_cast<float>(215 + 255 * share), 259, 279, kDepth + 0.5f);
-    drawScoreBox();
+    drawElapsedTime(ExerciseTimeLimit > 0 ? std::min(1.0, elapsed / ExerciseTimeLimit) : 1.0);
+    drawNoteScoreBox();
     drawAnswerPanel();
     drawNavigation(false);
     drawWidget(quitButton);
@@ -542,15 +358,14 @@ void drawFeedbackScreen(int32_t frame) {
     drawStaff();
     if (frame <= 102) {
         if (answerGiven()) drawNoteVoices(runner.answeredNote, kAnswerNoteX, false);
-        drawScoreBox();
+        drawNoteScoreBox();
         drawAnswerPanel();
         drawNoteAnswerButtons();
         if (answerGiven()) drawAnswerFrame(0, runner.answeredButton);
-        quad(kBarBack, 615, 865, 100, 120);
-        quad(kBarFront, 615, 615 + (frame - 60) / 43.0f * 250, 100, 120, kDepth + 0.5f);
+        drawProgressBar((frame - 60) / 43.0f);
     } else {
         if (answerGiven()) drawNoteVoices(runner.answeredNote, kAnswerNoteX, runner.answerSounding);
-        drawScoreBox();
+        drawNoteScoreBox();
         drawAnswerPanel();
         drawNoteAnswerButtons();
         if (frame < 155) {
@@ -570,7 +385,7 @@ void drawRehearScreen() {
     drawStaff();
     if (answerGiven()) drawNoteVoices(runner.answeredNote, kAnswerNoteX, runner.answerSounding);
     drawNoteVoices(runner.testNote, kCorrectNoteX, runner.correctSounding);
-    drawScoreBox();
+    drawNoteScoreBox();
     drawAnswerPanel();
     drawCorrectFrames();
     drawNoteAnswerButtons();
@@ -596,26 +411,10 @@ void drawNoteRecognition() {
     }
 }
 
-// The message area of the state drawn.
-void chooseMessageArea() {
-    switch (drawn.state) {
-        case preparation: unit.pictureIndex = 1; unit.title = "Please wait: Initializing"; break;
-        case getExerciseAnswer: unit.pictureIndex = 4; unit.title = "Choose the Note"; break;
-        case exerciseFeedback: unit.pictureIndex = 3; unit.title = "See the answer"; break;
-        case letUserRehear: unit.pictureIndex = 1; unit.title = "Rehear Answer"; break;
-        default: break;
-    }
-}
-
 // ---- Keys ----
 
 void noteRecognitionKeyboard(unsigned char key) {
-    if (runner.lessonprogress < 2 || runner.lessonprogress > 15 || activeInputField != 0) return;
-    if (key == kReturnKey && focusedWidget == &quitButton) {
-        unit.pendingAction = kQuitAction;
-        return;
-    }
-    setAlertText("Click \"Quit\" to return", "to the lessons choice menu", "");
+    quitKeyboard(key, runner.lessonprogress, 15, unit, quitButton, kQuitAction);
 }
 
 void defineNoteButtons() {
@@ -642,26 +441,6 @@ void setNoteButtonFaces(bool normal) {
 }  // namespace
 
 // ---- Frame counter ----
-
-void setFrameCounter(int32_t n) {
-    runner.frameCounter = n;
-    runner.frameHold = true;
-}
-
-void advanceFrameCounter() {
-    if (runner.frameHold) runner.frameHold = false;
-    else ++runner.frameCounter;
-}
-
-std::string_view progressName(int32_t state) {
-    static constexpr std::array<std::string_view, 16> kNames{
-        "preparation",      "waitInitialisation", "Welcome",          "GetExerciseAnswer",
-        "ExerciseFeedback", "letUserRehear",      "BarCountOff",      "animation1",
-        "DemoExercisePart1", "ExercisePart1",     "DemoExercisePart2", "DemoExercisePart3",
-        "statistics",       "",                   "",                 "finish"};
-    if (state < 0 || state > 15) return "";
-    return kNames[static_cast<std::size_t>(state)];
-}
 
 Widget& noteButtonWidget(int32_t button) {
     const int32_t b = std::clamp(button, kFirstNoteButton, kLastNoteButton);
@@ -696,21 +475,11 @@ void setUpNoteVoices(int32_t note) {
 }
 
 void enterExerciseStage() {
-    stopSource(source(kNarrationSource));
-    stopSource(source(kClickSource));
-    if (runner.noteRecognitionStage == 2) {
-        stopSource(source(kAccompanimentSource));
-        runner.testNotePrepared = false;
-        setFrameCounter(0);
-        runner.lessonprogress = getExerciseAnswer;
-    } else if (runner.noteRecognitionStage == 3) {
-        stopSource(source(kAccompanimentSource));
-        restartFrameGrid();
-        setFrameCounter(60);
-        runner.lessonprogress = exerciseFeedback;
-    } else {
-        stopProgram(runner.noteRecognitionStage, kStopStage);
-    }
+    const int32_t stage = runner.noteRecognitionStage;
+    bool prepared = runner.testNotePrepared;
+    // The first question is entered as a next one: there is no step 1 here.
+    if (stage == 1 || !enterStep(runner, stage, prepared)) stopProgram(stage, kStopStage);
+    runner.testNotePrepared = prepared;
 }
 
 void leaveNoteRecognition() {
@@ -721,38 +490,27 @@ void leaveNoteRecognition() {
 }
 
 void runNoteRecognitionFrame() {
-    drawn = {runner.lessonprogress, runner.frameCounter};
-    chooseMessageArea();
-    if (actionFrame) {
-        // The frame that ran an action does not step the state machine.
-        actionFrame = false;
-        return;
-    }
-    const int32_t state = runner.lessonprogress;
-    if (state == 13 || state == 14) {
-        lessonProgressName = std::to_string(state) + "unknown lessonprogress";
-        stopProgram(0, kStopUnknownState);
-    }
-    lessonProgressName = std::string(progressName(state));
-    switch (state) {
-        case preparation: preparationFrame(); break;
-        case waitInitialisation: waitInitialisationFrame(); break;
-        case getExerciseAnswer: answerFrame(); break;
-        case exerciseFeedback: feedbackFrame(); break;
-        case letUserRehear: rehearFrame(); break;
-        case statistics: statisticsFrame(); break;
-        default: stopProgram(0, kStopUnusedState); break;
-    }
+    runStateStep(runner, drawn, actionFrame,
+                 {.unit = &unit,
+                  .answerTitle = "Choose the Note",
+                  .rehearTitle = "Rehear Answer",
+                  .preparation = preparationFrame,
+                  .waitInitialisation = waitInitialisationFrame,
+                  .answer = answerFrame,
+                  .feedback = feedbackFrame,
+                  .rehear = rehearFrame,
+                  .statistics = statisticsFrame,
+                  .statisticsState = statistics,
+                  .progressName = progressName,
+                  .lastNamedState = 15,
+                  .numberBeforeUnknown = true,
+                  .unknownStateStop = kStopUnknownState,
+                  .unusedStateStop = kStopUnusedState});
 }
 
 void runNoteRecognitionAction(int32_t action) {
     actionFrame = true;
-    if (runner.lessonprogress == preparation && runner.frameCounter == 0) {
-        // An action this early would hold the loading for good; it is dropped.
-        unit.pendingAction = 0;
-        unit.deferredAction = 0;
-        return;
-    }
+    if (dropEarlyAction(runner, unit)) return;
     Widget* acted = nullptr;
     if (action == kQuitAction) {
         acted = &quitButton;
@@ -764,7 +522,7 @@ void runNoteRecognitionAction(int32_t action) {
         alSourcei(source(kAccompanimentSource), AL_SAMPLE_OFFSET, 0);
         stopOnAlError(kStopQuitOffset);
         dropFocus();
-        setFrameCounter(0);
+        setFrameCounter(runner, 0);
         runner.lessonprogress = statistics;
     } else if (action == kYourAnswerAction || action == kCorrectAnswerAction) {
         const bool yours = action == kYourAnswerAction;
@@ -875,11 +633,7 @@ void setUpNoteRecognition() {
     unit.hooks.specialKey = [](int) {};
     unit.hooks.frameWork = runNoteRecognitionFrame;
     unit.hooks.drawContent = drawNoteRecognition;
-    unit.messageArea = MessageAreaVariant::lesson;
-    unit.pictureIndex = 1;
-    unit.title = "Please wait: Initializing";
-    unit.defaultHint = "Click \"Quit\" to return to the lessons choice menu";
-    unit.keyHint = {"Click \"Quit\" to return", "to the lessons choice menu", ""};
+    startMessageArea(unit);
     drawn = {};
     actionFrame = false;
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exercises/recognition/recognition_exercise.h"
 #include "song/render/grand_staff.h"
 #include "song/render/staff_voices.h"
 #include "ui/screen_template.h"
@@ -39,9 +40,9 @@ inline constexpr int32_t kFirstNoteButton = 3;
 inline constexpr int32_t kLastNoteButton = 54;
 inline constexpr int32_t kNoteButtonCount = 52;
 inline constexpr int32_t kNoAnswer = 74;
-inline constexpr int32_t kLearnedCount = 7;
+inline constexpr int32_t kLearnedCount = recognition::kLearnedCount;
 inline constexpr int32_t kSeriesLength = 25;
-inline constexpr double kFrameMs = 46.439909297052154;  // one 2048-sample block
+inline constexpr double kFrameMs = recognition::kFrameMs;
 
 // ---- Stops ----
 inline constexpr int32_t kStopLeaveSource = 18501;
@@ -105,12 +106,10 @@ struct PickedNote {
 // buttons may be asked when either is enabled.
 PickedNote pickRandomNote(NoteSelectionRecord selection, uint8_t trainings, RandomBelow draw);
 
-// After an answer (kNoAnswer: the time ran out): a right answer counts the
-// test note up to 7; anything else sets it to 0, and a wrong answer the
-// answered note as well.
-void updateAnswerCounts(NoteSelectionRecord& record, uint8_t trainings, int32_t testNote, int32_t answeredNote);
-void resetAnswerCounts(NoteSelectionRecord& record, uint8_t trainings);
-int32_t answerPointSum(const NoteSelectionRecord& record, uint8_t trainings);
+// The counts of the notes (kNoAnswer: the time ran out).
+using recognition::answerPointSum;
+using recognition::resetAnswerCounts;
+using recognition::updateAnswerCounts;
 // exercisePoints of SingleNoteRecognition := the sum of the set in use.
 void sumAnswerPoints();
 
@@ -119,15 +118,8 @@ void sumAnswerPoints();
 std::vector<int32_t> correctAnswerFrames(int32_t testNote, int32_t correctButton,
                                          const std::array<uint8_t, 55>& noteSelected);
 
-struct ScoreText {
-    std::string text;
-    int32_t x = 0;
-    bool red = false;  // trainings mode
-    bool operator==(const ScoreText&) const = default;
-};
-// The points in the score box: "T  " and red in trainings mode; moved left as
-// they reach 10 and 100.
-ScoreText scorePointsText(int32_t sum, uint8_t trainings);
+using recognition::ScoreText;
+using recognition::scorePointsText;
 
 // ---- The runner ----
 enum Progress : int32_t {
@@ -139,13 +131,10 @@ enum Progress : int32_t {
     statistics = 12,
 };
 // The name the screen shows for a state.
-std::string_view progressName(int32_t state);
+inline std::string_view progressName(int32_t state) { return recognition::recognitionProgressName(state); }
 
-struct Runner {
-    int32_t lessonprogress = preparation;
+struct Runner : recognition::StateClock {
     int32_t noteRecognitionStage = 1;  // 2 ask the next note, 3 show the feedback
-    int32_t frameCounter = 0;
-    bool frameHold = false;
     bool testNotePrepared = false;
     int32_t testNote = 0;
     int32_t previousTestNote = 51;
@@ -161,9 +150,6 @@ struct Runner {
     bool correctSounding = false;
 };
 extern Runner runner;
-
-void setFrameCounter(int32_t n);
-void advanceFrameCounter();
 
 // The screen unit of screens 88..95 (one registry row).
 extern ScreenUnit unit;

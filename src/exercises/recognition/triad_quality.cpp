@@ -32,6 +32,8 @@
 
 namespace vm::triad_quality {
 
+using namespace recognition;
+
 Runner runner;
 Question question;
 int32_t chosenInstrument = fluteInstrument;
@@ -131,55 +133,20 @@ int32_t countRunQuestions(std::span<const ExercisePart> parts) {
     return total;
 }
 
-std::string_view progressName(int32_t state) {
-    static constexpr std::array<std::string_view, 16> kNames{
-        "preparation",      "waitInitialisation", "Welcome",          "GetExerciseAnswer",
-        "ExerciseFeedback", "letUserRehear",      "BarCountOff",      "animation1",
-        "DemoExercisePart1", "ExercisePart1",     "DemoExercisePart2", "DemoExercisePart3",
-        "statistics",       "",                   "",                 "finish"};
-    if (state < 0 || state > 15) return "";
-    return kNames[static_cast<std::size_t>(state)];
-}
-
-void setFrameCounter(int32_t n) {
-    runner.frameCounter = n;
-    runner.frameHold = true;
-}
-
-void advanceFrameCounter() {
-    if (runner.frameHold) runner.frameHold = false;
-    else ++runner.frameCounter;
-}
-
 int32_t triadPoints() { return exercisePoints[static_cast<std::size_t>(triadExercise - 5)]; }
 
 namespace {
 
-constexpr int32_t kAnswerLimitFrame = 1120;
-constexpr int32_t kRehearFrames = 100;
-
-std::array<ALuint, 3> narrationBuffers{};
-bool narrationBuffersMade = false;
-
-struct DrawnFrame {
-    int32_t state = preparation;
-    int32_t frame = 0;
-};
+AnswerSound answerSound;
 DrawnFrame drawn;
 bool actionFrame = false;  // the frame ran an action instead of its state's step
 
 int32_t& pointsSlot() { return exercisePoints[static_cast<std::size_t>(triadExercise - 5)]; }
 
-ALuint source(int32_t index) { return soundSources[static_cast<std::size_t>(index)]; }
-void clearAlError() { (void)alGetError(); }
+// The error is kept for the exercise to see.
 void stopOnAlError(int32_t stop) {
     runner.triadAlError = alGetError();
     if (runner.triadAlError != AL_NO_ERROR) stopProgram(0, stop);
-}
-
-void restartFrameGrid() {
-    frameCount = 0;
-    frameGridStart = callGlutGet(kGlutElapsedTime);
 }
 
 ExerciseVoice& voice(int32_t v) { return exerciseVoices[static_cast<std::size_t>(v)]; }
@@ -422,7 +389,7 @@ void quit() {
     alSourceStop(source(kAccompanimentSource));
     stopOnAlError(kStopAccompaniment);
     dropFocus();
-    setFrameCounter(0);
+    setFrameCounter(runner, 0);
     runner.lessonprogress = statistics;
 }
 
@@ -452,12 +419,7 @@ Widget* widgetOfAction(int32_t action) {
 // ---- The run ----
 
 void takeExercisePart(int32_t index) {
-    const std::size_t i = static_cast<std::size_t>(std::clamp<int32_t>(index, 0, kPartCapacity));
-    runner.triadPartIndex = index;
-    currentPartFirst = exerciseParts[i].firstNote;
-    currentPartLast = exerciseParts[i].lastNote;
-    currentPartShape = exerciseParts[i].shape;
-    runner.triadsLeftInPart = currentPartLast - currentPartFirst + 1;
+    recognition::takeExercisePart(index, runner.triadPartIndex, runner.triadsLeftInPart);
 }
 
 void tickSequencer() {
@@ -469,74 +431,38 @@ void tickSequencer() {
             question.rootNoteMarked = false;
         }
     }
-    advanceShakeOffset(shakePhase);
-    swapInVoiceSet();
-    runVoiceSequencer();
-    swapBackVoiceSet();
+    runExerciseSequencer();
+}
+
+void beginLoading() {
+    runner.triadExerciseStep = 1;
+    clearAlError();
+    alSourceStop(source(kAccompanimentSource));
+    stopOnAlError(kStopPrepareSource);
+}
+
+void startSeries() {
+    runner.triadsToDo = countRunQuestions(std::span<const ExercisePart>(exerciseParts));
+    takeExercisePart(0);
+    pointsSlot() = 0;
+    clearAlError();
+    alSourceStop(source(kAccompanimentSource));
+    stopOnAlError(kStopStartSource);
+    restartFrameGrid();
 }
 
 void preparationFrame() {
-    setUpFourVoiceChord(27);
-    switch (runner.frameCounter) {
-        case 0:
-            runner.triadExerciseStep = 1;
-            songPlayers.melodySourceSample = 0;
-            songPlayers.chordSourceSample = 0;
-            restartFrameGrid();
-            songClock.takeBlockIndex = 0;
-            helpLine.clear();
-            inputPrompt.clear();
-            setAlertText("", "Please wait - loading animation images", "");
-            clearAlError();
-            alSourceStop(source(kAccompanimentSource));
-            stopOnAlError(kStopPrepareSource);
-            break;
-        case 3:
-            setFrameCounter(20);
-            break;
-        case 20:
-            clearAlError();
-            if (narrationBuffersMade) {
-                // A new run loads the ding-dong again into fresh buffers.
-                stopSource(source(kNarrationSource));
-                alSourcei(source(kNarrationSource), AL_BUFFER, 0);
-                alDeleteBuffers(3, narrationBuffers.data());
-            }
-            alGenBuffers(3, narrationBuffers.data());
-            stopOnAlError(kStopNarrationBuffers);
-            narrationBuffersMade = true;
-            loadOggSound("Sounds/TuvkoDingDong.ogg", narrationBuffers[1]);
-            setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
-            break;
-        case 22:
-            runner.triadsToDo = countRunQuestions(std::span<const ExercisePart>(exerciseParts));
-            takeExercisePart(0);
-            pointsSlot() = 0;
-            clearAlError();
-            alSourceStop(source(kAccompanimentSource));
-            stopOnAlError(kStopStartSource);
-            clearAlertLines();
-            restartFrameGrid();
-            runner.lessonprogress = waitInitialisation;
-            moveFocus(&triadQuitButton);
-            break;
-        default:
-            break;
-    }
-    advanceFrameCounter();
+    runPreparation(runner, {.answerSound = &answerSound,
+                            .freshAnswerSound = true,
+                            .bufferStop = kStopNarrationBuffers,
+                            .begin = beginLoading,
+                            .startSeries = startSeries,
+                            .focus = &triadQuitButton});
 }
 
 void waitInitialisationFrame() {
     if (nextTimerInterval < 20) return;
-    songTimeMs = 0;
-    songClock.pageStartTime = 0;
-    songClock.displayOriginTime = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
-    songClock.songStartTime = 0;
-    songClock.resumeSampleOffset = 0;
-    eventTimingActive = false;
+    rewindSongTimes();
     runner.triadExerciseStep = 2;
     enterTriadStep();
 }
@@ -594,9 +520,9 @@ void answerFrame() {
         ++runner.triadExerciseStep;
         enterTriadStep();
     } else if (runner.frameCounter > kAnswerLimitFrame) {
-        setFrameCounter(1);
+        setFrameCounter(runner, 1);
     }
-    advanceFrameCounter();
+    advanceFrameCounter(runner);
 }
 
 void soundBuiltChord(bool answer) {
@@ -613,7 +539,7 @@ void bookQuestion() {
     if (--runner.triadsLeftInPart <= 0) takeExercisePart(runner.triadPartIndex + 1);
     question.answerChordSounding = false;
     question.chordSounding = false;
-    setFrameCounter(0);
+    setFrameCounter(runner, 0);
     runner.lessonprogress = letUserRehear;
 }
 
@@ -621,12 +547,12 @@ void feedbackFrame() {
     const int32_t frame = runner.frameCounter;
     if (frame == 60) {
         stopSource(source(kNarrationSource));
-        playBuffer(source(kNarrationSource), narrationBuffers[1]);
+        playBuffer(source(kNarrationSource), answerSound.buffers[1]);
         stopSource(source(kAccompanimentSource));
         buildChordOfQuality(question.givenAnswer);
     } else if (frame == 62) {
         restartFrameGrid();
-        setFrameCounter(103);
+        setFrameCounter(runner, 103);
     } else if (frame == 115) {
         soundBuiltChord(true);
     } else if (frame == 155) {
@@ -639,12 +565,12 @@ void feedbackFrame() {
         stopSource(source(kNarrationSource));
         stopSource(source(kAccompanimentSource));
     } else if (frame >= 285) {
-        setFrameCounter(0);
+        setFrameCounter(runner, 0);
         runner.lessonprogress = statistics;
     }
     if (runner.lessonprogress == statistics) return;  // the hand-over frame plays nothing
     tickSequencer();
-    advanceFrameCounter();
+    advanceFrameCounter(runner);
 }
 
 void rehearFrame() {
@@ -657,11 +583,11 @@ void rehearFrame() {
             runner.triadExerciseStep = 2;
             enterTriadStep();
         } else {
-            setFrameCounter(245);
+            setFrameCounter(runner, 245);
             runner.lessonprogress = exerciseFeedback;
         }
     }
-    if (triadPauseButton.value == 1) advanceFrameCounter();
+    if (triadPauseButton.value == 1) advanceFrameCounter(runner);
 }
 
 void statisticsFrame() {
@@ -675,27 +601,12 @@ void statisticsFrame() {
     currentScreen = scoreOverviewScreen;
 }
 
-void chooseMessageArea() {
-    switch (drawn.state) {
-        case preparation: unit.pictureIndex = 1; unit.title = "Please wait: Initializing"; break;
-        case getExerciseAnswer: unit.pictureIndex = 4; unit.title = "Choose the quality"; break;
-        case exerciseFeedback: unit.pictureIndex = 3; unit.title = "See the answer"; break;
-        case letUserRehear: unit.pictureIndex = 1; unit.title = "Rehear chords"; break;
-        default: break;
-    }
-}
-
 void drawTriadQuality() { drawTriadPage(drawn.state, drawn.frame); }
 
 // ---- Keys ----
 
 void recognitionExerciseKeyboard(unsigned char key) {
-    if (runner.lessonprogress < 2 || runner.lessonprogress > 15 || activeInputField != 0) return;
-    if (key == kReturnKey && focusedWidget == &triadQuitButton) {
-        unit.pendingAction = kQuitAction;
-        return;
-    }
-    setAlertText("Click \"Quit\" to return", "to the lessons choice menu", "");
+    quitKeyboard(key, runner.lessonprogress, 15, unit, triadQuitButton, kQuitAction);
 }
 
 void defineButton(Widget& w, int32_t x1, int32_t x2, int32_t y1, int32_t y2, std::string_view caption,
@@ -730,64 +641,31 @@ constexpr std::array<std::string_view, 4> kAnswerWords{"Major", "minor", "augmen
 }  // namespace
 
 void enterTriadStep() {
-    stopSource(source(kNarrationSource));
-    stopSource(source(kClickSource));
-    switch (runner.triadExerciseStep) {
-        case 1:
-            setFrameCounter(0);
-            runner.lessonprogress = getExerciseAnswer;
-            break;
-        case 2:
-            stopSource(source(kNarrationSource));
-            stopSource(source(kAccompanimentSource));
-            runner.triadQuestionReady = false;
-            setFrameCounter(0);
-            runner.lessonprogress = getExerciseAnswer;
-            break;
-        case 3:
-            stopSource(source(kNarrationSource));
-            stopSource(source(kAccompanimentSource));
-            restartFrameGrid();
-            setFrameCounter(60);
-            runner.lessonprogress = exerciseFeedback;
-            break;
-        default:
-            stopProgram(runner.triadExerciseStep, kStopStep);
-    }
+    if (!enterStep(runner, runner.triadExerciseStep, runner.triadQuestionReady))
+        stopProgram(runner.triadExerciseStep, kStopStep);
 }
 
 void runTriadQualityFrame() {
-    drawn = {runner.lessonprogress, runner.frameCounter};
-    chooseMessageArea();
-    if (actionFrame) {
-        actionFrame = false;
-        return;
-    }
-    const int32_t state = runner.lessonprogress;
-    if (state == 13 || state == 14) {
-        lessonProgressName = "unknown lessonprogress" + std::to_string(state);
-        stopProgram(0, kStopUnknownState);
-    }
-    lessonProgressName = std::string(progressName(state));
-    switch (state) {
-        case preparation: preparationFrame(); break;
-        case waitInitialisation: waitInitialisationFrame(); break;
-        case getExerciseAnswer: answerFrame(); break;
-        case exerciseFeedback: feedbackFrame(); break;
-        case letUserRehear: rehearFrame(); break;
-        case statistics: statisticsFrame(); break;
-        default: stopProgram(0, kStopUnusedState); break;
-    }
+    runStateStep(runner, drawn, actionFrame,
+                 {.unit = &unit,
+                  .answerTitle = "Choose the quality",
+                  .rehearTitle = "Rehear chords",
+                  .preparation = preparationFrame,
+                  .waitInitialisation = waitInitialisationFrame,
+                  .answer = answerFrame,
+                  .feedback = feedbackFrame,
+                  .rehear = rehearFrame,
+                  .statistics = statisticsFrame,
+                  .statisticsState = statistics,
+                  .progressName = progressName,
+                  .lastNamedState = 15,
+                  .unknownStateStop = kStopUnknownState,
+                  .unusedStateStop = kStopUnusedState});
 }
 
 void runTriadAction(int32_t action) {
     actionFrame = true;
-    if (runner.lessonprogress == preparation && runner.frameCounter == 0) {
-        // An action this early would hold the loading for good; it is dropped.
-        unit.pendingAction = 0;
-        unit.deferredAction = 0;
-        return;
-    }
+    if (dropEarlyAction(runner, unit)) return;
     // A question that is due is built before anything acts on it.
     if (runner.lessonprogress == getExerciseAnswer && !runner.triadQuestionReady) newQuestion();
     Widget* acted = widgetOfAction(action);
@@ -906,11 +784,7 @@ void setUpTriadQuality() {
     unit.hooks.specialKey = [](int) {};
     unit.hooks.frameWork = runTriadQualityFrame;
     unit.hooks.drawContent = drawTriadQuality;
-    unit.messageArea = MessageAreaVariant::lesson;
-    unit.pictureIndex = 1;
-    unit.title = "Please wait: Initializing";
-    unit.defaultHint = "Click \"Quit\" to return to the lessons choice menu";
-    unit.keyHint = {"Click \"Quit\" to return", "to the lessons choice menu", ""};
+    startMessageArea(unit);
     drawn = {};
     actionFrame = false;
 }

@@ -18,6 +18,7 @@
 #include <span>
 #include <string_view>
 
+#include "exercises/recognition/recognition_exercise.h"
 #include "music/exercise_parts.h"
 #include "music/exercise_voices.h"
 #include "ui/screen_template.h"
@@ -129,12 +130,9 @@ enum Progress : int32_t {
     letUserRehear = 5,
     statistics = 12,
 };
-std::string_view progressName(int32_t state);
+inline std::string_view progressName(int32_t state) { return recognition::recognitionProgressName(state); }
 
-struct Runner {
-    int32_t lessonprogress = preparation;
-    int32_t frameCounter = 0;
-    bool frameHold = false;
+struct Runner : recognition::StateClock {
     int32_t triadExerciseStep = 1;  // 1 first question, 2 next question, 3 answer given
     int32_t triadsToDo = 0;
     int32_t triadsLeftInPart = 0;
@@ -167,9 +165,6 @@ extern Question question;
 
 // The instrument chosen in the list; it lasts for the whole program run.
 extern int32_t chosenInstrument;
-
-void setFrameCounter(int32_t n);
-void advanceFrameCounter();
 
 // ---- The screen unit (one registry row) ----
 extern ScreenUnit unit;

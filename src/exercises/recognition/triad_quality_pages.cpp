@@ -20,74 +20,27 @@
 
 namespace vm::triad_quality {
 
+using namespace recognition;
+
 namespace {
 
 constexpr Rgba kBlack{0, 0, 0, 0.4f};
-constexpr Rgba kOlive{0.5f, 0.5f, 0.1f, 0.4f};
-constexpr Rgba kNavigationGreen{0.1f, 0.5f, 0.1f, 0.4f};
-constexpr Rgba kMagentaRule{1, 0, 1, 0.4f};
 constexpr Rgba kStereoRed{0.8f, 0, 0, 0.4f};
-constexpr Rgba kPanelBlue{0, 0, 0.8f, 0.4f};
-constexpr Rgba kTeal{0, 0.6f, 0.6f, 0.4f};
-constexpr Rgba kBarBack{0.5f, 0, 0.3f, 0.9f};
-constexpr Rgba kBarFront{1, 0, 0.3f, 0.9f};
-constexpr Rgba kAnswerGreen{0, 0.533f, 0, 0.8f};
-constexpr Rgba kAnswerRed{1, 0, 0, 0.4f};
-constexpr Rgba kWhitePanel{1, 1, 1, 0.5f};
 constexpr Rgba kLoaderText{0, 0, 0, 0.5f};
-constexpr float kBack = kDepthBehindWidgets;
-constexpr float kFront = kDepthBehindWidgets + 0.5f;
+constexpr NavigationBox kNavigation{.label = kGreenLabel,
+                                    .box = kGreenLabel,
+                                    .text = kBlack,
+                                    .boxRight = 1067,
+                                    .ruleY = 120,
+                                    .ruleRight = 1065,
+                                    .pauseLine = false,
+                                    .untexturedRule = true};
 
-void colour(const Rgba& c) { glColor4f(c.r, c.g, c.b, c.a); }
-
-void line(const Rgba& c, float x1, float y1, float x2, float y2) {
-    colour(c);
-    glBegin(GL_LINES);
-    glVertex3f(x1, y1, kBack);
-    glVertex3f(x2, y2, kBack);
-    glEnd();
-}
-
-void outline(const Rgba& c, float x1, float x2, float y1, float y2) {
-    colour(c);
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(x1, y1, kBack);
-    glVertex3f(x2, y1, kBack);
-    glVertex3f(x2, y2, kBack);
-    glVertex3f(x1, y2, kBack);
-    glEnd();
-}
-
-void quad(const Rgba& c, float x1, float x2, float y1, float y2, float z = kBack) {
-    colour(c);
-    glBegin(GL_QUADS);
-    glVertex3f(x1, y1, z);
-    glVertex3f(x2, y1, z);
-    glVertex3f(x2, y2, z);
-    glVertex3f(x1, y2, z);
-    glEnd();
-}
-
-void text(const Rgba& c, std::string_view s, float x, float y) {
-    colour(c);
-    drawTextAt(lessonTextFont, s, x, y);
-}
-
-void progressBar(float share) {
-    quad(kBarBack, 615, 865, 100, 120);
-    quad(kBarFront, 615, 615 + share * 250, 100, 120, kFront);
-}
+void colour(const Rgba& c) { gl::setColour(c); }
 
 // ---- Shared blocks ----
 
-void navigationBlock(bool rehear) {
-    text(kNavigationGreen, "Navigation:", 620, 81);
-    outline(kNavigationGreen, 615, 1067, 22, 74);
-    if (rehear) text(kBlack, "Quit Exercise ... ", 620, 28);
-    else text(kBlack, "Quit Exercise ....... ", 620, 32);
-    glDisable(GL_TEXTURE_2D);
-    line(kMagentaRule, 1, 120, 1065, 120);
-}
+void navigationBlock(bool rehear) { drawNavigationBox(kNavigation, rehear); }
 
 void stereoBox() {
     outline(kStereoRed, 215, 470, 312, 620);
@@ -121,13 +74,7 @@ void hearFrame() {
     text(kPanelBlue, "Hear Chord in: ", 90, 147);
 }
 
-void answerLabels() {
-    const Rgba& yours = question.givenAnswer == question.correctQuality ? kAnswerGreen : kAnswerRed;
-    text(yours, "Your", 245, 650);
-    text(yours, "Answer", 245, 630);
-    text(kAnswerGreen, "Correct", 375, 650);
-    text(kAnswerGreen, "Answer", 375, 630);
-}
+void answerLabels() { drawAnswerLegend(question.givenAnswer == question.correctQuality, 245); }
 
 void rightAnswerText() {
     text(kBlack, "Correct Answer:", 770, 315);
@@ -200,18 +147,14 @@ Widget& answerButton(int32_t quality) {
 // ---- Pages ----
 
 void loaderPage(int32_t frame) {
-    drawCornerAnimation(frame < 20 ? frame / 5 : frame);
-    text({1, 1, 1, 0.4f}, "Quellarin ", 130, 680);
-    line(kOlive, 25, 675, 1105, 675);
-    quad(kWhitePanel, 100, 940, 230, 650);
-    text(kLoaderText,
-         "The introductory lesson contains a lot of animations. Depending on your computers ", 130, 620);
-    text(kLoaderText, "performance this may take a while to load. Please be patient.", 130, 600);
-    text(kLoaderText, "loading animation images ...", 130, 560);
-    if (frame >= 65) text(kLoaderText, "loading animation sounds ...", 130, 540);
+    drawLoaderPage({.name = "Quellarin ",
+                    .nameColour = {1, 1, 1, 0.4f},
+                    .firstLine = "The introductory lesson contains a lot of animations. Depending on your computers ",
+                    .textColour = kLoaderText},
+                   frame);
     navigationBlock(false);
     drawTriadQuitButton();
-    progressBar(static_cast<float>(frame) / 29.0f);
+    drawProgressBar(static_cast<float>(frame) / 29.0f);
 }
 
 void questionTriad() {
@@ -279,7 +222,7 @@ void feedbackPage(int32_t frame) {
         if (question.hearButtonsShown) hearFrame();
         if (question.givenAnswer != kNoQuality) answerButton(question.givenAnswer).kind = WidgetKind::yellowButton;
         drawTriadHintButtons();
-        progressBar(static_cast<float>(frame - 60) / 43.0f);
+        drawProgressBar(static_cast<float>(frame - 60) / 43.0f);
     } else if (frame <= 154) {
         stereoBox();
         answerLabels();

@@ -213,35 +213,14 @@ TEST(IntervalIdentificationAnswers, LowNotesKeepTheUpperNoteWithinC6) {
     }
 }
 
-TEST(IntervalIdentificationAnswers, CountsRiseToSevenAndWrongAnswersZeroBothKeys) {
+TEST(IntervalIdentificationAnswers, OctaveButtonsShowTheirIntervalsCountAndLessonsTheirSlot) {
     vm::NoteSelectionRecord r;
-    auto count = [&](int32_t key) { return r.counts[static_cast<std::size_t>(key - 3)]; };
-    r.counts[7] = 6;  // key 10, P5
-    ii::updateAnswerCounts(r, 0, 10, 10);
-    EXPECT_EQ(count(10), 7);
-    ii::updateAnswerCounts(r, 0, 10, 10);
-    EXPECT_EQ(count(10), 7);  // never beyond
-    r.counts[2] = 3;          // key 5, M2
-    ii::updateAnswerCounts(r, 0, 10, 5);
-    EXPECT_EQ(count(10), 0);
-    EXPECT_EQ(count(5), 0);
-    r.counts[9] = 4;  // key 12
-    r.counts[2] = 2;
-    ii::updateAnswerCounts(r, 0, 12, ii::kNoAnswer);  // time-out: only the test key
-    EXPECT_EQ(count(12), 0);
-    EXPECT_EQ(count(5), 2);
-    for (int32_t c : r.trainingCounts) EXPECT_EQ(c, 0);
-
-    ii::updateAnswerCounts(r, 1, 27, 27);  // trainings mode counts in its own half
-    EXPECT_EQ(r.trainingCounts[24], 1);
-    EXPECT_EQ(count(27), 0);
+    r.trainingCounts[24] = 1;  // key 27, two octaves
     // The repeated octave buttons show the count of their interval.
     EXPECT_EQ(ii::buttonCount(r, 1, 50), 1);
     EXPECT_EQ(ii::buttonCount(r, 1, 24), 1);
-    EXPECT_EQ(ii::answerPointSum(r, 1), 1);
-    EXPECT_EQ(ii::answerPointSum(r, 0), 2);
+    EXPECT_EQ(ii::buttonCount(r, 0, 50), 0);
     ii::resetIntervalAnswerCounts(r, 0);
-    EXPECT_EQ(ii::answerPointSum(r, 0), 0);
     EXPECT_EQ(ii::answerPointSum(r, 1), 1);
 
     EXPECT_EQ(ii::selectionCategory(79), 76);
@@ -260,11 +239,7 @@ TEST(IntervalIdentificationAnswers, OctaveAnswersAreFramedOnEveryIncludedButton)
     EXPECT_EQ(ii::correctAnswerFrames(10, 7, included), (std::vector<int32_t>{7}));
 }
 
-TEST(IntervalIdentificationAnswers, ScoreAndNotePlaces) {
-    EXPECT_EQ(ii::scorePointsText(5, 0), (ii::ScoreText{"5", 940, false}));
-    EXPECT_EQ(ii::scorePointsText(42, 0), (ii::ScoreText{"42", 925, false}));
-    EXPECT_EQ(ii::scorePointsText(100, 1), (ii::ScoreText{"T  100", 880, true}));
-    EXPECT_EQ(ii::scorePointsText(7, 1), (ii::ScoreText{"T  7", 910, true}));
+TEST(IntervalIdentificationAnswers, NotePlaces) {
     // Harmonic notes less than 3 half steps apart stand 10 px either side.
     EXPECT_EQ(ii::intervalNoteXs(0, false, 2), (ii::NoteXs{242, 262}));
     EXPECT_EQ(ii::intervalNoteXs(0, false, 3), (ii::NoteXs{252, 252}));

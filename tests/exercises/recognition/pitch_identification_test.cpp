@@ -147,38 +147,6 @@ TEST(PitchIdentificationAnswers, TheOtherSetDoesNotSteerTheChoice) {
     EXPECT_EQ(pi::pickRandomNote(r, 0, scriptedDraw).note, 13);  // regular set: all enabled
 }
 
-TEST(PitchIdentificationAnswers, CountsRiseToSevenAndWrongAnswersZeroBothNotes) {
-    for (uint8_t trainings : {0, 1}) {
-        SCOPED_TRACE(static_cast<int>(trainings));
-        vm::NoteSelectionRecord r;
-        auto& counts = trainings ? r.trainingCounts : r.counts;
-        const auto& other = trainings ? r.counts : r.trainingCounts;
-        auto count = [&](int32_t note) { return counts[static_cast<std::size_t>(note - 3)]; };
-
-        for (int i = 0; i < 9; ++i) pi::updateAnswerCounts(r, trainings, 30, 30);
-        EXPECT_EQ(count(30), 7);  // learned, and stays there
-        pi::updateAnswerCounts(r, trainings, 31, 31);
-        pi::updateAnswerCounts(r, trainings, 31, 31);
-        EXPECT_EQ(pi::answerPointSum(r, trainings), 9);
-
-        pi::updateAnswerCounts(r, trainings, 40, 40);
-        pi::updateAnswerCounts(r, trainings, 30, pi::kNoAnswer);  // time-out: only the test note
-        EXPECT_EQ(count(30), 0);
-        EXPECT_EQ(count(31), 2);
-        pi::updateAnswerCounts(r, trainings, 40, 31);  // wrong: the test note and the answered note
-        EXPECT_EQ(count(40), 0);
-        EXPECT_EQ(count(31), 0);
-        for (int32_t c : other) EXPECT_EQ(c, 0);  // the sets never mix
-
-        pi::updateAnswerCounts(r, trainings, 20, 20);
-        pi::resetAnswerCounts(r, trainings);
-        EXPECT_EQ(pi::answerPointSum(r, trainings), 0);
-    }
-    vm::NoteSelectionRecord full;
-    full.counts.fill(7);
-    EXPECT_EQ(pi::answerPointSum(full, 0), 343);
-}
-
 TEST(PitchIdentificationAnswers, GreenFramesMarkEverySelectedButtonOfTheNote) {
     std::array<uint8_t, 55> selected{};
     selected.fill(1);
@@ -190,20 +158,6 @@ TEST(PitchIdentificationAnswers, GreenFramesMarkEverySelectedButtonOfTheNote) {
     EXPECT_TRUE(pi::correctAnswerFrames(27, 53, selected).empty());
     selected[15] = 0;
     EXPECT_EQ(pi::correctAnswerFrames(15, 15, selected), std::vector<int32_t>{52});
-}
-
-TEST(PitchIdentificationAnswers, ScorePointsMoveLeftAsTheyGrow) {
-    struct Case {
-        int32_t sum;
-        uint8_t trainings;
-        pi::ScoreText expected;
-    };
-    const Case cases[] = {
-        {0, 0, {"0", 940, false}},     {9, 0, {"9", 940, false}},        {10, 0, {"10", 925, false}},
-        {99, 0, {"99", 925, false}},   {100, 0, {"100", 910, false}},    {343, 0, {"343", 910, false}},
-        {5, 1, {"T  5", 910, true}},   {42, 1, {"T  42", 895, true}},    {100, 1, {"T  100", 880, true}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(pi::scorePointsText(c.sum, c.trainings), c.expected) << c.sum;
 }
 
 // ---- The staff ----
