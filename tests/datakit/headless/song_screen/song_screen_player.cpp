@@ -227,7 +227,11 @@ void songFrame() {
             runPlayers();
             vm::updateBallPosition();
             vm::checkPageTurn();
-            if (vm::songTimeMs >= screen_test::kScreenNowMs) freeze();
+            // The audio clock counts the samples still waiting in the device
+            // too; the pictures wait (a little) for a frame that has caught up.
+            if (vm::songTimeMs >= screen_test::kScreenNowMs &&
+                (vm::audioClock - vm::songTimeMs < 60 || vm::songTimeMs >= screen_test::kScreenNowMs + 700))
+                freeze();
             break;
         case Phase::frozen: break;
     }
