@@ -215,7 +215,11 @@ void drawGrandStaffSingingScreen(int32_t songTimeMs, int32_t noteCursor, int32_t
     glDisable(GL_TEXTURE_2D);
     drawScope();
     drawGrandStaffPitchTrace();
-    if (lateFrame()) drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
+    if (lateFrame()) {
+        // The trace leaves its last colour set; the warning must read plainly.
+        glColor4f(0, 0, 0, 1);
+        drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
+    }
 }
 
 }  // namespace vm

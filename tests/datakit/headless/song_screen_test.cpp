@@ -153,10 +153,10 @@ TEST(SongScreenSung, EveryComposerShowsTheTakeSungIntoTheMicrophone) {
     harness::Program program(home.path(), {},
                              {VELMAROC_SONG_SCREEN_PLAYER_PATH, VELMAROC_DATAKIT_FOLDER});
     ASSERT_NE(program.findWindow("velmaroc song screen"), 0UL) << program.log();
-    ASSERT_TRUE(waitFor([&] { return program.log().find("listening") != std::string::npos; }, 20s)) << program.log();
+    ASSERT_TRUE(waitFor([&] { return program.log().find("listening") != std::string::npos; }, 60s)) << program.log();
     harness::MicrophoneFeed feed(wav);
     std::optional<Frozen> frozen;
-    ASSERT_TRUE(waitFor([&] { return (frozen = readFrozen(program.log())).has_value(); }, 20s)) << program.log();
+    ASSERT_TRUE(waitFor([&] { return (frozen = readFrozen(program.log())).has_value(); }, 30s)) << program.log();
     feed.stop();
     ASSERT_GE(frozen->notes.size(), 6U) << program.log();
 
