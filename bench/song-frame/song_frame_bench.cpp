@@ -3,8 +3,9 @@
 // the pitch trace, the loudness bars and the ball trail are full, the teacher
 // and the scope on. Times 500 frames of drawSingingSongScreen and of
 // drawReplaySongScreen (each finished with glFinish, as the swap would wait),
-// then 500 times the same frame worked out without any GL call (the layers'
-// compose functions, the ball trail, the teacher's pose, the readout).
+// and of drawGrandStaffSingingScreen, then 500 times the song-screen and the
+// grand-staff frame worked out without any GL call (the layers' compose
+// functions, the ball trail, the teacher's pose, the readout).
 //
 //   bench_song_frame [data folder]   (default: the build tree's generated one)
 //
@@ -30,6 +31,7 @@
 #include "song/engine/song_clock.h"
 #include "song/render/ball_trail.h"
 #include "song/render/beams_and_arcs.h"
+#include "song/render/grand_staff.h"
 #include "song/render/song_notes.h"
 #include "song/render/song_panels.h"
 #include "song/render/song_screens.h"
@@ -142,6 +144,7 @@ struct Scratch {
     vm::PitchPieceList pitch;
     vm::LoudnessBarList loudness;
     vm::OnBeatLineList onBeat;
+    vm::GrandBeamBarList grandBeams;
 };
 
 int32_t workOutFrame(Scratch& s) {
@@ -163,6 +166,24 @@ int32_t workOutFrame(Scratch& s) {
         vm::TeacherPlacement::song);
     const vm::ScopeReadout readout = vm::scopeReadout(vm::takeBlocks.blockFrequency[0]);
     return s.notes.count + s.pitch.count + pose.frame + readout.length + s.texts.count;
+}
+
+// The same for the grand-staff singing screen.
+int32_t workOutGrandStaffFrame(Scratch& s) {
+    const vm::StaffView view = vm::currentStaffView();
+    const int32_t m = vm::melodyCursor;
+    vm::updateBallPosition();
+    vm::composeGrandStaffNotes(view, 1, s.notes);
+    vm::composeGrandStaffBeams(view, 1, s.grandBeams);
+    vm::composeGrandStaffAccidentals(view, 1, m, s.signs);
+    vm::composeDecorations(view, m, {.x0 = 1, .throughPageEnd = true}, s.signs);
+    vm::composeBarLines(view, m, {.x0 = 1, .throughPageEnd = true}, s.bars);
+    vm::composeLyrics(view, m, false, s.texts);
+    vm::composePitchTrace(vm::takeBlocks, vm::takeBlocks.blockPitchResult, vm::takeBlocks.onsetPitchResult,
+                          vm::grandStaffTraceView(), s.pitch);
+    const double nowX = vm::grandStaffNowLineX(view, vm::audioClock, m);
+    const vm::ScopeReadout readout = vm::scopeReadout(vm::takeBlocks.blockFrequency[0]);
+    return s.notes.count + s.pitch.count + s.grandBeams.count + readout.length + static_cast<int32_t>(nowX);
 }
 
 }  // namespace
@@ -211,16 +232,25 @@ int main(int argc, char** argv) {
         vm::drawReplaySongScreen(vm::audioClock, vm::melodyCursor, vm::currentChordIndex + 1);
         glFinish();
     });
+    vm::showPitchWithAmplitude = false;
+    const Figures grand = timeFrames(frames, [] {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        vm::drawGrandStaffSingingScreen(vm::audioClock, vm::melodyCursor, vm::currentChordIndex + 1);
+        glFinish();
+    });
     auto scratch = std::make_unique<Scratch>();
     int32_t sink = 0;
     const Figures cpu = timeFrames(frames, [&] { sink += workOutFrame(*scratch); });
+    const Figures grandCpu = timeFrames(frames, [&] { sink += workOutGrandStaffFrame(*scratch); });
 
     std::printf("song frame: %d notes, %d blocks of trace, %d ball-trail points, GL %s\n", vm::melodyNoteCount,
                 blocksShown, vm::ballTrail.pointCount, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("%-34s %10s %10s\n", "", "median ms", "p99 ms");
     std::printf("%-34s %10.2f %10.2f\n", "singing screen, drawn", singing.median, singing.p99);
     std::printf("%-34s %10.2f %10.2f\n", "replay screen (bands on), drawn", replay.median, replay.p99);
+    std::printf("%-34s %10.2f %10.2f\n", "grand-staff singing screen, drawn", grand.median, grand.p99);
     std::printf("%-34s %10.3f %10.3f\n", "the frame worked out, no GL", cpu.median, cpu.p99);
+    std::printf("%-34s %10.3f %10.3f\n", "grand-staff frame, no GL", grandCpu.median, grandCpu.p99);
     std::printf("(block: 46.44 ms; checksum %d)\n", sink % 10);
     return 0;
 }

@@ -11,10 +11,13 @@
 #include "core/program_state.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
+#include "song/render/ball_trail.h"
+#include "song/render/song_screens.h"
 #include "song/render/song_texts.h"
 #include "song/render/staff_scratch.h"
 #include "song/render/staff_sprites.h"
 #include "song/render/voice_shake.h"
+#include "song/render/voice_traces.h"
 #include "ui/screen_text.h"
 
 namespace vm {
@@ -204,6 +207,19 @@ void drawGrandStaffSongScreen(int32_t songTimeMs, int32_t noteCursor, int32_t ch
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     drawGrandStaffSongOverlay(songTimeMs, noteCursor, chordCursor);
+}
+
+void drawGrandStaffSingingScreen(int32_t songTimeMs, int32_t noteCursor, int32_t chordCursor) {
+    drawGrandStaffSongScreen(songTimeMs, noteCursor, chordCursor);
+    drawBallTrail();
+    glDisable(GL_TEXTURE_2D);
+    drawScope();
+    drawGrandStaffPitchTrace();
+    if (lateFrame()) {
+        // The trace leaves its last colour set; the warning must read plainly.
+        glColor4f(0, 0, 0, 1);
+        drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
+    }
 }
 
 }  // namespace vm

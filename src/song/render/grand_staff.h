@@ -67,5 +67,8 @@ void drawGrandStaffSong(int32_t x0, int32_t x1, int32_t barX, int32_t songTimeMs
 // variant clears the colour buffer and turns the depth test on first.
 void drawGrandStaffSongOverlay(int32_t songTimeMs, int32_t noteCursor, int32_t chordCursor);
 void drawGrandStaffSongScreen(int32_t songTimeMs, int32_t noteCursor, int32_t chordCursor);
+// The song screen with the ball trail, the scope and the live pitch trace
+// over the staff, and "processor speed too slow" when the frame came late.
+void drawGrandStaffSingingScreen(int32_t songTimeMs, int32_t noteCursor, int32_t chordCursor);
 
 }  // namespace vm

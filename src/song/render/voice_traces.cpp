@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "audio_input/pitch_analysis.h"
 #include "audio_input/waveform_events.h"
@@ -28,6 +29,7 @@ double traceX(int64_t time, int32_t offset, const TraceView& view) {
 
 struct PieceWriter {
     PitchPieceList& list;
+    float jumpLimit = kPitchJumpLimit;
     float previous = 0;  // height of the last drawn pitch, 0 = none
     void add(const PitchPiece& piece) {
         if (list.count < PitchPieceList::kCapacity) list.pieces[static_cast<std::size_t>(list.count++)] = piece;
@@ -36,7 +38,7 @@ struct PieceWriter {
     void pair(int32_t i, double startX, double x, float h, int32_t amplitude, int32_t previousAmplitude,
               int32_t result) {
         PitchPiece piece{false, startX, previous, x, h, amplitude, previousAmplitude, result};
-        piece.joined = i != 0 && previous != 0 && std::fabs(h - previous) < kPitchJumpLimit;
+        piece.joined = i != 0 && previous != 0 && std::fabs(h - previous) < jumpLimit;
         add(piece);
         previous = h;
     }
@@ -141,9 +143,9 @@ void drawPitchPieces(const PitchPieceList& list) {
     }
 }
 
-void drawTraceOf(std::span<const int32_t> results, std::span<const int32_t> onsetResults) {
+void drawTraceOf(std::span<const int32_t> results, std::span<const int32_t> onsetResults, const TraceView& view) {
     if (!showPitchProgression) return;
-    composePitchTrace(takeBlocks, results, onsetResults, currentTraceView(), pitchScratch);
+    composePitchTrace(takeBlocks, results, onsetResults, view, pitchScratch);
     drawPitchPieces(pitchScratch);
 }
 
@@ -169,13 +171,21 @@ void drawLoudnessBars(int32_t base, int32_t lineEnd, bool bars) {
 TraceView currentTraceView() {
     const int32_t started = melodyCursor > 0 ? melodyCursor - 1 : 0;
     return {songClock.takeBlockIndex, songClock.pageStartTime, songTimeMs,  songClock.displayOriginTime,
-            pixelsPerMs,             staffNotesX,             melodyNotes[static_cast<std::size_t>(started)].x};
+            pixelsPerMs,             staffNotesX,             melodyNotes[static_cast<std::size_t>(started)].x,
+            kPitchJumpLimit};
+}
+
+TraceView grandStaffTraceView() {
+    TraceView view = currentTraceView();
+    view.staffNotesX += 1;
+    view.jumpLimit = std::numeric_limits<float>::infinity();
+    return view;
 }
 
 void composePitchTrace(const TakeBlocks& blocks, std::span<const int32_t> results,
                        std::span<const int32_t> onsetResults, const TraceView& view, PitchPieceList& pieces) {
     pieces.count = 0;
-    PieceWriter out{pieces};
+    PieceWriter out{pieces, view.jumpLimit};
     const int32_t last = view.takeBlockIndex < kTakeBlockCapacity ? view.takeBlockIndex : kTakeBlockCapacity - 1;
     for (int32_t i = 0; i <= last; ++i) {
         const auto u = static_cast<std::size_t>(i);
@@ -265,9 +275,17 @@ ScopeReadout scopeReadout(double frequency) {
     return out;
 }
 
-void drawPitchTrace() { drawTraceOf(takeBlocks.replayBlockResult, takeBlocks.replayOnsetResult); }
+void drawPitchTrace() {
+    drawTraceOf(takeBlocks.replayBlockResult, takeBlocks.replayOnsetResult, currentTraceView());
+}
 
-void drawPitchTraceByResult() { drawTraceOf(takeBlocks.blockPitchResult, takeBlocks.onsetPitchResult); }
+void drawPitchTraceByResult() {
+    drawTraceOf(takeBlocks.blockPitchResult, takeBlocks.onsetPitchResult, currentTraceView());
+}
+
+void drawGrandStaffPitchTrace() {
+    drawTraceOf(takeBlocks.blockPitchResult, takeBlocks.onsetPitchResult, grandStaffTraceView());
+}
 
 void drawLoudnessTrace() {
     if (!showAmplitudeProgression) return;

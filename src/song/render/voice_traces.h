@@ -33,10 +33,17 @@ struct TraceView {
     // Display offset of a note start in the newest block, whose next
     // blockNoteX entry is not filled yet: the x of the note that started.
     int32_t newestStartX = 0;
+    // Two pitches this far apart or more are not joined. The grand staff
+    // joins every step (its notes lie far apart, a leap between them is
+    // still one line of singing).
+    float jumpLimit = kPitchJumpLimit;
 };
 
 // The trace view as the song clock and the screen stand now.
 TraceView currentTraceView();
+// The same over the grand staff: one pixel further right (its notes start
+// at x0 = 1) and without the jump limit.
+TraceView grandStaffTraceView();
 
 // One piece of the pitch trace: a single pitch at (x, h), or a line joined
 // from (startX, startHeight) to it. Heights are staff heights (y = 300 + h).
@@ -94,6 +101,7 @@ ScopeReadout scopeReadout(double frequency);
 // The layers.
 void drawPitchTrace();          // by the replay's judgement
 void drawPitchTraceByResult();  // by the live judgement
+void drawGrandStaffPitchTrace(); // by the live judgement, over the grand staff
 void drawLoudnessTrace();       // bars from y 620, nothing with the option off
 void drawLoudnessTraceCompact(); // bars from y 622; the base line always
 void drawScope();

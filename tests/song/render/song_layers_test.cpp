@@ -300,6 +300,41 @@ TEST_F(TraceTest, JumpLimitIs62) {
     EXPECT_FALSE(p.pieces[4].joined) << "62 apart";
 }
 
+// Over the grand staff the same blocks make the same pieces one pixel to the
+// right, and every step between two pitched blocks is joined, leaps too;
+// silence and the first block still stand alone.
+TEST_F(TraceTest, GrandStaffTraceJoinsLeapsOnePixelRight) {
+    vm::resetSharedState();
+    vm::songClock = {};
+    vm::songClock.takeBlockIndex = 6;
+    vm::songClock.displayOriginTime = 50;
+    vm::songTimeMs = 100000;
+    vm::pixelsPerMs = 0.5f;
+    vm::staffNotesX = 40;
+    const float heights[] = {200, 300, 210, 0, 290, 100, 140};
+    for (int32_t i = 0; i < 7; ++i) block(i, heights[i]);
+    const vm::TraceView song = vm::currentTraceView();
+    const vm::TraceView grand = vm::grandStaffTraceView();
+    EXPECT_EQ(grand.staffNotesX, 41);
+    auto songPieces = std::make_unique<vm::PitchPieceList>();
+    vm::composePitchTrace(*blocks_, blocks_->blockPitchResult, blocks_->onsetPitchResult, song, *songPieces);
+    vm::composePitchTrace(*blocks_, blocks_->blockPitchResult, blocks_->onsetPitchResult, grand, *pieces_);
+    ASSERT_EQ(pieces_->count, 6);
+    ASSERT_EQ(songPieces->count, 6);
+    const bool songJoined[] = {false, false, false, false, false, true};
+    const bool grandJoined[] = {false, true, true, false, true, true};
+    for (int32_t i = 0; i < 6; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        EXPECT_EQ(songPieces->pieces[u].joined, songJoined[i]) << "song screen, piece " << i;
+        EXPECT_EQ(pieces_->pieces[u].joined, grandJoined[i]) << "grand staff, piece " << i;
+        EXPECT_EQ(pieces_->pieces[u].x, songPieces->pieces[u].x + 1) << "piece " << i;
+        if (grandJoined[i]) {
+            EXPECT_EQ(pieces_->pieces[u].startX, songPieces->pieces[u].startX + 1) << "piece " << i;
+        }
+    }
+    EXPECT_EQ(pieces_->pieces[1].startHeight, 200) << "a leap of 100 is one line";
+}
+
 TEST_F(TraceTest, SilentBlockBreaksTheLineEvenWithAPitch) {
     block(0, 200);
     block(1, 200, 0);

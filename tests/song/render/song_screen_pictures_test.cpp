@@ -24,9 +24,11 @@
 #include "music/exercise_parts.h"
 #include "music/song_options.h"
 #include "song/render/ball_trail.h"
+#include "song/render/grand_staff.h"
 #include "song/render/song_screens.h"
 #include "song/render/song_panels.h"
 #include "song/render/voice_traces.h"
+#include "song_screen_fixture.h"
 #include "song_take_fixture.h"
 #include "staff_song_fixture.h"
 #include "support/datakit_folder.h"
@@ -43,12 +45,8 @@ constexpr Colour hitGreen{0, 140, 0};
 constexpr Colour tooHighYellow{204, 204, 0};
 constexpr Colour trailViolet{102, 0, 255};
 
-// Note 4 (G4, a dotted quarter) is sung 70 cents sharp; the rest in tune.
-double detune(int32_t note) { return note == 4 ? 70 : 0; }
-
-// Song time at which the pictures are taken: in bar 2, in the Bb4 after the
-// rests.
-constexpr int32_t kNowMs = 3650;
+using screen_test::detune;
+constexpr int32_t kNowMs = screen_test::kScreenNowMs;
 
 class DataKitSongScreens : public ::testing::Test {
 protected:
@@ -81,41 +79,7 @@ protected:
     }
 
     static void singFixture() {
-        staff_test::loadFixtureSong();
-        take_test::prepareSong(50);
-        const char* words[] = {"Sing", "a", "song", "of", "six-", "pence", "a", "pock-", "et", "full", "of",
-                               "",     "",  "rye", "four", "and", "twen-", "ty", "black-", "birds", "baked", "in", "a", "pie"};
-        for (int32_t k = 0; k < vm::melodyNoteCount; ++k) vm::melodyNotes[static_cast<std::size_t>(k)].syllable = words[k];
-        vm::melodyNotes[2].transposedDown = 1;
-        vm::chordNoteCount = 4;
-        const char* chords[] = {"G", "C", "D7", "G"};
-        for (int32_t k = 0; k <= 4; ++k) {
-            vm::SongNote& c = vm::chordNotes[static_cast<std::size_t>(k)];
-            c.startMs = 2000 * k;
-            c.x = staff_test::kBarShiftMs * k;
-            c.letter = 'g';
-            c.spelledStep = staff_test::G4;
-            if (k < 4) c.chordSymbol = chords[k];
-        }
-        take_test::makeBallPath(250);
-        vm::meterNumerator = 4;
-        vm::halfBeatMs = 250;
-        vm::markerSpeed = 30.0 / 250;
-        vm::songTitle = "Sing a Song of Sixpence";
-        vm::songComposer = "Traditional";
-        vm::songSource = "Nursery rhyme";
-        vm::showPitchProgression = true;
-        vm::showAmplitudeProgression = true;
-        vm::showScope = true;
-        vm::showTeacher = true;
-        vm::onBeatHints = true;
-        vm::countingHints = true;
-        vm::rhythmKick = true;
-        vm::BeatAccuracy = 5;
-        vm::lessonTextFont = 2;
-        vm::nextTimerInterval = 20;
-        vm::currentPartFirst = 0;
-        vm::currentPartLast = vm::melodyNoteCount - 1;
+        screen_test::dressFixtureSong();
         take_test::singUntil(kNowMs, detune);
         vm::exercisePoints[14] = 3;
     }
@@ -224,6 +188,26 @@ TEST_F(DataKitSongScreens, ReplayScreenShowsTheBallAtTheNowLine) {
         draw(quiet);
         EXPECT_FALSE(lateMessageShown()) << "composer " << static_cast<int>(quiet);
     }
+    // Of the grand-staff screens only the singing one.
+    testing_support::clearGlWindow();
+    vm::drawGrandStaffSingingScreen(vm::audioClock, vm::melodyCursor, 0);
+    EXPECT_TRUE(lateMessageShown()) << "grand-staff singing screen";
+    testing_support::clearGlWindow();
+    vm::drawGrandStaffSongScreen(vm::audioClock, vm::melodyCursor, 0);
+    EXPECT_FALSE(lateMessageShown()) << "grand-staff song screen";
+}
+
+TEST_F(DataKitSongScreens, GrandStaffSingingScreenShowsTheTakeOverTheWholeSong) {
+    vm::showPitchWithAmplitude = false;
+    testing_support::clearGlWindow();
+    vm::drawGrandStaffSingingScreen(vm::audioClock, vm::melodyCursor, 0);
+    glFinish();
+    testing_support::saveWindowPicture("song-screen-grand-staff-singing.png");
+    // The trace lies over the notes as on the song screen (one pixel further
+    // right, as the grand staff's notes).
+    for (int32_t k : {0, 5, 6}) expectTraceOver(k, hitGreen);
+    expectTraceOver(4, tooHighYellow);
+    EXPECT_FALSE(lateMessageShown());
 }
 
 TEST_F(DataKitSongScreens, EveryOtherComposer) {
