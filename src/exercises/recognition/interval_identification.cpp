@@ -3,6 +3,7 @@
 // hook (the state machine, which plays and counts), then its drawing hook,
 // which draws the state the frame began in.
 #include "exercises/recognition/interval_identification.h"
+#include "exercises/recognition/interval_sing_training.h"
 
 #include <AL/al.h>
 #include <GL/gl.h>
@@ -112,6 +113,7 @@ bool quitLive() {
 }
 bool inSingTraining() { return runner.lessonprogress >= 6 && runner.lessonprogress <= 11; }
 bool neverDrawnByTemplate() { return false; }
+bool isSingState(int32_t s) { return s >= 6 && s <= 12 && s != 9; }
 bool mouseLive() { return quitLive() || inSingTraining(); }
 
 void setPauseValue(int32_t value) {
@@ -624,7 +626,7 @@ void drawIntervalAnswerButtons() {
     }
 }
 
-void drawIntervalScoreBox() {
+void drawScoreBoxes() {
     const int32_t sum = answerPointSum(choices.selection, trainingsMode);
     exercisePoints[kIntervalPointsEntry] = sum;
     outline(kTeal, 870, 1116, 633, 688);
@@ -667,7 +669,7 @@ void drawCommonPage(std::string_view title, bool rehear) {
         drawGrandStaffTempo(30);
         tempo = shown;
     }
-    drawIntervalScoreBox();
+    drawScoreBoxes();
 }
 
 void drawStaffPanelFrame() { outline(kDarkRed, 135, 390, 312, 620); }
@@ -868,7 +870,7 @@ void drawRehearScreen() {
     drawIntervalMelodyNames(runner.singIntervalHalfSteps);
     for (Widget* w : {&yourAnswerButton, &correctAnswerButton, &harmonicButton, &ascendingButton, &descendingButton,
                       &ascendingMelodyButton, &descendingMelodyButton, &singTransposeDownButton,
-                      &singTransposeUpButton, &pauseButton})
+                      &singTransposeUpButton, &singGoButton, &pauseButton})
         drawWidget(*w);
     if (pauseButton.value == 0) text({1, 0, 0, 0.4f}, "To go to the next Exercise: Click <Continue>", 715, 218);
     drawWidget(quitButton);
@@ -881,7 +883,9 @@ void drawIntervalRecognition() {
         case getExerciseAnswer: drawQuestionScreen(drawn.frame); break;
         case exerciseFeedback: drawFeedbackScreen(drawn.frame); break;
         case letUserRehear: drawRehearScreen(); break;
-        default: break;
+        default:
+            if (isSingState(drawn.state)) interval_sing_training::drawSingTrainingPage(drawn.state, drawn.frame);
+            break;
     }
 }
 
@@ -891,7 +895,13 @@ void chooseMessageArea() {
         case getExerciseAnswer: unit.pictureIndex = 4; unit.title = "Choose the Interval"; break;
         case exerciseFeedback: unit.pictureIndex = 3; unit.title = "See the answer"; break;
         case letUserRehear: unit.pictureIndex = 1; unit.title = "Rehear Answer"; break;
-        default: break;
+        default:
+            if (isSingState(drawn.state)) {
+                const interval_sing_training::SingMessage m = interval_sing_training::stateMessage(drawn.state);
+                unit.pictureIndex = m.picture;
+                unit.title = m.text;
+            }
+            break;
     }
 }
 
@@ -923,6 +933,8 @@ void quitToStatistics(int32_t nextState) {
 }
 
 }  // namespace
+
+void drawIntervalScoreBox() { drawScoreBoxes(); }
 
 // ---- Frame counter ----
 
@@ -1031,6 +1043,10 @@ void runIntervalRecognitionFrame() {
         actionFrame = false;
         return;
     }
+    if (isSingState(state)) {
+        if (!interval_sing_training::serveSingTrainingEvents()) interval_sing_training::runSingTrainingFrame();
+        return;
+    }
     switch (state) {
         case preparation: preparationFrame(); break;
         case waitInitialisation: waitInitialisationFrame(); break;
@@ -1066,6 +1082,7 @@ void runIntervalRecognitionAction(int32_t action) {
         case kQuitSingTrainingAction:
             acted = &quitSingTrainingButton;
             flip(quitSingTrainingButton);
+            interval_sing_training::leaveSingTraining();
             quitToStatistics(letUserRehear);
             restartFrameGrid();
             break;
@@ -1118,6 +1135,12 @@ void runIntervalRecognitionAction(int32_t action) {
             acted = action == kSingDownAction ? &singTransposeDownButton : &singTransposeUpButton;
             transposeSingNotes(runner.singFirstNote, runner.singSecondNote, action == kSingDownAction ? -1 : 1);
             hold();
+            break;
+        case kSingGoAction:
+            acted = &singGoButton;
+            singGoButton.value = 0;
+            hold();
+            interval_sing_training::startSingTraining();
             break;
         case kPauseAction:
             acted = &pauseButton;
@@ -1214,6 +1237,7 @@ void defineIntervalRecognitionWidgets() {
                               inRehearState);
     unit.widgets.emplace_back(&singTransposeDownButton, kSingDownAction, "move Interval down", "", inRehearState);
     unit.widgets.emplace_back(&singTransposeUpButton, kSingUpAction, "move Interval up", "", inRehearState);
+    unit.widgets.emplace_back(&singGoButton, kSingGoAction, "go to Interval Sing Training", "", inRehearState);
     unit.widgets.emplace_back(&pauseButton, kPauseAction, "", "", inRehearState);
     pauseEntry = &unit.widgets.back();
     unit.widgets.emplace_back(&quitButton, kQuitAction, "return to the lessons choice menu", "", quitLive);
