@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -243,6 +244,18 @@ protected:
         return p && (std::abs(p->r - 229) > 30 || std::abs(p->g - 229) > 30 || std::abs(p->b - 229) > 30);
     }
 
+    // The take's "Sing the following Interval" panel (x 600..1067, y 130..270)
+    // in blue, where the rehear page shows its buttons.
+    static bool singingShown(const harness::Program& program) {
+        const auto image = program.screenshot();
+        if (!image) return false;
+        for (int x = 596; x <= 604; ++x) {
+            const harness::Rgb p = image->pixel(x, top(200));
+            if (p.b > p.r + 40 && p.b > p.g + 40) return true;
+        }
+        return false;
+    }
+
     void screenshot(const harness::Program& program, const std::string& name) {
         ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/intervalid-" + name + ".png"));
     }
@@ -302,6 +315,57 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
         EXPECT_EQ(melody[1] - melody[0], halfSteps) << heard(melody);
     }
     screenshot(program, "melody");
+
+    // The sing training: "Go" sings the interval from the song's first note,
+    // heard in the sample melody. The count-in lasts about three seconds from
+    // the click; the test holds the first note through it, then sings the
+    // interval's notes in turn, two seconds each (half notes at tempo 60).
+    {
+        const int32_t low = melody.front();
+        const int32_t high = low + halfSteps;
+        std::vector<int16_t> sung = sine(noteFrequency(low), 3.3);
+        for (int32_t n = 0; n < 6; ++n) {
+            const std::vector<int16_t> note = sine(noteFrequency(n % 2 == 0 ? low : high), n == 5 ? 2.5 : 2.0);
+            sung.insert(sung.end(), note.begin(), note.end());
+        }
+        const std::string wav = harness::artifactFolder() + "/intervalid-sung.wav";
+        writeWav(wav, sung);
+        program.click(1082, top(135));
+        harness::MicrophoneFeed feed(wav);
+        const bool singing = waitFor(program, singingShown, 8s);
+        screenshot(program, "sing-take");
+        ASSERT_TRUE(singing) << program.log();
+        // The feedback page (the notes with the sung pitch line) is the last
+        // page of the training before the rehear page comes back.
+        std::optional<harness::Image> last;
+        const auto end = std::chrono::steady_clock::now() + 25s;
+        while (std::chrono::steady_clock::now() < end) {
+            auto image = program.screenshot();
+            if (!image) continue;
+            bool blue = false;
+            for (int x = 596; x <= 604; ++x) {
+                const harness::Rgb p = image->pixel(x, top(200));
+                blue = blue || (p.b > p.r + 40 && p.b > p.g + 40);
+            }
+            if (!blue) break;
+            last = std::move(image);
+            std::this_thread::sleep_for(200ms);
+        }
+        ASSERT_TRUE(last.has_value());
+        ASSERT_TRUE(last->savePng(harness::artifactFolder() + "/intervalid-sing-feedback.png"));
+        // Hits draw the line green, notes sung too high yellow, too low magenta.
+        int hitPixels = 0, missPixels = 0;
+        for (int y = 245; y < 325; ++y)
+            for (int x = 150; x < 1050; ++x) {
+                const harness::Rgb p = last->pixel(x, y);
+                if (p.g > p.r + 60 && p.g > p.b + 60) ++hitPixels;
+                if ((p.r > 150 && p.g > 150 && p.b < 60) || (p.r > 200 && p.b > 200 && p.g < 60)) ++missPixels;
+            }
+        EXPECT_GT(hitPixels, 3 * missPixels) << "the sung interval hits its notes: " << hitPixels << " hit pixels, "
+                                             << missPixels << " missed";
+        EXPECT_GT(hitPixels, 500);
+        ASSERT_TRUE(waitFor(program, rehearShown, 10s)) << program.log();
+    }
 
     // Quit: the day is recorded, the score overview shows (its comparison
     // lines at y 350 and 330), and Return (the focus is on ChangeLesson) leads

@@ -3,6 +3,7 @@
 // hook (the state machine, which plays and counts), then its drawing hook,
 // which draws the state the frame began in.
 #include "exercises/recognition/interval_identification.h"
+#include "exercises/recognition/interval_sing_training.h"
 
 #include <AL/al.h>
 #include <GL/gl.h>
@@ -96,6 +97,7 @@ bool quitLive() {
 }
 bool inSingTraining() { return runner.lessonprogress >= 6 && runner.lessonprogress <= 11; }
 bool neverDrawnByTemplate() { return false; }
+bool isSingState(int32_t s) { return s >= 6 && s <= 12 && s != 9; }
 bool mouseLive() { return quitLive() || inSingTraining(); }
 
 void setPauseValue(int32_t value) { recognition::setPauseValue(pauseButton, pauseEntry, value, pauseHelp); }
@@ -487,7 +489,7 @@ void drawIntervalAnswerButtons() {
     }
 }
 
-void drawIntervalScoreBox() {
+void drawScoreBoxes() {
     const int32_t sum = answerPointSum(choices.selection, trainingsMode);
     exercisePoints[kIntervalPointsEntry] = sum;
     drawScoreBox(sum, trainingsMode, runner.intervalExercisesToDo, 1116);
@@ -514,7 +516,7 @@ void drawCommonPage(std::string_view title, bool rehear) {
         drawGrandStaffTempo(0);
         tempo = shown;
     }
-    drawIntervalScoreBox();
+    drawScoreBoxes();
 }
 
 void drawStaffPanelFrame() { outline(kDarkRed, 135, 390, 312, 620); }
@@ -696,7 +698,7 @@ void drawRehearScreen() {
     drawIntervalMelodyNames(runner.singIntervalHalfSteps);
     for (Widget* w : {&yourAnswerButton, &correctAnswerButton, &harmonicButton, &ascendingButton, &descendingButton,
                       &ascendingMelodyButton, &descendingMelodyButton, &singTransposeDownButton,
-                      &singTransposeUpButton, &pauseButton})
+                      &singTransposeUpButton, &singGoButton, &pauseButton})
         drawWidget(*w);
     if (pauseButton.value == 0) text({1, 0, 0, 0.4f}, "To go to the next Exercise: Click <Continue>", 715, 218);
     drawWidget(quitButton);
@@ -709,8 +711,23 @@ void drawIntervalRecognition() {
         case getExerciseAnswer: drawQuestionScreen(drawn.frame); break;
         case exerciseFeedback: drawFeedbackScreen(drawn.frame); break;
         case letUserRehear: drawRehearScreen(); break;
-        default: break;
+        default:
+            if (isSingState(drawn.state)) interval_sing_training::drawSingTrainingPage(drawn.state, drawn.frame);
+            break;
     }
+}
+
+void singMessageArea(ScreenUnit& shown, int32_t state) {
+    if (!isSingState(state)) return;
+    const interval_sing_training::SingMessage m = interval_sing_training::stateMessage(state);
+    shown.pictureIndex = m.picture;
+    shown.title = m.text;
+}
+
+bool singStep(int32_t state) {
+    if (!isSingState(state)) return false;
+    if (!interval_sing_training::serveSingTrainingEvents()) interval_sing_training::runSingTrainingFrame();
+    return true;
 }
 
 // ---- Keys ----
@@ -736,6 +753,8 @@ void quitToStatistics(int32_t nextState) {
 }
 
 }  // namespace
+
+void drawIntervalScoreBox() { drawScoreBoxes(); }
 
 // ---- Frame counter ----
 
@@ -818,7 +837,9 @@ void runIntervalRecognitionFrame() {
                   .progressName = progressName,
                   .lastNamedState = 19,
                   .unknownStateStop = kStopUnnamedState,
-                  .unusedStateStop = kStopUnusedState});
+                  .unusedStateStop = kStopUnusedState,
+                  .ownMessageArea = singMessageArea,
+                  .ownStep = singStep});
 }
 
 void runIntervalRecognitionAction(int32_t action) {
@@ -840,6 +861,7 @@ void runIntervalRecognitionAction(int32_t action) {
         case kQuitSingTrainingAction:
             acted = &quitSingTrainingButton;
             flip(quitSingTrainingButton);
+            interval_sing_training::leaveSingTraining();
             quitToStatistics(letUserRehear);
             restartFrameGrid();
             break;
@@ -892,6 +914,12 @@ void runIntervalRecognitionAction(int32_t action) {
             acted = action == kSingDownAction ? &singTransposeDownButton : &singTransposeUpButton;
             transposeSingNotes(runner.singFirstNote, runner.singSecondNote, action == kSingDownAction ? -1 : 1);
             hold();
+            break;
+        case kSingGoAction:
+            acted = &singGoButton;
+            singGoButton.value = 0;
+            hold();
+            interval_sing_training::startSingTraining();
             break;
         case kPauseAction:
             acted = &pauseButton;
@@ -988,6 +1016,7 @@ void defineIntervalRecognitionWidgets() {
                               inRehearState);
     unit.widgets.emplace_back(&singTransposeDownButton, kSingDownAction, "move Interval down", "", inRehearState);
     unit.widgets.emplace_back(&singTransposeUpButton, kSingUpAction, "move Interval up", "", inRehearState);
+    unit.widgets.emplace_back(&singGoButton, kSingGoAction, "go to Interval Sing Training", "", inRehearState);
     unit.widgets.emplace_back(&pauseButton, kPauseAction, "", "", inRehearState);
     pauseEntry = &unit.widgets.back();
     unit.widgets.emplace_back(&quitButton, kQuitAction, "return to the lessons choice menu", "", quitLive);

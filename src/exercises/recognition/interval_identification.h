@@ -221,5 +221,7 @@ void runIntervalRecognitionFrame();
 // The pending action (the template hands over the codes 7 and up).
 void runIntervalRecognitionAction(int32_t action);
 void enterIntervalStep();
+// The "Total Points" and "Exercises To Do" boxes (the sing training draws them too).
+void drawIntervalScoreBox();
 
 }  // namespace vm::interval_identification

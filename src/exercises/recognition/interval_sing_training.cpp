@@ -2,6 +2,36 @@
 
 #include <cmath>
 
+#include <AL/al.h>
+#include <GL/gl.h>
+#include <algorithm>
+#include <cstdio>
+
+#include "audio_input/capture.h"
+#include "audio_input/frequency_height.h"
+#include "audio_input/pitch_analysis.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "core/utilities.h"
+#include "exercises/recognition/interval_identification.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
+#include "music/exercise_parts.h"
+#include "music/generated_songs.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "music/transposition.h"
+#include "song/engine/song_players.h"
+#include "song/engine/voice_players.h"
+#include "song/engine/voice_sequencer.h"
+#include "song/render/ball_trail.h"
+#include "song/render/grand_staff.h"
+#include "song/render/song_panels.h"
+#include "song/render/teacher_figures.h"
+#include "song/render/voice_traces.h"
+#include "ui/screen_text.h"
+#include "ui/widget_drawing.h"
+
 namespace vm::interval_sing_training {
 
 int32_t countInFrames(double beatDurationMs, int32_t pickupLength, int32_t meterNumerator, int32_t meterDenominator) {
@@ -25,6 +55,520 @@ int32_t pageTurnMs(int32_t pageSpan) { return static_cast<int32_t>(std::nearbyin
 SingMessage singMessage(std::string_view noteCountText, bool rhythm) {
     if (rhythm) return {"Clap " + std::string(noteCountText) + " notes", 8};
     return {"Sing " + std::string(noteCountText) + (noteCountText == "1" ? " note" : " notes"), 7};
+}
+
+}  // namespace vm::interval_sing_training
+
+// ---- The run ----
+
+namespace vm::interval_sing_training {
+
+Training training;
+
+namespace {
+
+namespace ii = interval_identification;
+
+constexpr int32_t kSlowFrameMs = 47;
+constexpr int32_t kLastAnalysisStart = 13221808;
+// The amplitude unit of a block: an absolute sum at most half of it is quiet.
+constexpr double kAmplitudeUnit = 13107200.0;
+
+// The question series' parts and where it stands in them: the training's
+// song takes the part table over, and the series goes on from here after it.
+struct SavedSeries {
+    std::array<ExercisePart, kPartCapacity + 1> parts{};
+    int32_t partIndex = 0;
+    int32_t first = 0, last = 0, shape = 0;
+};
+SavedSeries savedSeries;
+
+void saveSeries() {
+    savedSeries.parts = exerciseParts;
+    savedSeries.partIndex = std::clamp(ii::runner.intervalPartIndex, 0, kPartCapacity);
+    savedSeries.first = currentPartFirst;
+    savedSeries.last = currentPartLast;
+    savedSeries.shape = currentPartShape;
+}
+
+void restoreSeries() {
+    exerciseParts = savedSeries.parts;
+    ii::runner.intervalPartIndex = savedSeries.partIndex;
+    currentPartFirst = savedSeries.first;
+    currentPartLast = savedSeries.last;
+    currentPartShape = savedSeries.shape;
+}
+
+int32_t nearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+void stopSounding(int32_t sourceIndex, int32_t& sample) {
+    if (sample != 0) stopSource(soundSources[static_cast<std::size_t>(sourceIndex)]);
+    sample = 0;
+}
+
+void stopCaptureOnce() {
+    if (training.captureOn) stopCapture();
+    training.captureOn = false;
+}
+
+void startCaptureOnce() {
+    startCapture();
+    training.captureOn = true;
+}
+
+void setPageSpan() {
+    PageTurn& turn = songClock.pageTurn;
+    turn.pageSpanMs = pageSpanMs(pixelsPerMs);
+    turn.turnTimeMs = pageTurnMs(turn.pageSpanMs);
+}
+
+void takeSnapshot() {
+    training.singClockSnapshot = {songClock,      songTimeMs,   audioClock,  consumedSampleCount,
+                                  clickPathCursor, melodyCursor, chordCursor, currentChordIndex};
+}
+
+void restoreSnapshot() {
+    const ClockSnapshot& s = training.singClockSnapshot;
+    songClock = s.clock;
+    songTimeMs = s.songTimeMs;
+    audioClock = s.audioClock;
+    consumedSampleCount = s.consumedSampleCount;
+    clickPathCursor = s.clickPathCursor;
+    melodyCursor = s.melodyCursor;
+    chordCursor = s.chordCursor;
+    currentChordIndex = s.currentChordIndex;
+}
+
+void resetClock() {
+    resetSongClock();
+    songClock.takeBlockIndex = -1;
+    songPlayers.beatInBar = 0;
+    nextClickTime = nextMelodyTime = nextChordTime = 0;
+    songPlayers.melodySourceSample = songPlayers.chordSourceSample = 0;
+    audioClock = 0;
+    eventTimingActive = false;
+    frameCount = 0;
+    frameGridStart = callGlutGet(kGlutElapsedTime);
+    training.singCountInStart = frameGridStart;
+    std::fill(takeBlocks.blockActionMarks.begin(), takeBlocks.blockActionMarks.begin() + kLastTakeBlock + 3,
+              uint8_t{0});
+}
+
+// The first settings of a training (frame 0 of initSingTraining, and again
+// as it hands over to the count-in).
+void firstSettings() {
+    resetClock();
+    ii::runner.intervalQuestionReady = false;
+    training.take = {};
+    beginPitchTake(training.take);
+    ii::runner.intervalPartIndex = 0;
+    takeSnapshot();
+    setPageSpan();
+}
+
+void takePartGlobals() {
+    const ExercisePart& part = exerciseParts[static_cast<std::size_t>(ii::runner.intervalPartIndex)];
+    currentPartFirst = part.firstNote;
+    currentPartLast = part.lastNote;
+    std::snprintf(training.singNoteCountText.data(), training.singNoteCountText.size(), "%d",
+                  currentPartLast - currentPartFirst + 1);
+}
+
+void enterState(int32_t state) {
+    ii::setFrameCounter(0);
+    ii::runner.lessonprogress = state;
+}
+
+// One capture block of the take: measured, judged and offered as an attack.
+void analyseIntervalSingBlock() {
+    const int32_t b = songClock.takeBlockIndex;
+    if (b > 0 && b < kTakeBlockCapacity && takeBlocks.onsetLog[static_cast<std::size_t>(b - 1)] != 0) {
+        const auto i = static_cast<std::size_t>(b - 1);
+        const int32_t start = std::clamp(nearest(takeBlocks.onsetLog[i] / 1000.0 * 44100.0), 0, kLastAnalysisStart);
+        double period = training.take.period;
+        const PitchReading onset = analyseWindow(start, period);
+        takeBlocks.onsetFrequency[i] = onset.frequency;
+        takeBlocks.onsetPitchHeight[i] = frequencyToHeight(onset.frequency);
+    }
+    // The window of the previous and the newest block; a take that reaches
+    // the end of the recording buffer starts again at its head, where the
+    // capture copies its last block.
+    const PitchReading reading = analyseTakeWindow(training.take);
+    consumedSampleCount += kBlockSamples;
+    if (b < 0 || b >= kTakeBlockCapacity) return;
+    const auto i = static_cast<std::size_t>(b);
+    takeBlocks.blockFrequency[i] = reading.frequency;
+    takeBlocks.blockPitchHeight[i] = frequencyToHeight(reading.frequency);
+    // A quiet block stays 0 even with a pitch, so the pitch line leaves it out.
+    takeBlocks.blockAmplitude[i] = nearest(reading.absoluteSum / kAmplitudeUnit);
+    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(consumedSampleCount) * 1000 / 44100);
+    takeBlocks.blockPeakLevel[i] = reading.level;
+    takeBlocks.blockPeakOffset[i] = reading.peakPosition;
+    takeBlocks.blockNoteX[i] =
+        melodyNotes[static_cast<std::size_t>(std::clamp(songClock.currentNoteIndex, 0, melodyNoteCount))].x;
+    judgePitchHit();
+    recordNoteOnset(songClock.blockSampleBase, reading.level, reading.peakPosition);
+}
+
+void takeBlock() {
+    captureTakeBlock(training.take);
+    analyseIntervalSingBlock();
+}
+
+// ---- States ----
+
+void initFrame() {
+    if (ii::runner.frameCounter == 0) {
+        firstSettings();
+        std::fill(recordingBuffer.begin(), recordingBuffer.begin() + 4096, int16_t{0});
+        blindExercise = repeatUntilAccepted = showPitchWithAmplitude = playAccompaniment = false;
+        showPitchProgression = true;
+        exercisePoints[pitchHitPoints] = 0;
+        ii::runner.rehearVoiceCount = savedSeries.parts[static_cast<std::size_t>(savedSeries.partIndex)].repeatCount == 30 ? 4 : 3;
+        makeTwoPitchSong(noteNumberToStep(ii::runner.singFirstNote), noteNumberToStep(ii::runner.singSecondNote), 0);
+        stopAllVoices();
+        clearVoiceHighlights();
+    }
+    ii::advanceFrameCounter();
+    if (ii::runner.frameCounter > kInitFrames) {
+        stopAllVoices();
+        firstSettings();
+        enterState(PrepareBarCountOff);
+    }
+}
+
+void prepareFrame() {
+    if (ii::runner.frameCounter == 0) {
+        ii::runner.frameCounter = 1;
+        referenceNote.noteNumber = stepToNoteNumber(noteNumberToStep(ii::runner.singFirstNote));
+        stopAllVoices();
+        clearVoiceHighlights();
+        pointsBar.pointsToEarn = 0;
+        resetClock();
+        pickupLength = 32;
+        songPlayers.beatInBar = 2;
+    }
+    takeSnapshot();
+    songClock.songStartTime = 0;
+    for (int32_t e = pitchHitPoints; e <= loudnessPoints; ++e) exercisePoints[static_cast<std::size_t>(e)] = 0;
+    takePartGlobals();
+    if (frameStartTime - training.singCountInStart > kPrepareMs) {
+        training.singCountInStart = frameStartTime;
+        training.singCountInFrames = countInFrames(beatDurationMs, pickupLength, meterNumerator, meterDenominator);
+        training.singCountInFrame = -1;
+        training.singLastBeat = 0;
+        ii::runner.lessonprogress = BarCountOff;
+    }
+}
+
+void countInFrame() {
+    training.singCountInFrame += 1;
+    if (training.singCountInFrame == 0) {
+        nextClickTime = 0;
+        training.singCountInStart = frameStartTime;
+        stopAllVoices();
+        startCaptureOnce();
+        playMetronomeClicks(0, clickPathCursor);
+        return;
+    }
+    // The count-in's blocks are read and dropped, so that the program clock
+    // follows the capture.
+    readCaptureBlock();
+    consumedSampleCount += kBlockSamples;
+    if (training.singCountInFrame >= training.singCountInFrames) {
+        stopAllVoices();
+        stopSounding(kClickSource, songPlayers.clickSourceSample);
+        stopSounding(kMelodySource, songPlayers.melodySourceSample);
+        while (alGetError() != AL_NO_ERROR) {
+        }
+        setPageSpan();
+        eventTimingActive = true;
+        eventTimingBase = audioClock;
+        restoreSnapshot();
+        setPageSpan();
+        for (BallPathRecord& p : ballPath) p.playedAt = -1;
+        if (referenceNoteMode == 0) {
+            ii::runner.intervalQuestionReady = false;
+            ii::runner.lessonprogress = animation1;
+        } else {
+            ii::runner.lessonprogress = DemoExercisePart1;
+        }
+    }
+    runVoiceSequencer();
+}
+
+void startTake() {
+    eventTimingActive = false;
+    ii::runner.intervalQuestionReady = true;
+    songTimeMs = 0;
+    songClock.pageStartTime = songClock.displayOriginTime = 0;
+    melodyCursor = chordCursor = clickPathCursor = 0;
+    songClock.songStartTime = 0;
+    songClock.pageTurn = {};
+    drawnNoteIndex = 0;
+    judgedBlockCount = 0;
+    songClock.hitsAtNoteStart = 0;
+    songClock.lastNotePart = 0;
+    for (int32_t e = pitchHitPoints; e <= loudnessPoints; ++e) exercisePoints[static_cast<std::size_t>(e)] = 0;
+    takePartGlobals();
+    setPageSpan();
+    startCaptureOnce();
+    training.take = {};
+    beginPitchTake(training.take);
+    consumedSampleCount = 0;
+    songClock.blockSampleBase = 0;
+    audioClock = 0;
+    songClock.noteBlockCount = 0;
+    songClock.takeBlockIndex = -1;
+    songClock.currentNoteIndex = 0;
+    playRhythmClicks(audioClock, clickPathCursor);
+    playMelodyNotes(audioClock, melodyCursor);
+    playChordTrack(audioClock, chordCursor);
+}
+
+void endOfPart() {
+    songClock.resumeSampleOffset +=
+        (judgedBlockCount + songClock.takeBlockIndex - songClock.phraseStartBlock + 1) * kBlockSamples;
+    songClock.phraseStartBlock = songClock.takeBlockIndex + 1;
+    const ExercisePart& part = exerciseParts[static_cast<std::size_t>(ii::runner.intervalPartIndex)];
+    if (part.partKind == kLastPartKind) {
+        ii::runner.frameCounter = 0;
+        ii::runner.frameHold = false;
+        ii::runner.lessonprogress = showPitchCurve;
+        return;
+    }
+    ii::runner.intervalPartIndex += 1;
+    exerciseParts[static_cast<std::size_t>(ii::runner.intervalPartIndex)].passed = 1;
+    takePartGlobals();
+}
+
+void takeFrame() {
+    if (!ii::runner.intervalQuestionReady) {
+        startTake();
+        return;
+    }
+    if (!advanceSongClock(ii::runner.intervalPartIndex)) {
+        stopSingTraining();
+        enterState(ii::statistics);
+        return;
+    }
+    takeBlock();
+    updateBallPosition();
+    checkPageTurn();
+    const SongNote& last = melodyNotes[static_cast<std::size_t>(std::clamp(currentPartLast, 0, melodyNoteCount))];
+    const int32_t end = last.startMs + last.lengthMs + songClock.songStartTime;
+    if (end - kFrameMs <= nearest((consumedSampleCount + 2048) / 44100.0 * 1000.0)) endOfPart();
+}
+
+void feedbackFrame() {
+    if (ii::runner.frameCounter == 0) {
+        if (songClock.takeBlockIndex >= 1 && training.captureOn) {
+            advanceSongClock(ii::runner.intervalPartIndex);
+            takeBlock();
+            checkPageTurn();
+            pointsBar.pointsToEarn = exercisePoints[pitchHitPoints];
+            training.singFeedbackTime = audioClock;
+            songClock.currentNoteIndex += 1;
+        }
+        stopSingTraining();
+        frameCount = 0;
+        frameGridStart = callGlutGet(kGlutElapsedTime);
+    }
+    ii::runner.frameCounter += 1;
+    if (ii::runner.frameCounter >= kFeedbackFrames) {
+        ii::runner.frameCounter = 0;
+        restoreSeries();
+        ii::runner.lessonprogress = ii::letUserRehear;
+    }
+}
+
+// ---- Drawing ----
+
+constexpr float kAlpha = 0.4f;
+
+void textAt(float r, float g, float b, std::string_view text, float x, float y) {
+    glColor4f(r, g, b, kAlpha);
+    drawTextAt(lessonTextFont, text, x, y);
+}
+
+void lineAt(float r, float g, float b, float x0, float y0, float x1, float y1, float depth) {
+    glColor4f(r, g, b, kAlpha);
+    glBegin(GL_LINES);
+    glVertex3f(x0, y0, depth);
+    glVertex3f(x1, y1, depth);
+    glEnd();
+}
+
+void outlineAt(float r, float g, float b, float left, float right, float bottom, float top) {
+    glColor4f(r, g, b, kAlpha);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(left, bottom, -6);
+    glVertex3f(right, bottom, -6);
+    glVertex3f(right, top, -6);
+    glVertex3f(left, top, -6);
+    glEnd();
+}
+
+void drawPitchHitScore() {
+    textAt(0.1f, 0.5f, 0.1f, "Score:", 10, 670);
+    outlineAt(0.1f, 0.5f, 0.1f, 5, static_cast<float>(staffNotesX - 10), 647, 686);
+    char hits[40];
+    std::snprintf(hits, sizeof hits, "PitchHit = %d", exercisePoints[pitchHitPoints]);
+    textAt(0, 0, 0, hits, 10, 650);
+}
+
+void drawSingNavigationLegend() {
+    textAt(0.1f, 0.5f, 0.1f, "Navigation:", 755, 75);
+    outlineAt(0.1f, 0.5f, 0.1f, 755, 1067, 17, 70);
+    if (waitTillHit || repeatUntilAccepted) textAt(0, 0, 0, "Skip Note ........ ", 620, 20);
+    textAt(0, 0, 0, "Return  ", 760, 50);
+}
+
+// The staff with the sung pitch line: the grand-staff song page and the trace
+// of the live judgement over it.
+void drawSingingStaff(int32_t nowMs, int32_t noteCursor, int32_t chordCursor) {
+    drawGrandStaffSongScreen(nowMs, noteCursor, chordCursor);
+    drawPitchTraceByResult();
+}
+
+void drawPanels(int32_t state, bool feedback) {
+    drawPitchHitScore();
+    char title[96];
+    std::snprintf(title, sizeof title, "%s%s", std::string(stateTitle(state)).c_str(), lessonProgressName.c_str());
+    textAt(0, 0, 0, title, 300, 702);
+    lineAt(0.5f, 0.5f, 0.1f, 25, 697, 1065, 697, -11);
+    ii::drawIntervalScoreBox();
+    outlineAt(0, 0, 0.8f, 600, 1067, 130, 270);
+    textAt(0, 0, 0.8f, feedback ? "See the pitch line " : "Sing the following Interval ", 620, 250);
+    textAt(0, 0, 0.8f, feedback ? "for possible improvements" : "one note after the other", 620, 230);
+    lineAt(1, 0, 1, state == BarCountOff ? 140.0f : 1.0f, 101, 1116, 101, -6);
+    drawSingNavigationLegend();
+    drawWidget(ii::quitSingTrainingButton);
+}
+
+}  // namespace
+
+std::string_view stateTitle(int32_t state) {
+    switch (state) {
+        case initSingTraining: return "Prepare to sing the interval: ";
+        case PrepareBarCountOff: return "Prepare to sing: ";
+        case BarCountOff: return "Synchronize with beat: ";
+        case animation1: return "Sing the note: ";
+        case showPitchCurve: return "See Feedback: ";
+        default: return "";
+    }
+}
+
+SingMessage stateMessage(int32_t state) {
+    switch (state) {
+        case initSingTraining: return {"Prepare for next exercise", 6};
+        case PrepareBarCountOff: return {"Prepare", 6};
+        case BarCountOff: return {"Synchronize with beat,imagine note", 6};
+        case animation1:
+            return singMessage(training.singNoteCountText.data(), exerciseType == rhythmExercise);
+        case showPitchCurve: return {"See Notes and Pitch Curve", 3};
+        default: return {"", 1};
+    }
+}
+
+void startSingTraining() {
+    training = {};
+    saveSeries();
+    ii::runner.frameCounter = 0;
+    ii::runner.frameHold = false;
+    ii::runner.lessonprogress = initSingTraining;
+}
+
+void runSingTrainingFrame() {
+    switch (ii::runner.lessonprogress) {
+        case initSingTraining: initFrame(); break;
+        case PrepareBarCountOff: prepareFrame(); break;
+        case BarCountOff: countInFrame(); break;
+        case animation1: takeFrame(); break;
+        case showPitchCurve: feedbackFrame(); break;
+        default:
+            // The reference-note road of the replay is not offered here: back
+            // to the rehear page.
+            stopSingTraining();
+            restoreSeries();
+            enterState(ii::letUserRehear);
+            break;
+    }
+}
+
+bool serveSingTrainingEvents() {
+    if (!eventFrame || eventTimingActive) return false;
+    switch (ii::runner.lessonprogress) {
+        case BarCountOff:
+            if (training.singCountInFrame >= 0) {
+                playMetronomeClicks(audioClock, clickPathCursor);
+                if (songPlayers.beatInBar != training.singLastBeat) training.singLastBeat = songPlayers.beatInBar;
+            }
+            return true;
+        case animation1:
+            if (!ii::runner.intervalQuestionReady) return false;
+            playRhythmClicks(audioClock, clickPathCursor);
+            playMelodyNotes(audioClock, melodyCursor);
+            playChordTrack(audioClock, chordCursor);
+            return true;
+        default: return false;
+    }
+}
+
+void leaveSingTraining() {
+    stopSingTraining();
+    restoreSeries();
+}
+
+void stopSingTraining() {
+    stopAllVoices();
+    stopSource(soundSources[kAccompanimentSource]);
+    stopSounding(kMelodySource, songPlayers.melodySourceSample);
+    stopSounding(kChordSource, songPlayers.chordSourceSample);
+    stopSounding(kClickSource, songPlayers.clickSourceSample);
+    while (alGetError() != AL_NO_ERROR) {
+    }
+    eventTimingActive = false;
+    stopCaptureOnce();
+}
+
+void drawSingTrainingPage(int32_t state, int32_t frame) {
+    switch (state) {
+        case initSingTraining:
+        case PrepareBarCountOff:
+            drawGrandStaffSongScreen(0, 0, 0);
+            drawPanels(state, false);
+            break;
+        case BarCountOff: {
+            drawGrandStaffSongScreen(0, 0, 0);
+            const double beat = beatDurationMs > 0 ? beatDurationMs : 1000;
+            const double t = frameStartTime - training.singCountInStart;
+            const double within = std::nearbyint(t - std::trunc(t / beat) * beat);
+            drawTeacherBeat(static_cast<int32_t>(std::trunc(within / (beat / 24))));
+            drawPanels(state, false);
+            break;
+        }
+        case animation1:
+            if (callGlutGet(kGlutElapsedTime) - frameStartTime >= kSlowFrameMs) {
+                glClear(GL_COLOR_BUFFER_BIT);
+                textAt(0, 0, 0, "processor speed too slow", 20, 630);
+                break;
+            }
+            drawSingingStaff(audioClock, melodyCursor, chordCursor);
+            drawPanels(state, false);
+            break;
+        case showPitchCurve: {
+            const bool blind = blindExercise;
+            blindExercise = false;
+            songClock.currentNoteIndex = 0;
+            drawSingingStaff(training.singFeedbackTime, melodyNoteCount, 0);
+            blindExercise = blind;
+            drawPanels(state, true);
+            break;
+        }
+        default: break;
+    }
+    (void)frame;
 }
 
 }  // namespace vm::interval_sing_training

@@ -4,9 +4,13 @@
 // training's states run inside the interval identification.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "audio_input/block_analysis.h"
+#include "song/engine/song_clock.h"
 
 namespace vm::interval_sing_training {
 
@@ -30,5 +34,58 @@ struct SingMessage {
     bool operator==(const SingMessage&) const = default;
 };
 SingMessage singMessage(std::string_view noteCountText, bool rhythm);
+
+// ---- The training's run ----
+
+// The states of the interval exercise that belong to the training.
+enum SingState : int32_t {
+    initSingTraining = 6,
+    PrepareBarCountOff = 7,
+    BarCountOff = 8,
+    animation1 = 10,
+    showPitchCurve = 11,
+    DemoExercisePart1 = 12,
+};
+inline constexpr int32_t kInitFrames = 21;      // the last frame of initSingTraining
+inline constexpr int32_t kPrepareMs = 200;      // before the count-in starts
+inline constexpr int32_t kFeedbackFrames = 100;
+
+// The song clock as it stood before the count-in; the take starts from it.
+struct ClockSnapshot {
+    SongClock clock{};
+    int32_t songTimeMs = 0, audioClock = 0, consumedSampleCount = 0;
+    int32_t clickPathCursor = 0, melodyCursor = 0, chordCursor = 0, currentChordIndex = 0;
+};
+
+struct Training {
+    int32_t singCountInStart = 0;
+    int32_t singCountInFrames = 0;
+    int32_t singCountInFrame = -1;
+    int32_t singLastBeat = 0;
+    ClockSnapshot singClockSnapshot{};
+    std::array<char, 16> singNoteCountText{};
+    PitchTake take{};
+    int32_t singFeedbackTime = 0;
+    bool captureOn = false;
+};
+extern Training training;
+
+// "Go" on the rehear page: the training starts with its first state.
+void startSingTraining();
+// One normal frame of states 6..12 (the interval exercise's frame hook).
+void runSingTrainingFrame();
+// A frame cut short for a song event: the count-in's clicks, or the take's
+// clicks and melody. True when the frame was one of those.
+bool serveSingTrainingEvents();
+// "Quit Sing Training" and every other way out: sources and capture stopped.
+void stopSingTraining();
+// "Quit Sing Training": stopped, and the question series' parts given back.
+void leaveSingTraining();
+// The page of a training state as it began the frame.
+void drawSingTrainingPage(int32_t state, int32_t frame);
+// The message-area picture and text of a training state.
+SingMessage stateMessage(int32_t state);
+// The page title of a training state (without the state's name).
+std::string_view stateTitle(int32_t state);
 
 }  // namespace vm::interval_sing_training

@@ -70,6 +70,7 @@ bool enterStep(StateClock& clock, int32_t step, bool& questionReady) {
 void runStateStep(StateClock& clock, DrawnFrame& drawn, bool& actionFrame, const FrameSteps& steps) {
     drawn = {clock.lessonprogress, clock.frameCounter};
     chooseMessageArea(*steps.unit, drawn.state, steps.answerTitle, steps.rehearTitle);
+    if (steps.ownMessageArea) steps.ownMessageArea(*steps.unit, drawn.state);
     if (actionFrame) {
         // The frame that ran an action does not step the state machine.
         actionFrame = false;
@@ -84,6 +85,7 @@ void runStateStep(StateClock& clock, DrawnFrame& drawn, bool& actionFrame, const
         stopProgram(0, steps.unknownStateStop);
     }
     lessonProgressName = std::string(name);
+    if (steps.ownStep && steps.ownStep(state)) return;
     void (*step)() = nullptr;
     switch (state) {
         case kPreparation: step = steps.preparation; break;

@@ -73,6 +73,10 @@ struct FrameSteps {
     bool numberBeforeUnknown = false;  // "13unknown lessonprogress" or "unknown lessonprogress13"
     int32_t unknownStateStop = 0;
     int32_t unusedStateStop = 0;
+    // An exercise's own states beyond the common ones: the message area it
+    // shows, and its step; the step answers false for a state it does not own.
+    void (*ownMessageArea)(ScreenUnit& unit, int32_t state) = nullptr;
+    bool (*ownStep)(int32_t state) = nullptr;
 };
 // One frame of a runner: remembers what it draws and sets the message area
 // for it, names the state in

@@ -26,6 +26,7 @@
 #include "song/engine/song_players.h"
 #include "song/engine/voice_players.h"
 #include "song/engine/voice_sequencer.h"
+#include "song/render/song_panels.h"
 #include "song/render/voice_shake.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
@@ -135,6 +136,8 @@ int32_t countRunQuestions(std::span<const ExercisePart> parts) {
 
 int32_t triadPoints() { return exercisePoints[static_cast<std::size_t>(triadExercise - 5)]; }
 
+void drawTriadPointsBar() { drawPointsToEarnBar(); }
+
 namespace {
 
 AnswerSound answerSound;
@@ -205,7 +208,7 @@ void markChordSounding() {
 bool useHint(Widget& button, const HintRule& rule) {
     button.value = 0;
     button.kind = WidgetKind::radioItem;
-    if (!capPoints(runner.pointsToEarn, rule.cap)) return false;
+    if (!capPoints(pointsBar.pointsToEarn, rule.cap)) return false;
     setPointsBarState(1);
     return true;
 }
@@ -285,7 +288,7 @@ void showingHint(Widget& button, int32_t action) {
             request(rule.capped);
         } else {
             request(rule.uncapped);
-            if (action == kOnStaffAction) runner.pointsToEarn = 1;
+            if (action == kOnStaffAction) pointsBar.pointsToEarn = 1;
         }
     } else {
         request(rule.uncapped);
@@ -500,7 +503,7 @@ void newQuestion() {
     }
     requestVoiceSequence(13, 10);
     saveVoiceSet();
-    runner.pointsToEarn = kStartPoints;
+    pointsBar.pointsToEarn = kStartPoints;
     question.showTriadOnStaff = false;
     question.rootNoteMarked = false;
     question.hearButtonsShown = false;
@@ -535,7 +538,7 @@ void soundBuiltChord(bool answer) {
 
 void bookQuestion() {
     --runner.triadsToDo;
-    if (question.givenAnswer == question.correctQuality) pointsSlot() += runner.pointsToEarn;
+    if (question.givenAnswer == question.correctQuality) pointsSlot() += pointsBar.pointsToEarn;
     if (--runner.triadsLeftInPart <= 0) takeExercisePart(runner.triadPartIndex + 1);
     question.answerChordSounding = false;
     question.chordSounding = false;

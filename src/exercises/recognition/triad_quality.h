@@ -138,7 +138,6 @@ struct Runner : recognition::StateClock {
     int32_t triadsLeftInPart = 0;
     int32_t triadPartIndex = 0;
     bool triadQuestionReady = false;
-    int32_t pointsToEarn = kStartPoints;
     int32_t triadAlError = 0;
 };
 extern Runner runner;
@@ -194,9 +193,9 @@ void drawTriadQuitButton();
 void drawTriadHintButtons();
 void drawTriadRehearButtons();
 void drawTriadScoreBox();
+// The song layer's "Points to earn" bar; kept out of the pages' unit, whose
+// music-panel header has a panel-text type of the same name.
+void drawTriadPointsBar();
 
-// The "Points to earn" box: state 1 makes it flash red, then green, then blue.
-void setPointsBarState(int32_t state);
-void drawPointsToEarnBar();
 
 }  // namespace vm::triad_quality

@@ -137,7 +137,7 @@ void heading(std::string_view title) {
 
 void scoreAndPoints() {
     drawTriadScoreBox();
-    drawPointsToEarnBar();
+    drawTriadPointsBar();
 }
 
 Widget& answerButton(int32_t quality) {
@@ -283,35 +283,7 @@ void rehearPage() {
     drawTriadQuitButton();
 }
 
-// The "Points to earn" box's flash: red once, then green and blue 25 calls each.
-struct PointsBar {
-    int32_t state = 0;
-    int32_t counter = 0;
-};
-PointsBar pointsBar;
-
 }  // namespace
-
-void setPointsBarState(int32_t state) {
-    pointsBar.state = state;
-    pointsBar.counter = 0;
-}
-
-void drawPointsToEarnBar() {
-    static constexpr Rgba kFlashGreen{0, 0.8f, 0, 0.4f};
-    const Rgba* fill = nullptr;
-    if (pointsBar.state == 1) {
-        if (pointsBar.counter == 0) fill = &kStereoRed;
-        else if (pointsBar.counter <= 25) fill = &kFlashGreen;
-        else fill = &kPanelBlue;
-        if (++pointsBar.counter > 50) pointsBar = {};
-    }
-    if (fill) quad(*fill, 920, 1065, 565, 620, kDepthWidgetFill);
-    else outline(kTeal, 920, 1065, 565, 620);
-    text(kTeal, "Points to earn", 930, 605);
-    colour(kTeal);
-    drawLargeTextAt(std::to_string(runner.pointsToEarn), 990, 575);
-}
 
 void drawTriadQuitButton() { drawWidget(triadQuitButton); }
 

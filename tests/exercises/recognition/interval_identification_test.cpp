@@ -495,7 +495,7 @@ TEST_F(IntervalIdentificationRunner, QuitRecordsTheSeriesFromEveryStateAndUnused
         EXPECT_EQ(ii::runner.lessonprogress, ii::statistics) << state;
         EXPECT_EQ(ii::runner.frameCounter, 0);
     }
-    for (int32_t state : {2, 6, 13, 17, 18}) {
+    for (int32_t state : {2, 9, 13, 17, 18}) {
         ii::runner.lessonprogress = state;
         try {
             ii::runIntervalRecognitionFrame();

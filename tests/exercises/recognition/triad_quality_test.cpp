@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "song/engine/engine_sound.h"
 #include "song/engine/voice_sequencer.h"
+#include "song/render/song_panels.h"
 #include "support/sound_files.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
@@ -210,7 +211,7 @@ TEST_F(TriadQualityRunner, ARunOfThreePartsAsksNineQuestionsOnTheFrameCounts) {
         ASSERT_EQ(tq::runner.lessonprogress, tq::getExerciseAnswer);
         EXPECT_TRUE(tq::runner.triadQuestionReady);
         EXPECT_EQ(tq::question.chordQuality, tq::kMajor);  // play mode f
-        EXPECT_EQ(tq::runner.pointsToEarn, 20);
+        EXPECT_EQ(vm::pointsBar.pointsToEarn, 20);
         partOfQuestion.push_back(tq::runner.triadPartIndex);
         // The chord comes after a short wait, which the frame's own tick began.
         EXPECT_EQ(vm::voiceSequencer.sequencerState, 11);
@@ -245,25 +246,27 @@ TEST_F(TriadQualityRunner, ARunOfThreePartsAsksNineQuestionsOnTheFrameCounts) {
 
 TEST_F(TriadQualityRunner, HintsLowerThePointsOnceAndANewQuestionRestoresThem) {
     toFirstQuestion();
+    vm::pointsBar.pointsBarState = 0;
     click(tq::kSpatialAction);
-    EXPECT_EQ(tq::runner.pointsToEarn, 16);
+    EXPECT_EQ(vm::pointsBar.pointsToEarn, 16);
+    EXPECT_EQ(vm::pointsBar.pointsBarState, 1) << "the song layer's bar flashes";
     EXPECT_EQ(vm::voiceSequencer.sequencerState, 13) << "capped: after a pause";
     EXPECT_EQ(tq::spatialButton.kind, vm::WidgetKind::radioItem);
     EXPECT_TRUE(tq::question.spatialPlayback);
     click(tq::kSpatialAction);
     EXPECT_EQ(vm::voiceSequencer.sequencerState, 11) << "a used hint only plays";
-    EXPECT_EQ(tq::runner.pointsToEarn, 16);
+    EXPECT_EQ(vm::pointsBar.pointsToEarn, 16);
 
     click(tq::kRootNoteAction);
-    EXPECT_EQ(tq::runner.pointsToEarn, 5);
+    EXPECT_EQ(vm::pointsBar.pointsToEarn, 5);
     EXPECT_TRUE(tq::question.rootNoteMarked);
     click(tq::kArpeggiatedAction);
-    EXPECT_EQ(tq::runner.pointsToEarn, 5) << "a higher cap changes nothing";
+    EXPECT_EQ(vm::pointsBar.pointsToEarn, 5) << "a higher cap changes nothing";
     EXPECT_EQ(vm::voiceSequencer.sequencerState, 12) << "uncapped: at once";
     EXPECT_EQ(tq::arpeggiatedButton.value, 0);
 
     click(tq::kHalfChoicesAction);
-    EXPECT_EQ(tq::runner.pointsToEarn, 2);
+    EXPECT_EQ(vm::pointsBar.pointsToEarn, 2);
     EXPECT_EQ(tq::countOfferedQualities(tq::question.qualityOffered), 2);
     EXPECT_EQ(tq::question.qualityOffered[0], 1) << "the right answer stays";
     click(tq::kHalfChoicesAction);
@@ -272,7 +275,7 @@ TEST_F(TriadQualityRunner, HintsLowerThePointsOnceAndANewQuestionRestoresThem) {
     click(tq::kHearButtonsAction);
     click(tq::kSetRootCAction);
     click(tq::kOnStaffAction);
-    EXPECT_EQ(tq::runner.pointsToEarn, 1) << "all seven hints";
+    EXPECT_EQ(vm::pointsBar.pointsToEarn, 1) << "all seven hints";
     EXPECT_TRUE(tq::question.hearButtonsShown);
     EXPECT_TRUE(tq::question.showTriadOnStaff);
 
@@ -282,7 +285,7 @@ TEST_F(TriadQualityRunner, HintsLowerThePointsOnceAndANewQuestionRestoresThem) {
     EXPECT_EQ(tq::triadPoints(), 1);
     ASSERT_EQ(framesUntilStateChanges(), 101);
     frame();
-    EXPECT_EQ(tq::runner.pointsToEarn, 20);
+    EXPECT_EQ(vm::pointsBar.pointsToEarn, 20);
     EXPECT_EQ(tq::countOfferedQualities(tq::question.qualityOffered), 4);
     for (const vm::Widget* w : {&tq::spatialButton, &tq::arpeggiatedButton, &tq::setRootCButton, &tq::rootNoteButton,
                                 &tq::onStaffButton, &tq::hearButtonsButton, &tq::halfChoicesButton}) {
@@ -297,7 +300,7 @@ TEST_F(TriadQualityRunner, SetRootCMovesTheChordForALowVoiceAndNotWithoutOne) {
     const int32_t root = tq::question.triadRootVoice.note;
     click(tq::kSetRootCAction);
     EXPECT_EQ(tq::question.triadRootVoice.note, root) << "no tessitura: nothing moves";
-    EXPECT_EQ(tq::runner.pointsToEarn, 8) << "but the hint is used";
+    EXPECT_EQ(vm::pointsBar.pointsToEarn, 8) << "but the hint is used";
 
     tq::setUpTriadQuality();
     vm::currentUserTessitura = 1;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/dispatch.h"
+#include "audio_input/capture.h"
 #include "app/frame_timer.h"
 #include "core/glut_calls.h"
 #include "core/ids.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     vm::readUsersFile();
     vm::readScoreFile();
     openSound();
+    vm::openCaptureDevice();  // the sing training listens to the microphone
 
     int glutArgc = 1;
     createWindow(glutArgc, argv);
