@@ -12,6 +12,7 @@
 #include "exercises/recognition/pitch_identification.h"
 #include "exercises/singing/singing_lesson.h"
 #include "exercises/singing/replay_options.h"
+#include "exercises/singing/replay_screen.h"
 #include "exercises/recognition/triad_quality.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
@@ -65,7 +66,7 @@ constexpr ScreenRow kScreens[] = {
     {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit},
     {scoreOverviewScreen, scoreOverviewScreen, "score overview", &score_overview::unit},
     {replayOptionsScreen, replayOptionsScreen, "replay options", &replay_options::screen.unit},
-    {replayScreen, replayScreen, "replay", nullptr, replayDisplay},
+    {replayScreen, replayScreen, "replay", &replay_screen::unit},
     {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
 };
 
@@ -92,12 +93,6 @@ const ScreenRow* findScreenRow(int32_t screen) {
     if (screen < 0 || screen >= kScreenCount) return nullptr;
     const int8_t row = kRowOfScreen[static_cast<std::size_t>(screen)];
     return row < 0 ? nullptr : &kScreens[static_cast<std::size_t>(row)];
-}
-
-void replayDisplay() {
-    // The replay itself is not part of the program yet: a replay that is
-    // started goes straight back to its options.
-    currentScreen = replayOptionsScreen;
 }
 
 void quitProgramDisplay() {

@@ -50,10 +50,6 @@ std::span<const ScreenRow> screenRegistry();
 // nothing and ignores input).
 const ScreenRow* findScreenRow(int32_t screen);
 
-// The display routine of the replay (146) until it has a unit of its own:
-// back to the replay options.
-void replayDisplay();
-
 // The display routine of the quit screen (147): closes the log and ends with 0.
 void quitProgramDisplay();
 

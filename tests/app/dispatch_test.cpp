@@ -12,6 +12,7 @@
 #include "exercises/recognition/pitch_identification.h"
 #include "exercises/singing/singing_lesson.h"
 #include "exercises/singing/replay_options.h"
+#include "exercises/singing/replay_screen.h"
 #include "screens/score_overview.h"
 #include "exercises/recognition/triad_quality.h"
 #include "screens/failure_screen.h"
@@ -106,7 +107,7 @@ const HandlerSet kHandlerSets[] = {
     {"interval identification", &vm::interval_identification::unit, nullptr},
     {"score overview", &vm::score_overview::unit, nullptr},
     {"replay options", &vm::replay_options::screen.unit, nullptr},
-    {"replay", nullptr, vm::replayDisplay},
+    {"replay", &vm::replay_screen::unit, nullptr},
     {"triad quality", &vm::triad_quality::unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},
 };

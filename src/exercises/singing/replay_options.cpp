@@ -11,6 +11,7 @@
 #include "core/stop.h"
 #include "core/vocabulary.h"
 #include "exercises/singing/recording_export.h"
+#include "exercises/singing/replay_screen.h"
 #include "music/exercise_parts.h"
 #include "music/lesson_settings.h"
 #include "music/song_options.h"
@@ -184,6 +185,7 @@ std::span<const std::string_view> firstNames(const std::array<std::string_view, 
 }
 
 void leave(int32_t next) {
+    if (next == replayScreen) replay_screen::setUpReplay();
     eventFrame = false;
     dropFocus();
     screen.unit.screenPhase = 0;
@@ -320,6 +322,7 @@ void enter() {
         // The replay starts at once with the lesson's options.
         dropFocus();
         screen.unit.screenPhase = 0;
+        replay_screen::setUpReplay();
         currentScreen = replayScreen;
         return;
     }

@@ -1,8 +1,14 @@
 #include "exercises/singing/take_file.h"
 
 #include "core/stop.h"
+#include "exercises/singing/replay_take.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
 
 namespace vm::singing {
 
@@ -26,7 +32,10 @@ void writeTakeFile(std::span<const int16_t> samples) {
     if (dataFolder.empty()) stopProgram(0, kStopTakeAssign);
     const std::string path = resolvePath(kTakeFileName);
     switch (writeFileAtomicallyReporting(path, takeFileBytes(samples))) {
-        case AtomicWriteResult::written: return;
+        case AtomicWriteResult::written:
+            // The replay and the export offer this take from now on.
+            lastTake.sampleCount = static_cast<int32_t>(samples.size());
+            return;
         case AtomicWriteResult::createFailed: stopProgram(0, kStopTakeCreate);
         case AtomicWriteResult::writeFailed: stopProgram(0, kStopTakeWrite);
     }
@@ -41,6 +50,26 @@ std::optional<std::vector<int16_t>> readTakeFile(const std::string& path) {
         samples[i] = static_cast<int16_t>(value);
     }
     return samples;
+}
+
+TakeRead readTakeFileInto(std::span<int16_t> buffer, const std::string& path) {
+    const std::string file = path.empty() ? resolvePath(kTakeFileName) : path;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream) return {TakeReadStatus::cannotOpen, 0};
+    // Read in pieces, so that a file of any size costs no more than the buffer.
+    std::array<uint8_t, 65536> chunk{};
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const std::size_t want = std::min(chunk.size(), (buffer.size() - filled) * 2);
+        const std::size_t got = std::fread(chunk.data(), 1, want, stream.get());
+        for (std::size_t i = 0; i + 1 < got; i += 2)
+            buffer[filled++] = static_cast<int16_t>(static_cast<uint16_t>(chunk[i] | (chunk[i + 1] << 8)));
+        if (got < want) {
+            if (std::ferror(stream.get())) return {TakeReadStatus::cannotRead, filled};
+            break;
+        }
+    }
+    return {TakeReadStatus::read, filled};
 }
 
 int32_t takeBlocksOf(int32_t sampleCount) { return sampleCount <= 2048 ? 0 : sampleCount / 2048 - 1; }

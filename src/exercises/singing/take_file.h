@@ -41,6 +41,17 @@ bool writeTakeFileAt(const std::string& path, std::span<const int16_t> samples);
 // it cannot be read. A stray odd last byte is not a sample and is dropped.
 std::optional<std::vector<int16_t>> readTakeFile(const std::string& path = {});
 
+// How reading the take into a fixed buffer went.
+enum class TakeReadStatus : uint8_t { read, cannotOpen, cannotRead };
+struct TakeRead {
+    TakeReadStatus status = TakeReadStatus::read;
+    std::size_t samples = 0;  // samples placed at the buffer's start
+};
+// Reads at most buffer.size() samples of the take file at path (the take file
+// when empty) into the buffer's start; a shorter file leaves the rest of the
+// buffer as it was, a longer one is read only as far as the buffer holds.
+TakeRead readTakeFileInto(std::span<int16_t> buffer, const std::string& path = {});
+
 // Blocks of a take held in `sampleCount` samples (the silent head excluded).
 int32_t takeBlocksOf(int32_t sampleCount);
 
