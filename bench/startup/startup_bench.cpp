@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -128,6 +129,7 @@ double statusMb(pid_t pid, const std::string& key) {
 
 struct Run {
     double windowMs = -1, screenMs = -1, cpu = -1, peakMb = -1, residentMb = -1, afterMb = -1, closeMs = -1;
+    std::string steps;  // the program's own start-up times (VELMAROC_STARTUP_TIMES)
 };
 
 bool waitUntil(harness::Program& program, const std::function<bool()>& shown, std::chrono::milliseconds timeout,
@@ -153,7 +155,7 @@ std::optional<Run> launch(bool withUser) {
     }
     Run run;
     const auto start = Clock::now();
-    harness::Program program(home.path());
+    harness::Program program(home.path(), {{"VELMAROC_STARTUP_TIMES", "1"}});
     if (program.findWindow("velmaroc", 30s) == 0) return std::nullopt;
     run.windowMs = msSince(start);
     const bool shown = withUser ? waitUntil(program, [&] { return userListShown(program); }, 120s, 10ms)
@@ -183,6 +185,7 @@ std::optional<Run> launch(bool withUser) {
     const auto closing = Clock::now();
     program.closeLikeWindowManager();
     if (program.waitForExit(20s)) run.closeMs = msSince(closing);
+    run.steps = program.log();
     return run;
 }
 
@@ -191,6 +194,42 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The program's step lines, "velmaroc start-up: <name> ... +<wall> ms  cpu +<cpu> ms"
+// or, for the loading frames' groups, "... <count> x  wall <wall> ms  cpu <cpu> ms":
+// per step its median wall and processor time over the runs, in the order of the first run.
+void reportSteps(const std::vector<Run>& runs) {
+    constexpr std::string_view kPrefix = "velmaroc start-up: ";
+    std::vector<std::string> order;
+    std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> times;
+    for (const Run& run : runs) {
+        std::istringstream lines(run.steps);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.rfind(kPrefix, 0) != 0) continue;
+            std::string rest = line.substr(kPrefix.size());
+            const bool tally = rest.rfind("  ", 0) == 0;
+            const std::size_t nameEnd = rest.find(tally ? " x " : " at ");
+            if (nameEnd == std::string::npos) continue;
+            // A group's name fills 2 + 42 characters before its count.
+            std::string name = rest.substr(0, tally ? 44 : nameEnd);
+            name = name.substr(0, name.find_last_not_of(' ') + 1);
+            double wall = 0, cpu = 0;
+            const std::size_t wallAt = rest.find(tally ? "wall " : "+", nameEnd);
+            const std::size_t cpuAt = rest.find("cpu ", nameEnd);
+            if (wallAt == std::string::npos || cpuAt == std::string::npos) continue;
+            wall = std::atof(rest.c_str() + wallAt + (tally ? 5 : 1));
+            cpu = std::atof(rest.c_str() + cpuAt + (tally ? 4 : 5));
+            if (!times.count(name)) order.push_back(name);
+            times[name].first.push_back(wall);
+            times[name].second.push_back(cpu);
+        }
+    }
+    if (order.empty()) return;
+    std::printf("  program's own steps, medians:                      wall ms    cpu ms\n");
+    for (const std::string& name : order)
+        std::printf("  %-48s %9.1f %9.1f\n", name.c_str(), median(times[name].first), median(times[name].second));
 }
 
 void report(const char* kind, const std::vector<Run>& runs) {
@@ -215,6 +254,7 @@ void report(const char* kind, const std::vector<Run>& runs) {
     m.afterMb = med(&Run::afterMb);
     m.closeMs = med(&Run::closeMs);
     row("  median", m);
+    reportSteps(runs);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/glut_calls.h"
 #include "core/program_state.h"
+#include "core/startup_times.h"
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/absolute_pitch/script.h"
 #include "screens/registry.h"
@@ -40,6 +41,16 @@ ScreenUnit* liveUnit() {
     return row ? row->unit : nullptr;
 }
 
+// The start-up times end with the first screen after loading: its entering
+// display and its first drawn frame.
+int32_t firstScreenDisplaysNoted = 0;
+
+void noteFirstScreenDisplay(const ScreenRow* row) {
+    if (firstScreenDisplaysNoted >= 2 || !startupTimesWanted() || row == findScreenRow(loadingScreen)) return;
+    noteStartupStep(firstScreenDisplaysNoted == 0 ? "first screen: entering display" : "first screen: first frame");
+    ++firstScreenDisplaysNoted;
+}
+
 }  // namespace
 
 const NarratedLessonHandlers* findNarratedLesson(int32_t screen) {
@@ -59,6 +70,7 @@ void displayScreenWith(const ScreenRow* row) {
     else if (row && row->display) row->display();
     else if (const NarratedLessonHandlers* lesson = lessonOfRow(row)) lesson->display();
     inDisplay = false;
+    noteFirstScreenDisplay(row);
 }
 
 void displayScreen() { displayScreenWith(findScreenRow(currentScreen)); }

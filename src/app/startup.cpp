@@ -16,6 +16,7 @@
 #include "core/glut_calls.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
+#include "core/startup_times.h"
 #include "core/stop.h"
 #include "audio_input/capture.h"
 #include "platform/files.h"
@@ -104,29 +105,37 @@ void openPlaybackDevice() {
 }
 
 void runMainProgram(int argc, char** argv) {
+    noteStartupStep("launch to main (loading libraries)");
     setMessageWindow(showMessageWindow);
     const std::string base = appDataFolderBase();
     takeFolderLock(base);
     openDebugLog(base);
+    noteStartupStep("folder lock, debug log");
     openPlaybackDevice();
+    noteStartupStep("playback device");
     programFolder = currentDirectory() + "/";
     dataFolder = base;
     readSettingsFile();
     checkUserDataFiles();
+    noteStartupStep("settings, user files checked");
     fedisableexcept(FE_ALL_EXCEPT);
     currentScreen = loadingScreen;
     openCaptureDevice();
     captureDeviceLostNotice = reportCaptureDeviceLost;
+    noteStartupStep("capture device");
     if (!startMidiRenderer()) {
         failureReason = midiRendererMissing;
         currentScreen = failureScreen;
     }
+    noteStartupStep("MIDI renderer");
     createWindow(argc, argv);
+    noteStartupStep("window");
     randomGenerator.seed(tickCount());
     statistics_pages::initStatisticsPagesUnit();
     failure_screen::createFailureScreenWidgets();
     loading_screen::createLoadingScreenWidgets();
     absolute_pitch::createLessonButtons();
+    noteStartupStep("widgets");
     frameStartTime = callGlutGet(kGlutElapsedTime);
     lastTickTime = callGlutGet(kGlutElapsedTime);
     callGlutTimerFunc(kFirstTimerDelayMs, scheduleFrame, 1);

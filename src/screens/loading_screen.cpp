@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/program_state.h"
+#include "core/startup_times.h"
 #include "core/stop.h"
 #include "audio_input/pitch_analysis.h"
 #include "media/media_tables.h"
@@ -40,6 +41,68 @@ std::string loadingTunePath;
 namespace {
 
 constexpr int32_t kImageSet8Pictures = 38;
+
+// The start-up times of the loading frames: each group of steps' own work,
+// and the drawing of the frames (with the buffer swap that waits for it) and
+// what passes between frames, summed over all steps.
+struct StepGroup {
+    int32_t lastStep;
+    const char* name;
+};
+constexpr StepGroup kStepGroups[] = {
+    {1, "steps 1: loading tune decoded"},       {3, "steps 2-3: installation widgets"},
+    {85, "steps 4-85: Images6 pictures 1-81"},  {185, "steps 86-185: Images6 pictures 82-175"},
+    {302, "steps 186-302: Images7 pictures"},   {319, "steps 303-319: (nothing)"},
+    {357, "steps 320-357: sounds decoded"},     {kLoadingStepCount, "steps 358-360: screen set-ups"},
+};
+constexpr std::size_t kStepGroupCount = std::size(kStepGroups);
+
+struct LoadingTimes {
+    std::array<StartupTally, kStepGroupCount> work{};
+    StartupTally drawing{"all frames: drawing and buffer swap"};
+    StartupTally between{"all frames: between frames"};
+    StartupClock workStart;
+    StartupClock workEnd;
+    StartupClock frameEnd;
+};
+LoadingTimes loadingTimes;
+
+std::size_t stepGroupOf(int32_t step) {
+    std::size_t group = 0;
+    while (group + 1 < kStepGroupCount && step > kStepGroups[group].lastStep) ++group;
+    return group;
+}
+
+void timeLoadingStep(int32_t step) {
+    if (!startupTimesWanted()) {
+        runLoadingStep(step);
+        return;
+    }
+    LoadingTimes& times = loadingTimes;
+    times.workStart = startupClockNow();
+    if (times.frameEnd.wallMs > 0) addToTally(times.between, times.frameEnd, times.workStart);
+    runLoadingStep(step);
+    times.workEnd = startupClockNow();
+    StartupTally& tally = times.work[stepGroupOf(step)];
+    tally.name = kStepGroups[stepGroupOf(step)].name;
+    addToTally(tally, times.workStart, times.workEnd);
+}
+
+void timeLoadingFrameEnd() {
+    if (!startupTimesWanted()) return;
+    LoadingTimes& times = loadingTimes;
+    times.frameEnd = startupClockNow();
+    addToTally(times.drawing, times.workEnd, times.frameEnd);
+}
+
+void writeLoadingTimes() {
+    if (!startupTimesWanted()) return;
+    noteStartupStep("loading frames");
+    for (const StartupTally& tally : loadingTimes.work)
+        if (tally.count > 0) writeTally(tally);
+    writeTally(loadingTimes.drawing);
+    writeTally(loadingTimes.between);
+}
 
 void fillRectangle(float left, float bottom, float right, float top, float z) {
     glBegin(GL_QUADS);
@@ -107,6 +170,7 @@ void drawProgressBar() {
 // the frame timer's grid lies far in the past so that the frames follow each
 // other at once.
 void countLoadingStep() {
+    timeLoadingFrameEnd();
     ++loadingStep;
     if (loadingStep >= kLoadingStepCount) unit.screenPhase = 2;
     frameGridStart = unit.screenPhase == 2 ? 0 : kLoadingGridStart;
@@ -139,8 +203,11 @@ void createLoadingScreenWidgets() {
     unit.hooks.keyboard = [](unsigned char) {};  // keys only clear the message
     unit.hooks.specialKey = [](int) {};
     unit.hooks.enter = enterLoadingScreen;
-    unit.hooks.otherPhase = [] { currentScreen = screenAfterLoading; };
-    unit.hooks.frameWork = [] { runLoadingStep(loadingStep); };
+    unit.hooks.otherPhase = [] {
+        writeLoadingTimes();
+        currentScreen = screenAfterLoading;
+    };
+    unit.hooks.frameWork = [] { timeLoadingStep(loadingStep); };
     unit.hooks.drawContent = drawLoadingContent;
     unit.hooks.drawOnTop = drawProgressBar;
     unit.hooks.afterFrame = countLoadingStep;
@@ -166,13 +233,16 @@ int32_t probeUsersFile() {
 }
 
 void enterLoadingScreen() {
+    noteStartupStep("first frame due");
     openTextureArchive("images.prod/Images8");
     for (int32_t i = 0; i < kImageSet8Pictures; ++i)
         imageSet8Textures[static_cast<std::size_t>(i)] = loadNextTexture(230, 100, 0, 0);
     closeTextureArchive();
     for (int32_t step = 304; step <= 319; ++step) loadImageSet9(step);
 
+    noteStartupStep("entering: Images8, Images9 pictures");
     screenAfterLoading = probeUsersFile();
+    noteStartupStep("entering: users and score files");
 }
 
 void startLoadingTune() {

@@ -80,7 +80,8 @@ protected:
 TEST_F(StartScreens, LoadingShowsItsProgressAndTheTuneAndEndsOnTheInstallationScreen) {
     const std::string recording = artifact("loading-tune.wav");
     harness::SpeakerRecording speaker(recording);
-    harness::Program program(home.path());
+    // The start-up times asked for on the way: they must not change what loading shows.
+    harness::Program program(home.path(), {{"VELMAROC_STARTUP_TIMES", "1"}});
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitForLoading(program)) << program.log();
 
@@ -143,15 +144,24 @@ TEST_F(StartScreens, LoadingShowsItsProgressAndTheTuneAndEndsOnTheInstallationSc
     EXPECT_TRUE(program.running());
     ASSERT_TRUE(program.closeLikeWindowManager());
     EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+
+    // The times name the steps from the launch to the first screen's first frame.
+    const std::string log = program.log();
+    for (const char* step : {"velmaroc start-up: launch to main", "velmaroc start-up: window ",
+                             "velmaroc start-up: loading frames", "steps 4-85: Images6", "steps 320-357: sounds decoded",
+                             "all frames: drawing and buffer swap", "velmaroc start-up: first screen: first frame"})
+        EXPECT_NE(log.find(step), std::string::npos) << step << " missing from:\n" << log;
 }
 
 TEST_F(StartScreens, ExitDuringLoadingEndsTheProgramWithZero) {
-    harness::Program program(home.path());
+    // Start-up times not asked for ("0" is off): nothing about them is written.
+    harness::Program program(home.path(), {{"VELMAROC_STARTUP_TIMES", "0"}});
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitForLoading(program)) << program.log();
     program.click(611, top(167));
     EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
     EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
+    EXPECT_EQ(program.log().find("start-up:"), std::string::npos) << program.log();
 }
 
 TEST_F(StartScreens, WithoutACaptureDeviceTheFailureScreenSaysSoAndCloseEnds) {
