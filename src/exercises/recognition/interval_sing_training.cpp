@@ -175,7 +175,7 @@ void takePartGlobals() {
 }
 
 void enterState(int32_t state) {
-    ii::setFrameCounter(0);
+    recognition::setFrameCounter(ii::runner, 0);
     ii::runner.lessonprogress = state;
 }
 
@@ -229,7 +229,7 @@ void initFrame() {
         stopAllVoices();
         clearVoiceHighlights();
     }
-    ii::advanceFrameCounter();
+    recognition::advanceFrameCounter(ii::runner);
     if (ii::runner.frameCounter > kInitFrames) {
         stopAllVoices();
         firstSettings();

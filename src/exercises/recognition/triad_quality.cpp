@@ -136,8 +136,6 @@ int32_t countRunQuestions(std::span<const ExercisePart> parts) {
 
 int32_t triadPoints() { return exercisePoints[static_cast<std::size_t>(triadExercise - 5)]; }
 
-void drawTriadPointsBar() { drawPointsToEarnBar(); }
-
 namespace {
 
 AnswerSound answerSound;

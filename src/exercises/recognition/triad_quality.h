@@ -193,9 +193,6 @@ void drawTriadQuitButton();
 void drawTriadHintButtons();
 void drawTriadRehearButtons();
 void drawTriadScoreBox();
-// The song layer's "Points to earn" bar; kept out of the pages' unit, whose
-// music-panel header has a panel-text type of the same name.
-void drawTriadPointsBar();
 
 
 }  // namespace vm::triad_quality

@@ -13,6 +13,7 @@
 #include "song/render/corner_animation.h"
 #include "song/render/grand_staff.h"
 #include "song/render/music_info_panel_drawing.h"
+#include "song/render/song_panels.h"
 #include "song/render/staff_sprites.h"
 #include "song/render/staff_voices.h"
 #include "ui/screen_text.h"
@@ -137,7 +138,7 @@ void heading(std::string_view title) {
 
 void scoreAndPoints() {
     drawTriadScoreBox();
-    drawTriadPointsBar();
+    drawPointsToEarnBar();
 }
 
 Widget& answerButton(int32_t quality) {

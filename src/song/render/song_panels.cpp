@@ -39,8 +39,8 @@ void closedFrame(float left, float top, float right, float bottom) {
 
 }  // namespace
 
-PanelText joinedText(std::string_view label, std::string_view value) {
-    PanelText out;
+FixedText joinedText(std::string_view label, std::string_view value) {
+    FixedText out;
     const std::size_t room = out.text.size() - 1;
     const std::size_t a = label.size() < room ? label.size() : room;
     std::memcpy(out.text.data(), label.data(), a);
@@ -50,14 +50,14 @@ PanelText joinedText(std::string_view label, std::string_view value) {
     return out;
 }
 
-PanelText labelledNumber(std::string_view label, int64_t number) {
+FixedText labelledNumber(std::string_view label, int64_t number) {
     char digits[24];
     const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(number));
     return joinedText(label, std::string_view(digits, n > 0 ? static_cast<std::size_t>(n) : 0));
 }
 
-PanelText bullsEyeText(double windowCents) {
-    const PanelText number = labelledNumber("Bull's eye: +/- ", static_cast<int64_t>(std::nearbyint(windowCents)));
+FixedText bullsEyeText(double windowCents) {
+    const FixedText number = labelledNumber("Bull's eye: +/- ", static_cast<int64_t>(std::nearbyint(windowCents)));
     return joinedText(number.view(), " cents");
 }
 

@@ -17,18 +17,18 @@
 namespace vm {
 
 // A text of at most 255 characters in a fixed buffer.
-struct PanelText {
+struct FixedText {
     std::array<char, 256> text{};
     int32_t length = 0;
     std::string_view view() const { return {text.data(), static_cast<std::size_t>(length)}; }
 };
 
 // label followed by value, cut at 255 characters.
-PanelText joinedText(std::string_view label, std::string_view value);
+FixedText joinedText(std::string_view label, std::string_view value);
 // label followed by the number in decimal.
-PanelText labelledNumber(std::string_view label, int64_t number);
+FixedText labelledNumber(std::string_view label, int64_t number);
 // "Bull's eye: +/- N cents", N the window rounded half to even.
-PanelText bullsEyeText(double windowCents);
+FixedText bullsEyeText(double windowCents);
 
 void drawSongTitle();
 void drawTempo();
