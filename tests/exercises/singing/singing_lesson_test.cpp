@@ -38,6 +38,11 @@ TEST(SingingLessonParts, CountOffLastsTwoBeatsOfTheUpbeat) {
     for (const Case& c : cases) {
         EXPECT_EQ(sl::countOffLastBlock(c.beatMs, c.pickup, c.numerator, c.denominator), c.lastBlock) << c.beatMs;
     }
+    // The teacher beats 24 phases a beat, starting again on every beat.
+    const double since[] = {0, 41.0, 42.0, 999.0, 1000.0, 1500.0, 2041.7};
+    const int32_t phases[] = {0, 0, 1, 23, 0, 12, 1};
+    for (std::size_t i = 0; i < std::size(since); ++i)
+        EXPECT_EQ(sl::countOffBeatPhase(since[i], 1000.0), phases[i]) << since[i];
 }
 
 TEST(SingingLessonParts, SolfegeNamesAndPanelsAndPictures) {
