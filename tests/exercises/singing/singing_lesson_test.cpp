@@ -14,6 +14,7 @@
 #include "media/shared_image_sets.h"
 #include "exercises/singing/take_file.h"
 #include "music/song_options.h"
+#include "music/exercise_parts.h"
 #include "music/song_tables.h"
 #include "song/engine/engine_sound.h"
 #include "song/engine/song_clock.h"
@@ -205,6 +206,65 @@ TEST_F(SingingLessonRun, SilenceAndAFlatTakeSendTheCardBack) {
         EXPECT_EQ(sl::learningBox.grid[0][1], kCard);
         EXPECT_EQ(sl::learningBox.points, 0);
         EXPECT_EQ(sl::run.tally.rejected, 1);
+    }
+}
+
+// With a reference-note mode the count-off hands over to the listening
+// state: the note heard (and shown) is the one the mode names, the title says
+// so, and the card's own note is back on the staff before the singing,
+// which then starts over and is judged as usual. Modes 6 and 7 play the
+// part's own notes and end like mode 1.
+TEST_F(SingingLessonRun, AReferenceIsHeardBeforeTheCardIsSung) {
+    struct Case {
+        int32_t mode;
+        int32_t heard;
+        std::string_view title;
+    };
+    constexpr int32_t kCount = 34, kRandom = 31, kReference = 24;
+    const Case cases[] = {
+        {3, kCount, "Listen to a reference note"},
+        {4, kRandom, "Listen to a random reference note"},
+        {5, kReference, "Listen 1 note"},
+        {6, kCard, "Listen 1 note"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        boxWithOneCard(0);
+        singer.frequency = vm::noteFrequencies[kCard];
+        vm::referenceNoteMode = c.mode;
+        sl::startSingingLesson();
+        int32_t heard = -1, listenFrames = 0;
+        std::string title;
+        bool restoredBeforeSinging = false;
+        for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
+            nextFrame(frame);
+            // The frame timer's audio clock: the samples taken so far.
+            vm::audioClock = static_cast<int32_t>(std::lround(vm::consumedSampleCount / 44.1));
+            const int32_t before = sl::run.state;
+            if (before == sl::waitBeforeCard) {
+                vm::exerciseParts[0].repeatCount = kCount;
+                vm::exerciseParts[0].randomNote = kRandom;
+                vm::exerciseParts[0].referenceNote = kReference;
+            }
+            try {
+                sl::runSingingLesson();
+            } catch (const vm::ProgramStopped& stop) {
+                FAIL() << "stop " << stop.stopNumber << " in state " << sl::run.state;
+            }
+            if (sl::run.state == sl::listenToReference && sl::run.listenPhaseStarted) {
+                heard = vm::melodyNotes[0].noteNumber;
+                title = sl::unit.title;
+                ++listenFrames;
+            }
+            if (before == sl::listenToReference && sl::run.state == sl::singPart)
+                restoredBeforeSinging = vm::melodyNotes[0].noteNumber == kCard;
+        }
+        ASSERT_EQ(sl::run.state, sl::judgeTake);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(title, c.title);
+        EXPECT_GT(listenFrames, 40) << "the reference lasts its whole note";
+        EXPECT_TRUE(restoredBeforeSinging);
+        EXPECT_GT(vm::exercisePoints[vm::pitchHitPoints], 75) << "the take after the reference";
     }
 }
 
