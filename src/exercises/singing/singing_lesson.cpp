@@ -40,7 +40,6 @@
 namespace vm::singing_lesson {
 
 LessonRun run;
-singing::LearningBox learningBox;
 ScreenUnit unit;
 Widget moveNoteButton, pauseButton, stopButton;
 
@@ -348,7 +347,7 @@ void endLesson() {
         run.finishRequested = true;
     } else {
         run.finishRequested = false;
-        saveLearningBox(currentUserNumber, learningBoxCategory(currentLesson), trainingsMode, learningBox.grid);
+        saveLearningBox(currentUserNumber, learningBox.singLessonIndex, trainingsMode, learningBox.grid);
         if (recordTimelineResult(currentUserNumber, trainingsMode, learningBoxCategory(currentLesson),
                                  run.tally.rejected, run.tally.accepted)) {
             inputPrompt.clear();
@@ -513,6 +512,9 @@ void followPart(int32_t index) {
 }
 
 void chooseCardFrame() {
+    // The options screen may have changed the cards since the set-up.
+    singing::countLearningBox(learningBox);
+    setPoints(learningBox.points);
     run.card = singing::chooseLearningBoxCard(learningBox, randomPickFromAllBins, randomBelow);
     makeOneNoteSong(noteNumberToStep(run.card.note), '0', 0);
     exerciseParts[0].partKind = kLastPartKind;
@@ -1047,7 +1049,8 @@ void setUpSingingLesson() {
     for (int32_t step = 0; !loadNoteButtonImages(step); ++step) {
     }
     learningBox = {};
-    loadLearningBox(currentUserNumber, learningBoxCategory(currentLesson), trainingsMode, learningBox.grid);
+    learningBox.singLessonIndex = learningBoxCategory(currentLesson);
+    loadLearningBox(currentUserNumber, learningBox.singLessonIndex, trainingsMode, learningBox.grid);
     singing::countLearningBox(learningBox);
     setPoints(learningBox.points);
     AcceptMinimum = 75;

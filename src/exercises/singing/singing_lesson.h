@@ -96,7 +96,7 @@ struct LessonRun {
     std::array<char, 16> savedPartNoteCountText{'1', 0};
 };
 extern LessonRun run;
-extern singing::LearningBox learningBox;
+using singing::learningBox;  // shared with the options screen
 
 extern ScreenUnit unit;
 extern Widget moveNoteButton, pauseButton, stopButton;

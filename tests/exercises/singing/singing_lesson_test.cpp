@@ -12,6 +12,8 @@
 #include "core/stop.h"
 #include "core/vocabulary.h"
 #include "media/shared_image_sets.h"
+#include "exercises/options/sing_the_note_choice.h"
+#include "exercises/options/sing_the_note_options.h"
 #include "exercises/singing/take_file.h"
 #include "music/song_options.h"
 #include "music/exercise_parts.h"
@@ -266,6 +268,40 @@ TEST_F(SingingLessonRun, AReferenceIsHeardBeforeTheCardIsSung) {
         EXPECT_TRUE(restoredBeforeSinging);
         EXPECT_GT(vm::exercisePoints[vm::pitchHitPoints], 75) << "the take after the reference";
     }
+}
+
+// The lesson menu sets up the lesson and then its options screen, where the
+// singer changes the notes; the lesson then works the box as the options
+// left it, and stores it under the same category.
+TEST_F(SingingLessonRun, TheLessonDrawsFromTheBoxTheOptionsLeft) {
+    constexpr int32_t kD4 = 29;
+    boxWithOneCard(1);
+    sl::setUpSingingLesson();
+    vm::sing_the_note_options::setUpSingTheNoteOptions();
+    vm::ChosenNotes before, now;
+    before.chosenNotes[1] = kCard;
+    now.chosenNotes[1] = kD4;
+    ASSERT_TRUE(vm::syncLearningBox(vm::singing::learningBox.grid, vm::singing::learningBox.counts,
+                                    before.chosenNotes, now.chosenNotes));
+    vm::currentScreen = 22;
+    singer.frequency = vm::noteFrequencies[kD4];
+    for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
+        nextFrame(frame);
+        sl::runSingingLesson();
+    }
+    EXPECT_EQ(sl::run.card.note, kD4);
+    for (int32_t frame = 0; frame < 300 && sl::run.state == sl::judgeTake; ++frame) sl::runSingingLesson();
+    EXPECT_EQ(sl::learningBox.grid[1][1], kD4) << "accepted: one compartment up";
+    sl::unit.pendingAction = sl::kEndLessonAction;
+    for (int32_t frame = 0; frame < 200 && vm::currentScreen == 22; ++frame) {
+        nextFrame(frame);
+        sl::runSingingLesson();
+    }
+    vm::LearningBoxGrid stored;
+    vm::readUsersFile();
+    vm::loadLearningBox(2, 0, 0, stored);
+    EXPECT_EQ(stored[1][1], kD4);
+    EXPECT_EQ(std::count(stored[1].begin() + 1, stored[1].end(), kCard), 0) << "C4's card left the box";
 }
 
 TEST_F(SingingLessonRun, StopDuringTheFlightLetsTheCardLandFirst) {
