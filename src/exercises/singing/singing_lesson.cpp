@@ -240,7 +240,8 @@ void drawLessonContent() {
             drawSingerFigure(1, 161, 640);
             drawPitchRuler(1035, 621);
             drawPanels();
-            if (run.state == countOff) drawTeacherBeat(countOffBeatPhase(frameStartTime - run.countOffStepTime, beatDurationMs));
+            if (run.state == countOff)
+                drawTeacherBeat(countOffBeatPhase(frameStartTime - run.countOffStepTime, beatDurationMs));
             drawLegend();
             drawTheBox();
             break;
