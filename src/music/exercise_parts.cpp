@@ -16,6 +16,8 @@ std::array<ExercisePart, kPartCapacity + 1> exerciseParts;
 int32_t currentPartFirst = 0;
 int32_t currentPartLast = 0;
 int32_t currentPartShape = 0;
+int32_t currentPartCount = 0;
+int32_t currentPartRandomNote = 0;
 
 namespace {
 

@@ -76,6 +76,9 @@ extern std::array<ExercisePart, kPartCapacity + 1> exerciseParts;
 extern int32_t currentPartFirst;
 extern int32_t currentPartLast;
 extern int32_t currentPartShape;
+// The current part's count field and random note, as its engine copied them.
+extern int32_t currentPartCount;
+extern int32_t currentPartRandomNote;
 
 // Scan state of one part line: 1001 characters (positions 0..1000, blank
 // beyond the text) and the scan position.

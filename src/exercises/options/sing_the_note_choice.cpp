@@ -8,7 +8,6 @@
 
 namespace vm {
 
-SingingLearningBox singingBox;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "exercises/singing/learning_box.h"
 #include "userdata/user_management.h"
 
 namespace vm {
@@ -23,23 +24,6 @@ inline constexpr int32_t kMostChosenNotes = 18;
 inline constexpr int32_t kStopChosenNoteMissing = 7772;
 inline constexpr int32_t kStopToleranceNoLevel = 7752;
 
-// The learning box of the current singing lesson, as the sing-the-note
-// options set it up and the singing exercise works it: compartments 0..4 of
-// slots 1..18 (74 = empty), each compartment filled from slot 1 without gaps;
-// the cards per compartment; and the lesson's learning-box category
-// (lesson - 3).
-struct SingingLearningBox {
-    LearningBoxGrid learningBox = emptyGrid();
-    std::array<int32_t, kCompartments> learningBoxCardCounts{};
-    int32_t singLessonIndex = 0;
-
-    static LearningBoxGrid emptyGrid() {
-        LearningBoxGrid grid{};
-        for (auto& compartment : grid) compartment.fill(kEmptyCard);
-        return grid;
-    }
-};
-extern SingingLearningBox singingBox;
 
 // Slots 1..18 of notes (slot 0 unused), 74 in an empty slot.
 using ChosenNoteSlots = std::array<int32_t, kMostChosenNotes + 1>;

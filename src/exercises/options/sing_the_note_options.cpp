@@ -77,7 +77,7 @@ void loadFaces() {
 }
 
 int32_t totalCards() {
-    const auto& counts = singingBox.learningBoxCardCounts;
+    const auto& counts = singing::learningBox.counts;
     return std::accumulate(counts.begin(), counts.end(), 0);
 }
 
@@ -91,9 +91,9 @@ void finishAction() {
 void go() {
     const bool singing = isSingingLesson(currentLesson);
     // Stored before the count is checked: a refused Go keeps the new box.
-    if (singing && syncLearningBox(singingBox.learningBox, singingBox.learningBoxCardCounts, choice.chosenNotesAtSetUp,
+    if (singing && syncLearningBox(singing::learningBox.grid, singing::learningBox.counts, choice.chosenNotesAtSetUp,
                                    choice.chosenNotes))
-        saveLearningBox(currentUserNumber, singingBox.singLessonIndex, trainingsMode, singingBox.learningBox);
+        saveLearningBox(currentUserNumber, singing::learningBox.singLessonIndex, trainingsMode, singing::learningBox.grid);
     if (trainingsMode == 0) {
         tempo = kRegularTempo;
         songTimingFromTempo();
@@ -102,7 +102,7 @@ void go() {
         AcceptMinimum = kRegularAcceptMinimum;
     }
     if (singing) {
-        const int32_t k = singingBox.singLessonIndex % 6;
+        const int32_t k = singing::learningBox.singLessonIndex % 6;
         if (!noteCountRulePasses(totalCards(), k, trainingsMode)) {
             const auto alert = noteCountAlert(k, trainingsMode);
             setAlertText(alert[0], alert[1], "");
@@ -400,7 +400,7 @@ CardPlace chosenCardPlace(int32_t slot) {
 
 bool boxSuitsLesson() {
     if (!isSingingLesson(currentLesson)) return false;
-    return noteCountRulePasses(totalCards(), singingBox.singLessonIndex % 6, trainingsMode);
+    return noteCountRulePasses(totalCards(), singing::learningBox.singLessonIndex % 6, trainingsMode);
 }
 
 void setUpSingTheNoteOptions() {
@@ -408,7 +408,7 @@ void setUpSingTheNoteOptions() {
     setUpOptionUnit(screen, kTitle);
     copyCurrentLessonSettings(LessonCopy::singTheNote);
     choice = {};
-    singingBox.learningBoxCardCounts = {};
+    singing::learningBox.counts = {};
     noteKeys.noteSelected.fill(0);
     randomPickFromAllBins = 10;
     optionsTempoEntry = kRegularTempo;
@@ -416,15 +416,15 @@ void setUpSingTheNoteOptions() {
 
     const int32_t lesson = currentLesson;
     if (const std::optional<int32_t> index = singLessonIndexOf(PitchSensitivity, lesson))
-        singingBox.singLessonIndex = *index;
+        singing::learningBox.singLessonIndex = *index;
     // Only a singing lesson has a learning box; for any other lesson the
     // screen lists no notes and stores nothing.
     if (isSingingLesson(lesson)) {
-        loadLearningBox(currentUserNumber, singingBox.singLessonIndex, trainingsMode, singingBox.learningBox);
-        listBoxNotes(singingBox.learningBox, choice, singingBox.learningBoxCardCounts, noteKeys.noteSelected);
+        loadLearningBox(currentUserNumber, singing::learningBox.singLessonIndex, trainingsMode, singing::learningBox.grid);
+        listBoxNotes(singing::learningBox.grid, choice, singing::learningBox.counts, noteKeys.noteSelected);
     }
     choice.chosenNotesAtSetUp = choice.chosenNotes;
-    exercisePoints[kLearningBoxPoints] = learningBoxPoints(singingBox.learningBoxCardCounts);
+    exercisePoints[kLearningBoxPoints] = learningBoxPoints(singing::learningBox.counts);
 
     defineScreenWidgets();
     addEntries(screen.unit);

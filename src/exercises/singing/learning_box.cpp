@@ -7,6 +7,15 @@
 
 namespace vm::singing {
 
+LearningBox learningBox;
+
+LearningBoxGrid emptyLearningBoxGrid() {
+    LearningBoxGrid grid{};
+    for (auto& compartment : grid) compartment.fill(kEmptySlot);
+    return grid;
+}
+
+
 namespace {
 
 constexpr int32_t kRiseEnd = 50;

@@ -18,13 +18,20 @@ inline constexpr int32_t kCompartments = 5;
 inline constexpr int32_t kSlotsPerCompartment = 18;
 inline constexpr int32_t kStopEmptyBox = 8088;
 
-// The box of the running lesson: the cards (NoteNumbers, 74 = empty) and the
-// counts and points that follow from them.
+// A grid of empty slots.
+LearningBoxGrid emptyLearningBoxGrid();
+
+// The box of the current singing lesson, one state for the options screen
+// that sets it up and the lesson that works it: the cards (NoteNumbers,
+// 74 = empty), the counts and points that follow from them, and the
+// learning-box category it is stored under in the users file.
 struct LearningBox {
-    LearningBoxGrid grid{};                 // [compartment][slot 1..18]
+    LearningBoxGrid grid = emptyLearningBoxGrid();  // [compartment][slot 1..18]
     std::array<int32_t, kCompartments> counts{};
     int32_t points = 0;                     // 1 per card in compartment 1, 2 in 2, ...
+    int32_t singLessonIndex = 0;            // the lesson's category (lesson - 3)
 };
+extern LearningBox learningBox;
 // The counts (cards that are not 74) and the points of the grid.
 void countLearningBox(LearningBox& box);
 

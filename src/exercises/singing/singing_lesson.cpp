@@ -29,8 +29,8 @@
 #include "music/transposition.h"
 #include "song/engine/song_clock.h"
 #include "song/engine/song_players.h"
-#include "song/render/song_notes.h"
-#include "song/render/staff_sprites.h"
+#include "song/render/song_screens.h"
+#include "song/render/teacher_figures.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
 #include "ui/screen_text.h"
@@ -40,7 +40,6 @@
 namespace vm::singing_lesson {
 
 LessonRun run;
-singing::LearningBox learningBox;
 ScreenUnit unit;
 Widget moveNoteButton, pauseButton, stopButton;
 
@@ -90,6 +89,8 @@ void drawPicture(GLuint texture, int32_t x, int32_t y, int32_t size, float depth
     glDisable(GL_CULL_FACE);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_TEXTURE_2D);
+    // Blending left on would fade every screen drawn after the lesson.
+    glDisable(GL_BLEND);
 }
 
 void closedLine(std::initializer_list<Point> points, float depth) {
@@ -178,13 +179,18 @@ void drawLegend() {
     drawTextAt(lessonTextFont, "Quit Exercise ... ", 470, 40);
 }
 
-// The song area: the staff with the card's note. A stand-in drawn from the
-// staff pictures until the song screen's own composers draw it.
-void drawSongArea(bool plain) {
-    drawShortGrandStaffLines();
-    drawClefSprites();
-    if (plain) drawPlainSongNotes(melodyCursor);
-    else drawSongNotes(melodyCursor);
+// The song screen under the box: the composers clear the frame and leave
+// back-face culling on for the pictures they draw; the lesson's own pictures
+// and the template's widgets after them are drawn without it.
+enum class SongArea { plain, singing, playback };
+void drawSongArea(SongArea area, int32_t nowMs) {
+    switch (area) {
+        case SongArea::plain: drawPlainSongScreen(0, 0); break;
+        case SongArea::singing: drawSingingSongScreen(nowMs, melodyCursor); break;
+        case SongArea::playback: drawPlaybackSongScreen(nowMs, melodyCursor, chordCursor); break;
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_TEXTURE_2D);
 }
 
 void drawSungPitchPath() {
@@ -219,7 +225,7 @@ int32_t firstBlockSingerKind() { return singerKindOf(takeBlocks.blockPitchResult
 void drawLessonContent() {
     switch (run.state) {
         case waitBeforeCard:
-            drawSongArea(true);
+            drawSongArea(SongArea::plain, 0);
             drawTheBox();
             drawBoxPicture(waitingBoxPicture(run.stateFrames), 165, 631);
             drawSingerFigure(1, waitingSingerX(run.stateFrames), 640);
@@ -229,16 +235,18 @@ void drawLessonContent() {
             break;
         case prepareCountOff:
         case countOff:
-            drawSongArea(true);
+            drawSongArea(SongArea::plain, 0);
             drawBoxPicture(6, 165, 631);
             drawSingerFigure(1, 161, 640);
             drawPitchRuler(1035, 621);
             drawPanels();
+            if (run.state == countOff)
+                drawTeacherBeat(countOffBeatPhase(frameStartTime - run.countOffStepTime, beatDurationMs));
             drawLegend();
             drawTheBox();
             break;
         case singPart: {
-            drawSongArea(false);
+            drawSongArea(SongArea::singing, audioClock);
             drawBoxPicture(1, 165, 631);
             drawPitchRuler(1035, 621);
             drawPanels();
@@ -254,8 +262,13 @@ void drawLessonContent() {
             drawTheBox();
             break;
         }
+        case listenToReference:
+            drawSongArea(SongArea::playback, audioClock);
+            drawBoxSingingTeacher();
+            drawLegend();
+            break;
         case judgeTake:
-            drawSongArea(false);
+            drawSongArea(SongArea::singing, run.frozenSongTime);
             drawBoxPicture(1, 165, 631);
             drawPitchRuler(1035, 621);
             drawPanels();
@@ -335,7 +348,7 @@ void endLesson() {
         run.finishRequested = true;
     } else {
         run.finishRequested = false;
-        saveLearningBox(currentUserNumber, learningBoxCategory(currentLesson), trainingsMode, learningBox.grid);
+        saveLearningBox(currentUserNumber, learningBox.singLessonIndex, trainingsMode, learningBox.grid);
         if (recordTimelineResult(currentUserNumber, trainingsMode, learningBoxCategory(currentLesson),
                                  run.tally.rejected, run.tally.accepted)) {
             inputPrompt.clear();
@@ -396,6 +409,54 @@ void lessonKeyboard(unsigned char key) {
     alertKind = 0;
 }
 
+// ---- The song position of a phrase's start ----
+
+void takeSnapshot() {
+    run.phraseStart = {.takeBlockIndex = songClock.takeBlockIndex,
+                       .consumedSampleCount = consumedSampleCount,
+                       .audioClock = audioClock,
+                       .clickPathCursor = clickPathCursor,
+                       .melodyCursor = melodyCursor,
+                       .chordCursor = chordCursor,
+                       .songTimeMs = songTimeMs,
+                       .pageStartTime = songClock.pageStartTime,
+                       .displayOriginTime = songClock.displayOriginTime,
+                       .pageTurnPhase = songClock.pageTurn.phase,
+                       .pageTurnActive = songClock.pageTurn.active,
+                       .pageTurnStart = songClock.pageTurn.turnStart,
+                       .currentNoteIndex = songClock.currentNoteIndex,
+                       .currentChordIndex = currentChordIndex,
+                       .songStartTime = songClock.songStartTime};
+}
+
+void restoreSnapshot() {
+    const PhraseStartSnapshot& p = run.phraseStart;
+    songClock.takeBlockIndex = p.takeBlockIndex;
+    consumedSampleCount = p.consumedSampleCount;
+    audioClock = p.audioClock;
+    clickPathCursor = p.clickPathCursor;
+    melodyCursor = p.melodyCursor;
+    chordCursor = p.chordCursor;
+    songTimeMs = p.songTimeMs;
+    songClock.pageStartTime = p.pageStartTime;
+    songClock.displayOriginTime = p.displayOriginTime;
+    songClock.pageTurn.phase = p.pageTurnPhase;
+    songClock.pageTurn.active = p.pageTurnActive;
+    songClock.pageTurn.turnStart = p.pageTurnStart;
+    songClock.currentNoteIndex = p.currentNoteIndex;
+    currentChordIndex = p.currentChordIndex;
+    songClock.songStartTime = p.songStartTime;
+}
+
+void stopSongSources() {
+    stopSource(soundSources[kAccompanimentSource]);
+    stopSounding(kMelodySource, songPlayers.melodySourceSample);
+    stopSounding(kChordSource, songPlayers.chordSourceSample);
+    stopSounding(kClickSource, songPlayers.clickSourceSample);
+    while (alGetError() != AL_NO_ERROR) {
+    }
+}
+
 // ---- States ----
 
 void serveEventsOnly() {
@@ -407,6 +468,14 @@ void serveEventsOnly() {
             if (run.singPhaseStarted) {
                 playRhythmClicks(audioClock, clickPathCursor);
                 playMelodyNotes(audioClock, melodyCursor);
+                playChordTrack(audioClock, chordCursor);
+                if (actionWaiting()) runTemplateAction(unit);
+            }
+            break;
+        case listenToReference:
+            if (run.listenPhaseStarted) {
+                playLessonRhythmClicks(audioClock, clickPathCursor);
+                playAssistanceMelodyNotes(audioClock, melodyCursor);
                 playChordTrack(audioClock, chordCursor);
                 if (actionWaiting()) runTemplateAction(unit);
             }
@@ -424,11 +493,29 @@ void resetSongPosition() {
     run.singPhaseStarted = false;
     run.partIndex = 0;
     nextClickTime = nextMelodyTime = nextChordTime = 0;
+    run.resumeAfterListen = false;
+    run.listenPhaseStarted = false;
     takeBlocks.blockActionMarks.fill(0);
+    takeSnapshot();
     std::fill(recordingBuffer.begin(), recordingBuffer.begin() + 4096, int16_t{0});
 }
 
+// The current-part copies and the note count shown, of part `index`.
+void followPart(int32_t index) {
+    run.partIndex = index;
+    const ExercisePart& part = exerciseParts[static_cast<std::size_t>(index)];
+    currentPartFirst = part.firstNote;
+    currentPartLast = part.lastNote;
+    currentPartCount = part.repeatCount;
+    currentPartRandomNote = part.randomNote;
+    std::snprintf(run.partNoteCountText.data(), run.partNoteCountText.size(), "%d",
+                  currentPartLast - currentPartFirst + 1);
+}
+
 void chooseCardFrame() {
+    // The options screen may have changed the cards since the set-up.
+    singing::countLearningBox(learningBox);
+    setPoints(learningBox.points);
     run.card = singing::chooseLearningBoxCard(learningBox, randomPickFromAllBins, randomBelow);
     makeOneNoteSong(noteNumberToStep(run.card.note), '0', 0);
     exerciseParts[0].partKind = kLastPartKind;
@@ -465,6 +552,7 @@ void waitBeforeCardFrame() {
         restartFrameGrid();
         run.countOffStepTime = frameGridStart;
         songPlayers.beatInBar = 2;
+        takeSnapshot();
         run.singerOffset = 0;
         run.singerMood = 2;
         run.state = prepareCountOff;  // the lesson always counts in
@@ -479,13 +567,10 @@ void waitBeforeCardFrame() {
 void prepareCountOffFrame() {
     if (actionWaiting()) runTemplateAction(unit);
     if (currentScreen == scoreOverviewScreen) return;
+    takeSnapshot();
     songClock.songStartTime = 0;
     for (int32_t e : {pitchHitPoints, onBeatPoints, noteOkPoints, loudnessPoints}) exercisePoints[static_cast<std::size_t>(e)] = 0;
-    run.partIndex = 0;
-    currentPartFirst = exerciseParts[0].firstNote;
-    currentPartLast = exerciseParts[0].lastNote;
-    std::snprintf(run.partNoteCountText.data(), run.partNoteCountText.size(), "%d",
-                  currentPartLast - currentPartFirst + 1);
+    followPart(0);
     showState(kPictureWaiting, "Relax ");
     drawAndShow();
     if (run.countOffStepTime + 200 < frameStartTime) {
@@ -519,8 +604,10 @@ void countOffFrame() {
         run.clickCursor = 0;
         playMetronomeClicks(0, run.clickCursor);
         if (inTrainings()) {
+            // The count field doubles as a note number where a part asks for a reference note.
             if (countOffMode == 2) playFirstNote(referenceNote.noteNumber);
-            if (countOffMode == 4) playFirstNote(exerciseParts[0].randomNote);
+            if (countOffMode == 3) playFirstNote(currentPartCount);
+            if (countOffMode == 4) playFirstNote(currentPartRandomNote);
         }
         return;
     }
@@ -533,22 +620,27 @@ void countOffFrame() {
         stopSounding(kMelodySource, songPlayers.melodySourceSample);
         eventTimingActive = true;
         eventTimingBase = audioClock;
-        // Singing starts over from song time 0 (the listening state is not
-        // offered by these lessons' one-note songs).
-        run.state = singPart;
-        run.singPhaseStarted = false;
+        restoreSnapshot();
+        if (run.clickCursor >= 0 && run.clickCursor <= ballPathCount)
+            ballPath[static_cast<std::size_t>(run.clickCursor)].playedAt = -1;
+        if (referenceNoteMode == 0) {
+            run.state = singPart;
+            run.singPhaseStarted = false;
+        } else {
+            run.state = listenToReference;
+            run.listenPhaseStarted = false;
+        }
     }
 }
 
 void startSinging() {
     eventTimingActive = false;
     run.singPhaseStarted = true;
+    run.resumeAfterListen = false;
     restartFrameGrid();
     resetSongClock();
     exercisePoints[kLearningBoxPointsEntry] = learningBox.points;
-    run.partIndex = 0;
-    currentPartFirst = exerciseParts[0].firstNote;
-    currentPartLast = exerciseParts[0].lastNote;
+    followPart(0);
     if (!inTrainings()) {
         showPitchProgression = false;
         showScope = false;
@@ -594,22 +686,157 @@ void endOfPart() {
             (songClock.takeBlockIndex + 1 - songClock.phraseStartBlock + judgedBlockCount) * kBlockSamples;
     }
     songClock.phraseStartBlock = songClock.takeBlockIndex + 1;
+    if (referenceNoteMode != 0) {
+        if (part.partKind == kLastPartKind) {
+            enterJudging();
+        } else {
+            run.partIndex += 1;
+            run.state = listenToReference;
+        }
+        run.listenPhaseStarted = false;
+        eventTimingActive = true;
+        eventTimingBase = audioClock;
+        return;
+    }
     if (part.partKind == kLastPartKind) {
         enterJudging();
         return;
     }
-    run.partIndex += 1;
-    ExercisePart& next = exerciseParts[static_cast<std::size_t>(run.partIndex)];
-    currentPartFirst = next.firstNote;
-    currentPartLast = next.lastNote;
-    next.passed = 1;
-    std::snprintf(run.partNoteCountText.data(), run.partNoteCountText.size(), "%d",
-                  currentPartLast - currentPartFirst + 1);
+    followPart(run.partIndex + 1);
+    exerciseParts[static_cast<std::size_t>(run.partIndex)].passed = 1;
+}
+
+// ---- The reference note ----
+
+// Modes 6 and 7 would never end the listening; they play the part's own
+// notes and end like mode 1.
+int32_t listeningMode() {
+    return referenceNoteMode == 6 || referenceNoteMode == 7 ? 1 : referenceNoteMode;
+}
+
+// The note heard in place of the part's own for modes 3..5, shown on the
+// staff while it sounds.
+void swapInReference(int32_t mode) {
+    const int32_t i = std::clamp(run.phraseStart.melodyCursor, 0, melodyNoteCount);
+    SongNote& note = melodyNotes[static_cast<std::size_t>(i)];
+    const ExercisePart& part = exerciseParts[static_cast<std::size_t>(run.partIndex)];
+    const int32_t heard = mode == 3 ? part.repeatCount : mode == 4 ? part.randomNote : part.referenceNote;
+    run.swapNote = note;
+    run.noteSwapped = true;
+    note.hidden = 0;
+    note.noteNumber = heard;
+    note.rawStep = noteNumberToStep(heard);
+    placeNoteOnStaff(i, note.rawStep);
+    note.letter = naturalLetterOf(heard);
+}
+
+void swapOutReference() {
+    if (!run.noteSwapped) return;
+    const int32_t i = std::clamp(run.phraseStart.melodyCursor, 0, melodyNoteCount);
+    melodyNotes[static_cast<std::size_t>(i)] = run.swapNote;
+    run.noteSwapped = false;
+}
+
+void startListening() {
+    run.listenPhaseStarted = true;
+    eventTimingActive = false;
+    stopSongSources();
+    if (songClock.takeBlockIndex > 0) {
+        advanceSongClock(run.partIndex);
+        takeOneBlock();
+        checkPageTurn();
+    }
+    takeSnapshot();
+    run.listenPhaseDone = false;
+    startCapture();
+    const int32_t mode = listeningMode();
+    if (mode == 0) stopProgram(0, kStopListenWithoutReference);
+    if (mode >= 3 && mode <= 5) swapInReference(mode);
+    followPart(run.partIndex);
+    exerciseParts[static_cast<std::size_t>(run.partIndex)].passed = 1;
+    run.savedPartNoteCountText = run.partNoteCountText;
+    if (mode != 1) run.partNoteCountText = {'1', 0};
+    playLessonRhythmClicks(audioClock, clickPathCursor);
+    playAssistanceMelodyNotes(audioClock, melodyCursor);
+    playChordTrack(audioClock, chordCursor);
+}
+
+// The records from `from` through `to` sound again when the song plays on.
+template <typename Table>
+void markUnplayed(Table& table, int32_t from, int32_t to, int32_t count) {
+    for (int32_t k = std::max(from, 0); k <= std::min(to, count); ++k) table[static_cast<std::size_t>(k)].playedAt = -1;
+}
+
+void endListening() {
+    const PhraseStartSnapshot& p = run.phraseStart;
+    markUnplayed(ballPath, p.clickPathCursor, clickPathCursor, ballPathCount);
+    markUnplayed(melodyNotes, p.melodyCursor, melodyCursor, melodyNoteCount);
+    markUnplayed(chordNotes, p.chordCursor, chordCursor, chordNoteCount);
+    stopSongSources();
+    eventTimingActive = true;
+    eventTimingBase = audioClock;
+    restoreSnapshot();
+    run.partNoteCountText = run.savedPartNoteCountText;
+    run.resumeAfterListen = true;
+    run.state = singPart;
+}
+
+void listenFrame() {
+    if (!run.listenPhaseStarted) {
+        startListening();
+        return;
+    }
+    if (actionWaiting()) {
+        runTemplateAction(unit);
+        return;
+    }
+    songClock.takeBlockIndex += 1;
+    if (songClock.takeBlockIndex >= kLastTakeBlock) {
+        swapOutReference();
+        enterJudging();
+        return;
+    }
+    songClock.blockSampleBase = consumedSampleCount;
+    if (static_cast<int64_t>(songClock.takeBlockIndex) * kBlockSamples != consumedSampleCount)
+        stopProgram(0, kStopListenBlocksAstray);
+    songTimeMs = samplesToMs(consumedSampleCount);
+    const auto startOf = [](const SongNoteTable& notes, int32_t i) {
+        return notes[static_cast<std::size_t>(std::clamp(i, 0, kSongNoteCapacity))].startMs + songClock.songStartTime;
+    };
+    if (startOf(melodyNotes, songClock.currentNoteIndex + 1) <= songTimeMs) {
+        songClock.currentNoteIndex += 1;
+        if (songClock.currentNoteIndex > melodyNoteCount) stopProgram(0, kStopListenPastSong);
+    }
+    if (startOf(chordNotes, currentChordIndex + 1) <= songTimeMs) currentChordIndex += 1;
+    readCaptureBlock();
+    consumedSampleCount += kBlockSamples;
+    advancePageTurn();
+
+    std::array<char, 48> text{};
+    showState(kPictureListening, listenText(run.partNoteCountText.data(), listeningMode(), text));
+    drawAndShow();
+    checkPageTurn();
+
+    const int32_t mode = listeningMode();
+    if (mode == 0) stopProgram(0, kStopListenEndWithoutReference);
+    const int32_t endNote = mode == 1 ? currentPartLast + 1 : currentPartFirst + 1;
+    if (audioClock < startOf(melodyNotes, endNote) - kBlockPeriodMs) return;
+    swapOutReference();
+    endListening();
 }
 
 void singPartFrame() {
     if (!run.singPhaseStarted) {
         startSinging();
+        return;
+    }
+    if (run.resumeAfterListen) {
+        eventTimingActive = false;
+        run.resumeAfterListen = false;
+        startCapture();
+        playRhythmClicks(audioClock, clickPathCursor);
+        playMelodyNotes(audioClock, melodyCursor);
+        playChordTrack(audioClock, chordCursor);
         return;
     }
     if (actionWaiting()) {
@@ -683,6 +910,9 @@ void judgeTakeFrame() {
     run.stateFrames += 1;
     if (actionWaiting()) runTemplateAction(unit);
     if (currentScreen == scoreOverviewScreen) return;
+    // The judged take is shown in full, whatever the options hid while singing.
+    showPitchProgression = true;
+    showScope = true;
     showState(kPictureWaiting, "Relax ");
     drawAndShow();
 
@@ -770,6 +1000,30 @@ PanelText pointsPanelText(int32_t points, bool trainings) {
     return panel;
 }
 
+int32_t countOffBeatPhase(double sinceCountOffMs, double beatMs) {
+    const double beat = std::max(beatMs, 1.0);
+    const double intoBeat = static_cast<double>(roundToInt32(sinceCountOffMs - std::trunc(sinceCountOffMs / beat) * beat));
+    return static_cast<int32_t>(std::trunc(intoBeat / (beat / 24.0)));
+}
+
+char naturalLetterOf(int32_t noteNumber) {
+    constexpr std::array<char, 12> letters{'A', 'A', 'B', 'C', 'C', 'D', 'D', 'E', 'F', 'F', 'G', 'G'};
+    return letters[static_cast<std::size_t>((noteNumber % 12 + 12) % 12)];
+}
+
+std::string_view listenText(std::string_view noteCount, int32_t referenceMode, std::span<char> room) {
+    int n = 0;
+    if (noteCount == "1") {
+        if (referenceMode == 3) return "Listen to a reference note";
+        if (referenceMode == 4) return "Listen to a random reference note";
+        n = std::snprintf(room.data(), room.size(), "Listen %.*s note", static_cast<int>(noteCount.size()), noteCount.data());
+    } else {
+        n = std::snprintf(room.data(), room.size(), "Listen %.*s notes", static_cast<int>(noteCount.size()),
+                          noteCount.data());
+    }
+    return {room.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(room.size()) - 1))};
+}
+
 int32_t singerKindOf(int32_t firstBlockResult) {
     if (firstBlockResult == blockHit) return 1;
     if (firstBlockResult == tooHigh) return 3;
@@ -796,7 +1050,8 @@ void setUpSingingLesson() {
     for (int32_t step = 0; !loadNoteButtonImages(step); ++step) {
     }
     learningBox = {};
-    loadLearningBox(currentUserNumber, learningBoxCategory(currentLesson), trainingsMode, learningBox.grid);
+    learningBox.singLessonIndex = learningBoxCategory(currentLesson);
+    loadLearningBox(currentUserNumber, learningBox.singLessonIndex, trainingsMode, learningBox.grid);
     singing::countLearningBox(learningBox);
     setPoints(learningBox.points);
     AcceptMinimum = 75;
@@ -820,6 +1075,7 @@ void runSingingLesson() {
         case prepareCountOff: prepareCountOffFrame(); break;
         case countOff: countOffFrame(); break;
         case singPart: singPartFrame(); break;
+        case listenToReference: listenFrame(); break;
         case judgeTake: judgeTakeFrame(); break;
         default: stopProgram(0, kStopUnknownState);
     }

@@ -12,10 +12,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "audio_input/block_analysis.h"
 #include "exercises/singing/learning_box.h"
+#include "music/song_tables.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 
@@ -35,8 +37,32 @@ inline constexpr int32_t kPauseAction = 12;
 inline constexpr int32_t kEndLessonAction = 14;
 inline constexpr int32_t kMoveNoteAction = 15;
 inline constexpr int32_t kStopUnknownState = 8015;
+inline constexpr int32_t kStopListenWithoutReference = 8010;
+inline constexpr int32_t kStopListenBlocksAstray = 8012;
+inline constexpr int32_t kStopListenPastSong = 8013;
+inline constexpr int32_t kStopListenEndWithoutReference = 8014;
 inline constexpr int32_t kExercisesAfterFirst = 25;
 inline constexpr int32_t kLearningBoxPointsEntry = 14;  // the points slot of the LearningBox exercise
+
+// The song position at the start of a phrase: taken before a reference is
+// played, put back when singing resumes.
+struct PhraseStartSnapshot {
+    int32_t takeBlockIndex = -1;
+    int32_t consumedSampleCount = 0;
+    int32_t audioClock = 0;
+    int32_t clickPathCursor = 0;
+    int32_t melodyCursor = 0;
+    int32_t chordCursor = 0;
+    int32_t songTimeMs = 0;
+    int32_t pageStartTime = 0;
+    int32_t displayOriginTime = 0;
+    uint8_t pageTurnPhase = 0;
+    uint8_t pageTurnActive = 0;
+    int32_t pageTurnStart = 0;
+    int32_t currentNoteIndex = 0;
+    int32_t currentChordIndex = 0;
+    int32_t songStartTime = 0;
+};
 
 // The lesson as it runs.
 struct LessonRun {
@@ -53,6 +79,12 @@ struct LessonRun {
     int32_t exercisesToDo = kExercisesAfterFirst;
     singing::TakeTally tally;
     bool singPhaseStarted = false;
+    bool listenPhaseStarted = false;
+    bool listenPhaseDone = false;
+    bool resumeAfterListen = false;
+    PhraseStartSnapshot phraseStart;
+    bool noteSwapped = false;
+    SongNote swapNote;
     bool finishRequested = false;
     bool moveNoteRequested = false;
     bool pauseRequested = false;
@@ -61,9 +93,10 @@ struct LessonRun {
     PitchTake take;
     int32_t clickCursor = 0;
     std::array<char, 16> partNoteCountText{'1', 0};
+    std::array<char, 16> savedPartNoteCountText{'1', 0};
 };
 extern LessonRun run;
-extern singing::LearningBox learningBox;
+using singing::learningBox;  // shared with the options screen
 
 extern ScreenUnit unit;
 extern Widget moveNoteButton, pauseButton, stopButton;
@@ -94,6 +127,12 @@ struct PanelText {
     int32_t x = 0;
 };
 PanelText pointsPanelText(int32_t points, bool trainingsMode);
+// The teacher's beating picture in the count-off: 24 phases a beat.
+int32_t countOffBeatPhase(double sinceCountOffMs, double beatMs);
+// The natural at or below a note, as its letter on the staff.
+char naturalLetterOf(int32_t noteNumber);
+// The instruction of the listening state for the shown note count.
+std::string_view listenText(std::string_view noteCount, int32_t referenceMode, std::span<char> room);
 // The singer figure's picture for the take's first block result.
 int32_t singerKindOf(int32_t firstBlockResult);
 // The box picture and the singer's x of the opening animation, by frame.

@@ -43,7 +43,7 @@ vm::ChosenNoteSlots slots(std::initializer_list<int> notes) {
 
 // A box from its compartments' notes, slot 1 onwards.
 vm::LearningBoxGrid box(std::initializer_list<std::initializer_list<int>> compartments) {
-    vm::LearningBoxGrid grid = vm::SingingLearningBox::emptyGrid();
+    vm::LearningBoxGrid grid = vm::singing::emptyLearningBoxGrid();
     std::size_t c = 0;
     for (const auto& notes : compartments) {
         std::size_t s = 1;
@@ -79,7 +79,7 @@ TEST(SingChoice, TheListFollowsTheBoxCompartmentByCompartment) {
     EXPECT_EQ(selected[52] + selected[54], 0);
 
     // A box of more than 18 notes (not made by the program): the list ends at 18.
-    vm::LearningBoxGrid crowded = vm::SingingLearningBox::emptyGrid();
+    vm::LearningBoxGrid crowded = vm::singing::emptyLearningBoxGrid();
     for (int s = 1; s <= 18; ++s) crowded[0][static_cast<std::size_t>(s)] = 2 + s;
     crowded[1][1] = C6;
     vm::ChosenNotes full;
@@ -113,8 +113,8 @@ TEST(SingChoice, GoBringsTheBoxInLineWithTheList) {
         vm::LearningBoxGrid expected;
         bool changed;
     };
-    vm::LearningBoxGrid eighteen = vm::SingingLearningBox::emptyGrid();
-    vm::LearningBoxGrid sixteen = vm::SingingLearningBox::emptyGrid();
+    vm::LearningBoxGrid eighteen = vm::singing::emptyLearningBoxGrid();
+    vm::LearningBoxGrid sixteen = vm::singing::emptyLearningBoxGrid();
     vm::ChosenNoteSlots all = vm::ChosenNotes::emptySlots(), allButTwo = vm::ChosenNotes::emptySlots();
     for (int s = 1; s <= 18; ++s) {
         eighteen[static_cast<std::size_t>(s % 3)][static_cast<std::size_t>((s + 2) / 3)] = 10 + s;
@@ -260,7 +260,7 @@ protected:
         vm::resetWidgetToolkit();
         vm::lessonSettingsTable = vm::makeLessonSettingsTable();
         vm::voiceSequencer = {};
-        vm::singingBox = {};
+        vm::singing::learningBox = {};
         vm::meterDenominator = 4;
         vm::noteButtonImagesLoaded = true;  // entering draws on the faces
         user = vm::addUser("Anna");
@@ -293,9 +293,9 @@ protected:
 
 TEST_F(SingOptions, SetUpShowsTheStoredBoxAsKeysCardsAndPoints) {
     storeBox(0, 0, box({{E4}, {}, {C4, G4}}));
-    vm::singingBox.singLessonIndex = 40;
+    vm::singing::learningBox.singLessonIndex = 40;
     open(3);
-    EXPECT_EQ(vm::singingBox.singLessonIndex, 0);
+    EXPECT_EQ(vm::singing::learningBox.singLessonIndex, 0);
     EXPECT_EQ(sing::choice.chosenNotes, slots({E4, C4, G4}));
     EXPECT_EQ(sing::choice.chosenNotesAtSetUp, sing::choice.chosenNotes);
     EXPECT_EQ(vm::exercisePoints[14], 4);
@@ -309,7 +309,7 @@ TEST_F(SingOptions, SetUpShowsTheStoredBoxAsKeysCardsAndPoints) {
 
     // Lesson 101's row holds 50, the level of 27..32: the category stays and no box is read.
     open(101);
-    EXPECT_EQ(vm::singingBox.singLessonIndex, 0);
+    EXPECT_EQ(vm::singing::learningBox.singLessonIndex, 0);
     EXPECT_EQ(sing::choice.chosenNoteCount, 0);
 
     vm::currentLesson = 0;

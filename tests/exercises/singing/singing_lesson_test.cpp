@@ -12,8 +12,11 @@
 #include "core/stop.h"
 #include "core/vocabulary.h"
 #include "media/shared_image_sets.h"
+#include "exercises/options/sing_the_note_choice.h"
+#include "exercises/options/sing_the_note_options.h"
 #include "exercises/singing/take_file.h"
 #include "music/song_options.h"
+#include "music/exercise_parts.h"
 #include "music/song_tables.h"
 #include "song/engine/engine_sound.h"
 #include "song/engine/song_clock.h"
@@ -38,6 +41,11 @@ TEST(SingingLessonParts, CountOffLastsTwoBeatsOfTheUpbeat) {
     for (const Case& c : cases) {
         EXPECT_EQ(sl::countOffLastBlock(c.beatMs, c.pickup, c.numerator, c.denominator), c.lastBlock) << c.beatMs;
     }
+    // The teacher beats 24 phases a beat, starting again on every beat.
+    const double since[] = {0, 41.0, 42.0, 999.0, 1000.0, 1500.0, 2041.7};
+    const int32_t phases[] = {0, 0, 1, 23, 0, 12, 1};
+    for (std::size_t i = 0; i < std::size(since); ++i)
+        EXPECT_EQ(sl::countOffBeatPhase(since[i], 1000.0), phases[i]) << since[i];
 }
 
 TEST(SingingLessonParts, SolfegeNamesAndPanelsAndPictures) {
@@ -201,6 +209,99 @@ TEST_F(SingingLessonRun, SilenceAndAFlatTakeSendTheCardBack) {
         EXPECT_EQ(sl::learningBox.points, 0);
         EXPECT_EQ(sl::run.tally.rejected, 1);
     }
+}
+
+// With a reference-note mode the count-off hands over to the listening
+// state: the note heard (and shown) is the one the mode names, the title says
+// so, and the card's own note is back on the staff before the singing,
+// which then starts over and is judged as usual. Modes 6 and 7 play the
+// part's own notes and end like mode 1.
+TEST_F(SingingLessonRun, AReferenceIsHeardBeforeTheCardIsSung) {
+    struct Case {
+        int32_t mode;
+        int32_t heard;
+        std::string_view title;
+    };
+    constexpr int32_t kCount = 34, kRandom = 31, kReference = 24;
+    const Case cases[] = {
+        {3, kCount, "Listen to a reference note"},
+        {4, kRandom, "Listen to a random reference note"},
+        {5, kReference, "Listen 1 note"},
+        {6, kCard, "Listen 1 note"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        boxWithOneCard(0);
+        singer.frequency = vm::noteFrequencies[kCard];
+        vm::referenceNoteMode = c.mode;
+        sl::startSingingLesson();
+        int32_t heard = -1, listenFrames = 0;
+        std::string title;
+        bool restoredBeforeSinging = false;
+        for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
+            nextFrame(frame);
+            // The frame timer's audio clock: the samples taken so far.
+            vm::audioClock = static_cast<int32_t>(std::lround(vm::consumedSampleCount / 44.1));
+            const int32_t before = sl::run.state;
+            if (before == sl::waitBeforeCard) {
+                vm::exerciseParts[0].repeatCount = kCount;
+                vm::exerciseParts[0].randomNote = kRandom;
+                vm::exerciseParts[0].referenceNote = kReference;
+            }
+            try {
+                sl::runSingingLesson();
+            } catch (const vm::ProgramStopped& stop) {
+                FAIL() << "stop " << stop.stopNumber << " in state " << sl::run.state;
+            }
+            if (sl::run.state == sl::listenToReference && sl::run.listenPhaseStarted) {
+                heard = vm::melodyNotes[0].noteNumber;
+                title = sl::unit.title;
+                ++listenFrames;
+            }
+            if (before == sl::listenToReference && sl::run.state == sl::singPart)
+                restoredBeforeSinging = vm::melodyNotes[0].noteNumber == kCard;
+        }
+        ASSERT_EQ(sl::run.state, sl::judgeTake);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(title, c.title);
+        EXPECT_GT(listenFrames, 40) << "the reference lasts its whole note";
+        EXPECT_TRUE(restoredBeforeSinging);
+        EXPECT_GT(vm::exercisePoints[vm::pitchHitPoints], 75) << "the take after the reference";
+    }
+}
+
+// The lesson menu sets up the lesson and then its options screen, where the
+// singer changes the notes; the lesson then works the box as the options
+// left it, and stores it under the same category.
+TEST_F(SingingLessonRun, TheLessonDrawsFromTheBoxTheOptionsLeft) {
+    constexpr int32_t kD4 = 29;
+    boxWithOneCard(1);
+    sl::setUpSingingLesson();
+    vm::sing_the_note_options::setUpSingTheNoteOptions();
+    vm::ChosenNotes before, now;
+    before.chosenNotes[1] = kCard;
+    now.chosenNotes[1] = kD4;
+    ASSERT_TRUE(vm::syncLearningBox(vm::singing::learningBox.grid, vm::singing::learningBox.counts,
+                                    before.chosenNotes, now.chosenNotes));
+    vm::currentScreen = 22;
+    singer.frequency = vm::noteFrequencies[kD4];
+    for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
+        nextFrame(frame);
+        sl::runSingingLesson();
+    }
+    EXPECT_EQ(sl::run.card.note, kD4);
+    for (int32_t frame = 0; frame < 300 && sl::run.state == sl::judgeTake; ++frame) sl::runSingingLesson();
+    EXPECT_EQ(sl::learningBox.grid[1][1], kD4) << "accepted: one compartment up";
+    sl::unit.pendingAction = sl::kEndLessonAction;
+    for (int32_t frame = 0; frame < 200 && vm::currentScreen == 22; ++frame) {
+        nextFrame(frame);
+        sl::runSingingLesson();
+    }
+    vm::LearningBoxGrid stored;
+    vm::readUsersFile();
+    vm::loadLearningBox(2, 0, 0, stored);
+    EXPECT_EQ(stored[1][1], kD4);
+    EXPECT_EQ(std::count(stored[1].begin() + 1, stored[1].end(), kCard), 0) << "C4's card left the box";
 }
 
 TEST_F(SingingLessonRun, StopDuringTheFlightLetsTheCardLandFirst) {
