@@ -265,6 +265,11 @@ void playBufferHalfGain(ALuint source, ALuint buffer) { playAtGain(source, buffe
 void playBufferQuarterGain(ALuint source, ALuint buffer) { playAtGain(source, buffer, 0.25f, 4049); }
 void playBufferForPlayers(ALuint source, ALuint buffer) { playAtGain(source, buffer, 1.0f, 4045); }
 
+void drainAlErrors() {
+    for (int i = 0; i < 16 && alGetError() != AL_NO_ERROR; ++i) {
+    }
+}
+
 void stopSource(ALuint source) {
     alSourceStop(source);
     alGetError();

@@ -79,5 +79,8 @@ void playBufferForPlayers(ALuint source, ALuint buffer);
 // Silences source. Never stops the program: an error it raises (a source
 // not generated yet) is cleared so no later query mistakes it for its own.
 void stopSource(ALuint source);
+// Clears OpenAL's pending errors. Without a current context every query
+// reports an error, so the drain is bounded.
+void drainAlErrors();
 
 }  // namespace vm

@@ -279,8 +279,7 @@ void countInFrame() {
         stopAllVoices();
         stopSounding(kClickSource, songPlayers.clickSourceSample);
         stopSounding(kMelodySource, songPlayers.melodySourceSample);
-        while (alGetError() != AL_NO_ERROR) {
-        }
+        drainAlErrors();
         setPageSpan();
         eventTimingActive = true;
         eventTimingBase = audioClock;
@@ -526,8 +525,7 @@ void stopSingTraining() {
     stopSounding(kMelodySource, songPlayers.melodySourceSample);
     stopSounding(kChordSource, songPlayers.chordSourceSample);
     stopSounding(kClickSource, songPlayers.clickSourceSample);
-    while (alGetError() != AL_NO_ERROR) {
-    }
+    drainAlErrors();
     eventTimingActive = false;
     stopCaptureOnce();
 }

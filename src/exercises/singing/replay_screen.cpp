@@ -83,12 +83,6 @@ void stopSounding(int32_t sourceIndex, int32_t& sample) {
     sample = 0;
 }
 
-// Without a current context every query reports an error, so the drain is bounded.
-void drainAlErrors() {
-    for (int i = 0; i < 16 && alGetError() != AL_NO_ERROR; ++i) {
-    }
-}
-
 bool actionWaiting() { return unit.pendingAction != 0 || unit.deferredAction != 0; }
 
 void loadCurrentPart() {

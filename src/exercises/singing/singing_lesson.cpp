@@ -333,8 +333,7 @@ void finishSingingTake() {
     stopSounding(kMelodySource, songPlayers.melodySourceSample);
     stopSounding(kChordSource, songPlayers.chordSourceSample);
     stopSounding(kClickSource, songPlayers.clickSourceSample);
-    while (alGetError() != AL_NO_ERROR) {
-    }
+    drainAlErrors();
     stopCapture();
     singing::writeTakeFile(
         std::span<const int16_t>(recordingBuffer.data(), static_cast<std::size_t>(run.take.recordPosition)));
@@ -453,8 +452,7 @@ void stopSongSources() {
     stopSounding(kMelodySource, songPlayers.melodySourceSample);
     stopSounding(kChordSource, songPlayers.chordSourceSample);
     stopSounding(kClickSource, songPlayers.clickSourceSample);
-    while (alGetError() != AL_NO_ERROR) {
-    }
+    drainAlErrors();
 }
 
 // ---- States ----
