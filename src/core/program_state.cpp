@@ -1,4 +1,5 @@
 #include "core/program_state.h"
+#include "core/glut_calls.h"
 
 namespace vm {
 
@@ -64,6 +65,11 @@ void resetProgramState() {
     currentLesson = 0;
     lessonProgressName.clear();
     lessonTextFont = 2;
+}
+
+void restartFrameGrid() {
+    frameCount = 0;
+    frameGridStart = callGlutGet(kGlutElapsedTime);
 }
 
 }  // namespace vm

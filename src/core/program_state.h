@@ -34,6 +34,8 @@ extern int32_t predictedTickTime;
 extern int32_t nextTimerInterval;
 extern int32_t frameCount;
 extern int32_t frameGridStart;
+// Frames count again from now: a screen's timing starts afresh after a wait.
+void restartFrameGrid();
 extern bool eventFrame;
 extern int32_t nextClickTime;
 extern int32_t nextMelodyTime;

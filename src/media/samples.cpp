@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "core/stop.h"
+#include "media/media_tables.h"
 #include "platform/paths.h"
 
 namespace vm {
@@ -264,6 +265,11 @@ void playBuffer(ALuint source, ALuint buffer) { playAtGain(source, buffer, 1.0f,
 void playBufferHalfGain(ALuint source, ALuint buffer) { playAtGain(source, buffer, 0.5f, 4041); }
 void playBufferQuarterGain(ALuint source, ALuint buffer) { playAtGain(source, buffer, 0.25f, 4049); }
 void playBufferForPlayers(ALuint source, ALuint buffer) { playAtGain(source, buffer, 1.0f, 4045); }
+
+void stopSounding(int32_t sourceIndex, int32_t& sample) {
+    if (sample != 0) stopSource(soundSources[static_cast<std::size_t>(sourceIndex)]);
+    sample = 0;
+}
 
 void drainAlErrors() {
     for (int i = 0; i < 16 && alGetError() != AL_NO_ERROR; ++i) {

@@ -82,5 +82,8 @@ void stopSource(ALuint source);
 // Clears OpenAL's pending errors. Without a current context every query
 // reports an error, so the drain is bounded.
 void drainAlErrors();
+// Stops a player's source if it is sounding (sample is its running sample,
+// 0 when silent) and marks it silent.
+void stopSounding(int32_t sourceIndex, int32_t& sample);
 
 }  // namespace vm

@@ -101,11 +101,6 @@ void restoreSeries() {
 
 int32_t nearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-void stopSounding(int32_t sourceIndex, int32_t& sample) {
-    if (sample != 0) stopSource(soundSources[static_cast<std::size_t>(sourceIndex)]);
-    sample = 0;
-}
-
 void stopCaptureOnce() {
     if (training.captureOn) stopCapture();
     training.captureOn = false;

@@ -120,11 +120,6 @@ ALenum stopOnAlError(int32_t stop) {
     return error;
 }
 
-void restartFrameGrid() {
-    frameCount = 0;
-    frameGridStart = callGlutGet(kGlutElapsedTime);
-}
-
 void runExerciseSequencer() {
     advanceShakeOffset(shakePhase);
     swapInVoiceSet();

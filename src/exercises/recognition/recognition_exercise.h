@@ -93,7 +93,6 @@ ALuint source(int32_t index);
 void clearAlError();
 // Stops the program when OpenAL reports an error; returns the error.
 ALenum stopOnAlError(int32_t stop);
-void restartFrameGrid();
 // The exercise voices for one frame: the shake, and the sequencer on the
 // saved voice set.
 void runExerciseSequencer();

@@ -73,16 +73,6 @@ enum class Picture : uint8_t { countOffWait, countOff, playing, frozen };
 Picture picture = Picture::playing;
 int32_t teacherPhase = 0;
 
-void restartFrameGrid() {
-    frameCount = 0;
-    frameGridStart = callGlutGet(kGlutElapsedTime);
-}
-
-void stopSounding(int32_t sourceIndex, int32_t& sample) {
-    if (sample != 0) stopSource(soundSources[static_cast<std::size_t>(sourceIndex)]);
-    sample = 0;
-}
-
 bool actionWaiting() { return unit.pendingAction != 0 || unit.deferredAction != 0; }
 
 void loadCurrentPart() {

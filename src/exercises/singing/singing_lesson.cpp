@@ -62,16 +62,6 @@ void setPoints(int32_t points) {
     exercisePoints[kLearningBoxPointsEntry] = points;
 }
 
-void restartFrameGrid() {
-    frameCount = 0;
-    frameGridStart = callGlutGet(kGlutElapsedTime);
-}
-
-void stopSounding(int32_t sourceIndex, int32_t& sample) {
-    if (sample != 0) stopSource(soundSources[static_cast<std::size_t>(sourceIndex)]);
-    sample = 0;
-}
-
 // ---- Drawing ----
 
 void drawPicture(GLuint texture, int32_t x, int32_t y, int32_t size, float depth) {

@@ -32,11 +32,6 @@ Widget& buttonWidget(Lesson& lesson, std::size_t index) { return *lesson.definit
 
 // ---- Buttons, open lists and edits ----
 
-void restartFrameGrid() {
-    frameCount = 0;
-    frameGridStart = callGlutGet(kGlutElapsedTime);
-}
-
 void stopLessonSource(int32_t source) { stopSource(soundSources[static_cast<std::size_t>(source)]); }
 
 template <typename Visit>
