@@ -1,11 +1,12 @@
 #include "media/decode_ahead.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -17,56 +18,11 @@ namespace vm {
 
 // ---- PCM blocks ---------------------------------------------------------
 
-namespace {
-
-std::size_t pageSize() {
-    static const std::size_t size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    return size;
-}
-
-std::size_t wholePages(std::size_t bytes) { return (bytes + pageSize() - 1) / pageSize() * pageSize(); }
-
-}  // namespace
-
-PcmBlock::PcmBlock(PcmBlock&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), mapped_(std::exchange(other.mapped_, 0)) {}
-
-PcmBlock& PcmBlock::operator=(PcmBlock&& other) noexcept {
-    if (this != &other) {
-        release();
-        data_ = std::exchange(other.data_, nullptr);
-        mapped_ = std::exchange(other.mapped_, 0);
-    }
-    return *this;
-}
-
-PcmBlock::~PcmBlock() { release(); }
-
-void PcmBlock::release() {
-    if (data_) ::munmap(data_, mapped_);
-    data_ = nullptr;
-    mapped_ = 0;
-}
-
-bool PcmBlock::reserve(std::size_t capacity) {
-    release();
-    const std::size_t length = wholePages(capacity);
-    void* memory = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (memory == MAP_FAILED) return false;
-    data_ = static_cast<uint8_t*>(memory);
-    mapped_ = length;
-    return true;
-}
-
-void PcmBlock::shrinkTo(std::size_t size) {
-    const std::size_t keep = wholePages(size);
-    if (!data_ || keep >= mapped_) return;
-    if (keep == 0) {
-        release();
-        return;
-    }
-    ::munmap(data_ + keep, mapped_ - keep);
-    mapped_ = keep;
+bool PcmBlock::copyFrom(std::span<const uint8_t> pcm) {
+    data_.reset(new (std::nothrow) uint8_t[pcm.empty() ? 1 : pcm.size()]);
+    size_ = data_ ? pcm.size() : 0;
+    if (data_ && !pcm.empty()) std::memcpy(data_.get(), pcm.data(), pcm.size());
+    return data_ != nullptr;
 }
 
 // ---- The run ------------------------------------------------------------
@@ -97,13 +53,15 @@ struct DecodeRun {
 // of it without the threads, and must not join them at its exit.
 DecodeRun* currentRun = nullptr;
 
-DecodedSound decodeSound(const std::string& folder, const std::string& name) {
+// Each worker decodes into room of its own for the longest sound, reused from
+// sound to sound: only the exact copy of each sound is new memory.
+DecodedSound decodeSound(const std::string& folder, const std::string& name, std::span<uint8_t> room) {
     DecodedSound sound;
+    if (room.empty()) return sound;
     sound.fullPath = name.empty() ? std::string() : resolvePathBelow(folder, name);
-    if (!sound.pcm.reserve(kSoundDecodeBufferSize)) return sound;
-    sound.fault = decodeOggAt(sound.fullPath, sound.pcm.room(), sound.size, sound.frequency, sound.format);
-    sound.pcm.shrinkTo(sound.fault == 0 ? static_cast<std::size_t>(sound.size) : 0);
-    sound.decoded = true;
+    int32_t size = 0;
+    sound.fault = decodeOggAt(sound.fullPath, room, size, sound.frequency, sound.format);
+    sound.decoded = sound.pcm.copyFrom(room.first(sound.fault == 0 ? static_cast<std::size_t>(size) : 0));
     return sound;
 }
 
@@ -118,10 +76,12 @@ Slot* claimNextSlot(DecodeRun& run) {
 }
 
 void decodeSlots(DecodeRun& run) {
+    std::unique_ptr<uint8_t[]> room(new (std::nothrow) uint8_t[kSoundDecodeBufferSize]);
+    const std::span<uint8_t> roomBytes(room.get(), room ? kSoundDecodeBufferSize : 0);
     std::unique_lock lock(run.mutex);
     while (Slot* slot = claimNextSlot(run)) {
         lock.unlock();
-        DecodedSound sound = decodeSound(run.folder, slot->sound.name);
+        DecodedSound sound = decodeSound(run.folder, slot->sound.name, roomBytes);
         lock.lock();
         slot->result = std::move(sound);
         slot->state = SlotState::done;
@@ -174,10 +134,10 @@ DecodedSound takeDecodedSound(int32_t key, const std::string& name) {
     Slot& slot = *slotOf(run, key, name);
     if (slot.state == SlotState::waiting) {
         // No worker has got to it: the main thread would only wait, so it
-        // decodes the sound itself.
+        // decodes the sound itself, in its own room.
         slot.state = SlotState::decoding;
         lock.unlock();
-        slot.result = decodeSound(run.folder, name);
+        slot.result = decodeSound(run.folder, name, std::span<uint8_t>(soundDecodeBuffer, kSoundDecodeBufferSize));
         lock.lock();
         slot.state = SlotState::done;
     }

@@ -9,41 +9,30 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace vm {
 
-// Decoded PCM in memory of its own, given back to the system when dropped,
-// so that the sounds taken one by one leave no heap behind.
+// Decoded PCM, exactly as long as the sound.
 class PcmBlock {
 public:
     PcmBlock() = default;
-    PcmBlock(PcmBlock&& other) noexcept;
-    PcmBlock& operator=(PcmBlock&& other) noexcept;
-    PcmBlock(const PcmBlock&) = delete;
-    PcmBlock& operator=(const PcmBlock&) = delete;
-    ~PcmBlock();
-
-    // Room for capacity bytes, taken from the system only as far as written;
-    // false when the system has none.
-    bool reserve(std::size_t capacity);
-    // Gives back all but the first size bytes.
-    void shrinkTo(std::size_t size);
-    std::span<uint8_t> room() const { return {data_, mapped_}; }
+    // A copy of pcm; false when there is no memory for it.
+    bool copyFrom(std::span<const uint8_t> pcm);
+    std::span<const uint8_t> bytes() const { return {data_.get(), size_}; }
 
 private:
-    void release();
-    uint8_t* data_ = nullptr;
-    std::size_t mapped_ = 0;
+    std::unique_ptr<uint8_t[]> data_;
+    std::size_t size_ = 0;
 };
 
 struct DecodedSound {
     bool decoded = false;  // false: nobody decoded it (no memory); decode it where it is needed
     int32_t fault = 0;     // 0, or the stop number the file's fault calls for
     std::string fullPath;  // the file as resolved below the data folder
-    int32_t size = 0;      // bytes of PCM
     int32_t frequency = 0;
     ALenum format = 0;
     PcmBlock pcm;

@@ -175,8 +175,7 @@ void loadSampleTables(int32_t step) {
         // What decoding it on this thread would have noted and stopped with.
         noteResolvedPath(sound.fullPath);
         if (sound.fault != 0) stopProgram(0, sound.fault);
-        fillOggBuffer(buffer, sound.pcm.room().first(static_cast<std::size_t>(sound.size)), sound.frequency,
-                      sound.format);
+        fillOggBuffer(buffer, sound.pcm.bytes(), sound.frequency, sound.format);
     }
 }
 

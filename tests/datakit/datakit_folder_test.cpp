@@ -97,10 +97,10 @@ TEST_F(DataKitLoading, SoundsDecodedAheadOnWorkerThreadsEqualTheMainThreadsDecod
         int32_t size = 0, frequency = 0;
         ALenum format = 0;
         vm::decodeOggSound(name, size, frequency, format);
-        ASSERT_EQ(ahead.size, size);
+        ASSERT_EQ(ahead.pcm.bytes().size(), static_cast<std::size_t>(size));
         EXPECT_EQ(ahead.frequency, frequency);
         EXPECT_EQ(ahead.format, format);
-        EXPECT_TRUE(std::equal(vm::soundDecodeBuffer, vm::soundDecodeBuffer + size, ahead.pcm.room().begin()));
+        EXPECT_TRUE(std::equal(vm::soundDecodeBuffer, vm::soundDecodeBuffer + size, ahead.pcm.bytes().begin()));
         ++compared;
     }
     EXPECT_EQ(compared, 246);
