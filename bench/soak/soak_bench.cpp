@@ -67,10 +67,13 @@ std::optional<harness::Image> waitFor(harness::Program& program, Shows shows, st
     return std::nullopt;
 }
 
-// From the lesson menu through the options screen into the lesson.
-bool openLesson(harness::Program& program) {
-    program.click(515, top(312));  // "Show Options"
-    std::this_thread::sleep_for(150ms);
+// From the lesson menu through the options screen into the lesson; the
+// menu keeps "Show Options" on once it is switched on.
+bool openLesson(harness::Program& program, bool first) {
+    if (first) {
+        program.click(515, top(312));  // "Show Options"
+        std::this_thread::sleep_for(150ms);
+    }
     program.click(160, top(533));  // the third row: lesson 3
     if (!waitFor(program, isSingOptions, 60s)) return false;
     program.click(760, top(149));  // "Go"
@@ -118,7 +121,7 @@ int main(int argc, char** argv) {
     if (!waitFor(program, harness::isUserSelection, 90s)) return fail(program, "no user list");
     program.click(260, top(555));  // Anna
     if (!waitFor(program, harness::isLessonMenu, 30s)) return fail(program, "no lesson menu");
-    if (!openLesson(program)) return fail(program, "no options screen");
+    if (!openLesson(program, true)) return fail(program, "no options screen");
 
     const auto start = Clock::now();
     const auto end = start + std::chrono::duration<double, std::ratio<60>>(minutes);
@@ -141,7 +144,7 @@ int main(int argc, char** argv) {
         if (overview) {
             program.pressKey("Return");  // "ChangeLesson"
             if (!waitFor(program, harness::isLessonMenu, 30s)) return fail(program, "no lesson menu after the overview");
-            if (!openLesson(program)) return fail(program, "no options screen");
+            if (!openLesson(program, false)) return fail(program, "no options screen");
             ++lessons;
             continue;
         }
