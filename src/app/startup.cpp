@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <fenv.h>
+#include <malloc.h>
 
 #include "app/dispatch.h"
 #include "screens/failure_screen.h"
@@ -95,6 +96,25 @@ void createWindow(int argc, char** argv) {
     callGlutCloseFunc(noteWindowClosed);
 }
 
+// Memory touched for the first time is what start-up pays for most (each new
+// page costs a fault, dearly so in a virtual machine), so the program reuses
+// what it has touched:
+// - the software GL allocates and frees its working memory in every frame; by
+//   default the allocator gives the freed top of the heap back to the system
+//   at once and maps large blocks afresh each time, so every frame paid again
+//   for the same memory (and flushed the other threads' address
+//   translations);
+// - the sounds decoded on worker threads are given back once they are in
+//   their OpenAL buffers, and the next buffer's memory is taken from them,
+//   which needs the workers' memory in the one heap the main thread uses.
+// Blocks of 32 MB and more (the password hash's work area) are still mapped
+// apart and given back when freed.
+void keepFreedMemoryForReuse() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+}
+
 }  // namespace
 
 void openPlaybackDevice() {
@@ -106,6 +126,7 @@ void openPlaybackDevice() {
 
 void runMainProgram(int argc, char** argv) {
     noteStartupStep("launch to main (loading libraries)");
+    keepFreedMemoryForReuse();
     setMessageWindow(showMessageWindow);
     const std::string base = appDataFolderBase();
     takeFolderLock(base);

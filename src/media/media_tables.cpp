@@ -1,9 +1,12 @@
 #include "media/media_tables.h"
 
 #include <span>
+#include <vector>
 
 #include "core/stop.h"
+#include "media/decode_ahead.h"
 #include "media/samples.h"
+#include "platform/paths.h"
 #include "media/texture_archive.h"
 
 namespace vm {
@@ -155,12 +158,33 @@ void loadSampleTables(int32_t step) {
         return;
     }
     const DecodeStep& decode = kDecodeSteps[step - kDecodeSteps[0].step];
+    if (!decode.wav && !decodingAheadHolds(decode.first, soundPaths[static_cast<std::size_t>(decode.first)]))
+        startDecodingSampleTables();
     for (int32_t i = decode.first; i <= decode.last; ++i) {
         const std::string& path = soundPaths[static_cast<std::size_t>(i)];
         ALuint buffer = soundTable[static_cast<std::size_t>(i)];
-        if (decode.wav) loadWavSound(path, buffer);
-        else loadOggSound(path, buffer);
+        if (decode.wav) {
+            loadWavSound(path, buffer);
+            continue;
+        }
+        DecodedSound sound = takeDecodedSound(i, path);
+        if (!sound.decoded) {
+            loadOggSound(path, buffer);
+            continue;
+        }
+        // What decoding it on this thread would have noted and stopped with.
+        noteResolvedPath(sound.fullPath);
+        if (sound.fault != 0) stopProgram(0, sound.fault);
+        fillOggBuffer(buffer, sound.pcm.bytes(), sound.frequency, sound.format);
     }
+}
+
+void startDecodingSampleTables() {
+    std::vector<SoundToDecode> sounds;
+    for (const DecodeStep& decode : kDecodeSteps)
+        if (!decode.wav)
+            for (int32_t i = decode.first; i <= decode.last; ++i) sounds.push_back({i, soundFileName(i)});
+    startDecodingAhead(std::move(sounds));
 }
 
 void loadImageSet6(int32_t step) {

@@ -66,6 +66,9 @@ std::string soundFileName(int32_t index);
 // Step functions of the loading screen: each does one step's small piece of
 // work; a step outside its range stops the program with the loader's number.
 void loadSampleTables(int32_t step);      // steps 320..357, else stop 5538
+// Starts decoding the Ogg sounds of loadSampleTables' steps on worker threads,
+// so that their steps find them decoded; the WAV sounds stay with their steps.
+void startDecodingSampleTables();
 void loadImageSet6(int32_t step);         // steps 4..85, else stop 5539
 void loadImageSet6Textures(int32_t step); // steps 87..185, else stop 5540
 void loadImageSet7(int32_t step);         // steps 187..302, else stop 5541

@@ -146,16 +146,15 @@ void loadWavSound(const std::string& name, ALuint buffer) {
     checkAl(4003);
 }
 
-void decodeOggFile(const std::string& name, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
-                   ALenum& format) {
-    // An empty name names no file (not the data folder itself).
-    std::string file = name.empty() ? std::string() : resolvePath(name);
-    std::FILE* stream = !file.empty() && file.size() <= 2047 ? std::fopen(file.c_str(), "rb") : nullptr;
-    if (!stream) stopProgram(0, 4004);
+int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
+                    ALenum& format) {
+    std::FILE* stream =
+        !fullPath.empty() && fullPath.size() <= 2047 ? std::fopen(fullPath.c_str(), "rb") : nullptr;
+    if (!stream) return kOggCannotOpen;
     OggVorbis_File decoder;
     if (ov_open_callbacks(stream, &decoder, nullptr, 0, oggStreamCallbacks) != 0) {
         std::fclose(stream);
-        stopProgram(0, 4005);
+        return kOggNotVorbis;
     }
     vorbis_info* info = ov_info(&decoder, -1);
     format = info->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
@@ -164,22 +163,32 @@ void decodeOggFile(const std::string& name, std::span<uint8_t> destination, int3
     char block[kOggReadBlock];
     std::size_t filled = 0;
     int bitstream = 0;
+    int32_t fault = 0;
     for (;;) {
         long bytes = ov_read(&decoder, block, kOggReadBlock, 0, 2, 1, &bitstream);
         if (bytes < 0) {
-            ov_clear(&decoder);
-            stopProgram(0, 4006);
+            fault = kOggDamaged;
+            break;
         }
         if (bytes == 0) break;
         if (static_cast<std::size_t>(bytes) > destination.size() - filled) {
-            ov_clear(&decoder);
-            stopProgram(0, 4007);
+            fault = kOggTooLong;
+            break;
         }
         std::memcpy(destination.data() + filled, block, static_cast<std::size_t>(bytes));
         filled += static_cast<std::size_t>(bytes);
     }
     size = static_cast<int32_t>(filled);
     ov_clear(&decoder);
+    return fault;
+}
+
+void decodeOggFile(const std::string& name, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
+                   ALenum& format) {
+    // An empty name names no file (not the data folder itself).
+    const int32_t fault =
+        decodeOggAt(name.empty() ? std::string() : resolvePath(name), destination, size, frequency, format);
+    if (fault != 0) stopProgram(0, fault);
 }
 
 void decodeOggSound(const std::string& name, int32_t& size, int32_t& frequency, ALenum& format) {
@@ -191,8 +200,13 @@ void loadOggSound(const std::string& name, ALuint buffer) {
     int32_t frequency = 0;
     ALenum format = 0;
     decodeOggSound(name, size, frequency, format);
+    fillOggBuffer(buffer, std::span<const uint8_t>(soundDecodeBuffer, static_cast<std::size_t>(size)), frequency,
+                  format);
+}
+
+void fillOggBuffer(ALuint buffer, std::span<const uint8_t> pcm, int32_t frequency, ALenum format) {
     checkAl(4009);
-    alBufferData(buffer, format, soundDecodeBuffer, size, frequency);
+    alBufferData(buffer, format, pcm.data(), static_cast<ALsizei>(pcm.size()), frequency);
     checkAl(4010);
 }
 

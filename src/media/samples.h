@@ -37,6 +37,23 @@ void loadWavSound(const std::string& name, ALuint buffer);
 // 4010 for OpenAL errors.
 void loadOggSound(const std::string& name, ALuint buffer);
 
+// The Ogg decoder's faults, each the stop number it calls for.
+inline constexpr int32_t kOggCannotOpen = 4004;
+inline constexpr int32_t kOggNotVorbis = 4005;
+inline constexpr int32_t kOggDamaged = 4006;
+inline constexpr int32_t kOggTooLong = 4007;
+
+// decodeOggFile's work on a file named by its full path, without stopping:
+// the result is 0 or the stop number of the fault. It touches no state of the
+// program, so worker threads may decode with it; whoever takes the result
+// stops the program on the main thread.
+int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
+                    ALenum& format);
+
+// Decoded Ogg sound into buffer as loadOggSound gives it, with its stops for
+// OpenAL errors (4009, 4010).
+void fillOggBuffer(ALuint buffer, std::span<const uint8_t> pcm, int32_t frequency, ALenum format);
+
 // Decodes the whole file into destination as little-endian signed 16-bit
 // samples. Stops: 4004 (cannot open), 4005 (not Ogg Vorbis), 4006 (damaged
 // in the middle), 4007 (more than destination holds).

@@ -108,10 +108,14 @@ std::string resolvePathBelow(std::string_view base, std::string_view relative) {
 
 std::string resolvePath(std::string_view relative) {
     std::string path = resolvePathBelow(dataFolder, relative);
+    noteResolvedPath(path);
+    return path;
+}
+
+void noteResolvedPath(const std::string& path) {
     // A stop that follows can then say which data file it was about.
     if (!dataFolder.empty() && path.starts_with(dataFolder))
         noteDataFileInUse(path, std::string_view(path).substr(dataFolder.size()));
-    return path;
 }
 
 }  // namespace vm

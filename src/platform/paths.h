@@ -35,4 +35,9 @@ std::string resolvePathBelow(std::string_view base, std::string_view relative);
 // The file becomes the data file in use (core/stop.h) that a stop names.
 std::string resolvePath(std::string_view relative);
 
+// What resolvePath notes, for a path resolved below dataFolder elsewhere (a
+// worker thread resolves with resolvePathBelow, which notes nothing): a stop
+// that follows names that file.
+void noteResolvedPath(const std::string& path);
+
 }  // namespace vm

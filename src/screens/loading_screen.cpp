@@ -234,6 +234,9 @@ int32_t probeUsersFile() {
 
 void enterLoadingScreen() {
     noteStartupStep("first frame due");
+    // The sounds take the longest to load: worker threads decode them while
+    // the picture steps run, and their steps only upload them.
+    startDecodingSampleTables();
     openTextureArchive("images.prod/Images8");
     for (int32_t i = 0; i < kImageSet8Pictures; ++i)
         imageSet8Textures[static_cast<std::size_t>(i)] = loadNextTexture(230, 100, 0, 0);

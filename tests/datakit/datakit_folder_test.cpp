@@ -12,6 +12,7 @@
 #include "audio_input/pitch_analysis.h"
 #include "datakit.h"
 #include "narration.h"
+#include "media/decode_ahead.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
@@ -77,6 +78,35 @@ protected:
         vm::setStopHandler(nullptr);
     }
 };
+
+// The loading screen decodes its sounds on worker threads: every Ogg sound of
+// the table comes out byte for byte as the main thread's own decoding gives it.
+TEST_F(DataKitLoading, SoundsDecodedAheadOnWorkerThreadsEqualTheMainThreadsDecoding) {
+    DataKitCopy copy;
+    vm::startDecodingSampleTables();
+    int compared = 0;
+    for (int32_t i = 1; i < vm::kSoundTableSize; ++i) {
+        const std::string name = vm::soundFileName(i);
+        if (!name.ends_with(".ogg") || (i >= 254 && i <= 257)) continue;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(vm::decodingAheadHolds(i, name));
+        vm::DecodedSound ahead = vm::takeDecodedSound(i, name);
+        ASSERT_TRUE(ahead.decoded);
+        EXPECT_EQ(ahead.fault, 0);
+        EXPECT_EQ(ahead.fullPath, vm::resolvePath(name));
+        int32_t size = 0, frequency = 0;
+        ALenum format = 0;
+        vm::decodeOggSound(name, size, frequency, format);
+        ASSERT_EQ(ahead.pcm.bytes().size(), static_cast<std::size_t>(size));
+        EXPECT_EQ(ahead.frequency, frequency);
+        EXPECT_EQ(ahead.format, format);
+        EXPECT_TRUE(std::equal(vm::soundDecodeBuffer, vm::soundDecodeBuffer + size, ahead.pcm.bytes().begin()));
+        ++compared;
+    }
+    EXPECT_EQ(compared, 246);
+    // Every sound taken: the run is over and holds nothing more.
+    EXPECT_FALSE(vm::decodingAheadHolds(1, vm::soundFileName(1)));
+}
 
 ALint bufferSize(ALuint buffer) {
     ALint size = 0;

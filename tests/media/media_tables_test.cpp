@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "platform/paths.h"
 #include "core/stop.h"
+#include "media/decode_ahead.h"
+#include "media/samples.h"
 #include "media/shared_image_sets.h"
 #include "media/texture_archive.h"
 #include "support/al_device.h"
@@ -103,6 +106,8 @@ class MediaTables : public ::testing::Test {
 protected:
     void SetUp() override { vm::setStopHandler(vm::throwProgramStopped); }
     void TearDown() override {
+        // A loading that stopped leaves sounds decoding on other threads.
+        vm::endDecodingAhead();
         vm::closeTextureArchive();
         vm::setStopHandler(nullptr);
     }
@@ -205,6 +210,67 @@ TEST_F(MediaTables, AMissingSampleEndsTheLoadingInItsLoader) {
     EXPECT_EQ(stopOf([] { vm::loadSampleTables(353); }), 4001);
     EXPECT_EQ(stopOf([] { vm::loadSampleTables(354); }), 0);
     deleteSoundTables();
+}
+
+// The sounds are decoded on worker threads, but a fault still stops the
+// loading at the step of the first damaged entry, with the number and the
+// file that decoding it on the main thread gives.
+TEST_F(MediaTables, ADamagedSampleStopsItsStepAsTheMainThreadsDecodingDoes) {
+    REQUIRE_AL_DEVICE();
+    enum class Damage { missing, notOgg, brokenPage };
+    struct Case {
+        int32_t entry;
+        Damage damage;
+        int32_t step;  // the step that decodes the entry
+        int32_t stopNumber;
+    };
+    const Case cases[] = {
+        {2, Damage::missing, 322, 4004},
+        {100, Damage::notOgg, 336, 4005},
+        {200, Damage::brokenPage, 350, 4006},
+        {276, Damage::brokenPage, 355, 4006},
+    };
+    // Three seconds of noise: pages enough that one in the middle can break.
+    std::vector<uint8_t> longOgg = testing_support::encodeOgg(testing_support::noiseFrames(44100 * 3, 1), 1, 44100);
+    const uint8_t capture[] = {'O', 'g', 'g', 'S'};
+    auto page = std::search(longOgg.begin() + static_cast<std::ptrdiff_t>(longOgg.size() / 2), longOgg.end(),
+                            std::begin(capture), std::end(capture));
+    ASSERT_LT(page + 100, longOgg.end());
+    std::vector<uint8_t> broken = longOgg;
+    broken[static_cast<std::size_t>(page - longOgg.begin()) + 40] ^= 0xFF;
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        writeSampleFiles(data);
+        vm::loadSampleTables(320);
+        vm::loadSampleTables(321);
+        const std::string path = vm::resolvePath(kSoundNames[c.entry]);
+        // Many entries before it and after it decode longer than the damaged one.
+        for (int32_t i = 1; i < vm::kSoundTableSize; i += 3)
+            if (i != c.entry && kSoundNames[i].ends_with(".ogg"))
+                testing_support::writeBytes(vm::resolvePath(kSoundNames[i]), longOgg);
+        if (c.damage == Damage::missing) std::filesystem::remove(path);
+        if (c.damage == Damage::notOgg) testing_support::writeBytes(path, std::vector<uint8_t>(4000, 'x'));
+        if (c.damage == Damage::brokenPage) testing_support::writeBytes(path, broken);
+
+        int32_t stoppedAt = 0, stopNumber = 0;
+        for (int32_t step = 322; step <= 357 && stoppedAt == 0; ++step) {
+            stopNumber = stopOf([&] { vm::loadSampleTables(step); });
+            if (stopNumber != 0) stoppedAt = step;
+        }
+        const std::string fileNamed = vm::dataFileInUse();
+        EXPECT_EQ(stoppedAt, c.step);
+        EXPECT_EQ(stopNumber, c.stopNumber);
+        EXPECT_EQ(vm::dataFileInUseFullPath(), path);
+        EXPECT_GT(bufferSize(vm::soundTable[static_cast<std::size_t>(c.entry - 1)]), 0);
+        vm::endDecodingAhead();
+
+        // The same file decoded on this thread alone.
+        vm::noteDataFileInUse("", "");
+        EXPECT_EQ(stopOf([&] { vm::loadOggSound(kSoundNames[c.entry], vm::soundTable[0]); }), stopNumber);
+        EXPECT_EQ(vm::dataFileInUse(), fileNamed);
+        deleteSoundTables();
+    }
 }
 
 // ---- Picture sets ---------------------------------------------------------------
