@@ -260,24 +260,19 @@ TEST_F(TemplateList, OpeningFillsTheListBelowTheOpener) {
 
 TEST_F(TemplateList, AScreenMayHideTheOpenListFromItsFrame) {
     REQUIRE_GL_WINDOW();
-    // The list's rows, 98 px wide, below the opener.
-    auto listArea = [] {
-        const std::vector<testing_support::Pixel> pixels = testing_support::readPixels(100, 34, 100, 64);
-        std::vector<int> values;
-        for (const testing_support::Pixel& p : pixels) values.push_back(p.r << 16 | p.g << 8 | p.b);
-        return values;
+    // Pixels of the list's backing, around and between its rows below the opener.
+    auto backingPixels = [] {
+        testing_support::clearGlWindow();
+        vm::drawScreenFrame(unit);
+        int n = 0;
+        for (const testing_support::Pixel& p : testing_support::readPixels(96, 30, 110, 94))
+            if (p.r > p.g + 20 && p.b > p.g + 10) ++n;  // its purple, blended or not
+        return n;
     };
-    vm::drawScreenFrame(unit);
-    const std::vector<int> shown = listArea();
+    EXPECT_GT(backingPixels(), 100) << "the open list is drawn";
     unit.showsOpenList = false;
-    vm::drawScreenFrame(unit);
-    const std::vector<int> hidden = listArea();
-    vm::dropDownOpen = false;
-    unit.showsOpenList = true;
-    vm::drawScreenFrame(unit);
-    const std::vector<int> closed = listArea();
-    EXPECT_NE(shown, closed) << "the open list is drawn";
-    EXPECT_EQ(hidden, closed) << "a hidden list draws nothing";
+    EXPECT_EQ(backingPixels(), 0) << "a hidden list draws nothing";
+    EXPECT_TRUE(vm::dropDownOpen) << "hiding it leaves the list open";
 }
 
 TEST_F(TemplateList, ALeftReleaseOnAnItemChoosesIt) {

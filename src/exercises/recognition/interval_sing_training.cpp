@@ -32,7 +32,6 @@
 #include "song/render/song_panels.h"
 #include "song/render/song_screens.h"
 #include "song/render/teacher_figures.h"
-#include "song/render/voice_traces.h"
 #include "ui/screen_text.h"
 #include "ui/widget_drawing.h"
 
