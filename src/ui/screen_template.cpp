@@ -457,7 +457,7 @@ void drawScreenFrame(const ScreenUnit& unit) {
     beginScreenFrame();
     if (unit.hooks.drawContent) unit.hooks.drawContent();
     drawScreenWidgets(unit);
-    drawOpenList();
+    if (unit.showsOpenList) drawOpenList();
     if (!entering) drawCaret();
     const std::string& title = entering && !unit.enteringTitle.empty() ? unit.enteringTitle : unit.title;
     drawMessageAreaVariant(unit.messageArea, unit.pictureIndex, title);
@@ -493,8 +493,10 @@ void displayTemplateScreen(ScreenUnit& unit) {
         }
     }
     if (unit.hooks.frameWork) unit.hooks.frameWork();
-    drawScreenFrame(unit);
-    swapFrame();
+    if (!(unit.hooks.showsFrameItself && unit.hooks.showsFrameItself())) {
+        drawScreenFrame(unit);
+        swapFrame();
+    }
     ++unit.frameCounter;
     if (unit.frameCounterLimit > 0 && unit.frameCounter >= unit.frameCounterLimit) unit.frameCounter = 0;
     if (unit.hooks.afterFrame) unit.hooks.afterFrame();

@@ -141,6 +141,10 @@ struct ScreenHooks {
     // screen's last phase hands over to the next screen); none: a running frame.
     void (*otherPhase)() = nullptr;
     void (*frameWork)() = nullptr;      // after the pending action, before anything is drawn
+    // After frameWork: true when the screen has shown the frame itself, or
+    // leaves it undrawn (a frame cut short for a sound event); the template
+    // then neither draws nor swaps it. None: the template draws every frame.
+    bool (*showsFrameItself)() = nullptr;
     void (*drawContent)() = nullptr;    // the screen's drawing below its widgets
     void (*drawOnTop)() = nullptr;      // drawn after the message area
     void (*afterFrame)() = nullptr;     // after the swap
@@ -168,6 +172,7 @@ struct ScreenUnit {
     // ---- Where the screen differs from the template ----
     bool restartsFrameGrid = false;     // entering restarts the frame timer's grid
     bool drawsEnteringFrame = false;    // the entering frame is drawn (without the caret) and swapped
+    bool showsOpenList = true;          // the open list is drawn over the page (a screen may hide it by state)
     std::string enteringTitle;          // that frame's title; empty: the title
     // The frame that carries out an action shows only the widgets, drawn over
     // the last picture, and does not count.
@@ -231,14 +236,15 @@ void openFieldForEditing(ScreenUnit& unit, Widget& field, std::string_view promp
 // The display routine of every template screen. The entering frame (phase 0)
 // does enterScreen's work, draws nothing unless drawsEnteringFrame, restarts
 // the frame grid if the unit asks, and starts the running phase. A running
-// frame runs the pending action, hooks.frameWork, draws the frame and swaps.
+// frame runs the pending action, hooks.frameWork, draws the frame and swaps
+// (unless hooks.showsFrameItself says the screen did or leaves it undrawn).
 void displayTemplateScreen(ScreenUnit& unit);
 // The entering frame's work without drawing: alertKind, help line and prompt
 // cleared, the entry hint shown, hooks.enter; screenPhase := the running value.
 void enterScreen(ScreenUnit& unit);
 // One frame's drawing without the action and the swap: clear, the screen's
-// content, widgets, open list, caret (not on the entering frame), message
-// area, what goes on top.
+// content, widgets, open list (unless the screen hides it), caret (not on the
+// entering frame), message area, what goes on top.
 void drawScreenFrame(const ScreenUnit& unit);
 // drawWidget on each entry that is drawn, in the entries' order.
 void drawScreenWidgets(const ScreenUnit& unit);

@@ -4,8 +4,10 @@
 // interval between them. On the rehear page it asks for the sample melody of
 // the interval and hears it start at the song's listed first note; then it
 // quits. The users file must then count the one right answer, and the day's
-// timeline entry the one hit. Every flute sample of the data folder is a sine
-// at its note's pitch.
+// timeline entry the one hit. A second run, in trainings mode at a quicker
+// tempo, sings the interval into the virtual microphone from the rehear page
+// and needs the sung pitch line on the feedback page mostly green. Every flute
+// sample of the data folder is a sine at its note's pitch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,10 +161,11 @@ protected:
         const std::string folder = home_.dataFolder();
         home_.makeFolder("ResourceFiles");
         ASSERT_TRUE(testing_support::writeTestDataFolder(folder));
+        // A sample lasts longer than a note of the questions: two beats at tempo 60.
         for (int32_t note = 3; note <= 51; ++note) {
             const std::string name = vm::soundFileName(vm::kFirstFluteSound + note - 3);
-            if (name.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + name, noteFrequency(note), 3.0, 0.4));
-            else writeBytes(folder + name, testing_support::encodeOgg(sine(noteFrequency(note), 3.0), 1, 44100));
+            if (name.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + name, noteFrequency(note), 2.3, 0.4));
+            else writeBytes(folder + name, testing_support::encodeOgg(sine(noteFrequency(note), 2.3), 1, 44100));
         }
         writeBytes(folder + "Sounds/TuvkoDingDong.ogg",
                    testing_support::encodeOgg(sine(kDingDongHz, 1.5), 1, 44100));
@@ -207,14 +210,31 @@ protected:
         selection.excluded.fill(1);  // the intervals from a minor third to the octave
         for (int32_t b = 3; b <= 12; ++b) selection.excluded[static_cast<std::size_t>(b)] = 0;
         selection.counts.fill(0);
+        // Trainings mode asks the perfect fifth alone.
+        selection.trainingExcluded.fill(1);
+        selection.trainingExcluded[kTrainingInterval] = 0;
         ASSERT_TRUE(vm::writeNoteSelectionRecord(user_, kCategory, selection));
     }
 
+    harness::Program start(const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> line{VELMAROC_INTERVAL_IDENTIFICATION_PATH, std::to_string(kLesson),
+                                      std::to_string(user_)};
+        line.insert(line.end(), extra.begin(), extra.end());
+        return harness::Program(home_.path(), {}, line);
+    }
+
     std::vector<int16_t> record(const std::string& name, std::chrono::milliseconds length) {
+        return recordWhile(name, [length, end = std::chrono::steady_clock::now() + length] {
+            return std::chrono::steady_clock::now() < end;
+        });
+    }
+    // Records the speaker while going() holds (polled every 30 ms).
+    template <class Going>
+    std::vector<int16_t> recordWhile(const std::string& name, Going going) {
         const std::string wav = harness::artifactFolder() + "/intervalid-" + name + ".wav";
         {
             harness::SpeakerRecording recording(wav);
-            std::this_thread::sleep_for(length);
+            while (going()) std::this_thread::sleep_for(30ms);
         }
         int rate = 0;
         auto samples = harness::readWavSamples(wav, &rate);
@@ -264,13 +284,14 @@ protected:
     static constexpr int32_t kSongStart = 27;  // C4
     static constexpr int32_t kLesson = 79;     // ascending intervals
     static constexpr int32_t kCategory = kLesson - 3;
+    static constexpr int32_t kTrainingInterval = 7;  // half steps
+    static constexpr int kTrainingTempo = 120;
     harness::TempDataHome home_;
     int32_t user_ = 0;
 };
 
 TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUsersFileCountsIt) {
-    harness::Program program(home_.path(), {},
-                             {VELMAROC_INTERVAL_IDENTIFICATION_PATH, std::to_string(kLesson), std::to_string(user_)});
+    harness::Program program = start();
     ASSERT_NE(program.findWindow(), 0u) << program.log();
 
     // The question: the lower note for two beats, then the upper one. The
@@ -288,17 +309,16 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
 
     // The ding-dong greets the answer; from feedback frame 415 on the correct
     // interval stands beside it, framed green on the keyboard.
-    const std::vector<int16_t> answer = record("answer", 1200ms);
+    bool framed = false;
+    const auto frameLimit = std::chrono::steady_clock::now() + 10s;
+    const std::vector<int16_t> answer = recordWhile("answer", [&] {
+        const auto image = program.screenshot();
+        framed = image && countNear(*image, key.xLeft - 2, key.yBottom - 2, 3, 84, {0, 255, 0}) > 40;
+        return !framed && std::chrono::steady_clock::now() < frameLimit;
+    });
     int32_t loudest = 0;
     for (int16_t v : answer) loudest = std::max<int32_t>(loudest, std::abs(v));
     EXPECT_GT(loudest, 2000) << "the answer sound";
-    const bool framed = waitFor(
-        program,
-        [&key](const harness::Program& p) {
-            const auto image = p.screenshot();
-            return image && countNear(*image, key.xLeft - 2, key.yBottom - 2, 3, 84, {0, 255, 0}) > 40;
-        },
-        10s);
     screenshot(program, "feedback");
     EXPECT_TRUE(framed) << "the answered key framed green as the correct one";
 
@@ -315,57 +335,6 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
         EXPECT_EQ(melody[1] - melody[0], halfSteps) << heard(melody);
     }
     screenshot(program, "melody");
-
-    // The sing training: "Go" sings the interval from the song's first note,
-    // heard in the sample melody. The count-in lasts about three seconds from
-    // the click; the test holds the first note through it, then sings the
-    // interval's notes in turn, two seconds each (half notes at tempo 60).
-    {
-        const int32_t low = melody.front();
-        const int32_t high = low + halfSteps;
-        std::vector<int16_t> sung = sine(noteFrequency(low), 3.3);
-        for (int32_t n = 0; n < 6; ++n) {
-            const std::vector<int16_t> note = sine(noteFrequency(n % 2 == 0 ? low : high), n == 5 ? 2.5 : 2.0);
-            sung.insert(sung.end(), note.begin(), note.end());
-        }
-        const std::string wav = harness::artifactFolder() + "/intervalid-sung.wav";
-        writeWav(wav, sung);
-        program.click(1082, top(135));
-        harness::MicrophoneFeed feed(wav);
-        const bool singing = waitFor(program, singingShown, 8s);
-        screenshot(program, "sing-take");
-        ASSERT_TRUE(singing) << program.log();
-        // The feedback page (the notes with the sung pitch line) is the last
-        // page of the training before the rehear page comes back.
-        std::optional<harness::Image> last;
-        const auto end = std::chrono::steady_clock::now() + 25s;
-        while (std::chrono::steady_clock::now() < end) {
-            auto image = program.screenshot();
-            if (!image) continue;
-            bool blue = false;
-            for (int x = 596; x <= 604; ++x) {
-                const harness::Rgb p = image->pixel(x, top(200));
-                blue = blue || (p.b > p.r + 40 && p.b > p.g + 40);
-            }
-            if (!blue) break;
-            last = std::move(image);
-            std::this_thread::sleep_for(200ms);
-        }
-        ASSERT_TRUE(last.has_value());
-        ASSERT_TRUE(last->savePng(harness::artifactFolder() + "/intervalid-sing-feedback.png"));
-        // Hits draw the line green, notes sung too high yellow, too low magenta.
-        int hitPixels = 0, missPixels = 0;
-        for (int y = 245; y < 325; ++y)
-            for (int x = 150; x < 1050; ++x) {
-                const harness::Rgb p = last->pixel(x, y);
-                if (p.g > p.r + 60 && p.g > p.b + 60) ++hitPixels;
-                if ((p.r > 150 && p.g > 150 && p.b < 60) || (p.r > 200 && p.b > 200 && p.g < 60)) ++missPixels;
-            }
-        EXPECT_GT(hitPixels, 3 * missPixels) << "the sung interval hits its notes: " << hitPixels << " hit pixels, "
-                                             << missPixels << " missed";
-        EXPECT_GT(hitPixels, 500);
-        ASSERT_TRUE(waitFor(program, rehearShown, 10s)) << program.log();
-    }
 
     // Quit: the day is recorded, the score overview shows (its comparison
     // lines at y 350 and 330), and Return (the focus is on ChangeLesson) leads
@@ -407,6 +376,103 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
         EXPECT_EQ(day.intervalMisses[0], 0);
     }
     EXPECT_EQ(days, 1) << "the day's timeline entry";
+}
+
+// The sing training from the rehear page: "Go" sings the interval of the
+// question, from its song's first note. The test holds the first note through
+// the preparation and the count-in (22 frames, at least 200 ms, and a half
+// note), then sings the interval's notes in turn, a half note each. The pitch
+// line shows during the take and stays on the feedback page, green where the
+// notes were hit; the red panel beside it names the interval.
+TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLine) {
+    harness::Program program = start({std::to_string(kTrainingTempo)});
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    ASSERT_TRUE(waitFor(program, questionShown, 20s)) << program.log();
+    // The fifth is the one interval asked: answered at once.
+    const ii::KeyPlace key = ii::intervalKeyPlace(kTrainingInterval);
+    program.click((key.xLeft + key.xRight) / 2, top((key.yBottom + key.yTop) / 2));
+    const bool rehear = waitFor(program, rehearShown, 15s);
+    screenshot(program, "training-rehear");
+    ASSERT_TRUE(rehear) << program.log();
+
+    const double halfNote = 2 * 60.0 / kTrainingTempo;
+    // The singer comes in a little early rather than late: a late note is
+    // heard where the next one is due.
+    const double lead = (22 + 5) * 0.046439909 + halfNote - 0.15;
+    const int32_t low = kSongStart;
+    const int32_t high = low + kTrainingInterval;
+    std::vector<int16_t> sung = sine(noteFrequency(low), lead);
+    for (int32_t n = 0; n < 6; ++n) {
+        const double length = n == 5 ? halfNote + 0.5 : halfNote;
+        const std::vector<int16_t> note = sine(noteFrequency(n % 2 == 0 ? low : high), length);
+        sung.insert(sung.end(), note.begin(), note.end());
+    }
+    const std::string wav = harness::artifactFolder() + "/intervalid-sung.wav";
+    writeWav(wav, sung);
+    program.click(1082, top(135));
+    harness::MicrophoneFeed feed(wav);
+
+    // Hits draw the line green, notes sung too high yellow, too low magenta.
+    // Counted by columns, so that the steep strokes between two notes weigh
+    // no more than a moment of the take.
+    struct Line {
+        int hits = 0, misses = 0;
+    };
+    auto sungLine = [](const harness::Image& image) {
+        Line line;
+        for (int x = 150; x < 1100; ++x) {
+            bool hit = false, missed = false;
+            for (int y = 245; y < 380; ++y) {
+                const harness::Rgb p = image.pixel(x, y);
+                hit = hit || (p.g > p.r + 60 && p.g > p.b + 60);
+                missed = missed || (p.r > 150 && p.g > 150 && p.b < 60) || (p.r > 200 && p.b > 200 && p.g < 60);
+            }
+            if (hit) ++line.hits;
+            else if (missed) ++line.misses;
+        }
+        return line;
+    };
+    // The panel naming the interval, red over the page's grey.
+    auto panelShown = [](const harness::Image& image) {
+        const harness::Rgb p = image.pixel(990, top(145));
+        return p.r > p.g + 60 && p.r > p.b + 60;
+    };
+    const bool taking = waitFor(
+        program,
+        [&](const harness::Program& p) {
+            const auto image = p.screenshot();
+            return image && sungLine(*image).hits > 50;
+        },
+        15s);
+    screenshot(program, "sing-take");
+    ASSERT_TRUE(taking) << "the pitch line grows during the take\n" << program.log();
+
+    // The feedback page (the notes with the sung pitch line) is the last
+    // page of the training before the rehear page comes back.
+    std::optional<harness::Image> last;
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        auto image = program.screenshot();
+        if (!image) continue;
+        bool blue = false;
+        for (int x = 596; x <= 604; ++x) {
+            const harness::Rgb p = image->pixel(x, top(200));
+            blue = blue || (p.b > p.r + 40 && p.b > p.g + 40);
+        }
+        if (!blue) break;
+        last = std::move(image);
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(last.has_value());
+    ASSERT_TRUE(last->savePng(harness::artifactFolder() + "/intervalid-sing-feedback.png"));
+    const Line line = sungLine(*last);
+    EXPECT_GT(line.hits, 3 * line.misses) << "the sung interval hits its notes: " << line.hits << " hit columns, "
+                                          << line.misses << " missed";
+    EXPECT_GT(line.hits, 500) << "the line runs through the take";
+    EXPECT_TRUE(panelShown(*last)) << "the panel naming the interval";
+    ASSERT_TRUE(waitFor(program, rehearShown, 10s)) << program.log();
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    program.waitForExit(10s);
 }
 
 }  // namespace

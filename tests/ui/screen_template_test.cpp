@@ -258,6 +258,23 @@ TEST_F(TemplateList, OpeningFillsTheListBelowTheOpener) {
     EXPECT_EQ(unit.pendingAction, 0);
 }
 
+TEST_F(TemplateList, AScreenMayHideTheOpenListFromItsFrame) {
+    REQUIRE_GL_WINDOW();
+    // Pixels of the list's backing, around and between its rows below the opener.
+    auto backingPixels = [] {
+        testing_support::clearGlWindow();
+        vm::drawScreenFrame(unit);
+        int n = 0;
+        for (const testing_support::Pixel& p : testing_support::readPixels(96, 30, 110, 94))
+            if (p.r > p.g + 20 && p.b > p.g + 10) ++n;  // its purple, blended or not
+        return n;
+    };
+    EXPECT_GT(backingPixels(), 100) << "the open list is drawn";
+    unit.showsOpenList = false;
+    EXPECT_EQ(backingPixels(), 0) << "a hidden list draws nothing";
+    EXPECT_TRUE(vm::dropDownOpen) << "hiding it leaves the list open";
+}
+
 TEST_F(TemplateList, ALeftReleaseOnAnItemChoosesIt) {
     press(150, itemY(2));
     EXPECT_EQ(vm::dropDownItems[2].state, WidgetState::leftPressed);
@@ -492,6 +509,7 @@ namespace hooked_screen {
 vm::ScreenUnit unit;
 Widget button;
 std::vector<std::string> calls;
+int showsItself = -1;
 
 void createHookedWidgets() {
     unit = {};
@@ -606,6 +624,7 @@ struct FrameCase {
     bool drawnEntering;   // drawsEnteringFrame
     Calls calls;
     int counterAfter;
+    int showsItself = -1;  // the screen's answer to showsFrameItself; -1: no such hook
 };
 
 TEST(TemplateFrame, TheTemplateKeepsTheFrameOrderAndTheScreenFillsIn) {
@@ -618,6 +637,10 @@ TEST(TemplateFrame, TheTemplateKeepsTheFrameOrderAndTheScreenFillsIn) {
          {"action 21", "after actions", "frame work", "content", "on top", "after frame"}, 1},
         {"an action shown by the widgets only", 2, true, true, false, {"action 21", "after actions"}, 0},
         {"another phase", 3, true, false, false, {"other phase"}, 0},
+        {"a frame the screen leaves to the template", 2, false, false, false,
+         {"frame work", "shows itself? no", "content", "on top", "after frame"}, 1, 0},
+        {"a frame the screen shows itself (or leaves undrawn)", 2, true, false, false,
+         {"action 21", "after actions", "frame work", "shows itself? yes", "after frame"}, 1, 1},
     };
     for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -628,6 +651,13 @@ TEST(TemplateFrame, TheTemplateKeepsTheFrameOrderAndTheScreenFillsIn) {
         hs::unit.pendingAction = c.pending ? 21 : 0;
         hs::unit.actionFrameShowsOnlyWidgets = c.onlyWidgets;
         hs::unit.drawsEnteringFrame = c.drawnEntering;
+        hs::showsItself = c.showsItself;
+        if (c.showsItself >= 0) {
+            hs::unit.hooks.showsFrameItself = [] {
+                hs::calls.push_back(hs::showsItself ? "shows itself? yes" : "shows itself? no");
+                return hs::showsItself == 1;
+            };
+        }
         vm::displayTemplateScreen(hs::unit);
         EXPECT_EQ(hs::calls, c.calls);
         EXPECT_EQ(hs::unit.frameCounter, c.counterAfter);

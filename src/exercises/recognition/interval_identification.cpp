@@ -81,6 +81,9 @@ SavedSongTiming savedSongTiming;
 
 DrawnFrame drawn;
 bool actionFrame = false;  // the frame ran an action instead of its state's step
+// How the running frame is shown: the training's frames and the frames given
+// to an action decide for themselves.
+interval_sing_training::FrameShow frameShow = interval_sing_training::FrameShow::page;
 WidgetEntry* pauseEntry = nullptr;
 
 bool answerGiven() { return runner.givenIntervalAnswer != kNoAnswer; }
@@ -718,6 +721,7 @@ void drawIntervalRecognition() {
 }
 
 void singMessageArea(ScreenUnit& shown, int32_t state) {
+    shown.showsOpenList = !isSingState(state) || interval_sing_training::showsOpenList(state);
     if (!isSingState(state)) return;
     const interval_sing_training::SingMessage m = interval_sing_training::stateMessage(state);
     shown.pictureIndex = m.picture;
@@ -727,6 +731,7 @@ void singMessageArea(ScreenUnit& shown, int32_t state) {
 bool singStep(int32_t state) {
     if (!isSingState(state)) return false;
     if (!interval_sing_training::serveSingTrainingEvents()) interval_sing_training::runSingTrainingFrame();
+    frameShow = interval_sing_training::training.frameShow;
     return true;
 }
 
@@ -822,7 +827,33 @@ void enterIntervalStep() {
         stopProgram(runner.intervalExerciseStep, kStopStep);
 }
 
+bool actionFrameDrawn(int32_t state) {
+    switch (state) {
+        case preparation:
+        case getExerciseAnswer:
+        case exerciseFeedback:
+        case letUserRehear:
+        case interval_sing_training::PrepareBarCountOff:
+        case interval_sing_training::BarCountOff:
+        case interval_sing_training::animation1:
+        case interval_sing_training::DemoExercisePart1: return false;
+        default: return true;
+    }
+}
+
+bool showIntervalFrameItself() {
+    switch (frameShow) {
+        case interval_sing_training::FrameShow::page: return false;
+        case interval_sing_training::FrameShow::nothing: return true;
+        case interval_sing_training::FrameShow::lateNotice:
+            interval_sing_training::drawLateNotice();
+            return true;
+    }
+    return false;
+}
+
 void runIntervalRecognitionFrame() {
+    if (!actionFrame) frameShow = interval_sing_training::FrameShow::page;
     runStateStep(runner, drawn, actionFrame,
                  {.unit = &unit,
                   .answerTitle = "Choose the Interval",
@@ -843,7 +874,10 @@ void runIntervalRecognitionFrame() {
 }
 
 void runIntervalRecognitionAction(int32_t action) {
+    if (interval_sing_training::actionWaits(runner.lessonprogress)) return;
     actionFrame = true;
+    frameShow = actionFrameDrawn(runner.lessonprogress) ? interval_sing_training::FrameShow::page
+                                                        : interval_sing_training::FrameShow::nothing;
     if (dropEarlyAction(runner, unit)) return;
     // Any action silences a sample melody and gives back the exercise's timing.
     stopSource(source(kAccompanimentSource));
@@ -1032,10 +1066,12 @@ void defineIntervalRecognitionWidgets() {
     unit.hooks.specialKey = [](int) {};
     unit.hooks.enter = takeChoicesFromOptions;
     unit.hooks.frameWork = runIntervalRecognitionFrame;
+    unit.hooks.showsFrameItself = showIntervalFrameItself;
     unit.hooks.drawContent = drawIntervalRecognition;
     startMessageArea(unit);
     drawn = {};
     actionFrame = false;
+    frameShow = interval_sing_training::FrameShow::page;
 }
 
 }  // namespace vm::interval_identification

@@ -218,8 +218,16 @@ void setUpSingleNoteVoices(int32_t note);
 
 // One frame of the state machine, without drawing (the template's frame hook).
 void runIntervalRecognitionFrame();
-// The pending action (the template hands over the codes 7 and up).
+// The pending action (the template hands over the codes 7 and up). In the
+// states where a click waits it stays pending for a later frame.
 void runIntervalRecognitionAction(int32_t action);
+// Whether the frame that ran an action in `state` still draws the page: the
+// pages of the question, its feedback and rehearsal and the training's
+// count-in and take give that frame to the action alone.
+bool actionFrameDrawn(int32_t state);
+// After the frame's work: true when the frame is not left to the template's
+// drawing (an undrawn frame, or the take's late notice).
+bool showIntervalFrameItself();
 void enterIntervalStep();
 // The "Total Points" and "Exercises To Do" boxes (the sing training draws them too).
 void drawIntervalScoreBox();

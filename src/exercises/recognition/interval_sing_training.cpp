@@ -17,7 +17,9 @@
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "music/exercise_parts.h"
+#include "music/exercise_voices.h"
 #include "music/generated_songs.h"
+#include "music/note_spelling.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "music/transposition.h"
@@ -26,9 +28,10 @@
 #include "song/engine/voice_sequencer.h"
 #include "song/render/ball_trail.h"
 #include "song/render/grand_staff.h"
+#include "song/render/music_info_panel_drawing.h"
 #include "song/render/song_panels.h"
+#include "song/render/song_screens.h"
 #include "song/render/teacher_figures.h"
-#include "song/render/voice_traces.h"
 #include "ui/screen_text.h"
 #include "ui/widget_drawing.h"
 
@@ -264,6 +267,7 @@ void countInFrame() {
         stopAllVoices();
         startCaptureOnce();
         playMetronomeClicks(0, clickPathCursor);
+        training.frameShow = FrameShow::nothing;
         return;
     }
     // The count-in's blocks are read and dropped, so that the program clock
@@ -339,15 +343,18 @@ void endOfPart() {
 void takeFrame() {
     if (!ii::runner.intervalQuestionReady) {
         startTake();
+        training.frameShow = FrameShow::nothing;
         return;
     }
     if (!advanceSongClock(ii::runner.intervalPartIndex)) {
         stopSingTraining();
         enterState(ii::statistics);
+        training.frameShow = FrameShow::nothing;
         return;
     }
     takeBlock();
     updateBallPosition();
+    if (callGlutGet(kGlutElapsedTime) - frameStartTime >= kSlowFrameMs) training.frameShow = FrameShow::lateNotice;
     checkPageTurn();
     const SongNote& last = melodyNotes[static_cast<std::size_t>(std::clamp(currentPartLast, 0, melodyNoteCount))];
     const int32_t end = last.startMs + last.lengthMs + songClock.songStartTime;
@@ -418,11 +425,45 @@ void drawSingNavigationLegend() {
     textAt(0, 0, 0, "Return  ", 760, 50);
 }
 
-// The staff with the sung pitch line: the grand-staff song page and the trace
-// of the live judgement over it.
-void drawSingingStaff(int32_t nowMs, int32_t noteCursor, int32_t chordCursor) {
-    drawGrandStaffSongScreen(nowMs, noteCursor, chordCursor);
-    drawPitchTraceByResult();
+// Sounding voices 1 and 2 hold the two notes to sing while it lives, and get
+// back what they held when it ends. The panel names the interval from voice 1
+// up to voice 2, so a descending interval is held lower note first.
+class SingNotesSounding {
+public:
+    SingNotesSounding() {
+        const int32_t first = ii::runner.singFirstNote, second = ii::runner.singSecondNote;
+        hold(soundingVoices[1], std::min(first, second));
+        hold(soundingVoices[2], std::max(first, second));
+    }
+    ~SingNotesSounding() {
+        soundingVoices[1] = first_;
+        soundingVoices[2] = second_;
+    }
+    SingNotesSounding(const SingNotesSounding&) = delete;
+    SingNotesSounding& operator=(const SingNotesSounding&) = delete;
+
+private:
+    // The panel names the notes by their letters: written in flats like the
+    // song's notes on the staff, whatever the voices held before.
+    static void hold(ExerciseVoice& voice, int32_t note) {
+        voice.note = note;
+        voice.step = noteNumberToStep(note);
+        char accidental = ' ';
+        int32_t ledgerCount = 0, ledgerStep = 0;
+        spellVoiceNote(true, 0, voice.step, voice.spelledStep, accidental, ledgerCount, ledgerStep);
+    }
+    ExerciseVoice first_ = soundingVoices[1];
+    ExerciseVoice second_ = soundingVoices[2];
+};
+
+constexpr int32_t kPanelLeft = 625, kPanelRight = 1005, kPanelBottom = 140, kPanelTop = 197;
+
+void drawSingNotesPanel() {
+    const SingNotesSounding sounding;
+    int32_t spellingKey = 0, pattern = 0, position = 0, low = 0, middle = 0, high = 0, root = 0, third = 0,
+            fifth = 0, seventh = 0;
+    drawMusicInfoPanel(1, false, kPanelLeft, kPanelRight, kPanelBottom, kPanelTop, intervalPair, 0, spellingKey,
+                       pattern, position, low, middle, high, root, third, fifth, seventh);
 }
 
 void drawPanels(int32_t state, bool feedback) {
@@ -431,6 +472,7 @@ void drawPanels(int32_t state, bool feedback) {
     std::snprintf(title, sizeof title, "%s%s", std::string(stateTitle(state)).c_str(), lessonProgressName.c_str());
     textAt(0, 0, 0, title, 300, 702);
     lineAt(0.5f, 0.5f, 0.1f, 25, 697, 1065, 697, -11);
+    drawSingNotesPanel();
     ii::drawIntervalScoreBox();
     outlineAt(0, 0, 0.8f, 600, 1067, 130, 270);
     textAt(0, 0, 0.8f, feedback ? "See the pitch line " : "Sing the following Interval ", 620, 250);
@@ -441,6 +483,20 @@ void drawPanels(int32_t state, bool feedback) {
 }
 
 }  // namespace
+
+void drawLateNotice() { textAt(0, 0, 0, kLateFrameText, 20, 630); }
+
+bool actionWaits(int32_t state) { return state == initSingTraining || state == showPitchCurve; }
+
+bool showsOpenList(int32_t state) {
+    return state == initSingTraining || state == PrepareBarCountOff || state == animation1;
+}
+
+PanelTexts singIntervalPanelTexts() {
+    const SingNotesSounding sounding;
+    PanelChordResults results;
+    return composeMusicInfoPanel(false, kPanelLeft, kPanelRight, kPanelBottom, kPanelTop, intervalPair, 0, results);
+}
 
 std::string_view stateTitle(int32_t state) {
     switch (state) {
@@ -474,6 +530,7 @@ void startSingTraining() {
 }
 
 void runSingTrainingFrame() {
+    training.frameShow = FrameShow::page;
     switch (ii::runner.lessonprogress) {
         case initSingTraining: initFrame(); break;
         case PrepareBarCountOff: prepareFrame(); break;
@@ -486,6 +543,7 @@ void runSingTrainingFrame() {
             stopSingTraining();
             restoreSeries();
             enterState(ii::letUserRehear);
+            training.frameShow = FrameShow::nothing;
             break;
     }
 }
@@ -498,15 +556,17 @@ bool serveSingTrainingEvents() {
                 playMetronomeClicks(audioClock, clickPathCursor);
                 if (songPlayers.beatInBar != training.singLastBeat) training.singLastBeat = songPlayers.beatInBar;
             }
-            return true;
+            break;
         case animation1:
             if (!ii::runner.intervalQuestionReady) return false;
             playRhythmClicks(audioClock, clickPathCursor);
             playMelodyNotes(audioClock, melodyCursor);
             playChordTrack(audioClock, chordCursor);
-            return true;
+            break;
         default: return false;
     }
+    training.frameShow = FrameShow::nothing;
+    return true;
 }
 
 void leaveSingTraining() {
@@ -542,19 +602,14 @@ void drawSingTrainingPage(int32_t state, int32_t frame) {
             break;
         }
         case animation1:
-            if (callGlutGet(kGlutElapsedTime) - frameStartTime >= kSlowFrameMs) {
-                glClear(GL_COLOR_BUFFER_BIT);
-                textAt(0, 0, 0, "processor speed too slow", 20, 630);
-                break;
-            }
-            drawSingingStaff(audioClock, melodyCursor, chordCursor);
+            drawGrandStaffSingingScreen(audioClock, melodyCursor, chordCursor);
             drawPanels(state, false);
             break;
         case showPitchCurve: {
             const bool blind = blindExercise;
             blindExercise = false;
             songClock.currentNoteIndex = 0;
-            drawSingingStaff(training.singFeedbackTime, melodyNoteCount, 0);
+            drawGrandStaffSingingScreen(training.singFeedbackTime, melodyNoteCount, 0);
             blindExercise = blind;
             drawPanels(state, true);
             break;

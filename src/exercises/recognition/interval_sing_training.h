@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "audio_input/block_analysis.h"
+#include "music/music_info_panel.h"
 #include "song/engine/song_clock.h"
 
 namespace vm::interval_sing_training {
@@ -50,6 +51,13 @@ inline constexpr int32_t kInitFrames = 21;      // the last frame of initSingTra
 inline constexpr int32_t kPrepareMs = 200;      // before the count-in starts
 inline constexpr int32_t kFeedbackFrames = 100;
 
+// How a frame of the training is shown: its page; nothing at all (the
+// count-in's and the take's first frames, the frames cut short for a sound
+// event, a frame given to an action); or, when the take's frame came too late
+// for its page, the late notice alone, left unswapped so that the last page
+// stays on the screen.
+enum class FrameShow : uint8_t { page, nothing, lateNotice };
+
 // The song clock as it stood before the count-in; the take starts from it.
 struct ClockSnapshot {
     SongClock clock{};
@@ -67,6 +75,7 @@ struct Training {
     PitchTake take{};
     int32_t singFeedbackTime = 0;
     bool captureOn = false;
+    FrameShow frameShow = FrameShow::page;  // of the frame that ran last
 };
 extern Training training;
 
@@ -83,6 +92,19 @@ void stopSingTraining();
 void leaveSingTraining();
 // The page of a training state as it began the frame.
 void drawSingTrainingPage(int32_t state, int32_t frame);
+// "processor speed too slow", all that a late frame of the take draws.
+void drawLateNotice();
+// A click while the training prepares (before the count-in) or shows its
+// feedback waits: it acts in the first frame of the next state that takes
+// actions.
+bool actionWaits(int32_t state);
+// The open list is drawn over the page while the training prepares and
+// during the take, not over the count-in or the feedback.
+bool showsOpenList(int32_t state);
+// The music-information panel of the two notes to sing: sounding voices 1
+// and 2 hold them (lower note first, written in flats as the staff writes
+// them) for the call only.
+PanelTexts singIntervalPanelTexts();
 // The message-area picture and text of a training state.
 SingMessage stateMessage(int32_t state);
 // The page title of a training state (without the state's name).

@@ -10,12 +10,14 @@
 #include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "exercises/recognition/interval_identification.h"
+#include "music/exercise_voices.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "song/engine/engine_sound.h"
 #include "song/engine/song_clock.h"
 #include "song/render/song_panels.h"
 #include "support/gl_window.h"
+#include "ui/screen_template.h"
 
 namespace st = vm::interval_sing_training;
 namespace ii = vm::interval_identification;
@@ -60,6 +62,52 @@ TEST(IntervalSingTraining, TheMessageNamesTheNotesToSingOrClap) {
     EXPECT_EQ(st::singMessage("12", false), (st::SingMessage{"Sing 12 notes", 7}));
     EXPECT_EQ(st::singMessage("2", true), (st::SingMessage{"Clap 2 notes", 8}));
     EXPECT_EQ(st::singMessage("1", true), (st::SingMessage{"Clap 1 notes", 8}));
+}
+
+TEST(IntervalSingTraining, ThePanelNamesTheIntervalToSingAsTheStaffWritesIt) {
+    struct Case {
+        int32_t first, second;
+        const char* name;
+    };
+    const Case cases[] = {
+        {27, 34, "Perfect Fifth"},                // C4 G4
+        {27, 30, "Minor Third"},                  // C4 Eb4: written in flats, not as C4 D#4
+        {27, 33, "Tritone or Diminished Fifth"},  // C4 Gb4
+        {27, 39, "Perfect Octave"},
+        {34, 27, "Perfect Fifth"},                // sung downwards: named all the same
+        {32, 40, "Minor Sixth"},                  // F4 Db5
+    };
+    for (const Case& c : cases) {
+        ii::runner.singFirstNote = c.first;
+        ii::runner.singSecondNote = c.second;
+        vm::soundingVoices[1].note = 3;
+        vm::soundingVoices[2].note = 51;
+        const vm::PanelTexts texts = st::singIntervalPanelTexts();
+        ASSERT_EQ(texts.size(), 1u) << c.first << " " << c.second;
+        EXPECT_EQ(texts[0], (vm::PanelText{c.name, 645, 172, true})) << c.first << " " << c.second;
+        EXPECT_EQ(vm::soundingVoices[1].note, 3) << "the sounding voices are given back";
+        EXPECT_EQ(vm::soundingVoices[2].note, 51);
+    }
+}
+
+TEST(IntervalSingTraining, AClickWaitsOnlyWhileTheTrainingPreparesOrShowsItsFeedback) {
+    struct Case {
+        int32_t state;
+        bool waits, openList, actionFrameDrawn;
+    };
+    const Case cases[] = {
+        {st::initSingTraining, true, true, true},     {st::PrepareBarCountOff, false, true, false},
+        {st::BarCountOff, false, false, false},       {st::animation1, false, true, false},
+        {st::showPitchCurve, true, false, true},      {ii::letUserRehear, false, true, false},
+        {ii::getExerciseAnswer, false, true, false},  {ii::statistics, false, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(st::actionWaits(c.state), c.waits) << c.state;
+        if (c.state >= st::initSingTraining && c.state <= st::showPitchCurve) {
+            EXPECT_EQ(st::showsOpenList(c.state), c.openList) << c.state;
+        }
+        EXPECT_EQ(ii::actionFrameDrawn(c.state), c.actionFrameDrawn) << c.state;
+    }
 }
 
 // ---- The training against a scripted microphone ----
@@ -126,6 +174,16 @@ protected:
     struct Span {
         int32_t state, frames;
     };
+    // One frame as the screen template runs it: the pending action, then the
+    // frame's work; what the frame shows.
+    enum class Shown { page, nothing, lateNotice };
+    Shown templateFrame() {
+        if (ii::unit.pendingAction != 0 || ii::unit.deferredAction != 0) vm::runTemplateAction(ii::unit);
+        ii::runIntervalRecognitionFrame();
+        if (!ii::showIntervalFrameItself()) return Shown::page;
+        return st::training.frameShow == st::FrameShow::lateNotice ? Shown::lateNotice : Shown::nothing;
+    }
+
     std::vector<Span> runTraining(const std::vector<double>& sung) {
         st::startSingTraining();
         std::vector<Span> spans;
@@ -187,6 +245,140 @@ TEST_F(IntervalSingTrainingRun, QuitSingTrainingStopsTheCaptureAndReturnsToTheRe
     ii::runIntervalRecognitionAction(ii::kQuitSingTrainingAction);
     EXPECT_EQ(ii::runner.lessonprogress, ii::letUserRehear);
     EXPECT_FALSE(vm::captureRunning);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntervalSingTrainingRun, OnlyTheFramesThatShowAPageAreDrawn) {
+    ii::defineIntervalRecognitionWidgets();
+    ii::runner.lessonprogress = ii::letUserRehear;
+    st::startSingTraining();
+    struct Seen {
+        int32_t state = 0, pages = 0, nothing = 0, notices = 0;
+        std::vector<int32_t> undrawnAt;  // frame numbers in the state
+    };
+    std::vector<Seen> seen;
+    bool countInEvent = false, takeEvent = false, late = false;
+    const int32_t start = vm::callGlutGet(vm::kGlutElapsedTime);
+    for (int32_t frame = 0; frame < 2000 && ii::runner.lessonprogress != ii::letUserRehear; ++frame) {
+        const int32_t state = ii::runner.lessonprogress;
+        if (seen.empty() || seen.back().state != state) seen.push_back(Seen{state, 0, 0, 0, {}});
+        if (state == st::animation1 && !ii::runner.intervalQuestionReady) singer = {{noteHz(27), noteHz(34)}, 0};
+        vm::frameStartTime = start + 46 * frame;
+        vm::eventFrame = false;
+        // A frame cut short for a click of the count-in, one for a note of the
+        // take, and one take frame that starts 60 ms late.
+        if (state == st::BarCountOff && st::training.singCountInFrame == 9 && !countInEvent)
+            vm::eventFrame = countInEvent = true;
+        if (state == st::animation1 && vm::songClock.takeBlockIndex == 20 && !takeEvent)
+            vm::eventFrame = takeEvent = true;
+        if (state == st::animation1 && vm::songClock.takeBlockIndex == 40 && !late) {
+            vm::frameStartTime = vm::callGlutGet(vm::kGlutElapsedTime) - 60;
+            late = true;
+        }
+        Seen& s = seen.back();
+        switch (templateFrame()) {
+            case Shown::page: ++s.pages; break;
+            case Shown::nothing: s.undrawnAt.push_back(s.pages + s.nothing + s.notices); ++s.nothing; break;
+            case Shown::lateNotice: ++s.notices; break;
+        }
+    }
+    vm::eventFrame = false;
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].pages, 22) << "every frame of the preparation";
+    EXPECT_EQ(seen[0].nothing, 0);
+    EXPECT_EQ(seen[1].nothing, 0) << "the wait before the count-in";
+    EXPECT_GE(seen[1].pages, 1);
+    EXPECT_EQ(seen[2].undrawnAt, (std::vector<int32_t>{0, 10})) << "the count-in's first frame and its click";
+    EXPECT_EQ(seen[2].pages, 42);
+    EXPECT_EQ(seen[3].undrawnAt.size(), 2u) << "the take's first frame and its note event";
+    EXPECT_EQ(seen[3].undrawnAt.front(), 0);
+    EXPECT_EQ(seen[3].notices, 1) << "the late frame shows the notice alone";
+    EXPECT_NEAR(seen[3].pages, 12000 / 46.44, 3);
+    EXPECT_EQ(seen[4].pages, 100) << "every feedback frame";
+    EXPECT_EQ(seen[4].nothing, 0);
+    EXPECT_GT(vm::exercisePoints[vm::pitchHitPoints], 150) << "undrawn frames take their blocks all the same";
+}
+
+// "Quit Sing Training" clicked in a state: where it acts, and that the frame
+// it acts in draws nothing.
+TEST_F(IntervalSingTrainingRun, AClickWaitsForTheCountInOrTheRehearPage) {
+    ii::defineIntervalRecognitionWidgets();
+    struct Case {
+        int32_t clickedIn, actsIn;
+        bool waits;
+    };
+    const Case cases[] = {
+        {st::initSingTraining, st::PrepareBarCountOff, true},
+        {st::BarCountOff, st::BarCountOff, false},
+        {st::animation1, st::animation1, false},
+        {st::showPitchCurve, ii::letUserRehear, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clickedIn);
+        ii::unit.pendingAction = ii::unit.deferredAction = 0;
+        ii::runner.lessonprogress = ii::letUserRehear;
+        st::startSingTraining();
+        const int32_t start = vm::callGlutGet(vm::kGlutElapsedTime);
+        int32_t framesInState = 0, previous = -1, waited = 0, actedIn = -1;
+        bool clicked = false;
+        Shown actingFrame = Shown::page;
+        for (int32_t frame = 0; frame < 2000 && actedIn < 0; ++frame) {
+            const int32_t state = ii::runner.lessonprogress;
+            framesInState = state == previous ? framesInState + 1 : 0;
+            previous = state;
+            if (state == st::animation1 && !ii::runner.intervalQuestionReady) singer = {{noteHz(27)}, 0};
+            if (state == c.clickedIn && framesInState == 5 && !clicked) {
+                ii::unit.deferredAction = ii::kQuitSingTrainingAction;  // the release, before the frame
+                clicked = true;
+            }
+            vm::frameStartTime = start + 46 * frame;
+            const bool pending = ii::unit.deferredAction != 0 || ii::unit.pendingAction != 0;
+            const Shown shown = templateFrame();
+            if (pending && ii::unit.pendingAction == 0) {
+                actedIn = state;
+                actingFrame = shown;
+            } else if (pending) {
+                ++waited;
+                EXPECT_EQ(shown, Shown::page) << "a waiting click leaves the page drawn";
+            }
+        }
+        EXPECT_EQ(actedIn, c.actsIn);
+        EXPECT_EQ(waited > 0, c.waits) << waited << " frames waited";
+        EXPECT_EQ(actingFrame, Shown::nothing) << "the frame is the action's";
+        EXPECT_EQ(ii::runner.lessonprogress, ii::letUserRehear);
+        EXPECT_FALSE(vm::captureRunning);
+    }
+}
+
+// The feedback page: the notes on the grand staff with the sung pitch line
+// (green where it hit), and the red panel naming the interval.
+TEST_F(IntervalSingTrainingRun, TheFeedbackPageDrawsTheSungLineOnTheGrandStaff) {
+    auto greenPixels = [] {
+        int n = 0;
+        for (const testing_support::Pixel& p : testing_support::readPixels(150, 280, 900, 340))
+            if (p.g > p.r + 60 && p.g > p.b + 60) ++n;
+        return n;
+    };
+    auto drawFeedbackPage = [] {
+        testing_support::clearGlWindow();
+        st::drawSingTrainingPage(st::showPitchCurve, 0);
+    };
+    // The page without any take block: the notes alone.
+    runTraining({});
+    drawFeedbackPage();
+    const int silent = greenPixels();
+    vm::songClock.takeBlockIndex = -1;
+    drawFeedbackPage();
+    EXPECT_EQ(silent, greenPixels()) << "silence draws no pitch line";
+
+    runTraining({noteHz(27), noteHz(34)});
+    drawFeedbackPage();
+    EXPECT_GT(greenPixels(), silent + 300) << "the sung line, green where it hit";
+    const testing_support::Pixel panel = testing_support::readPixel(990, 145);
+    EXPECT_GT(panel.r, panel.g + 40) << "the interval's panel";
 }
 
 }  // namespace

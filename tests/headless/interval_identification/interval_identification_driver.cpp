@@ -6,8 +6,9 @@
 // the series ends the score overview hands over to the lesson menu, whose
 // set-up the loading screen would have made.
 //
-//   velmaroc_interval_identification LESSON USER
-//       lesson 79..100, user number USER signed in
+//   velmaroc_interval_identification LESSON USER [TEMPO]
+//       lesson 79..100, user number USER signed in; with a tempo, in
+//       trainings mode at that tempo, as the options screen sets it
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <GL/freeglut.h>
@@ -23,6 +24,7 @@
 #include "core/ids.h"
 #include "core/program_state.h"
 #include "exercises/options/interval_recognition_options.h"
+#include "exercises/options/option_frame.h"
 #include "exercises/options/recognition_options.h"
 #include "exercises/recognition/interval_identification.h"
 #include "media/media_tables.h"
@@ -30,6 +32,7 @@
 #include "platform/paths.h"
 #include "screens/lesson_menu.h"
 #include "music/exercise_parts.h"
+#include "music/song_tables.h"
 #include "screens/score_overview.h"
 #include "userdata/score_file.h"
 #include "userdata/user_management.h"
@@ -85,8 +88,8 @@ void signIn(int32_t userNumber) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s LESSON USER\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s LESSON USER [TEMPO]\n", argv[0]);
         return 2;
     }
     vm::dataFolder = vm::getSpecialFolderPath(vm::CSIDL_COMMON_APPDATA) + "/Korvanix/Velmaroc/";
@@ -103,7 +106,14 @@ int main(int argc, char** argv) {
     vm::currentLesson = std::atoi(argv[1]);
     vm::interval_identification::setUpIntervalRecognition();
     vm::interval_recognition_options::setUpIntervalRecognitionOptions();
-    vm::trainingsMode = 0;
+    // The options' set-up starts in regular mode; the trainings-mode toggle
+    // and the tempo field come after it.
+    vm::trainingsMode = argc == 4 ? 1 : 0;
+    if (vm::trainingsMode) {
+        vm::tempo = vm::optionsTempoEntry = std::atoi(argv[3]);
+        vm::songTimingFromTempo();
+        vm::ExerciseTimeLimit = vm::timeLimitFromBeat();
+    }
     vm::assistanceVoice = 1;  // flute
     vm::recognitionChoices.rehearButtons = 1;
     // The lesson loader reads this type from the lesson's exercise parts; the
