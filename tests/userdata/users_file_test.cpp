@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <cstdlib>
 #include <random>
 #include <set>
 #include <thread>
@@ -443,36 +442,9 @@ pid_t startWritingChild() {
     return child;
 }
 
-// Points the data folder at a folder in memory (/dev/shm) holding a copy of
-// the users file, where there is such a place, for the object's lifetime.
-class DataFolderInMemory {
-public:
-    DataFolderInMemory() : saved_(vm::dataFolder) {
-        std::string pattern = "/dev/shm/velmaroc-unit.XXXXXX";
-        if (!std::filesystem::is_directory("/dev/shm") || !mkdtemp(pattern.data())) return;
-        folder_ = pattern;
-        std::filesystem::create_directories(folder_ + "/ResourceFiles");
-        std::filesystem::copy_file(vm::resolvePath(vm::kUsersFileName), folder_ + "/" + vm::kUsersFileName);
-        vm::dataFolder = folder_ + "/";
-    }
-    ~DataFolderInMemory() {
-        vm::dataFolder = saved_;
-        std::error_code ec;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-    }
-
-private:
-    std::string saved_;
-    std::string folder_;
-};
-
 // A child process writing the users file is killed at random moments; the file
 // on disk must always be the old content or the new, never anything between.
-// A kill stops the writer in memory as it does on a disk, but there a busy
-// machine's disk stretches each write's flush to a second or more and the
-// killed children wait for it: two hundred of them took minutes.
 TEST_F(NewUsersFile, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
-    DataFolderInMemory inMemory;
     const std::string path = vm::resolvePath(vm::kUsersFileName);
     const auto oldContent = usersFile();
     users[0].name = "Renamed";
