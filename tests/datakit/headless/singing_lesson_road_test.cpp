@@ -1,18 +1,23 @@
 // The singing lesson in the real program on the generated data folder, as a
 // singer meets it: Anna signs in, opens lesson 3 from the lesson menu (its
-// introduction skipped), keeps the two notes of her learning box on the options screen and presses "Go".
-// The lesson draws a card; the test reads which one from the card's yellow
-// frame and sings that note into the virtual microphone (a sine at its
-// pitch, from the waiting screen through the count-off and the take). The
-// take is judged a hit, the card frame turns green, "Stop" ends the lesson
-// once the card has landed, and the score overview shows the points the
-// moved card earned. Return leads back to the lesson menu; the users file
-// holds the sung note's statistics after the program ends.
+// introduction skipped), keeps the two notes of her learning box on the
+// options screen and presses "Go". Each exercise draws a card; the test reads
+// which one from the card's yellow frame and sings into the virtual
+// microphone (a sine, from the waiting screen through the count-off and the
+// take). Sung at the card's pitch the take is accepted and the card flies up
+// a compartment; a silent take sends the card back to the first compartment;
+// a take sung 500 cents flat, just outside the lesson's band of 480 cents
+// either side (a semitone flat is inside it), is rejected. In the fourth take the microphone is
+// unplugged: the capture gives up with its alert instead of freezing, and
+// "Stop" ends the lesson from the middle of the take. The score overview
+// shows the box's points; Return leads back to the lesson menu; the users
+// file holds the box as the takes left it and the sung note's statistics.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -20,6 +25,7 @@
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "platform/paths.h"
+#include "singing_screen.h"
 #include "userdata/score_file.h"
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
@@ -28,61 +34,30 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using harness::countDarkPixels;
 using harness::top;
+using namespace singing_screen;
 
 constexpr int32_t kAnna = 2;
 constexpr int32_t kLesson = 3;
 constexpr int32_t kC4 = 27;
 constexpr int32_t kG4 = 34;
+constexpr int32_t kEmpty = 74;
 
 std::string artifact(const std::string& name) { return harness::artifactFolder() + "/singing-road-" + name; }
 
-int countColour(const harness::Image& image, int x, int yUp, int width, int height, harness::Rgb colour) {
-    int count = 0;
-    for (int y = image.height - (yUp + height); y < image.height - yUp; ++y)
-        for (int xx = x; xx < x + width; ++xx)
-            if (harness::near(image.pixel(xx, y), colour, 6)) ++count;
-    return count;
-}
-
-constexpr harness::Rgb kChosenFrame{204, 204, 0};
-constexpr harness::Rgb kAcceptedFrame{0, 255, 0};
-constexpr harness::Rgb kRejectedFrame{255, 0, 0};
-
-// The box: compartments from x 388 to 1123, y 125 to 625 (y up).
-int framePixels(const harness::Image& i, harness::Rgb colour) { return countColour(i, 385, 120, 740, 510, colour); }
-
-// The chosen card's frame around slot 1 (x 392..430) or slot 2 (437..475) of
-// the first compartment: 0 while no card is framed.
-int framedSlot(const harness::Image& i) {
-    const int first = countColour(i, 388, 530, 46, 95, kChosenFrame);
-    const int second = countColour(i, 434, 530, 46, 95, kChosenFrame);
-    if (std::max(first, second) < 60) return 0;
-    return first > second ? 1 : 2;
-}
-
-// The options screen: the green "Go" and the title.
-bool isSingOptions(const harness::Image& i) {
-    const harness::Rgb go = i.pixel(780, top(149));
-    return go.g > go.r + 20 && go.g > go.b + 20 && countDarkPixels(i, 20, 700, 400, 14) > 80;
-}
-
-// Text of the screens drawn in black at 0.4 alpha: grey pixels well darker
-// than the background.
-int countTextPixels(const harness::Image& image, int x, int yUp, int width, int height) {
-    int count = 0;
-    for (int y = image.height - (yUp + height); y < image.height - yUp; ++y)
-        for (int xx = x; xx < x + width; ++xx) {
-            const harness::Rgb p = image.pixel(xx, y);
-            if (p.r < 175 && p.g < 175 && p.b < 175 && std::abs(p.r - p.b) < 20) ++count;
+// The box as the takes should leave it: a card taken from its slot closes the
+// gap behind it and lands in the last slot of its new compartment.
+void moveCard(vm::LearningBoxGrid& box, const Slot& from, int32_t to) {
+    auto& source = box[static_cast<std::size_t>(from.compartment)];
+    const int32_t note = source[static_cast<std::size_t>(from.slot)];
+    for (std::size_t s = static_cast<std::size_t>(from.slot); s + 1 < source.size(); ++s) source[s] = source[s + 1];
+    source.back() = kEmpty;
+    auto& target = box[static_cast<std::size_t>(to)];
+    for (std::size_t s = 1; s < target.size(); ++s)
+        if (target[s] == kEmpty) {
+            target[s] = note;
+            return;
         }
-    return count;
-}
-
-// The score overview: the evaluation's first line and "Exit Program ....".
-bool isScoreOverview(const harness::Image& i) {
-    return countTextPixels(i, 30, 348, 300, 14) > 60 && countTextPixels(i, 470, 228, 120, 14) > 30;
 }
 
 class DataKitSingingLessonRoad : public ::testing::Test {
@@ -97,10 +72,11 @@ protected:
         vm::createScoreFile();
         vm::createUsersFile("Teacher", "Secret+Word 1");
         ASSERT_EQ(vm::addUser("Anna"), kAnna);
-        vm::LearningBoxGrid box;
-        for (auto& compartment : box) compartment.fill(74);
+        // C4 is new; G4 was learnt once already, so a poor take has
+        // somewhere to send it back from.
+        for (auto& compartment : box) compartment.fill(kEmpty);
         box[0][1] = kC4;
-        box[0][2] = kG4;
+        box[1][1] = kG4;
         ASSERT_TRUE(vm::saveLearningBox(kAnna, kLesson - 3, 0, box));
         vm::setSkipIntro(kLesson, kAnna, 1);
     }
@@ -114,21 +90,24 @@ protected:
         while (std::chrono::steady_clock::now() < end) {
             shot = program.screenshot();
             if (shot && shows(*shot)) {
-                shot->savePng(artifact(name + ".png"));
+                if (!name.empty()) shot->savePng(artifact(name + ".png"));
                 return shot;
             }
             if (!program.running()) break;
             std::this_thread::sleep_for(40ms);
         }
-        if (shot) shot->savePng(artifact(name + "-unexpected.png"));
+        if (shot) shot->savePng(artifact((name.empty() ? "wait" : name) + "-unexpected.png"));
         ADD_FAILURE() << name << " not shown; log: " << program.log();
         return std::nullopt;
     }
 
     harness::TempDataHome home;
+    vm::LearningBoxGrid box{};
 };
 
-TEST_F(DataKitSingingLessonRoad, ASungCardIsScoredAndTheLessonEndsOnTheOverview) {
+enum class Sung { inTune, silence, flat, unplugged };
+
+TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedMicrophoneEndsNoLesson) {
     const auto started = std::chrono::steady_clock::now();
     const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     harness::Program program(home.path());
@@ -144,54 +123,93 @@ TEST_F(DataKitSingingLessonRoad, ASungCardIsScoredAndTheLessonEndsOnTheOverview)
     ASSERT_TRUE(waitFor(program, isSingOptions, "options", 30s));
     program.click(760, top(149));
 
-    // The waiting screen frames the drawn card; the singer sings its note
-    // from then on (the count-off is not recorded).
-    int slot = 0;
-    ASSERT_TRUE(waitFor(program, [&](const harness::Image& i) { return (slot = framedSlot(i)) != 0; }, "waiting"));
-    const int32_t note = slot == 1 ? kC4 : kG4;
-    std::printf("lesson screen after %.1f s\n", seconds());
-    const std::string wav = artifact("sung.wav");
-    ASSERT_TRUE(harness::writeSineWav(wav, vm::noteFrequencies[static_cast<std::size_t>(note)], 14.0, 0.4));
-    harness::MicrophoneFeed singer(wav);
+    int32_t inTuneNote = 0;
+    for (const Sung sung : {Sung::inTune, Sung::silence, Sung::flat, Sung::unplugged}) {
+        const std::string take = sung == Sung::inTune         ? "in-tune"
+                                 : sung == Sung::silence      ? "silent"
+                                 : sung == Sung::flat ? "flat"
+                                                              : "unplugged";
+        SCOPED_TRACE(take + " take");
+        // The waiting screen frames the drawn card (once the card before has
+        // landed); the singer sings its note from then on (the count-off is
+        // not recorded).
+        std::optional<Slot> card;
+        ASSERT_TRUE(waitFor(program, [&](const harness::Image& i) { return (card = framedCard(i)).has_value(); },
+                            "waiting-" + take, 40s));
+        const int32_t note = box[static_cast<std::size_t>(card->compartment)][static_cast<std::size_t>(card->slot)];
+        ASSERT_NE(note, kEmpty) << "a card framed where the box has none: " << card->compartment << "/" << card->slot;
+        std::printf("%s take: card %d (compartment %d) after %.1f s\n", take.c_str(), note, card->compartment,
+                    seconds());
+        std::optional<harness::MicrophoneFeed> singer;
+        if (sung == Sung::inTune || sung == Sung::flat || sung == Sung::unplugged) {
+            const double pitch = vm::noteFrequencies[static_cast<std::size_t>(note)] *
+                                 (sung == Sung::flat ? std::pow(2.0, -500.0 / 1200.0) : 1.0);
+            const std::string wav = artifact(take + ".wav");
+            ASSERT_TRUE(harness::writeSineWav(wav, pitch, 14.0, 0.4));
+            singer.emplace(wav);
+        }
+        if (sung == Sung::inTune) inTuneNote = note;
 
-    // The count-off ("Synchronize with beat,imagine note"), then the take
-    // ("Sing 1 note"): told apart by the length of the message area's title.
-    const auto titleReaches = [](const harness::Image& i, int x, int width) {
-        return countTextPixels(i, x, 78, width, 14) > 10;
-    };
-    ASSERT_TRUE(waitFor(program, [&](const harness::Image& i) { return titleReaches(i, 260, 140); }, "count-off", 25s));
-    ASSERT_TRUE(waitFor(
-        program, [&](const harness::Image& i) { return titleReaches(i, 195, 45) && !titleReaches(i, 260, 140); },
-        "singing", 15s));
-    auto judged = waitFor(
-        program,
-        [](const harness::Image& i) {
-            return framePixels(i, kAcceptedFrame) > 60 || framePixels(i, kRejectedFrame) > 60;
-        },
-        "judged", 15s);
-    ASSERT_TRUE(judged);
-    EXPECT_GT(framePixels(*judged, kAcceptedFrame), 60) << "the take was rejected";
-    singer.stop();
-    program.click(664, top(50));  // "Stop": the card lands, then the lesson ends
+        // The count-off ("Synchronize with beat,imagine note"), then the
+        // take ("Sing 1 note").
+        ASSERT_TRUE(waitFor(program, isCountOff, sung == Sung::inTune ? "count-off" : "", 25s));
+        ASSERT_TRUE(waitFor(program, isTake, "singing-" + take, 15s));
+
+        if (sung == Sung::unplugged) {
+            // The microphone goes: the take runs on without sound, and the
+            // capture's time-out says so instead of waiting for ever.
+            const char* mic = std::getenv("HEADLESS_MIC_SINK");
+            ASSERT_EQ(std::system(("pactl suspend-sink " + std::string(mic ? mic : "mic") + " 1").c_str()), 0);
+            const auto alert = waitFor(
+                program, [](const harness::Image& i) { return showsAlert(i); },
+                "unplugged-alert", 15s);
+            std::system(("pactl suspend-sink " + std::string(mic ? mic : "mic") + " 0").c_str());
+            ASSERT_TRUE(alert);
+            // Still running: the take goes on, and the buttons still answer.
+            program.pressKey("Return");  // dismisses the alert
+            ASSERT_TRUE(waitFor(
+                program, [](const harness::Image& i) { return !showsAlert(i); },
+                "", 10s));
+            program.click(664, top(50));  // "Stop" in the middle of the take
+            break;
+        }
+
+        const auto shot = waitFor(program, judged, "judged-" + take, 20s);
+        ASSERT_TRUE(shot);
+        singer.reset();
+        const bool wasAccepted = accepted(*shot);
+        EXPECT_EQ(wasAccepted, sung == Sung::inTune);
+        moveCard(box, *card, wasAccepted ? std::min(card->compartment + 1, 4) : 0);
+    }
 
     const auto overview = waitFor(program, isScoreOverview, "overview", 40s);
     ASSERT_TRUE(overview);
     std::printf("score overview after %.1f s\n", seconds());
-    // Points above the previous personal score (0): "You updated your
-    // personalHighScore from 0 to 1" and the short "Congratulations!" (its
-    // 16 characters end left of x 180, where "Try to beat your score" goes on).
+    // The box's points above the previous personal score (0): "You updated
+    // your personalHighScore from 0 to 1" and the short "Congratulations!"
+    // (its 16 characters end left of x 180, where "Try to beat your score"
+    // goes on).
     EXPECT_GT(countTextPixels(*overview, 30, 328, 140, 14), 30);
-    EXPECT_EQ(countTextPixels(*overview, 185, 328, 60, 14), 0) << "no points for the take";
+    EXPECT_EQ(countTextPixels(*overview, 185, 328, 60, 14), 0) << "no points for the box";
 
     program.pressKey("Return");  // "ChangeLesson" has the focus
     ASSERT_TRUE(harness::waitForScreen(program, harness::isLessonMenu, "singing-road-menu-after"));
     ASSERT_TRUE(program.closeLikeWindowManager());
     ASSERT_TRUE(program.waitForExit(20s).has_value()) << program.log();
+    std::printf("ended after %.1f s\n", seconds());
 
-    // The users file holds the take's statistics of the sung note.
+    // The users file holds the box as the takes left it and the in-tune
+    // take's statistics of its note.
     vm::dataFolder = home.dataFolder();
     vm::readUsersFile();
-    const vm::NoteStatistics& sung = vm::users[kAnna - 1].notes[static_cast<std::size_t>(note - vm::kFirstStatisticsNote)];
+    vm::LearningBoxGrid stored{};
+    vm::loadLearningBox(kAnna, kLesson - 3, 0, stored);
+    for (std::size_t c = 0; c < box.size(); ++c)
+        for (std::size_t s = 1; s < box[c].size(); ++s)
+            EXPECT_EQ(stored[c][s], box[c][s]) << "compartment " << c << " slot " << s;
+    ASSERT_NE(inTuneNote, 0);
+    const vm::NoteStatistics& sung =
+        vm::users[kAnna - 1].notes[static_cast<std::size_t>(inTuneNote - vm::kFirstStatisticsNote)];
     EXPECT_GE(sung.presentations, 1);
     EXPECT_GT(sung.hits, 75);
 }
