@@ -372,7 +372,7 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
     // lines at y 350 and 330), and Return (the focus is on ChangeLesson) leads
     // to the lesson menu.
     program.click(834, top(37));
-    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverview, "intervalid-score-overview", 10s));
+    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverviewScreen, "intervalid-score-overview", 10s));
     program.pressKey("Return");
     ASSERT_TRUE(waitFor(
         program,

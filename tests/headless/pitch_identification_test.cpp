@@ -293,7 +293,7 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
     // ChangeLesson) leads to the lesson menu.
     ASSERT_TRUE(waitFor(program, true, 20s));
     program.click(834, top(37));
-    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverview, "pitchid-score-overview", 10s));
+    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverviewScreen, "pitchid-score-overview", 10s));
     program.pressKey("Return");
     const auto menuEnd = std::chrono::steady_clock::now() + 10s;
     std::optional<harness::Image> menu;
