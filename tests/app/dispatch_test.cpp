@@ -219,7 +219,7 @@ TEST(ScreenDispatch, EventsForAScreenWithoutHandlersAreIgnored) {
     }
 }
 
-TEST(ScreenDispatch, QuitScreenClosesTheLogAndExitsWithZero) {
+TEST(ScreenDispatchDeathTest, QuitScreenClosesTheLogAndExitsWithZero) {
     testing_support::TempFolder folder;
     std::string logPath = folder.file("debug.txt");
     EXPECT_EXIT(

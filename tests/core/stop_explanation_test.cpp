@@ -105,7 +105,7 @@ void windowOnStandardError(std::string_view title, std::string_view text) {
                  static_cast<int>(text.size()), text.data());
 }
 
-TEST(StopRoutineMessage, TheLogLineGoesToStandardErrorAndTheExplanationIntoTheWindow) {
+TEST(StopRoutineMessageDeathTest, TheLogLineGoesToStandardErrorAndTheExplanationIntoTheWindow) {
     testing_support::TempFolder folder;
     folder.write("lesson1/ABC-Notes.txt", "garbage");
     const std::string logPath = folder.file("debug.txt");
@@ -124,7 +124,7 @@ TEST(StopRoutineMessage, TheLogLineGoesToStandardErrorAndTheExplanationIntoTheWi
         << "the log holds its one line, nothing else";
 }
 
-TEST(StopRoutineMessage, WithoutADebugLogStartUpSaysWhyAndEndsWithItsCode) {
+TEST(StopRoutineMessageDeathTest, WithoutADebugLogStartUpSaysWhyAndEndsWithItsCode) {
     EXPECT_EXIT(
         {
             vm::setMessageWindow(windowOnStandardError);

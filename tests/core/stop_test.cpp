@@ -26,9 +26,9 @@ constexpr StopCase kStopCases[] = {
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << "stop " << c.stopNumber << " hint " << c.hint; }
 
-class StopRoutine : public ::testing::TestWithParam<StopCase> {};
+class StopRoutineDeathTest : public ::testing::TestWithParam<StopCase> {};
 
-TEST_P(StopRoutine, WritesOneExactLineClosesTheLogAndExitsWithTheDerivedCode) {
+TEST_P(StopRoutineDeathTest, WritesOneExactLineClosesTheLogAndExitsWithTheDerivedCode) {
     const StopCase& c = GetParam();
     testing_support::TempFolder folder;
     std::string logPath = folder.file("debug.txt");
@@ -42,14 +42,14 @@ TEST_P(StopRoutine, WritesOneExactLineClosesTheLogAndExitsWithTheDerivedCode) {
     EXPECT_EQ(vm::stopExitCode(c.stopNumber), c.exitCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, StopRoutine, ::testing::ValuesIn(kStopCases),
+INSTANTIATE_TEST_SUITE_P(Stops, StopRoutineDeathTest, ::testing::ValuesIn(kStopCases),
                          [](const ::testing::TestParamInfo<StopCase>& info) {
                              std::string n = std::to_string(info.param.stopNumber);
                              if (n[0] == '-') n[0] = 'm';
                              return "stop" + n;
                          });
 
-TEST(StopRoutineQuit, StopZeroEndsAtOnceWithZeroAndLeavesTheLogAlone) {
+TEST(StopRoutineQuitDeathTest, StopZeroEndsAtOnceWithZeroAndLeavesTheLogAlone) {
     testing_support::TempFolder folder;
     folder.write("debug.txt", "");
     std::string logPath = folder.file("debug.txt");

@@ -24,6 +24,7 @@
 #include "audio_input/pitch_analysis.h"
 #include "exercises/recognition/interval_identification.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
 #include "platform/paths.h"
@@ -340,15 +341,7 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
     // lines at y 350 and 330), and Return (the focus is on ChangeLesson) leads
     // to the lesson menu.
     program.click(834, top(37));
-    const bool overview = waitFor(
-        program,
-        [](const harness::Program& p) {
-            const auto image = p.screenshot();
-            return image && harness::countDarkPixels(*image, 30, 328, 400, 36) > 200 && !rehearShown(p);
-        },
-        10s);
-    screenshot(program, "score-overview");
-    ASSERT_TRUE(overview) << program.log();
+    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverviewScreen, "intervalid-score-overview", 10s));
     program.pressKey("Return");
     ASSERT_TRUE(waitFor(
         program,

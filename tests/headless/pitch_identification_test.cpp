@@ -24,6 +24,7 @@
 
 #include "exercises/recognition/pitch_identification.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
 #include "platform/paths.h"
@@ -292,15 +293,7 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
     // ChangeLesson) leads to the lesson menu.
     ASSERT_TRUE(waitFor(program, true, 20s));
     program.click(834, top(37));
-    const auto overviewEnd = std::chrono::steady_clock::now() + 10s;
-    bool overview = false;
-    while (!overview && std::chrono::steady_clock::now() < overviewEnd) {
-        const auto shot = program.screenshot();
-        overview = shot && harness::countDarkPixels(*shot, 30, 328, 400, 36) > 200;
-        if (!overview) std::this_thread::sleep_for(50ms);
-    }
-    screenshot(program, "score-overview");
-    ASSERT_TRUE(overview) << "no score overview\n" << program.log();
+    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverviewScreen, "pitchid-score-overview", 10s));
     program.pressKey("Return");
     const auto menuEnd = std::chrono::steady_clock::now() + 10s;
     std::optional<harness::Image> menu;

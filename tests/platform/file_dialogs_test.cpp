@@ -104,7 +104,7 @@ TEST(FileDialogFilters, WindowsPatternsBecomeCaseBlindGtkPatterns) {
     EXPECT_EQ(vm::gtkFilterPattern("*.mp3"), "*.[mM][pP]3");
 }
 
-TEST(FileDialogWithoutDisplay, CountsAsCancelled) {
+TEST(FileDialogWithoutDisplayDeathTest, CountsAsCancelled) {
     // In a child process: GTK starts once per process, and here it cannot.
     EXPECT_EXIT(
         {

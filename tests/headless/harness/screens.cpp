@@ -27,6 +27,11 @@ bool isLessonOverview(const Image& image) {
     return countDarkPixels(image, 20, 700, 150, 12) > 20 && isWhite(image, 850, 450) && !isWhite(image, 500, 600);
 }
 
+bool isScoreOverviewScreen(const Image& image) {
+    return countDarkPixels(image, 30, 647, 140, 14) > 60 && countDarkPixels(image, 30, 627, 45, 14) > 15 &&
+           countDarkPixels(image, 30, 328, 400, 36) > 200;
+}
+
 ::testing::AssertionResult waitForScreen(Program& program, const std::function<bool(const Image&)>& shows,
                                          const std::string& name, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;

@@ -29,6 +29,10 @@ bool isInstallation(const Image& image);  // the name field being edited
 bool isUserSelection(const Image& image);
 bool isLessonMenu(const Image& image);
 bool isLessonOverview(const Image& image);
+// The score overview after an exercise: its own title row ("Exercise Title:"
+// at (30, 650), "User:" under it) and its comparison lines at y 350 and 330.
+// The exercise's last frames show none of the title row.
+bool isScoreOverviewScreen(const Image& image);
 
 // Polls the window until `shows` holds for a screenshot, and keeps that shot as
 // <artifactFolder>/<name>.png; on time-out, or when the program ends first,
