@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "default_folder.h"
 #include "core/vocabulary.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
@@ -95,13 +96,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     harness::TempDataHome home;
-    std::filesystem::create_directories(home.dataFolder());
-    std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    vm::dataFolder = home.dataFolder();
-    vm::createScoreFile();
-    vm::createUsersFile("Teacher", "Secret+Word 1");
-    if (vm::addUser("Anna") != kAnna) return 1;
+    if (default_folder::installWithAnna(home) != kAnna) return 1;
     vm::LearningBoxGrid box;
     for (auto& compartment : box) compartment.fill(74);
     box[0][1] = kC4;

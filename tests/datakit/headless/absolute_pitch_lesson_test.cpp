@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "default_folder.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "userdata/users_file.h"
@@ -196,10 +197,7 @@ class AbsolutePitchLesson : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_HEADLESS();
-        std::filesystem::create_directories(home.dataFolder());
-        std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        default_folder::copyInto(home);
     }
 
     // Installs, adds Anna, signs her in and waits for the lesson menu.

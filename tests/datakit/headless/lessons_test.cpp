@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "default_folder.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 
@@ -33,9 +34,7 @@ void keyAndWait(const harness::Program& program, const std::string& key) {
 TEST(DataKitProgram, StartsLessonsOfEveryFamilyFromTheGeneratedFolderWithoutRendering) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
-    std::filesystem::create_directories(home.dataFolder());
-    std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    default_folder::copyInto(home);
     harness::Program program(home.path());
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(harness::waitForScreen(program, isInstallation, "datakit-lessons-installation", 90s));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "default_folder.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 
@@ -24,9 +25,7 @@ constexpr harness::Rgb kEditingField{153, 153, 230};  // the installation screen
 TEST(DataKitProgram, LoadsTheGeneratedFolderWithItsTuneAndReachesTheInstallationScreen) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
-    std::filesystem::create_directories(home.dataFolder());
-    std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    default_folder::copyInto(home);
 
     const std::string folder = harness::artifactFolder();
     harness::SpeakerRecording speaker(folder + "/datakit-loading-tune.wav");

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "default_folder.h"
 #include "harness/harness.h"
 
 using namespace std::chrono_literals;
@@ -128,9 +129,7 @@ constexpr LessonRow kIntervalLesson{79, 10, 7};
 TEST(DataKitProgram, OptionScreensKeepSwitchedKeysForTheUserAcrossRestarts) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
-    std::filesystem::create_directories(home.dataFolder());
-    std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    default_folder::copyInto(home);
     {
         harness::Program program(home.path());
         ASSERT_NE(program.findWindow(), 0u) << program.log();

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "default_folder.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "platform/paths.h"
@@ -121,13 +122,7 @@ int stretchesAt(const std::vector<int16_t>& sound, double hz) {
 TEST(DataKitProgram, ASungTakeIsReplayedFrozenSeekedAndExportedAsWav) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
-    std::filesystem::create_directories(home.dataFolder());
-    std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    vm::dataFolder = home.dataFolder();
-    vm::createScoreFile();
-    vm::createUsersFile("Teacher", "Secret+Word 1");
-    ASSERT_EQ(vm::addUser("Anna"), 2);
+    ASSERT_EQ(default_folder::installWithAnna(home), 2);
     ASSERT_TRUE(vm::saveLearningBox(2, 0, 0, boxWithCards(C4, D4)));
     vm::setSkipIntro(3, 2, 1);
     const std::string takeFile = home.dataFolder() + "ResourceFiles/soundout.raw";

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "default_folder.h"
 #include "harness/harness.h"
 #include "platform/paths.h"
 #include "userdata/score_file.h"
@@ -127,15 +128,9 @@ vm::LearningBoxGrid storedLessonThreeBox() {
 TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestart) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
-    std::filesystem::create_directories(home.dataFolder());
-    std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     // Anna, with C4 on a card in compartment 1 of lesson 3's box; she skips
     // the lesson's overview.
-    vm::dataFolder = home.dataFolder();
-    vm::createScoreFile();
-    vm::createUsersFile("Teacher", "Secret+Word 1");
-    ASSERT_EQ(vm::addUser("Anna"), 2);
+    ASSERT_EQ(default_folder::installWithAnna(home), 2);
     ASSERT_TRUE(vm::saveLearningBox(2, 0, 0, boxOf({{}, {C4}})));
     vm::setSkipIntro(3, 2, 1);
     {

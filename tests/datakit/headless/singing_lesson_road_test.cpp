@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "default_folder.h"
 #include "core/vocabulary.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
@@ -64,14 +65,7 @@ class DataKitSingingLessonRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_HEADLESS();
-        std::filesystem::create_directories(home.dataFolder());
-        std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        vm::dataFolder = home.dataFolder();
-        vm::createScoreFile();
-        vm::createUsersFile("Teacher", "Secret+Word 1");
-        ASSERT_EQ(vm::addUser("Anna"), kAnna);
+        ASSERT_EQ(default_folder::installWithAnna(home), kAnna);
         // C4 is new; G4 was learnt once already, so a poor take has
         // somewhere to send it back from.
         for (auto& compartment : box) compartment.fill(kEmpty);

@@ -1,0 +1,34 @@
+// A test's data home filled with the generated default data folder, as a
+// fresh installation finds it; and, for the roads that start past the
+// installation, the teacher and the pupil Anna already in the users file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "harness/harness.h"
+#include "platform/paths.h"
+#include "userdata/score_file.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
+
+namespace default_folder {
+
+inline void copyInto(const harness::TempDataHome& home) {
+    std::filesystem::create_directories(home.dataFolder());
+    std::filesystem::copy(VELMAROC_DATAKIT_FOLDER, home.dataFolder(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+// Copies the folder, installs it for the teacher and adds Anna; the files are
+// written by this process through the program's own writers, so vm::dataFolder
+// points at the copy afterwards. Returns Anna's user number.
+inline int installWithAnna(const harness::TempDataHome& home) {
+    copyInto(home);
+    vm::dataFolder = home.dataFolder();
+    vm::createScoreFile();
+    vm::createUsersFile("Teacher", "Secret+Word 1");
+    return vm::addUser("Anna");
+}
+
+}  // namespace default_folder
