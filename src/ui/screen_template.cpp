@@ -484,7 +484,7 @@ void displayTemplateScreen(ScreenUnit& unit) {
         unit.hooks.otherPhase();
         return;
     }
-    if (unit.pendingAction != 0 || unit.deferredAction != 0) {
+    if (actionWaiting(unit)) {
         runTemplateAction(unit);
         if (unit.actionFrameShowsOnlyWidgets) {
             drawScreenWidgets(unit);

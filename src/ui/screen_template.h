@@ -215,6 +215,8 @@ void templateSpecialKey(ScreenUnit& unit, int key, int x, int y);
 // editing steps below (unless hooks.runTemplateCode takes them), 7 and up go
 // to hooks.runAction; then hooks.afterActions.
 void runTemplateAction(ScreenUnit& unit);
+// A press or a release is waiting for runTemplateAction.
+inline bool actionWaiting(const ScreenUnit& unit) { return unit.pendingAction != 0 || unit.deferredAction != 0; }
 // Codes 1..6 only; false for any other code.
 bool runListAndEditAction(ScreenUnit& unit);
 // Action 6: refresh the edited field every frame; once the edit is finished,

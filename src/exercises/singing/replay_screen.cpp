@@ -73,8 +73,6 @@ enum class Picture : uint8_t { countOffWait, countOff, playing, frozen };
 Picture picture = Picture::playing;
 int32_t teacherPhase = 0;
 
-bool actionWaiting() { return unit.pendingAction != 0 || unit.deferredAction != 0; }
-
 void loadCurrentPart() {
     const int32_t part = replayPosition.replayPartIndex;
     if (part < 0 || part > kPartCapacity) return;
@@ -234,7 +232,7 @@ void serveEventsOnly() {
         case Replay:
         case ResumeReplay:
             playSongTracks();
-            if (actionWaiting()) runTemplateAction(unit);
+            if (actionWaiting(unit)) runTemplateAction(unit);
             break;
         default: break;
     }
@@ -348,7 +346,7 @@ void restoreSongPosition() {
 }
 
 void countOffFrame() {
-    if (replay.countOffBlock >= 0 && actionWaiting()) {
+    if (replay.countOffBlock >= 0 && actionWaiting(unit)) {
         runTemplateAction(unit);
         return;
     }
@@ -479,7 +477,7 @@ void replayFrame() {
         playSongTracks();
         return;
     }
-    if (actionWaiting()) {
+    if (actionWaiting(unit)) {
         runTemplateAction(unit);
         return;
     }
@@ -487,7 +485,7 @@ void replayFrame() {
 }
 
 void freezeFrame() {
-    if (actionWaiting()) runTemplateAction(unit);
+    if (actionWaiting(unit)) runTemplateAction(unit);
     if (replay.progress != Freeze) return;  // quit or resumed
     if (replay.seekRequested) {
         replay.seekRequested = false;

@@ -385,8 +385,6 @@ void runLessonAction(int32_t action) {
     unit.pendingAction = 0;
 }
 
-bool actionWaiting() { return unit.pendingAction != 0 || unit.deferredAction != 0; }
-
 void lessonKeyboard(unsigned char key) {
     if (run.state != countOff && run.state != singPart && run.state != listenToReference) return;
     if (activeInputField != 0) return;
@@ -457,7 +455,7 @@ void serveEventsOnly() {
                 playRhythmClicks(audioClock, clickPathCursor);
                 playMelodyNotes(audioClock, melodyCursor);
                 playChordTrack(audioClock, chordCursor);
-                if (actionWaiting()) runTemplateAction(unit);
+                if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
         case listenToReference:
@@ -465,7 +463,7 @@ void serveEventsOnly() {
                 playLessonRhythmClicks(audioClock, clickPathCursor);
                 playAssistanceMelodyNotes(audioClock, melodyCursor);
                 playChordTrack(audioClock, chordCursor);
-                if (actionWaiting()) runTemplateAction(unit);
+                if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
         default: break;
@@ -553,7 +551,7 @@ void waitBeforeCardFrame() {
 }
 
 void prepareCountOffFrame() {
-    if (actionWaiting()) runTemplateAction(unit);
+    if (actionWaiting(unit)) runTemplateAction(unit);
     if (currentScreen == scoreOverviewScreen) return;
     takeSnapshot();
     songClock.songStartTime = 0;
@@ -580,7 +578,7 @@ void playFirstNote(int32_t note) {
 }
 
 void countOffFrame() {
-    if (actionWaiting()) {
+    if (actionWaiting(unit)) {
         runTemplateAction(unit);
         return;
     }
@@ -774,7 +772,7 @@ void listenFrame() {
         startListening();
         return;
     }
-    if (actionWaiting()) {
+    if (actionWaiting(unit)) {
         runTemplateAction(unit);
         return;
     }
@@ -827,7 +825,7 @@ void singPartFrame() {
         playChordTrack(audioClock, chordCursor);
         return;
     }
-    if (actionWaiting()) {
+    if (actionWaiting(unit)) {
         runTemplateAction(unit);
         return;
     }
@@ -896,7 +894,7 @@ void judgeTakeFrame() {
                       .moveNoteRequested = run.moveNoteRequested};
     }
     run.stateFrames += 1;
-    if (actionWaiting()) runTemplateAction(unit);
+    if (actionWaiting(unit)) runTemplateAction(unit);
     if (currentScreen == scoreOverviewScreen) return;
     // The judged take is shown in full, whatever the options hid while singing.
     showPitchProgression = true;
