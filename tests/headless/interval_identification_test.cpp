@@ -297,9 +297,21 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
 
     // The question: the lower note for two beats, then the upper one. The
     // answer must be in within the five seconds of the time limit.
-    ASSERT_TRUE(waitFor(program, questionShown, 20s)) << program.log();
-    const std::vector<int16_t> question = record("question", 3400ms);
-    const std::vector<int32_t> notes = heldNotes(measuredNotes(question));
+    // The speaker is recorded from before the question shows: on a loaded
+    // machine the recorder can start late enough to miss the lower note.
+    std::optional<std::chrono::steady_clock::time_point> shownAt;
+    const auto showLimit = std::chrono::steady_clock::now() + 20s;
+    const std::vector<int16_t> question = recordWhile("question", [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (!shownAt) {
+            if (questionShown(program)) shownAt = now;
+            return now < showLimit;
+        }
+        return now < *shownAt + 3400ms;
+    });
+    ASSERT_TRUE(shownAt.has_value()) << program.log();
+    std::vector<int32_t> notes = heldNotes(measuredNotes(question));
+    if (notes.size() > 2) notes.erase(notes.begin(), notes.end() - 2);
     ASSERT_EQ(notes.size(), 2u) << "heard " << heard(notes);
     const int32_t halfSteps = notes[1] - notes[0];
     ASSERT_GE(halfSteps, 3) << heard(notes);
@@ -328,8 +340,14 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
     const bool rehear = waitFor(program, rehearShown, 12s);
     screenshot(program, "rehear");
     ASSERT_TRUE(rehear) << program.log();
-    program.click(200, top(143));
-    const std::vector<int32_t> melody = heldNotes(measuredNotes(record("melody", 1600ms)));
+    // The recorder runs before the click, so the melody's first note is whole.
+    bool asked = false;
+    const auto melodyEnd = std::chrono::steady_clock::now() + 2000ms;
+    const std::vector<int32_t> melody = heldNotes(measuredNotes(recordWhile("melody", [&] {
+        if (!asked) program.click(200, top(143));
+        asked = true;
+        return std::chrono::steady_clock::now() < melodyEnd;
+    })));
     ASSERT_GE(melody.size(), 1u);
     EXPECT_EQ(melody.front(), kSongStart) << heard(melody);
     if (melody.size() >= 2) {

@@ -457,10 +457,19 @@ bool MicrophoneFeed::finished(std::chrono::milliseconds timeout) {
 }
 
 SpeakerRecording::SpeakerRecording(const std::string& wavPath) {
+    std::error_code error;
+    std::filesystem::remove(wavPath, error);  // an earlier run's file would look like a started recorder
     const char* monitor = std::getenv("HEADLESS_SPEAKER_MONITOR");
     pid_ = spawn({"parec", "-d", monitor ? monitor : "speaker.monitor", "--rate=44100", "--channels=1",
                   "--format=s16le", "--file-format=wav", wavPath},
                  environmentWith({}), "/dev/null");
+    // A recorder that has not started yet would miss the sound the test is
+    // about to cause: wait until the first samples are in the file.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end &&
+           !(std::filesystem::exists(wavPath, error) && std::filesystem::file_size(wavPath, error) > 44 &&
+             !error))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 SpeakerRecording::~SpeakerRecording() { stop(); }
