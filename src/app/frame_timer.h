@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
+#include "core/program_state.h"
+
 namespace vm {
 
-// 20480/441 ms, the duration of 2048 samples, to the digits the grid is built on.
-inline constexpr double kGridPeriodMs = 46.43990929705215;
 inline constexpr double kIntervalCapTestMs = 464.3990929705216;  // ten grid periods
 inline constexpr int32_t kIntervalCapMs = 464;
 inline constexpr int32_t kFirstTimerDelayMs = 46;

@@ -34,6 +34,9 @@ extern int32_t predictedTickTime;
 extern int32_t nextTimerInterval;
 extern int32_t frameCount;
 extern int32_t frameGridStart;
+// The frame timer's grid period: 20480/441 ms, the duration of 2048 samples,
+// to the digits the grid is built on.
+inline constexpr double kGridPeriodMs = 46.43990929705215;
 // Frames count again from now: a screen's timing starts afresh after a wait.
 void restartFrameGrid();
 extern bool eventFrame;

@@ -2,8 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 
+#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/startup_times.h"
 #include "core/stop.h"
@@ -173,10 +175,16 @@ void countLoadingStep() {
     timeLoadingFrameEnd();
     ++loadingStep;
     if (loadingStep >= kLoadingStepCount) unit.screenPhase = 2;
-    frameGridStart = unit.screenPhase == 2 ? 0 : kLoadingGridStart;
+    frameGridStart = unit.screenPhase == 2 ? loadedGridStart(callGlutGet(kGlutElapsedTime), frameCount)
+                                           : kLoadingGridStart;
 }
 
 }  // namespace
+
+int32_t loadedGridStart(int32_t elapsedMs, int32_t frames) {
+    const double behind = static_cast<double>(elapsedMs) - static_cast<double>(frames) * kGridPeriodMs;
+    return behind < 0 ? static_cast<int32_t>(std::floor(behind)) : 0;
+}
 
 int32_t progressLineCount(int32_t step) {
     if (step <= 0) return 0;

@@ -34,6 +34,12 @@ inline constexpr int32_t kExitAction = 25;
 // While the loading frames run the timer's grid start stays far in the past,
 // so every interval is 0 and the frames follow each other at once.
 inline constexpr int32_t kLoadingGridStart = -20000;
+// The grid start once loading is done. The frames go on from elapsed time 0,
+// which on a machine that loaded in less than frameCount grid periods lies
+// ahead of now: the frames until the first screen would each idle for the
+// timer's longest interval. The start is moved back so the next grid point is
+// now; a slower machine keeps 0 and catches up frame by frame.
+int32_t loadedGridStart(int32_t elapsedMs, int32_t frames);
 
 inline constexpr std::array<std::string_view, 5> kLoadingTuneNames{
     "Sounds/MyBonnieTrumpet.ogg", "Sounds/MyBonnieGuitar.ogg", "Sounds/MyBonniePiano.ogg",

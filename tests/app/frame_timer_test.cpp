@@ -7,6 +7,7 @@
 
 #include "core/program_state.h"
 #include "app/program_reset.h"
+#include "screens/loading_screen.h"
 
 namespace {
 
@@ -202,6 +203,35 @@ TEST_F(FrameTimer, IntervalsAreClampedToZeroAndCappedAt464) {
         vm::scheduleFrame(1);
         EXPECT_EQ(world.armed.back(), c.expected) << c.gridStart;
         EXPECT_EQ(vm::nextTimerInterval, c.expected);
+    }
+}
+
+// After the last loading step the frames go on at the grid's pace at once on
+// a machine that loaded fast, and back to back until caught up on one that
+// loaded slower than the loading frames' own grid time (361 periods, 16.8 s).
+TEST_F(FrameTimer, AfterLoadingTheNextFramesNeitherIdleNorRace) {
+    struct Case {
+        int32_t loadedAt;  // elapsed ms at the last loading step
+        // Of the next ticks, each display taking 5 ms: a grid point every
+        // 46.44 ms from the last step's own, less the display.
+        std::vector<int32_t> intervals;
+    };
+    const Case cases[] = {
+        {3000, {0, 36, 42, 41}},
+        {16000, {0, 36, 42, 41}},
+        {16900, {0, 0, 0, 0}},  // 135 ms behind the grid: three frames catch up
+        {20000, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        world.displayCost = 5;
+        world.now = c.loadedAt;
+        vm::frameCount = 361;
+        vm::frameGridStart = vm::loading_screen::loadedGridStart(c.loadedAt, vm::frameCount);
+        EXPECT_LE(vm::frameGridStart, 0);
+        std::vector<int32_t> got;
+        for (std::size_t i = 0; i < c.intervals.size(); ++i) got.push_back(tick());
+        EXPECT_EQ(got, c.intervals) << "loaded at " << c.loadedAt;
     }
 }
 

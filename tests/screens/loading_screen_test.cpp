@@ -117,7 +117,8 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
         if (frame == 2) {
             EXPECT_EQ(vm::installation_screen::unit.widgets.size(), 4u);
         }
-        EXPECT_EQ(vm::frameGridStart, frame == screen::kLoadingStepCount - 1 ? 0 : screen::kLoadingGridStart);
+        if (frame < screen::kLoadingStepCount - 1) EXPECT_EQ(vm::frameGridStart, screen::kLoadingGridStart);
+        else EXPECT_GT(vm::frameGridStart, screen::kLoadingGridStart);
     }
     EXPECT_EQ(screen::loadingStep, 360);
     EXPECT_EQ(screen::unit.screenPhase, 2);
