@@ -5,7 +5,11 @@
 // program's resident memory (VmRSS in /proc/<pid>/status) after the first
 // exercise, after every exercise and at the end, and counts the screenshots
 // taken during takes that show "processor speed too slow", the program's own
-// sign of a frame that came late.
+// sign of a frame that came late. Beside the total it splits the resident
+// memory by kind of mapping (/proc/<pid>/smaps): the malloc heap, anonymous
+// mappings (the executable's zeroed tables, thread stacks, mmap'd blocks),
+// the sound server's shared memory pools, and mapped files (the software
+// GL's libraries among them), so that a growth shows where it lives.
 //
 // Run inside the virtual display and sound devices, after a build that made
 // the generated data folder (ctest -R datakit_folder, or the generator):
@@ -17,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -48,6 +53,36 @@ long residentKb(pid_t pid) {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
     return -1;
+}
+
+// Resident kB by kind of mapping.
+struct Resident {
+    long heap = 0, anonymous = 0, soundShm = 0, files = 0;
+};
+
+Resident residentByKind(pid_t pid) {
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    Resident r;
+    std::string line, name;
+    while (std::getline(smaps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            const long kb = std::atol(line.c_str() + 4);
+            if (name == "[heap]") r.heap += kb;
+            else if (name.find("memfd:pulseaudio") != std::string::npos) r.soundShm += kb;
+            else if (name.empty() || name[0] == '[') r.anonymous += kb;
+            else r.files += kb;
+            continue;
+        }
+        // A mapping's header: range, permissions, offset, device, inode, name.
+        const auto dash = line.find('-');
+        if (dash == std::string::npos || dash == 0 || line.find(':') < dash) continue;
+        std::istringstream fields(line);
+        std::string range, perms, offset, device, inode;
+        fields >> range >> perms >> offset >> device >> inode;
+        name.clear();  // an anonymous mapping has none, and getline keeps the old one at the end
+        std::getline(fields >> std::ws, name);
+    }
+    return r;
 }
 
 double loadAverage() {
@@ -122,6 +157,7 @@ int main(int argc, char** argv) {
     const auto end = start + std::chrono::duration<double, std::ratio<60>>(minutes);
     const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     long firstKb = -1, lastKb = -1, mostKb = 0;
+    Resident firstKinds, lastKinds;
     int exercises = 0, acceptedTakes = 0, lessons = 1, takeShots = 0, slowShots = 0;
     double mostLoad = 0;
 
@@ -172,15 +208,22 @@ int main(int argc, char** argv) {
         *std::find(to.begin() + 1, to.end(), 74) = note;
 
         lastKb = residentKb(program.pid());
-        if (firstKb < 0) firstKb = lastKb;
+        lastKinds = residentByKind(program.pid());
+        if (firstKb < 0) {
+            firstKb = lastKb;
+            firstKinds = lastKinds;
+        }
         mostKb = std::max(mostKb, lastKb);
         mostLoad = std::max(mostLoad, loadAverage());
-        std::printf("%7.1f s  exercise %3d (lesson %d)  %s  VmRSS %ld kB  load %.1f\n", elapsed(), exercises, lessons,
-                    wasAccepted ? "accepted" : "rejected", lastKb, loadAverage());
+        std::printf("%7.1f s  exercise %3d (lesson %d)  %s  VmRSS %ld kB (heap %ld, anonymous %ld, sound shm %ld, "
+                    "files %ld)  load %.1f\n",
+                    elapsed(), exercises, lessons, wasAccepted ? "accepted" : "rejected", lastKb, lastKinds.heap,
+                    lastKinds.anonymous, lastKinds.soundShm, lastKinds.files, loadAverage());
         std::fflush(stdout);
     }
 
     lastKb = residentKb(program.pid());
+    lastKinds = residentByKind(program.pid());
     program.click(664, top(50));  // "Stop"
     const bool ended = waitFor(program, isScoreOverview, 60s).has_value();
     program.closeLikeWindowManager();
@@ -189,6 +232,9 @@ int main(int argc, char** argv) {
                 acceptedTakes);
     std::printf("VmRSS after the first exercise %ld kB, at the end %ld kB (%+ld kB), highest %ld kB\n", firstKb, lastKb,
                 lastKb - firstKb, mostKb);
+    std::printf("of which heap %+ld kB, anonymous %+ld kB, sound server shm %+ld kB, mapped files %+ld kB\n",
+                lastKinds.heap - firstKinds.heap, lastKinds.anonymous - firstKinds.anonymous,
+                lastKinds.soundShm - firstKinds.soundShm, lastKinds.files - firstKinds.files);
     std::printf("screenshots during takes: %d, showing \"processor speed too slow\": %d\n", takeShots, slowShots);
     std::printf("highest load average seen: %.1f; stopped on the overview: %s; program ended: %s\n", mostLoad,
                 ended ? "yes" : "no", exited ? "yes" : "no");

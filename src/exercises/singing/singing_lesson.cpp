@@ -282,6 +282,43 @@ void drawAndShow() {
     callGlutSwapBuffers();
 }
 
+// ---- The accompaniment ----
+
+// The lesson loader leaves the lesson's accompaniment on its source. It is
+// paused, never stopped, around a reference note and at the take's end, so
+// that the replay and the next part find it where the song was.
+void pauseAccompanimentSource() {
+    alSourcePause(soundSources[kAccompanimentSource]);
+    drainAlErrors();
+}
+
+// Sample frames of the source's wave; 0 when none is attached.
+int64_t accompanimentFrames(ALuint source) {
+    ALint buffer = 0, size = 0, channels = 0, bits = 0;
+    alGetSourcei(source, AL_BUFFER, &buffer);
+    if (alGetError() != AL_NO_ERROR || buffer == 0) return 0;
+    alGetBufferi(static_cast<ALuint>(buffer), AL_SIZE, &size);
+    alGetBufferi(static_cast<ALuint>(buffer), AL_CHANNELS, &channels);
+    alGetBufferi(static_cast<ALuint>(buffer), AL_BITS, &bits);
+    if (alGetError() != AL_NO_ERROR || channels <= 0 || bits < 8) return 0;
+    return static_cast<int64_t>(size) / (channels * (bits / 8));
+}
+
+// When switched on, the accompaniment plays from `offset` samples. A position
+// past its end leaves it silent: OpenAL would refuse the offset and play on
+// from wherever the source was paused.
+void playAccompanimentFrom(int32_t offset) {
+    if (!playAccompaniment) return;
+    const ALuint source = soundSources[kAccompanimentSource];
+    if (offset < 0 || offset >= accompanimentFrames(source)) {
+        stopSource(source);
+        return;
+    }
+    alSourcei(source, AL_SAMPLE_OFFSET, offset);
+    alSourcePlay(source);
+    drainAlErrors();
+}
+
 // ---- The take ----
 
 void storeBlock(const PitchReading& reading) {
@@ -319,7 +356,7 @@ void takeOneBlock() {
 void finishSingingTake() {
     singing::savedTake.blockCount = std::max(songClock.takeBlockIndex, 0);
     singing::savedTake.sampleCount = run.take.recordPosition;
-    stopSource(soundSources[kAccompanimentSource]);
+    pauseAccompanimentSource();
     stopSounding(kMelodySource, songPlayers.melodySourceSample);
     stopSounding(kChordSource, songPlayers.chordSourceSample);
     stopSounding(kClickSource, songPlayers.clickSourceSample);
@@ -435,8 +472,8 @@ void restoreSnapshot() {
     songClock.songStartTime = p.songStartTime;
 }
 
-void stopSongSources() {
-    stopSource(soundSources[kAccompanimentSource]);
+void silenceSongSources() {
+    pauseAccompanimentSource();
     stopSounding(kMelodySource, songPlayers.melodySourceSample);
     stopSounding(kChordSource, songPlayers.chordSourceSample);
     stopSounding(kClickSource, songPlayers.clickSourceSample);
@@ -635,6 +672,10 @@ void startSinging() {
         showScope = scopeChoice;
     }
     startCapture();
+    if (playAccompaniment) {
+        songClock.resumeSampleOffset = 0;
+        playAccompanimentFrom(0);
+    }
     beginPitchTake(run.take);
     consumedSampleCount = 0;
     songClock.blockSampleBase = 0;
@@ -726,7 +767,7 @@ void swapOutReference() {
 void startListening() {
     run.listenPhaseStarted = true;
     eventTimingActive = false;
-    stopSongSources();
+    silenceSongSources();
     if (songClock.takeBlockIndex > 0) {
         advanceSongClock(run.partIndex);
         takeOneBlock();
@@ -735,6 +776,7 @@ void startListening() {
     takeSnapshot();
     run.listenPhaseDone = false;
     startCapture();
+    playAccompanimentFrom(songClock.resumeSampleOffset);
     const int32_t mode = listeningMode();
     if (mode == 0) stopProgram(0, kStopListenWithoutReference);
     if (mode >= 3 && mode <= 5) swapInReference(mode);
@@ -758,7 +800,7 @@ void endListening() {
     markUnplayed(ballPath, p.clickPathCursor, clickPathCursor, ballPathCount);
     markUnplayed(melodyNotes, p.melodyCursor, melodyCursor, melodyNoteCount);
     markUnplayed(chordNotes, p.chordCursor, chordCursor, chordNoteCount);
-    stopSongSources();
+    silenceSongSources();
     eventTimingActive = true;
     eventTimingBase = audioClock;
     restoreSnapshot();
@@ -820,6 +862,7 @@ void singPartFrame() {
         eventTimingActive = false;
         run.resumeAfterListen = false;
         startCapture();
+        playAccompanimentFrom(songClock.resumeSampleOffset);
         playRhythmClicks(audioClock, clickPathCursor);
         playMelodyNotes(audioClock, melodyCursor);
         playChordTrack(audioClock, chordCursor);

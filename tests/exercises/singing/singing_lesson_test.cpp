@@ -304,6 +304,79 @@ TEST_F(SingingLessonRun, TheLessonDrawsFromTheBoxTheOptionsLeft) {
     EXPECT_EQ(std::count(stored[1].begin() + 1, stored[1].end(), kCard), 0) << "C4's card left the box";
 }
 
+// The accompaniment starts with the singing, pauses while a reference note
+// sounds, plays from where the song stands for the reference and again for
+// the singing after it, and is paused, not rewound, when the take ends. A
+// lesson song has one part: the reference of a following part is made by
+// sending the runner into the listening mid-take with the offset an earlier
+// part would have left.
+TEST_F(SingingLessonRun, TheAccompanimentPausesForAReferenceAndPlaysOnWhereTheSongStands) {
+    const ALuint accompaniment = engine_test::source(vm::kAccompanimentSource);
+    constexpr int32_t kEarlierParts = 2 * 44100;
+    const auto at = [&](int32_t from) {
+        const ALint offset = engine_test::sampleOffset(accompaniment);
+        return engine_test::playing(accompaniment) && offset >= from && offset < from + 4410;
+    };
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        alSourceStop(accompaniment);
+        alSourcei(accompaniment, AL_BUFFER, static_cast<ALint>(engine_test::entryBuffer(vm::kAccompanimentSound)));
+        ASSERT_EQ(alGetError(), AL_NO_ERROR);
+        boxWithOneCard(0);
+        singer.frequency = vm::noteFrequencies[kCard];
+        vm::referenceNoteMode = 1;
+        sl::startSingingLesson();
+        vm::playAccompaniment = enabled;  // after the lesson's own set-up
+
+        struct Seen {
+            bool firstReference = false, pausedAfterIt = false, singingFromStart = false;
+            bool laterReference = false, pausedAfterLater = false, resumed = false, everPlayed = false;
+        } seen;
+        int32_t singingFrames = 0;
+        bool sentToReference = false;
+        for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
+            nextFrame(frame);
+            vm::audioClock = static_cast<int32_t>(std::lround(vm::consumedSampleCount / 44.1));
+            const int32_t before = sl::run.state;
+            const bool listening = sl::run.listenPhaseStarted, singing = sl::run.singPhaseStarted;
+            const bool resuming = sl::run.resumeAfterListen;
+            sl::runSingingLesson();
+            seen.everPlayed = seen.everPlayed || engine_test::playing(accompaniment);
+            if (before == sl::listenToReference && !listening) {
+                (sentToReference ? seen.laterReference : seen.firstReference) =
+                    at(sentToReference ? kEarlierParts : 0);
+            }
+            if (before == sl::listenToReference && sl::run.state == sl::singPart)
+                (sentToReference ? seen.pausedAfterLater : seen.pausedAfterIt) =
+                    engine_test::sourceState(accompaniment) == AL_PAUSED;
+            if (before == sl::singPart && !singing && sl::run.singPhaseStarted)
+                seen.singingFromStart = at(0) && vm::songClock.resumeSampleOffset == 0;
+            if (before == sl::singPart && singing && resuming) seen.resumed = at(kEarlierParts);
+            if (sl::run.state == sl::singPart && singing && !sentToReference && ++singingFrames == 10) {
+                vm::songClock.resumeSampleOffset = kEarlierParts;
+                sl::run.state = sl::listenToReference;
+                sl::run.listenPhaseStarted = false;
+                sentToReference = true;
+            }
+        }
+        ASSERT_EQ(sl::run.state, sl::judgeTake);
+        EXPECT_TRUE(sentToReference);
+        if (enabled) {
+            EXPECT_TRUE(seen.firstReference) << "the first reference plays the accompaniment from the song's start";
+            EXPECT_TRUE(seen.pausedAfterIt);
+            EXPECT_TRUE(seen.singingFromStart);
+            EXPECT_TRUE(seen.laterReference) << "a later reference plays from where the earlier parts ended";
+            EXPECT_TRUE(seen.pausedAfterLater);
+            EXPECT_TRUE(seen.resumed) << "the singing after it plays on from the same place";
+            EXPECT_EQ(engine_test::sourceState(accompaniment), AL_PAUSED) << "the take's end pauses it";
+        } else {
+            EXPECT_FALSE(seen.everPlayed);
+        }
+        EXPECT_GT(vm::exercisePoints[vm::pitchHitPoints], 75) << "the take is judged as ever";
+        for (int32_t frame = 0; frame < 300 && sl::run.state == sl::judgeTake; ++frame) sl::runSingingLesson();
+    }
+}
+
 TEST_F(SingingLessonRun, StopDuringTheFlightLetsTheCardLandFirst) {
     boxWithOneCard(0);
     singer.frequency = vm::noteFrequencies[kCard];
