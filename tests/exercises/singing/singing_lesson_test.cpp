@@ -361,6 +361,7 @@ TEST_F(SingingLessonRun, TheAccompanimentPausesForAReferenceAndPlaysOnWhereTheSo
         }
         ASSERT_EQ(sl::run.state, sl::judgeTake);
         EXPECT_TRUE(sentToReference);
+        sl::runSingingLesson();  // the judging's first frame ends the take
         if (enabled) {
             EXPECT_TRUE(seen.firstReference) << "the first reference plays the accompaniment from the song's start";
             EXPECT_TRUE(seen.pausedAfterIt);
