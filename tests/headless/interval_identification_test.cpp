@@ -418,10 +418,11 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
         const std::vector<int16_t> note = sine(noteFrequency(n % 2 == 0 ? low : high), length);
         sung.insert(sung.end(), note.begin(), note.end());
     }
-    const std::string wav = harness::artifactFolder() + "/intervalid-sung.wav";
-    writeWav(wav, sung);
+    writeWav(harness::artifactFolder() + "/intervalid-sung.wav", sung);
+    harness::MicrophoneStream microphone;
+    ASSERT_TRUE(microphone.running());
     program.click(1082, top(135));
-    harness::MicrophoneFeed feed(wav);
+    microphone.play(std::move(sung));
 
     // Hits draw the line green, notes sung too high yellow, too low magenta.
     // Counted by columns, so that the steep strokes between two notes weigh

@@ -12,7 +12,9 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -454,6 +456,77 @@ bool MicrophoneFeed::finished(std::chrono::milliseconds timeout) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
+}
+
+MicrophoneStream::MicrophoneStream() {
+    signal(SIGPIPE, SIG_IGN);  // a player that ended makes the write fail, not the test
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    // The pipe holds as little as it can, so play() is not queued behind
+    // much silence.
+    fcntl(pipeEnds[1], F_SETPIPE_SZ, 4096);
+    const char* sink = std::getenv("HEADLESS_MIC_SINK");
+    const std::vector<std::string> args{"pacat",         "--playback", "-d", sink ? sink : "mic",
+                                        "--raw",         "--format=s16le", "--rate=44100", "--channels=1",
+                                        "--latency-msec=30"};
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const std::vector<std::string> env = environmentWith({});
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[0]);
+    fd_ = pipeEnds[1];
+    if (pid_ <= 0) return;
+    writer_ = std::thread([this] { feed(); });
+    // Taken in real time once the stream plays: more than the pipe and the
+    // player's buffer hold, a quarter of a second of it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end && !running_) {
+        running_ = written_.load() > 4096 + 44100 / 2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+MicrophoneStream::~MicrophoneStream() {
+    stopping_ = true;
+    stopChild(pid_, SIGTERM);  // unblocks a write the player no longer takes
+    if (writer_.joinable()) writer_.join();
+    if (fd_ >= 0) close(fd_);
+}
+
+void MicrophoneStream::play(std::vector<int16_t> samples) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_ = std::move(samples);
+    position_ = 0;
+}
+
+void MicrophoneStream::feed() {
+    std::array<int16_t, 256> chunk{};
+    while (!stopping_) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (int16_t& s : chunk) s = position_ < pending_.size() ? pending_[position_++] : 0;
+        }
+        const auto* bytes = reinterpret_cast<const char*>(chunk.data());
+        std::size_t left = sizeof chunk;
+        while (left > 0 && !stopping_) {
+            const ssize_t n = write(fd_, bytes, left);
+            if (n <= 0) return;
+            bytes += n;
+            left -= static_cast<std::size_t>(n);
+            written_ += static_cast<std::size_t>(n);
+        }
+    }
 }
 
 SpeakerRecording::SpeakerRecording(const std::string& wavPath) {

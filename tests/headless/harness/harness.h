@@ -6,11 +6,14 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace harness {
@@ -126,6 +129,31 @@ public:
 
 private:
     pid_t pid_ = -1;
+};
+
+// A stream into the virtual microphone that a writer keeps fed with silence
+// until play() hands it samples. A player started when the test acts comes in
+// after its own start-up, which on a loaded machine is long enough to put a
+// sung note where the next one is due; this stream runs before the test acts,
+// so what play() gets reaches the program within a few tens of milliseconds.
+class MicrophoneStream {
+public:
+    MicrophoneStream();  // waits (at most 5 s) until the stream takes samples in real time
+    ~MicrophoneStream();
+    bool running() const { return running_; }
+    void play(std::vector<int16_t> samples);  // 44.1 kHz mono, after the silence so far
+
+private:
+    void feed();
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    bool running_ = false;
+    std::mutex mutex_;
+    std::vector<int16_t> pending_;
+    std::size_t position_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> written_{0};
+    std::thread writer_;
 };
 
 // Records what the program plays (the speaker sink's monitor) into a WAV file.
