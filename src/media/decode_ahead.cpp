@@ -98,11 +98,19 @@ void endRunAtExit() {
     if (currentRun && currentRun->owner == ::getpid()) endDecodingAhead();
 }
 
-Slot* slotOf(DecodeRun& run, int32_t key, const std::string& name) {
+// The run's slot of key under that name, not yet taken. The slots' sounds
+// are fixed before the workers start; their states are read under the lock.
+Slot* untakenSlot(DecodeRun& run, int32_t key, const std::string& name) {
     for (Slot& slot : run.slots)
-        if (slot.sound.key == key) return slot.sound.name == name ? &slot : nullptr;
+        if (slot.sound.key == key)
+            return slot.sound.name == name && slot.state != SlotState::taken ? &slot : nullptr;
     return nullptr;
 }
+
+// The current run when it decodes from the current data folder. Only the main
+// thread starts, ends and takes from a run, so neither the run nor its folder
+// changes under it.
+DecodeRun* runOverDataFolder() { return currentRun && currentRun->folder == dataFolder ? currentRun : nullptr; }
 
 }  // namespace
 
@@ -121,17 +129,22 @@ void startDecodingAhead(std::vector<SoundToDecode> sounds) {
 }
 
 bool decodingAheadHolds(int32_t key, const std::string& name) {
-    if (!currentRun || currentRun->folder != dataFolder) return false;
-    std::lock_guard lock(currentRun->mutex);
-    const Slot* slot = slotOf(*currentRun, key, name);
-    return slot && slot->state != SlotState::taken;
+    DecodeRun* run = runOverDataFolder();
+    if (!run) return false;
+    std::lock_guard lock(run->mutex);
+    return untakenSlot(*run, key, name) != nullptr;
 }
 
 DecodedSound takeDecodedSound(int32_t key, const std::string& name) {
-    if (!decodingAheadHolds(key, name)) return {};
-    DecodeRun& run = *currentRun;
+    DecodeRun* current = runOverDataFolder();
+    if (!current) return {};
+    DecodeRun& run = *current;
+    // One look-up, and the lock held from it to the wait: the slot found is
+    // the one waited on and taken.
     std::unique_lock lock(run.mutex);
-    Slot& slot = *slotOf(run, key, name);
+    Slot* held = untakenSlot(run, key, name);
+    if (!held) return {};
+    Slot& slot = *held;
     if (slot.state == SlotState::waiting) {
         // No worker has got to it: the main thread would only wait, so it
         // decodes the sound itself, in its own room.

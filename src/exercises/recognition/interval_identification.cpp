@@ -100,7 +100,7 @@ bool quitLive() {
 }
 bool inSingTraining() { return runner.lessonprogress >= 6 && runner.lessonprogress <= 11; }
 bool neverDrawnByTemplate() { return false; }
-bool isSingState(int32_t s) { return s >= 6 && s <= 12 && s != 9; }
+bool isSingState(int32_t s) { return interval_sing_training::stateRow(s) != nullptr; }
 bool mouseLive() { return quitLive() || inSingTraining(); }
 
 void setPauseValue(int32_t value) { recognition::setPauseValue(pauseButton, pauseEntry, value, pauseHelp); }
@@ -721,11 +721,10 @@ void drawIntervalRecognition() {
 }
 
 void singMessageArea(ScreenUnit& shown, int32_t state) {
-    shown.showsOpenList = !isSingState(state) || interval_sing_training::showsOpenList(state);
+    shown.showsOpenList = interval_sing_training::showsOpenList(state);
     if (!isSingState(state)) return;
-    const interval_sing_training::SingMessage m = interval_sing_training::stateMessage(state);
-    shown.pictureIndex = m.picture;
-    shown.title = m.text;
+    // Written in place: a frame of the training makes no new text.
+    shown.pictureIndex = interval_sing_training::writeStateMessage(state, shown.title);
 }
 
 bool singStep(int32_t state) {
@@ -828,15 +827,13 @@ void enterIntervalStep() {
 }
 
 bool actionFrameDrawn(int32_t state) {
+    if (const interval_sing_training::StateRow* row = interval_sing_training::stateRow(state))
+        return row->actionFrameDrawn;
     switch (state) {
         case preparation:
         case getExerciseAnswer:
         case exerciseFeedback:
-        case letUserRehear:
-        case interval_sing_training::PrepareBarCountOff:
-        case interval_sing_training::BarCountOff:
-        case interval_sing_training::animation1:
-        case interval_sing_training::DemoExercisePart1: return false;
+        case letUserRehear: return false;
         default: return true;
     }
 }

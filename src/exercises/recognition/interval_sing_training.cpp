@@ -55,9 +55,21 @@ int32_t pageSpanMs(double pixelsPerMs) {
 
 int32_t pageTurnMs(int32_t pageSpan) { return static_cast<int32_t>(std::nearbyint(pageSpan / 5.0)); }
 
+namespace {
+
+int32_t writeSingMessage(std::string_view noteCountText, bool rhythm, std::string& text) {
+    text.assign(rhythm ? "Clap " : "Sing ");
+    text.append(noteCountText);
+    text.append(!rhythm && noteCountText == "1" ? " note" : " notes");
+    return rhythm ? 8 : 7;
+}
+
+}  // namespace
+
 SingMessage singMessage(std::string_view noteCountText, bool rhythm) {
-    if (rhythm) return {"Clap " + std::string(noteCountText) + " notes", 8};
-    return {"Sing " + std::string(noteCountText) + (noteCountText == "1" ? " note" : " notes"), 7};
+    SingMessage m;
+    m.picture = writeSingMessage(noteCountText, rhythm, m.text);
+    return m;
 }
 
 }  // namespace vm::interval_sing_training
@@ -458,18 +470,26 @@ private:
 
 constexpr int32_t kPanelLeft = 625, kPanelRight = 1005, kPanelBottom = 140, kPanelTop = 197;
 
+// The panel is translucent: the staff shows through its red. Blending is on
+// for the panel alone; the page's blending state comes back after it.
 void drawSingNotesPanel() {
     const SingNotesSounding sounding;
     int32_t spellingKey = 0, pattern = 0, position = 0, low = 0, middle = 0, high = 0, root = 0, third = 0,
             fifth = 0, seventh = 0;
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     drawMusicInfoPanel(1, false, kPanelLeft, kPanelRight, kPanelBottom, kPanelTop, intervalPair, 0, spellingKey,
                        pattern, position, low, middle, high, root, third, fifth, seventh);
+    glPopAttrib();
 }
 
 void drawPanels(int32_t state, bool feedback) {
     drawPitchHitScore();
     char title[96];
-    std::snprintf(title, sizeof title, "%s%s", std::string(stateTitle(state)).c_str(), lessonProgressName.c_str());
+    const std::string_view heading = stateTitle(state);
+    std::snprintf(title, sizeof title, "%.*s%s", static_cast<int>(heading.size()), heading.data(),
+                  lessonProgressName.c_str());
     textAt(0, 0, 0, title, 300, 702);
     lineAt(0.5f, 0.5f, 0.1f, 25, 697, 1065, 697, -11);
     drawSingNotesPanel();
@@ -485,12 +505,6 @@ void drawPanels(int32_t state, bool feedback) {
 }  // namespace
 
 void drawLateNotice() { textAt(0, 0, 0, kLateFrameText, 20, 630); }
-
-bool actionWaits(int32_t state) { return state == initSingTraining || state == showPitchCurve; }
-
-bool showsOpenList(int32_t state) {
-    return state == initSingTraining || state == PrepareBarCountOff || state == animation1;
-}
 
 PanelTexts singIntervalPanelTexts() {
     const SingNotesSounding sounding;
@@ -509,15 +523,19 @@ std::string_view stateTitle(int32_t state) {
     }
 }
 
-SingMessage stateMessage(int32_t state) {
+int32_t writeStateMessage(int32_t state, std::string& text) {
+    const auto fixed = [&text](std::string_view words, int32_t picture) {
+        text.assign(words);
+        return picture;
+    };
     switch (state) {
-        case initSingTraining: return {"Prepare for next exercise", 6};
-        case PrepareBarCountOff: return {"Prepare", 6};
-        case BarCountOff: return {"Synchronize with beat,imagine note", 6};
+        case initSingTraining: return fixed("Prepare for next exercise", 6);
+        case PrepareBarCountOff: return fixed("Prepare", 6);
+        case BarCountOff: return fixed("Synchronize with beat,imagine note", 6);
         case animation1:
-            return singMessage(training.singNoteCountText.data(), exerciseType == rhythmExercise);
-        case showPitchCurve: return {"See Notes and Pitch Curve", 3};
-        default: return {"", 1};
+            return writeSingMessage(training.singNoteCountText.data(), exerciseType == rhythmExercise, text);
+        case showPitchCurve: return fixed("See Notes and Pitch Curve", 3);
+        default: return fixed("", 1);
     }
 }
 

@@ -47,6 +47,31 @@ enum SingState : int32_t {
     showPitchCurve = 11,
     DemoExercisePart1 = 12,
 };
+// What each state of the training does with a click and with the frame:
+// whether a click waits for the next state that takes actions, whether the
+// open list is drawn over the page, and whether a frame given to an action
+// still shows the page.
+struct StateRow {
+    int32_t state;
+    bool clickWaits;
+    bool showsOpenList;
+    bool actionFrameDrawn;
+};
+inline constexpr std::array<StateRow, 6> kStateRows{{
+    {initSingTraining, true, true, true},
+    {PrepareBarCountOff, false, true, false},
+    {BarCountOff, false, false, false},
+    {animation1, false, true, false},
+    {showPitchCurve, true, false, true},
+    {DemoExercisePart1, false, false, false},
+}};
+// The row of a training state; none for a state outside the training.
+constexpr const StateRow* stateRow(int32_t state) {
+    for (const StateRow& row : kStateRows)
+        if (row.state == state) return &row;
+    return nullptr;
+}
+
 inline constexpr int32_t kInitFrames = 21;      // the last frame of initSingTraining
 inline constexpr int32_t kPrepareMs = 200;      // before the count-in starts
 inline constexpr int32_t kFeedbackFrames = 100;
@@ -97,16 +122,24 @@ void drawLateNotice();
 // A click while the training prepares (before the count-in) or shows its
 // feedback waits: it acts in the first frame of the next state that takes
 // actions.
-bool actionWaits(int32_t state);
+constexpr bool actionWaits(int32_t state) {
+    const StateRow* row = stateRow(state);
+    return row && row->clickWaits;
+}
 // The open list is drawn over the page while the training prepares and
-// during the take, not over the count-in or the feedback.
-bool showsOpenList(int32_t state);
+// during the take, not over the count-in or the feedback; outside the
+// training the screen shows it as ever.
+constexpr bool showsOpenList(int32_t state) {
+    const StateRow* row = stateRow(state);
+    return !row || row->showsOpenList;
+}
 // The music-information panel of the two notes to sing: sounding voices 1
 // and 2 hold them (lower note first, written in flats as the staff writes
 // them) for the call only.
 PanelTexts singIntervalPanelTexts();
-// The message-area picture and text of a training state.
-SingMessage stateMessage(int32_t state);
+// The message-area text of a training state, written into text in place (so
+// a title kept from frame to frame reuses its room); returns the picture.
+int32_t writeStateMessage(int32_t state, std::string& text);
 // The page title of a training state (without the state's name).
 std::string_view stateTitle(int32_t state);
 

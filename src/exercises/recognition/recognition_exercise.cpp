@@ -84,7 +84,8 @@ void runStateStep(StateClock& clock, DrawnFrame& drawn, bool& actionFrame, const
                                                        : "unknown lessonprogress" + number;
         stopProgram(0, steps.unknownStateStop);
     }
-    lessonProgressName = std::string(name);
+    // In place: the name's room is reused from frame to frame.
+    lessonProgressName.assign(name);
     if (steps.ownStep && steps.ownStep(state)) return;
     void (*step)() = nullptr;
     switch (state) {

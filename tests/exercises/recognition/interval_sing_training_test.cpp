@@ -1,5 +1,6 @@
 #include "exercises/recognition/interval_sing_training.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -379,6 +380,32 @@ TEST_F(IntervalSingTrainingRun, TheFeedbackPageDrawsTheSungLineOnTheGrandStaff) 
     EXPECT_GT(greenPixels(), silent + 300) << "the sung line, green where it hit";
     const testing_support::Pixel panel = testing_support::readPixel(990, 145);
     EXPECT_GT(panel.r, panel.g + 40) << "the interval's panel";
+}
+
+// The panel naming the interval is translucent red (alpha 0.4): the page shows
+// through it, on the take's page as on the feedback page, and the page's
+// blending is as it was after it.
+TEST_F(IntervalSingTrainingRun, TheIntervalPanelIsTranslucentAndLeavesBlendingAsItWas) {
+    runTraining({});
+    for (const int32_t state : {st::animation1, st::showPitchCurve}) {
+        SCOPED_TRACE(state);
+        testing_support::clearGlWindow();
+        glDisable(GL_BLEND);
+        st::drawSingTrainingPage(state, 0);
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        // Beside the panel, inside the instructions' outline: the page alone.
+        const testing_support::Pixel page = testing_support::readPixel(1012, 145);
+        const testing_support::Pixel panel = testing_support::readPixel(990, 145);
+        EXPECT_NEAR(panel.r, 0.4 * 204 + 0.6 * page.r, 3) << "page " << int(page.r) << " panel " << int(panel.r);
+        EXPECT_NEAR(panel.g, 0.6 * page.g, 3) << "page " << int(page.g) << " panel " << int(panel.g);
+        EXPECT_NEAR(panel.b, 0.6 * page.b, 3) << "page " << int(page.b) << " panel " << int(panel.b);
+
+        testing_support::clearGlWindow();
+        glEnable(GL_BLEND);
+        st::drawSingTrainingPage(state, 0);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND)) << "a caller's blending stays on";
+        glDisable(GL_BLEND);
+    }
 }
 
 }  // namespace
