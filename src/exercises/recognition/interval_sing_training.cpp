@@ -476,12 +476,8 @@ void drawSingNotesPanel() {
     const SingNotesSounding sounding;
     int32_t spellingKey = 0, pattern = 0, position = 0, low = 0, middle = 0, high = 0, root = 0, third = 0,
             fifth = 0, seventh = 0;
-    glPushAttrib(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     drawMusicInfoPanel(1, false, kPanelLeft, kPanelRight, kPanelBottom, kPanelTop, intervalPair, 0, spellingKey,
                        pattern, position, low, middle, high, root, third, fifth, seventh);
-    glPopAttrib();
 }
 
 void drawPanels(int32_t state, bool feedback) {

@@ -27,12 +27,18 @@ void drawMusicInfoPanel(int32_t colour, bool minor, int32_t left, int32_t right,
         case 3: glColor4f(1, 1, 0, 0.4f); break;
         default: break;  // the frame takes the colour that is current
     }
+    // The panel is translucent over the staff beside it, on every page that
+    // shows it, whatever blending the page itself draws with.
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBegin(GL_QUADS);
     glVertex3f(static_cast<float>(left), static_cast<float>(bottom), -11);
     glVertex3f(static_cast<float>(right), static_cast<float>(bottom), -11);
     glVertex3f(static_cast<float>(right), static_cast<float>(top), -11);
     glVertex3f(static_cast<float>(left), static_cast<float>(top), -11);
     glEnd();
+    glPopAttrib();
     glColor4f(0, 0, 0, 0.4f);
     PanelTexts texts = composeMusicInfoPanel(minor, left, right, bottom, top, kind, key, results);
     drawPanelTexts(texts);
