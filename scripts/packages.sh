@@ -15,9 +15,14 @@ VELMAROC_PACKAGES=(
 )
 
 velmaroc_install_packages() {
-  local missing=() p
+  # One dpkg-query for the whole list: one per package took seconds on a busy machine.
+  local missing=() p status
+  local -A installed=()
+  while read -r p status; do
+    if [ "$status" = "install ok installed" ]; then installed[$p]=1; fi
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "${VELMAROC_PACKAGES[@]}" 2>/dev/null || true)
   for p in "${VELMAROC_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
