@@ -275,9 +275,21 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
         }
     }
 
-    // The fourth is left alone: it times out after 5 s.
-    ASSERT_TRUE(waitFor(program, true, 20s));
-    const auto asked = std::chrono::steady_clock::now();
+    // The fourth is left alone: it times out after 5 s. Its wait is measured
+    // from the start of the last look that did not see the question yet, so
+    // that on a busy machine a slow look makes the wait seem longer, never
+    // shorter, than it was.
+    auto asked = std::chrono::steady_clock::now();
+    bool shown = false;
+    for (const auto limit = asked + 20s; !shown && std::chrono::steady_clock::now() < limit;) {
+        const auto look = std::chrono::steady_clock::now();
+        shown = questionShown(program);
+        if (!shown) {
+            asked = look;
+            std::this_thread::sleep_for(30ms);
+        }
+    }
+    ASSERT_TRUE(shown);
     const int32_t unanswered = hearQuestion("question4");
     ASSERT_TRUE(switchedOn(unanswered)) << pi::noteName(unanswered);
     ASSERT_TRUE(waitFor(program, false, 8s));

@@ -400,10 +400,11 @@ TEST_F(DataKitStaffPictures, StaffWithChordsIntervalsAccidentalsLedgerLinesAndPa
                 << "no text drawn for \"" << t.text << "\"";
         }
     }
-    // The panels' red frames, and the half-step brackets' labels beside the
-    // triad: "4" from C4 to E4 below "3" from E4 to G4.
-    EXPECT_TRUE(testing_support::pixelIs(1060, 760, {204, 0, 0}));
-    EXPECT_TRUE(testing_support::pixelIs(45, 145, {204, 0, 0}));
+    // The panels, translucent red over the page's grey, and the half-step
+    // brackets' labels beside the triad: "4" from C4 to E4 below "3" from E4
+    // to G4.
+    EXPECT_TRUE(testing_support::pixelIs(1060, 760, {220, 138, 138}));
+    EXPECT_TRUE(testing_support::pixelIs(45, 145, {220, 138, 138}));
     EXPECT_GT(testing_support::darkPixels(563, 465, 12, 16), 5);
     EXPECT_GT(testing_support::darkPixels(563, 485, 12, 16), 5);
 }

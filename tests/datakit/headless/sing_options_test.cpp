@@ -95,6 +95,27 @@ void keyAndWait(const harness::Program& program, const std::string& key) {
     std::this_thread::sleep_for(120ms);
 }
 
+// Clicks key k and waits until its face changes colour. A click is an action
+// the next frame carries out, and a second click before that frame replaces
+// the first: on a busy machine a fixed pause between clicks can lose one.
+::testing::AssertionResult clickKeyAndSee(const harness::Program& program, int k) {
+    const auto face = [&]() -> std::optional<harness::Rgb> {
+        const auto shot = program.screenshot();
+        if (!shot) return std::nullopt;
+        return shot->pixel(keyX(k), top(keyY(k)));
+    };
+    const std::optional<harness::Rgb> before = face();
+    program.click(keyX(k), top(keyY(k)));
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < end) {
+        const std::optional<harness::Rgb> now = face();
+        if (before && now && std::abs(now->r - before->r) + std::abs(now->g - before->g) + std::abs(now->b - before->b) > 90)
+            return ::testing::AssertionSuccess();
+        std::this_thread::sleep_for(30ms);
+    }
+    return ::testing::AssertionFailure() << "key " << k << " did not change";
+}
+
 void signInWithOptions(harness::Program& program, const std::string& name) {
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitFor(program, isUserSelection, name + "-users", 60s));
@@ -161,7 +182,7 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
         clickAndWait(program, 42, 269);  // back to the regular box
 
         // C4 out, D4 and E4 in: two notes for this two-note lesson.
-        for (int note : {C4, D4, E4}) clickAndWait(program, keyX(keyOf(note)), keyY(keyOf(note)));
+        for (int note : {C4, D4, E4}) ASSERT_TRUE(clickKeyAndSee(program, keyOf(note)));
         program.moveMouse(1000, top(50));
         ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
             return isSingOptions(i) && !keyLit(i, C4) && keyLit(i, D4) && keyLit(i, E4) && cardShown(i, 2) &&
@@ -186,7 +207,8 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
         }, "lesson3-again", 30s));
 
         // Seventeen more notes: the nineteenth is refused with its alert.
-        for (int k = 0; k < 17; ++k) clickAndWait(program, keyX(k), keyY(k));
+        for (int k = 0; k < 16; ++k) ASSERT_TRUE(clickKeyAndSee(program, k));
+        program.click(keyX(16), top(keyY(16)));
         ASSERT_TRUE(waitFor(program, alertShown, "nineteenth-note"));
         keyAndWait(program, "Return");  // dismissed
 
