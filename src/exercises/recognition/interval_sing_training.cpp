@@ -470,8 +470,6 @@ private:
 
 constexpr int32_t kPanelLeft = 625, kPanelRight = 1005, kPanelBottom = 140, kPanelTop = 197;
 
-// The panel is translucent: the staff shows through its red. Blending is on
-// for the panel alone; the page's blending state comes back after it.
 void drawSingNotesPanel() {
     const SingNotesSounding sounding;
     int32_t spellingKey = 0, pattern = 0, position = 0, low = 0, middle = 0, high = 0, root = 0, third = 0,
