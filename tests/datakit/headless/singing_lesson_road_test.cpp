@@ -118,6 +118,7 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
     program.click(760, top(149));
 
     int32_t inTuneNote = 0;
+    std::optional<Slot> unpluggedCard;
     for (const Sung sung : {Sung::inTune, Sung::silence, Sung::flat, Sung::unplugged}) {
         const std::string take = sung == Sung::inTune         ? "in-tune"
                                  : sung == Sung::silence      ? "silent"
@@ -150,6 +151,7 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
         ASSERT_TRUE(waitFor(program, isTake, "singing-" + take, 15s));
 
         if (sung == Sung::unplugged) {
+            unpluggedCard = card;
             // The microphone goes: the take runs on without sound, and the
             // capture's time-out says so instead of waiting for ever.
             const char* mic = std::getenv("HEADLESS_MIC_SINK");
@@ -179,12 +181,6 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
     const auto overview = waitFor(program, isScoreOverview, "overview", 40s);
     ASSERT_TRUE(overview);
     std::printf("score overview after %.1f s\n", seconds());
-    // The box's points above the previous personal score (0): "You updated
-    // your personalHighScore from 0 to 1" and the short "Congratulations!"
-    // (its 16 characters end left of x 180, where "Try to beat your score"
-    // goes on).
-    EXPECT_GT(countTextPixels(*overview, 30, 328, 140, 14), 30);
-    EXPECT_EQ(countTextPixels(*overview, 185, 328, 60, 14), 0) << "no points for the box";
 
     program.pressKey("Return");  // "ChangeLesson" has the focus
     ASSERT_TRUE(harness::waitForScreen(program, harness::isLessonMenu, "singing-road-menu-after"));
@@ -198,9 +194,38 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
     vm::readUsersFile();
     vm::LearningBoxGrid stored{};
     vm::loadLearningBox(kAnna, kLesson - 3, 0, stored);
+    // Stop stops the lesson at once in the middle of a take. Once the take
+    // has run to its end (a slow machine dismisses the alert late) the card
+    // first lands where its silent take sends it, back in compartment 0, and
+    // the lesson ends then: either box is right.
+    ASSERT_TRUE(unpluggedCard.has_value());
+    vm::LearningBoxGrid judged = box;
+    moveCard(judged, *unpluggedCard, 0);
+    const auto same = [](const vm::LearningBoxGrid& a, const vm::LearningBoxGrid& b) {
+        for (std::size_t c = 0; c < a.size(); ++c)
+            for (std::size_t s = 1; s < a[c].size(); ++s)
+                if (a[c][s] != b[c][s]) return false;
+        return true;
+    };
+    const bool stoppedAfterJudging = !same(stored, box) && same(stored, judged);
+    if (stoppedAfterJudging) box = judged;
+    std::printf("stopped %s the unplugged take was judged\n", stoppedAfterJudging ? "after" : "before");
     for (std::size_t c = 0; c < box.size(); ++c)
         for (std::size_t s = 1; s < box[c].size(); ++s)
             EXPECT_EQ(stored[c][s], box[c][s]) << "compartment " << c << " slot " << s;
+
+    // The overview compares the box's points with the previous personal
+    // score (0). Cards above compartment 0 give points: "You updated your
+    // personalHighScore from 0 to ..." and the short "Congratulations!" (its
+    // 16 characters end left of x 180). Which cards the lesson draws is
+    // random, and with every card back in compartment 0 the lesson ends with
+    // "Try to beat your score", which goes on beyond x 180.
+    bool points = false;
+    for (std::size_t c = 1; c < box.size(); ++c)
+        for (std::size_t s = 1; s < box[c].size(); ++s) points = points || box[c][s] != kEmpty;
+    EXPECT_GT(countTextPixels(*overview, 30, 328, 140, 14), 30);
+    if (points) EXPECT_EQ(countTextPixels(*overview, 185, 328, 60, 14), 0) << "Congratulations! for the box's points";
+    else EXPECT_GT(countTextPixels(*overview, 185, 328, 60, 14), 30) << "no points: try to beat your score";
     ASSERT_NE(inTuneNote, 0);
     const vm::NoteStatistics& sung =
         vm::users[kAnna - 1].notes[static_cast<std::size_t>(inTuneNote - vm::kFirstStatisticsNote)];
