@@ -206,6 +206,20 @@ protected:
         const unsigned long dialog = harness::findTopLevelWindow(title, 30s);
         ASSERT_NE(dialog, 0u) << "no dialog \"" << title << "\": " << program.log();
         program.useWindow(dialog);
+        // A dialog still black has not drawn yet and would lose the keys: on
+        // a slow build that takes longer than any fixed pause.
+        for (const auto drawnBy = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < drawnBy;) {
+            const auto shot = program.screenshot();
+            int lit = 0;
+            if (shot)
+                for (int y = 0; y < shot->height; y += 16)
+                    for (int x = 0; x < shot->width; x += 16) {
+                        const harness::Rgb p = shot->pixel(x, y);
+                        if (p.r + p.g + p.b > 300) ++lit;
+                    }
+            if (lit > 50) break;
+            std::this_thread::sleep_for(50ms);
+        }
         std::this_thread::sleep_for(800ms);  // let it settle on its first folder
         program.saveScreenshot(artifact("dialog-" + title.substr(0, 6)));
         program.pressKey(locationFirst ? "ctrl+l" : "ctrl+a");
