@@ -54,7 +54,7 @@ std::vector<std::string> environmentWith(const std::map<std::string, std::string
 }
 
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& outputPath) {
+            const std::string& outputPath, int inputFd = -1) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -63,7 +63,8 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (inputFd >= 0) posix_spawn_file_actions_adddup2(&actions, inputFd, 0);
+    else posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = -1;
@@ -461,29 +462,15 @@ bool MicrophoneFeed::finished(std::chrono::milliseconds timeout) {
 MicrophoneStream::MicrophoneStream() {
     signal(SIGPIPE, SIG_IGN);  // a player that ended makes the write fail, not the test
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return;
+    // Close-on-exec: the player keeps only its standard input, the read end.
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
     // The pipe holds as little as it can, so play() is not queued behind
     // much silence.
     fcntl(pipeEnds[1], F_SETPIPE_SZ, 4096);
     const char* sink = std::getenv("HEADLESS_MIC_SINK");
-    const std::vector<std::string> args{"pacat",         "--playback", "-d", sink ? sink : "mic",
-                                        "--raw",         "--format=s16le", "--rate=44100", "--channels=1",
-                                        "--latency-msec=30"};
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const std::vector<std::string> env = environmentWith({});
-    std::vector<char*> envp;
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = spawn({"pacat", "--playback", "-d", sink ? sink : "mic", "--raw", "--format=s16le", "--rate=44100",
+                  "--channels=1", "--latency-msec=30"},
+                 environmentWith({}), "/dev/null", pipeEnds[0]);
     close(pipeEnds[0]);
     fd_ = pipeEnds[1];
     if (pid_ <= 0) return;
