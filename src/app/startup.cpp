@@ -9,7 +9,6 @@
 #include <cstring>
 #include <ctime>
 #include <fenv.h>
-#include <malloc.h>
 
 #include "app/dispatch.h"
 #include "screens/failure_screen.h"
@@ -22,6 +21,7 @@
 #include "audio_input/capture.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
+#include "platform/heap.h"
 #include "platform/message_window.h"
 #include "platform/midi_synth.h"
 #include "platform/paths.h"
@@ -94,25 +94,6 @@ void createWindow(int argc, char** argv) {
     callGlutPassiveMotionFunc(dispatchPassiveMotion);
     callGlutEntryFunc(ignoreEntry);
     callGlutCloseFunc(noteWindowClosed);
-}
-
-// Memory touched for the first time is what start-up pays for most (each new
-// page costs a fault, dearly so in a virtual machine), so the program reuses
-// what it has touched:
-// - the software GL allocates and frees its working memory in every frame; by
-//   default the allocator gives the freed top of the heap back to the system
-//   at once and maps large blocks afresh each time, so every frame paid again
-//   for the same memory (and flushed the other threads' address
-//   translations);
-// - the sounds decoded on worker threads are given back once they are in
-//   their OpenAL buffers, and the next buffer's memory is taken from them,
-//   which needs the workers' memory in the one heap the main thread uses.
-// Blocks of 32 MB and more (the password hash's work area) are still mapped
-// apart and given back when freed.
-void keepFreedMemoryForReuse() {
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
 }  // namespace

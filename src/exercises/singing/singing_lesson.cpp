@@ -27,6 +27,7 @@
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "music/transposition.h"
+#include "platform/heap.h"
 #include "song/engine/song_clock.h"
 #include "song/engine/song_players.h"
 #include "song/render/song_screens.h"
@@ -959,6 +960,7 @@ void judgeTakeFrame() {
         run.stateFrames = singing::kFlightEndFrame;
     } else if (run.exercisesToDo > 0) {
         run.exercisesToDo -= 1;
+        giveBackFreedMemory();
         restartFrameGrid();
         dropFocus();
         run.state = chooseCard;
