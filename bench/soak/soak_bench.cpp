@@ -184,12 +184,22 @@ int main(int argc, char** argv) {
         const int32_t note = box[static_cast<std::size_t>(card->compartment)][static_cast<std::size_t>(card->slot)];
         if (note != kC4 && note != kG4) return fail(program, "a card where none should be");
         harness::MicrophoneFeed singer(folder + "/soak-" + std::to_string(note) + ".wav");
+        // Where in the take the slow frames fall tells a late start of the
+        // microphone from frames that are slow throughout.
+        std::optional<Clock::time_point> takeStart;
+        std::string slowAt;
         std::optional<harness::Image> judgedShot = waitFor(
             program,
             [&](const harness::Image& i) {
                 if (isTake(i)) {
                     ++takeShots;
-                    if (showsSlowFrame(i)) ++slowShots;
+                    if (!takeStart) takeStart = Clock::now();
+                    if (showsSlowFrame(i)) {
+                        ++slowShots;
+                        slowAt += " " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                           Clock::now() - *takeStart)
+                                                           .count());
+                    }
                 }
                 return judged(i);
             },
@@ -219,6 +229,7 @@ int main(int argc, char** argv) {
                     "files %ld)  load %.1f\n",
                     elapsed(), exercises, lessons, wasAccepted ? "accepted" : "rejected", lastKb, lastKinds.heap,
                     lastKinds.anonymous, lastKinds.soundShm, lastKinds.files, loadAverage());
+        if (!slowAt.empty()) std::printf("          slow frames seen at (ms after the take's first screenshot):%s\n", slowAt.c_str());
         std::fflush(stdout);
     }
 
