@@ -34,9 +34,13 @@ extern int32_t predictedTickTime;
 extern int32_t nextTimerInterval;
 extern int32_t frameCount;
 extern int32_t frameGridStart;
-// The frame timer's grid period: 20480/441 ms, the duration of 2048 samples,
-// to the digits the grid is built on.
-inline constexpr double kGridPeriodMs = 46.43990929705215;
+// One capture block, 2048 samples at 44,100 Hz, in milliseconds (20480/441):
+// the frame period of every capture-paced screen, the step of the song clock
+// and of the recognition exercises' frame counts. Defined here once.
+inline constexpr double kBlockPeriodMs = 2048.0 * 1000.0 / 44100.0;
+// The frame timer's grid period: one block. The grid reaches a whole
+// millisecond again every 441 frames (20480 ms).
+inline constexpr double kGridPeriodMs = kBlockPeriodMs;
 // Frames count again from now: a screen's timing starts afresh after a wait.
 void restartFrameGrid();
 extern bool eventFrame;

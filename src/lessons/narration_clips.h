@@ -9,10 +9,12 @@
 #include <span>
 #include <string_view>
 
+#include "core/program_state.h"
+
 namespace vm {
 
 // One displayed frame of a lesson script: a capture block of 2048 samples.
-inline constexpr double kScriptFrameMs = 2048.0 * 1000.0 / 44100.0;
+inline constexpr double kScriptFrameMs = kBlockPeriodMs;
 
 struct NarrationClip {
     std::string_view fileName;  // below "Sounds/" of the data folder

@@ -35,25 +35,27 @@ constexpr std::array<Numeral, 12> minorNumerals{{
 }};
 
 // The first-row text of a step pattern that names no chord.
-std::string unsupportedPatternText(int32_t pattern, const PanelChordResults& r) {
-    std::string middle = std::to_string(r.middleInterval);
-    std::string high = std::to_string(r.highInterval);
+PanelString unsupportedPatternText(int32_t pattern, const PanelChordResults& r) {
+    PanelString text;
+    auto twoSteps = [&](std::string_view lead) { text.append(lead).appendNumber(r.middleInterval); };
+    auto threeSteps = [&](std::string_view lead) {
+        text.append(lead).appendNumber(r.middleInterval).append(" and ").appendNumber(r.highInterval);
+    };
     switch (pattern) {
-        case 5: return "Unsupported Note Pattern 3 and " + middle;
-        case 9: return "Unsupported Note Pattern 4 and " + middle;
-        case 12: return "Unsupported Note Pattern 5 and " + middle;
-        case 14: return "Unsupported Note Pattern 6 and " + middle;
-        case 15: return "Unsupported Chord " + std::to_string(r.lowInterval) + " and " + middle;
+        case 5: twoSteps("Unsupported Note Pattern 3 and "); break;
+        case 9: twoSteps("Unsupported Note Pattern 4 and "); break;
+        case 12: twoSteps("Unsupported Note Pattern 5 and "); break;
+        case 14: twoSteps("Unsupported Note Pattern 6 and "); break;
+        case 15: twoSteps(PanelString("Unsupported Chord ").appendNumber(r.lowInterval).append(" and ")); break;
         case 17: case 20: case 21: case 23: case 63:
-            return "Unsupported 7th Chord " + std::to_string(r.lowInterval) + " and " + middle + " and " + high;
-        case 26: case 29: case 30:
-            return "Unsupported 7th Chord  2 and " + middle + " and " + high;
-        case 32: case 35: case 39: case 44: case 45:
-            return "Unsupported 7th Chord  3 and " + middle + " and " + high;
-        case 48: case 51: case 56: case 61: case 62:
-            return "Unsupported 7th Chord  4 and " + middle + " and " + high;
-        default: return {};
+            threeSteps(PanelString("Unsupported 7th Chord ").appendNumber(r.lowInterval).append(" and "));
+            break;
+        case 26: case 29: case 30: threeSteps("Unsupported 7th Chord  2 and "); break;
+        case 32: case 35: case 39: case 44: case 45: threeSteps("Unsupported 7th Chord  3 and "); break;
+        case 48: case 51: case 56: case 61: case 62: threeSteps("Unsupported 7th Chord  4 and "); break;
+        default: break;
     }
+    return text;
 }
 
 }  // namespace
@@ -63,8 +65,8 @@ void composeChordPositionName(int32_t x, int32_t y, int32_t key, int32_t count, 
     bool knownInversion = inversion >= 0 && inversion < 4;
     if (!voicesInKeyScale(key, count)) {
         if (knownInversion) {
-            addPanelText(texts, std::string(positionNames[static_cast<size_t>(inversion)]) + "  (No degree in Key)",
-                         x, y, true);
+            const std::string_view position = positionNames[static_cast<size_t>(inversion)];
+            addPanelText(texts, PanelString(position).append("  (No degree in Key)"), x, y, true);
         }
         return;
     }
@@ -72,10 +74,10 @@ void composeChordPositionName(int32_t x, int32_t y, int32_t key, int32_t count, 
     int32_t degree = scaleDegreeOf(root, minor, key);
     const Numeral& numeral = (minor ? minorNumerals : majorNumerals)[static_cast<size_t>(degree)];
     if (!numeral.isDegree) {
-        addPanelText(texts, std::string(numeral.text), x, y, true);
+        addPanelText(texts, numeral.text, x, y, true);
         return;
     }
-    addPanelText(texts, std::string(positionNames[static_cast<size_t>(inversion)]) + "  " + std::string(numeral.text),
+    addPanelText(texts, PanelString(positionNames[static_cast<size_t>(inversion)]).append("  ").append(numeral.text),
                  x, y, true);
     if (numeral.raisedOOffset != 0) addPanelText(texts, "o", x + numeral.raisedOOffset, y + 12, true);
 }
@@ -100,7 +102,7 @@ void composeChordTexts(int32_t kind, int32_t key, bool minor, int32_t left, int3
     if (r.pattern == 7 && quality != named.quality) stopProgram(0, named.panelStop);
     std::string root;
     noteNameInKey(key, r.rootNote, root);
-    addPanelText(texts, root + std::string(named.panelText), left + 20, bottom + 32, true);
+    addPanelText(texts, PanelString(root).append(named.panelText), left + 20, bottom + 32, true);
     if (inversionChecked && r.position != named.position) stopProgram(0, named.panelStop);
     if (quality != named.quality) stopProgram(1, named.panelStop);
     composeChordPositionName(left + 20, bottom + 7, key, kind == triadChord ? 3 : 4, r.position, r.rootNote, minor,

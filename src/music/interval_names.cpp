@@ -69,21 +69,21 @@ std::string writtenNameOf(const ExerciseVoice& voice, int32_t key) {
     return name;
 }
 
-std::string compoundName(const IntervalRow& row, int32_t octaves) {
+PanelString compoundName(const IntervalRow& row, int32_t octaves) {
     std::string_view count = octaveCounts[static_cast<size_t>(octaves - 1)];
     switch (row.form) {
         case CompoundForm::octaves:
-            return octaves == 1 ? "Perfect Octave" : std::string(count);
+            return octaves == 1 ? "Perfect Octave" : count;
         case CompoundForm::augmentedSeventh:
-            return octaves == 1 ? "Augemented Seventh" : std::string(count);
+            return octaves == 1 ? "Augemented Seventh" : count;
         case CompoundForm::tritone:
-            return std::string(count) + " plus a Tritone";
+            return PanelString(count).append(" plus a Tritone");
         case CompoundForm::pattern:
             break;
     }
     if (row.name == "Augmented Sixth" && octaves == 4) return "Four Octaves plus an Augmented Sixthh";
     std::string_view joint = row.name.starts_with("Augmented") ? " plus an " : " plus a ";
-    return std::string(count) + std::string(joint) + std::string(row.name);
+    return PanelString(count).append(joint).append(row.name);
 }
 
 }  // namespace
@@ -112,10 +112,10 @@ void composeIntervalTexts(int32_t key, int32_t left, int32_t bottom, PanelTexts&
         return;
     }
     if (octaves == 0) {
-        addPanelText(texts, std::string(row->name), left + 20, bottom + 32, true);
+        addPanelText(texts, row->name, left + 20, bottom + 32, true);
     } else if (octaves >= 1 && octaves <= 6) {
         addPanelText(texts, compoundName(*row, octaves), left + 20, bottom + 32, true);
-        addPanelText(texts, std::string(row->secondLine), left + 20, bottom + 7, true);
+        addPanelText(texts, row->secondLine, left + 20, bottom + 7, true);
     }
 }
 

@@ -1,14 +1,33 @@
 #include "music/music_info_panel.h"
 
+#include <charconv>
+#include <ostream>
+
 #include "music/chord_names.h"
 #include "music/interval_names.h"
 #include "music/note_names.h"
 
 namespace vm {
 
-void addPanelText(PanelTexts& texts, std::string text, int32_t x, int32_t y, bool large) {
+PanelString& PanelString::append(std::string_view text) {
+    const std::size_t n = std::min(text.size(), kCapacity - length);
+    std::copy_n(text.data(), n, chars.data() + length);
+    length = static_cast<std::uint8_t>(length + n);
+    return *this;
+}
+
+PanelString& PanelString::appendNumber(int32_t number) {
+    std::array<char, 12> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    (void)error;  // twelve places hold every int32_t
+    return append(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+}
+
+std::ostream& operator<<(std::ostream& out, const PanelString& text) { return out << text.view(); }
+
+void addPanelText(PanelTexts& texts, const PanelString& text, int32_t x, int32_t y, bool large) {
     if (text.empty()) return;
-    texts.push_back({std::move(text), x, y, large});
+    texts.push_back({text, x, y, large});
 }
 
 PanelTexts composeMusicInfoPanel(bool minor, int32_t left, int32_t /*right*/, int32_t bottom, int32_t top,

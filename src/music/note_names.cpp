@@ -128,14 +128,14 @@ void composeSingleNoteTexts(int32_t key, bool minor, int32_t left, int32_t botto
     std::string name;
     spelledNoteName(namingKey, voice.note, name);
     addPanelText(texts, name, left + 20, bottom + 32, true);
-    addPanelText(texts, std::string(absoluteSyllableOf(name)), left + 175, bottom + 32, true);
+    addPanelText(texts, absoluteSyllableOf(name), left + 175, bottom + 32, true);
 
     const DegreeTable& table = minor ? (isSharpKey(key) ? minorSharpDegrees : minorFlatDegrees)
                                      : (isSharpKey(key) ? majorSharpDegrees : majorFlatDegrees);
     const DegreeRow& row = table[static_cast<size_t>(scaleDegreeOf(voice.note, minor, key))];
-    addPanelText(texts, "Scale degree " + std::string(row.label), left + 20, bottom + 7, true);
-    addPanelText(texts, std::string(row.name), left + 175, bottom + 7, true);
-    addPanelText(texts, std::string(row.syllable), left + 335, bottom + 7, true);
+    addPanelText(texts, PanelString("Scale degree ").append(row.label), left + 20, bottom + 7, true);
+    addPanelText(texts, row.name, left + 175, bottom + 7, true);
+    addPanelText(texts, row.syllable, left + 335, bottom + 7, true);
 }
 
 }  // namespace vm

@@ -53,7 +53,10 @@ inline constexpr int32_t kStopDetachBeforePlay = 8503;
 inline constexpr int32_t kStopSampleMissing = 8504;
 inline constexpr int32_t kStopBufferNames = 8505;
 inline constexpr int32_t kStopFieldActive = 8510;
-inline constexpr double kFramePeriodMs = 46.4399;  // 2048 samples at 44,100 Hz
+// 2048 samples at 44,100 Hz, rounded to the figure the sample's repeat is
+// counted with: the repeat comes when the frame counter reaches a fraction of
+// frames, which the period's last digits could move past a whole frame.
+inline constexpr double kFramePeriodMs = 46.4399;
 
 // Registry row 20; frameCounter is songSampleFrameCounter: the sample starts
 // again each time it comes back to 0.

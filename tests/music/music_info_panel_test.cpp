@@ -30,7 +30,7 @@ void soundVoice(int k, int note, bool writtenAsFlat = false) {
 
 std::vector<std::string> textsOf(const PanelTexts& texts) {
     std::vector<std::string> out;
-    for (const PanelText& t : texts) out.push_back(t.text);
+    for (const PanelText& t : texts) out.emplace_back(t.text.view());
     return out;
 }
 
@@ -46,6 +46,7 @@ TEST(MusicInfoPanel, ShowsCaptionsOnlyInFramesTallerThan80) {
     soundVoice(1, 27);
     PanelTexts single = compose(vm::singleNote, 0, false, L, B, B + 100);
     ASSERT_GE(single.size(), 3u);
+    EXPECT_EQ(single.size(), PanelTexts::kCapacity) << "the fullest panel: three captions and five names";
     EXPECT_EQ(single[0], (PanelText{"Note Name:     Absolute Solfege  Relative", L + 10, B + 72, false}));
     EXPECT_EQ(single[1], (PanelText{"               Syllable:         Solfege", L + 10, B + 56, false}));
     EXPECT_EQ(single[2], (PanelText{"                                 Syllable:", L + 10, B + 40, false}));

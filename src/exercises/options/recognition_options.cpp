@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/program_state.h"
 #include "core/vocabulary.h"
 #include "exercises/options/option_drawing.h"
 #include "exercises/options/option_keyboard.h"
@@ -54,7 +55,7 @@ void defineRecognitionFrameWidgets(OptionScreen& screen, Widget& timeLimitField,
 }
 
 int32_t defaultTimeLimitEntry() {
-    return static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs + 1000.0 + 2048.0 / 44100.0 * 1000.0));
+    return static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs + 1000.0 + kBlockPeriodMs));
 }
 
 void applyTimeLimitEntry(std::string_view text) {

@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "audio_input/block_analysis.h"
+#include "core/program_state.h"
 #include "music/music_info_panel.h"
 #include "song/engine/song_clock.h"
 
 namespace vm::interval_sing_training {
 
-inline constexpr double kFrameMs = 46.439909297052154;  // one 2048-sample block
+inline constexpr double kFrameMs = kBlockPeriodMs;  // one 2048-sample block
 
 // Frames of the count-in after its first: a pickup of pickupLength
 // sixteenths, or one bar of the meter when there is none (42 at tempo 60

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/program_state.h"
 #include "ui/gl_shapes.h"
 #include "ui/screen_template.h"
 #include "ui/screen_text.h"
@@ -31,7 +32,7 @@ inline constexpr int32_t kLetUserRehear = 5;
 
 inline constexpr int32_t kAnswerLimitFrame = 1120;  // the question's counter starts again from 1
 inline constexpr int32_t kRehearFrames = 100;
-inline constexpr double kFrameMs = 46.439909297052154;  // one 2048-sample block
+inline constexpr double kFrameMs = kBlockPeriodMs;  // one 2048-sample block
 
 // The state and its frame counter; a set counter keeps its value over the
 // next advance, so the frame that set it does not count.

@@ -49,7 +49,11 @@ namespace {
 using singing::FlightSound;
 using singing::Point;
 
-constexpr double kBlockPeriodMs = 46.4399;
+// The lesson's count-off and part-end times are reckoned with the block
+// rounded to 46.4399 ms, not the exact kBlockPeriodMs: the count-off's block
+// count rounds a length that need not be whole milliseconds, so a length on a
+// rounding edge depends on the figure.
+constexpr double kRoundedBlockMs = 46.4399;
 constexpr int32_t kSlowFrameMs = 47;
 constexpr std::string_view kSlowText = "processor speed too slow";
 
@@ -849,7 +853,7 @@ void listenFrame() {
     const int32_t mode = listeningMode();
     if (mode == 0) stopProgram(0, kStopListenEndWithoutReference);
     const int32_t endNote = mode == 1 ? currentPartLast + 1 : currentPartFirst + 1;
-    if (audioClock < startOf(melodyNotes, endNote) - kBlockPeriodMs) return;
+    if (audioClock < startOf(melodyNotes, endNote) - kRoundedBlockMs) return;
     swapOutReference();
     endListening();
 }
@@ -897,7 +901,7 @@ void singPartFrame() {
     const SongNote& last = melodyNotes[static_cast<std::size_t>(std::clamp(currentPartLast, 0, melodyNoteCount))];
     const int32_t partEnd = last.startMs + last.lengthMs + songClock.songStartTime;
     const int32_t now = samplesToMs(static_cast<int64_t>(consumedSampleCount) + kBlockSamples);
-    if (now >= partEnd - kBlockPeriodMs) endOfPart();
+    if (now >= partEnd - kRoundedBlockMs) endOfPart();
 }
 
 void playFlightSound(const singing::FlightFrame& frame) {
@@ -1011,7 +1015,7 @@ int32_t learningBoxCategory(int32_t lesson) { return std::clamp(lesson - 3, 0, k
 int32_t countOffLastBlock(double beatMs, int32_t pickupUnits, int32_t meterNumerator, int32_t meterDenominator) {
     const double length = pickupUnits != 0 ? beatMs / 16.0 * pickupUnits
                                            : beatMs / 16.0 * 4.0 / std::max(meterDenominator, 1) * meterNumerator * 16.0;
-    return std::max(roundToInt32(length / kBlockPeriodMs) - 1, 0);
+    return std::max(roundToInt32(length / kRoundedBlockMs) - 1, 0);
 }
 
 std::string_view solfegeName(int32_t noteNumber) {

@@ -15,11 +15,13 @@
 #include <array>
 #include <cstdint>
 
+#include "core/program_state.h"
+
 namespace vm {
 
 // 2048 samples at 44,100 Hz.
 inline constexpr int32_t kBlockSamples = 2048;
-inline constexpr double kBlockMs = 46.439909297052154;
+inline constexpr double kBlockMs = kBlockPeriodMs;
 // Room of the per-block arrays: about 300 s of blocks.
 inline constexpr int32_t kTakeBlockCapacity = 6464;
 // advanceSongClock answers false from this block index on...

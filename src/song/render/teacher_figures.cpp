@@ -21,9 +21,10 @@ namespace {
 // First picture of each family in image set 6.
 constexpr int32_t kFamilyFirst[4] = {0, 27, 54, 82};
 constexpr int32_t kBeatFirst = 163;
-// Four capture blocks (4 x 2048 / 44.1 ms) and one.
-constexpr double kKickWindowMs = 185.7596;
-constexpr double kBlockMsShort = 46.4399;
+// Four capture blocks. The poses are often worked out with the block rounded
+// to 46.4399 ms (185.7596 for four); for the whole milliseconds compared here
+// no count comes out differently, so the exact block serves.
+constexpr double kKickWindowMs = 4 * kBlockMs;
 
 bool isRest(const SongNote& note) { return note.letter == 'r'; }
 
@@ -91,7 +92,7 @@ TeacherPose chooseTeacherPose(const TeacherMoment& m, TeacherPlacement placement
     if (m.audioClock > static_cast<int64_t>(std::trunc(static_cast<double>(start) - kKickWindowMs))) {
         const bool newNote = next.tieState == 0 || next.tieState == 1;
         if (newNote && !isRest(next) && m.rhythmKick) {
-            const auto k = static_cast<int64_t>(std::trunc(static_cast<double>(start - m.audioClock) / kBlockMsShort));
+            const auto k = static_cast<int64_t>(std::trunc(static_cast<double>(start - m.audioClock) / kBlockMs));
             const int64_t t = 3 - k < 0 ? 0 : 3 - k;
             pose.family = t == 3 ? TeacherFamily::sing : t == 1 ? TeacherFamily::onset : TeacherFamily::prepare;
         } else {

@@ -8,6 +8,13 @@
 
 namespace {
 
+// One block is 20480/441 ms to the last bit, the same figure wherever blocks
+// or frames are counted: 441 blocks make exactly 20480 ms, so a time on that
+// boundary counts into block 441, not the one before.
+static_assert(vm::kBlockMs == 46.439909297052154);
+static_assert(vm::kBlockMs == vm::kGridPeriodMs);
+static_assert(441 * vm::kBlockMs == 20480.0 && static_cast<int>(20480.0 / vm::kBlockMs) == 441);
+
 using engine_test::NoteSpec;
 using engine_test::setMelody;
 using engine_test::stopOf;
