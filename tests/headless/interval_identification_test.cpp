@@ -23,6 +23,7 @@
 #include "audio_input/block_analysis.h"
 #include "audio_input/pitch_analysis.h"
 #include "exercises/recognition/interval_identification.h"
+#include "harness/by_ear.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "media/media_tables.h"
@@ -39,53 +40,17 @@ namespace ii = vm::interval_identification;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
+using harness::questionShown;
+using harness::top;
 
 double noteFrequency(int32_t note) { return 55.0 * std::pow(2.0, note / 12.0); }
 
-std::vector<int16_t> sine(double frequency, double seconds) {
-    const auto frames = static_cast<std::size_t>(seconds * 44100);
-    std::vector<int16_t> samples(frames);
-    for (std::size_t i = 0; i < frames; ++i)
-        samples[i] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / 44100));
-    return samples;
-}
-
-void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+// 44.1 kHz samples of a sine at the level the question notes play.
+std::vector<int16_t> sine(double frequency, double seconds) { return harness::sineTone(frequency, seconds, 12000); }
 
 void writeText(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// A 16-bit mono WAV file of the samples.
-void writeWav(const std::string& path, const std::vector<int16_t>& samples) {
-    auto u32 = [](std::string& s, uint32_t v) {
-        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    auto u16 = [](std::string& s, uint16_t v) {
-        s.push_back(static_cast<char>(v & 0xff));
-        s.push_back(static_cast<char>(v >> 8));
-    };
-    std::string w = "RIFF";
-    u32(w, static_cast<uint32_t>(36 + samples.size() * 2));
-    w += "WAVEfmt ";
-    u32(w, 16);
-    u16(w, 1);
-    u16(w, 1);
-    u32(w, 44100);
-    u32(w, 88200);
-    u16(w, 2);
-    u16(w, 16);
-    w += "data";
-    u32(w, static_cast<uint32_t>(samples.size() * 2));
-    for (int16_t s : samples) u16(w, static_cast<uint16_t>(s));
-    writeText(path, w);
 }
 
 // A key face: a light key, the lit face yellow.
@@ -159,17 +124,9 @@ class IntervalIdentificationByEar : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_HEADLESS();
-        const std::string folder = home_.dataFolder();
-        home_.makeFolder("ResourceFiles");
-        ASSERT_TRUE(testing_support::writeTestDataFolder(folder));
         // A sample lasts longer than a note of the questions: two beats at tempo 60.
-        for (int32_t note = 3; note <= 51; ++note) {
-            const std::string name = vm::soundFileName(vm::kFirstFluteSound + note - 3);
-            if (name.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + name, noteFrequency(note), 2.3, 0.4));
-            else writeBytes(folder + name, testing_support::encodeOgg(sine(noteFrequency(note), 2.3), 1, 44100));
-        }
-        writeBytes(folder + "Sounds/TuvkoDingDong.ogg",
-                   testing_support::encodeOgg(sine(kDingDongHz, 1.5), 1, 44100));
+        ASSERT_TRUE(harness::writeByEarFolder(home_, {noteFrequency, 2.3, 0.4, 12000, 1.5}, &user_));
+        const std::string folder = home_.dataFolder();
         std::vector<vm::ArchivePicture> pictures;
         for (int i = 0; i < 49; ++i) pictures.push_back(keyFace(false));
         for (int i = 0; i < 49; ++i) pictures.push_back(keyFace(true));
@@ -193,19 +150,13 @@ protected:
                 std::vector<int16_t> melody = sine(noteFrequency(kSongStart), 0.6);
                 const std::vector<int16_t> second = sine(noteFrequency(kSongStart + (up ? n : -n)), 0.6);
                 melody.insert(melody.end(), second.begin(), second.end());
-                writeWav(base + ".wav", melody);
+                ASSERT_TRUE(harness::writeWav(base + ".wav", melody));
                 writeText(base + "ABC-Notes.txt", std::string("X:1\nT:Song\nM:4/4\nL:1/4\nQ:100\nK:C\nC ") +
                                                       (up ? kAbcPitch[n] : "C") + " z2|\n");
             }
         }
         writeText(folder + "IntervalMelodies/MelodyNames.txt", names);
 
-        vm::dataFolder = folder;
-        vm::createUsersFile("Admin", "secret");
-        vm::createScoreFile();
-        vm::readUsersFile();
-        user_ = vm::addUser("Ear");
-        ASSERT_GT(user_, 0);
         vm::NoteSelectionRecord selection;
         ASSERT_GE(vm::readNoteSelectionRecord(user_, kCategory, selection), 0);
         selection.excluded.fill(1);  // the intervals from a minor third to the octave
@@ -230,17 +181,8 @@ protected:
         });
     }
     // Records the speaker while going() holds (polled every 30 ms).
-    template <class Going>
-    std::vector<int16_t> recordWhile(const std::string& name, Going going) {
-        const std::string wav = harness::artifactFolder() + "/intervalid-" + name + ".wav";
-        {
-            harness::SpeakerRecording recording(wav);
-            while (going()) std::this_thread::sleep_for(30ms);
-        }
-        int rate = 0;
-        auto samples = harness::readWavSamples(wav, &rate);
-        if (!samples || rate != 44100) return {};
-        return *samples;
+    std::vector<int16_t> recordWhile(const std::string& name, const std::function<bool()>& going) {
+        return harness::recordSpeakerWhile(harness::artifactFolder() + "/intervalid-" + name + ".wav", going);
     }
 
     // Waits until a probe of the window holds; false on time-out.
@@ -252,11 +194,6 @@ protected:
             std::this_thread::sleep_for(30ms);
         }
         return false;
-    }
-    // The elapsed-time bar of a question (x 215..470, y 259..279).
-    static bool questionShown(const harness::Program& program) {
-        const auto p = program.pixel(300, top(269));
-        return p && p->r > 100 && p->g < 60;
     }
     // The "Your Answer" button of the rehear page, where the other pages
     // leave the background.
@@ -281,7 +218,6 @@ protected:
         ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/intervalid-" + name + ".png"));
     }
 
-    static constexpr double kDingDongHz = 1318.5;
     static constexpr int32_t kSongStart = 27;  // C4
     static constexpr int32_t kLesson = 79;     // ascending intervals
     static constexpr int32_t kCategory = kLesson - 3;
@@ -418,7 +354,7 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
         const std::vector<int16_t> note = sine(noteFrequency(n % 2 == 0 ? low : high), length);
         sung.insert(sung.end(), note.begin(), note.end());
     }
-    writeWav(harness::artifactFolder() + "/intervalid-sung.wav", sung);
+    harness::writeWav(harness::artifactFolder() + "/intervalid-sung.wav", sung);
     harness::MicrophoneStream microphone;
     ASSERT_TRUE(microphone.running());
     program.click(1082, top(135));

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "exercises/recognition/pitch_identification.h"
+#include "harness/by_ear.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "media/media_tables.h"
@@ -39,25 +40,9 @@ namespace pi = vm::pitch_identification;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
+using harness::top;
 
 double noteFrequency(int32_t note) { return 440.0 * std::pow(2.0, (note - 36) / 12.0); }
-
-std::vector<uint8_t> oggTone(double frequency, double seconds) {
-    const auto frames = static_cast<std::size_t>(seconds * 44100);
-    std::vector<int16_t> samples(frames);
-    for (std::size_t i = 0; i < frames; ++i)
-        samples[i] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / 44100));
-    return testing_support::encodeOgg(samples, 1, 44100);
-}
-
-void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
 
 // Key faces: the key's 36 x 80 pixels in the lower left of a clear 128 x 128
 // picture; white keys light, black keys dark, the lit faces yellow.
@@ -92,28 +77,15 @@ bool rehearShown(const harness::Program& program) {
     return buttons == 3;
 }
 
-bool questionShown(const harness::Program& program) {
-    // The elapsed-time bar of the question (x 215..470, y 259..279).
-    const auto p = program.pixel(300, top(269));
-    return p && p->r > 100 && p->g < 60;
-}
-
 class PitchIdentificationByEar : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_HEADLESS();
+        ASSERT_TRUE(harness::writeByEarFolder(home_, {noteFrequency, 3.0, 0.4, 12000, 2.0}, &user_));
         const std::string folder = home_.dataFolder();
-        home_.makeFolder("ResourceFiles");
-        ASSERT_TRUE(testing_support::writeTestDataFolder(folder));
-        for (int32_t note = 3; note <= 51; ++note) {
-            const std::string name = vm::soundFileName(vm::kFirstFluteSound + note - 3);
-            if (name.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + name, noteFrequency(note), 3.0, 0.4));
-            else writeBytes(folder + name, oggTone(noteFrequency(note), 3.0));
-        }
-        writeBytes(folder + "Sounds/TuvkoDingDong.ogg", oggTone(kDingDongHz, 2.0));
         const std::string sineDown = vm::soundFileName(vm::kSineDownSound);
         if (sineDown.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + sineDown, kSineDownHz, 2.0, 0.4));
-        else writeBytes(folder + sineDown, oggTone(kSineDownHz, 2.0));
+        else ASSERT_TRUE(harness::writeBytes(folder + sineDown, harness::oggTone(kSineDownHz, 2.0, 12000)));
         std::vector<vm::ArchivePicture> pictures;
         for (bool lit : {false, true})
             for (int32_t note = 3; note <= 51; ++note) pictures.push_back(keyFace(note, lit));
@@ -121,12 +93,6 @@ protected:
         pictures.push_back({512, 512, std::vector<uint8_t>(512 * 512 * 4, 200)});
         ASSERT_TRUE(vm::writeTextureArchive(folder + "images.prod/Images36", pictures));
 
-        vm::dataFolder = folder;
-        vm::createUsersFile("Admin", "secret");
-        vm::createScoreFile();
-        vm::readUsersFile();
-        user_ = vm::addUser("Ear");
-        ASSERT_GT(user_, 0);
         vm::NoteSelectionRecord selection;
         ASSERT_GE(vm::readNoteSelectionRecord(user_, kCategory, selection), 0);
         selection.excluded.fill(1);  // only the notes switched on may be asked
@@ -137,28 +103,7 @@ protected:
 
     // Records the speaker for a while; empty when nothing was recorded.
     std::vector<int16_t> record(const std::string& name, std::chrono::milliseconds length) {
-        const std::string wav = harness::artifactFolder() + "/pitchid-" + name + ".wav";
-        {
-            harness::SpeakerRecording recording(wav);
-            std::this_thread::sleep_for(length);
-        }
-        int rate = 0;
-        auto samples = harness::readWavSamples(wav, &rate);
-        if (!samples || rate != 44100) return {};
-        return *samples;
-    }
-    // The share (0..1) of a stretch's energy at one frequency (Goertzel).
-    static double toneShare(const int16_t* x, std::size_t n, double frequency) {
-        const double coeff = 2 * std::cos(2 * M_PI * frequency / 44100);
-        double s1 = 0, s2 = 0, energy = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const double s = x[i] + coeff * s1 - s2;
-            s2 = s1;
-            s1 = s;
-            energy += static_cast<double>(x[i]) * x[i];
-        }
-        if (energy < static_cast<double>(n) * 300.0 * 300.0) return 0;  // silence
-        return 2 * (s1 * s1 + s2 * s2 - coeff * s1 * s2) / (static_cast<double>(n) * energy);
+        return harness::recordSpeaker(harness::artifactFolder() + "/pitchid-" + name + ".wav", length);
     }
     // The best share at one frequency over quarter-second stretches: a
     // recorder that starts late or drops samples on a busy machine spoils
@@ -167,7 +112,7 @@ protected:
         constexpr std::size_t kStretch = 11025;
         double best = 0;
         for (std::size_t at = 0; at + kStretch <= x.size(); at += kStretch / 2)
-            best = std::max(best, toneShare(x.data() + at, kStretch, frequency));
+            best = std::max(best, harness::toneShare(x.data() + at, kStretch, frequency));
         return best;
     }
     // The key whose pitch holds most of the question's sound, 0 for none.
@@ -208,7 +153,7 @@ protected:
     bool waitFor(const harness::Program& program, bool question, std::chrono::milliseconds limit) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
-            if (questionShown(program) == question) return true;
+            if (harness::questionShown(program) == question) return true;
             std::this_thread::sleep_for(30ms);
         }
         return false;
@@ -223,7 +168,6 @@ protected:
         ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/pitchid-" + name + ".png"));
     }
 
-    static constexpr double kDingDongHz = 1318.5;
     static constexpr double kSineDownHz = 196.0;
     static constexpr int32_t kLesson = 69;
     static constexpr int32_t kCategory = kLesson - 2;
@@ -266,7 +210,7 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
         }
         if (q == 1 || q == 3) {
             // Right or wrong, an answer is greeted by the ding-dong.
-            EXPECT_GT(bestShare(record("answer" + std::to_string(q), 1500ms), kDingDongHz), 0.5);
+            EXPECT_GT(bestShare(record("answer" + std::to_string(q), 1500ms), harness::kDingDongHz), 0.5);
         }
         ASSERT_TRUE(waitFor(program, false, 5s));
         if (q == 1 || q == 3) {
@@ -283,7 +227,7 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
     bool shown = false;
     for (const auto limit = asked + 20s; !shown && std::chrono::steady_clock::now() < limit;) {
         const auto look = std::chrono::steady_clock::now();
-        shown = questionShown(program);
+        shown = harness::questionShown(program);
         if (!shown) {
             asked = look;
             std::this_thread::sleep_for(30ms);
@@ -369,7 +313,7 @@ TEST_F(PitchIdentificationByEar, RehearButtonsReplayEitherNoteAndHoldThePauseUnt
     // Left alone the pause would end after 100 frames (4.6 s); a rehear holds it.
     std::this_thread::sleep_until(pauseBegan + 6s);
     EXPECT_TRUE(rehearShown(program)) << "the pause did not hold";
-    EXPECT_FALSE(questionShown(program));
+    EXPECT_FALSE(harness::questionShown(program));
     program.click(855, top(62));  // Continue: the next question at once
     EXPECT_TRUE(waitFor(program, true, 3s));
     screenshot(program, "rehear-next-question");

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "harness/by_ear.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "media/media_tables.h"
@@ -35,35 +36,6 @@ namespace {
 using harness::top;
 
 double noteFrequency(int32_t note) { return 440.0 * std::pow(2.0, (note - 36) / 12.0); }
-
-std::vector<uint8_t> oggTone(double frequency, double seconds) {
-    const auto frames = static_cast<std::size_t>(seconds * 44100);
-    std::vector<int16_t> samples(frames);
-    for (std::size_t i = 0; i < frames; ++i)
-        samples[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / 44100));
-    return testing_support::encodeOgg(samples, 1, 44100);
-}
-
-void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
-// The share (0..1) of a stretch's energy at one frequency (Goertzel).
-double toneShare(const int16_t* x, std::size_t n, double frequency) {
-    const double coeff = 2 * std::cos(2 * M_PI * frequency / 44100);
-    double s1 = 0, s2 = 0, energy = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double s = x[i] + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s;
-        energy += static_cast<double>(x[i]) * x[i];
-    }
-    if (energy < static_cast<double>(n) * 300.0 * 300.0) return 0;  // silence
-    return 2 * (s1 * s1 + s2 * s2 - coeff * s1 * s2) / (static_cast<double>(n) * energy);
-}
 
 // The quality code (2 Major, 3 Minor, 4 Augmented, 5 Diminished) that three
 // notes make in any position, 0 for none.
@@ -90,7 +62,7 @@ int32_t hearQuality(const std::vector<int16_t>& sound, std::vector<int32_t>* hea
     for (std::size_t at = 0; at + kStretch <= sound.size(); at += kStretch / 2) {
         std::vector<std::pair<double, int32_t>> shares;
         for (int32_t note = 3; note <= 51; ++note)
-            shares.emplace_back(toneShare(sound.data() + at, kStretch, noteFrequency(note)), note);
+            shares.emplace_back(harness::toneShare(sound.data() + at, kStretch, noteFrequency(note)), note);
         std::sort(shares.rbegin(), shares.rend());
         if (shares[2].first < 0.1 || shares[0].first + shares[1].first + shares[2].first < 0.6) continue;
         std::vector<int32_t> notes{shares[0].second, shares[1].second, shares[2].second};
@@ -123,22 +95,7 @@ class TriadQualityByEar : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_HEADLESS();
-        const std::string folder = home_.dataFolder();
-        home_.makeFolder("ResourceFiles");
-        ASSERT_TRUE(testing_support::writeTestDataFolder(folder));
-        for (int32_t note = 3; note <= 51; ++note) {
-            const std::string name = vm::soundFileName(vm::kFirstFluteSound + note - 3);
-            if (name.ends_with(".wav")) ASSERT_TRUE(harness::writeSineWav(folder + name, noteFrequency(note), 6.0, 0.25));
-            else writeBytes(folder + name, oggTone(noteFrequency(note), 6.0));
-        }
-        writeBytes(folder + "Sounds/TuvkoDingDong.ogg", oggTone(1318.5, 1.0));
-
-        vm::dataFolder = folder;
-        vm::createUsersFile("Admin", "secret");
-        vm::createScoreFile();
-        vm::readUsersFile();
-        user_ = vm::addUser("Ear");
-        ASSERT_GT(user_, 0);
+        ASSERT_TRUE(harness::writeByEarFolder(home_, {noteFrequency, 6.0, 0.25, 8000, 1.0}, &user_));
     }
 
     static bool waitForLog(const harness::Program& program, const std::string& line, std::size_t after,
@@ -154,15 +111,7 @@ protected:
     }
 
     std::vector<int16_t> record(const std::string& name, std::chrono::milliseconds length) {
-        const std::string wav = harness::artifactFolder() + "/triad-" + name + ".wav";
-        {
-            harness::SpeakerRecording recording(wav);
-            std::this_thread::sleep_for(length);
-        }
-        int rate = 0;
-        auto samples = harness::readWavSamples(wav, &rate);
-        if (!samples || rate != 44100) return {};
-        return *samples;
+        return harness::recordSpeaker(harness::artifactFolder() + "/triad-" + name + ".wav", length);
     }
 
     void screenshot(const harness::Program& program, const std::string& name) {

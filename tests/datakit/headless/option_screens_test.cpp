@@ -17,46 +17,21 @@
 
 #include "default_folder.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
+using harness::isInstallation;
+using harness::isLessonMenu;
+using harness::isLessonOverview;
+using harness::isUserSelection;
+using harness::top;
 
-bool white(const harness::Image& i, int x, int yUp) {
-    const harness::Rgb p = i.pixel(x, top(yUp));
-    return p.r > 252 && p.g > 252 && p.b > 252;
-}
-bool isInstallation(const harness::Image& i) {
-    const harness::Rgb p = i.pixel(260, top(398));
-    return std::abs(p.r - 153) <= 3 && std::abs(p.g - 153) <= 3 && std::abs(p.b - 230) <= 3;
-}
-bool isUserSelection(const harness::Image& i) {
-    return harness::countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) &&
-           harness::countDarkPixels(i, 20, 700, 150, 12) == 0;
-}
-bool isLessonMenu(const harness::Image& i) { return harness::countDarkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
-bool isLessonOverview(const harness::Image& i) {
-    return harness::countDarkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
-}
-
-template <typename Shows>
-::testing::AssertionResult waitFor(harness::Program& program, Shows shows, const std::string& name,
-                                   std::chrono::seconds timeout = 15s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::optional<harness::Image> shot;
-    while (std::chrono::steady_clock::now() < end && program.running()) {
-        shot = program.screenshot();
-        if (shot && shows(*shot)) {
-            shot->savePng(harness::artifactFolder() + "/options-" + name + ".png");
-            return ::testing::AssertionSuccess();
-        }
-        std::this_thread::sleep_for(50ms);
-    }
-    if (shot) shot->savePng(harness::artifactFolder() + "/options-" + name + "-unexpected.png");
-    return ::testing::AssertionFailure() << name << " not shown; log: " << program.log();
+::testing::AssertionResult waitFor(harness::Program& program, const std::function<bool(const harness::Image&)>& shows,
+                                   const std::string& name, std::chrono::seconds timeout = 15s) {
+    return harness::waitForScreen(program, shows, "options-" + name, timeout);
 }
 
 void clickAndWait(const harness::Program& program, int x, int yUp) {
@@ -96,7 +71,7 @@ bool keyYellow(const harness::Image& i, int k) {
 bool isOptionScreen(const harness::Image& i) {
     const harness::Rgb go = i.pixel(780, top(149));
     const harness::Rgb c2 = i.pixel(keyX(0), top(keyY(0)));
-    return go.g > go.r + 20 && go.g > go.b + 20 && !white(i, 850, 450) && c2.r > 200;
+    return go.g > go.r + 20 && go.g > go.b + 20 && !harness::isWhite(i, 850, 450) && c2.r > 200;
 }
 // A selected key in trainings mode shows its plain face, white or nearly (the
 // interval faces are pale blue and green); a key switched off is tinted red.

@@ -32,20 +32,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
+using harness::isLessonMenu;
+using harness::isUserSelection;
+using harness::top;
 constexpr int C4 = 27, D4 = 29;
 constexpr double kSungHz = 440.0;
 
-bool white(const harness::Image& i, int x, int yUp) {
-    const harness::Rgb p = i.pixel(x, top(yUp));
-    return p.r > 252 && p.g > 252 && p.b > 252;
-}
-bool isUserSelection(const harness::Image& i) {
-    return harness::countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) &&
-           harness::countDarkPixels(i, 20, 700, 150, 12) == 0;
-}
-bool isLessonMenu(const harness::Image& i) { return harness::countDarkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
 // The options screen of the singing lesson: the green "Go" and the first key's face.
 bool isSingOptions(const harness::Image& i) {
     const harness::Rgb go = i.pixel(780, top(149));
@@ -68,21 +60,9 @@ bool isReplay(const harness::Image& i) { return greenish(i, 695, 50) && greenish
 
 std::string artifact(const std::string& name) { return harness::artifactFolder() + "/replay-road-" + name + ".png"; }
 
-template <typename Shows>
-::testing::AssertionResult waitFor(harness::Program& program, Shows shows, const std::string& name,
-                                   std::chrono::seconds timeout = 15s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::optional<harness::Image> shot;
-    while (std::chrono::steady_clock::now() < end && program.running()) {
-        shot = program.screenshot();
-        if (shot && shows(*shot)) {
-            shot->savePng(artifact(name));
-            return ::testing::AssertionSuccess();
-        }
-        std::this_thread::sleep_for(50ms);
-    }
-    if (shot) shot->savePng(artifact(name + "-unexpected"));
-    return ::testing::AssertionFailure() << name << " not shown; log: " << program.log();
+::testing::AssertionResult waitFor(harness::Program& program, const std::function<bool(const harness::Image&)>& shows,
+                                   const std::string& name, std::chrono::seconds timeout = 15s) {
+    return harness::waitForScreen(program, shows, "replay-road-" + name, timeout);
 }
 
 void clickAndWait(const harness::Program& program, int x, int yUp) {

@@ -16,6 +16,7 @@
 
 #include "default_folder.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "platform/paths.h"
 #include "userdata/score_file.h"
 #include "userdata/user_management.h"
@@ -25,22 +26,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWindowHeight = 765;
-int top(int yUp) { return kWindowHeight - yUp; }
+using harness::isLessonMenu;
+using harness::isLessonOverview;
+using harness::isUserSelection;
+using harness::top;
 constexpr int C4 = 27, D4 = 29, E4 = 31;
 
-bool white(const harness::Image& i, int x, int yUp) {
-    const harness::Rgb p = i.pixel(x, top(yUp));
-    return p.r > 252 && p.g > 252 && p.b > 252;
-}
-bool isUserSelection(const harness::Image& i) {
-    return harness::countDarkPixels(i, 350, 155, 110, 12) > 20 && !white(i, 500, 600) &&
-           harness::countDarkPixels(i, 20, 700, 150, 12) == 0;
-}
-bool isLessonMenu(const harness::Image& i) { return harness::countDarkPixels(i, 20, 700, 200, 12) > 30 && !white(i, 500, 450); }
-bool isLessonOverview(const harness::Image& i) {
-    return harness::countDarkPixels(i, 20, 700, 150, 12) > 20 && white(i, 850, 450) && !white(i, 500, 600);
-}
 
 // Key k of this screen: rows 90 px apart from y 300, keys 45 px apart from x 30.
 int keyX(int k) { return 48 + 45 * (k % 12); }
@@ -69,21 +60,9 @@ bool alertShown(const harness::Image& i) {
     return p.r > 220 && p.g > 100 && p.g < 180 && p.b < 80 && harness::countDarkPixels(i, 140, 76, 300, 14) > 40;
 }
 
-template <typename Shows>
-::testing::AssertionResult waitFor(harness::Program& program, Shows shows, const std::string& name,
-                                   std::chrono::seconds timeout = 15s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::optional<harness::Image> shot;
-    while (std::chrono::steady_clock::now() < end && program.running()) {
-        shot = program.screenshot();
-        if (shot && shows(*shot)) {
-            shot->savePng(harness::artifactFolder() + "/sing-options-" + name + ".png");
-            return ::testing::AssertionSuccess();
-        }
-        std::this_thread::sleep_for(50ms);
-    }
-    if (shot) shot->savePng(harness::artifactFolder() + "/sing-options-" + name + "-unexpected.png");
-    return ::testing::AssertionFailure() << name << " not shown; log: " << program.log();
+::testing::AssertionResult waitFor(harness::Program& program, const std::function<bool(const harness::Image&)>& shows,
+                                   const std::string& name, std::chrono::seconds timeout = 15s) {
+    return harness::waitForScreen(program, shows, "sing-options-" + name, timeout);
 }
 
 void clickAndWait(const harness::Program& program, int x, int yUp) {

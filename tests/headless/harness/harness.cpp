@@ -536,9 +536,9 @@ SpeakerRecording::~SpeakerRecording() { stop(); }
 
 void SpeakerRecording::stop() { stopChild(pid_, SIGINT); }
 
-bool writeSineWav(const std::string& path, double frequency, double seconds, double amplitude) {
+bool writeWav(const std::string& path, const std::vector<int16_t>& samples) {
     const int rate = 44100;
-    const uint32_t count = static_cast<uint32_t>(seconds * rate);
+    const auto count = static_cast<uint32_t>(samples.size());
     std::string out("RIFF", 4);
     auto le32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i))); };
     auto le16 = [&](uint16_t v) { out.push_back(static_cast<char>(v)); out.push_back(static_cast<char>(v >> 8)); };
@@ -553,12 +553,21 @@ bool writeSineWav(const std::string& path, double frequency, double seconds, dou
     le16(16);
     out += "data";
     le32(count * 2);
-    for (uint32_t i = 0; i < count; ++i)
-        le16(static_cast<uint16_t>(static_cast<int16_t>(
-            std::lround(amplitude * 32767.0 * std::sin(2.0 * M_PI * frequency * i / rate)))));
+    for (int16_t sample : samples) le16(static_cast<uint16_t>(sample));
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     std::ofstream file(path, std::ios::binary);
     file << out;
     return static_cast<bool>(file);
+}
+
+bool writeSineWav(const std::string& path, double frequency, double seconds, double amplitude) {
+    const int rate = 44100;
+    const uint32_t count = static_cast<uint32_t>(seconds * rate);
+    std::vector<int16_t> samples(count);
+    for (uint32_t i = 0; i < count; ++i)
+        samples[i] = static_cast<int16_t>(std::lround(amplitude * 32767.0 * std::sin(2.0 * M_PI * frequency * i / rate)));
+    return writeWav(path, samples);
 }
 
 std::optional<std::vector<int16_t>> readWavSamples(const std::string& path, int* sampleRate) {

@@ -167,6 +167,8 @@ private:
     pid_t pid_ = -1;
 };
 
+// A mono 16-bit 44.1 kHz WAV of the samples; the folders above it are made.
+bool writeWav(const std::string& path, const std::vector<int16_t>& samples);
 // A mono 16-bit 44.1 kHz WAV of a sine tone, for feeding the microphone.
 bool writeSineWav(const std::string& path, double frequency, double seconds, double amplitude = 0.5);
 

@@ -32,6 +32,11 @@ bool isScoreOverviewScreen(const Image& image) {
            countDarkPixels(image, 30, 328, 400, 36) > 200;
 }
 
+bool questionShown(const Program& program) {
+    const auto p = program.pixel(300, top(269));
+    return p && p->r > 100 && p->g < 60;
+}
+
 ::testing::AssertionResult waitForScreen(Program& program, const std::function<bool(const Image&)>& shows,
                                          const std::string& name, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;

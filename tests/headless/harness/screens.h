@@ -34,6 +34,10 @@ bool isLessonOverview(const Image& image);
 // The exercise's last frames show none of the title row.
 bool isScoreOverviewScreen(const Image& image);
 
+// A question of the recognition exercises: its elapsed-time bar (x 215..470,
+// y 259..279) in red. One pixel, cheap enough to poll.
+bool questionShown(const Program& program);
+
 // Polls the window until `shows` holds for a screenshot, and keeps that shot as
 // <artifactFolder>/<name>.png; on time-out, or when the program ends first,
 // keeps the last shot as <name>-unexpected.png and says so with the program's

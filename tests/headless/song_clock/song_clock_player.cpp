@@ -37,7 +37,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/dispatch.h"
+#include "drivers/driver_support.h"
 #include "app/frame_timer.h"
 #include "app/startup.h"
 #include "audio_input/block_analysis.h"
@@ -290,28 +290,11 @@ void loadSong() {
     vm::viewTimeSpan = vm::roundToInt32(1280.0 / vm::pixelsPerMs);
 }
 
-void createWindow(int argc, char** argv) {
-    vm::windowWidth = 1124;
-    vm::windowHeight = 765;
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowPosition(25, 25);
-    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
-    glutCreateWindow("velmaroc song clock");
-    vm::callGlutContinueAfterWindowClose();
-    vm::setupProjection();
-    glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
-    glutDisplayFunc([] {});
-    glutReshapeFunc(vm::reshapeWindow);
-    glutCloseFunc(vm::noteWindowClosed);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     run.waitMode = argc > 1 && std::strcmp(argv[1], "wait") == 0;
-    vm::dataFolder = vm::getSpecialFolderPath(vm::CSIDL_COMMON_APPDATA) + "/Korvanix/Velmaroc/";
-    vm::programFolder = vm::currentDirectory() + "/";
+    driver::useProgramDataFolder();
     vm::openPlaybackDevice();
     if (!alcGetCurrentContext()) {
         std::fprintf(stderr, "no sound device\n");
@@ -333,12 +316,8 @@ int main(int argc, char** argv) {
     vm::waitTillHit = run.waitMode;
     vm::playAccompaniment = run.waitMode;
 
-    int glutArgc = 1;
-    createWindow(glutArgc, argv);
+    driver::createWindow(argv, "velmaroc song clock");
     vm::frameTimerHooks.display = songFrame;
-    vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
-    vm::lastTickTime = vm::frameStartTime;
-    glutTimerFunc(1, vm::scheduleFrame, 1);
-    glutMainLoop();
+    driver::runFrames();
     return 0;
 }

@@ -10,8 +10,6 @@
 //
 //   velmaroc_triad_quality USER PARTS
 //       user number USER signed in; PARTS the text of an exercise-parts file
-#include <AL/al.h>
-#include <AL/alc.h>
 #include <GL/freeglut.h>
 
 #include <cstdio>
@@ -20,70 +18,20 @@
 
 #include <unistd.h>
 
+#include "drivers/driver_support.h"
 #include "app/dispatch.h"
 #include "app/frame_timer.h"
-#include "core/glut_calls.h"
 #include "core/ids.h"
 #include "core/program_state.h"
 #include "exercises/recognition/triad_quality.h"
-#include "media/media_tables.h"
 #include "music/exercise_parts.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
-#include "platform/paths.h"
 #include "screens/lesson_menu.h"
-#include "userdata/score_file.h"
-#include "userdata/user_management.h"
-#include "userdata/users_file.h"
 
 namespace {
 
 namespace tq = vm::triad_quality;
-
-void createWindow(int argc, char** argv) {
-    vm::windowWidth = 1124;
-    vm::windowHeight = 765;
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowPosition(25, 25);
-    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
-    glutCreateWindow("velmaroc");
-    vm::callGlutContinueAfterWindowClose();
-    vm::setupProjection();
-    glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
-    glutDisplayFunc(vm::displayScreen);
-    glutReshapeFunc(vm::reshapeWindow);
-    glutKeyboardFunc(vm::dispatchKeyboard);
-    glutSpecialFunc(vm::dispatchSpecialKey);
-    glutMouseFunc(vm::dispatchMouse);
-    glutMotionFunc(vm::dispatchMotion);
-    glutPassiveMotionFunc(vm::dispatchPassiveMotion);
-    glutEntryFunc(vm::ignoreEntry);
-    glutCloseFunc(vm::noteWindowClosed);
-}
-
-void openSound() {
-    ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-    if (!context || !alcMakeContextCurrent(context)) {
-        std::fprintf(stderr, "no sound device\n");
-        std::exit(3);
-    }
-    for (int32_t step = 320; step <= 357; ++step) vm::loadSampleTables(step);
-}
-
-void signIn(int32_t userNumber) {
-    const int32_t index = vm::findUserIndex(userNumber);
-    if (index < 0) {
-        std::fprintf(stderr, "no user %d\n", userNumber);
-        std::exit(2);
-    }
-    const vm::UserRecord& record = vm::users[static_cast<std::size_t>(index)];
-    vm::currentUserIndex = index;
-    vm::currentUserNumber = record.number;
-    vm::currentUserName = record.name;
-    vm::currentUserTessitura = record.tessitura;
-}
 
 int32_t reportedState = -1;
 bool rightChordReported = false;
@@ -119,15 +67,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s USER PARTS\n", argv[0]);
         return 2;
     }
-    vm::dataFolder = vm::getSpecialFolderPath(vm::CSIDL_COMMON_APPDATA) + "/Korvanix/Velmaroc/";
-    vm::programFolder = vm::currentDirectory() + "/";
-    vm::readUsersFile();
-    vm::readScoreFile();
-    openSound();
-
-    int glutArgc = 1;
-    createWindow(glutArgc, argv);
-    signIn(std::atoi(argv[1]));
+    driver::openProgram(argv);
+    driver::signIn(std::atoi(argv[1]));
     // A new chord at every run, as the program's start-up seeds it.
     vm::randomGenerator.seed(static_cast<uint32_t>(glutGet(GLUT_ELAPSED_TIME)) ^ static_cast<uint32_t>(getpid()));
     vm::lesson_menu::openLessonMenuForUser();
@@ -140,9 +81,6 @@ int main(int argc, char** argv) {
     vm::currentScreen = vm::noteOptionsScreen;
 
     vm::frameTimerHooks.display = reportingDisplay;
-    vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
-    vm::lastTickTime = vm::frameStartTime;
-    glutTimerFunc(1, vm::scheduleFrame, 1);
-    glutMainLoop();
+    driver::runFrames();
     return 0;
 }

@@ -29,7 +29,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/dispatch.h"
+#include "drivers/driver_support.h"
 #include "app/frame_timer.h"
 #include "app/startup.h"
 #include "audio_input/block_analysis.h"
@@ -269,26 +269,13 @@ int main(int argc, char** argv) {
     // The song first: it starts from the program's reset state.
     screen_test::dressFixtureSong();
     vm::dataFolder = std::string(argv[1]) + "/";
-    vm::windowWidth = 1124;
-    vm::windowHeight = 765;
     vm::openPlaybackDevice();
     vm::openCaptureDevice();
     if (!vm::captureDevice) {
         std::fprintf(stderr, "no capture device\n");
         return 4;
     }
-    int glutArgc = 1;
-    glutInit(&glutArgc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowPosition(25, 25);
-    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
-    glutCreateWindow("velmaroc song screen");
-    vm::callGlutContinueAfterWindowClose();
-    vm::setupProjection();
-    glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
-    glutDisplayFunc([] {});
-    glutReshapeFunc(vm::reshapeWindow);
-    glutCloseFunc(vm::noteWindowClosed);
+    driver::createWindow(argv, "velmaroc song screen");
     glutKeyboardFunc(keyPressed);
     if (!loadPictures()) return 5;
 
@@ -297,9 +284,6 @@ int main(int argc, char** argv) {
     vm::beatClicks = vm::ClickMode::noClicks;
 
     vm::frameTimerHooks.display = songFrame;
-    vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
-    vm::lastTickTime = vm::frameStartTime;
-    glutTimerFunc(1, vm::scheduleFrame, 1);
-    glutMainLoop();
+    driver::runFrames();
     return 0;
 }

@@ -1,0 +1,102 @@
+#include "drivers/driver_support.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <GL/freeglut.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/dispatch.h"
+#include "app/frame_timer.h"
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "media/media_tables.h"
+#include "platform/paths.h"
+#include "userdata/score_file.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
+
+namespace driver {
+
+void useProgramDataFolder() {
+    vm::dataFolder = vm::getSpecialFolderPath(vm::CSIDL_COMMON_APPDATA) + "/Korvanix/Velmaroc/";
+    vm::programFolder = vm::currentDirectory() + "/";
+}
+
+void readUserFiles() {
+    vm::readUsersFile();
+    vm::readScoreFile();
+}
+
+void createWindow(char** argv, const char* title) {
+    vm::windowWidth = 1124;
+    vm::windowHeight = 765;
+    int argc = 1;
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
+    glutInitWindowPosition(25, 25);
+    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
+    glutCreateWindow(title);
+    vm::callGlutContinueAfterWindowClose();
+    vm::setupProjection();
+    glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
+    glutDisplayFunc([] {});
+    glutReshapeFunc(vm::reshapeWindow);
+    glutCloseFunc(vm::noteWindowClosed);
+}
+
+void createProgramWindow(char** argv) {
+    createWindow(argv, "velmaroc");
+    glutDisplayFunc(vm::displayScreen);
+    glutKeyboardFunc(vm::dispatchKeyboard);
+    glutSpecialFunc(vm::dispatchSpecialKey);
+    glutMouseFunc(vm::dispatchMouse);
+    glutMotionFunc(vm::dispatchMotion);
+    glutPassiveMotionFunc(vm::dispatchPassiveMotion);
+    glutEntryFunc(vm::ignoreEntry);
+}
+
+void openSound() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+    if (!context || !alcMakeContextCurrent(context)) {
+        std::fprintf(stderr, "no sound device\n");
+        std::exit(3);
+    }
+}
+
+void loadSoundTable() {
+    for (int32_t step = 320; step <= 357; ++step) vm::loadSampleTables(step);
+}
+
+void signIn(int32_t userNumber) {
+    const int32_t index = vm::findUserIndex(userNumber);
+    if (index < 0) {
+        std::fprintf(stderr, "no user %d\n", userNumber);
+        std::exit(2);
+    }
+    const vm::UserRecord& record = vm::users[static_cast<std::size_t>(index)];
+    vm::currentUserIndex = index;
+    vm::currentUserNumber = record.number;
+    vm::currentUserName = record.name;
+    vm::currentUserTessitura = record.tessitura;
+}
+
+void openProgram(char** argv) {
+    useProgramDataFolder();
+    readUserFiles();
+    openSound();
+    loadSoundTable();
+    createProgramWindow(argv);
+}
+
+void runFrames() {
+    vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
+    vm::lastTickTime = vm::frameStartTime;
+    glutTimerFunc(1, vm::scheduleFrame, 1);
+    glutMainLoop();
+}
+
+}  // namespace driver
