@@ -27,7 +27,7 @@ std::string songLine(const std::string& number, const std::string& code, const s
 std::vector<std::string> fullFile() {
     std::vector<std::string> lines;
     for (int i = 0; i <= 12; ++i) {
-        char up[3], down[3];
+        char up[12], down[12];  // room for any int, though i stays two digits
         std::snprintf(up, sizeof up, "%02d", i);
         std::snprintf(down, sizeof down, "%02d", 50 + i);
         lines.push_back(songLine(up, "1" + std::string(up), "C4 ", "Up song " + std::to_string(i)));
