@@ -4,9 +4,11 @@
 #include <AL/alc.h>
 #include <GL/freeglut.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/dispatch.h"
 #include "app/frame_timer.h"
@@ -65,6 +67,24 @@ void openSound() {
         std::fprintf(stderr, "no sound device\n");
         std::exit(3);
     }
+    // The program plays its loading tune long before any exercise; these
+    // drivers start an exercise at once. A sound started while the sound
+    // server's stream is still starting can be lost (under the sanitizers a
+    // question's first note was), so a short silence plays to its end first.
+    ALuint buffer = 0, source = 0;
+    alGenBuffers(1, &buffer);
+    alGenSources(1, &source);
+    static const short silence[4410] = {};
+    alBufferData(buffer, AL_FORMAT_MONO16, silence, sizeof silence, 44100);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcePlay(source);
+    ALint state = AL_PLAYING;
+    for (int waited = 0; state == AL_PLAYING && waited < 5000; waited += 5) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+    }
+    alDeleteSources(1, &source);
+    alDeleteBuffers(1, &buffer);
 }
 
 void loadSoundTable() {
