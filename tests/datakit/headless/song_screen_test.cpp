@@ -81,6 +81,7 @@ struct SungNote {
 struct Frozen {
     std::vector<SungNote> notes;
     double ballX = 0, ballY = 0, nowX = 0, grandNowX = 0;
+    std::string moment;  // the "frozen" line, for the failure messages
 };
 
 std::optional<Frozen> readFrozen(const std::string& log) {
@@ -92,7 +93,9 @@ std::optional<Frozen> readFrozen(const std::string& log) {
         std::istringstream words(line);
         std::string kind;
         words >> kind;
-        if (kind == "note") {
+        if (kind == "frozen") {
+            f.moment = line;
+        } else if (kind == "note") {
             SungNote n;
             words >> n.index >> n.left >> n.width >> n.traceY;
             f.notes.push_back(n);
@@ -131,7 +134,10 @@ void expectTraceOver(const harness::Image& image, const Frozen& frozen, int note
         EXPECT_GT(painted, width * 3 / 5) << "no pitch trace over the note";
         return;
     }
-    ADD_FAILURE() << "note " << note << " was not sung before the pictures";
+    std::string shown;
+    for (const SungNote& n : frozen.notes) shown += " " + std::to_string(n.index);
+    ADD_FAILURE() << "note " << note << " was not sung before the pictures (" << frozen.moment
+                  << "; notes shown:" << shown << ")";
 }
 
 // Pixels that are not the light grey background.

@@ -195,6 +195,19 @@ void freeze() {
     run.announce = true;
 }
 
+void takeBlock() {
+    vm::advanceSongClock(0);
+    storeBlock(vm::nextPitchReading(run.take));
+    runPlayers();
+    vm::updateBallPosition();
+    vm::checkPageTurn();
+    // The audio clock counts the samples still waiting in the device too;
+    // the pictures wait (a little) for a frame that has caught up.
+    if (vm::songTimeMs >= screen_test::kScreenNowMs &&
+        (vm::audioClock - vm::songTimeMs < 60 || vm::songTimeMs >= screen_test::kScreenNowMs + 700))
+        freeze();
+}
+
 void songFrame() {
     switch (run.phase) {
         case Phase::warmUp:
@@ -222,16 +235,13 @@ void songFrame() {
                 runPlayers();
                 return;
             }
-            vm::advanceSongClock(0);
-            storeBlock(vm::nextPitchReading(run.take));
-            runPlayers();
-            vm::updateBallPosition();
-            vm::checkPageTurn();
-            // The audio clock counts the samples still waiting in the device
-            // too; the pictures wait (a little) for a frame that has caught up.
-            if (vm::songTimeMs >= screen_test::kScreenNowMs &&
-                (vm::audioClock - vm::songTimeMs < 60 || vm::songTimeMs >= screen_test::kScreenNowMs + 700))
-                freeze();
+            // A loaded machine (the sanitizers, tests side by side) draws
+            // slower than the blocks come: the blocks already waiting are
+            // taken before the frame is drawn, so the take keeps up with the
+            // singer and the audio clock does not run on past the page turn.
+            do {
+                takeBlock();
+            } while (run.phase == Phase::singing && vm::pendingCaptureSamples() >= vm::kCaptureBlockSize);
             break;
         case Phase::frozen: break;
     }
