@@ -55,7 +55,6 @@ using singing::Point;
 // rounding edge depends on the figure.
 constexpr double kRoundedBlockMs = 46.4399;
 constexpr int32_t kSlowFrameMs = 47;
-constexpr std::string_view kSlowText = "processor speed too slow";
 
 constexpr std::array<std::string_view, 12> kSolfege = {"Do", "Di", "Re", "Ri", "Mi", "Fa",
                                                         "Fi", "So", "Si", "La", "Li", "Ti"};
@@ -888,7 +887,7 @@ void singPartFrame() {
 
     if (callGlutGet(kGlutElapsedTime) - frameStartTime >= kSlowFrameMs) {
         glColor4f(0, 0, 0, 1);
-        drawTextAt(lessonTextFont, kSlowText, 20, 630);
+        drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
     } else {
         std::array<char, 40> text{};
         std::snprintf(text.data(), text.size(), "Sing %s note%s", run.partNoteCountText.data(),
