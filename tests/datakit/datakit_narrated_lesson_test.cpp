@@ -21,6 +21,7 @@
 #include "lessons/lesson_drawing.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
+#include "narration.h"
 #include "platform/paths.h"
 #include "support/al_device.h"
 #include "support/datakit_folder.h"
@@ -97,7 +98,7 @@ TEST_F(DataKitNarratedLesson, EveryNarrationClipDecodesAndFitsItsScriptRow) {
         alGetBufferi(buffer, AL_BITS, &bits);
         alGetBufferi(buffer, AL_FREQUENCY, &frequency);
         ASSERT_GT(size, 0) << clip.fileName;
-        ASSERT_EQ(frequency, 44100) << clip.fileName;
+        ASSERT_EQ(frequency, vm::datakit::narrationFileRate(clip.fileName)) << clip.fileName;
         const double ms = 1000.0 * size / (channels * bits / 8) / frequency;
         EXPECT_GT(ms, 150.0) << clip.fileName;
         if (vm::clipFrameCount(clip) == 0) continue;  // loaded, never played

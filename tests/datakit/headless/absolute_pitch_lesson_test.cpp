@@ -186,9 +186,22 @@ Match findClip(const Signal& recording, const Signal& clip) {
     return best;
 }
 
+// A clip as the speaker plays it: brought from its own rate (the teacher's
+// voice speaks below 44,100 Hz) to the device's 44,100 Hz, then decimated as
+// the recording is.
 Signal clipSignal(const std::string& dataFolder, const std::string& file) {
-    const auto samples = harness::readWavSamples(dataFolder + "Sounds/" + file);
-    return samples ? decimated(*samples) : Signal{};
+    int rate = 0;
+    const auto samples = harness::readWavSamples(dataFolder + "Sounds/" + file, &rate);
+    if (!samples || samples->empty() || rate <= 0) return {};
+    const double step = static_cast<double>(rate) / 44100.0;
+    std::vector<int16_t> played(static_cast<std::size_t>(static_cast<double>(samples->size() - 1) / step) + 1);
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const double at = static_cast<double>(i) * step;
+        const auto k = std::min(static_cast<std::size_t>(at), samples->size() - 1);
+        const double next = k + 1 < samples->size() ? (*samples)[k + 1] : (*samples)[k];
+        played[i] = static_cast<int16_t>(std::lround((*samples)[k] + (at - static_cast<double>(k)) * (next - (*samples)[k])));
+    }
+    return decimated(played);
 }
 
 // ---- The fixture: a fresh data folder and a new user ----
