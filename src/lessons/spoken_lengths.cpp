@@ -35,8 +35,8 @@ std::optional<int32_t> plainNumber(std::string_view text) {
 bool byName(const SpokenLength& a, const SpokenLength& b) { return a.fileName < b.fileName; }
 
 const SpokenLength* findLength(const SpokenLengthTable& table, std::string_view fileName) {
-    const auto at = std::lower_bound(table.begin(), table.end(), fileName,
-                                     [](const SpokenLength& length, std::string_view name) { return length.fileName < name; });
+    const auto before = [](const SpokenLength& length, std::string_view name) { return length.fileName < name; };
+    const auto at = std::lower_bound(table.begin(), table.end(), fileName, before);
     return at != table.end() && at->fileName == fileName ? &*at : nullptr;
 }
 

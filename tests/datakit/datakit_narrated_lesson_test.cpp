@@ -33,16 +33,6 @@ namespace ap = vm::absolute_pitch;
 
 class DataKitNarratedLesson : public ::testing::Test {
 protected:
-    void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        saved = vm::dataFolder;
-        // Only read here, so the generated folder itself serves.
-        vm::dataFolder = testing_support::generatedDataFolder() + "/";
-    }
-    void TearDown() override {
-        vm::dataFolder = saved;
-        vm::setStopHandler(nullptr);
-    }
     // True when the open archive holds no further picture: the next size
     // field is the zero padding of the last block, or the file ends. A
     // further picture would instead fail to inflate to one pixel (4258).
@@ -57,7 +47,7 @@ protected:
     static void expectLoaded(const vm::LessonPictureSet& set) {
         for (const vm::PictureSlot& slot : set.pictures) EXPECT_NE(*slot.texture, 0u) << set.archive;
     }
-    std::string saved;
+    testing_support::GeneratedFolderInUse folder;
 };
 
 TEST_F(DataKitNarratedLesson, EveryPictureSetReadsAtItsSizesAndHoldsNoMore) {

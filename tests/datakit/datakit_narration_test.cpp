@@ -79,7 +79,8 @@ TEST(DataKitNarrationFiles, ANameSharedByTablesIsOneFileFittedToItsStrictestRow)
 }
 
 TEST(DataKitNarrationFiles, TwoWordingsForOneNameFailNamingBoth) {
-    const std::array<NarrationTable, 3> tables{{{"lesson A", kLessonA}, {"lesson B", kLessonB}, {"lesson C", kLessonC}}};
+    const std::array<NarrationTable, 3> tables{
+        {{"lesson A", kLessonA}, {"lesson B", kLessonB}, {"lesson C", kLessonC}}};
     try {
         vm::datakit::narrationFiles(tables);
         FAIL() << "two wordings were taken";
@@ -158,17 +159,7 @@ Decoded decodeWithTheProgram(const std::string& name) {
 
 class DataKitNarration : public ::testing::Test {
 protected:
-    void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        saved = vm::dataFolder;
-        // Only read here, so the generated folder itself serves.
-        vm::dataFolder = testing_support::generatedDataFolder() + "/";
-    }
-    void TearDown() override {
-        vm::dataFolder = saved;
-        vm::setStopHandler(nullptr);
-    }
-    std::string saved;
+    testing_support::GeneratedFolderInUse folder;
 };
 
 TEST_F(DataKitNarration, TheSpokenLengthsNameEveryNarrationFileWithItsLengthAsTheProgramDecodesIt) {

@@ -15,7 +15,8 @@ namespace {
 // ---- The file's text ----
 
 TEST(SpokenLengths, AGoodFileReadsBackWhatWasWrittenByName) {
-    const std::string text = vm::formatSpokenLengths({{"TuvkoVeryGood1.ogg", 16}, {"TuvkoDingDong.ogg", 13}, {"TuvkoHi1.wav", 0}});
+    const std::string text =
+        vm::formatSpokenLengths({{"TuvkoVeryGood1.ogg", 16}, {"TuvkoDingDong.ogg", 13}, {"TuvkoHi1.wav", 0}});
     EXPECT_EQ(text, "SpokenLengths v1\nTuvkoDingDong.ogg\t13\nTuvkoHi1.wav\t0\nTuvkoVeryGood1.ogg\t16\n");
     const auto table = vm::parseSpokenLengths(text);
     ASSERT_TRUE(table);

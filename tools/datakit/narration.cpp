@@ -64,7 +64,9 @@ SoundClip dingDong(double limitSeconds) {
 }
 
 // The teacher's hum, in his voice's rate like his words.
-SoundClip hum(double limitSeconds) { return hummedQuestion(std::min(1.0, limitSeconds * kFitMargin), teacherVoiceRate()); }
+SoundClip hum(double limitSeconds) {
+    return hummedQuestion(std::min(1.0, limitSeconds * kFitMargin), teacherVoiceRate());
+}
 
 // The files that are sounds rather than words.
 struct SoundEffect {
@@ -159,8 +161,9 @@ std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables
                 continue;
             }
             if (entry.file.words != clip.words)
-                throw std::runtime_error(name + " has two wordings: \"" + entry.file.words + "\" in " + entry.wordingRow +
-                                         " and \"" + std::string(clip.words) + "\" in " + rowName(table, k));
+                throw std::runtime_error(name + " has two wordings: \"" + entry.file.words + "\" in " +
+                                         entry.wordingRow + " and \"" + std::string(clip.words) + "\" in " +
+                                         rowName(table, k));
             if (limit > 0 && (entry.file.limitSeconds == 0 || limit < entry.file.limitSeconds)) {
                 entry.file.limitSeconds = limit;
                 entry.file.strictestRow = rowName(table, k);
@@ -185,10 +188,12 @@ SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std:
         }
     }
     normalizePeak(spoken.samples, 0.7f);
-    if (limitSeconds > 0 && spoken.seconds() > limitSeconds)
-        throw std::runtime_error(clipName + " lasts " + secondsText(spoken.seconds()) + " even spoken " +
-                                 std::to_string(pace) + " times faster, its row " + secondsText(limitSeconds) +
-                                 ": shorten its words");
+    if (limitSeconds > 0 && spoken.seconds() > limitSeconds) {
+        char faster[32];
+        std::snprintf(faster, sizeof faster, "%.2f", pace);
+        throw std::runtime_error(clipName + " lasts " + secondsText(spoken.seconds()) + " even spoken " + faster +
+                                 " times faster: shorten its words");
+    }
     return spoken;
 }
 

@@ -198,8 +198,9 @@ Signal clipSignal(const std::string& dataFolder, const std::string& file) {
     for (std::size_t i = 0; i < played.size(); ++i) {
         const double at = static_cast<double>(i) * step;
         const auto k = std::min(static_cast<std::size_t>(at), samples->size() - 1);
-        const double next = k + 1 < samples->size() ? (*samples)[k + 1] : (*samples)[k];
-        played[i] = static_cast<int16_t>(std::lround((*samples)[k] + (at - static_cast<double>(k)) * (next - (*samples)[k])));
+        const double here = (*samples)[k];
+        const double next = k + 1 < samples->size() ? (*samples)[k + 1] : here;
+        played[i] = static_cast<int16_t>(std::lround(here + (at - static_cast<double>(k)) * (next - here)));
     }
     return decimated(played);
 }
