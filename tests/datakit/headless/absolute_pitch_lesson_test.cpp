@@ -453,6 +453,7 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     EXPECT_EQ(best - names.begin(), 0) << "the spoken name is not C";
     EXPECT_GT(names[0].correlation, 0.8);
     const Match four = findClip(naming, clipSignal(data, "TuvkoOctaveNumberFour.wav"));
+    std::printf("octave Four    correlation %.3f\n", four.correlation);
     EXPECT_GT(four.correlation, 0.8) << "the octave was not spoken";
     // "Four" follows the name once the name's 14 frames are over.
     const double gap = (static_cast<double>(four.at) - static_cast<double>(names[0].at)) / 11025.0;
