@@ -139,47 +139,32 @@ bool flipToggle(Widget& toggle) {
     return on;
 }
 
-void runAction(int32_t action) {
+bool runOwnAction(int32_t action) {
     switch (action) {
-        case kOptionGo:
-            go();
-            return;
-        case kOpenAcceptMinimumField:
-            openNumberField(screen, widgets.acceptMinimumField, singFieldRule(SingField::acceptMinimum).prompt);
-            return;
-        case kOpenRandomPickField:
-            openNumberField(screen, widgets.randomPickField, singFieldRule(SingField::randomPick).prompt);
-            return;
-        case kOpenTempoField:
-            openNumberField(screen, widgets.tempoField, singFieldRule(SingField::tempo).prompt);
-            return;
-        case kOptionVoiceList:
-            openVoiceList(screen, kVoiceCaptions);
-            return;
-        case kPitchPlotAction:
-            showPitchProgression = flipToggle(widgets.pitchPlotToggle);
-            break;
-        case kScopeAction:
-            showScope = scopeChoice = flipToggle(widgets.scopeToggle);
-            break;
-        case kShortPauseAction:
-            shortPause = flipToggle(widgets.shortPauseToggle);
-            break;
-        case kAmplitudePlotAction:
-            showAmplitudeProgression = flipToggle(widgets.amplitudePlotToggle);
-            break;
-        case kOptionTrainingsMode:
-            // The other mode has a box of its own; what was chosen since the
-            // last Go is dropped and nothing is stored.
-            switchTrainingsMode(screen);
-            setUpSingTheNoteOptions();
-            break;
-        default:
-            if (runExitOrChangeLesson(screen, action)) break;
-            if (const int32_t k = keyOfAction(action); k >= 0) switchNoteKey(k);
-            break;
+        case kPitchPlotAction: showPitchProgression = flipToggle(widgets.pitchPlotToggle); return true;
+        case kScopeAction: showScope = scopeChoice = flipToggle(widgets.scopeToggle); return true;
+        case kShortPauseAction: shortPause = flipToggle(widgets.shortPauseToggle); return true;
+        case kAmplitudePlotAction: showAmplitudeProgression = flipToggle(widgets.amplitudePlotToggle); return true;
+        default: return false;
     }
-    finishAction();
+}
+
+const std::array<FieldOpener, 3> kFields{
+    {{kOpenAcceptMinimumField, &widgets.acceptMinimumField, singFieldRule(SingField::acceptMinimum).prompt},
+     {kOpenRandomPickField, &widgets.randomPickField, singFieldRule(SingField::randomPick).prompt},
+     {kOpenTempoField, &widgets.tempoField, singFieldRule(SingField::tempo).prompt}}};
+
+void runAction(int32_t action) {
+    runOptionAction(screen,
+                    {.go = go,
+                     .fields = kFields,
+                     .openVoiceList = [](OptionScreen& s) { openVoiceList(s, kVoiceCaptions); },
+                     // The other mode has a box of its own; what was chosen since
+                     // the last Go is dropped and nothing is stored.
+                     .trainingsModeSwitched = setUpSingTheNoteOptions,
+                     .runOwn = runOwnAction,
+                     .switchKey = switchNoteKey},
+                    action);
 }
 
 void chooseVoice(int32_t owner, int32_t item) {
@@ -319,8 +304,7 @@ void addEntries(ScreenUnit& unit) {
     for (int32_t k = 0; k < kOptionKeyCount; ++k)
         unit.widgets.emplace_back(&widgets.noteButtons[static_cast<std::size_t>(k)], singKeyPlace(k).releaseAction,
                                   "include/exclude the note " + keyNoteName(k));
-    unit.widgets.emplace_back(&screen.exitButton, kOptionExit, "exit the program");
-    unit.widgets.emplace_back(&screen.changeLessonButton, kOptionChangeLesson, "return to the select lesson menu");
+    addExitEntries(screen);
 }
 
 std::string_view voiceCaption(int32_t voice) {
