@@ -167,13 +167,7 @@ void requestIntervalPattern(int32_t leadIn, int32_t lastVoice) {
 void setUpInstrumentsByVoice() {
     for (int32_t v = 1; v <= 2; ++v) {
         ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
-        switch (assistanceVoice) {
-            case 0: voice.instrument = noInstrument; break;
-            case 1: voice.instrument = fluteInstrument; break;
-            case 2: voice.instrument = solfegeInstrument; break;
-            case 3: voice.instrument = sinusInstrument; break;
-            default: break;
-        }
+        voice.instrument = assistanceInstrument(voice.instrument);
         soundingVoices[static_cast<std::size_t>(v)].instrument = voice.instrument;
     }
 }

@@ -259,6 +259,16 @@ void takeExercisePart(int32_t index, int32_t& partIndex, int32_t& leftInPart) {
     leftInPart = currentPartLast - currentPartFirst + 1;
 }
 
+int32_t assistanceInstrument(int32_t current) {
+    switch (assistanceVoice) {
+        case 0: return noInstrument;
+        case 1: return fluteInstrument;
+        case 2: return solfegeInstrument;
+        case 3: return sinusInstrument;
+        default: return current;
+    }
+}
+
 void setUpOneNoteVoices(int32_t note) {
     for (int32_t v = 1; v <= kVoiceCount; ++v) {
         ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
@@ -274,15 +284,8 @@ void setUpOneNoteVoices(int32_t note) {
         voice.toneFrequency = 0;
         voice.active = v == 1;
     }
-    ExerciseVoice& first = exerciseVoices[1];
-    switch (assistanceVoice) {
-        case 0: first.instrument = noInstrument; break;
-        case 1: first.instrument = fluteInstrument; break;
-        case 2: first.instrument = solfegeInstrument; break;
-        case 3: first.instrument = sinusInstrument; break;
-        default: break;
-    }
-    soundingVoices[1] = first;
+    exerciseVoices[1].instrument = assistanceInstrument(exerciseVoices[1].instrument);
+    soundingVoices[1] = exerciseVoices[1];
 }
 
 void openFeedback(StateClock& clock, const AnswerSound& sound, bool answered) {

@@ -173,6 +173,10 @@ void rewindSongTimes();
 // The exercise parts: the part taken and how many questions it has left.
 void takeExercisePart(int32_t index, int32_t& partIndex, int32_t& leftInPart);
 
+// The instrument the assistance voice plays with (mute, flute, male as
+// solfege, sinus); `current` for any other voice.
+int32_t assistanceInstrument(int32_t current);
+
 // The four exercise voices on one note at x 332, voice 1 alone active with
 // the instrument of the assistance voice (another voice leaves its
 // instrument), and voice 1 copied into sounding slot 1.
