@@ -39,6 +39,10 @@ constexpr int32_t kRegularAcceptMinimum = 75;
 
 bool isSingingLesson(int32_t lesson) { return lesson >= 3 && lesson <= 68; }
 
+// The lesson's title line, made at set-up: the screen's own text, with
+// nothing a screen before it left behind.
+std::string lessonTitle;
+
 std::span<uint8_t, kOptionKeyCount> keyFlags() {
     return std::span<uint8_t, kOptionKeyCount>(noteKeys.noteSelected.data() + 3, kOptionKeyCount);
 }
@@ -261,8 +265,7 @@ void drawPanels() {
 
 void drawContent() {
     drawCornerAnimation(screen.unit.frameCounter / 5);
-    if (isSingingLesson(currentLesson))
-        drawOptionText(kOptionBlack, singTheNoteTitle(currentLesson) + lessonProgressName, 20, 702);
+    drawOptionText(kOptionBlack, lessonTitle, 20, 702);
     drawPanels();
     for (int32_t slot = 1; slot <= kMostChosenNotes; ++slot)
         drawChosenNoteCard(choice.chosenNotes[static_cast<std::size_t>(slot)], slot);
@@ -399,6 +402,7 @@ void setUpSingTheNoteOptions() {
     showAmplitudeProgression = true;
 
     const int32_t lesson = currentLesson;
+    lessonTitle = singTheNoteTitle(lesson);  // none for a lesson outside 3..68
     if (const std::optional<int32_t> index = singLessonIndexOf(PitchSensitivity, lesson))
         singing::learningBox.singLessonIndex = *index;
     // Only a singing lesson has a learning box; for any other lesson the
