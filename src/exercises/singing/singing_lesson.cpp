@@ -149,18 +149,21 @@ void drawTheBox() {
 }
 
 void drawPanels() {
+    // The panels' tops would lie at 773, above the window's top edge (765),
+    // which cut their labels: both hang from just below the edge instead.
+    constexpr int32_t top = kPanelTop;
     glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
-    closedLine({{990, 773}, {1115, 773}, {1115, 718}, {990, 718}}, -6);
-    drawTextAt(lessonTextFont, "Total Points", 1000, 758);
+    closedLine({{990, top}, {1115, top}, {1115, top - 55}, {990, top - 55}}, -6);
+    drawTextAt(lessonTextFont, "Total Points", 1000, top - 15);
     const PanelText points = pointsPanelText(learningBox.points, inTrainings());
     if (inTrainings()) glColor4f(1.0f, 0.0f, 0.0f, 0.4f);
-    drawLargeTextAt(points.text.data(), static_cast<float>(points.x), 728);
+    drawLargeTextAt(points.text.data(), static_cast<float>(points.x), top - 45);
     glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
-    closedLine({{835, 773}, {985, 773}, {985, 718}, {835, 718}}, -6);
-    drawTextAt(lessonTextFont, "Exercises To Do", 845, 758);
+    closedLine({{835, top}, {985, top}, {985, top - 55}, {835, top - 55}}, -6);
+    drawTextAt(lessonTextFont, "Exercises To Do", 845, top - 15);
     std::array<char, 16> count{};
     std::snprintf(count.data(), count.size(), "%d", run.exercisesToDo);
-    drawLargeTextAt(count.data(), 905, 728);
+    drawLargeTextAt(count.data(), 905, top - 45);
 }
 
 void drawLegend() {

@@ -103,6 +103,10 @@ int32_t countOffLastBlock(double beatMs, int32_t pickupUnits, int32_t meterNumer
 std::string_view solfegeName(int32_t noteNumber);
 // A take is accepted when its pitch hits exceed the minimum.
 inline bool takeAccepted(int32_t hits, int32_t acceptMinimum) { return hits > acceptMinimum; }
+// The top edge of the "Total Points" and "Exercises To Do" panels (55 px
+// tall), inside the window's top edge.
+inline constexpr int32_t kPanelTop = 763;
+
 // Where the "Total Points" panel writes the points (x), and the text.
 struct PanelText {
     std::array<char, 24> text{};
