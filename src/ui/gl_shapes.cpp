@@ -12,26 +12,28 @@ void line(const Rgba& c, float x1, float y1, float x2, float y2, float depth) {
     glEnd();
 }
 
-void outline(const Rgba& c, float x1, float x2, float y1, float y2, float depth, float width) {
+namespace {
+
+void rectangle(GLenum mode, const Rgba& c, float x1, float x2, float y1, float y2, float depth) {
     setColour(c);
-    if (width != 1) glLineWidth(width);
-    glBegin(GL_LINE_LOOP);
+    glBegin(mode);
     glVertex3f(x1, y1, depth);
     glVertex3f(x2, y1, depth);
     glVertex3f(x2, y2, depth);
     glVertex3f(x1, y2, depth);
     glEnd();
+}
+
+}  // namespace
+
+void outline(const Rgba& c, float x1, float x2, float y1, float y2, float depth, float width) {
+    if (width != 1) glLineWidth(width);
+    rectangle(GL_LINE_LOOP, c, x1, x2, y1, y2, depth);
     if (width != 1) glLineWidth(1);
 }
 
-void filledRectangle(const Rgba& c, float x1, float x2, float y1, float y2, float depth) {
-    setColour(c);
-    glBegin(GL_QUADS);
-    glVertex3f(x1, y1, depth);
-    glVertex3f(x2, y1, depth);
-    glVertex3f(x2, y2, depth);
-    glVertex3f(x1, y2, depth);
-    glEnd();
+void quad(const Rgba& c, float x1, float x2, float y1, float y2, float depth) {
+    rectangle(GL_QUADS, c, x1, x2, y1, y2, depth);
 }
 
 }  // namespace vm::gl

@@ -19,9 +19,9 @@ void setColour(const Rgba& c);
 // A line from (x1, y1) to (x2, y2).
 void line(const Rgba& c, float x1, float y1, float x2, float y2, float depth);
 // The rectangle x1..x2 by y1..y2, outlined (with a line width, put back to 1
-// afterwards) or filled.
+// afterwards) or filled: the one filled quad of the program's screens.
 void outline(const Rgba& c, float x1, float x2, float y1, float y2, float depth, float width = 1);
-void filledRectangle(const Rgba& c, float x1, float x2, float y1, float y2, float depth);
+void quad(const Rgba& c, float x1, float x2, float y1, float y2, float depth);
 
 // A texture tinted by c, blended, its nearly clear pixels left out.
 void tintedTexture(GLuint texture, const Rgba& c, float left, float bottom, float width, float height, float depth);

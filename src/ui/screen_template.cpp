@@ -178,6 +178,7 @@ void hoverOnWidgets(ScreenUnit& unit, int x, int y) {
 
 // The entering frame's work, before the running phase starts.
 void prepareEntry(ScreenUnit& unit) {
+    unit.clickHeldByAlert = false;
     alertKind = 0;
     helpLine.clear();
     inputPrompt.clear();
@@ -248,8 +249,15 @@ void dismissAlert(ScreenUnit& unit) {
 void templateMouse(ScreenUnit& unit, int button, int state, int x, int y) {
     if (!screenAcceptsInput(unit)) return;
     if (unit.hooks.mouseFirst && unit.hooks.mouseFirst(button, state, x, y)) return;
-    if (alertIsUp()) {
-        if (state == 0) return;
+    if (alertIsUp() || unit.clickHeldByAlert) {
+        if (state == 0) {
+            unit.clickHeldByAlert = true;
+            return;
+        }
+        unit.clickHeldByAlert = false;
+        mouseButtonDown = 0;
+        // An alert that went while the button was down leaves the release nothing to do.
+        if (!alertIsUp()) return;
         if (unit.twoReleaseAlertKind != 0 && alertKind == unit.twoReleaseAlertKind) {
             alertKind = 0;
             unit.pendingAction = 0;
@@ -265,6 +273,8 @@ void templateMouse(ScreenUnit& unit, int button, int state, int x, int y) {
 
 void templateMotion(ScreenUnit& unit, int x, int y) {
     if (!screenAcceptsInput(unit)) return;
+    // A drag while an alert is up is part of the click that will dismiss it.
+    if (alertIsUp() || unit.clickHeldByAlert) return;
     if (motionOnOpenList(unit, x, y)) return;
     if (motionOnEditedField(unit, x, y)) return;
     motionOnWidgets(unit, x, y);

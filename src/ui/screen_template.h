@@ -157,6 +157,9 @@ struct ScreenUnit {
     int32_t font = kFont9By15;
     int32_t pendingAction = 0;
     int32_t deferredAction = 0;    // a release's code; survives motion before the next frame
+    // A button went down while an alert was up: the click, its drag and its
+    // release belong to the alert and reach no widget.
+    bool clickHeldByAlert = false;
 
     int32_t runningPhase = 1;
     int32_t frameCounterLimit = 0; // the counter goes back to 0 on reaching it; 0: never
@@ -198,7 +201,9 @@ bool screenAcceptsInput(const ScreenUnit& unit);
 // a field is edited the focus goes back to it and a code of 0 becomes 6.
 int32_t resolveWidgetAction(ScreenUnit& unit, Widget& widget);
 // The release that dismisses an alert: editing stops, lines, prompt, help and
-// focus cleared, pendingAction := the follow-up of alertKind.
+// focus cleared, pendingAction := the follow-up of alertKind. The click that
+// dismisses does nothing else: its press, its drag and its release never
+// reach the widgets.
 void dismissAlert(ScreenUnit& unit);
 // The widgets entry that names `widget`, or none.
 const WidgetEntry* findWidgetEntry(const ScreenUnit& unit, const Widget* widget);

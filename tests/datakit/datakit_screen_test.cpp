@@ -63,8 +63,10 @@ TEST(DataKitScreens, TheCornerAnimationAndTheMessageAreaShowTheGeneratedPictures
         testing_support::clearGlWindow();
         vm::drawCornerAnimation(frame);
         vm::drawMessageArea(frame == 0 ? 1 : 7, frame == 0 ? "Please wait: Initializing" : "Sing any note");
-        // Most of each picture is opaque: the card fills its frame.
-        EXPECT_GT(drawnPixels(62, 102, 226, 96), 226 * 96 * 8 / 10) << "corner animation frame " << frame;
+        // Most of each picture is opaque: the card fills its frame below the
+        // clear band at its top, where the screens' labels stand.
+        EXPECT_GT(drawnPixels(62, 104, 226, 76), 226 * 76 * 8 / 10) << "corner animation frame " << frame;
+        EXPECT_LT(drawnPixels(62, 184, 226, 14), 226 * 14 / 20) << "corner animation frame " << frame;
         EXPECT_GT(drawnPixels(14, 14, 115, 78), 115 * 78 * 8 / 10) << "message picture";
         saveWindow(testing_support::readPixels(0, 0, 1124, 765), 1124, 765,
                    "datakit-loading-pictures-" + std::to_string(frame) + ".png");

@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "exercises/recognition/pitch_identification.h"
@@ -164,6 +165,22 @@ protected:
         program.click((p.xLeft + p.xRight) / 2, top((p.yBottom + p.yTop) / 2));
     }
 
+    // The place (x, y up) from a key's lower left corner.
+    static std::pair<int, int> keyCorner(int32_t note, int dx, int dy) {
+        const pi::ButtonPlace p = pi::noteButtonPlace(note);
+        return {p.xLeft + dx, p.yBottom + dy};
+    }
+    static bool isCountGreen(const harness::Rgb& p) { return p.g > p.r + 60 && p.g > p.b + 60; }
+    static bool isCountRed(const harness::Rgb& p) { return p.r > p.g + 80 && p.r > p.b + 80; }
+    // Pixels of a kind in the box of width x height whose lower left corner is at.
+    static int countPixels(const harness::Image& shot, std::pair<int, int> at, int width, int height,
+                           bool (*kind)(const harness::Rgb&)) {
+        int n = 0;
+        for (int y = at.second; y < at.second + height; ++y)
+            for (int x = at.first; x < at.first + width; ++x) n += kind(shot.pixel(x, top(y)));
+        return n;
+    }
+
     void screenshot(const harness::Program& program, const std::string& name) {
         ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/pitchid-" + name + ".png"));
     }
@@ -179,12 +196,18 @@ protected:
 };
 
 TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
+    // C3 is learned (7 right answers in a row), G3 on its way (3).
+    vm::NoteSelectionRecord selection;
+    ASSERT_GE(vm::readNoteSelectionRecord(user_, kCategory, selection), 0);
+    selection.counts[15 - 3] = 7;
+    selection.counts[22 - 3] = 3;
+    ASSERT_TRUE(vm::writeNoteSelectionRecord(user_, kCategory, selection));
     harness::Program program(home_.path(), {},
                              {VELMAROC_PITCH_IDENTIFICATION_PATH, std::to_string(kLesson), std::to_string(user_)});
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     goFromOptions(program, false);
 
-    std::map<int32_t, int32_t> expected;  // note -> count
+    std::map<int32_t, int32_t> expected{{15, 7}, {22, 3}};  // note -> count
     int hits = 0;
     int misses = 0;
     auto right = [&](int32_t note) { expected[note] = std::min(expected[note] + 1, 7); };
@@ -216,6 +239,14 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
         if (q == 1 || q == 3) {
             std::this_thread::sleep_for(2000ms);  // past feedback frame 155: the correct key framed
             screenshot(program, q == 1 ? "feedback-right" : "feedback-wrong");
+        }
+        if (q == 1) {
+            // Each count stands in the upper right of its own key: C3's 7 in
+            // large green figures, G3's 3 or 4 (its answer may have been right) in red.
+            const auto shot = program.screenshot();
+            ASSERT_TRUE(shot);
+            EXPECT_GT(countPixels(*shot, keyCorner(15, 17, 59), 16, 20, isCountGreen), 10) << "C3's 7";
+            EXPECT_GT(countPixels(*shot, keyCorner(22, 19, 69), 10, 12, isCountRed), 4) << "G3's count";
         }
     }
 

@@ -2,7 +2,10 @@
 // little staff; a note turns from grey (coming) to green (current) when the
 // ball lands on it and to blue (sung) when it leaves, like the song screen's
 // notes. 38 pictures, one hop every 7.6 pictures, the fifth hop back to the
-// start, so the loop is seamless.
+// start, so the loop is seamless. The screens draw the 230 x 100 picture
+// with its top edge at y 200 and put labels and frames just above y 185
+// (the sing-the-note options: "Random note every" at 189, its panel's edge at
+// 185), so the card leaves the picture's top 18 rows clear.
 #include <cmath>
 #include <numbers>
 
@@ -15,10 +18,10 @@ void drawCornerAnimationFrame(cairo_t* cr, int frame) {
     constexpr double kPi = std::numbers::pi;
     constexpr int kFrames = 38;
     constexpr int kNotes = 5;
-    roundedRectangle(cr, 3, 3, 224, 94, 14);
+    roundedRectangle(cr, 3, 19, 224, 78, 12);
     fillAndOutline(cr, palette::paper);
 
-    const double staffTop = 40, gap = 9;  // five lines, 9 px apart
+    const double staffTop = 46, gap = 8;  // five lines, 8 px apart
     setColour(cr, palette::grey);
     cairo_set_line_width(cr, 1.2);
     for (int k = 0; k < 5; ++k) {
@@ -50,7 +53,7 @@ void drawCornerAnimationFrame(cairo_t* cr, int frame) {
         setColour(cr, c);
         cairo_fill(cr);
         cairo_move_to(cr, x + 5.4, y - 1);
-        cairo_line_to(cr, x + 5.4, y - 28);
+        cairo_line_to(cr, x + 5.4, y - 24);
         cairo_set_line_width(cr, 1.8);
         cairo_stroke(cr);
     }
@@ -59,8 +62,8 @@ void drawCornerAnimationFrame(cairo_t* cr, int frame) {
     int from = static_cast<int>(std::floor(position)) % kNotes;
     int to = (from + 1) % kNotes;
     double x0 = noteX(from), x1 = noteX(to);
-    double y0 = noteY(from) - 36, y1 = noteY(to) - 36;
-    double height = to == 0 ? 26 : 16;
+    double y0 = noteY(from) - 34, y1 = noteY(to) - 34;
+    double height = to == 0 ? 18 : 12;
     double bx = x0 + (x1 - x0) * hop;
     double by = y0 + (y1 - y0) * hop - height * std::sin(kPi * hop);
     double squash = hop < 0.12 || hop > 0.88 ? 0.8 : 1.0;

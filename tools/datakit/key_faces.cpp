@@ -149,33 +149,36 @@ void drawTarget(cairo_t* cr) {
 }
 
 // The learning box of the options page: five compartments, cards moving
-// right as they are learned.
+// right as they are learned. The page draws the 512 x 512 picture from
+// (650, 340): its top 87 rows lie above the window, the title rule crosses
+// row 155 and the grid of chosen cards begins 300 px in, so the box keeps to
+// the picture's lower left 290 x 345 and the rest stays clear.
 void drawLearningBox(cairo_t* cr) {
-    const double x0 = 24, y0 = 150, w = 464, h = 300;
-    roundedRectangle(cr, x0, y0, w, h, 18);
-    fillAndOutline(cr, Colour{0.80, 0.62, 0.40}, 4);
-    const double inner = (w - 36) / 5;
+    const double x0 = 6, y0 = 208, w = 282, h = 250;
+    setColour(cr, palette::ink);
+    drawCentredText(cr, Font::SansBold, "Learning Box", x0 + w / 2, 184, 30);
+    roundedRectangle(cr, x0, y0, w, h, 14);
+    fillAndOutline(cr, Colour{0.80, 0.62, 0.40}, 3);
+    const double inner = (w - 20) / 5;
     for (int c = 0; c < 5; ++c) {
-        const double x = x0 + 18 + inner * c;
-        roundedRectangle(cr, x + 4, y0 + 20, inner - 8, h - 40, 8);
-        fillAndOutline(cr, Colour{0.93, 0.84, 0.68}, 2);
+        const double x = x0 + 10 + inner * c;
+        roundedRectangle(cr, x + 2, y0 + 14, inner - 4, h - 28, 6);
+        fillAndOutline(cr, Colour{0.93, 0.84, 0.68}, 1.5);
         const int cards = 5 - c;
         for (int k = 0; k < cards; ++k) {
-            roundedRectangle(cr, x + 14 + 5 * k, y0 + 60 + 14 * k, inner - 36, 120, 6);
-            fillAndOutline(cr, palette::white, 1.5);
+            roundedRectangle(cr, x + 7 + 3 * k, y0 + 34 + 10 * k, inner - 22, 80, 4);
+            fillAndOutline(cr, palette::white, 1);
         }
         setColour(cr, palette::ink);
-        drawCentredText(cr, Font::SansBold, std::to_string(c + 1), x + inner / 2, y0 + h - 34, 26);
+        drawCentredText(cr, Font::SansBold, std::to_string(c + 1), x + inner / 2, y0 + h - 30, 20);
     }
-    setColour(cr, palette::ink);
-    drawCentredText(cr, Font::SansBold, "Learning Box", 256, 96, 44);
     for (int c = 0; c < 4; ++c) {
-        const double x = x0 + 18 + inner * (c + 1);
-        cairo_move_to(cr, x - 16, y0 + h + 24);
-        cairo_line_to(cr, x + 16, y0 + h + 24);
-        cairo_line_to(cr, x + 6, y0 + h + 16);
-        cairo_move_to(cr, x + 16, y0 + h + 24);
-        cairo_line_to(cr, x + 6, y0 + h + 32);
+        const double x = x0 + 10 + inner * (c + 1);
+        cairo_move_to(cr, x - 12, y0 + h + 20);
+        cairo_line_to(cr, x + 12, y0 + h + 20);
+        cairo_line_to(cr, x + 4, y0 + h + 14);
+        cairo_move_to(cr, x + 12, y0 + h + 20);
+        cairo_line_to(cr, x + 4, y0 + h + 26);
     }
     cairo_set_line_width(cr, 3);
     setColour(cr, palette::green);

@@ -76,50 +76,24 @@ void choosePlayMode(int32_t chosen) {
     widgets.testIntervalModeButtons[static_cast<std::size_t>(chosen)].state = WidgetState::idle;
 }
 
-void runAction(int32_t action) {
+bool runOwnAction(int32_t action) {
     switch (action) {
-        case kOptionGo:
-            go();
-            return;
-        case kOpenTimeLimitField:
-            openNumberField(screen, widgets.timeLimitField, kTimeLimitPrompt);
-            return;
-        case kOpenTempoField:
-            openNumberField(screen, widgets.tempoField, kTempoPrompt);
-            return;
-        case kOptionVoiceList:
-            openRecognitionVoiceList(screen);
-            return;
-        case kNotesOnStaffAction:
-            switchNotesOnStaff();
-            break;
-        case kRehearAction:
-            switchRehearToggle(widgets.rehearToggle);
-            break;
+        case kNotesOnStaffAction: switchNotesOnStaff(); return true;
+        case kRehearAction: switchRehearToggle(widgets.rehearToggle); return true;
         case kFirstPlayModeAction:
         case kFirstPlayModeAction + 1:
-        case kFirstPlayModeAction + 2:
-            choosePlayMode(action - kFirstPlayModeAction);
-            break;
-        case kOptionTrainingsMode:
-            switchTrainingsMode(screen);
-            loadIntervalSelection(trainingsMode);
-            break;
-        default:
-            if (runExitOrChangeLesson(screen, action)) break;
-            if (runPresetAction(keyboard(), widgets.excludeOctaveButtons, widgets.cMajorButtons, action)) break;
-            if (const int32_t k = keyOfAction(action); k >= 0) switchIntervalKey(k);
-            break;
+        case kFirstPlayModeAction + 2: choosePlayMode(action - kFirstPlayModeAction); return true;
+        default: return runPresetAction(keyboard(), widgets.excludeOctaveButtons, widgets.cMajorButtons, action);
     }
-    inputPrompt.clear();
-    screen.unit.pendingAction = 0;
 }
 
-bool applyField(int32_t field) {
-    if (field == kTimeLimitField) applyTimeLimitEntry(editText());
-    else if (field == kTempoField) applyTempoEntry(editText());
-    finishNumberEntry(screen);
-    return true;
+void runAction(int32_t action) {
+    runRecognitionAction(screen, widgets.timeLimitField, widgets.tempoField,
+                         {.go = go,
+                          .trainingsModeSwitched = [] { loadIntervalSelection(trainingsMode); },
+                          .runOwn = runOwnAction,
+                          .switchKey = switchIntervalKey},
+                         action);
 }
 
 void drawContent() {
@@ -137,60 +111,30 @@ void drawContent() {
     drawKeys(widgets.intervalButtons, choice.intervalNoteSelected, intervalFace);
 }
 
-bool never() { return false; }
-
 std::string keyPurpose(int32_t k) {
     const int32_t halfSteps = keyHalfSteps(k);
     return "include/exclude the interval of " + std::to_string(halfSteps) + (halfSteps == 1 ? " half step" : " half steps");
 }
 
-void addEntries(ScreenUnit& unit) {
-    unit.widgets.clear();
-    unit.widgets.emplace_back(&screen.goButton, kOptionGo, "start the exercice with the selected options");
-    unit.widgets.emplace_back(&screen.trainingsModeToggle, kOptionTrainingsMode, "play the exercise in trainingsmode");
-    WidgetEntry voice(&screen.voiceList, 0, "choose the voice");
-    voice.leftPressAction = kOptionVoiceList;
-    unit.widgets.push_back(voice);
-    unit.widgets.emplace_back(&widgets.timeLimitField, kOpenTimeLimitField,
-                              "set a new ExerciseTimeLimit (between 30 and 200 ms)", "", inTrainingsMode);
-    unit.widgets.emplace_back(&widgets.tempoField, kOpenTempoField,
-                              "set the tempo (between 30 and 200 beats per minute)", "", inTrainingsMode);
+void addEntries() {
+    std::vector<WidgetEntry>& entries = screen.unit.widgets;
+    entries.clear();
+    addRecognitionFrameEntries(screen, widgets.timeLimitField, widgets.tempoField);
     // Tested only where it is drawn.
-    unit.widgets.emplace_back(&widgets.notesOnStaffToggle, kNotesOnStaffAction,
-                              "show the notes of the test interval on the staff", "", inTrainingsMode);
-    unit.widgets.emplace_back(&widgets.rehearToggle, kRehearAction, "get rehear buttons for your answer");
+    entries.emplace_back(&widgets.notesOnStaffToggle, kNotesOnStaffAction,
+                         "show the notes of the test interval on the staff", "", inTrainingsMode);
+    entries.emplace_back(&widgets.rehearToggle, kRehearAction, "get rehear buttons for your answer");
     constexpr std::array<const char*, 3> kModePurposes{"set Harmonic", "set Melodic Ascending",
                                                        "set Melodic Descending"};
     for (int32_t i = 0; i < 3; ++i)
-        unit.widgets.emplace_back(&widgets.testIntervalModeButtons[static_cast<std::size_t>(i)],
-                                  kFirstPlayModeAction + i, kModePurposes[static_cast<std::size_t>(i)], "",
-                                  inTrainingsMode);
-    addPresetEntries(unit, widgets.excludeOctaveButtons, widgets.cMajorButtons, inTrainingsMode);
-    for (int32_t k = 0; k < kOptionKeyCount; ++k) {
-        WidgetEntry key(&widgets.intervalButtons[static_cast<std::size_t>(k)], keyPlace(k).releaseAction,
-                        keyPurpose(k), "", inTrainingsMode);
-        key.drawn = never;
-        unit.widgets.push_back(key);
-    }
-    unit.widgets.emplace_back(&screen.exitButton, kOptionExit, "exit the program");
-    unit.widgets.emplace_back(&screen.changeLessonButton, kOptionChangeLesson, "return to the select lesson menu");
+        entries.emplace_back(&widgets.testIntervalModeButtons[static_cast<std::size_t>(i)], kFirstPlayModeAction + i,
+                             kModePurposes[static_cast<std::size_t>(i)], "", inTrainingsMode);
+    addPresetEntries(screen.unit, widgets.excludeOctaveButtons, widgets.cMajorButtons, inTrainingsMode);
+    addRecognitionKeyEntries(screen.unit, widgets.intervalButtons, keyPurpose);
+    addExitEntries(screen);
 }
 
-ScreenUnit makeUnit() {
-    ScreenUnit unit;
-    unit.hooks.runAction = runAction;
-    unit.hooks.runTemplateCode = releaseFocusBeforeTemplateCode;
-    unit.hooks.applyListItem = chooseRecognitionVoice;
-    unit.hooks.applyField = applyField;
-    unit.hooks.keyboard = [](unsigned char key) { optionScreenKeyboard(screen, key); };
-    unit.hooks.enter = [] {
-        loadFaces();
-        enterOptionScreen(screen, go);
-    };
-    unit.hooks.drawContent = drawContent;
-    unit.hooks.afterFrame = tickOptionPreview;
-    return unit;
-}
+ScreenUnit makeUnit() { return makeRecognitionUnit<screen, go, loadFaces>(runAction, drawContent); }
 
 }  // namespace
 
@@ -261,7 +205,7 @@ void setUpIntervalRecognitionOptions() {
     defineWidget(0, screen.exitButton, WidgetKind::button, 855, 918, 116, 134, WidgetState::idle, 1, "Exit", last);
     defineWidget(0, screen.changeLessonButton, WidgetKind::button, 730, 850, 116, 134, WidgetState::idle, 1,
                  "ChangeLesson", &screen.exitButton);
-    addEntries(screen.unit);
+    addEntries();
 }
 
 }  // namespace vm::interval_recognition_options

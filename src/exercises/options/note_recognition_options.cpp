@@ -63,42 +63,19 @@ void switchNoteKey(int32_t k) {
     if (switchKey(keyboard(), k)) previewNote(keyNote(k));
 }
 
-void runAction(int32_t action) {
-    switch (action) {
-        case kOptionGo:
-            go();
-            return;
-        case kOpenTimeLimitField:
-            openNumberField(screen, widgets.timeLimitField, kTimeLimitPrompt);
-            return;
-        case kOpenTempoField:
-            openNumberField(screen, widgets.tempoField, kTempoPrompt);
-            return;
-        case kOptionVoiceList:
-            openRecognitionVoiceList(screen);
-            return;
-        case kRehearAction:
-            switchRehearToggle(widgets.rehearToggle);
-            break;
-        case kOptionTrainingsMode:
-            switchTrainingsMode(screen);
-            loadNoteSelection(trainingsMode);
-            break;
-        default:
-            if (runExitOrChangeLesson(screen, action)) break;
-            if (runPresetAction(keyboard(), widgets.excludeOctaveButtons, widgets.cMajorButtons, action)) break;
-            if (const int32_t k = keyOfAction(action); k >= 0) switchNoteKey(k);
-            break;
-    }
-    inputPrompt.clear();
-    screen.unit.pendingAction = 0;
+bool runOwnAction(int32_t action) {
+    if (action == kRehearAction) switchRehearToggle(widgets.rehearToggle);
+    else return runPresetAction(keyboard(), widgets.excludeOctaveButtons, widgets.cMajorButtons, action);
+    return true;
 }
 
-bool applyField(int32_t field) {
-    if (field == kTimeLimitField) applyTimeLimitEntry(editText());
-    else if (field == kTempoField) applyTempoEntry(editText());
-    finishNumberEntry(screen);
-    return true;
+void runAction(int32_t action) {
+    runRecognitionAction(screen, widgets.timeLimitField, widgets.tempoField,
+                         {.go = go,
+                          .trainingsModeSwitched = [] { loadNoteSelection(trainingsMode); },
+                          .runOwn = runOwnAction,
+                          .switchKey = switchNoteKey},
+                         action);
 }
 
 void drawContent() {
@@ -111,47 +88,18 @@ void drawContent() {
     drawKeys(widgets.noteButtons, keySelection(), noteFace);
 }
 
-bool never() { return false; }
+std::string keyPurpose(int32_t k) { return "include/exclude the note " + keyNoteName(k); }
 
-void addEntries(ScreenUnit& unit) {
-    unit.widgets.clear();
-    unit.widgets.emplace_back(&screen.goButton, kOptionGo, "start the exercice with the selected options");
-    unit.widgets.emplace_back(&screen.trainingsModeToggle, kOptionTrainingsMode, "play the exercise in trainingsmode");
-    WidgetEntry voice(&screen.voiceList, 0, "choose the voice");
-    voice.leftPressAction = kOptionVoiceList;
-    unit.widgets.push_back(voice);
-    unit.widgets.emplace_back(&widgets.timeLimitField, kOpenTimeLimitField,
-                              "set a new ExerciseTimeLimit (between 30 and 200 ms)", "", inTrainingsMode);
-    unit.widgets.emplace_back(&widgets.tempoField, kOpenTempoField,
-                              "set the tempo (between 30 and 200 beats per minute)", "", inTrainingsMode);
-    unit.widgets.emplace_back(&widgets.rehearToggle, kRehearAction, "get rehear buttons for your answer");
-    addPresetEntries(unit, widgets.excludeOctaveButtons, widgets.cMajorButtons, inTrainingsMode);
-    for (int32_t k = 0; k < kOptionKeyCount; ++k) {
-        // The keys are drawn by the screen itself, switched off ones tinted.
-        WidgetEntry key(&widgets.noteButtons[static_cast<std::size_t>(k)], keyPlace(k).releaseAction,
-                        "include/exclude the note " + keyNoteName(k), "", inTrainingsMode);
-        key.drawn = never;
-        unit.widgets.push_back(key);
-    }
-    unit.widgets.emplace_back(&screen.exitButton, kOptionExit, "exit the program");
-    unit.widgets.emplace_back(&screen.changeLessonButton, kOptionChangeLesson, "return to the select lesson menu");
+void addEntries() {
+    screen.unit.widgets.clear();
+    addRecognitionFrameEntries(screen, widgets.timeLimitField, widgets.tempoField);
+    screen.unit.widgets.emplace_back(&widgets.rehearToggle, kRehearAction, "get rehear buttons for your answer");
+    addPresetEntries(screen.unit, widgets.excludeOctaveButtons, widgets.cMajorButtons, inTrainingsMode);
+    addRecognitionKeyEntries(screen.unit, widgets.noteButtons, keyPurpose);
+    addExitEntries(screen);
 }
 
-ScreenUnit makeUnit() {
-    ScreenUnit unit;
-    unit.hooks.runAction = runAction;
-    unit.hooks.runTemplateCode = releaseFocusBeforeTemplateCode;
-    unit.hooks.applyListItem = chooseRecognitionVoice;
-    unit.hooks.applyField = applyField;
-    unit.hooks.keyboard = [](unsigned char key) { optionScreenKeyboard(screen, key); };
-    unit.hooks.enter = [] {
-        loadFaces();
-        enterOptionScreen(screen, go);
-    };
-    unit.hooks.drawContent = drawContent;
-    unit.hooks.afterFrame = tickOptionPreview;
-    return unit;
-}
+ScreenUnit makeUnit() { return makeRecognitionUnit<screen, go, loadFaces>(runAction, drawContent); }
 
 }  // namespace
 
@@ -182,7 +130,7 @@ void setUpNoteRecognitionOptions() {
     defineWidget(0, screen.exitButton, WidgetKind::button, 855, 918, 116, 134, WidgetState::idle, 1, "Exit", last);
     defineWidget(0, screen.changeLessonButton, WidgetKind::button, 730, 850, 116, 134, WidgetState::idle, 1,
                  "ChangeLesson", &screen.exitButton);
-    addEntries(screen.unit);
+    addEntries();
 }
 
 }  // namespace vm::note_recognition_options

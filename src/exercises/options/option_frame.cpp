@@ -6,6 +6,7 @@
 #include "core/ids.h"
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "exercises/options/option_keyboard.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "music/transposition.h"
@@ -61,6 +62,32 @@ bool runExitOrChangeLesson(OptionScreen& screen, int32_t action) {
         return true;
     }
     return false;
+}
+
+// ---- The action switch ----
+
+void runOptionAction(OptionScreen& screen, const OptionActions& actions, int32_t action) {
+    if (action == kOptionGo) {
+        actions.go();
+        return;
+    }
+    for (const FieldOpener& opener : actions.fields) {
+        if (opener.action != action) continue;
+        openNumberField(screen, *opener.field, opener.prompt);
+        return;
+    }
+    if (action == kOptionVoiceList) {
+        actions.openVoiceList(screen);
+        return;
+    }
+    if (action == kOptionTrainingsMode) {
+        switchTrainingsMode(screen);
+        actions.trainingsModeSwitched();
+    } else if (!runExitOrChangeLesson(screen, action) && !(actions.runOwn && actions.runOwn(action))) {
+        if (const int32_t k = keyOfAction(action); k >= 0) actions.switchKey(k);
+    }
+    inputPrompt.clear();
+    screen.unit.pendingAction = 0;
 }
 
 // ---- Trainings mode and the voice list ----
@@ -151,6 +178,12 @@ void setUpOptionUnit(OptionScreen& screen, std::string_view title) {
     unit.title = std::string(title);
     unit.entryHint = {};
     unit.keyHint = {};
+}
+
+void addExitEntries(OptionScreen& screen) {
+    screen.unit.widgets.emplace_back(&screen.exitButton, kOptionExit, "exit the program");
+    screen.unit.widgets.emplace_back(&screen.changeLessonButton, kOptionChangeLesson,
+                                     "return to the select lesson menu");
 }
 
 }  // namespace vm

@@ -73,6 +73,32 @@ void leaveOptionScreen(OptionScreen& screen, int32_t nextScreen);
 // lesson chosen). True when the action was one of them.
 bool runExitOrChangeLesson(OptionScreen& screen, int32_t action);
 
+// ---- The action switch ----
+
+// A number field a screen opens with an action, and the prompt it shows.
+struct FieldOpener {
+    int32_t action;
+    Widget* field;
+    std::string_view prompt;
+};
+
+// What one screen brings to the frame's action switch.
+struct OptionActions {
+    void (*go)() = nullptr;  // Go; it ends the action itself
+    std::span<const FieldOpener> fields{};
+    void (*openVoiceList)(OptionScreen& screen) = nullptr;
+    void (*trainingsModeSwitched)() = nullptr;  // reloads what depends on the mode
+    bool (*runOwn)(int32_t action) = nullptr;   // the screen's own codes; true when it was one
+    void (*switchKey)(int32_t k) = nullptr;     // a key of the keyboard released
+};
+
+// The hooks.runAction of an option screen. Go runs the screen's Go; a field's
+// code opens the field and the voice list's code the list, both leaving the
+// action to the template's edit and list steps. The trainings-mode box,
+// Exit, ChangeLesson, the screen's own codes and its keys end the action:
+// the prompt and the pending action are cleared.
+void runOptionAction(OptionScreen& screen, const OptionActions& actions, int32_t action);
+
 // ---- Trainings mode and the voice list ----
 
 // Switches the check box and trainingsMode; the screen then reloads what
@@ -121,5 +147,8 @@ bool releaseFocusBeforeTemplateCode(int32_t action);
 // The unit's settings every option screen shares: the frame counter's
 // limit, the restarted frame grid, the choosing picture and the title.
 void setUpOptionUnit(OptionScreen& screen, std::string_view title);
+
+// The hit-test entries every screen ends with: Exit and ChangeLesson.
+void addExitEntries(OptionScreen& screen);
 
 }  // namespace vm

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/program_state.h"
 #include "core/vocabulary.h"
@@ -116,6 +117,22 @@ void openRecognitionVoiceList(OptionScreen& screen) {
     openVoiceList(screen, std::span(kRecognitionVoiceCaptions).first(count));
 }
 
+void runRecognitionAction(OptionScreen& screen, Widget& timeLimitField, Widget& tempoField, OptionActions own,
+                          int32_t action) {
+    const std::array<FieldOpener, 2> fields{{{kOpenTimeLimitField, &timeLimitField, kTimeLimitPrompt},
+                                             {kOpenTempoField, &tempoField, kTempoPrompt}}};
+    own.fields = fields;
+    own.openVoiceList = openRecognitionVoiceList;
+    runOptionAction(screen, own, action);
+}
+
+bool applyRecognitionField(OptionScreen& screen, int32_t field) {
+    if (field == kTimeLimitField) applyTimeLimitEntry(editText());
+    else if (field == kTempoField) applyTempoEntry(editText());
+    finishNumberEntry(screen);
+    return true;
+}
+
 void chooseRecognitionVoice(int32_t owner, int32_t item) {
     if (owner != kVoiceListOwner || item < 0 || item >= static_cast<int32_t>(kRecognitionVoiceOfItem.size())) return;
     assistanceVoice = kRecognitionVoiceOfItem[static_cast<std::size_t>(item)];
@@ -164,6 +181,29 @@ void addPresetEntries(ScreenUnit& unit, std::span<Widget, 4> excludeOctaveButton
 }
 
 bool inTrainingsMode() { return trainingsMode != 0; }
+
+void addRecognitionFrameEntries(OptionScreen& screen, Widget& timeLimitField, Widget& tempoField) {
+    std::vector<WidgetEntry>& entries = screen.unit.widgets;
+    entries.emplace_back(&screen.goButton, kOptionGo, "start the exercice with the selected options");
+    entries.emplace_back(&screen.trainingsModeToggle, kOptionTrainingsMode, "play the exercise in trainingsmode");
+    WidgetEntry voice(&screen.voiceList, 0, "choose the voice");
+    voice.leftPressAction = kOptionVoiceList;
+    entries.push_back(voice);
+    entries.emplace_back(&timeLimitField, kOpenTimeLimitField, "set a new ExerciseTimeLimit (between 30 and 200 ms)",
+                         "", inTrainingsMode);
+    entries.emplace_back(&tempoField, kOpenTempoField, "set the tempo (between 30 and 200 beats per minute)", "",
+                         inTrainingsMode);
+}
+
+void addRecognitionKeyEntries(ScreenUnit& unit, std::span<Widget, kOptionKeyCount> keys,
+                              std::string (*purpose)(int32_t k)) {
+    for (int32_t k = 0; k < kOptionKeyCount; ++k) {
+        WidgetEntry key(&keys[static_cast<std::size_t>(k)], keyPlace(k).releaseAction, purpose(k), "",
+                        inTrainingsMode);
+        key.drawn = [] { return false; };
+        unit.widgets.push_back(key);
+    }
+}
 
 void drawRecognitionTexts(std::string_view instruction, int32_t labelY) {
     drawOptionLine(kOptionRule, 15, 737, 1100, 737, -11.0f);

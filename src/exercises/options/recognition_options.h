@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "exercises/options/option_frame.h"
 #include "exercises/options/option_keyboard.h"
+#include "exercises/options/option_preview.h"
 #include "userdata/users_file.h"
 
 namespace vm {
@@ -72,6 +74,41 @@ bool checkChosenKeys(NoteSelectionRecord& record);
 // The voice list of these screens: three voices, four in trainings mode.
 void openRecognitionVoiceList(OptionScreen& screen);
 void chooseRecognitionVoice(int32_t owner, int32_t item);
+
+// The action switch of these screens: the frame's (option_frame.h), with
+// their time-limit and tempo fields and their voice list; `own` brings the
+// screen's Go, reload after the trainings-mode switch, codes and keys.
+void runRecognitionAction(OptionScreen& screen, Widget& timeLimitField, Widget& tempoField, OptionActions own,
+                          int32_t action);
+// A finished entry in the time-limit or the tempo field.
+bool applyRecognitionField(OptionScreen& screen, int32_t field);
+
+// The unit of a recognition screen: the frame's hooks bound to `screen`
+// (entering loads the key faces first), around its own action switch and page.
+template <OptionScreen& screen, void (*go)(), void (*loadFaces)()>
+ScreenUnit makeRecognitionUnit(void (*runAction)(int32_t action), void (*drawContent)()) {
+    ScreenUnit unit;
+    unit.hooks.runAction = runAction;
+    unit.hooks.runTemplateCode = releaseFocusBeforeTemplateCode;
+    unit.hooks.applyListItem = chooseRecognitionVoice;
+    unit.hooks.applyField = [](int32_t field) { return applyRecognitionField(screen, field); };
+    unit.hooks.keyboard = [](unsigned char key) { optionScreenKeyboard(screen, key); };
+    unit.hooks.enter = [] {
+        loadFaces();
+        enterOptionScreen(screen, go);
+    };
+    unit.hooks.drawContent = drawContent;
+    unit.hooks.afterFrame = tickOptionPreview;
+    return unit;
+}
+
+// The hit-test entries both screens begin with: Go, the trainings-mode box,
+// the voice list and, in trainings mode, the time-limit and tempo fields.
+void addRecognitionFrameEntries(OptionScreen& screen, Widget& timeLimitField, Widget& tempoField);
+// The keys' entries: tested in trainings mode, drawn by the screen itself
+// (those switched off tinted), each with its help line.
+void addRecognitionKeyEntries(ScreenUnit& unit, std::span<Widget, kOptionKeyCount> keys,
+                              std::string (*purpose)(int32_t k));
 
 // The octave presets: "Excl. Octave" (60..63) and "Only C Major" (64..67)
 // of octaves 2..5; true when the action was one of them.

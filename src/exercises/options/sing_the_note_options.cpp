@@ -39,6 +39,10 @@ constexpr int32_t kRegularAcceptMinimum = 75;
 
 bool isSingingLesson(int32_t lesson) { return lesson >= 3 && lesson <= 68; }
 
+// The lesson's title line, made at set-up: the screen's own text, with
+// nothing a screen before it left behind.
+std::string lessonTitle;
+
 std::span<uint8_t, kOptionKeyCount> keyFlags() {
     return std::span<uint8_t, kOptionKeyCount>(noteKeys.noteSelected.data() + 3, kOptionKeyCount);
 }
@@ -139,47 +143,32 @@ bool flipToggle(Widget& toggle) {
     return on;
 }
 
-void runAction(int32_t action) {
+bool runOwnAction(int32_t action) {
     switch (action) {
-        case kOptionGo:
-            go();
-            return;
-        case kOpenAcceptMinimumField:
-            openNumberField(screen, widgets.acceptMinimumField, singFieldRule(SingField::acceptMinimum).prompt);
-            return;
-        case kOpenRandomPickField:
-            openNumberField(screen, widgets.randomPickField, singFieldRule(SingField::randomPick).prompt);
-            return;
-        case kOpenTempoField:
-            openNumberField(screen, widgets.tempoField, singFieldRule(SingField::tempo).prompt);
-            return;
-        case kOptionVoiceList:
-            openVoiceList(screen, kVoiceCaptions);
-            return;
-        case kPitchPlotAction:
-            showPitchProgression = flipToggle(widgets.pitchPlotToggle);
-            break;
-        case kScopeAction:
-            showScope = scopeChoice = flipToggle(widgets.scopeToggle);
-            break;
-        case kShortPauseAction:
-            shortPause = flipToggle(widgets.shortPauseToggle);
-            break;
-        case kAmplitudePlotAction:
-            showAmplitudeProgression = flipToggle(widgets.amplitudePlotToggle);
-            break;
-        case kOptionTrainingsMode:
-            // The other mode has a box of its own; what was chosen since the
-            // last Go is dropped and nothing is stored.
-            switchTrainingsMode(screen);
-            setUpSingTheNoteOptions();
-            break;
-        default:
-            if (runExitOrChangeLesson(screen, action)) break;
-            if (const int32_t k = keyOfAction(action); k >= 0) switchNoteKey(k);
-            break;
+        case kPitchPlotAction: showPitchProgression = flipToggle(widgets.pitchPlotToggle); return true;
+        case kScopeAction: showScope = scopeChoice = flipToggle(widgets.scopeToggle); return true;
+        case kShortPauseAction: shortPause = flipToggle(widgets.shortPauseToggle); return true;
+        case kAmplitudePlotAction: showAmplitudeProgression = flipToggle(widgets.amplitudePlotToggle); return true;
+        default: return false;
     }
-    finishAction();
+}
+
+const std::array<FieldOpener, 3> kFields{
+    {{kOpenAcceptMinimumField, &widgets.acceptMinimumField, singFieldRule(SingField::acceptMinimum).prompt},
+     {kOpenRandomPickField, &widgets.randomPickField, singFieldRule(SingField::randomPick).prompt},
+     {kOpenTempoField, &widgets.tempoField, singFieldRule(SingField::tempo).prompt}}};
+
+void runAction(int32_t action) {
+    runOptionAction(screen,
+                    {.go = go,
+                     .fields = kFields,
+                     .openVoiceList = [](OptionScreen& s) { openVoiceList(s, kVoiceCaptions); },
+                     // The other mode has a box of its own; what was chosen since
+                     // the last Go is dropped and nothing is stored.
+                     .trainingsModeSwitched = setUpSingTheNoteOptions,
+                     .runOwn = runOwnAction,
+                     .switchKey = switchNoteKey},
+                    action);
 }
 
 void chooseVoice(int32_t owner, int32_t item) {
@@ -276,8 +265,7 @@ void drawPanels() {
 
 void drawContent() {
     drawCornerAnimation(screen.unit.frameCounter / 5);
-    if (isSingingLesson(currentLesson))
-        drawOptionText(kOptionBlack, singTheNoteTitle(currentLesson) + lessonProgressName, 20, 702);
+    drawOptionText(kOptionBlack, lessonTitle, 20, 702);
     drawPanels();
     for (int32_t slot = 1; slot <= kMostChosenNotes; ++slot)
         drawChosenNoteCard(choice.chosenNotes[static_cast<std::size_t>(slot)], slot);
@@ -319,8 +307,7 @@ void addEntries(ScreenUnit& unit) {
     for (int32_t k = 0; k < kOptionKeyCount; ++k)
         unit.widgets.emplace_back(&widgets.noteButtons[static_cast<std::size_t>(k)], singKeyPlace(k).releaseAction,
                                   "include/exclude the note " + keyNoteName(k));
-    unit.widgets.emplace_back(&screen.exitButton, kOptionExit, "exit the program");
-    unit.widgets.emplace_back(&screen.changeLessonButton, kOptionChangeLesson, "return to the select lesson menu");
+    addExitEntries(screen);
 }
 
 std::string_view voiceCaption(int32_t voice) {
@@ -415,6 +402,7 @@ void setUpSingTheNoteOptions() {
     showAmplitudeProgression = true;
 
     const int32_t lesson = currentLesson;
+    lessonTitle = singTheNoteTitle(lesson);  // none for a lesson outside 3..68
     if (const std::optional<int32_t> index = singLessonIndexOf(PitchSensitivity, lesson))
         singing::learningBox.singLessonIndex = *index;
     // Only a singing lesson has a learning box; for any other lesson the

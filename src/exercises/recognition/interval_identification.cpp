@@ -17,6 +17,7 @@
 #include "core/utilities.h"
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/recognition_options.h"
+#include "exercises/singing/singing_results.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/shared_image_sets.h"
@@ -91,17 +92,10 @@ bool melodic() { return choices.ascendingInterval != 0 || choices.descendingInte
 int32_t testHalfSteps() { return runner.correctIntervalKey - 3; }
 
 // ---- Which widgets the mouse reaches, by state ----
-bool inAnswerState() { return runner.lessonprogress == getExerciseAnswer; }
-bool inRehearState() { return runner.lessonprogress == letUserRehear; }
-bool resetCountsLive() { return inAnswerState() || inRehearState(); }
-bool quitLive() {
-    const int32_t s = runner.lessonprogress;
-    return s == preparation || s == getExerciseAnswer || s == exerciseFeedback || s == letUserRehear || s == 19;
-}
+using Live = LiveIn<runner, 19>;
 bool inSingTraining() { return runner.lessonprogress >= 6 && runner.lessonprogress <= 11; }
-bool neverDrawnByTemplate() { return false; }
 bool isSingState(int32_t s) { return interval_sing_training::stateRow(s) != nullptr; }
-bool mouseLive() { return quitLive() || inSingTraining(); }
+bool mouseLive() { return Live::quit() || inSingTraining(); }
 
 void setPauseValue(int32_t value) { recognition::setPauseValue(pauseButton, pauseEntry, value, pauseHelp); }
 
@@ -173,13 +167,7 @@ void requestIntervalPattern(int32_t leadIn, int32_t lastVoice) {
 void setUpInstrumentsByVoice() {
     for (int32_t v = 1; v <= 2; ++v) {
         ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
-        switch (assistanceVoice) {
-            case 0: voice.instrument = noInstrument; break;
-            case 1: voice.instrument = fluteInstrument; break;
-            case 2: voice.instrument = solfegeInstrument; break;
-            case 3: voice.instrument = sinusInstrument; break;
-            default: break;
-        }
+        voice.instrument = assistanceInstrument(voice.instrument);
         soundingVoices[static_cast<std::size_t>(v)].instrument = voice.instrument;
     }
 }
@@ -189,7 +177,7 @@ void setUpInstrumentsByVoice() {
 void setUpAnswerVoices() {
     if (runner.answerVoiceCount == 2)
         setUpIntervalVoices(runner.testLowNote, runner.givenIntervalAnswer - 3, choices.descendingInterval != 0);
-    else setUpSingleNoteVoices(runner.testLowNote);
+    else setUpOneNoteVoices(runner.testLowNote);
 }
 
 void playAnswer() {
@@ -211,13 +199,7 @@ void playCorrect(int32_t preparedCount) {
     saveVoiceSet();
 }
 
-void tickSequencer() {
-    if (voiceSequencer.sequencerState == 0) {
-        runner.answerSounding = false;
-        runner.correctSounding = false;
-    }
-    runExerciseSequencer();
-}
+void tickSequencer() { recognition::tickSequencer(runner.answerSounding, runner.correctSounding); }
 
 void takeExercisePart(int32_t index) {
     recognition::takeExercisePart(index, runner.intervalPartIndex, runner.intervalsLeftInPart);
@@ -234,18 +216,12 @@ void nextQuestionOrStatistics() {
     }
 }
 
-void stopMelodySource(int32_t stopStop, int32_t detachStop) {
-    clearAlError();
-    stopSource(source(kAccompanimentSource));
-    stopOnAlError(stopStop);
-    alSourcei(source(kAccompanimentSource), AL_BUFFER, 0);
-    stopOnAlError(detachStop);
-}
-
 void playSampleMelody(bool ascending) {
     stopAllVoices();
     saveSongTiming();
-    stopMelodySource(kStopMelodyStop, kStopMelodyDetach);
+    stopAccompaniment(kStopMelodyStop);
+    alSourcei(source(kAccompanimentSource), AL_BUFFER, 0);
+    stopOnAlError(kStopMelodyDetach);
     const int32_t h = testHalfSteps();
     const std::string base = melodyBaseName(h, ascending);
     const std::string wave = base + ".wav";
@@ -291,9 +267,6 @@ void beginLoading() {
     runner.intervalExerciseStep = 1;
     runner.intervalHitCount = 0;  // a quit before the series starts records nothing
     runner.intervalMissCount = 0;
-    clearAlError();
-    stopSource(source(kAccompanimentSource));
-    stopOnAlError(kStopPrepareSource);
 }
 
 void startSeries() {
@@ -301,17 +274,12 @@ void startSeries() {
     runner.intervalHitCount = 0;
     runner.intervalMissCount = 0;
     takeExercisePart(0);
-    clearAlError();
-    stopSource(source(kAccompanimentSource));
-    stopOnAlError(kStopStartSource);
-    restartFrameGrid();
 }
 
 void preparationFrame() {
     // The answer sound is loaded once and kept for later series.
     runPreparation(runner, {.answerSound = &answerSound,
                             .freshAnswerSound = false,
-                            .bufferStop = kStopNarrationBuffers,
                             .begin = beginLoading,
                             .startSeries = startSeries,
                             .focus = &quitButton});
@@ -367,12 +335,9 @@ void answerFrame() {
 }
 
 void endOfQuestion() {
-    --runner.intervalExercisesToDo;
-    if (--runner.intervalsLeftInPart <= 0) takeExercisePart(runner.intervalPartIndex + 1);
     runner.answerSounding = false;
     runner.correctSounding = false;
-    setFrameCounter(runner, 0);
-    runner.lessonprogress = letUserRehear;
+    endQuestion(runner, runner.intervalExercisesToDo, runner.intervalPartIndex, runner.intervalsLeftInPart);
     const int32_t h = testHalfSteps();
     runner.singIntervalHalfSteps = h <= 12 ? h : h % 12;
     const MelodyNameRecord& names = intervalMelodyNames[static_cast<std::size_t>(runner.singIntervalHalfSteps)];
@@ -380,29 +345,20 @@ void endOfQuestion() {
     runner.singFirstNote = down ? names.descendingStartNote : names.ascendingStartNote;
     runner.singSecondNote = down ? runner.singFirstNote - runner.singIntervalHalfSteps
                                  : runner.singFirstNote + runner.singIntervalHalfSteps;
-    if (!choices.rehearButtons) {
-        if (alertIsUp()) runner.frameCounter = kRehearFrames;
-        else nextQuestionOrStatistics();
-    }
+    if (!choices.rehearButtons) passRehearPause(runner, nextQuestionOrStatistics);
 }
 
 void feedbackFrame() {
     const int32_t frame = runner.frameCounter;
+    openFeedback(runner, answerSound, answerGiven());
     if (frame == 60) {
-        stopSource(source(kNarrationSource));
-        stopSource(source(kAccompanimentSource));
-        stopAllVoices();
-        playBuffer(source(kNarrationSource), answerGiven() ? answerSound.buffers[1] : soundTable[kSineDownSound]);
         if (!answerGiven()) {
             runner.answerVoiceCount = 0;
-            setUpSingleNoteVoices(runner.testLowNote);
+            setUpOneNoteVoices(runner.testLowNote);
         } else {
             runner.answerVoiceCount = runner.testLowNote + (runner.givenIntervalAnswer - 3) > 51 ? 1 : 2;
             setUpAnswerVoices();
         }
-    } else if (frame == 62) {
-        restartFrameGrid();
-        setFrameCounter(runner, 103);
     } else if (frame == 103) {
         if (runner.givenIntervalAnswer == runner.correctIntervalKey) ++runner.intervalHitCount;
         else ++runner.intervalMissCount;
@@ -429,12 +385,7 @@ void feedbackFrame() {
 void rehearFrame() {
     if (runner.sampleMelodyPlaying) ++runner.sampleMelodyFrame;
     tickSequencer();
-    if (voiceSequencer.sequencerCountdown == 0) clearVoiceHighlights();
-    if (runner.frameCounter >= kRehearFrames) {
-        if (alertIsUp()) runner.frameCounter = kRehearFrames;
-        else nextQuestionOrStatistics();
-    }
-    if (pauseButton.value == 1) advanceFrameCounter(runner);
+    runRehearPause(runner, pauseButton, nextQuestionOrStatistics);
 }
 
 void statisticsFrame() {
@@ -442,24 +393,12 @@ void statisticsFrame() {
         stopAllVoices();
         exercisePoints[kIntervalPointsEntry] = answerPointSum(choices.selection, trainingsMode);
         const int32_t category = selectionCategory(currentLesson);
-        if (category >= 0 && recordTimelineResult(currentUserNumber, trainingsMode, category,
-                                                  runner.intervalMissCount, runner.intervalHitCount)) {
-            inputPrompt.clear();
-            setAlertText("Congratulations this is your 100th Training day! We would highly appreciate if you export",
-                         "the Timeline Statistics and mail it to us as an attachment",
-                         "for our study (see https://www.velmaroc.example/AP-Study.html)");
-            alertKind = 0;
-        }
+        if (category >= 0) singing::recordDayResult(category, runner.intervalMissCount, runner.intervalHitCount);
         restartFrameGrid();
     }
-    dropFocus();
-    runner.lessonprogress = preparation;
-    clearAlError();
-    stopSource(source(kAccompanimentSource));
-    stopOnAlError(kStopFreeTextures);
+    stopAccompaniment(kStopFreeTextures);
     freeIntervalButtonImages();
-    unit.screenPhase = 0;
-    currentScreen = scoreOverviewScreen;
+    leaveForScoreOverview(runner, unit);
 }
 
 // ---- Drawing ----
@@ -636,8 +575,8 @@ void drawSingIntervalScale() {
     int32_t p = runner.singFirstNote - 3;
     int32_t q = runner.singSecondNote - 3;
     if (choices.descendingInterval) std::swap(p, q);
-    quad(kWhitePanel, static_cast<float>(p * 4 + 795), static_cast<float>(p * 4 + 830), 139, 157, -10);
-    quad(kWhitePanel, static_cast<float>(q * 4 + 795), static_cast<float>(q * 4 + 830), 114, 132, -10);
+    gl::quad(kWhitePanel, static_cast<float>(p * 4 + 795), static_cast<float>(p * 4 + 830), 139, 157, -10);
+    gl::quad(kWhitePanel, static_cast<float>(q * 4 + 795), static_cast<float>(q * 4 + 830), 114, 132, -10);
     line(kOlive, 792, 136, 1023, 136);
     std::string pName;
     std::string qName;
@@ -657,8 +596,8 @@ void drawSingIntervalScale() {
 
 void drawIntervalMelodyNames(int32_t interval) {
     if (interval < 0 || interval > 12) stopProgram(0, kStopMelodyNames);
-    quad(kWhitePanel, 300, 590, 134, 152, -10);
-    quad(kWhitePanel, 300, 590, 114, 132, -10);
+    gl::quad(kWhitePanel, 300, 590, 134, 152, -10);
+    gl::quad(kWhitePanel, 300, 590, 114, 132, -10);
     const MelodyNameRecord& r = intervalMelodyNames[static_cast<std::size_t>(interval)];
     colour(kNameBlue);
     drawTextOnTop(lessonTextFont, r.ascendingSongName, 310, 138);
@@ -748,13 +687,6 @@ void setIntervalKeyFaces(bool plain) {
     }
 }
 
-void quitToStatistics(int32_t nextState) {
-    stopSource(source(kNarrationSource));
-    stopMelodySource(kStopQuitStop, kStopQuitDetach);
-    dropFocus();
-    setFrameCounter(runner, 0);
-    runner.lessonprogress = nextState;
-}
 
 }  // namespace
 
@@ -795,36 +727,7 @@ void takeChoicesFromOptions() {
     setModeButtons();
 }
 
-void setUpSingleNoteVoices(int32_t note) {
-    for (int32_t v = 1; v <= kVoiceCount; ++v) {
-        ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
-        voice.note = note;
-        voice.voiceNumber = v;
-        voice.x = 332;
-        voice.step = noteNumberToStep(note);
-        voice.gain = 100;
-        voice.size = 100;
-        voice.sourcePosition = {0.0f, 1.5f, 1.0f};
-        char mark = ' ';
-        voice.y = spellStepForKey(voice.step, 0, mark) + 270;
-        voice.toneFrequency = 0;
-        voice.active = v == 1;
-    }
-    ExerciseVoice& first = exerciseVoices[1];
-    switch (assistanceVoice) {
-        case 0: first.instrument = noInstrument; break;
-        case 1: first.instrument = fluteInstrument; break;
-        case 2: first.instrument = solfegeInstrument; break;
-        case 3: first.instrument = sinusInstrument; break;
-        default: break;
-    }
-    soundingVoices[1] = first;
-}
-
-void enterIntervalStep() {
-    if (!enterStep(runner, runner.intervalExerciseStep, runner.intervalQuestionReady))
-        stopProgram(runner.intervalExerciseStep, kStopStep);
-}
+void enterIntervalStep() { enterStepOrStop(runner, runner.intervalExerciseStep, runner.intervalQuestionReady); }
 
 bool actionFrameDrawn(int32_t state) {
     if (const interval_sing_training::StateRow* row = interval_sing_training::stateRow(state))
@@ -852,22 +755,11 @@ bool showIntervalFrameItself() {
 void runIntervalRecognitionFrame() {
     if (!actionFrame) frameShow = interval_sing_training::FrameShow::page;
     runStateStep(runner, drawn, actionFrame,
-                 {.unit = &unit,
-                  .answerTitle = "Choose the Interval",
-                  .rehearTitle = "Rehear Answer",
-                  .preparation = preparationFrame,
-                  .waitInitialisation = waitInitialisationFrame,
-                  .answer = answerFrame,
-                  .feedback = feedbackFrame,
-                  .rehear = rehearFrame,
-                  .statistics = statisticsFrame,
-                  .statisticsState = statistics,
-                  .progressName = progressName,
-                  .lastNamedState = 19,
-                  .unknownStateStop = kStopUnnamedState,
-                  .unusedStateStop = kStopUnusedState,
-                  .ownMessageArea = singMessageArea,
-                  .ownStep = singStep});
+                 {.unit = &unit, .answerTitle = "Choose the Interval",
+                  .steps = {preparationFrame, waitInitialisationFrame, answerFrame, feedbackFrame, rehearFrame,
+                            statisticsFrame},
+                  .statisticsState = statistics, .progressName = progressName, .lastNamedState = 19,
+                  .ownMessageArea = singMessageArea, .ownStep = singStep});
 }
 
 void runIntervalRecognitionAction(int32_t action) {
@@ -887,13 +779,13 @@ void runIntervalRecognitionAction(int32_t action) {
         case kQuitAction:
             acted = &quitButton;
             flip(quitButton);
-            quitToStatistics(statistics);
+            quitToState(runner, statistics, AL_BUFFER);
             break;
         case kQuitSingTrainingAction:
             acted = &quitSingTrainingButton;
             flip(quitSingTrainingButton);
             interval_sing_training::leaveSingTraining();
-            quitToStatistics(letUserRehear);
+            quitToState(runner, letUserRehear, AL_BUFFER);
             restartFrameGrid();
             break;
         case kYourAnswerAction:
@@ -901,7 +793,7 @@ void runIntervalRecognitionAction(int32_t action) {
             flip(yourAnswerButton);
             if (!answerGiven()) {
                 // Nothing to hear: the notes light for four beats in silence.
-                setUpSingleNoteVoices(runner.testLowNote);
+                setUpOneNoteVoices(runner.testLowNote);
                 for (int32_t v = 1; v <= kVoiceCount; ++v) {
                     exerciseVoices[static_cast<std::size_t>(v)].instrument = noInstrument;
                     soundingVoices[static_cast<std::size_t>(v)].instrument = noInstrument;
@@ -954,12 +846,7 @@ void runIntervalRecognitionAction(int32_t action) {
             break;
         case kPauseAction:
             acted = &pauseButton;
-            if (pauseButton.value == 0) {
-                setPauseValue(1);
-                runner.frameCounter = kRehearFrames - 1;
-            } else {
-                setPauseValue(0);
-            }
+            switchPause(runner, pauseButton, pauseEntry, pauseHelp);
             break;
         case kResetCountsAction:
             acted = &resetCountsButton;
@@ -1028,32 +915,32 @@ void defineIntervalRecognitionWidgets() {
     // Quit, Quit Sing Training; each only in the states that offer it.
     unit.widgets.clear();
     unit.widgets.reserve(kKeyCount + 16);
-    unit.widgets.emplace_back(&resetCountsButton, kResetCountsAction, "set all counts to 0", "", resetCountsLive);
+    unit.widgets.emplace_back(&resetCountsButton, kResetCountsAction, "set all counts to 0", "", Live::answerOrRehear);
     for (int32_t b = 0; b < kKeyCount; ++b) {
         const std::string held = keyHelp(b, true);
         unit.widgets.emplace_back(&intervalAnswerButtons[static_cast<std::size_t>(b)], buttonAction(b),
-                                  held.substr(kReleaseHelpPrefix.size()), "", inAnswerState);
+                                  held.substr(kReleaseHelpPrefix.size()), "", Live::answer);
     }
-    unit.widgets.emplace_back(&yourAnswerButton, kYourAnswerAction, "hear your answer", "", inRehearState);
+    unit.widgets.emplace_back(&yourAnswerButton, kYourAnswerAction, "hear your answer", "", Live::rehear);
     unit.widgets.emplace_back(&correctAnswerButton, kCorrectAnswerAction, "hear the correct answer", "",
-                              inRehearState);
-    unit.widgets.emplace_back(&harmonicButton, kHarmonicAction, "set rehear mode to Harmonic", "", inRehearState);
-    unit.widgets.emplace_back(&ascendingButton, kAscendingAction, "set rehear mode to Ascending", "", inRehearState);
+                              Live::rehear);
+    unit.widgets.emplace_back(&harmonicButton, kHarmonicAction, "set rehear mode to Harmonic", "", Live::rehear);
+    unit.widgets.emplace_back(&ascendingButton, kAscendingAction, "set rehear mode to Ascending", "", Live::rehear);
     unit.widgets.emplace_back(&descendingButton, kDescendingAction, "set rehear mode to Descending", "",
-                              inRehearState);
+                              Live::rehear);
     unit.widgets.emplace_back(&ascendingMelodyButton, kAscendingMelodyAction, "hear Ascending Sample Melody", "",
-                              inRehearState);
+                              Live::rehear);
     unit.widgets.emplace_back(&descendingMelodyButton, kDescendingMelodyAction, "hear Descending Sample Melody", "",
-                              inRehearState);
-    unit.widgets.emplace_back(&singTransposeDownButton, kSingDownAction, "move Interval down", "", inRehearState);
-    unit.widgets.emplace_back(&singTransposeUpButton, kSingUpAction, "move Interval up", "", inRehearState);
-    unit.widgets.emplace_back(&singGoButton, kSingGoAction, "go to Interval Sing Training", "", inRehearState);
-    unit.widgets.emplace_back(&pauseButton, kPauseAction, "", "", inRehearState);
+                              Live::rehear);
+    unit.widgets.emplace_back(&singTransposeDownButton, kSingDownAction, "move Interval down", "", Live::rehear);
+    unit.widgets.emplace_back(&singTransposeUpButton, kSingUpAction, "move Interval up", "", Live::rehear);
+    unit.widgets.emplace_back(&singGoButton, kSingGoAction, "go to Interval Sing Training", "", Live::rehear);
+    unit.widgets.emplace_back(&pauseButton, kPauseAction, "", "", Live::rehear);
     pauseEntry = &unit.widgets.back();
-    unit.widgets.emplace_back(&quitButton, kQuitAction, "return to the lessons choice menu", "", quitLive);
+    unit.widgets.emplace_back(&quitButton, kQuitAction, "return to the lessons choice menu", "", Live::quit);
     unit.widgets.emplace_back(&quitSingTrainingButton, kQuitSingTrainingAction, "return to Interval Rehear Dialog", "",
                               inSingTraining);
-    for (WidgetEntry& entry : unit.widgets) entry.drawn = neverDrawnByTemplate;
+    leaveDrawingToPages(unit);
     setPauseValue(1);
 
     unit.hooks = {};

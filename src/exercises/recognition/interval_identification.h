@@ -54,19 +54,13 @@ inline constexpr int32_t kLearnedCount = recognition::kLearnedCount;
 inline constexpr int32_t kSeriesLength = 25;
 inline constexpr double kFrameMs = recognition::kFrameMs;
 
-// ---- Stops ----
+// ---- Stops (beside the common ones of recognition_exercise.h; the sample
+// melody's wave shares 18505..18507: a name that cannot be bound, a cached
+// and a rendered wave that do not load) ----
 inline constexpr int32_t kStopFreeTextures = 18501;
 inline constexpr int32_t kStopMelodyNames = 18502;
 inline constexpr int32_t kStopMelodyStop = 18503;
 inline constexpr int32_t kStopMelodyDetach = 18504;
-inline constexpr int32_t kStopStep = 18505;  // also a wave name that cannot be bound
-inline constexpr int32_t kStopQuitStop = 18506;  // also a cached wave that does not load
-inline constexpr int32_t kStopQuitDetach = 18507;  // also a rendered wave that does not load
-inline constexpr int32_t kStopUnnamedState = 18508;
-inline constexpr int32_t kStopPrepareSource = 18509;
-inline constexpr int32_t kStopNarrationBuffers = 18510;
-inline constexpr int32_t kStopStartSource = 18513;
-inline constexpr int32_t kStopUnusedState = 18515;
 
 struct KeyPlace {
     int32_t xLeft, xRight, yBottom, yTop;
@@ -211,10 +205,6 @@ extern MelodyNameTable& intervalMelodyNames;
 void setUpIntervalRecognition();
 // The widgets, their hit-test order and the unit's hooks (part of the set-up).
 void defineIntervalRecognitionWidgets();
-
-// Voice 1 alone on one note (the instrument of assistanceVoice), copied into
-// sounding slot 1.
-void setUpSingleNoteVoices(int32_t note);
 
 // One frame of the state machine, without drawing (the template's frame hook).
 void runIntervalRecognitionFrame();

@@ -14,6 +14,7 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "core/utilities.h"
+#include "exercises/singing/singing_results.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/shared_image_sets.h"
@@ -60,15 +61,7 @@ bool actionFrame = false;  // the frame ran an action instead of its state's ste
 
 bool answerGiven() { return runner.answeredNote != kNoAnswer; }
 
-// ---- Which widgets the mouse reaches, by state ----
-bool inAnswerState() { return runner.lessonprogress == getExerciseAnswer; }
-bool inRehearState() { return runner.lessonprogress == letUserRehear; }
-bool resetCountsLive() { return inAnswerState() || inRehearState(); }
-bool quitLive() {
-    const int32_t s = runner.lessonprogress;
-    return s == preparation || s == getExerciseAnswer || s == exerciseFeedback || s == letUserRehear;
-}
-bool neverDrawnByTemplate() { return false; }
+using Live = LiveIn<runner>;
 
 WidgetEntry* pauseEntry = nullptr;
 
@@ -87,13 +80,7 @@ void soundVoiceOne(bool answer) {
     saveVoiceSet();
 }
 
-void tickSequencer() {
-    if (voiceSequencer.sequencerState == 0) {
-        runner.answerSounding = false;
-        runner.correctSounding = false;
-    }
-    runExerciseSequencer();
-}
+void tickSequencer() { recognition::tickSequencer(runner.answerSounding, runner.correctSounding); }
 
 void takeExercisePart(int32_t index) {
     recognition::takeExercisePart(index, runner.currentPartIndex, runner.partExercisesLeft);
@@ -112,28 +99,16 @@ void nextExerciseOrStatistics() {
 
 // ---- The states ----
 
-void beginLoading() {
-    clearAlError();
-    stopSource(source(kAccompanimentSource));
-    stopOnAlError(kStopPrepareSource);
-}
-
 void startSeries() {
-    restartFrameGrid();
     runner.exercisesToDo = kSeriesLength;
     runner.seriesMisses = 0;
     runner.seriesHits = 0;
     takeExercisePart(0);
-    clearAlError();
-    stopSource(source(kAccompanimentSource));
-    stopOnAlError(kStopStartSource);
 }
 
 void preparationFrame() {
     runPreparation(runner, {.answerSound = &answerSound,
                             .freshAnswerSound = true,
-                            .bufferStop = kStopNarrationBuffers,
-                            .begin = beginLoading,
                             .startSeries = startSeries,
                             .focus = &quitButton});
 }
@@ -186,15 +161,9 @@ void answerFrame() {
 
 void feedbackFrame() {
     const int32_t frame = runner.frameCounter;
+    openFeedback(runner, answerSound, answerGiven());
     if (frame == 60) {
-        stopSource(source(kNarrationSource));
-        stopSource(source(kAccompanimentSource));
-        stopAllVoices();
-        playBuffer(source(kNarrationSource), answerGiven() ? answerSound.buffers[1] : soundTable[kSineDownSound]);
         if (answerGiven()) setUpNoteVoices(runner.answeredNote);
-    } else if (frame == 62) {
-        restartFrameGrid();
-        setFrameCounter(runner, 103);
     } else if (frame == 103) {
         if (runner.answeredNote == runner.testNote) ++runner.seriesHits;
         else ++runner.seriesMisses;
@@ -210,16 +179,10 @@ void feedbackFrame() {
         setUpNoteVoices(runner.testNote);
         soundVoiceOne(false);
     } else if (frame == 244) {
-        --runner.exercisesToDo;
-        if (--runner.partExercisesLeft <= 0) takeExercisePart(runner.currentPartIndex + 1);
         runner.answerSounding = false;
         runner.correctSounding = false;
-        setFrameCounter(runner, 0);
-        runner.lessonprogress = letUserRehear;
-        if (!choices.rehearButtons) {
-            if (alertIsUp()) runner.frameCounter = kRehearFrames;
-            else nextExerciseOrStatistics();
-        }
+        endQuestion(runner, runner.exercisesToDo, runner.currentPartIndex, runner.partExercisesLeft);
+        if (!choices.rehearButtons) passRehearPause(runner, nextExerciseOrStatistics);
     }
     tickSequencer();
     advanceFrameCounter(runner);
@@ -227,33 +190,19 @@ void feedbackFrame() {
 
 void rehearFrame() {
     tickSequencer();
-    if (voiceSequencer.sequencerCountdown == 0) clearVoiceHighlights();
-    if (runner.frameCounter >= kRehearFrames) {
-        if (alertIsUp()) runner.frameCounter = kRehearFrames;
-        else nextExerciseOrStatistics();
-    }
-    if (pauseButton.value == 1) advanceFrameCounter(runner);
+    runRehearPause(runner, pauseButton, nextExerciseOrStatistics);
 }
 
 void statisticsFrame() {
     if (runner.frameCounter == 0) {
         stopAllVoices();
         sumAnswerPoints();
-        if (recordTimelineResult(currentUserNumber, trainingsMode, currentLesson - kFirstSelectionCategoryLesson,
-                                 runner.seriesMisses, runner.seriesHits)) {
-            inputPrompt.clear();
-            setAlertText("Congratulations this is your 100th Training day! We would highly appreciate if you export",
-                         "the Timeline Statistics and mail it to us as an attachment",
-                         "so that the statistics can help our study of how ears learn - see our web page");
-            alertKind = 0;
-        }
+        singing::recordDayResult(currentLesson - kFirstSelectionCategoryLesson, runner.seriesMisses,
+                                 runner.seriesHits);
         restartFrameGrid();
     }
-    dropFocus();
-    runner.lessonprogress = preparation;
     leaveNoteRecognition();
-    unit.screenPhase = 0;
-    currentScreen = scoreOverviewScreen;
+    leaveForScoreOverview(runner, unit);
 }
 
 // ---- Drawing ----
@@ -448,64 +397,30 @@ Widget& noteButtonWidget(int32_t button) {
 }
 
 void setUpNoteVoices(int32_t note) {
-    for (int32_t v = 1; v <= kVoiceCount; ++v) {
-        ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
-        voice.note = note;
-        voice.voiceNumber = v;
-        voice.x = kHiddenNoteX;
-        voice.step = noteNumberToStep(note);
-        voice.gain = 100;
-        voice.size = 100;
-        voice.sourcePosition = {0.0f, 1.5f, 1.0f};
-        char mark = ' ';
-        voice.y = spellStepForKey(voice.step, 0, mark) + 270;
-        voice.toneFrequency = 0;
-        voice.active = v == 1;
-    }
-    ExerciseVoice& first = exerciseVoices[1];
-    switch (assistanceVoice) {
-        case 0: first.instrument = noInstrument; break;
-        case 1: first.instrument = fluteInstrument; break;
-        case 2: first.instrument = solfegeInstrument; break;
-        case 3: first.instrument = sinusInstrument; break;
-        case 4: first.instrument = fluteInstrument; break;  // no female samples: the flute sings for her
-        default: break;
-    }
-    soundingVoices[1] = first;
+    // No female samples: the flute sings for her.
+    if (assistanceVoice == 4) exerciseVoices[1].instrument = fluteInstrument;
+    setUpOneNoteVoices(note);  // under the marker of the hidden note
 }
 
 void enterExerciseStage() {
     const int32_t stage = runner.noteRecognitionStage;
-    bool prepared = runner.testNotePrepared;
     // The first question is entered as a next one: there is no step 1 here.
-    if (stage == 1 || !enterStep(runner, stage, prepared)) stopProgram(stage, kStopStage);
-    runner.testNotePrepared = prepared;
+    if (stage == 1) stopProgram(stage, kStopStep);
+    enterStepOrStop(runner, stage, runner.testNotePrepared);
 }
 
 void leaveNoteRecognition() {
-    clearAlError();
-    stopSource(source(kAccompanimentSource));
-    stopOnAlError(kStopLeaveSource);
+    stopAccompaniment(kStopLeaveSource);
     freeNoteButtonImages();
 }
 
 void runNoteRecognitionFrame() {
     runStateStep(runner, drawn, actionFrame,
-                 {.unit = &unit,
-                  .answerTitle = "Choose the Note",
-                  .rehearTitle = "Rehear Answer",
-                  .preparation = preparationFrame,
-                  .waitInitialisation = waitInitialisationFrame,
-                  .answer = answerFrame,
-                  .feedback = feedbackFrame,
-                  .rehear = rehearFrame,
-                  .statistics = statisticsFrame,
-                  .statisticsState = statistics,
-                  .progressName = progressName,
-                  .lastNamedState = 15,
-                  .numberBeforeUnknown = true,
-                  .unknownStateStop = kStopUnknownState,
-                  .unusedStateStop = kStopUnusedState});
+                 {.unit = &unit, .answerTitle = "Choose the Note",
+                  .steps = {preparationFrame, waitInitialisationFrame, answerFrame, feedbackFrame, rehearFrame,
+                            statisticsFrame},
+                  .statisticsState = statistics, .progressName = progressName, .lastNamedState = 15,
+                  .numberBeforeUnknown = true});
 }
 
 void runNoteRecognitionAction(int32_t action) {
@@ -515,15 +430,7 @@ void runNoteRecognitionAction(int32_t action) {
     if (action == kQuitAction) {
         acted = &quitButton;
         quitButton.value = quitButton.value == 1 ? 0 : 1;
-        stopSource(source(kNarrationSource));
-        clearAlError();
-        stopSource(source(kAccompanimentSource));
-        stopOnAlError(kStopQuitStop);
-        alSourcei(source(kAccompanimentSource), AL_SAMPLE_OFFSET, 0);
-        stopOnAlError(kStopQuitOffset);
-        dropFocus();
-        setFrameCounter(runner, 0);
-        runner.lessonprogress = statistics;
+        quitToState(runner, statistics, AL_SAMPLE_OFFSET);
     } else if (action == kYourAnswerAction || action == kCorrectAnswerAction) {
         const bool yours = action == kYourAnswerAction;
         acted = yours ? &yourAnswerButton : &correctAnswerButton;
@@ -539,12 +446,7 @@ void runNoteRecognitionAction(int32_t action) {
         moveFocus(&pauseButton);
     } else if (action == kPauseAction) {
         acted = &pauseButton;
-        if (pauseButton.value == 0) {
-            setPauseValue(1);
-            runner.frameCounter = kRehearFrames - 1;
-        } else {
-            setPauseValue(0);
-        }
+        switchPause(runner, pauseButton, pauseEntry, pauseHelp);
     } else if (action == kResetCountsAction) {
         acted = &resetCountsButton;
         resetCountsButton.value = resetCountsButton.value == 1 ? 0 : 1;
@@ -611,24 +513,24 @@ void setUpNoteRecognition() {
     // buttons), the rehear buttons, Quit; each only in the states that offer it.
     unit.widgets.clear();
     unit.widgets.reserve(kNoteButtonCount + 5);
-    unit.widgets.emplace_back(&resetCountsButton, kResetCountsAction, "set all counts to 0", "", resetCountsLive);
+    unit.widgets.emplace_back(&resetCountsButton, kResetCountsAction, "set all counts to 0", "", Live::answerOrRehear);
     for (int32_t b = kFirstNoteButton; b <= kLastNoteButton; ++b) {
         const std::string held = noteButtonHelp(b, true);
         unit.widgets.emplace_back(&noteButtonWidget(b), buttonAction(b), held.substr(kReleaseHelpPrefix.size()), "",
-                                  inAnswerState);
+                                  Live::answer);
     }
-    unit.widgets.emplace_back(&yourAnswerButton, kYourAnswerAction, "hear your answer", "", inRehearState);
+    unit.widgets.emplace_back(&yourAnswerButton, kYourAnswerAction, "hear your answer", "", Live::rehear);
     unit.widgets.emplace_back(&correctAnswerButton, kCorrectAnswerAction, "hear the correct answer", "",
-                              inRehearState);
-    unit.widgets.emplace_back(&pauseButton, kPauseAction, "", "", inRehearState);
+                              Live::rehear);
+    unit.widgets.emplace_back(&pauseButton, kPauseAction, "", "", Live::rehear);
     pauseEntry = &unit.widgets.back();
-    unit.widgets.emplace_back(&quitButton, kQuitAction, "return to the lessons choice menu", "", quitLive);
-    for (WidgetEntry& entry : unit.widgets) entry.drawn = neverDrawnByTemplate;
+    unit.widgets.emplace_back(&quitButton, kQuitAction, "return to the lessons choice menu", "", Live::quit);
+    leaveDrawingToPages(unit);
     setPauseValue(1);
 
     unit.hooks = {};
     unit.hooks.runAction = runNoteRecognitionAction;
-    unit.hooks.acceptsInput = [] { return quitLive(); };
+    unit.hooks.acceptsInput = Live::quit;
     unit.hooks.keyboard = noteRecognitionKeyboard;
     unit.hooks.specialKey = [](int) {};
     unit.hooks.frameWork = runNoteRecognitionFrame;

@@ -44,16 +44,8 @@ inline constexpr int32_t kLearnedCount = recognition::kLearnedCount;
 inline constexpr int32_t kSeriesLength = 25;
 inline constexpr double kFrameMs = recognition::kFrameMs;
 
-// ---- Stops ----
+// ---- Stops (beside the common ones of recognition_exercise.h) ----
 inline constexpr int32_t kStopLeaveSource = 18501;
-inline constexpr int32_t kStopStage = 18505;
-inline constexpr int32_t kStopQuitStop = 18506;
-inline constexpr int32_t kStopQuitOffset = 18507;
-inline constexpr int32_t kStopUnknownState = 18508;
-inline constexpr int32_t kStopPrepareSource = 18509;
-inline constexpr int32_t kStopNarrationBuffers = 18510;
-inline constexpr int32_t kStopStartSource = 18513;
-inline constexpr int32_t kStopUnusedState = 18515;
 
 struct ButtonPlace {
     int32_t xLeft, xRight, yBottom, yTop;
@@ -171,7 +163,7 @@ void setUpNoteVoices(int32_t note);
 // the test note sounds.
 inline constexpr int32_t kStaffLeft = 1;
 inline constexpr int32_t kStaffRight = 500;
-inline constexpr int32_t kHiddenNoteX = 332;
+inline constexpr int32_t kHiddenNoteX = 332;  // where setUpOneNoteVoices puts the voices
 inline constexpr int32_t kAnswerNoteX = 252;
 inline constexpr int32_t kCorrectNoteX = 392;
 HiddenMarker questionMarker(bool correctSounding);

@@ -14,10 +14,6 @@ void line(const Rgba& c, float x1, float y1, float x2, float y2) { gl::line(c, x
 
 void outline(const Rgba& c, float x1, float x2, float y1, float y2) { gl::outline(c, x1, x2, y1, y2, kBack); }
 
-void quad(const Rgba& c, float x1, float x2, float y1, float y2, float z) {
-    gl::filledRectangle(c, x1, x2, y1, y2, z);
-}
-
 void text(const Rgba& c, std::string_view s, float x, float y) {
     gl::setColour(c);
     drawTextAt(lessonTextFont, s, x, y);
@@ -27,7 +23,7 @@ void drawLoaderPage(const LoaderPage& page, int32_t frame) {
     drawCornerAnimation(frame < 20 ? frame / 5 : frame);
     text(page.nameColour, page.name, 130, 680);
     line(kOlive, 25, 675, 1105, 675);
-    quad(kWhitePanel, 100, 940, 230, 650);
+    gl::quad(kWhitePanel, 100, 940, 230, 650, kBack);
     text(page.textColour, page.firstLine, 130, 620);
     text(page.textColour, "performance this may take a while to load. Please be patient.", 130, 600);
     text(page.textColour, "loading animation images ...", 130, 560);
@@ -48,14 +44,14 @@ void drawNavigationBox(const NavigationBox& box, bool rehear) {
 }
 
 void drawProgressBar(float share) {
-    quad(kBarBack, 615, 865, 100, 120);
-    quad(kBarFront, 615, 615 + share * 250, 100, 120, kFront);
+    gl::quad(kBarBack, 615, 865, 100, 120, kBack);
+    gl::quad(kBarFront, 615, 615 + share * 250, 100, 120, kFront);
 }
 
 void drawElapsedTime(double share) {
     text(kBarBack, "Elapsed Time:", 90, 263);
-    quad(kBarBack, 215, 470, 259, 279);
-    if (share > 0) quad(kBarFront, 215, static_cast<float>(215 + 255 * share), 259, 279, kFront);
+    gl::quad(kBarBack, 215, 470, 259, 279, kBack);
+    if (share > 0) gl::quad(kBarFront, 215, static_cast<float>(215 + 255 * share), 259, 279, kFront);
 }
 
 void drawAnswerLegend(bool right, float x) {

@@ -11,11 +11,13 @@
 #include "media/samples.h"
 #include "music/exercise_parts.h"
 #include "music/exercise_voices.h"
+#include "music/key_spelling.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "music/transposition.h"
 #include "song/engine/song_clock.h"
 #include "song/engine/song_players.h"
+#include "song/engine/voice_players.h"
 #include "song/engine/voice_sequencer.h"
 #include "song/render/voice_shake.h"
 #include "ui/message_area.h"
@@ -82,24 +84,28 @@ void runStateStep(StateClock& clock, DrawnFrame& drawn, bool& actionFrame, const
         const std::string number = std::to_string(state);
         lessonProgressName = steps.numberBeforeUnknown ? number + "unknown lessonprogress"
                                                        : "unknown lessonprogress" + number;
-        stopProgram(0, steps.unknownStateStop);
+        stopProgram(0, kStopUnknownState);
     }
     // In place: the name's room is reused from frame to frame.
     lessonProgressName.assign(name);
     if (steps.ownStep && steps.ownStep(state)) return;
     void (*step)() = nullptr;
     switch (state) {
-        case kPreparation: step = steps.preparation; break;
-        case kWaitInitialisation: step = steps.waitInitialisation; break;
-        case kGetExerciseAnswer: step = steps.answer; break;
-        case kExerciseFeedback: step = steps.feedback; break;
-        case kLetUserRehear: step = steps.rehear; break;
+        case kPreparation: step = steps.steps.preparation; break;
+        case kWaitInitialisation: step = steps.steps.waitInitialisation; break;
+        case kGetExerciseAnswer: step = steps.steps.answer; break;
+        case kExerciseFeedback: step = steps.steps.feedback; break;
+        case kLetUserRehear: step = steps.steps.rehear; break;
         default:
-            if (state == steps.statisticsState) step = steps.statistics;
+            if (state == steps.statisticsState) step = steps.steps.statistics;
             break;
     }
-    if (!step) stopProgram(0, steps.unusedStateStop);
+    if (!step) stopProgram(0, kStopUnusedState);
     step();
+}
+
+void enterStepOrStop(StateClock& clock, int32_t step, bool& questionReady) {
+    if (!enterStep(clock, step, questionReady)) stopProgram(step, kStopStep);
 }
 
 bool dropEarlyAction(const StateClock& clock, ScreenUnit& unit) {
@@ -107,6 +113,34 @@ bool dropEarlyAction(const StateClock& clock, ScreenUnit& unit) {
     unit.pendingAction = 0;
     unit.deferredAction = 0;
     return true;
+}
+
+void quitToState(StateClock& clock, int32_t state, ALenum released) {
+    stopSource(source(kNarrationSource));
+    stopAccompaniment(kStopQuitStop);
+    alSourcei(source(kAccompanimentSource), released, 0);
+    stopOnAlError(kStopQuitRelease);
+    dropFocus();
+    setFrameCounter(clock, 0);
+    clock.lessonprogress = state;
+}
+
+void leaveForScoreOverview(StateClock& clock, ScreenUnit& unit) {
+    dropFocus();
+    clock.lessonprogress = kPreparation;
+    unit.screenPhase = 0;
+    currentScreen = scoreOverviewScreen;
+}
+
+void passRehearPause(StateClock& clock, void (*next)()) {
+    if (alertIsUp()) clock.frameCounter = kRehearFrames;
+    else next();
+}
+
+void runRehearPause(StateClock& clock, const Widget& pause, void (*next)()) {
+    if (voiceSequencer.sequencerCountdown == 0) clearVoiceHighlights();
+    if (clock.frameCounter >= kRehearFrames) passRehearPause(clock, next);
+    if (pause.value == 1) advanceFrameCounter(clock);
 }
 
 // ---- Sound ----
@@ -128,6 +162,22 @@ void runExerciseSequencer() {
     swapBackVoiceSet();
 }
 
+bool tickSequencer(bool& answerSounding, bool& correctSounding) {
+    const bool finished = voiceSequencer.sequencerState == 0;
+    if (finished) {
+        answerSounding = false;
+        correctSounding = false;
+    }
+    runExerciseSequencer();
+    return finished;
+}
+
+ALenum stopAccompaniment(int32_t stop) {
+    clearAlError();
+    alSourceStop(source(kAccompanimentSource));
+    return stopOnAlError(stop);
+}
+
 void runPreparation(StateClock& clock, const Preparation& p) {
     setUpFourVoiceChord(27);
     switch (clock.frameCounter) {
@@ -139,7 +189,8 @@ void runPreparation(StateClock& clock, const Preparation& p) {
             helpLine.clear();
             inputPrompt.clear();
             setAlertText("", "Please wait - loading animation images", "");
-            p.begin();
+            stopAccompaniment(kStopPrepareSource);
+            if (p.begin) p.begin();
             break;
         case 3:
             setFrameCounter(clock, 20);
@@ -155,7 +206,7 @@ void runPreparation(StateClock& clock, const Preparation& p) {
             }
             if (!sound.made) {
                 alGenBuffers(3, sound.buffers.data());
-                stopOnAlError(p.bufferStop);
+                stopOnAlError(kStopNarrationBuffers);
                 sound.made = true;
                 loadOggSound("Sounds/TuvkoDingDong.ogg", sound.buffers[1]);
             }
@@ -164,6 +215,8 @@ void runPreparation(StateClock& clock, const Preparation& p) {
         }
         case 22:
             p.startSeries();
+            stopAccompaniment(kStopStartSource);
+            restartFrameGrid();
             clearAlertLines();
             clock.lessonprogress = kWaitInitialisation;
             moveFocus(p.focus);
@@ -206,6 +259,54 @@ void takeExercisePart(int32_t index, int32_t& partIndex, int32_t& leftInPart) {
     leftInPart = currentPartLast - currentPartFirst + 1;
 }
 
+int32_t assistanceInstrument(int32_t current) {
+    switch (assistanceVoice) {
+        case 0: return noInstrument;
+        case 1: return fluteInstrument;
+        case 2: return solfegeInstrument;
+        case 3: return sinusInstrument;
+        default: return current;
+    }
+}
+
+void setUpOneNoteVoices(int32_t note) {
+    for (int32_t v = 1; v <= kVoiceCount; ++v) {
+        ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
+        voice.note = note;
+        voice.voiceNumber = v;
+        voice.x = 332;
+        voice.step = noteNumberToStep(note);
+        voice.gain = 100;
+        voice.size = 100;
+        voice.sourcePosition = {0.0f, 1.5f, 1.0f};
+        char mark = ' ';
+        voice.y = spellStepForKey(voice.step, 0, mark) + 270;
+        voice.toneFrequency = 0;
+        voice.active = v == 1;
+    }
+    exerciseVoices[1].instrument = assistanceInstrument(exerciseVoices[1].instrument);
+    soundingVoices[1] = exerciseVoices[1];
+}
+
+void openFeedback(StateClock& clock, const AnswerSound& sound, bool answered) {
+    if (clock.frameCounter == 60) {
+        stopSource(source(kNarrationSource));
+        stopSource(source(kAccompanimentSource));
+        stopAllVoices();
+        playBuffer(source(kNarrationSource), answered ? sound.buffers[1] : soundTable[kSineDownSound]);
+    } else if (clock.frameCounter == 62) {
+        restartFrameGrid();
+        setFrameCounter(clock, 103);
+    }
+}
+
+void endQuestion(StateClock& clock, int32_t& toDo, int32_t& partIndex, int32_t& leftInPart) {
+    --toDo;
+    if (--leftInPart <= 0) takeExercisePart(partIndex + 1, partIndex, leftInPart);
+    setFrameCounter(clock, 0);
+    clock.lessonprogress = kLetUserRehear;
+}
+
 // ---- Widgets ----
 
 void setPauseValue(Widget& pause, WidgetEntry* entry, int32_t value, std::string (*help)(int32_t value, bool held)) {
@@ -216,6 +317,21 @@ void setPauseValue(Widget& pause, WidgetEntry* entry, int32_t value, std::string
         const std::string hovered = help(value, false);
         entry->purpose = held.substr(kReleaseHelpPrefix.size());
         entry->clickPurpose = hovered.substr(kClickHelpPrefix.size());
+    }
+}
+
+bool neverDrawnByTemplate() { return false; }
+
+void leaveDrawingToPages(ScreenUnit& unit) {
+    for (WidgetEntry& entry : unit.widgets) entry.drawn = neverDrawnByTemplate;
+}
+
+void switchPause(StateClock& clock, Widget& pause, WidgetEntry* entry, std::string (*help)(int32_t value, bool held)) {
+    if (pause.value == 0) {
+        setPauseValue(pause, entry, 1, help);
+        clock.frameCounter = kRehearFrames - 1;
+    } else {
+        setPauseValue(pause, entry, 0, help);
     }
 }
 

@@ -144,31 +144,16 @@ bool actionFrame = false;  // the frame ran an action instead of its state's ste
 
 int32_t& pointsSlot() { return exercisePoints[static_cast<std::size_t>(triadExercise - 5)]; }
 
-// The error is kept for the exercise to see.
-void stopOnAlError(int32_t stop) {
-    runner.triadAlError = alGetError();
-    if (runner.triadAlError != AL_NO_ERROR) stopProgram(0, stop);
-}
-
 ExerciseVoice& voice(int32_t v) { return exerciseVoices[static_cast<std::size_t>(v)]; }
 ExerciseVoice& slot(int32_t k) { return soundingVoices[static_cast<std::size_t>(k)]; }
 
 // ---- Which widgets the mouse reaches, by state ----
-bool inAnswerState() { return runner.lessonprogress == getExerciseAnswer; }
-bool inRehearState() { return runner.lessonprogress == letUserRehear; }
-bool quitLive() {
-    const int32_t s = runner.lessonprogress;
-    return s == preparation || s == getExerciseAnswer || s == exerciseFeedback || s == letUserRehear || s == 15;
-}
-bool hearRowLive() {
-    return question.hearButtonsShown && (inAnswerState() || inRehearState());
-}
+using Live = LiveIn<runner, 15>;
+bool hearRowLive() { return question.hearButtonsShown && Live::answerOrRehear(); }
 template <int32_t Quality>
 bool answerLive() {
-    return inAnswerState() && question.qualityOffered[static_cast<std::size_t>(Quality - kMajor)] != 0;
+    return Live::answer() && question.qualityOffered[static_cast<std::size_t>(Quality - kMajor)] != 0;
 }
-bool neverDrawnByTemplate() { return false; }
-
 
 void setPauseValue(int32_t value) {
     triadPauseButton.value = value;
@@ -379,21 +364,6 @@ void takeInstrument(int32_t owner, int32_t item) {
     question.triadRootVoice.instrument = chosenInstrument;
 }
 
-void quit() {
-    stopSource(source(kNarrationSource));
-    clearAlError();
-    alSourceStop(source(kAccompanimentSource));
-    stopOnAlError(kStopQuitStop);
-    alSourcei(source(kAccompanimentSource), AL_BUFFER, 0);
-    stopOnAlError(kStopQuitDetach);
-    clearAlError();
-    alSourceStop(source(kAccompanimentSource));
-    stopOnAlError(kStopAccompaniment);
-    dropFocus();
-    setFrameCounter(runner, 0);
-    runner.lessonprogress = statistics;
-}
-
 Widget* widgetOfAction(int32_t action) {
     switch (action) {
         case kQuitAction: return &triadQuitButton;
@@ -424,38 +394,25 @@ void takeExercisePart(int32_t index) {
 }
 
 void tickSequencer() {
-    if (voiceSequencer.sequencerState == 0) {
-        question.answerChordSounding = false;
-        question.chordSounding = false;
-        if (runner.lessonprogress == getExerciseAnswer) {
-            question.arpeggioSounding = false;
-            question.rootNoteMarked = false;
-        }
+    // The arpeggio and the root note stay marked on the rehear page.
+    if (recognition::tickSequencer(question.answerChordSounding, question.chordSounding) &&
+        Live::answer()) {
+        question.arpeggioSounding = false;
+        question.rootNoteMarked = false;
     }
-    runExerciseSequencer();
 }
 
-void beginLoading() {
-    runner.triadExerciseStep = 1;
-    clearAlError();
-    alSourceStop(source(kAccompanimentSource));
-    stopOnAlError(kStopPrepareSource);
-}
+void beginLoading() { runner.triadExerciseStep = 1; }
 
 void startSeries() {
     runner.triadsToDo = countRunQuestions(std::span<const ExercisePart>(exerciseParts));
     takeExercisePart(0);
     pointsSlot() = 0;
-    clearAlError();
-    alSourceStop(source(kAccompanimentSource));
-    stopOnAlError(kStopStartSource);
-    restartFrameGrid();
 }
 
 void preparationFrame() {
     runPreparation(runner, {.answerSound = &answerSound,
                             .freshAnswerSound = true,
-                            .bufferStop = kStopNarrationBuffers,
                             .begin = beginLoading,
                             .startSeries = startSeries,
                             .focus = &triadQuitButton});
@@ -596,10 +553,7 @@ void statisticsFrame() {
         stopAllVoices();
         restartFrameGrid();
     }
-    dropFocus();
-    runner.lessonprogress = preparation;
-    unit.screenPhase = 0;
-    currentScreen = scoreOverviewScreen;
+    leaveForScoreOverview(runner, unit);
 }
 
 void drawTriadQuality() { drawTriadPage(drawn.state, drawn.frame); }
@@ -620,7 +574,6 @@ WidgetEntry helpEntry(Widget& w, int32_t action, std::string_view hover, std::st
                       bool (*shown)()) {
     WidgetEntry entry(&w, action, std::string(held), std::string(hover), shown);
     entry.wholeHelpLines = true;
-    entry.drawn = neverDrawnByTemplate;
     return entry;
 }
 
@@ -628,7 +581,7 @@ WidgetEntry helpEntry(Widget& w, int32_t action, std::string_view hover, std::st
 // deferredAction, which the motion of the held button does not overwrite; a
 // release before the next frame clears it again.
 bool instrumentPress(int button, int state, int x, int y) {
-    if (!inAnswerState() || alertIsUp() || dropDownOpen || textEditActive || button != 0 || state != 0) return false;
+    if (!Live::answer() || alertIsUp() || dropDownOpen || textEditActive || button != 0 || state != 0) return false;
     if (!handleWidgetClick(button, state, x, y, instrumentMenuButton, kInstrumentListAction, 0, 0, 0,
                            unit.deferredAction))
         return false;
@@ -641,27 +594,14 @@ constexpr std::array<std::string_view, 4> kAnswerWords{"Major", "minor", "augmen
 
 }  // namespace
 
-void enterTriadStep() {
-    if (!enterStep(runner, runner.triadExerciseStep, runner.triadQuestionReady))
-        stopProgram(runner.triadExerciseStep, kStopStep);
-}
+void enterTriadStep() { enterStepOrStop(runner, runner.triadExerciseStep, runner.triadQuestionReady); }
 
 void runTriadQualityFrame() {
     runStateStep(runner, drawn, actionFrame,
-                 {.unit = &unit,
-                  .answerTitle = "Choose the quality",
-                  .rehearTitle = "Rehear chords",
-                  .preparation = preparationFrame,
-                  .waitInitialisation = waitInitialisationFrame,
-                  .answer = answerFrame,
-                  .feedback = feedbackFrame,
-                  .rehear = rehearFrame,
-                  .statistics = statisticsFrame,
-                  .statisticsState = statistics,
-                  .progressName = progressName,
-                  .lastNamedState = 15,
-                  .unknownStateStop = kStopUnknownState,
-                  .unusedStateStop = kStopUnusedState});
+                 {.unit = &unit, .answerTitle = "Choose the quality", .rehearTitle = "Rehear chords",
+                  .steps = {preparationFrame, waitInitialisationFrame, answerFrame, feedbackFrame, rehearFrame,
+                            statisticsFrame},
+                  .statisticsState = statistics, .progressName = progressName, .lastNamedState = 15});
 }
 
 void runTriadAction(int32_t action) {
@@ -683,7 +623,7 @@ void runTriadAction(int32_t action) {
         case kYourAnswerAction:
         case kCorrectAnswerAction: rehear(action); break;
         case kPauseAction: setPauseValue(triadPauseButton.value == 0 ? 1 : 0); break;
-        case kQuitAction: quit(); break;
+        case kQuitAction: quitToState(runner, statistics, AL_BUFFER); break;
         default:
             if (action >= kFirstAnswerAction && action <= kFirstAnswerAction + 3) {
                 // A release that reaches its frame after the question ended no longer answers.
@@ -734,24 +674,24 @@ void setUpTriadQuality() {
     unit.widgets.clear();
     unit.widgets.reserve(22);
     unit.widgets.push_back(helpEntry(hearButtonsButton, kHearButtonsAction, "Click to see the hear buttons",
-                                     "Release Button to see the hear buttons", inAnswerState));
+                                     "Release Button to see the hear buttons", Live::answer));
     unit.widgets.push_back(helpEntry(halfChoicesButton, kHalfChoicesAction, "Click to reduce the choices to 50/50",
-                                     "Release Button to reduce choices to 50/50", inAnswerState));
+                                     "Release Button to reduce choices to 50/50", Live::answer));
     unit.widgets.push_back(helpEntry(onStaffButton, kOnStaffAction, "Click to see the notes on the staff",
-                                     "Release Button to see the notes on ste staff", inAnswerState));
+                                     "Release Button to see the notes on ste staff", Live::answer));
     unit.widgets.push_back(helpEntry(simultaniousButton, kSimultaniousAction, "Click to hear the chord",
-                                     "Release Button to hear the chord", inAnswerState));
+                                     "Release Button to hear the chord", Live::answer));
     unit.widgets.push_back(helpEntry(arpeggiatedButton, kArpeggiatedAction, "Click to hear one note after the other",
-                                     "Release Button to hear one note after the other", inAnswerState));
+                                     "Release Button to hear one note after the other", Live::answer));
     unit.widgets.push_back(helpEntry(setRootCButton, kSetRootCAction, "Click to set the root note to C",
-                                     "Release Button to set the root note to C", inAnswerState));
+                                     "Release Button to set the root note to C", Live::answer));
     unit.widgets.push_back(helpEntry(spatialButton, kSpatialAction,
                                      "Click to hear the notes spatially distributed",
-                                     "Release Button to hear the notes spacially distributed", inAnswerState));
+                                     "Release Button to hear the notes spacially distributed", Live::answer));
     unit.widgets.push_back(helpEntry(rootNoteButton, kRootNoteAction, "Click to see the root note",
-                                     "Release Button to see the root note", inAnswerState));
+                                     "Release Button to see the root note", Live::answer));
     {
-        unit.widgets.push_back(helpEntry(instrumentMenuButton, 0, "Click for instrument menu", "", inAnswerState));
+        unit.widgets.push_back(helpEntry(instrumentMenuButton, 0, "Click for instrument menu", "", Live::answer));
     }
     constexpr std::array<bool (*)(), 4> kAnswerLive{answerLive<kMajor>, answerLive<kMinor>, answerLive<kAugmented>,
                                                     answerLive<kDiminished>};
@@ -768,18 +708,20 @@ void setUpTriadQuality() {
                                          "Release Button to hear the chord in " + words, hearRowLive));
     }
     unit.widgets.push_back(helpEntry(yourAnswerButton, kYourAnswerAction, "Click to hear your answer",
-                                     "Release Button to hear your answer", inRehearState));
+                                     "Release Button to hear your answer", Live::rehear));
     unit.widgets.push_back(helpEntry(correctAnswerButton, kCorrectAnswerAction, "Click to hear the correct answer",
-                                     "Release Button to hear the correct answer", inRehearState));
+                                     "Release Button to hear the correct answer", Live::rehear));
     unit.widgets.push_back(helpEntry(triadPauseButton, kPauseAction, "Click to pause and rehear the chords",
-                                     "Release Button to pause and rehear the chords", inRehearState));
+                                     "Release Button to pause and rehear the chords", Live::rehear));
     unit.widgets.push_back(helpEntry(triadQuitButton, kQuitAction, "Click to return to the lessons choice menu",
-                                     "Release Button to return to the lessons choice menu", quitLive));
+                                     "Release Button to return to the lessons choice menu", Live::quit));
+
+    leaveDrawingToPages(unit);
 
     unit.hooks = {};
     unit.hooks.runAction = runTriadAction;
     unit.hooks.applyListItem = takeInstrument;
-    unit.hooks.acceptsInput = [] { return quitLive(); };
+    unit.hooks.acceptsInput = Live::quit;
     unit.hooks.keyboard = recognitionExerciseKeyboard;
     unit.hooks.mouseFirst = instrumentPress;
     unit.hooks.specialKey = [](int) {};

@@ -55,17 +55,6 @@ inline constexpr int32_t kInstrumentListAction = 192;
 inline constexpr int32_t kStartPoints = 20;
 inline constexpr int32_t kInstrumentListOwner = 1;
 
-// ---- Stops ----
-inline constexpr int32_t kStopAccompaniment = 18501;
-inline constexpr int32_t kStopStep = 18505;
-inline constexpr int32_t kStopQuitStop = 18506;
-inline constexpr int32_t kStopQuitDetach = 18507;
-inline constexpr int32_t kStopUnknownState = 18508;
-inline constexpr int32_t kStopPrepareSource = 18509;
-inline constexpr int32_t kStopNarrationBuffers = 18510;
-inline constexpr int32_t kStopStartSource = 18513;
-inline constexpr int32_t kStopUnusedState = 18515;
-
 // ---- The hints ----
 // A sequencer request: requestVoiceSequence(state, waitTicks).
 struct SequenceRequest {
@@ -138,7 +127,6 @@ struct Runner : recognition::StateClock {
     int32_t triadsLeftInPart = 0;
     int32_t triadPartIndex = 0;
     bool triadQuestionReady = false;
-    int32_t triadAlError = 0;
 };
 extern Runner runner;
 

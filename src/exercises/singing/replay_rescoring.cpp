@@ -56,18 +56,7 @@ void endNoteForReplay(SongNote& note) {
     } else if (validPart(replayPosition.replayPartIndex)) {
         exerciseParts[static_cast<std::size_t>(replayPosition.replayPartIndex)].passed = 0;
     }
-    if (note.letter == 'r') {
-        if (note.onsetPeakLevel < kAttackLevel && note.holdPeakLevel < kAttackLevel) ++exercisePoints[onBeatPoints];
-    } else {
-        const double start = static_cast<double>(note.startMs) + note.endSongStartTime;
-        const double tolerance = BeatAccuracy * 10.0;
-        const double attack = note.onsetPeakPos * 1000.0 / 44100.0;
-        if (tolerance > 0 && start - tolerance <= attack && attack <= start + tolerance &&
-            note.holdPeakLevel < kAttackLevel && note.onsetPeakLevel >= kAttackLevel) {
-            const auto d = static_cast<int64_t>(std::nearbyint((attack - start) * 10.0 / tolerance));
-            if (std::llabs(d) <= 9) exercisePoints[onBeatPoints] += static_cast<int32_t>(10 - std::llabs(d));
-        }
-    }
+    exercisePoints[onBeatPoints] += noteOnBeatPoints(note);
     clock.noteBlockCount = 0;
     clock.hitsAtNoteStart = exercisePoints[pitchHitPoints];
     ++clock.currentNoteIndex;

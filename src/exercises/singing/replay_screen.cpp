@@ -19,6 +19,7 @@
 #include "core/utilities.h"
 #include "exercises/singing/replay_rescoring.h"
 #include "exercises/singing/take_file.h"
+#include "exercises/singing/take_playback.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "music/exercise_parts.h"
@@ -166,16 +167,6 @@ void playSongTracks() {
     playChordTrack(audioClock, chordCursor);
 }
 
-void playCountOffNote(int32_t note) {
-    switch (assistanceVoice) {
-        case Voice::flute: playFluteNote(note, ' '); break;
-        case Voice::male: playMaleNote(note, ' '); break;
-        case Voice::sinus: playSinusNote(note, ' '); break;
-        case Voice::female: playFemaleNote(note, ' '); break;
-        default: break;
-    }
-}
-
 // ---- Leaving ----
 
 void leaveReplay() {
@@ -297,22 +288,7 @@ void waitInitialisationFrame() {
 }
 
 void prepareCountOffFrame() {
-    const SongClock& clock = songClock;
-    replay.saved = {.songTimeMs = songTimeMs,
-                    .pageStartTime = clock.pageStartTime,
-                    .displayOriginTime = clock.displayOriginTime,
-                    .pageTurnPhase = clock.pageTurn.phase,
-                    .pageTurnActive = clock.pageTurn.active,
-                    .pageTurnStart = clock.pageTurn.turnStart,
-                    .takeBlockIndex = clock.takeBlockIndex,
-                    .consumedSampleCount = consumedSampleCount,
-                    .audioClock = audioClock,
-                    .clickPathCursor = clickPathCursor,
-                    .melodyCursor = melodyCursor,
-                    .chordCursor = chordCursor,
-                    .currentNoteIndex = clock.currentNoteIndex,
-                    .currentChordIndex = currentChordIndex,
-                    .songStartTime = clock.songStartTime};
+    replay.saved = singing::currentSongPosition();
     songClock.songStartTime = 0;
     clearReplayPoints();
     replayPosition.replayPartIndex = 0;
@@ -323,26 +299,6 @@ void prepareCountOffFrame() {
     replay.countOffLastBlock = replayCountOffLastBlock(beatDurationMs, pickupLength, meterNumerator, meterDenominator);
     replay.countOffBlock = -1;
     replay.progress = BarCountOff;
-}
-
-void restoreSongPosition() {
-    const SavedSongPosition& s = replay.saved;
-    SongClock& clock = songClock;
-    songTimeMs = s.songTimeMs;
-    clock.pageStartTime = s.pageStartTime;
-    clock.displayOriginTime = s.displayOriginTime;
-    clock.pageTurn.phase = s.pageTurnPhase;
-    clock.pageTurn.active = s.pageTurnActive;
-    clock.pageTurn.turnStart = s.pageTurnStart;
-    clock.takeBlockIndex = s.takeBlockIndex;
-    consumedSampleCount = s.consumedSampleCount;
-    audioClock = s.audioClock;
-    clickPathCursor = s.clickPathCursor;
-    melodyCursor = s.melodyCursor;
-    chordCursor = s.chordCursor;
-    clock.currentNoteIndex = s.currentNoteIndex;
-    currentChordIndex = s.currentChordIndex;
-    clock.songStartTime = s.songStartTime;
 }
 
 void countOffFrame() {
@@ -359,9 +315,9 @@ void countOffFrame() {
         const ExercisePart& part = exerciseParts[static_cast<std::size_t>(
             std::clamp(replayPosition.replayPartIndex, 0, kPartCapacity))];
         switch (countOffMode) {
-            case 2: playCountOffNote(referenceNote.noteNumber); break;
-            case 3: playCountOffNote(part.repeatCount); break;
-            case 4: playCountOffNote(part.randomNote); break;
+            case 2: singing::playAssistanceNote(referenceNote.noteNumber); break;
+            case 3: singing::playAssistanceNote(part.repeatCount); break;
+            case 4: singing::playAssistanceNote(part.randomNote); break;
             default: break;
         }
         return;
@@ -379,7 +335,7 @@ void countOffFrame() {
     sizePageTurn();
     eventTimingActive = true;
     eventTimingBase = audioClock;
-    restoreSongPosition();
+    singing::restoreSongPosition(replay.saved);
     for (int32_t i = 0; i <= ballPathCount && i < static_cast<int32_t>(ballPath.size()); ++i)
         ballPath[static_cast<std::size_t>(i)].playedAt = -1;
     clickPathCursor = 0;
@@ -469,14 +425,8 @@ void replayFrame() {
         startReplay();
         return;
     }
-    if (replay.resumeRequested) {
-        eventTimingActive = false;
-        replay.resumeRequested = false;
-        startCapture();
-        startTake(replay.takeSourceOffset);
-        playSongTracks();
+    if (singing::resumeTake(replay.resumeRequested, [] { startTake(replay.takeSourceOffset); }, playReplayMelodyNotes))
         return;
-    }
     if (actionWaiting(unit)) {
         runTemplateAction(unit);
         return;

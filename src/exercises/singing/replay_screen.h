@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "exercises/singing/take_playback.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 
@@ -52,25 +53,6 @@ inline constexpr int32_t kStopTakeSourceDetach = 9262;
 inline constexpr int32_t kStopBeyondTake = 9265;
 inline constexpr int32_t kStopUnenteredProgress = 9269;
 
-// The song position kept across the count-off, which moves it.
-struct SavedSongPosition {
-    int32_t songTimeMs = 0;
-    int32_t pageStartTime = 0;
-    int32_t displayOriginTime = 0;
-    uint8_t pageTurnPhase = 0;
-    uint8_t pageTurnActive = 0;
-    int32_t pageTurnStart = 0;
-    int32_t takeBlockIndex = 0;
-    int32_t consumedSampleCount = 0;
-    int32_t audioClock = 0;
-    int32_t clickPathCursor = 0;
-    int32_t melodyCursor = 0;
-    int32_t chordCursor = 0;
-    int32_t currentNoteIndex = 0;
-    int32_t currentChordIndex = 0;
-    int32_t songStartTime = 0;
-};
-
 // The replay as it runs (the part index, window start, seek block and frozen
 // position live in replayPosition, exercises/singing/replay_rescoring.h).
 struct ReplayRun {
@@ -80,7 +62,7 @@ struct ReplayRun {
     int32_t countOffBlock = -1;
     int32_t countOffLastBlock = 0;
     int32_t countOffStartTime = 0;
-    SavedSongPosition saved;
+    singing::SongPosition saved;  // kept across the count-off, which moves the song
     bool replayStarted = false;
     bool resumeRequested = false;
     bool seekRequested = false;

@@ -18,6 +18,7 @@
 #include "core/utilities.h"
 #include "exercises/singing/phrase_repeat.h"
 #include "exercises/singing/singing_results.h"
+#include "exercises/singing/take_playback.h"
 #include "exercises/singing/take_file.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
@@ -148,18 +149,21 @@ void drawTheBox() {
 }
 
 void drawPanels() {
+    // The panels' tops would lie at 773, above the window's top edge (765),
+    // which cut their labels: both hang from just below the edge instead.
+    constexpr int32_t top = kPanelTop;
     glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
-    closedLine({{990, 773}, {1115, 773}, {1115, 718}, {990, 718}}, -6);
-    drawTextAt(lessonTextFont, "Total Points", 1000, 758);
+    closedLine({{990, top}, {1115, top}, {1115, top - 55}, {990, top - 55}}, -6);
+    drawTextAt(lessonTextFont, "Total Points", 1000, top - 15);
     const PanelText points = pointsPanelText(learningBox.points, inTrainings());
     if (inTrainings()) glColor4f(1.0f, 0.0f, 0.0f, 0.4f);
-    drawLargeTextAt(points.text.data(), static_cast<float>(points.x), 728);
+    drawLargeTextAt(points.text.data(), static_cast<float>(points.x), top - 45);
     glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
-    closedLine({{835, 773}, {985, 773}, {985, 718}, {835, 718}}, -6);
-    drawTextAt(lessonTextFont, "Exercises To Do", 845, 758);
+    closedLine({{835, top}, {985, top}, {985, top - 55}, {835, top - 55}}, -6);
+    drawTextAt(lessonTextFont, "Exercises To Do", 845, top - 15);
     std::array<char, 16> count{};
     std::snprintf(count.data(), count.size(), "%d", run.exercisesToDo);
-    drawLargeTextAt(count.data(), 905, 728);
+    drawLargeTextAt(count.data(), 905, top - 45);
 }
 
 void drawLegend() {
@@ -379,13 +383,7 @@ void endLesson() {
     } else {
         run.finishRequested = false;
         saveLearningBox(currentUserNumber, learningBox.singLessonIndex, trainingsMode, learningBox.grid);
-        if (recordTimelineResult(currentUserNumber, trainingsMode, learningBoxCategory(currentLesson),
-                                 run.tally.rejected, run.tally.accepted)) {
-            inputPrompt.clear();
-            const auto lines = singing::hundredthDayAlert();
-            setAlertText(lines[0], lines[1], lines[2]);
-            alertKind = 0;
-        }
+        singing::recordDayResult(learningBoxCategory(currentLesson), run.tally.rejected, run.tally.accepted);
         finishSingingTake();
         restartFrameGrid();
         dropFocus();
@@ -439,42 +437,9 @@ void lessonKeyboard(unsigned char key) {
 
 // ---- The song position of a phrase's start ----
 
-void takeSnapshot() {
-    run.phraseStart = {.takeBlockIndex = songClock.takeBlockIndex,
-                       .consumedSampleCount = consumedSampleCount,
-                       .audioClock = audioClock,
-                       .clickPathCursor = clickPathCursor,
-                       .melodyCursor = melodyCursor,
-                       .chordCursor = chordCursor,
-                       .songTimeMs = songTimeMs,
-                       .pageStartTime = songClock.pageStartTime,
-                       .displayOriginTime = songClock.displayOriginTime,
-                       .pageTurnPhase = songClock.pageTurn.phase,
-                       .pageTurnActive = songClock.pageTurn.active,
-                       .pageTurnStart = songClock.pageTurn.turnStart,
-                       .currentNoteIndex = songClock.currentNoteIndex,
-                       .currentChordIndex = currentChordIndex,
-                       .songStartTime = songClock.songStartTime};
-}
+void takeSnapshot() { run.phraseStart = singing::currentSongPosition(); }
 
-void restoreSnapshot() {
-    const PhraseStartSnapshot& p = run.phraseStart;
-    songClock.takeBlockIndex = p.takeBlockIndex;
-    consumedSampleCount = p.consumedSampleCount;
-    audioClock = p.audioClock;
-    clickPathCursor = p.clickPathCursor;
-    melodyCursor = p.melodyCursor;
-    chordCursor = p.chordCursor;
-    songTimeMs = p.songTimeMs;
-    songClock.pageStartTime = p.pageStartTime;
-    songClock.displayOriginTime = p.displayOriginTime;
-    songClock.pageTurn.phase = p.pageTurnPhase;
-    songClock.pageTurn.active = p.pageTurnActive;
-    songClock.pageTurn.turnStart = p.pageTurnStart;
-    songClock.currentNoteIndex = p.currentNoteIndex;
-    currentChordIndex = p.currentChordIndex;
-    songClock.songStartTime = p.songStartTime;
-}
+void restoreSnapshot() { singing::restoreSongPosition(run.phraseStart); }
 
 void silenceSongSources() {
     pauseAccompanimentSource();
@@ -608,16 +573,6 @@ void prepareCountOffFrame() {
     }
 }
 
-void playFirstNote(int32_t note) {
-    switch (assistanceVoice) {
-        case Voice::flute: playFluteNote(note, ' '); break;
-        case Voice::male: playMaleNote(note, ' '); break;
-        case Voice::sinus: playSinusNote(note, ' '); break;
-        case Voice::female: playFemaleNote(note, ' '); break;
-        default: break;
-    }
-}
-
 void countOffFrame() {
     if (actionWaiting(unit)) {
         runTemplateAction(unit);
@@ -632,9 +587,9 @@ void countOffFrame() {
         playMetronomeClicks(0, run.clickCursor);
         if (inTrainings()) {
             // The count field doubles as a note number where a part asks for a reference note.
-            if (countOffMode == 2) playFirstNote(referenceNote.noteNumber);
-            if (countOffMode == 3) playFirstNote(currentPartCount);
-            if (countOffMode == 4) playFirstNote(currentPartRandomNote);
+            if (countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
+            if (countOffMode == 3) singing::playAssistanceNote(currentPartCount);
+            if (countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
         }
         return;
     }
@@ -800,7 +755,7 @@ void markUnplayed(Table& table, int32_t from, int32_t to, int32_t count) {
 }
 
 void endListening() {
-    const PhraseStartSnapshot& p = run.phraseStart;
+    const singing::SongPosition& p = run.phraseStart;
     markUnplayed(ballPath, p.clickPathCursor, clickPathCursor, ballPathCount);
     markUnplayed(melodyNotes, p.melodyCursor, melodyCursor, melodyNoteCount);
     markUnplayed(chordNotes, p.chordCursor, chordCursor, chordNoteCount);
@@ -862,16 +817,9 @@ void singPartFrame() {
         startSinging();
         return;
     }
-    if (run.resumeAfterListen) {
-        eventTimingActive = false;
-        run.resumeAfterListen = false;
-        startCapture();
-        playAccompanimentFrom(songClock.resumeSampleOffset);
-        playRhythmClicks(audioClock, clickPathCursor);
-        playMelodyNotes(audioClock, melodyCursor);
-        playChordTrack(audioClock, chordCursor);
+    if (singing::resumeTake(
+            run.resumeAfterListen, [] { playAccompanimentFrom(songClock.resumeSampleOffset); }, playMelodyNotes))
         return;
-    }
     if (actionWaiting(unit)) {
         runTemplateAction(unit);
         return;

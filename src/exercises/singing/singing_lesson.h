@@ -17,6 +17,7 @@
 
 #include "audio_input/block_analysis.h"
 #include "exercises/singing/learning_box.h"
+#include "exercises/singing/take_playback.h"
 #include "music/song_tables.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
@@ -44,26 +45,6 @@ inline constexpr int32_t kStopListenEndWithoutReference = 8014;
 inline constexpr int32_t kExercisesAfterFirst = 25;
 inline constexpr int32_t kLearningBoxPointsEntry = 14;  // the points slot of the LearningBox exercise
 
-// The song position at the start of a phrase: taken before a reference is
-// played, put back when singing resumes.
-struct PhraseStartSnapshot {
-    int32_t takeBlockIndex = -1;
-    int32_t consumedSampleCount = 0;
-    int32_t audioClock = 0;
-    int32_t clickPathCursor = 0;
-    int32_t melodyCursor = 0;
-    int32_t chordCursor = 0;
-    int32_t songTimeMs = 0;
-    int32_t pageStartTime = 0;
-    int32_t displayOriginTime = 0;
-    uint8_t pageTurnPhase = 0;
-    uint8_t pageTurnActive = 0;
-    int32_t pageTurnStart = 0;
-    int32_t currentNoteIndex = 0;
-    int32_t currentChordIndex = 0;
-    int32_t songStartTime = 0;
-};
-
 // The lesson as it runs.
 struct LessonRun {
     int32_t state = chooseCard;
@@ -82,7 +63,8 @@ struct LessonRun {
     bool listenPhaseStarted = false;
     bool listenPhaseDone = false;
     bool resumeAfterListen = false;
-    PhraseStartSnapshot phraseStart;
+    // Taken before a reference is played, put back when singing resumes.
+    singing::SongPosition phraseStart;
     bool noteSwapped = false;
     SongNote swapNote;
     bool finishRequested = false;
@@ -121,6 +103,10 @@ int32_t countOffLastBlock(double beatMs, int32_t pickupUnits, int32_t meterNumer
 std::string_view solfegeName(int32_t noteNumber);
 // A take is accepted when its pitch hits exceed the minimum.
 inline bool takeAccepted(int32_t hits, int32_t acceptMinimum) { return hits > acceptMinimum; }
+// The top edge of the "Total Points" and "Exercises To Do" panels (55 px
+// tall), inside the window's top edge.
+inline constexpr int32_t kPanelTop = 763;
+
 // Where the "Total Points" panel writes the points (x), and the text.
 struct PanelText {
     std::array<char, 24> text{};

@@ -5,9 +5,13 @@
 
 #include "core/program_state.h"
 #include "core/vocabulary.h"
+#include "music/song_options.h"
 #include "music/song_tables.h"
 #include "music/transposition.h"
 #include "song/engine/song_clock.h"
+#include "ui/message_area.h"
+#include "ui/widgets.h"
+#include "userdata/timeline.h"
 #include "userdata/user_management.h"
 
 namespace vm::singing {
@@ -54,7 +58,15 @@ void recordSingingStatistics() {
 std::array<std::string, 3> hundredthDayAlert() {
     return {"Congratulations this is your 100th Training day! We would highly appreciate if you export",
             "the Timeline Statistics and mail it to us as an attachment",
-            "for our study (see https://velmaroc.example.org/study)"};
+            "for our study (see https://www.velmaroc.example/AP-Study.html)"};
+}
+
+void recordDayResult(int32_t category, int32_t misses, int32_t hits) {
+    if (!recordTimelineResult(currentUserNumber, trainingsMode, category, misses, hits)) return;
+    inputPrompt.clear();
+    const std::array<std::string, 3> lines = hundredthDayAlert();
+    setAlertText(lines[0], lines[1], lines[2]);
+    alertKind = 0;
 }
 
 }  // namespace vm::singing

@@ -1,6 +1,7 @@
 // What a singing lesson leaves behind: after every take the user's per-note
 // statistics grow by the take's blocks; at the lesson's end the box and the
-// day's result are stored, with a one-time message on the 100th training day.
+// day's result are stored, with a one-time message on the 100th training day
+// (the recognition exercises record their day's result the same way).
 #pragma once
 
 #include <array>
@@ -28,5 +29,10 @@ void recordSingingStatistics();
 
 // The three lines of the 100th-training-day message.
 std::array<std::string, 3> hundredthDayAlert();
+
+// An exercise's result of the day into the user's timeline (nothing in
+// trainings mode): hits and misses under the lesson's category. When that
+// makes the 100th training day, the message goes up as an alert.
+void recordDayResult(int32_t category, int32_t misses, int32_t hits);
 
 }  // namespace vm::singing

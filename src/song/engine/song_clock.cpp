@@ -101,20 +101,7 @@ void endNote(SongNote& note, int32_t partIndex) {
         exerciseParts[static_cast<std::size_t>(partIndex)].passed = 0;
     }
 
-    if (note.letter == 'r') {
-        if (note.onsetPeakLevel < kAttackLevel && note.holdPeakLevel < kAttackLevel) ++exercisePoints[onBeatPoints];
-    } else {
-        const double start = static_cast<double>(note.startMs) + note.endSongStartTime;
-        const double tolerance = BeatAccuracy * 10.0;
-        // pos x 1000 / 44100 keeps whole milliseconds exact, so an attack right
-        // on the window's edge is judged on it.
-        const double attack = note.onsetPeakPos * 1000.0 / 44100.0;
-        if (tolerance > 0 && start - tolerance <= attack && attack <= start + tolerance &&
-            note.holdPeakLevel < kAttackLevel && note.onsetPeakLevel >= kAttackLevel) {
-            const auto k = static_cast<int64_t>(std::nearbyint((attack - start) * 10.0 / tolerance));
-            if (std::llabs(k) <= 9) exercisePoints[onBeatPoints] += static_cast<int32_t>(10 - std::llabs(k));
-        }
-    }
+    exercisePoints[onBeatPoints] += noteOnBeatPoints(note);
 
     songClock.noteBlockCount = 0;
     songClock.hitsAtNoteStart = exercisePoints[pitchHitPoints];
@@ -123,6 +110,20 @@ void endNote(SongNote& note, int32_t partIndex) {
 }
 
 }  // namespace
+
+int32_t noteOnBeatPoints(const SongNote& note) {
+    if (note.letter == 'r') return note.onsetPeakLevel < kAttackLevel && note.holdPeakLevel < kAttackLevel ? 1 : 0;
+    const double start = static_cast<double>(note.startMs) + note.endSongStartTime;
+    const double tolerance = BeatAccuracy * 10.0;
+    // pos x 1000 / 44100 keeps whole milliseconds exact, so an attack right
+    // on the window's edge is judged on it.
+    const double attack = note.onsetPeakPos * 1000.0 / 44100.0;
+    if (tolerance <= 0 || attack < start - tolerance || attack > start + tolerance ||
+        note.holdPeakLevel >= kAttackLevel || note.onsetPeakLevel < kAttackLevel)
+        return 0;
+    const auto k = std::llabs(static_cast<int64_t>(std::nearbyint((attack - start) * 10.0 / tolerance)));
+    return k <= 9 ? static_cast<int32_t>(10 - k) : 0;
+}
 
 int32_t samplesToMs(int64_t samples) {
     return static_cast<int32_t>(std::nearbyint(static_cast<double>(samples) * 1000.0 / 44100.0));

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "core/program_state.h"
+#include "music/song_tables.h"
 
 namespace vm {
 
@@ -113,6 +114,12 @@ void judgePitchHit();
 // Offers the block's peak (level strength at sample blockStart + offset) as an
 // attack of the current or the next note.
 void recordNoteOnset(int32_t blockStart, int32_t strength, int32_t offset);
+
+// What a melody note adds to the on-beat points when it ends (its
+// endSongStartTime set): a rest 1 when nothing was attacked in it; a sung
+// note attacked within BeatAccuracy x 10 ms of its start, and not already
+// loud before, 10 less its distance from the start in tenths of that window.
+int32_t noteOnBeatPoints(const SongNote& note);
 
 // Once per frame after drawing: starts a page turn when the page is used up.
 void checkPageTurn();

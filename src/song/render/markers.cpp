@@ -14,7 +14,7 @@
 
 namespace vm {
 
-AnswerCounterLook answerCounterLook(int32_t xRight, int32_t yTop, int32_t count) {
+AnswerCounterLook answerCounterLook(const Widget& key, int32_t count) {
     AnswerCounterLook look;
     look.text = std::to_string(count);
     if (count == 0) look.colourKind = 0;
@@ -22,13 +22,13 @@ AnswerCounterLook answerCounterLook(int32_t xRight, int32_t yTop, int32_t count)
     else if (count == 7) look.colourKind = 2;
     else look.colourKind = 3;
     look.large = count == 7;
-    look.x = xRight + (look.large ? 17 : 19);
-    look.y = yTop + (look.large ? 59 : 69);
+    look.x = key.xLeft + (look.large ? 17 : 19);
+    look.y = key.yBottom + (look.large ? 59 : 69);
     return look;
 }
 
-void drawAnswerCounter(const Widget& widget, int32_t count) {
-    AnswerCounterLook look = answerCounterLook(widget.xRight, widget.yTop, count);
+void drawAnswerCounter(const Widget& key, int32_t count) {
+    const AnswerCounterLook look = answerCounterLook(key, count);
     switch (look.colourKind) {
         case 0: glColor3f(0, 0, 0); break;
         case 1: glColor3f(1, 0, 0); break;

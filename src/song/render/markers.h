@@ -21,11 +21,12 @@ struct AnswerCounterLook {
     bool operator==(const AnswerCounterLook&) const = default;
 };
 
-// The counter of a note button whose right edge is xRight and top edge yTop.
-AnswerCounterLook answerCounterLook(int32_t xRight, int32_t yTop, int32_t count);
+// The counter of an answer key: in the key's own upper right corner, from its
+// left and bottom edges (19, 69); a learned 7 in the large font at (17, 59).
+AnswerCounterLook answerCounterLook(const Widget& key, int32_t count);
 
-// Writes the number of right answers (0..7, 7 = learned) beside a note button.
-void drawAnswerCounter(const Widget& widget, int32_t count);
+// Writes the number of right answers (0..7, 7 = learned) on an answer key.
+void drawAnswerCounter(const Widget& key, int32_t count);
 
 // Puts a two-note interval into exercise voices 1 and 2 (the upper note first
 // when descending), voices 3 and 4 on the low note and inactive, with the

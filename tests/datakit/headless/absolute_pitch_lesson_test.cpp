@@ -406,6 +406,26 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     save(*menu, "menu-after-lesson");
     EXPECT_EQ(lastLessonOf("Anna"), 2);
 
+    // The sing-the-note options after the lesson show their own title and
+    // nothing the lesson left behind: the row right of "... 2 notes " is empty.
+    clickAt(program, 515, 312);  // "Show Options"
+    clickAt(program, 160, 533);  // lesson 3
+    ASSERT_TRUE(waitFor(program, isLessonOverview, 15s, "overview-3"));
+    clickAt(program, 720, 167);  // Start
+    const auto options = waitFor(
+        program,
+        [](const harness::Image& i) {
+            const harness::Rgb go = i.pixel(780, top(149));
+            return go.g > go.r + 20 && go.g > go.b + 20 && harness::countDarkPixels(i, 20, 700, 400, 14) > 80;
+        },
+        30s, "sing-options");
+    ASSERT_TRUE(options);
+    save(*options, "sing-options-after-lesson");
+    EXPECT_LT(harness::countDarkPixels(*options, 470, 700, 170, 14), 5) << "text after the title";
+    clickAt(program, 790, 125);  // ChangeLesson
+    ASSERT_TRUE(waitFor(program, isLessonMenu, 10s, "menu-after-options"));
+    clickAt(program, 515, 312);  // "Show Options" off again
+
     // The media were released: the next start loads everything again; Quit
     // goes back to the menu and the lesson falls silent.
     const auto again = startLessonOne(program);

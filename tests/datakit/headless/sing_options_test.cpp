@@ -41,12 +41,13 @@ bool keyLit(const harness::Image& i, int note) {
     const harness::Rgb p = i.pixel(keyX(keyOf(note)), top(keyY(keyOf(note))));
     return p.r > 200 && p.g > 180 && p.b < 150;
 }
-// A card (the plain key face) in slot 1..18 of the grid on the right.
+// A card (the plain key face, white) in slot 1..18 of the grid on the right;
+// an empty slot shows the window's grey.
 bool cardShown(const harness::Image& i, int slot) {
     const int x = 960 + 45 * ((slot - 1) % 3) + 18;
     const int y = 604 - 83 * ((slot - 1) / 3) + 40;
     const harness::Rgb p = i.pixel(x, top(y));
-    return p.r > 200 && p.g > 200 && p.b > 200;
+    return p.r > 245 && p.g > 245 && p.b > 245;
 }
 // The options screen: the green "Go", the first key's face and the title.
 bool isSingOptions(const harness::Image& i) {
@@ -54,6 +55,26 @@ bool isSingOptions(const harness::Image& i) {
     const harness::Rgb c2 = i.pixel(keyX(0), top(keyY(0)));
     return go.g > go.r + 20 && go.g > go.b + 20 && c2.r > 200 && harness::countDarkPixels(i, 20, 700, 400, 14) > 80;
 }
+// What the options screen shows stays inside the window and off its neighbours:
+// nothing dark along the window's top edge (the learning box's heading once
+// stood half above it); no part of the learning box under the empty card
+// slots, inside their grey frame; and the corner picture below the options
+// panel, whose bottom edge (y 185) shows whole beside "Random note every".
+::testing::AssertionResult laidOutInsideTheWindow(const harness::Image& i) {
+    if (const int dark = harness::countDarkPixels(i, 0, 755, 1124, 10); dark > 0)
+        return ::testing::AssertionFailure() << dark << " dark pixels along the top edge";
+    const harness::Rgb slot = i.pixel(1000, top(440));  // between two columns of slots
+    if (!harness::near(slot, {229, 229, 229}, 6))
+        return ::testing::AssertionFailure() << "an empty card slot shows " << slot.r << "," << slot.g << "," << slot.b;
+    int edge = 0;
+    for (int x = 70; x < 280; ++x) {
+        const harness::Rgb p = i.pixel(x, top(185));
+        edge += p.g > p.r + 20 && p.g > p.b + 20;
+    }
+    if (edge < 150) return ::testing::AssertionFailure() << "the options panel's edge shows on " << edge << " pixels";
+    return ::testing::AssertionSuccess();
+}
+
 // The alert box: the warning picture in the message area and dark text beside it.
 bool alertShown(const harness::Image& i) {
     const harness::Rgb p = i.pixel(70, top(30));
@@ -140,6 +161,9 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
         ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
             return isSingOptions(i) && keyLit(i, C4) && !keyLit(i, D4) && cardShown(i, 1) && !cardShown(i, 2);
         }, "lesson3", 30s));
+        const auto shot = program.screenshot();
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(laidOutInsideTheWindow(*shot));
 
         // Trainings mode: an accept minimum below 30 goes back to 75 with its line.
         clickAndWait(program, 42, 269);

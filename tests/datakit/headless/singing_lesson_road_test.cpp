@@ -173,6 +173,16 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
         const auto shot = waitFor(program, judged, "judged-" + take, 20s);
         ASSERT_TRUE(shot);
         singer.reset();
+        if (sung == Sung::inTune) {
+            // "Exercises To Do" and "Total Points" stand whole in their panels,
+            // whose teal top edges lie inside the window.
+            int topEdge = 0;
+            for (int x = 840; x < 1110; ++x) {
+                const harness::Rgb p = shot->pixel(x, top(763));
+                topEdge += p.g > p.r + 30 && p.b > p.r + 30;
+            }
+            EXPECT_GT(topEdge, 200) << "the panels' top edges";
+        }
         const bool wasAccepted = accepted(*shot);
         EXPECT_EQ(wasAccepted, sung == Sung::inTune);
         moveCard(box, *card, wasAccepted ? std::min(card->compartment + 1, 4) : 0);

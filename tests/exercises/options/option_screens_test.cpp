@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "core/program_state.h"
@@ -14,6 +16,7 @@
 #include "exercises/options/option_frame.h"
 #include "exercises/options/option_keyboard.h"
 #include "exercises/options/recognition_options.h"
+#include "exercises/options/sing_the_note_options.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "core/utilities.h"
 #include "media/shared_image_sets.h"
@@ -31,11 +34,13 @@ namespace {
 
 namespace note = vm::note_recognition_options;
 namespace interval = vm::interval_recognition_options;
+namespace sing = vm::sing_the_note_options;
 using screen_testing::ScreenDriver;
 using userdata_testing::stopOf;
 
 constexpr ScreenDriver kNote{&note::screen.unit};
 constexpr ScreenDriver kInterval{&interval::screen.unit};
+constexpr ScreenDriver kSing{&sing::screen.unit};
 
 class OptionScreens : public userdata_testing::UserDataTest {
 protected:
@@ -637,6 +642,70 @@ TEST_F(OptionScreens, IntervalGoStoresInTheLessonsSlotAndCountsNoClosingKey) {
     EXPECT_EQ(vm::currentScreen, 101);
     EXPECT_EQ(vm::alertLines[1], "No of Notes selected: 1");
     EXPECT_EQ(stored(79).trainingExcluded[7], 0);
+}
+
+// ---- Alerts ----
+
+// The click that dismisses Go's refusal lands on the keyboard, drags across
+// the next keys and is released there: the alert goes and nothing else
+// happens. No key switches, none is left pressed (on the recognition screens
+// a pressed key that is switched off loses its red tint and looks switched
+// on), no help line stays, and no action waits for the next frame.
+TEST_F(OptionScreens, AClickThatDismissesAnAlertDoesNothingElse) {
+    const auto refuse = [](const ScreenDriver& d, vm::OptionScreen& s, std::span<vm::Widget, 4> excludeOctaves) {
+        d.clickAndRun(s.trainingsModeToggle);
+        for (vm::Widget& row : excludeOctaves) d.clickAndRun(row);  // every key switched off
+        d.clickAndRun(s.goButton);
+    };
+    struct Case {
+        const char* name;
+        ScreenDriver driver;
+        std::span<vm::Widget, vm::kOptionKeyCount> keys;
+        std::function<void()> openAndRefuse;
+    };
+    const Case cases[] = {
+        {"sing the note", kSing, sing::widgets.noteButtons,
+         [&] {
+             vm::singing::learningBox = {};
+             vm::currentLesson = 3;  // two notes, and the box is empty
+             sing::setUpSingTheNoteOptions();
+             vm::enterScreen(sing::screen.unit);
+             kSing.clickAndRun(sing::screen.goButton);
+         }},
+        {"note recognition", kNote, note::widgets.noteButtons,
+         [&] {
+             openNote(76);
+             refuse(kNote, note::screen, note::widgets.excludeOctaveButtons);
+         }},
+        {"interval recognition", kInterval, interval::widgets.intervalButtons,
+         [&] {
+             openInterval(79);
+             refuse(kInterval, interval::screen, interval::widgets.excludeOctaveButtons);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.openAndRefuse();
+        ASSERT_TRUE(vm::alertIsUp());
+        std::array<int32_t, vm::kOptionKeyCount> values{};
+        for (std::size_t k = 0; k < values.size(); ++k) values[k] = c.keys[k].value;
+        const auto selected = vm::noteKeys.noteSelected;
+
+        c.driver.press(c.keys[25]);
+        for (std::size_t k = 25; k <= 27; ++k) c.driver.drag(c.keys[k]);
+        c.driver.release(c.keys[27]);
+        EXPECT_FALSE(vm::alertIsUp());
+        EXPECT_EQ(c.driver.unit->pendingAction, 0);
+        EXPECT_EQ(c.driver.unit->deferredAction, 0);
+        EXPECT_EQ(vm::helpLine, "");
+        c.driver.frames(2);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            EXPECT_EQ(c.keys[k].value, values[k]) << "key " << k;
+            EXPECT_EQ(c.keys[k].state, vm::WidgetState::idle) << "key " << k;
+        }
+        EXPECT_EQ(vm::noteKeys.noteSelected, selected);
+        EXPECT_EQ(vm::mouseButtonDown, 0);
+    }
 }
 
 TEST_F(OptionScreens, NotesOnStaffIsTestedOnlyWhereItIsDrawn) {

@@ -11,17 +11,32 @@
 #include "music/exercise_voices.h"
 #include "support/gl_window.h"
 #include "app/program_reset.h"
+#include "ui/widgets.h"
 
 namespace {
 
 TEST(AnswerCounter, ColoursTheCountByHowFarTheNoteIsLearned) {
     using vm::AnswerCounterLook;
-    EXPECT_EQ(vm::answerCounterLook(100, 200, 3), (AnswerCounterLook{"3", 1, 119, 269, false}));
-    EXPECT_EQ(vm::answerCounterLook(100, 200, 7), (AnswerCounterLook{"7", 2, 117, 259, true}));
-    EXPECT_EQ(vm::answerCounterLook(100, 200, 0), (AnswerCounterLook{"0", 0, 119, 269, false}));
-    EXPECT_EQ(vm::answerCounterLook(100, 200, 6).colourKind, 1);
-    EXPECT_EQ(vm::answerCounterLook(100, 200, 9), (AnswerCounterLook{"9", 3, 119, 269, false}));
-    EXPECT_EQ(vm::answerCounterLook(100, 200, -1).colourKind, 3);
+    // A 36 x 80 key from (100, 200), as the recognition keyboards have them.
+    vm::Widget key;
+    key.xLeft = 100;
+    key.xRight = 136;
+    key.yBottom = 200;
+    key.yTop = 280;
+    EXPECT_EQ(vm::answerCounterLook(key, 3), (AnswerCounterLook{"3", 1, 119, 269, false}));
+    EXPECT_EQ(vm::answerCounterLook(key, 7), (AnswerCounterLook{"7", 2, 117, 259, true}));
+    EXPECT_EQ(vm::answerCounterLook(key, 0), (AnswerCounterLook{"0", 0, 119, 269, false}));
+    EXPECT_EQ(vm::answerCounterLook(key, 6).colourKind, 1);
+    EXPECT_EQ(vm::answerCounterLook(key, 9), (AnswerCounterLook{"9", 3, 119, 269, false}));
+    EXPECT_EQ(vm::answerCounterLook(key, -1).colourKind, 3);
+    // Every count stands on its own key, not on the one a row up.
+    for (int32_t count : {0, 3, 7}) {
+        const AnswerCounterLook look = vm::answerCounterLook(key, count);
+        EXPECT_GT(look.x, key.xLeft) << count;
+        EXPECT_LT(look.x, key.xRight) << count;
+        EXPECT_GT(look.y, key.yBottom) << count;
+        EXPECT_LT(look.y, key.yTop) << count;
+    }
 }
 
 TEST(SetUpIntervalVoices, PutsTheIntervalIntoTheFirstTwoVoices) {
