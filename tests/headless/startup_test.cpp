@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "support/data_folder.h"
 
 using namespace std::chrono_literals;
@@ -59,7 +60,7 @@ TEST(Startup, WithoutItsDataFolderSaysWhichFolderIsMissingAndEndsWithCodeEight) 
     const unsigned long message = harness::findTopLevelWindow("Velmaroc cannot start");
     ASSERT_NE(message, 0u) << program.log();
     program.useWindow(message);
-    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(harness::DrawCount(message).waitUntilStill(300ms, harness::kScreenWaitLimit)) << "still drawing";
     program.saveScreenshot(harness::artifactFolder() + "/startup-no-data-folder.png");
     EXPECT_TRUE(program.running()) << "the window waits for its reader";
     program.pressKey("Return");  // "Close"

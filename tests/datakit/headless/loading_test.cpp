@@ -47,7 +47,7 @@ TEST(DataKitProgram, LoadsTheGeneratedFolderWithItsTuneAndReachesTheInstallation
             if (!loadingSeen) loadingShot = std::move(shot);
             loadingSeen = true;
         }
-        std::this_thread::sleep_for(100ms);
+        program.waitForFrames(1);
     }
     speaker.stop();
     if (loadingShot) loadingShot->savePng(folder + "/datakit-loading.png");
