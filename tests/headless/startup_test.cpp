@@ -44,7 +44,7 @@ TEST(Startup, WindowManagerCloseEndsWithZeroTwentyTimesOutOfTwenty) {
         ASSERT_NE(program.findWindow("velmaroc"), 0u) << "round " << round << ": " << program.log();
         // Some input just before the close: a due timer or event must not
         // reach GLUT once the window is gone.
-        program.click(300, 300);
+        program.clickWithoutWaiting(300, 300);
         ASSERT_TRUE(program.closeLikeWindowManager());
         auto status = program.waitForExit(10s);
         ASSERT_TRUE(status.has_value()) << "round " << round << " still running";

@@ -486,6 +486,13 @@ void Program::clickOpeningDialog(int x, int y, int button) const {
     XSync(display(), False);
 }
 
+void Program::clickWithoutWaiting(int x, int y, int button) const {
+    movePointer(display(), window_, x, y);
+    XTestFakeButtonEvent(display(), static_cast<unsigned int>(button), True, 0);
+    XTestFakeButtonEvent(display(), static_cast<unsigned int>(button), False, 0);
+    XSync(display(), False);
+}
+
 void Program::typeText(const std::string& text) const {
     Display* d = display();
     XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);

@@ -141,6 +141,9 @@ public:
     // A click whose action opens a modal dialog: the program draws no frame
     // while the dialog is up, so only the press waits for frames.
     void clickOpeningDialog(int x, int y, int button = 1) const;
+    // A click sent at once, for a test that wants it still on its way when it
+    // acts next.
+    void clickWithoutWaiting(int x, int y, int button = 1) const;
     void pressButton(int x, int y, int button = 1) const;
     void releaseButton(int x, int y, int button = 1) const;
     void typeText(const std::string& text) const;
