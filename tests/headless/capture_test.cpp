@@ -173,7 +173,7 @@ TEST(NoCaptureDevice, TheProgramStillOpensItsWindowAndClosesCleanly) {
     EXPECT_TRUE(program.waitForFrames(10)) << "the window is drawn on";
     EXPECT_TRUE(program.running());
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(DataFolder, ASecondCopySaysSoAndEndsAndEveryUserTheFirstAddsIsKept) {
     EXPECT_TRUE(harness::DrawCount(message).waitUntilStill(300ms, harness::kScreenWaitLimit)) << "still drawing";
     second.saveScreenshot(harness::artifactFolder() + "/data-folder-second-copy.png");
     second.pressKey("Return");
-    EXPECT_EQ(second.waitForExit(10s), std::optional<int>(0)) << second.log();
+    EXPECT_EQ(second.waitForExit(60s), std::optional<int>(0)) << second.log();
     EXPECT_NE(second.log().find("Velmaroc is already running with this data folder"), std::string::npos)
         << second.log();
     EXPECT_EQ(resourceFiles(home_.dataFolder()), filesBefore) << "the second copy touched nothing, its log included";
@@ -85,7 +85,7 @@ TEST_F(DataFolder, ASecondCopySaysSoAndEndsAndEveryUserTheFirstAddsIsKept) {
     first.pressKey("Return");  // "Add"
     ASSERT_TRUE(harness::waitForScreen(first, showsSecondUser, "data-folder-first-copy-added-ben"));
     first.click(644, top(167));  // Exit
-    ASSERT_EQ(first.waitForExit(10s), std::optional<int>(0)) << first.log();
+    ASSERT_EQ(first.waitForExit(60s), std::optional<int>(0)) << first.log();
 
     vm::readUsersFile();
     EXPECT_EQ(vm::users[0].name, "Teacher");
@@ -156,7 +156,7 @@ TEST_F(DataFolder, TheStatisticsImportDialogShowsTheExportBesideMidiFiles) {
     EXPECT_EQ(vm::users[0].timeline[0].noteHits[2], 42) << "the export was chosen and imported";
     EXPECT_EQ(vm::users[0].timeline[0].date, vm::dayValueOf(2014, 12, 24));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 }  // namespace

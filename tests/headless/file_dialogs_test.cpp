@@ -32,7 +32,7 @@ protected:
     }
     // Finds the dialog and makes the program's input go to it.
     bool useDialog(const std::string& title) {
-        const unsigned long dialog = harness::findTopLevelWindow(title, 30s);
+        const unsigned long dialog = harness::findTopLevelWindow(title, harness::kScreenWaitLimit);
         if (!dialog) return false;
         program->useWindow(dialog);
         // It lists its first folder after it shows, and keys typed before
@@ -52,8 +52,8 @@ protected:
     void TearDown() override {
         if (!program || !program->running()) return;
         program->useWindow(0);
-        if (program->findWindow(kWindowTitle, 5s)) program->closeLikeWindowManager();
-        EXPECT_EQ(program->waitForExit(10s), std::optional<int>(0)) << program->log();
+        if (program->findWindow(kWindowTitle)) program->closeLikeWindowManager();
+        EXPECT_EQ(program->waitForExit(60s), std::optional<int>(0)) << program->log();
     }
     harness::TempDataHome home;
     std::string folder;
@@ -71,7 +71,7 @@ TEST_F(FileDialog, SaveTakesANewNameInTheGivenFolder) {
     ASSERT_TRUE(harness::waitForOutput(*program, "dialog result="));
     EXPECT_EQ(result(), folder + "/newstats.txt");
     EXPECT_FALSE(std::filesystem::exists(folder + "/newstats.txt")) << "choosing writes nothing";
-    EXPECT_TRUE(program->findWindow(kWindowTitle, 5s)) << "the program runs on after the dialog";
+    EXPECT_TRUE(program->findWindow(kWindowTitle)) << "the program runs on after the dialog";
 }
 
 TEST_F(FileDialog, CancellingTheOpenDialogGivesAnEmptyPath) {

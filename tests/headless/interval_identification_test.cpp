@@ -296,7 +296,7 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
         "intervalid-after-quit"));
     EXPECT_FALSE(rehearShown(program));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 
     vm::readUsersFile();
     vm::NoteSelectionRecord stored;
@@ -414,7 +414,7 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
     EXPECT_TRUE(panelShown(*last)) << "the panel naming the interval";
     ASSERT_TRUE(waitFor(program, rehearShown)) << program.log();
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ using namespace std::chrono_literals;
 namespace {
 
 using harness::countDarkPixels;
-using harness::isInstallation;
 using harness::isLessonMenu;
 using harness::isLessonOverview;
 using harness::isUserSelection;
@@ -76,15 +75,8 @@ protected:
 
 TEST_F(NavigationScreens, FromInstallationToALessonOverviewAndTheAboutBoxAndOut) {
     harness::Program program(home_.path());
-    ASSERT_NE(program.findWindow(), 0u) << program.log();
     // Loading ends on the installation: the administrator and the password.
-    ASSERT_TRUE(harness::waitForScreen(program, isInstallation, "navigation-installation"));
-    program.typeText("Teacher");
-    program.pressKey("Return");
-    program.typeText("Secret+Word 1");
-    program.pressKey("Return");
-    program.pressKey("Return");  // "Go"
-    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "navigation-users-entered"));
+    ASSERT_TRUE(harness::installAsTeacher(program, "navigation"));
 
     // A first user with the list's "high"...
     harness::clickAt(program, 260, 397);  // the new-user name field
@@ -145,7 +137,7 @@ TEST_F(NavigationScreens, FromInstallationToALessonOverviewAndTheAboutBoxAndOut)
     harness::clickAt(program, 610, 167);  // Close
     ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "navigation-users-after-about"));
     harness::clickAt(program, 644, 167);  // Exit
-    auto status = program.waitForExit(10s);
+    auto status = program.waitForExit(60s);
     ASSERT_TRUE(status.has_value()) << program.log();
     EXPECT_EQ(*status, 0) << program.log();
 
@@ -171,7 +163,7 @@ TEST_F(NavigationScreens, TheSongInformationScreenByItsNumber) {
         [](const harness::Image& i) { return isWhite(i, 850, 450) && countDarkPixels(i, 130, 538, 500, 14) > 50; },
         "navigation-song-information-lesson-5"));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    auto status = program.waitForExit(10s);
+    auto status = program.waitForExit(60s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
 }

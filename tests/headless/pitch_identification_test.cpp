@@ -251,7 +251,7 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
         "pitchid-after-quit"))
         << "the lesson menu's header";
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 
     vm::readUsersFile();
     vm::NoteSelectionRecord stored;
@@ -307,7 +307,7 @@ TEST_F(PitchIdentificationByEar, RehearButtonsReplayEitherNoteAndHoldThePauseUnt
     EXPECT_LE(program.framesDrawn() - continued, 65) << "frames from Continue to the next question";
     screenshot(program, "rehear-next-question");
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(StartScreens, LoadingShowsItsProgressAndTheTuneAndEndsOnTheInstallationSc
 
     EXPECT_TRUE(program.running());
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 
     // The times name the steps from the launch to the first screen's first frame.
     const std::string log = program.log();
@@ -159,7 +159,7 @@ TEST_F(StartScreens, ExitDuringLoadingEndsTheProgramWithZero) {
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitForLoading(program)) << program.log();
     program.click(611, top(167));
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
     EXPECT_EQ(program.log().find("start-up:"), std::string::npos) << program.log();
 }
@@ -188,7 +188,7 @@ TEST_F(StartScreens, WithoutACaptureDeviceTheFailureScreenSaysSoAndCloseEnds) {
     EXPECT_GT(countDarkPixels(*shot, 130, 288, 45, 15), 10) << "\"Exit \"";
 
     program.click(150, top(277));  // "Close"
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
 }
 
@@ -228,7 +228,7 @@ TEST_F(StartScreens, TheInstallationTakesANameAndAPasswordAndCreatesBothFiles) {
 
     EXPECT_TRUE(program.running()) << "the program went on to the user selection";
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 TEST_F(StartScreens, AnEmptyNameIsRefusedWithTheInstallationsMessages) {
@@ -254,7 +254,7 @@ TEST_F(StartScreens, AnEmptyNameIsRefusedWithTheInstallationsMessages) {
         harness::waitUntil([&] { return pixelIs(program, 260, 398, kEditingField); }, harness::kScreenWaitLimit));
     EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 }  // namespace

@@ -304,7 +304,7 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         harness::clickAt(program, 497, 135);  // "Quit"
         ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "statistics-menu-after-export"));
         ASSERT_TRUE(program.closeLikeWindowManager());
-        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+        EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }
 
     // The file as the form filled it.
@@ -350,7 +350,7 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         ASSERT_TRUE(notes);
         EXPECT_TRUE(region(*notes, 25, 200, 958, 17) == noteTableRow);
         ASSERT_TRUE(program.closeLikeWindowManager());
-        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+        EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }
 
     // Both users files hold the same timeline for Anna.

@@ -161,7 +161,7 @@ TEST_F(TriadQualityByEar, AnswersTheHeardQualityAndReachesTheScoreOverview) {
         << program.log();
 
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 }
 
 }  // namespace

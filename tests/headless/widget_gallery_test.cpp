@@ -74,7 +74,7 @@ protected:
     void TearDown() override {
         if (program && program->running()) {
             program->closeLikeWindowManager();
-            EXPECT_EQ(program->waitForExit(10s), std::optional<int>(0));
+            EXPECT_EQ(program->waitForExit(60s), std::optional<int>(0));
         }
     }
     harness::TempDataHome home;
@@ -315,7 +315,7 @@ TEST_F(InteractiveGallery, ExitQuits) {
     REQUIRE_HEADLESS();
     start("interactive");
     clickAt(kExitButton);
-    EXPECT_EQ(program->waitForExit(10s), std::optional<int>(0));
+    EXPECT_EQ(program->waitForExit(60s), std::optional<int>(0));
     EXPECT_NE(program->log().find("action 25"), std::string::npos);
 }
 

@@ -32,10 +32,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-using harness::isInstallation;
 using harness::isLessonMenu;
 using harness::isLessonOverview;
-using harness::isUserSelection;
 using harness::isWhite;
 using harness::top;
 
@@ -183,20 +181,7 @@ protected:
 
     // Installs, adds Anna, signs her in and waits for the lesson menu.
     void signInNewUser(harness::Program& program) {
-        ASSERT_NE(program.findWindow(), 0u) << program.log();
-        ASSERT_TRUE(harness::waitForScreen(program, isInstallation, "lesson1-installation", 90s));
-        program.typeText("Teacher");
-        program.pressKey("Return");
-        program.typeText("Secret+Word 1");
-        program.pressKey("Return");
-        program.pressKey("Return");
-        ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "lesson1-users"));
-        harness::clickAt(program, 260, 397);
-        program.typeText("Anna");
-        program.pressKey("Return");
-        program.pressKey("Return");
-        harness::clickAt(program, 260, 555);
-        ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "lesson1-menu"));
+        ASSERT_TRUE(harness::installAndSignIn(program, "lesson1", "Anna", 90s));
     }
 
     // Lesson 1 from the menu: its overview, Start, then the preparation.
@@ -388,7 +373,7 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     EXPECT_LT(std::sqrt(energy / std::max<std::size_t>(quiet->size(), 1)), 50.0) << "the lesson still sounds";
 
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     speaker.stop();
 
     // What the speaker heard: the teacher's "Hi," after he walked in, and

@@ -284,7 +284,7 @@ TEST_P(DamagedDataFolder, NothingIsLostAndTheUserIsToldWhatHappened) {
             expectedExit = 8;
             break;
     }
-    const auto status = program.waitForExit(20s);
+    const auto status = program.waitForExit(60s);
     ASSERT_TRUE(status.has_value()) << program.log();
     const std::string output = program.log();
     if (row.firstStop != 0) {

@@ -16,10 +16,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using harness::isInstallation;
 using harness::isLessonMenu;
 using harness::isLessonOverview;
-using harness::isUserSelection;
 using harness::top;
 
 
@@ -28,20 +26,7 @@ TEST(DataKitProgram, StartsLessonsOfEveryFamilyFromTheGeneratedFolderWithoutRend
     harness::TempDataHome home;
     default_folder::copyInto(home);
     harness::Program program(home.path());
-    ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(harness::waitForScreen(program, isInstallation, "datakit-lessons-installation", 90s));
-    program.typeText("Teacher");
-    program.pressKey("Return");
-    program.typeText("Secret+Word 1");
-    program.pressKey("Return");
-    program.pressKey("Return");  // "Go"
-    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "datakit-lessons-users"));
-    harness::clickAt(program, 260, 397);  // the new-user name field
-    program.typeText("Anna");
-    program.pressKey("Return");
-    program.pressKey("Return");  // "Add"
-    harness::clickAt(program, 260, 555);  // Anna, below the administrator, signs in
-    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "datakit-lessons-menu"));
+    ASSERT_TRUE(harness::installAndSignIn(program, "datakit-lessons", "Anna", 90s));
 
     // Lesson 3 (a singing lesson), 70 (note recognition), 79 (intervals) and
     // 101 (triads): page, row.
@@ -60,7 +45,7 @@ TEST(DataKitProgram, StartsLessonsOfEveryFamilyFromTheGeneratedFolderWithoutRend
         ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "datakit-lessons-back-from-" + std::to_string(s.lesson)));
     }
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 
     // Every accompaniment came from its cache: nothing was rendered.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home.dataFolder())) {

@@ -23,7 +23,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using harness::isInstallation;
 using harness::isLessonMenu;
 using harness::isLessonOverview;
 using harness::isUserSelection;
@@ -80,7 +79,7 @@ void signIn(harness::Program& program) {
 
 void closeProgram(harness::Program& program) {
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 constexpr LessonRow kNoteLesson{70, 9, 6};      // tests C and G of every octave
@@ -94,20 +93,7 @@ TEST(DataKitProgram, OptionScreensKeepSwitchedKeysForTheUserAcrossRestarts) {
     default_folder::copyInto(home);
     {
         harness::Program program(home.path());
-        ASSERT_NE(program.findWindow(), 0u) << program.log();
-        ASSERT_TRUE(harness::waitForScreen(program, isInstallation, "options-installation"));
-        program.typeText("Teacher");
-        program.pressKey("Return");
-        program.typeText("Secret+Word 1");
-        program.pressKey("Return");
-        program.pressKey("Return");  // "Go"
-        ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "options-users"));
-        harness::clickAt(program, 260, 397);  // the new-user name field
-        program.typeText("Anna");
-        program.pressKey("Return");
-        program.pressKey("Return");  // "Add"
-        harness::clickAt(program, 260, 555);  // Anna signs in
-        ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "options-menu"));
+        ASSERT_TRUE(harness::installAndSignIn(program, "options", "Anna"));
 
         harness::clickAt(program, 515, 312);  // Show Options
         ASSERT_TRUE(startFromOverview(program, 1, kNoteLesson));

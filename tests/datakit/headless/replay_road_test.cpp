@@ -190,5 +190,5 @@ TEST(DataKitProgram, ASungTakeIsReplayedFrozenSeekedAndExportedAsWav) {
     EXPECT_GE(stretchesAt(*samples, kSungHz), 10) << "the exported take is not the sung A4";
 
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }

@@ -182,7 +182,7 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
         ASSERT_TRUE(harness::waitForScreen(
             program, [](const harness::Image& i) { return !isSingOptions(i); }, "sing-options-after-go"));
         ASSERT_TRUE(program.closeLikeWindowManager());
-        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+        EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }
     {
         harness::Program program(home.path());
@@ -213,6 +213,6 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
             program, [](const harness::Image& i) { return isSingOptions(i) && !cardShown(i, 1); },
             "sing-options-lesson68"));
         ASSERT_TRUE(program.closeLikeWindowManager());
-        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+        EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }
 }

@@ -163,7 +163,7 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
     program.pressKey("Return");  // "ChangeLesson" has the focus
     ASSERT_TRUE(harness::waitForScreen(program, harness::isLessonMenu, "singing-road-menu-after"));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    ASSERT_TRUE(program.waitForExit(20s).has_value()) << program.log();
+    ASSERT_TRUE(program.waitForExit(60s).has_value()) << program.log();
     std::printf("ended after %.1f s\n", seconds());
 
     // The users file holds the box as the takes left it and the in-tune

@@ -54,9 +54,10 @@ inline int darkPixels(const harness::Image& image, int x, int yUp, int width, in
 }
 
 // Waits until the gallery has drawn two more frames: what it draws after the
-// input the test gave it has then been drawn.
-inline ::testing::AssertionResult settle(const harness::Program& program) {
-    if (program.waitForFrames(2)) return ::testing::AssertionSuccess();
+// input the test gave it has then been drawn. A gallery that ended (Exit)
+// draws none.
+inline ::testing::AssertionResult settle(harness::Program& program) {
+    if (program.waitForFrames(2) || !program.running()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the gallery drew no two frames within "
                                          << harness::Program::kFrameWaitLimit.count() / 1000 << " s";
 }

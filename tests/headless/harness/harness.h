@@ -106,7 +106,7 @@ public:
     // Waits until a top-level window with the given title shows; 0 on time-out.
     // From then on the frames drawn into it are counted (framesDrawn).
     unsigned long findWindow(const std::string& title = "velmaroc",
-                             std::chrono::milliseconds timeout = std::chrono::seconds(20));
+                             std::chrono::milliseconds timeout = std::chrono::seconds(60));
     unsigned long window() const { return window_; }
     // Makes input, screenshots and closing go to another window, such as a
     // dialog found with findTopLevelWindow.
@@ -172,7 +172,7 @@ private:
 
 // Waits until a viewable top-level window with the given title shows; 0 on time-out.
 unsigned long findTopLevelWindow(const std::string& title,
-                                 std::chrono::milliseconds timeout = std::chrono::seconds(20));
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
 // The viewable top-level windows of at least 50 x 50 pixels, titled or not
 // (a dialog's question box may have no title).

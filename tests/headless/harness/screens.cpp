@@ -79,6 +79,30 @@ std::optional<Image> shownScreen(Program& program, const std::function<bool(cons
 
 void clickAt(const Program& program, int x, int yUp) { program.click(x, top(yUp)); }
 
+::testing::AssertionResult installAsTeacher(Program& program, const std::string& name,
+                                            std::chrono::milliseconds firstScreenLimit) {
+    if (!program.findWindow()) return ::testing::AssertionFailure() << "no window; output: " << program.log();
+    if (auto shown = waitForScreen(program, isInstallation, name + "-installation", firstScreenLimit); !shown)
+        return shown;
+    program.typeText("Teacher");
+    program.pressKey("Return");
+    program.typeText("Secret+Word 1");
+    program.pressKey("Return");
+    program.pressKey("Return");  // "Go"
+    return waitForScreen(program, isUserSelection, name + "-users");
+}
+
+::testing::AssertionResult installAndSignIn(Program& program, const std::string& name, const std::string& user,
+                                            std::chrono::milliseconds firstScreenLimit) {
+    if (auto installed = installAsTeacher(program, name, firstScreenLimit); !installed) return installed;
+    clickAt(program, 260, 397);  // the new-user name field
+    program.typeText(user);
+    program.pressKey("Return");  // the name is taken, "Add" has the focus
+    program.pressKey("Return");  // "Add"
+    clickAt(program, 260, 555);  // the new user, below the administrator, signs in
+    return waitForScreen(program, isLessonMenu, name + "-menu");
+}
+
 int countInOutput(const Program& program, const std::string& text) {
     const std::string output = program.log();
     int count = 0;

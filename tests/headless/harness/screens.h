@@ -60,6 +60,17 @@ inline constexpr std::chrono::milliseconds kScreenWaitLimit{60000};
 std::optional<Image> shownScreen(Program& program, const std::function<bool(const Image&)>& shows,
                                  const std::string& name, std::chrono::milliseconds timeout = kScreenWaitLimit);
 
+// A first start on a fresh data folder, as a user meets it: from the loading
+// screen to the installation, which the administrator "Teacher" with the
+// password "Secret+Word 1" fills, up to the user selection. Screenshots
+// <name>-installation.png and <name>-users.png.
+::testing::AssertionResult installAsTeacher(Program& program, const std::string& name,
+                                            std::chrono::milliseconds firstScreenLimit = kScreenWaitLimit);
+// The same, then a user of that name added on the user selection (the
+// second row), who signs in: up to the lesson menu (<name>-menu.png).
+::testing::AssertionResult installAndSignIn(Program& program, const std::string& name, const std::string& user,
+                                            std::chrono::milliseconds firstScreenLimit = kScreenWaitLimit);
+
 // A click where the program places things (y up from the bottom edge); it
 // returns once the program has taken it (Program::click).
 void clickAt(const Program& program, int x, int yUp);
