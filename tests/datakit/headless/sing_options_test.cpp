@@ -54,6 +54,10 @@ bool isSingOptions(const harness::Image& i) {
     const harness::Rgb c2 = i.pixel(keyX(0), top(keyY(0)));
     return go.g > go.r + 20 && go.g > go.b + 20 && c2.r > 200 && harness::countDarkPixels(i, 20, 700, 400, 14) > 80;
 }
+// The options with C4 out and D4, E4 in: two cards in the grid.
+bool showsD4AndE4Chosen(const harness::Image& i) {
+    return isSingOptions(i) && !keyLit(i, C4) && keyLit(i, D4) && keyLit(i, E4) && cardShown(i, 2) && !cardShown(i, 3);
+}
 // The alert box: the warning picture in the message area and dark text beside it.
 bool alertShown(const harness::Image& i) {
     const harness::Rgb p = i.pixel(70, top(30));
@@ -165,13 +169,7 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
         // C4 out, D4 and E4 in: two notes for this two-note lesson.
         for (int note : {C4, D4, E4}) ASSERT_TRUE(clickKeyAndSee(program, keyOf(note)));
         program.moveMouse(1000, top(50));
-        ASSERT_TRUE(harness::waitForScreen(
-            program,
-            [](const harness::Image& i) {
-                return isSingOptions(i) && !keyLit(i, C4) && keyLit(i, D4) && keyLit(i, E4) && cardShown(i, 2) &&
-                       !cardShown(i, 3);
-            },
-            "sing-options-chosen"));
+        ASSERT_TRUE(harness::waitForScreen(program, showsD4AndE4Chosen, "sing-options-chosen"));
         harness::clickAt(program, 761, 149);  // Go
         harness::waitUntil(
             [&] {
@@ -188,13 +186,7 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
         harness::Program program(home.path());
         signInWithOptions(program, "second");
         harness::clickAt(program, 160, 533);
-        ASSERT_TRUE(harness::waitForScreen(
-            program,
-            [](const harness::Image& i) {
-                return isSingOptions(i) && !keyLit(i, C4) && keyLit(i, D4) && keyLit(i, E4) && cardShown(i, 2) &&
-                       !cardShown(i, 3);
-            },
-            "sing-options-lesson3-again"));
+        ASSERT_TRUE(harness::waitForScreen(program, showsD4AndE4Chosen, "sing-options-lesson3-again"));
 
         // Seventeen more notes: the nineteenth is refused with its alert.
         for (int k = 0; k < 16; ++k) ASSERT_TRUE(clickKeyAndSee(program, k));
