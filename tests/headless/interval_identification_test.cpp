@@ -229,15 +229,18 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
     // answer must be in within the five seconds of the time limit.
     // The speaker is recorded from before the question shows: on a loaded
     // machine the recorder can start late enough to miss the lower note.
-    std::optional<std::chrono::steady_clock::time_point> shownAt;
+    // The time limit counts the program's frames, so the recording does
+    // too: 3.4 s of them (73 frames) hold both notes, and leave the answer
+    // time on a machine whose frames come late.
+    std::optional<long> shownAt;
     const auto showLimit = std::chrono::steady_clock::now() + harness::kScreenWaitLimit;
     const std::vector<int16_t> question = recordWhile("question", [&] {
-        const auto now = std::chrono::steady_clock::now();
         if (!shownAt) {
-            if (questionShown(program)) shownAt = now;
-            return now < showLimit;
+            const long frames = program.framesDrawn();
+            if (questionShown(program)) shownAt = frames;
+            return std::chrono::steady_clock::now() < showLimit;
         }
-        return now < *shownAt + 3400ms;
+        return program.framesDrawn() - *shownAt < 73 && program.running();
     });
     ASSERT_TRUE(shownAt.has_value()) << program.log();
     std::vector<int32_t> notes = heldNotes(measuredNotes(question));

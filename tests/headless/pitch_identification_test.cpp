@@ -214,14 +214,16 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
         }
     }
 
-    // The fourth is left alone: it times out after 5 s. Its wait is measured
-    // from the start of the last look that did not see the question yet, so
-    // that on a busy machine a slow look makes the wait seem longer, never
-    // shorter, than it was.
-    auto asked = std::chrono::steady_clock::now();
+    // The fourth is left alone: it times out after 5 s, which the program
+    // counts in its frames (108 of 46 ms): on a busy machine they come late.
+    // The wait is counted from the last look that did not see the question
+    // yet, so that a slow look makes it seem longer, never shorter, than it
+    // was.
+    long asked = program.framesDrawn();
     bool shown = false;
-    for (const auto limit = asked + harness::kScreenWaitLimit; !shown && std::chrono::steady_clock::now() < limit;) {
-        const auto look = std::chrono::steady_clock::now();
+    for (const auto limit = std::chrono::steady_clock::now() + harness::kScreenWaitLimit;
+         !shown && std::chrono::steady_clock::now() < limit;) {
+        const long look = program.framesDrawn();
         shown = harness::questionShown(program);
         if (!shown) {
             asked = look;
@@ -232,7 +234,7 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
     const int32_t unanswered = hearQuestion("question4");
     ASSERT_TRUE(switchedOn(unanswered)) << pi::noteName(unanswered);
     ASSERT_TRUE(waitForQuestion(program, false));
-    EXPECT_GT(std::chrono::steady_clock::now() - asked, 4500ms);
+    EXPECT_GT(program.framesDrawn() - asked, 97) << "frames from the question to its time-out (4.5 s)";
     EXPECT_GT(bestShare(record("timeout", 1500ms), kSineDownHz), 0.5);  // "SinusDown"
     expected[unanswered] = 0;
     ++misses;

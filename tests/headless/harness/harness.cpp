@@ -10,6 +10,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -77,6 +79,17 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+// The players and recorders standing in for the singer's voice and the
+// listener's ear keep real time on a busy machine, where a feed that falls
+// behind would put every later note late: as root they run at a real-time
+// priority (the program under test keeps its own).
+bool mayKeepRealTime() { return geteuid() == 0 && access("/usr/bin/chrt", X_OK) == 0; }
+
+std::vector<std::string> inRealTime(std::vector<std::string> command) {
+    if (mayKeepRealTime()) command.insert(command.begin(), {"/usr/bin/chrt", "-r", "20"});
+    return command;
 }
 
 void stopChild(pid_t& pid, int signal) {
@@ -147,10 +160,11 @@ DrawCount::DrawCount(unsigned long window) {
         return;
     }
     display_ = d;
-    // Reported when the damage turns from none to some: the taker clears it
-    // at each report, so each report is one draw, or more drawn before the
-    // taker came round (counting fewer only makes a wait longer).
-    damage_ = XDamageCreate(d, window, XDamageReportNonEmpty);
+    // Every drawing request is reported, its rectangles one report each, the
+    // last without "more": reports wait in the connection until the taker
+    // comes round, so a taker that is late on a busy machine counts late but
+    // counts every draw. (A buffer swap is one request.)
+    damage_ = XDamageCreate(d, window, XDamageReportRawRectangles);
     XSync(d, False);
     taker_ = std::thread([this, eventBase] {
         auto* d = static_cast<Display*>(display_);
@@ -159,10 +173,8 @@ DrawCount::DrawCount(unsigned long window) {
                 XEvent event;
                 XNextEvent(d, &event);
                 if (event.type != eventBase + XDamageNotify) continue;
-                XDamageSubtract(d, reinterpret_cast<const XDamageNotifyEvent*>(&event)->damage, None, None);
-                ++draws_;
+                if (!reinterpret_cast<const XDamageNotifyEvent*>(&event)->more) ++draws_;
             }
-            XFlush(d);
             pollfd connection{ConnectionNumber(d), POLLIN, 0};
             poll(&connection, 1, 20);
         }
@@ -560,7 +572,7 @@ bool Program::running() { return !waitForExit(std::chrono::milliseconds(0)); }
 
 MicrophoneFeed::MicrophoneFeed(const std::string& wavPath) {
     const char* sink = std::getenv("HEADLESS_MIC_SINK");
-    pid_ = spawn({"paplay", "-d", sink ? sink : "mic", wavPath}, environmentWith({}), "/dev/null");
+    pid_ = spawn(inRealTime({"paplay", "-d", sink ? sink : "mic", wavPath}), environmentWith({}), "/dev/null");
 }
 
 MicrophoneFeed::~MicrophoneFeed() { stop(); }
@@ -589,13 +601,18 @@ MicrophoneStream::MicrophoneStream() {
     // much silence.
     fcntl(pipeEnds[1], F_SETPIPE_SZ, 4096);
     const char* sink = std::getenv("HEADLESS_MIC_SINK");
-    pid_ = spawn({"pacat", "--playback", "-d", sink ? sink : "mic", "--raw", "--format=s16le", "--rate=44100",
-                  "--channels=1", "--latency-msec=30"},
+    pid_ = spawn(inRealTime({"pacat", "--playback", "-d", sink ? sink : "mic", "--raw", "--format=s16le",
+                             "--rate=44100", "--channels=1", "--latency-msec=30"}),
                  environmentWith({}), "/dev/null", pipeEnds[0]);
     close(pipeEnds[0]);
     fd_ = pipeEnds[1];
     if (pid_ <= 0) return;
     writer_ = std::thread([this] { feed(); });
+    if (mayKeepRealTime()) {
+        sched_param priority{};
+        priority.sched_priority = 20;
+        pthread_setschedparam(writer_.native_handle(), SCHED_RR, &priority);
+    }
     // Taken in real time once the stream plays: more than the pipe and the
     // player's buffer hold, a quarter of a second of it.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -641,8 +658,8 @@ SpeakerRecording::SpeakerRecording(const std::string& wavPath) : wavPath_(wavPat
     std::error_code error;
     std::filesystem::remove(wavPath, error);  // an earlier run's file would look like a started recorder
     const char* monitor = std::getenv("HEADLESS_SPEAKER_MONITOR");
-    pid_ = spawn({"parec", "-d", monitor ? monitor : "speaker.monitor", "--rate=44100", "--channels=1",
-                  "--format=s16le", "--file-format=wav", wavPath},
+    pid_ = spawn(inRealTime({"parec", "-d", monitor ? monitor : "speaker.monitor", "--rate=44100", "--channels=1",
+                  "--format=s16le", "--file-format=wav", wavPath}),
                  environmentWith({}), "/dev/null");
     // A recorder that has not started yet would miss the sound the test is
     // about to cause: wait until the first samples are in the file.

@@ -250,8 +250,7 @@ std::string artifactFolder();  // where tests leave screenshots for people to lo
 template <typename Stop>
 bool DrawCount::waitForDraws(long count, std::chrono::milliseconds timeout, Stop stopWaiting) const {
     if (!watching()) return false;
-    // The server reports a draw once and then none until the report is
-    // taken: one report may still be on its way from before this call.
+    // A report of a draw made before this call may still be on its way.
     const long target = draws() + 1 + count;
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (draws() < target) {
