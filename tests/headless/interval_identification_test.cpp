@@ -339,24 +339,34 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
     const int32_t low = kSongStart;
     const int32_t high = low + kTrainingInterval;
     // The singer holds the first note from "Go" on, and keeps to the
-    // program's own pace: its 22 frames of preparing are counted as it draws
-    // them (on a busy machine they take longer than their 46 ms each), the
-    // click returning after the first two. Then come 200 ms and the
-    // count-in's half note of captured sound, and the take. The singer comes
-    // in a little early rather than late: a late note is heard where the next
-    // one is due.
-    harness::MicrophoneStream microphone;
-    ASSERT_TRUE(microphone.running());
-    microphone.play(sine(noteFrequency(low), 60.0));
-    program.click(1082, top(135));
-    ASSERT_TRUE(program.waitForFrames(22 - harness::Program::kFramesTakingInput)) << program.log();
-    const double lead = 5 * 0.046439909 + halfNote - 0.15;
-    std::vector<int16_t> sung = sine(noteFrequency(low), lead);
+    // program's own pace, whose frames on a busy machine take longer than
+    // their 46 ms: its 22 frames of preparing are counted as it draws them
+    // (the click returns after the first two); then the bar count-off, which
+    // ends on the first frame that begins 200 ms after its own first one;
+    // then the count-in, whose first frame starts the capture. The take starts
+    // 21 blocks (0.975 s) of captured sound later. The singer comes in a
+    // little early rather than late: a late note is heard where the next one
+    // is due, and a count-in that starts a frame later than seen here only
+    // brings the singer in earlier.
+    std::vector<int16_t> notes;
     for (int32_t n = 0; n < 6; ++n) {
         const double length = n == 5 ? halfNote + 0.5 : halfNote;
         const std::vector<int16_t> note = sine(noteFrequency(n % 2 == 0 ? low : high), length);
-        sung.insert(sung.end(), note.begin(), note.end());
+        notes.insert(notes.end(), note.begin(), note.end());
     }
+    harness::MicrophoneStream microphone;
+    ASSERT_TRUE(microphone.running());
+    microphone.play(sine(noteFrequency(low), 60.0));
+    const auto nextFrame = [&] {
+        const long seen = program.framesDrawn();
+        return harness::waitUntil([&] { return program.framesDrawn() > seen; }, harness::kScreenWaitLimit, 1ms);
+    };
+    program.click(1082, top(135));
+    ASSERT_TRUE(program.waitForFrames(22 - harness::Program::kFramesTakingInput)) << program.log();
+    const auto countOffFrom = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - countOffFrom <= 200ms) ASSERT_TRUE(nextFrame());
+    std::vector<int16_t> sung = sine(noteFrequency(low), 21 * 2048 / 44100.0 - 0.15);
+    sung.insert(sung.end(), notes.begin(), notes.end());
     microphone.play(sung);
     harness::writeWav(harness::artifactFolder() + "/intervalid-sung.wav", sung);
 
