@@ -272,7 +272,7 @@ TEST_P(DamagedDataFolder, NothingIsLostAndTheUserIsToldWhatHappened) {
             ASSERT_TRUE(waitForSlowScreen(program, isUserSelection, name + "-users"));
             program.click(260, top(555));  // Anna signs in
             ASSERT_TRUE(waitForSlowScreen(program, isLessonMenu, name + "-menu"));
-            program.click(160, top(533));  // lesson 3, the third row of page 1
+            program.clickOpeningDialog(160, top(533));  // lesson 3, the third row of page 1
             ASSERT_TRUE(readMessageWindow(program, "Velmaroc stopped", name));
             break;
         }

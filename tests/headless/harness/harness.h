@@ -138,8 +138,9 @@ public:
     // Input through XTest, at window coordinates (y from the top, as GLUT counts).
     void moveMouse(int x, int y) const;
     void click(int x, int y, int button = 1) const;
-    // A click whose action opens a modal dialog: the program draws no frame
-    // while the dialog is up, so only the press waits for frames.
+    // A click whose action opens a modal window (a dialog, the message of a
+    // stop): the program draws no frame while it is up, so only the press
+    // waits for frames.
     void clickOpeningDialog(int x, int y, int button = 1) const;
     // A click sent at once, for a test that wants it still on its way when it
     // acts next.
