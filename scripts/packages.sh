@@ -8,7 +8,7 @@ VELMAROC_PACKAGES=(
   # only for velmaroc-voice-trial, which picks that voice: the other candidate voices, and the
   # offline recogniser (with its US English model) that listens to them
   espeak-ng festival festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts pocketsphinx pocketsphinx-en-us
-  libx11-dev libxtst-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev
   libaubio-dev  # only for the side-by-side pitch benchmark (bench/pitch-accuracy)
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils sox vorbis-tools
   clang libclang-rt-14-dev llvm-14  # fuzz targets (tests/fuzz): libFuzzer, and llvm-symbolizer for their reports
@@ -32,8 +32,23 @@ velmaroc_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Configures a build folder as scripts/run and scripts/test both build it, so
+# that the program built by one is current for the other: optimised, warnings
+# as errors, and line tables as its only debug information (all that the tests'
+# reports and a debugger's backtraces need; full descriptions of every variable
+# took a third of the compile time).
+velmaroc_configure() {
+  local build_dir=$1; shift
+  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMAROC_WERROR=ON \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    "$@" >/dev/null
+}
+
+# Configures and builds the given targets (everything without any).
 velmaroc_build() {
   local build_dir=$1; shift
-  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$build_dir" -j"$(nproc)"
+  velmaroc_configure "$build_dir"
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"
 }

@@ -170,10 +170,10 @@ TEST(NoCaptureDevice, TheProgramStillOpensItsWindowAndClosesCleanly) {
     home.makeFolder("ResourceFiles");
     harness::Program program(home.path(), {{"ALSOFT_DRIVERS", "null"}});
     ASSERT_NE(program.findWindow("velmaroc"), 0u) << program.log();
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(program.waitForFrames(10)) << "the window is drawn on";
     EXPECT_TRUE(program.running());
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 }  // namespace

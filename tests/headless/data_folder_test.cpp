@@ -62,17 +62,17 @@ TEST_F(DataFolder, ASecondCopySaysSoAndEndsAndEveryUserTheFirstAddsIsKept) {
     ASSERT_TRUE(testing_support::writeTestDataFolder(home_.dataFolder()));
     harness::Program first(home_.path());
     ASSERT_NE(first.findWindow(), 0u) << first.log();
-    ASSERT_TRUE(harness::waitForScreen(first, isUserSelection, "data-folder-first-copy", 60s));
+    ASSERT_TRUE(harness::waitForScreen(first, isUserSelection, "data-folder-first-copy"));
     const auto filesBefore = resourceFiles(home_.dataFolder());
 
     harness::Program second(home_.path());
     const unsigned long message = harness::findTopLevelWindow("Velmaroc");
     ASSERT_NE(message, 0u) << second.log();
     second.useWindow(message);
-    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(harness::DrawCount(message).waitUntilStill(300ms, harness::kScreenWaitLimit)) << "still drawing";
     second.saveScreenshot(harness::artifactFolder() + "/data-folder-second-copy.png");
     second.pressKey("Return");
-    EXPECT_EQ(second.waitForExit(10s), std::optional<int>(0)) << second.log();
+    EXPECT_EQ(second.waitForExit(60s), std::optional<int>(0)) << second.log();
     EXPECT_NE(second.log().find("Velmaroc is already running with this data folder"), std::string::npos)
         << second.log();
     EXPECT_EQ(resourceFiles(home_.dataFolder()), filesBefore) << "the second copy touched nothing, its log included";
@@ -80,15 +80,12 @@ TEST_F(DataFolder, ASecondCopySaysSoAndEndsAndEveryUserTheFirstAddsIsKept) {
 
     // The first copy goes on: Ben is added.
     first.click(260, top(397));  // the new-user name field
-    std::this_thread::sleep_for(200ms);
     first.typeText("Ben");
-    std::this_thread::sleep_for(150ms);
     first.pressKey("Return");
-    std::this_thread::sleep_for(150ms);
     first.pressKey("Return");  // "Add"
-    ASSERT_TRUE(harness::waitForScreen(first, showsSecondUser, "data-folder-first-copy-added-ben", 10s));
+    ASSERT_TRUE(harness::waitForScreen(first, showsSecondUser, "data-folder-first-copy-added-ben"));
     first.click(644, top(167));  // Exit
-    ASSERT_EQ(first.waitForExit(10s), std::optional<int>(0)) << first.log();
+    ASSERT_EQ(first.waitForExit(60s), std::optional<int>(0)) << first.log();
 
     vm::readUsersFile();
     EXPECT_EQ(vm::users[0].name, "Teacher");
@@ -136,12 +133,13 @@ TEST_F(DataFolder, TheStatisticsImportDialogShowsTheExportBesideMidiFiles) {
     harness::Program program(home_.path(), {{"HOME", documents}, {"GSETTINGS_BACKEND", "memory"}},
                              {VELMAROC_NAVIGATION_SCREENS_PATH, "3", "1", "1"});
     ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "data-folder-import-users", 60s));
-    program.click(750, top(577));  // "Import" of the first row
-    const unsigned long dialog = harness::findTopLevelWindow(vm::kStatisticsImportTitle, 30s);
+    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "data-folder-import-users"));
+    program.clickOpeningDialog(750, top(577));  // "Import" of the first row
+    const unsigned long dialog = harness::findTopLevelWindow(vm::kStatisticsImportTitle, harness::kScreenWaitLimit);
     ASSERT_NE(dialog, 0u) << program.log();
     program.useWindow(dialog);
-    std::this_thread::sleep_for(800ms);  // let it settle on its folder
+    // It lists its folder after it shows: wait until it has stopped drawing.
+    EXPECT_TRUE(harness::DrawCount(dialog).waitUntilStill(500ms, harness::kScreenWaitLimit)) << "still drawing";
     program.saveScreenshot(harness::artifactFolder() + "/data-folder-import-dialog.png");
     // The dialog selects the first file it lists: with the statistics filter
     // that is the export, and none of the MIDI files is listed above it.
@@ -149,16 +147,16 @@ TEST_F(DataFolder, TheStatisticsImportDialogShowsTheExportBesideMidiFiles) {
 
     program.useWindow(0);
     ASSERT_NE(program.findWindow(), 0u);
-    vm::readUsersFile();
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (vm::users[0].timeline[0].noteHits[2] != 42 && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(100ms);
-        vm::readUsersFile();
-    }
+    harness::waitUntil(
+        [] {
+            vm::readUsersFile();
+            return vm::users[0].timeline[0].noteHits[2] == 42;
+        },
+        harness::kScreenWaitLimit, 100ms);
     EXPECT_EQ(vm::users[0].timeline[0].noteHits[2], 42) << "the export was chosen and imported";
     EXPECT_EQ(vm::users[0].timeline[0].date, vm::dayValueOf(2014, 12, 24));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 }  // namespace

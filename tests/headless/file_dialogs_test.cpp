@@ -6,16 +6,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "gallery_layout.h"
 #include "gallery_probe.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 
 using namespace std::chrono_literals;
 using namespace gallery;
 
 namespace {
+
+// A dialog that has drawn nothing for this long has settled.
+constexpr auto kDialogQuiet = 500ms;
 
 class FileDialog : public ::testing::Test {
 protected:
@@ -29,10 +32,13 @@ protected:
     }
     // Finds the dialog and makes the program's input go to it.
     bool useDialog(const std::string& title) {
-        const unsigned long dialog = harness::findTopLevelWindow(title, 30s);
+        const unsigned long dialog = harness::findTopLevelWindow(title, harness::kScreenWaitLimit);
         if (!dialog) return false;
         program->useWindow(dialog);
-        std::this_thread::sleep_for(800ms);  // let it settle on its first folder
+        // It lists its first folder after it shows, and keys typed before
+        // that may be lost: wait until it has stopped drawing.
+        EXPECT_TRUE(harness::DrawCount(dialog).waitUntilStill(kDialogQuiet, harness::kScreenWaitLimit))
+            << "the dialog was still drawing after " << harness::kScreenWaitLimit.count() / 1000 << " s";
         program->saveScreenshot(harness::artifactFolder() + "/dialog-" + title.substr(0, 4) + ".png");
         return true;
     }
@@ -46,8 +52,8 @@ protected:
     void TearDown() override {
         if (!program || !program->running()) return;
         program->useWindow(0);
-        if (program->findWindow(kWindowTitle, 5s)) program->closeLikeWindowManager();
-        EXPECT_EQ(program->waitForExit(10s), std::optional<int>(0)) << program->log();
+        if (program->findWindow(kWindowTitle)) program->closeLikeWindowManager();
+        EXPECT_EQ(program->waitForExit(60s), std::optional<int>(0)) << program->log();
     }
     harness::TempDataHome home;
     std::string folder;
@@ -62,10 +68,10 @@ TEST_F(FileDialog, SaveTakesANewNameInTheGivenFolder) {
     program->pressKey("ctrl+a");
     program->typeText("newstats.txt");
     program->pressKey("Return");
-    ASSERT_TRUE(waitForOutput(*program, "dialog result=", 20s)) << program->log();
+    ASSERT_TRUE(harness::waitForOutput(*program, "dialog result="));
     EXPECT_EQ(result(), folder + "/newstats.txt");
     EXPECT_FALSE(std::filesystem::exists(folder + "/newstats.txt")) << "choosing writes nothing";
-    EXPECT_TRUE(program->findWindow(kWindowTitle, 5s)) << "the program runs on after the dialog";
+    EXPECT_TRUE(program->findWindow(kWindowTitle)) << "the program runs on after the dialog";
 }
 
 TEST_F(FileDialog, CancellingTheOpenDialogGivesAnEmptyPath) {
@@ -73,7 +79,7 @@ TEST_F(FileDialog, CancellingTheOpenDialogGivesAnEmptyPath) {
     start({"open-dialog"});
     ASSERT_TRUE(useDialog("Choose Midi or Karaoke File")) << program->log();
     program->pressKey("Escape");
-    ASSERT_TRUE(waitForOutput(*program, "dialog result=", 20s)) << program->log();
+    ASSERT_TRUE(harness::waitForOutput(*program, "dialog result="));
     EXPECT_EQ(result(), "");
 }
 
@@ -87,31 +93,42 @@ TEST_F(FileDialog, SavingOverAnExistingFileAsksFirst) {
     const std::vector<unsigned long> before = harness::topLevelWindows();
     // The question is a new window of its own, without a title.
     auto waitForQuestion = [&]() -> unsigned long {
-        for (int i = 0; i < 100; ++i) {
-            for (unsigned long w : harness::topLevelWindows())
-                if (std::find(before.begin(), before.end(), w) == before.end()) return w;
-            std::this_thread::sleep_for(50ms);
+        unsigned long question = 0;
+        harness::waitUntil(
+            [&] {
+                for (unsigned long w : harness::topLevelWindows())
+                    if (std::find(before.begin(), before.end(), w) == before.end()) question = w;
+                return question != 0;
+            },
+            harness::kScreenWaitLimit, 50ms);
+        // Shown, it draws itself: keys before that may be lost.
+        if (question) {
+            EXPECT_TRUE(harness::DrawCount(question).waitUntilStill(kDialogQuiet, harness::kScreenWaitLimit));
         }
-        return 0;
+        return question;
     };
 
     program->pressKey("Return");  // the default name, which exists
     unsigned long question = waitForQuestion();
     ASSERT_NE(question, 0u) << "no question before overwriting";
     program->useWindow(question);
-    std::this_thread::sleep_for(500ms);
     program->saveScreenshot(harness::artifactFolder() + "/dialog-overwrite-question.png");
     program->pressKey("Escape");  // no: back to the save dialog
-    EXPECT_FALSE(waitForOutput(*program, "dialog result=", 1s)) << "the save dialog is still open";
+    // Back in the save dialog, which redraws when the question has gone.
+    harness::waitUntil([&] { return harness::topLevelWindows().size() < before.size() + 1; },
+                       harness::kScreenWaitLimit);
+    EXPECT_TRUE(harness::DrawCount(saveDialog).waitUntilStill(kDialogQuiet, harness::kScreenWaitLimit));
+    const std::vector<unsigned long> shown = harness::topLevelWindows();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), saveDialog), shown.end()) << "the save dialog is still open";
+    EXPECT_EQ(harness::countInOutput(*program, "dialog result="), 0) << "the save dialog gave no answer yet";
 
     program->useWindow(saveDialog);
     program->pressKey("Return");
     question = waitForQuestion();
     ASSERT_NE(question, 0u);
     program->useWindow(question);
-    std::this_thread::sleep_for(300ms);
     program->pressKey("Return");  // "Replace"
-    ASSERT_TRUE(waitForOutput(*program, "dialog result=", 20s)) << program->log();
+    ASSERT_TRUE(harness::waitForOutput(*program, "dialog result="));
     EXPECT_EQ(result(), folder + "/VMCStats.txt");
     std::ifstream in(folder + "/VMCStats.txt");
     std::string kept;

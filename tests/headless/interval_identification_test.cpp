@@ -185,15 +185,11 @@ protected:
         return harness::recordSpeakerWhile(harness::artifactFolder() + "/intervalid-" + name + ".wav", going);
     }
 
-    // Waits until a probe of the window holds; false on time-out.
+    // Waits until a probe of the window holds; false on time-out (the limit
+    // only bounds a failure).
     template <class Probe>
-    bool waitFor(const harness::Program& program, Probe probe, std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            if (probe(program)) return true;
-            std::this_thread::sleep_for(30ms);
-        }
-        return false;
+    static bool waitFor(const harness::Program& program, Probe probe) {
+        return harness::waitUntil([&] { return probe(program); }, harness::kScreenWaitLimit, 30ms);
     }
     // The "Your Answer" button of the rehear page, where the other pages
     // leave the background.
@@ -204,11 +200,9 @@ protected:
 
     // The take's "Sing the following Interval" panel (x 600..1067, y 130..270)
     // in blue, where the rehear page shows its buttons.
-    static bool singingShown(const harness::Program& program) {
-        const auto image = program.screenshot();
-        if (!image) return false;
+    static bool singingShown(const harness::Image& image) {
         for (int x = 596; x <= 604; ++x) {
-            const harness::Rgb p = image->pixel(x, top(200));
+            const harness::Rgb p = image.pixel(x, top(200));
             if (p.b > p.r + 40 && p.b > p.g + 40) return true;
         }
         return false;
@@ -235,15 +229,18 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
     // answer must be in within the five seconds of the time limit.
     // The speaker is recorded from before the question shows: on a loaded
     // machine the recorder can start late enough to miss the lower note.
-    std::optional<std::chrono::steady_clock::time_point> shownAt;
-    const auto showLimit = std::chrono::steady_clock::now() + 20s;
+    // The time limit counts the program's frames, so the recording does
+    // too: 3.4 s of them (73 frames) hold both notes, and leave the answer
+    // time on a machine whose frames come late.
+    std::optional<long> shownAt;
+    const auto showLimit = std::chrono::steady_clock::now() + harness::kScreenWaitLimit;
     const std::vector<int16_t> question = recordWhile("question", [&] {
-        const auto now = std::chrono::steady_clock::now();
         if (!shownAt) {
-            if (questionShown(program)) shownAt = now;
-            return now < showLimit;
+            const long frames = program.framesDrawn();
+            if (questionShown(program)) shownAt = frames;
+            return std::chrono::steady_clock::now() < showLimit;
         }
-        return now < *shownAt + 3400ms;
+        return program.framesDrawn() - *shownAt < 73 && program.running();
     });
     ASSERT_TRUE(shownAt.has_value()) << program.log();
     std::vector<int32_t> notes = heldNotes(measuredNotes(question));
@@ -259,7 +256,7 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
     // The ding-dong greets the answer; from feedback frame 415 on the correct
     // interval stands beside it, framed green on the keyboard.
     bool framed = false;
-    const auto frameLimit = std::chrono::steady_clock::now() + 10s;
+    const auto frameLimit = std::chrono::steady_clock::now() + harness::kScreenWaitLimit;
     const std::vector<int16_t> answer = recordWhile("answer", [&] {
         const auto image = program.screenshot();
         framed = image && countNear(*image, key.xLeft - 2, key.yBottom - 2, 3, 84, {0, 255, 0}) > 40;
@@ -273,7 +270,7 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
 
     // The rehear page: the sample melody of the interval starts at its song's
     // first note and goes up by the interval.
-    const bool rehear = waitFor(program, rehearShown, 12s);
+    const bool rehear = waitFor(program, rehearShown);
     screenshot(program, "rehear");
     ASSERT_TRUE(rehear) << program.log();
     // The recorder runs before the click, so the melody's first note is whole.
@@ -295,18 +292,14 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
     // lines at y 350 and 330), and Return (the focus is on ChangeLesson) leads
     // to the lesson menu.
     program.click(834, top(37));
-    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverviewScreen, "intervalid-score-overview", 10s));
+    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverviewScreen, "intervalid-score-overview"));
     program.pressKey("Return");
-    ASSERT_TRUE(waitFor(
-        program,
-        [](const harness::Program& p) {
-            const auto image = p.screenshot();
-            return image && harness::countDarkPixels(*image, 20, 700, 200, 12) > 30 && !rehearShown(p);
-        },
-        10s));
-    screenshot(program, "after-quit");
+    ASSERT_TRUE(harness::waitForScreen(
+        program, [](const harness::Image& i) { return harness::countDarkPixels(i, 20, 700, 200, 12) > 30; },
+        "intervalid-after-quit"));
+    EXPECT_FALSE(rehearShown(program));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 
     vm::readUsersFile();
     vm::NoteSelectionRecord stored;
@@ -334,31 +327,48 @@ TEST_F(IntervalIdentificationByEar, AnswersTheHeardIntervalHearsItsSongAndTheUse
 TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLine) {
     harness::Program program = start({std::to_string(kTrainingTempo)});
     ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(waitFor(program, questionShown, 20s)) << program.log();
+    ASSERT_TRUE(waitFor(program, questionShown)) << program.log();
     // The fifth is the one interval asked: answered at once.
     const ii::KeyPlace key = ii::intervalKeyPlace(kTrainingInterval);
     program.click((key.xLeft + key.xRight) / 2, top((key.yBottom + key.yTop) / 2));
-    const bool rehear = waitFor(program, rehearShown, 15s);
+    const bool rehear = waitFor(program, rehearShown);
     screenshot(program, "training-rehear");
     ASSERT_TRUE(rehear) << program.log();
 
     const double halfNote = 2 * 60.0 / kTrainingTempo;
-    // The singer comes in a little early rather than late: a late note is
-    // heard where the next one is due.
-    const double lead = (22 + 5) * 0.046439909 + halfNote - 0.15;
     const int32_t low = kSongStart;
     const int32_t high = low + kTrainingInterval;
-    std::vector<int16_t> sung = sine(noteFrequency(low), lead);
+    // The singer holds the first note from "Go" on, and keeps to the
+    // program's own pace, whose frames on a busy machine take longer than
+    // their 46 ms: its 22 frames of preparing are counted as it draws them
+    // (the click returns after the first two); then the bar count-off, which
+    // ends on the first frame that begins 200 ms after its own first one;
+    // then the count-in, whose first frame starts the capture. The take starts
+    // 21 blocks (0.975 s) of captured sound later. The singer comes in a
+    // little early rather than late: a late note is heard where the next one
+    // is due, and a count-in that starts a frame later than seen here only
+    // brings the singer in earlier.
+    std::vector<int16_t> notes;
     for (int32_t n = 0; n < 6; ++n) {
         const double length = n == 5 ? halfNote + 0.5 : halfNote;
         const std::vector<int16_t> note = sine(noteFrequency(n % 2 == 0 ? low : high), length);
-        sung.insert(sung.end(), note.begin(), note.end());
+        notes.insert(notes.end(), note.begin(), note.end());
     }
-    harness::writeWav(harness::artifactFolder() + "/intervalid-sung.wav", sung);
     harness::MicrophoneStream microphone;
     ASSERT_TRUE(microphone.running());
+    microphone.play(sine(noteFrequency(low), 60.0));
+    const auto nextFrame = [&] {
+        const long seen = program.framesDrawn();
+        return harness::waitUntil([&] { return program.framesDrawn() > seen; }, harness::kScreenWaitLimit, 1ms);
+    };
     program.click(1082, top(135));
-    microphone.play(std::move(sung));
+    ASSERT_TRUE(program.waitForFrames(22 - harness::Program::kFramesTakingInput)) << program.log();
+    const auto countOffFrom = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - countOffFrom <= 200ms) ASSERT_TRUE(nextFrame());
+    std::vector<int16_t> sung = sine(noteFrequency(low), 21 * 2048 / 44100.0 - 0.15);
+    sung.insert(sung.end(), notes.begin(), notes.end());
+    microphone.play(sung);
+    harness::writeWav(harness::artifactFolder() + "/intervalid-sung.wav", sung);
 
     // Hits draw the line green, notes sung too high yellow, too low magenta.
     // Counted by columns, so that the steep strokes between two notes weigh
@@ -385,42 +395,39 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
         const harness::Rgb p = image.pixel(990, top(145));
         return p.r > p.g + 60 && p.r > p.b + 60;
     };
-    const bool taking = waitFor(
-        program,
-        [&](const harness::Program& p) {
-            const auto image = p.screenshot();
-            return image && sungLine(*image).hits > 50;
-        },
-        15s);
+    const bool taking = waitFor(program, [&](const harness::Program& p) {
+        const auto image = p.screenshot();
+        return image && sungLine(*image).hits > 50;
+    });
     screenshot(program, "sing-take");
     ASSERT_TRUE(taking) << "the pitch line grows during the take\n" << program.log();
 
     // The feedback page (the notes with the sung pitch line) is the last
-    // page of the training before the rehear page comes back.
+    // page of the training before the rehear page comes back: a screenshot of
+    // every frame until then, the last one kept.
     std::optional<harness::Image> last;
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < end) {
+    std::string seen;  // the sung line of the last few frames, for a failure
+    const auto end = std::chrono::steady_clock::now() + harness::kScreenWaitLimit;
+    while (std::chrono::steady_clock::now() < end && program.running()) {
         auto image = program.screenshot();
         if (!image) continue;
-        bool blue = false;
-        for (int x = 596; x <= 604; ++x) {
-            const harness::Rgb p = image->pixel(x, top(200));
-            blue = blue || (p.b > p.r + 40 && p.b > p.g + 40);
-        }
-        if (!blue) break;
+        if (!singingShown(*image)) break;
+        const Line shown = sungLine(*image);
+        seen = (seen.size() > 200 ? seen.substr(seen.find(';') + 1) : seen) + " " + std::to_string(shown.hits) + "/" +
+               std::to_string(shown.misses) + (panelShown(*image) ? " panel" : "") + ";";
         last = std::move(image);
-        std::this_thread::sleep_for(100ms);
+        program.waitForFrames(1);
     }
     ASSERT_TRUE(last.has_value());
     ASSERT_TRUE(last->savePng(harness::artifactFolder() + "/intervalid-sing-feedback.png"));
     const Line line = sungLine(*last);
     EXPECT_GT(line.hits, 3 * line.misses) << "the sung interval hits its notes: " << line.hits << " hit columns, "
-                                          << line.misses << " missed";
-    EXPECT_GT(line.hits, 500) << "the line runs through the take";
+                                          << line.misses << " missed; the last frames (hit/missed):" << seen;
+    EXPECT_GT(line.hits, 500) << "the line runs through the take; the last frames (hit/missed):" << seen;
     EXPECT_TRUE(panelShown(*last)) << "the panel naming the interval";
-    ASSERT_TRUE(waitFor(program, rehearShown, 10s)) << program.log();
+    ASSERT_TRUE(waitFor(program, rehearShown)) << program.log();
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 }
 
 }  // namespace

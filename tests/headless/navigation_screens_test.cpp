@@ -14,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/paths.h"
 #include "harness/harness.h"
@@ -29,7 +28,6 @@ using namespace std::chrono_literals;
 namespace {
 
 using harness::countDarkPixels;
-using harness::isInstallation;
 using harness::isLessonMenu;
 using harness::isLessonOverview;
 using harness::isUserSelection;
@@ -72,105 +70,74 @@ protected:
         return c;
     }
 
-    // Waits until the window shows what the test expects, and keeps the screenshot.
-    static ::testing::AssertionResult waitForScreen(harness::Program& program,
-                                                    const std::function<bool(const harness::Image&)>& shows,
-                                                    const std::string& name, std::chrono::milliseconds timeout = 15s) {
-        return harness::waitForScreen(program, shows, "navigation-" + name, timeout);
-    }
-
-    // A click and time for the frame that runs its action.
-    static void clickAndWait(const harness::Program& program, int x, int yUp) {
-        program.click(x, top(yUp));
-        std::this_thread::sleep_for(200ms);
-    }
-    static void keyAndWait(const harness::Program& program, const std::string& key) {
-        program.pressKey(key);
-        std::this_thread::sleep_for(150ms);
-    }
-    static void typeAndWait(const harness::Program& program, const std::string& text) {
-        program.typeText(text);
-        std::this_thread::sleep_for(150ms);
-    }
-
     harness::TempDataHome home_;
 };
 
 TEST_F(NavigationScreens, FromInstallationToALessonOverviewAndTheAboutBoxAndOut) {
     harness::Program program(home_.path());
-    ASSERT_NE(program.findWindow(), 0u) << program.log();
     // Loading ends on the installation: the administrator and the password.
-    ASSERT_TRUE(waitForScreen(program, isInstallation, "installation", 40s));
-    typeAndWait(program, "Teacher");
-    keyAndWait(program, "Return");
-    typeAndWait(program, "Secret+Word 1");
-    keyAndWait(program, "Return");
-    keyAndWait(program, "Return");  // "Go"
-    ASSERT_TRUE(waitForScreen(program, isUserSelection, "users-entered"));
+    ASSERT_TRUE(harness::installAsTeacher(program, "navigation"));
 
     // A first user with the list's "high"...
-    clickAndWait(program, 260, 397);  // the new-user name field
-    typeAndWait(program, "Anna");
-    keyAndWait(program, "Return");  // the name is taken, "Add" has the focus
-    keyAndWait(program, "Return");  // "Add"
+    harness::clickAt(program, 260, 397);  // the new-user name field
+    program.typeText("Anna");
+    program.pressKey("Return");  // the name is taken, "Add" has the focus
+    program.pressKey("Return");  // "Add"
     // ...and a second one with "low": the list opens on the press.
-    // On a busy machine a frame may take long: each step waits until the
-    // list is drawn or gone.
-    program.pressButton(536, top(397));
-    std::this_thread::sleep_for(200ms);
-    program.releaseButton(536, top(397));
-    ASSERT_TRUE(waitForScreen(program, showsTessituraList, "users-tessitura-list"));
-    clickAndWait(program, 536, 331);  // "low", the third item
-    ASSERT_TRUE(waitForScreen(
-        program, [](const harness::Image& i) { return !showsTessituraList(i); }, "users-tessitura-chosen"));
-    clickAndWait(program, 385, 397);  // the name field again, caret after "Anna"
-    for (int i = 0; i < 4; ++i) keyAndWait(program, "BackSpace");
-    typeAndWait(program, "Ben");
-    keyAndWait(program, "Return");
-    keyAndWait(program, "Return");
-    ASSERT_TRUE(waitForScreen(
-        program, [](const harness::Image& i) { return isUserSelection(i) && countDarkPixels(i, 130, 526, 260, 14) > 20; },
-        "users-added"));
+    program.click(536, top(397));
+    ASSERT_TRUE(harness::waitForScreen(program, showsTessituraList, "navigation-users-tessitura-list"));
+    harness::clickAt(program, 536, 331);  // "low", the third item
+    ASSERT_TRUE(harness::waitForScreen(
+        program, [](const harness::Image& i) { return !showsTessituraList(i); }, "navigation-users-tessitura-chosen"));
+    harness::clickAt(program, 385, 397);  // the name field again, caret after "Anna"
+    for (int i = 0; i < 4; ++i) program.pressKey("BackSpace");
+    program.typeText("Ben");
+    program.pressKey("Return");
+    program.pressKey("Return");
+    ASSERT_TRUE(harness::waitForScreen(
+        program,
+        [](const harness::Image& i) { return isUserSelection(i) && countDarkPixels(i, 130, 526, 260, 14) > 20; },
+        "navigation-users-added"));
 
     // Ben signs in; the menu opens on page 1.
-    clickAndWait(program, 260, 533);
-    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-1"));
+    harness::clickAt(program, 260, 533);
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "navigation-menu-page-1"));
     const auto page1 = program.screenshot();
-    clickAndWait(program, 230, 363);  // NextPage
-    clickAndWait(program, 230, 363);
-    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-3"));
+    harness::clickAt(program, 230, 363);  // NextPage
+    harness::clickAt(program, 230, 363);
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "navigation-menu-page-3"));
     const auto page3 = program.screenshot();
-    clickAndWait(program, 90, 363);  // PreviousPage
-    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-2"));
+    harness::clickAt(program, 90, 363);  // PreviousPage
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "navigation-menu-page-2"));
     ASSERT_TRUE(page1 && page3);
     // The row captions differ from page to page.
     EXPECT_NE(countDarkPixels(*page1, 30, 568, 260, 18), countDarkPixels(*page3, 30, 568, 260, 18));
-    clickAndWait(program, 350, 555);  // row 2 (lesson 10): skip its overview
-    clickAndWait(program, 515, 312);  // ShowOptions
-    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-page-2-choices"));
+    harness::clickAt(program, 350, 555);  // row 2 (lesson 10): skip its overview
+    harness::clickAt(program, 515, 312);  // ShowOptions
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "navigation-menu-page-2-choices"));
 
     // Lesson 3 on page 1: the loader reads its files and the overview follows.
-    clickAndWait(program, 90, 363);  // PreviousPage
-    clickAndWait(program, 160, 533);  // row 3
-    ASSERT_TRUE(waitForScreen(program, isLessonOverview, "overview-lesson-3"));
+    harness::clickAt(program, 90, 363);  // PreviousPage
+    harness::clickAt(program, 160, 533);  // row 3
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonOverview, "navigation-overview-lesson-3"));
     auto overview = program.screenshot();
     ASSERT_TRUE(overview.has_value());
     // Fourteen description lines in the white panel, the last at y 280.
     EXPECT_GT(countDarkPixels(*overview, 130, 538, 600, 14), 100);
     EXPECT_GT(countDarkPixels(*overview, 130, 278, 600, 14), 100);
     EXPECT_EQ(countDarkPixels(*overview, 130, 255, 600, 12), 0);
-    clickAndWait(program, 720, 147);  // ChangeLesson
-    ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-overview"));
+    harness::clickAt(program, 720, 147);  // ChangeLesson
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "navigation-menu-after-overview"));
 
     // Back to the user selection, the about box, and the end.
-    clickAndWait(program, 700, 145);  // ChangeUser
-    ASSERT_TRUE(waitForScreen(program, isUserSelection, "users-again"));
-    clickAndWait(program, 650, 689);  // About
-    ASSERT_TRUE(waitForScreen(program, isAboutBox, "about-box"));
-    clickAndWait(program, 610, 167);  // Close
-    ASSERT_TRUE(waitForScreen(program, isUserSelection, "users-after-about"));
-    clickAndWait(program, 644, 167);  // Exit
-    auto status = program.waitForExit(10s);
+    harness::clickAt(program, 700, 145);  // ChangeUser
+    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "navigation-users-again"));
+    harness::clickAt(program, 650, 689);  // About
+    ASSERT_TRUE(harness::waitForScreen(program, isAboutBox, "navigation-about-box"));
+    harness::clickAt(program, 610, 167);  // Close
+    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "navigation-users-after-about"));
+    harness::clickAt(program, 644, 167);  // Exit
+    auto status = program.waitForExit(60s);
     ASSERT_TRUE(status.has_value()) << program.log();
     EXPECT_EQ(*status, 0) << program.log();
 
@@ -191,11 +158,12 @@ TEST_F(NavigationScreens, TheSongInformationScreenByItsNumber) {
     vm::createUsersFile("Teacher", "Secret+Word 1");
     harness::Program program(home_.path(), {}, command({"19", "5", "1"}));
     ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(waitForScreen(
-        program, [](const harness::Image& i) { return isWhite(i, 850, 450) && countDarkPixels(i, 130, 538, 500, 14) > 50; },
-        "song-information-lesson-5"));
+    ASSERT_TRUE(harness::waitForScreen(
+        program,
+        [](const harness::Image& i) { return isWhite(i, 850, 450) && countDarkPixels(i, 130, 538, 500, 14) > 50; },
+        "navigation-song-information-lesson-5"));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    auto status = program.waitForExit(10s);
+    auto status = program.waitForExit(60s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
 }

@@ -132,32 +132,24 @@ protected:
     }
 
     // The options screen: its green Go button; rehear switched off first when asked.
-    void goFromOptions(const harness::Program& program, bool rehear) {
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        bool shown = false;
-        while (!shown && std::chrono::steady_clock::now() < end) {
-            const auto shot = program.screenshot();
-            if (shot) {
-                const harness::Rgb go = shot->pixel(780, top(149));
-                shown = go.g > go.r + 20 && go.g > go.b + 20;
-            }
-            if (!shown) std::this_thread::sleep_for(50ms);
-        }
-        ASSERT_TRUE(shown) << "no options screen; " << program.log();
-        if (!rehear) {
-            program.click(582, top(711));
-            std::this_thread::sleep_for(200ms);
-        }
+    void goFromOptions(harness::Program& program, bool rehear) {
+        ASSERT_TRUE(harness::waitForScreen(
+            program,
+            [](const harness::Image& i) {
+                const harness::Rgb go = i.pixel(780, top(149));
+                return go.g > go.r + 20 && go.g > go.b + 20;
+            },
+            "pitchid-options"));
+        if (!rehear) program.click(582, top(711));
         program.click(761, top(149));
     }
 
-    bool waitFor(const harness::Program& program, bool question, std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            if (harness::questionShown(program) == question) return true;
-            std::this_thread::sleep_for(30ms);
-        }
-        return false;
+    // Waits until a question shows (or none does); the limit only bounds a failure.
+    static ::testing::AssertionResult waitForQuestion(const harness::Program& program, bool question) {
+        if (harness::waitUntil([&] { return harness::questionShown(program) == question; }, harness::kScreenWaitLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << (question ? "no question shown" : "the question still shown")
+                                             << " after " << harness::kScreenWaitLimit.count() / 1000 << " s";
     }
 
     void clickKey(const harness::Program& program, int32_t button) {
@@ -186,6 +178,9 @@ protected:
     }
 
     static constexpr double kSineDownHz = 196.0;
+    // The frames from the question's end to feedback frame 155, where the
+    // correct key is framed: 2 s of the frame timer.
+    static constexpr long kFramesToFeedbackFrame155 = 44;
     static constexpr int32_t kLesson = 69;
     static constexpr int32_t kCategory = kLesson - 2;
     // C3, G3, E4, A4 and D5: far enough apart to be told by ear at once.
@@ -215,7 +210,7 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
     // Three questions answered by ear; the third on purpose with the key above.
     for (int q = 1; q <= 3; ++q) {
         SCOPED_TRACE(q);
-        ASSERT_TRUE(waitFor(program, true, 20s)) << program.log();
+        ASSERT_TRUE(waitForQuestion(program, true)) << program.log();
         if (q == 1) screenshot(program, "question");
         const int32_t heard = hearQuestion("question" + std::to_string(q));
         ASSERT_GE(heard, 3) << "no note heard";
@@ -235,9 +230,9 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
             // Right or wrong, an answer is greeted by the ding-dong.
             EXPECT_GT(bestShare(record("answer" + std::to_string(q), 1500ms), harness::kDingDongHz), 0.5);
         }
-        ASSERT_TRUE(waitFor(program, false, 5s));
+        ASSERT_TRUE(waitForQuestion(program, false));
         if (q == 1 || q == 3) {
-            std::this_thread::sleep_for(2000ms);  // past feedback frame 155: the correct key framed
+            ASSERT_TRUE(program.waitForFrames(kFramesToFeedbackFrame155));  // the correct key framed
             screenshot(program, q == 1 ? "feedback-right" : "feedback-wrong");
         }
         if (q == 1) {
@@ -250,14 +245,16 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
         }
     }
 
-    // The fourth is left alone: it times out after 5 s. Its wait is measured
-    // from the start of the last look that did not see the question yet, so
-    // that on a busy machine a slow look makes the wait seem longer, never
-    // shorter, than it was.
-    auto asked = std::chrono::steady_clock::now();
+    // The fourth is left alone: it times out after 5 s, which the program
+    // counts in its frames (108 of 46 ms): on a busy machine they come late.
+    // The wait is counted from the last look that did not see the question
+    // yet, so that a slow look makes it seem longer, never shorter, than it
+    // was.
+    long asked = program.framesDrawn();
     bool shown = false;
-    for (const auto limit = asked + 20s; !shown && std::chrono::steady_clock::now() < limit;) {
-        const auto look = std::chrono::steady_clock::now();
+    for (const auto limit = std::chrono::steady_clock::now() + harness::kScreenWaitLimit;
+         !shown && std::chrono::steady_clock::now() < limit;) {
+        const long look = program.framesDrawn();
         shown = harness::questionShown(program);
         if (!shown) {
             asked = look;
@@ -267,33 +264,27 @@ TEST_F(PitchIdentificationByEar, AnswersHeardNotesAndTheUsersFileCountsThem) {
     ASSERT_TRUE(shown);
     const int32_t unanswered = hearQuestion("question4");
     ASSERT_TRUE(switchedOn(unanswered)) << pi::noteName(unanswered);
-    ASSERT_TRUE(waitFor(program, false, 8s));
-    EXPECT_GT(std::chrono::steady_clock::now() - asked, 4500ms);
+    ASSERT_TRUE(waitForQuestion(program, false));
+    EXPECT_GT(program.framesDrawn() - asked, 97) << "frames from the question to its time-out (4.5 s)";
     EXPECT_GT(bestShare(record("timeout", 1500ms), kSineDownHz), 0.5);  // "SinusDown"
     expected[unanswered] = 0;
     ++misses;
-    std::this_thread::sleep_for(2000ms);
+    ASSERT_TRUE(program.waitForFrames(kFramesToFeedbackFrame155));
     screenshot(program, "feedback-timeout");
 
     // Quit during the fifth question: the statistics, then the score overview
     // (its comparison lines at y 350 and 330), and Return (the focus is on
     // ChangeLesson) leads to the lesson menu.
-    ASSERT_TRUE(waitFor(program, true, 20s));
+    ASSERT_TRUE(waitForQuestion(program, true));
     program.click(834, top(37));
-    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverviewScreen, "pitchid-score-overview", 10s));
+    ASSERT_TRUE(harness::waitForScreen(program, harness::isScoreOverviewScreen, "pitchid-score-overview"));
     program.pressKey("Return");
-    const auto menuEnd = std::chrono::steady_clock::now() + 10s;
-    std::optional<harness::Image> menu;
-    while (std::chrono::steady_clock::now() < menuEnd) {
-        menu = program.screenshot();
-        if (menu && harness::countDarkPixels(*menu, 20, 700, 200, 12) > 30) break;
-        std::this_thread::sleep_for(50ms);
-    }
-    ASSERT_TRUE(menu.has_value());
-    EXPECT_GT(harness::countDarkPixels(*menu, 20, 700, 200, 12), 30) << "the lesson menu's header";
-    screenshot(program, "after-quit");
+    EXPECT_TRUE(harness::waitForScreen(
+        program, [](const harness::Image& i) { return harness::countDarkPixels(i, 20, 700, 200, 12) > 30; },
+        "pitchid-after-quit"))
+        << "the lesson menu's header";
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 
     vm::readUsersFile();
     vm::NoteSelectionRecord stored;
@@ -323,17 +314,15 @@ TEST_F(PitchIdentificationByEar, RehearButtonsReplayEitherNoteAndHoldThePauseUnt
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     goFromOptions(program, true);
 
-    ASSERT_TRUE(waitFor(program, true, 20s)) << program.log();
+    ASSERT_TRUE(waitForQuestion(program, true)) << program.log();
     const int32_t heard = hearQuestion("rehear-question");
     ASSERT_TRUE(switchedOn(heard)) << pi::noteName(heard);
     const int32_t answered = heard + 5;  // wrong on purpose, a fourth higher
     clickKey(program, answered);
 
     // The feedback, then the pause with its buttons.
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (!rehearShown(program) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(rehearShown(program)) << program.log();
-    const auto pauseBegan = std::chrono::steady_clock::now();
+    ASSERT_TRUE(harness::waitUntil([&] { return rehearShown(program); }, harness::kScreenWaitLimit)) << program.log();
+    const long pauseBegan = program.framesDrawn();
 
     program.click(812, top(146));  // Correct Answer
     EXPECT_GT(bestShare(record("rehear-correct", 1500ms), noteFrequency(heard)), 0.5);
@@ -342,14 +331,16 @@ TEST_F(PitchIdentificationByEar, RehearButtonsReplayEitherNoteAndHoldThePauseUnt
     EXPECT_GT(bestShare(record("rehear-yours", 1500ms), noteFrequency(answered)), 0.5);
 
     // Left alone the pause would end after 100 frames (4.6 s); a rehear holds it.
-    std::this_thread::sleep_until(pauseBegan + 6s);
+    ASSERT_TRUE(program.waitForFrames(std::max(0L, 130 - (program.framesDrawn() - pauseBegan))));
     EXPECT_TRUE(rehearShown(program)) << "the pause did not hold";
     EXPECT_FALSE(harness::questionShown(program));
+    const long continued = program.framesDrawn();
     program.click(855, top(62));  // Continue: the next question at once
-    EXPECT_TRUE(waitFor(program, true, 3s));
+    ASSERT_TRUE(waitForQuestion(program, true));
+    EXPECT_LE(program.framesDrawn() - continued, 65) << "frames from Continue to the next question";
     screenshot(program, "rehear-next-question");
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "core/vocabulary.h"
 #include "media/media_tables.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "support/sound_files.h"
 
 using namespace std::chrono_literals;
@@ -306,10 +307,10 @@ TEST_F(SongClockHeard, MelodyChordsAndClicksSoundAtTheirPitchesWhereTheClockPutT
         const std::string recording = artifact("melody-" + std::to_string(attempt) + ".wav");
         {
             harness::SpeakerRecording speaker(recording);
-            std::this_thread::sleep_for(300ms);  // the recorder is listening before anything plays
             harness::Program program(home.path(), {}, {playerPath()});
             const std::optional<int> status = program.waitForExit(60s);
-            std::this_thread::sleep_for(300ms);
+            // What the player played last is through the server.
+            EXPECT_TRUE(speaker.waitForMoreRecorded(300ms)) << "the recorder stopped taking sound";
             speaker.stop();
             ASSERT_EQ(status, std::optional<int>(0)) << program.log();
             report = parseReport(program.log());
@@ -501,17 +502,12 @@ TEST_F(SongClockHeard, WaitTilHitHoldsTheAccompanimentAndPlaysItOnWhereTheHeldSo
     Report report;
     {
         harness::SpeakerRecording speaker(recording);
-        std::this_thread::sleep_for(300ms);
         harness::Program program(home.path(), {}, {playerPath(), "wait"});
-        const auto end = std::chrono::steady_clock::now() + 30s;
-        while (program.log().find("started") == std::string::npos && program.running() &&
-               std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(20ms);
-        ASSERT_NE(program.log().find("started"), std::string::npos) << program.log();
+        ASSERT_TRUE(harness::waitForOutput(program, "started"));
         harness::MicrophoneFeed feed(singerWav);
         const std::optional<int> status = program.waitForExit(60s);
         feed.stop();
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(speaker.waitForMoreRecorded(300ms)) << "the recorder stopped taking sound";
         speaker.stop();
         ASSERT_EQ(status, std::optional<int>(0)) << program.log();
         report = parseReport(program.log());

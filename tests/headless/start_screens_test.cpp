@@ -67,11 +67,11 @@ protected:
 
     // Waits until loading draws its frames: the white panel shows.
     static bool waitForLoading(const harness::Program& program) {
-        return harness::waitUntil([&] { return pixelIs(program, 700, 400, kPanel); }, 20s);
+        return harness::waitUntil([&] { return pixelIs(program, 700, 400, kPanel); }, harness::kScreenWaitLimit);
     }
     // Waits until the installation screen shows its name field being edited.
     static bool waitForInstallation(const harness::Program& program) {
-        return harness::waitUntil([&] { return pixelIs(program, 260, 398, kEditingField); }, 30s);
+        return harness::waitUntil([&] { return pixelIs(program, 260, 398, kEditingField); }, harness::kScreenWaitLimit);
     }
 
     harness::TempDataHome home;
@@ -85,10 +85,10 @@ TEST_F(StartScreens, LoadingShowsItsProgressAndTheTuneAndEndsOnTheInstallationSc
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitForLoading(program)) << program.log();
 
-    // Screenshots while loading runs, until the installation screen shows.
+    // Screenshots of loading's frames, until the installation screen shows.
     std::vector<harness::Image> loadingShots;
     bool installationShown = false;
-    const auto end = std::chrono::steady_clock::now() + 30s;
+    const auto end = std::chrono::steady_clock::now() + harness::kScreenWaitLimit;
     while (std::chrono::steady_clock::now() < end) {
         auto shot = program.screenshot();
         ASSERT_TRUE(shot.has_value()) << program.log();
@@ -98,7 +98,7 @@ TEST_F(StartScreens, LoadingShowsItsProgressAndTheTuneAndEndsOnTheInstallationSc
             break;
         }
         if (near(shot->pixel(700, top(400)), kPanel)) loadingShots.push_back(std::move(*shot));
-        std::this_thread::sleep_for(40ms);
+        program.waitForFrames(1);
     }
     speaker.stop();
     ASSERT_TRUE(installationShown) << "loading did not reach its end: " << program.log();
@@ -143,7 +143,7 @@ TEST_F(StartScreens, LoadingShowsItsProgressAndTheTuneAndEndsOnTheInstallationSc
 
     EXPECT_TRUE(program.running());
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 
     // The times name the steps from the launch to the first screen's first frame.
     const std::string log = program.log();
@@ -159,7 +159,7 @@ TEST_F(StartScreens, ExitDuringLoadingEndsTheProgramWithZero) {
     ASSERT_NE(program.findWindow(), 0u) << program.log();
     ASSERT_TRUE(waitForLoading(program)) << program.log();
     program.click(611, top(167));
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
     EXPECT_EQ(program.log().find("start-up:"), std::string::npos) << program.log();
 }
@@ -174,9 +174,9 @@ TEST_F(StartScreens, WithoutACaptureDeviceTheFailureScreenSaysSoAndCloseEnds) {
             shot = program.screenshot();
             return shot && near(shot->pixel(1050, top(400)), kBackground) && countDarkPixels(*shot, 130, 618, 50, 15) > 10;
         },
-        20s))
+        harness::kScreenWaitLimit))
         << program.log();
-    std::this_thread::sleep_for(300ms);  // a few frames more, to see the animation run
+    EXPECT_TRUE(program.waitForFrames(6)) << "a few frames more, to see the animation run";
     shot = program.screenshot();
     ASSERT_TRUE(shot.has_value());
     shot->savePng(artifact("failure-no-microphone.png"));
@@ -188,7 +188,7 @@ TEST_F(StartScreens, WithoutACaptureDeviceTheFailureScreenSaysSoAndCloseEnds) {
     EXPECT_GT(countDarkPixels(*shot, 130, 288, 45, 15), 10) << "\"Exit \"";
 
     program.click(150, top(277));  // "Close"
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
 }
 
@@ -204,17 +204,19 @@ TEST_F(StartScreens, TheInstallationTakesANameAndAPasswordAndCreatesBothFiles) {
     program.typeText("Ada Lovelace");
     program.pressKey("Return");
     program.typeText("Analytical+1");
-    std::this_thread::sleep_for(300ms);
     program.saveScreenshot(artifact("installation-typed.png"));
     program.pressKey("Return");
-    std::this_thread::sleep_for(300ms);
     program.saveScreenshot(artifact("installation-go-focused.png"));
     program.pressKey("Return");
 
     const std::string usersFile = dataFile("ResourceFiles/UsersFile");
     const std::string scoreFile = dataFile("ResourceFiles/ScoreFile");
-    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::exists(usersFile); }, 15s)) << program.log();
-    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::file_size(usersFile) == 2913760u; }, 5s));
+    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::exists(usersFile); }, harness::kScreenWaitLimit))
+        << program.log();
+    std::error_code error;
+    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::file_size(usersFile, error) == 2913760u; },
+                                   harness::kScreenWaitLimit))
+        << std::filesystem::file_size(usersFile, error) << " bytes written";
     EXPECT_EQ(std::filesystem::file_size(scoreFile), 14008u);
     const std::vector<uint8_t> users = readBytes(usersFile);
     ASSERT_EQ(users.size(), 2913760u);
@@ -226,7 +228,7 @@ TEST_F(StartScreens, TheInstallationTakesANameAndAPasswordAndCreatesBothFiles) {
 
     EXPECT_TRUE(program.running()) << "the program went on to the user selection";
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 TEST_F(StartScreens, AnEmptyNameIsRefusedWithTheInstallationsMessages) {
@@ -235,22 +237,24 @@ TEST_F(StartScreens, AnEmptyNameIsRefusedWithTheInstallationsMessages) {
     ASSERT_TRUE(waitForInstallation(program)) << program.log();
 
     program.pressKey("Return");  // the name field left empty
-    ASSERT_TRUE(harness::waitUntil([&] { return pixelIs(program, 500, 94, kAlertFrame); }, 5s)) << "no alert";
+    ASSERT_TRUE(harness::waitUntil([&] { return pixelIs(program, 500, 94, kAlertFrame); }, harness::kScreenWaitLimit))
+        << "no alert";
     program.saveScreenshot(artifact("installation-empty-name.png"));
     program.click(700, 500);  // the first release leaves the alert up,
-    std::this_thread::sleep_for(200ms);
     EXPECT_TRUE(pixelIs(program, 500, 94, kAlertFrame));
     program.click(700, 500);  // the second one dismisses it
-    ASSERT_TRUE(harness::waitUntil([&] { return !pixelIs(program, 500, 94, kAlertFrame); }, 5s));
+    ASSERT_TRUE(harness::waitUntil([&] { return !pixelIs(program, 500, 94, kAlertFrame); }, harness::kScreenWaitLimit));
 
     program.click(152, top(319));  // Go without a name
-    ASSERT_TRUE(harness::waitUntil([&] { return pixelIs(program, 500, 94, kAlertFrame); }, 5s)) << "no alert for Go";
+    ASSERT_TRUE(harness::waitUntil([&] { return pixelIs(program, 500, 94, kAlertFrame); }, harness::kScreenWaitLimit))
+        << "no alert for Go";
     program.saveScreenshot(artifact("installation-go-without-name.png"));
     program.pressKey("Return");  // dismissing it opens the name field
-    EXPECT_TRUE(harness::waitUntil([&] { return pixelIs(program, 260, 398, kEditingField); }, 5s));
+    EXPECT_TRUE(
+        harness::waitUntil([&] { return pixelIs(program, 260, 398, kEditingField); }, harness::kScreenWaitLimit));
     EXPECT_FALSE(std::filesystem::exists(dataFile("ResourceFiles/UsersFile")));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "support/data_folder.h"
 
 using namespace std::chrono_literals;
@@ -28,7 +29,7 @@ TEST(Startup, OpensItsFixedSizeWindowAndEndsCleanlyOnWindowManagerClose) {
     EXPECT_EQ(width, 1124);
     EXPECT_EQ(height, 765);
     ASSERT_TRUE(program.closeLikeWindowManager());
-    auto status = program.waitForExit(10s);
+    auto status = program.waitForExit(60s);
     ASSERT_TRUE(status.has_value()) << "still running after the close";
     EXPECT_EQ(*status, 0) << program.log();
     EXPECT_EQ(program.log().find("freeglut"), std::string::npos) << program.log();
@@ -43,9 +44,9 @@ TEST(Startup, WindowManagerCloseEndsWithZeroTwentyTimesOutOfTwenty) {
         ASSERT_NE(program.findWindow("velmaroc"), 0u) << "round " << round << ": " << program.log();
         // Some input just before the close: a due timer or event must not
         // reach GLUT once the window is gone.
-        program.click(300, 300);
+        program.clickWithoutWaiting(300, 300);
         ASSERT_TRUE(program.closeLikeWindowManager());
-        auto status = program.waitForExit(10s);
+        auto status = program.waitForExit(60s);
         ASSERT_TRUE(status.has_value()) << "round " << round << " still running";
         EXPECT_EQ(*status, 0) << "round " << round << ": " << program.log();
         EXPECT_EQ(program.log().find("freeglut"), std::string::npos) << program.log();
@@ -59,11 +60,11 @@ TEST(Startup, WithoutItsDataFolderSaysWhichFolderIsMissingAndEndsWithCodeEight) 
     const unsigned long message = harness::findTopLevelWindow("Velmaroc cannot start");
     ASSERT_NE(message, 0u) << program.log();
     program.useWindow(message);
-    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(harness::DrawCount(message).waitUntilStill(300ms, harness::kScreenWaitLimit)) << "still drawing";
     program.saveScreenshot(harness::artifactFolder() + "/startup-no-data-folder.png");
     EXPECT_TRUE(program.running()) << "the window waits for its reader";
     program.pressKey("Return");  // "Close"
-    auto status = program.waitForExit(10s);
+    auto status = program.waitForExit(60s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 8);
     EXPECT_NE(program.log().find("Velmaroc cannot start: Its data folder is missing:\n    " + home.dataFolder()),
@@ -82,7 +83,7 @@ TEST(Startup, RewritesTheDebugLogAtEveryStart) {
     ASSERT_NE(program.findWindow("velmaroc"), 0u) << program.log();
     EXPECT_EQ(std::filesystem::file_size(log), 0u);
     program.closeLikeWindowManager();
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0));
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0));
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A dialog that has drawn nothing for this long has settled.
+constexpr auto kDialogQuiet = 500ms;
+
 using harness::countDarkPixels;
 using harness::isLessonMenu;
 using harness::isUserSelection;
@@ -131,40 +134,6 @@ protected:
         vm::writeUsersFile();
     }
 
-    template <typename Shows>
-    std::optional<harness::Image> waitForScreen(harness::Program& program, Shows shows, const std::string& name,
-                                                std::chrono::seconds timeout = 10s) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        std::optional<harness::Image> shot;
-        while (std::chrono::steady_clock::now() < end) {
-            shot = program.screenshot();
-            if (shot && shows(*shot)) {
-                // One frame more, so that nothing half-drawn is kept.
-                std::this_thread::sleep_for(100ms);
-                shot = program.screenshot();
-                if (shot && shows(*shot)) {
-                    shot->savePng(artifact(name));
-                    return shot;
-                }
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        if (shot) shot->savePng(artifact(name + "-unexpected"));
-        ADD_FAILURE() << name << " not shown; log: " << program.log();
-        return std::nullopt;
-    }
-
-    // Waits until the window shows what the next step needs; a frame of the
-    // program may take long under the sanitizers on a busy machine.
-    template <typename Shows>
-    static bool waitUntil(const harness::Program& program, Shows shows, std::chrono::seconds timeout = 15s) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            if (auto shot = program.screenshot(); shot && shows(*shot)) return true;
-            std::this_thread::sleep_for(30ms);
-        }
-        return false;
-    }
     static bool showsColour(const harness::Image& i, int x, int yUp, harness::Rgb colour) {
         return countColour(i, x, yUp, 1, 1, colour) == 1;
     }
@@ -175,57 +144,54 @@ protected:
         if (!before) return false;
         const std::vector<uint8_t> old = region(*before, boxX, boxY, boxWidth, boxHeight);
         program.click(x, top(yUp));
-        return waitUntil(program, [&](const harness::Image& i) { return region(i, boxX, boxY, boxWidth, boxHeight) != old; });
-    }
-
-    static void clickAt(const harness::Program& program, int x, int yUp) {
-        program.click(x, top(yUp));
-        std::this_thread::sleep_for(150ms);
-    }
-    static void key(const harness::Program& program, const std::string& name) {
-        program.pressKey(name);
-        std::this_thread::sleep_for(120ms);
-    }
-    static void type(const harness::Program& program, const std::string& text) {
-        program.typeText(text);
-        std::this_thread::sleep_for(120ms);
+        return harness::waitUntil(
+            [&] {
+                const auto shot = program.screenshot();
+                return shot && region(*shot, boxX, boxY, boxWidth, boxHeight) != old;
+            },
+            harness::kScreenWaitLimit, 30ms);
     }
 
     // Loading, then the user selection; Anna (the second row) signs in.
     void signInAnna(harness::Program& program, const std::string& name) {
         ASSERT_NE(program.findWindow(), 0u) << program.log();
-        ASSERT_TRUE(waitForScreen(program, isUserSelection, name + "-users", 60s));
-        clickAt(program, 260, 555);
-        ASSERT_TRUE(waitForScreen(program, isLessonMenu, name + "-menu"));
+        ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "statistics-" + name + "-users"));
+        harness::clickAt(program, 260, 555);
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "statistics-" + name + "-menu"));
     }
 
     // A file dialog of the program by its title: the answer typed into it.
     static void answerDialog(harness::Program& program, const std::string& title, const std::string& path,
                              bool locationFirst) {
         const unsigned long main = program.window();
-        const unsigned long dialog = harness::findTopLevelWindow(title, 30s);
+        const unsigned long dialog = harness::findTopLevelWindow(title, harness::kScreenWaitLimit);
         ASSERT_NE(dialog, 0u) << "no dialog \"" << title << "\": " << program.log();
         program.useWindow(dialog);
-        // A dialog still black has not drawn yet and would lose the keys: on
-        // a slow build that takes longer than any fixed pause.
-        for (const auto drawnBy = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < drawnBy;) {
-            const auto shot = program.screenshot();
-            int lit = 0;
-            if (shot)
-                for (int y = 0; y < shot->height; y += 16)
-                    for (int x = 0; x < shot->width; x += 16) {
-                        const harness::Rgb p = shot->pixel(x, y);
-                        if (p.r + p.g + p.b > 300) ++lit;
-                    }
-            if (lit > 50) break;
-            std::this_thread::sleep_for(50ms);
-        }
-        std::this_thread::sleep_for(800ms);  // let it settle on its first folder
+        const harness::DrawCount draws(dialog);
+        // A dialog still black has not drawn yet and would lose the keys; it
+        // lists its first folder after it shows: wait until it is drawn and
+        // has stopped drawing.
+        ASSERT_TRUE(harness::waitUntil(
+            [&] {
+                const auto shot = program.screenshot();
+                int lit = 0;
+                if (shot)
+                    for (int y = 0; y < shot->height; y += 16)
+                        for (int x = 0; x < shot->width; x += 16) {
+                            const harness::Rgb p = shot->pixel(x, y);
+                            if (p.r + p.g + p.b > 300) ++lit;
+                        }
+                return lit > 50;
+            },
+            harness::kScreenWaitLimit, 50ms))
+            << "the dialog stayed black";
+        ASSERT_TRUE(draws.waitUntilStill(kDialogQuiet, harness::kScreenWaitLimit)) << "the dialog kept drawing";
         program.saveScreenshot(artifact("dialog-" + title.substr(0, 6)));
+        // Each key's redraw of the dialog over before the next key.
         program.pressKey(locationFirst ? "ctrl+l" : "ctrl+a");
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(draws.waitUntilStill(kDialogQuiet, harness::kScreenWaitLimit));
         program.typeText(path);
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(draws.waitUntilStill(kDialogQuiet, harness::kScreenWaitLimit));
         program.pressKey("Return");
         program.useWindow(main);
     }
@@ -242,24 +208,25 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         signInAnna(program, "first");
 
         // ---- The statistics pages: C4 one half step sharp, about 28 pixels right of x 865.
-        clickAt(program, 160, 261);  // "Statistics"
-        auto pages = waitForScreen(program, isStatisticsPages, "pages-1");
+        harness::clickAt(program, 160, 261);  // "Statistics"
+        auto pages = harness::shownScreen(program, isStatisticsPages, "statistics-pages-1");
         ASSERT_TRUE(pages);
         EXPECT_GT(countDarkPixels(*pages, 35, 530, 400, 14), 60) << "the C4 row's counts";
         EXPECT_GT(countDarkPixels(*pages, 635, 530, 100, 14), 20) << "its mean and spread";
         EXPECT_GT(countDarkPixels(*pages, 891, 532, 4, 16), 10) << "the marker about 28 pixels right";
         EXPECT_EQ(countDarkPixels(*pages, 870, 532, 18, 16), 0) << "the bar between the zero line and the marker";
         EXPECT_EQ(countDarkPixels(*pages, 891, 512, 4, 16), 0) << "no bar on C#4, which was not sung";
-        clickAt(program, 885, 239);  // "NextPage": C3..C4, with C4 at the bottom
-        ASSERT_TRUE(waitForScreen(
-            program, [](const harness::Image& i) { return isStatisticsPages(i) && countDarkPixels(i, 891, 292, 4, 16) > 10; },
-            "pages-2"));
-        clickAt(program, 684, 217);  // "quit"
-        ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-pages"));
+        harness::clickAt(program, 885, 239);  // "NextPage": C3..C4, with C4 at the bottom
+        ASSERT_TRUE(harness::waitForScreen(
+            program,
+            [](const harness::Image& i) { return isStatisticsPages(i) && countDarkPixels(i, 891, 292, 4, 16) > 10; },
+            "statistics-pages-2"));
+        harness::clickAt(program, 684, 217);  // "quit"
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "statistics-menu-after-pages"));
 
         // ---- The overview: the day's cells, 1 pixel red under 4 green in both.
-        clickAt(program, 440, 261);  // "TimeLineGraph"
-        auto grid = waitForScreen(program, isStatisticsOverview, "overview");
+        harness::clickAt(program, 440, 261);  // "TimeLineGraph"
+        auto grid = harness::shownScreen(program, isStatisticsOverview, "statistics-overview");
         ASSERT_TRUE(grid);
         EXPECT_EQ(countColour(*grid, 255, 100, 7, 1, kRed), 7) << "3 misses, 12 hits: 1 pixel red";
         EXPECT_EQ(countColour(*grid, 255, 101, 7, 4, kGreen), 28);
@@ -268,12 +235,12 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         EXPECT_EQ(countColour(*grid, 263, 100, 40, 10, kGreen), 0) << "untrained categories stay blank";
         EXPECT_GT(countDarkPixels(*grid, 35, 100, 80, 13), 20) << "the date beside the first row";
         EXPECT_GT(countDarkPixels(*grid, 125, 100, 40, 13), 10) << "its hits";
-        clickAt(program, 807, 35);  // "Quit"
-        ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-overview"));
+        harness::clickAt(program, 807, 35);  // "Quit"
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "statistics-menu-after-overview"));
 
         // ---- The timeline table: the day's totals and categories.
-        clickAt(program, 720, 261);  // "TimeLineNumbers"
-        auto table = waitForScreen(program, isTimelineTable, "timeline-page-1");
+        harness::clickAt(program, 720, 261);  // "TimeLineNumbers"
+        auto table = harness::shownScreen(program, isTimelineTable, "statistics-timeline-page-1");
         ASSERT_TRUE(table);
         EXPECT_GT(countDarkPixels(*table, 35, 198, 90, 14), 20) << "the date of the first row";
         EXPECT_GT(countDarkPixels(*table, 115, 198, 60, 14), 10) << "the day's hits";
@@ -282,49 +249,62 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         tableRow = region(*table, 25, 200, 958, 17);
         for (int page = 2; page <= 12; ++page)  // "Next Page": the column labels change
             ASSERT_TRUE(clickAndWaitForChange(program, 890, 135, 255, 648, 700, 14)) << "page " << page;
-        auto notes = waitForScreen(
-            program, [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
-            "timeline-page-12");
+        auto notes = harness::shownScreen(
+            program,
+            [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
+            "statistics-timeline-page-12");
         ASSERT_TRUE(notes);
         noteTableRow = region(*notes, 25, 200, 958, 17);
 
         // ---- The export form, by the keyboard path, and the save dialog.
-        clickAt(program, 497, 115);  // "Export"
-        ASSERT_TRUE(waitForScreen(
+        harness::clickAt(program, 497, 115);  // "Export"
+        ASSERT_TRUE(harness::waitForScreen(
             program, [](const harness::Image& i) { return isExportForm(i) && showsColour(i, 150, 510, kEditingField); },
-            "export-form"));
-        key(program, "BackSpace");
-        type(program, "34");
-        key(program, "Return");  // the age; the instrument list opens
-        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 254, 300, kListBacking); }));
+            "statistics-export-form"));
+        program.pressKey("BackSpace");
+        program.typeText("34");
+        program.pressKey("Return");  // the age; the instrument list opens
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return showsColour(i, 254, 300, kListBacking); },
+            "statistics-export-list-open"));
         program.moveMouse(355, top(431));  // over "Voice"
-        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 300, 431, kHoveredItem); }));
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return showsColour(i, 300, 431, kHoveredItem); },
+            "statistics-export-list-hovered"));
         program.saveScreenshot(artifact("export-form-list"));
-        key(program, "Return");  // "Voice", and the years field
-        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 612, 470, kEditingField); }));
-        key(program, "BackSpace");
-        type(program, "12");
-        key(program, "Return");
-        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 612, 470, kIdleWidget); }));
+        program.pressKey("Return");  // "Voice", and the years field
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return showsColour(i, 612, 470, kEditingField); },
+            "statistics-export-years-field"));
+        program.pressKey("BackSpace");
+        program.typeText("12");
+        program.pressKey("Return");
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return showsColour(i, 612, 470, kIdleWidget); },
+            "statistics-export-years-entered"));
         program.click(222, top(535));  // "Female"
-        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return showsColour(i, 191, 530, kChosenToggleFrame); }));
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return showsColour(i, 191, 530, kChosenToggleFrame); },
+            "statistics-export-female"));
         program.click(64, top(409));  // report type 1: a cross
-        ASSERT_TRUE(waitUntil(program, [](const harness::Image& i) { return countDarkPixels(i, 60, 405, 8, 8) > 0; }));
-        ASSERT_TRUE(waitForScreen(program, isExportForm, "export-form-filled"));
-        clickAt(program, 497, 115);  // "Export"
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return countDarkPixels(i, 60, 405, 8, 8) > 0; },
+            "statistics-export-report-type"));
+        ASSERT_TRUE(harness::waitForScreen(program, isExportForm, "statistics-export-form-filled"));
+        program.clickOpeningDialog(497, top(115));  // "Export"
         answerDialog(program, "Save TimeLineStatistics-File as", exportPath, false);
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (!std::filesystem::exists(exportPath) && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(50ms);
-        ASSERT_TRUE(std::filesystem::exists(exportPath)) << program.log();
-        ASSERT_TRUE(waitForScreen(
-            program, [](const harness::Image& i) { return isTimelineTable(i) && countColour(i, 500, 92, 100, 4, kRed) > 50; },
-            "export-done"));
-        clickAt(program, 600, 400);  // dismiss
-        clickAt(program, 497, 135);  // "Quit"
-        ASSERT_TRUE(waitForScreen(program, isLessonMenu, "menu-after-export"));
+        ASSERT_TRUE(
+            harness::waitUntil([&] { return std::filesystem::exists(exportPath); }, harness::kScreenWaitLimit, 50ms))
+            << program.log();
+        ASSERT_TRUE(harness::waitForScreen(
+            program,
+            [](const harness::Image& i) { return isTimelineTable(i) && countColour(i, 500, 92, 100, 4, kRed) > 50; },
+            "statistics-export-done"));
+        harness::clickAt(program, 600, 400);  // dismiss
+        harness::clickAt(program, 497, 135);  // "Quit"
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "statistics-menu-after-export"));
         ASSERT_TRUE(program.closeLikeWindowManager());
-        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+        EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }
 
     // The file as the form filled it.
@@ -348,28 +328,29 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
     {
         harness::Program program(second.path(), {{"GSETTINGS_BACKEND", "memory"}});
         ASSERT_NE(program.findWindow(), 0u) << program.log();
-        ASSERT_TRUE(waitForScreen(program, isUserSelection, "second-users", 60s));
-        clickAt(program, 753, 555);  // Anna's "Import"
+        ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "statistics-second-users"));
+        program.clickOpeningDialog(753, top(555));  // Anna's "Import"
         answerDialog(program, vm::kStatisticsImportTitle, exportPath, true);
-        ASSERT_TRUE(waitForScreen(
+        ASSERT_TRUE(harness::waitForScreen(
             program, [](const harness::Image& i) { return countColour(i, 500, 92, 100, 4, kRed) > 50; },
-            "second-imported"));
-        clickAt(program, 600, 300);  // dismiss
-        clickAt(program, 260, 555);  // Anna signs in
-        ASSERT_TRUE(waitForScreen(program, isLessonMenu, "second-menu"));
-        clickAt(program, 720, 261);  // "TimeLineNumbers"
-        auto table = waitForScreen(program, isTimelineTable, "second-timeline-page-1");
+            "statistics-second-imported"));
+        harness::clickAt(program, 600, 300);  // dismiss
+        harness::clickAt(program, 260, 555);  // Anna signs in
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "statistics-second-menu"));
+        harness::clickAt(program, 720, 261);  // "TimeLineNumbers"
+        auto table = harness::shownScreen(program, isTimelineTable, "statistics-second-timeline-page-1");
         ASSERT_TRUE(table);
         EXPECT_TRUE(region(*table, 25, 200, 958, 17) == tableRow) << "the first row differs from the exporting installation's";
         for (int page = 2; page <= 12; ++page)
             ASSERT_TRUE(clickAndWaitForChange(program, 890, 135, 255, 648, 700, 14)) << "page " << page;
-        auto notes = waitForScreen(
-            program, [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
-            "second-timeline-page-12");
+        auto notes = harness::shownScreen(
+            program,
+            [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
+            "statistics-second-timeline-page-12");
         ASSERT_TRUE(notes);
         EXPECT_TRUE(region(*notes, 25, 200, 958, 17) == noteTableRow);
         ASSERT_TRUE(program.closeLikeWindowManager());
-        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+        EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }
 
     // Both users files hold the same timeline for Anna.

@@ -129,7 +129,7 @@ TEST_F(TriadQualityByEar, AnswersTheHeardQualityAndReachesTheScoreOverview) {
     ASSERT_NE(program.findWindow(), 0u) << program.log();
 
     std::size_t at = 0;
-    ASSERT_TRUE(waitForLog(program, "page 3 ", 0, 20s, &at)) << program.log();
+    ASSERT_TRUE(waitForLog(program, "page 3 ", 0, harness::kScreenWaitLimit, &at)) << program.log();
     screenshot(program, "question");
 
     // "Spatial" plays the chord again, spread, and caps the points at 16.
@@ -143,8 +143,8 @@ TEST_F(TriadQualityByEar, AnswersTheHeardQualityAndReachesTheScoreOverview) {
 
     const int answerY = 418 - 23 * (quality - 2);  // Major, Minor, Augmented, Diminished from the top
     program.click(827, top(answerY));
-    ASSERT_TRUE(waitForLog(program, "page 4 ", at, 15s, &at)) << program.log();
-    ASSERT_TRUE(waitForLog(program, "right chord shown", at, 30s, &at)) << program.log();
+    ASSERT_TRUE(waitForLog(program, "page 4 ", at, harness::kScreenWaitLimit, &at)) << program.log();
+    ASSERT_TRUE(waitForLog(program, "right chord shown", at, harness::kScreenWaitLimit, &at)) << program.log();
     const auto feedback = program.screenshot();
     ASSERT_TRUE(feedback.has_value());
     feedback->savePng(harness::artifactFolder() + "/triad-feedback.png");
@@ -153,14 +153,15 @@ TEST_F(TriadQualityByEar, AnswersTheHeardQualityAndReachesTheScoreOverview) {
     EXPECT_GT(mark.g, mark.r + 40) << "no green mark on the answer";
     EXPECT_GT(mark.g, mark.b + 40);
 
-    ASSERT_TRUE(waitForLog(program, "page 5 ", at, 30s, &at)) << program.log();
+    ASSERT_TRUE(waitForLog(program, "page 5 ", at, harness::kScreenWaitLimit, &at)) << program.log();
     screenshot(program, "rehear");
-    ASSERT_TRUE(waitForLog(program, "page 4 counter 245", at, 30s, &at)) << program.log();
+    ASSERT_TRUE(waitForLog(program, "page 4 counter 245", at, harness::kScreenWaitLimit, &at)) << program.log();
     screenshot(program, "end-page");
-    ASSERT_TRUE(waitForLog(program, "score overview: points 16, to do 0", at, 20s)) << program.log();
+    ASSERT_TRUE(waitForLog(program, "score overview: points 16, to do 0", at, harness::kScreenWaitLimit))
+        << program.log();
 
     ASSERT_TRUE(program.closeLikeWindowManager());
-    program.waitForExit(10s);
+    program.waitForExit(60s);
 }
 
 }  // namespace

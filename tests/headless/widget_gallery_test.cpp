@@ -11,6 +11,7 @@
 #include "gallery_layout.h"
 #include "gallery_probe.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 
 using namespace std::chrono_literals;
 using namespace gallery;
@@ -57,12 +58,10 @@ protected:
                                                      std::vector<std::string>{galleryPath(), page});
         EXPECT_NE(program->findWindow(kWindowTitle), 0u) << program->log();
         // The first frames take a moment to come: wait for the cleared grey.
-        for (int i = 0; i < 100; ++i) {
-            auto image = program->screenshot();
-            if (image && near(pixelAt(*image, 1120, 760), kBackground)) break;
-            std::this_thread::sleep_for(50ms);
-        }
-        settle();
+        EXPECT_TRUE(harness::waitForScreen(
+            *program, [](const harness::Image& i) { return near(pixelAt(i, 1120, 760), kBackground); },
+            "gallery-" + page + "-first-frame"));
+        EXPECT_TRUE(settle(*program));
         return shot(page);
     }
     harness::Image shot(const std::string& name) {
@@ -75,7 +74,7 @@ protected:
     void TearDown() override {
         if (program && program->running()) {
             program->closeLikeWindowManager();
-            EXPECT_EQ(program->waitForExit(10s), std::optional<int>(0));
+            EXPECT_EQ(program->waitForExit(60s), std::optional<int>(0));
         }
     }
     harness::TempDataHome home;
@@ -190,7 +189,7 @@ class InteractiveGallery : public Gallery {
 protected:
     void clickAt(const Box& b, int dx = 0) {
         program->click(b.centreX() + dx, glutY(b.centreY()));
-        settle();
+        EXPECT_TRUE(settle(*program));
     }
 };
 
@@ -199,7 +198,7 @@ TEST_F(InteractiveGallery, HoverPressAndReleaseWithTheirHelpLines) {
     start("interactive");
     const int x = kGoButton.right - 15, y = kGoButton.bottom + 9;
     program->moveMouse(x, glutY(y));
-    settle();
+    EXPECT_TRUE(settle(*program));
     harness::Image image = shot("hover");
     EXPECT_TRUE(pixelIs(image, x, y, kHovered));
     // The help line "Click to start the gallery" comes first, so the entry hints move down a slot.
@@ -209,16 +208,17 @@ TEST_F(InteractiveGallery, HoverPressAndReleaseWithTheirHelpLines) {
 
     program->pressButton(x, glutY(y));
     program->moveMouse(x - 2, glutY(y));  // a drag over the widget
-    settle();
+    EXPECT_TRUE(settle(*program));
     image = shot("pressed");
     EXPECT_TRUE(pixelIs(image, x - 2, y, kPressed));
     EXPECT_GT(darkPixels(image, 141, 60, 200, 10), 30) << "the help line \"Release Button to start the gallery\"";
-    EXPECT_FALSE(waitForOutput(*program, "action 31", 300ms)) << "nothing runs before the release";
+    // The press and the drag have been read by the frames that drew them.
+    EXPECT_EQ(harness::countInOutput(*program, "action 31"), 0) << "nothing runs before the release";
     program->releaseButton(x - 2, glutY(y));
-    EXPECT_TRUE(waitForOutput(*program, "action 31")) << program->log();
+    EXPECT_TRUE(harness::waitForOutput(*program, "action 31"));
 
     program->moveMouse(900, glutY(400));
-    settle();
+    EXPECT_TRUE(settle(*program));
     image = shot("nothing-under-the-mouse");
     EXPECT_EQ(darkPixels(image, 141, 30, 200, 10), 0) << "no help line off the widgets: the hints move back up";
 }
@@ -227,28 +227,28 @@ TEST_F(InteractiveGallery, TheDropDownListOpensAndChoosesAnItem) {
     REQUIRE_HEADLESS();
     start("interactive");
     clickAt(kVoiceList);
-    ASSERT_TRUE(waitForOutput(*program, "action 33")) << program->log();
-    settle();
+    ASSERT_TRUE(harness::waitForOutput(*program, "action 33"));
+    EXPECT_TRUE(settle(*program));
     // Items lie 22, 44 and 66 pixels below the opener; hover the third.
     const int itemY = kVoiceList.centreY() - 66;
     program->moveMouse(kVoiceList.right - 20, glutY(itemY));
-    settle();
+    EXPECT_TRUE(settle(*program));
     harness::Image image = shot("list-open");
     EXPECT_TRUE(pixelIs(image, kVoiceList.left - 1, kVoiceList.bottom - 30, kListBacking));
     EXPECT_TRUE(pixelIs(image, kVoiceList.right - 20, itemY, kHovered));
     EXPECT_TRUE(pixelIs(image, kVoiceList.right - 20, itemY + 22, kIdle));
     EXPECT_GT(darkPixels(image, 141, 60, 200, 10), 20) << "the prompt \"Choose a voice from the menu\"";
     program->click(kVoiceList.right - 20, glutY(itemY));
-    EXPECT_TRUE(waitForOutput(*program, "list 1 item 2")) << program->log();
-    settle();
+    EXPECT_TRUE(harness::waitForOutput(*program, "list 1 item 2"));
+    EXPECT_TRUE(settle(*program));
     image = shot("list-chosen");
     EXPECT_TRUE(pixelIs(image, kVoiceList.left - 1, kVoiceList.bottom - 30, kBackground)) << "the list closed";
 
     clickAt(kVoiceList);  // open again, and close by a press in the gap below the last item
-    ASSERT_TRUE(waitForCount(*program, "action 33", 2));
-    settle();
+    ASSERT_TRUE(harness::waitForOutput(*program, "action 33", 2));
+    EXPECT_TRUE(settle(*program));
     program->click(kVoiceList.right - 20, glutY(kVoiceList.bottom - 22 * 3 - 1));
-    settle();
+    EXPECT_TRUE(settle(*program));
     image = shot("list-closed-by-gap");
     EXPECT_TRUE(pixelIs(image, kVoiceList.left - 1, kVoiceList.bottom - 30, kBackground));
     EXPECT_EQ(program->log().find("list 1 item", program->log().find("list 1 item 2") + 1), std::string::npos)
@@ -259,9 +259,9 @@ TEST_F(InteractiveGallery, TypingIntoFieldsWithTabAndTheFortyCharacterLimit) {
     REQUIRE_HEADLESS();
     start("interactive");
     clickAt(kNameField);
-    ASSERT_TRUE(waitForOutput(*program, "action 35")) << program->log();
+    ASSERT_TRUE(harness::waitForOutput(*program, "action 35"));
     program->typeText(" Anna");  // a leading blank is no part of a name
-    settle();
+    EXPECT_TRUE(settle(*program));
     harness::Image image = shot("editing");
     EXPECT_TRUE(pixelIs(image, kNameField.right - 30, kNameField.bottom + 8, kEditing));
     EXPECT_TRUE(lineNear(image, kNameField.right - 30, kNameField.bottom, kRed)) << "the focused field's red outline";
@@ -269,44 +269,43 @@ TEST_F(InteractiveGallery, TypingIntoFieldsWithTabAndTheFortyCharacterLimit) {
     // The caret blinks at the fourth character: some of a few frames show it.
     bool caretSeen = false;
     const int caretX = kNameField.left + 4 + 9 * 4;
-    for (int i = 0; i < 12 && !caretSeen; ++i) {
-        auto frame = program->screenshot();
-        caretSeen = frame && lineNear(*frame, caretX, kNameField.bottom + 8, kBlack);
-        std::this_thread::sleep_for(60ms);
+    for (int frame = 0; frame < 40 && !caretSeen && program->waitForFrames(1); ++frame) {
+        auto image = program->screenshot();
+        caretSeen = image && lineNear(*image, caretX, kNameField.bottom + 8, kBlack);
     }
-    EXPECT_TRUE(caretSeen);
+    EXPECT_TRUE(caretSeen) << "no caret in 40 frames";
 
     program->pressKey("Tab");
-    EXPECT_TRUE(waitForOutput(*program, "field 1=Anna\n")) << program->log();
+    EXPECT_TRUE(harness::waitForOutput(*program, "field 1=Anna\n"));
     program->typeText("se cr+t");
     program->pressKey("Return");
-    EXPECT_TRUE(waitForOutput(*program, "field 2=se cr+t\n")) << program->log();
+    EXPECT_TRUE(harness::waitForOutput(*program, "field 2=se cr+t\n"));
 
     // The name field takes at most 40 characters.
     program->click(kNameField.right - 10, glutY(kNameField.centreY()));
-    ASSERT_TRUE(waitForCount(*program, "action 35", 2));
+    ASSERT_TRUE(harness::waitForOutput(*program, "action 35", 2));
     program->typeText(std::string(45, 'x'));
     program->pressKey("Return");
-    EXPECT_TRUE(waitForOutput(*program, "field 1=Anna" + std::string(36, 'x') + "\n")) << program->log();
+    EXPECT_TRUE(harness::waitForOutput(*program, "field 1=Anna" + std::string(36, 'x') + "\n"));
 }
 
 TEST_F(InteractiveGallery, AnAlertIsDismissedByReturnAndRunsItsFollowUp) {
     REQUIRE_HEADLESS();
     start("interactive");
     clickAt(kAlertButton);
-    ASSERT_TRUE(waitForOutput(*program, "action 37"));
-    settle();
+    ASSERT_TRUE(harness::waitForOutput(*program, "action 37"));
+    EXPECT_TRUE(settle(*program));
     harness::Image image = shot("alert");
     EXPECT_TRUE(lineNear(image, 500, 12, kRed));
     EXPECT_TRUE(pixelIs(image, 60, 50, pictureColourOf(0)));
     clickAt(kGoButton);  // a click while the alert is up only dismisses it
-    EXPECT_TRUE(waitForOutput(*program, "alert dismissed"));
+    EXPECT_TRUE(harness::waitForOutput(*program, "alert dismissed"));
     EXPECT_EQ(program->log().find("action 31"), std::string::npos);
     clickAt(kAlertButton);
-    ASSERT_TRUE(waitForCount(*program, "action 37", 2));
+    ASSERT_TRUE(harness::waitForOutput(*program, "action 37", 2));
     program->pressKey("Return");
-    EXPECT_TRUE(waitForCount(*program, "alert dismissed", 2));
-    settle();
+    EXPECT_TRUE(harness::waitForOutput(*program, "alert dismissed", 2));
+    EXPECT_TRUE(settle(*program));
     image = shot("alert-dismissed");
     EXPECT_TRUE(lineNear(image, 500, 74, kBlack)) << "the title bar is back";
     EXPECT_FALSE(lineNear(image, 500, 12, kRed));
@@ -316,7 +315,7 @@ TEST_F(InteractiveGallery, ExitQuits) {
     REQUIRE_HEADLESS();
     start("interactive");
     clickAt(kExitButton);
-    EXPECT_EQ(program->waitForExit(10s), std::optional<int>(0)) << program->log();
+    EXPECT_EQ(program->waitForExit(60s), std::optional<int>(0));
     EXPECT_NE(program->log().find("action 25"), std::string::npos);
 }
 

@@ -3,6 +3,9 @@
 // test.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <optional>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -39,6 +42,26 @@ public:
 
 private:
     std::string saved_;
+};
+
+// The generated folder's pictures for a drawing test, loaded as the loading
+// screen loads them from a copy of the folder (a stop while loading throws
+// instead of ending the test program): image set 7 (the staff sprites), and
+// image set 6 with its textures when asked. Deleted with the object, which
+// also hands the stop back and ends the copy.
+class GeneratedPictures {
+public:
+    explicit GeneratedPictures(bool withImageSet6 = false);
+    ~GeneratedPictures();
+    GeneratedPictures(const GeneratedPictures&) = delete;
+    GeneratedPictures& operator=(const GeneratedPictures&) = delete;
+    // Failed when the folder is not made or a load stopped.
+    const ::testing::AssertionResult& loaded() const { return loaded_; }
+
+private:
+    std::optional<DataKitCopy> copy_;
+    bool withImageSet6_;
+    ::testing::AssertionResult loaded_ = ::testing::AssertionSuccess();
 };
 
 }  // namespace testing_support

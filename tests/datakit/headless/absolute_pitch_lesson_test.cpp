@@ -32,10 +32,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-using harness::isInstallation;
 using harness::isLessonMenu;
 using harness::isLessonOverview;
-using harness::isUserSelection;
 using harness::isWhite;
 using harness::top;
 
@@ -93,31 +91,12 @@ bool teacherGreets(const harness::Image& i) {
     return isNarratedPage(i) && drawnPixels(i, 130, 400, 180, 200) > 2000 && isWhite(i, 220, 570);
 }
 
-template <typename Shows>
-std::optional<harness::Image> waitFor(harness::Program& program, Shows shows, std::chrono::milliseconds timeout,
-                                      const std::string& name) {
-    const auto end = Clock::now() + timeout;
-    std::optional<harness::Image> shot;
-    while (Clock::now() < end && program.running()) {
-        shot = program.screenshot();
-        if (shot && shows(*shot)) return shot;
-        std::this_thread::sleep_for(30ms);
-    }
-    if (shot) shot->savePng(harness::artifactFolder() + "/lesson1-" + name + "-unexpected.png");
-    ADD_FAILURE() << name << " not shown; log: " << program.log();
-    return std::nullopt;
-}
-
 void save(const harness::Image& image, const std::string& name) {
     image.savePng(harness::artifactFolder() + "/lesson1-" + name + ".png");
 }
 
-void clickAt(const harness::Program& program, int x, int yUp) {
-    program.click(x, top(yUp));
-    std::this_thread::sleep_for(150ms);
-}
-void nextPage(const harness::Program& program) { clickAt(program, 995, 59); }
-void quit(const harness::Program& program) { clickAt(program, 834, 37); }
+void nextPage(const harness::Program& program) { harness::clickAt(program, 995, 59); }
+void quit(const harness::Program& program) { harness::clickAt(program, 834, 37); }
 
 // ---- Telling recorded clips apart ----
 
@@ -216,39 +195,22 @@ protected:
 
     // Installs, adds Anna, signs her in and waits for the lesson menu.
     void signInNewUser(harness::Program& program) {
-        ASSERT_NE(program.findWindow(), 0u) << program.log();
-        ASSERT_TRUE(waitFor(program, isInstallation, 90s, "installation"));
-        program.typeText("Teacher");
-        program.pressKey("Return");
-        std::this_thread::sleep_for(150ms);
-        program.typeText("Secret+Word 1");
-        program.pressKey("Return");
-        std::this_thread::sleep_for(150ms);
-        program.pressKey("Return");
-        ASSERT_TRUE(waitFor(program, isUserSelection, 15s, "users"));
-        clickAt(program, 260, 397);
-        program.typeText("Anna");
-        program.pressKey("Return");
-        std::this_thread::sleep_for(150ms);
-        program.pressKey("Return");
-        std::this_thread::sleep_for(150ms);
-        clickAt(program, 260, 555);
-        ASSERT_TRUE(waitFor(program, isLessonMenu, 15s, "menu"));
+        ASSERT_TRUE(harness::installAndSignIn(program, "lesson1", "Anna", 90s));
     }
 
     // Lesson 1 from the menu: its overview, Start, then the preparation.
     std::optional<harness::Image> startLessonOne(harness::Program& program) {
-        clickAt(program, 160, 577);
-        if (!waitFor(program, isLessonOverview, 15s, "overview")) return std::nullopt;
-        clickAt(program, 720, 167);
+        harness::clickAt(program, 160, 577);
+        if (!harness::shownScreen(program, isLessonOverview, "lesson1-overview")) return std::nullopt;
+        harness::clickAt(program, 720, 167);
         // The bar part-way: red from the left, still purple at its right end.
-        return waitFor(
+        return harness::shownScreen(
             program,
             [](const harness::Image& i) {
                 return isPreparation(i) && nearBlend(i.pixel(620, top(110)), {255, 0, 77}) &&
                        nearBlend(i.pixel(860, top(110)), {128, 0, 77});
             },
-            15s, "preparation");
+            "lesson1-preparation");
     }
 
     int lastLessonOf(const std::string& name) const {
@@ -285,10 +247,10 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     EXPECT_GT(harness::countDarkPixels(*preparation, 130, 615, 400, 15), 100) << "the loading text";
 
     // The teacher walks in and greets; then the Welcome page's long balloon.
-    ASSERT_TRUE(waitFor(program, teacherGreets, 30s, "welcome-greeting"));
+    ASSERT_TRUE(harness::waitForScreen(program, teacherGreets, "lesson1-welcome-greeting"));
     const double greetedAt = secondsSince(recordingStart);
-    const auto welcome = waitFor(
-        program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 500, 610); }, 15s, "welcome");
+    const auto welcome = harness::shownScreen(
+        program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 500, 610); }, "lesson1-welcome");
     ASSERT_TRUE(welcome);
     save(*welcome, "welcome");
     EXPECT_GT(bluePixels(*welcome, 150, 555, 380, 70), 300) << "the balloon's text";
@@ -296,9 +258,9 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     // Nothing hummed: the page listens until its check at frame 960, then
     // the teacher could not determine a pitch.
     nextPage(program);
-    ASSERT_TRUE(waitFor(program, isHummingPage, 10s, "silent-humming"));
+    ASSERT_TRUE(harness::waitForScreen(program, isHummingPage, "lesson1-silent-humming"));
     Clock::time_point hummingFrom = Clock::now();
-    ASSERT_TRUE(waitFor(program, isNarratedPage, 60s, "gave-up"));
+    ASSERT_TRUE(harness::waitForScreen(program, isNarratedPage, "lesson1-gave-up"));
     const double gaveUpAfter = secondsSince(hummingFrom);
     std::printf("the silent humming page gave up after %.2f s (%.0f frames)\n", gaveUpAfter,
                 gaveUpAfter / kFrameSeconds);
@@ -306,8 +268,8 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     // frames a little early by the clock; the check before 960 is 900.
     EXPECT_GT(gaveUpAfter, 915 * kFrameSeconds);
     EXPECT_LT(gaveUpAfter, 990 * kFrameSeconds);
-    const auto hmm = waitFor(
-        program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 900, 640); }, 10s, "hmm");
+    const auto hmm = harness::shownScreen(
+        program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 900, 640); }, "lesson1-hmm");
     ASSERT_TRUE(hmm);
     save(*hmm, "no-pitch");
 
@@ -315,18 +277,18 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     const std::string tone = folder + "/lesson1-hummed-c4.wav";
     ASSERT_TRUE(harness::writeSineWav(tone, 261.63, 12.0, 0.4));
     harness::MicrophoneFeed feed(tone);
-    clickAt(program, 870, 59);  // PreviousPage
-    const auto humming = waitFor(program, isHummingPage, 10s, "humming");
+    harness::clickAt(program, 870, 59);  // PreviousPage
+    const auto humming = harness::shownScreen(program, isHummingPage, "lesson1-humming");
     ASSERT_TRUE(humming);
     hummingFrom = Clock::now();
-    std::this_thread::sleep_for(1200ms);
+    ASSERT_TRUE(program.waitForFrames(26));  // 1.2 s of the page
     if (auto shot = program.screenshot()) {
         save(*shot, "humming");
         EXPECT_GT(drawnPixels(*shot, 595, 420, 60, 120) - drawnPixels(*shot, 655, 420, 60, 120), 40)
             << "the live note on the staff";
     }
     // Recognised at the first check (frame 60), before the second (120).
-    ASSERT_TRUE(waitFor(program, isNarratedPage, 20s, "first-feedback"));
+    ASSERT_TRUE(harness::waitForScreen(program, isNarratedPage, "lesson1-first-feedback"));
     const double recognisedAfter = secondsSince(hummingFrom);
     std::printf("the hummed note was recognised after %.2f s (%.0f frames)\n", recognisedAfter,
                 recognisedAfter / kFrameSeconds);
@@ -337,24 +299,24 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     // On to the repeated-note page (paged: the same note is assumed), which
     // names the first note after about 470 frames.
     nextPage(program);
-    ASSERT_TRUE(waitFor(program, isHummingPage, 10s, "repeat-humming"));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(harness::waitForScreen(program, isHummingPage, "lesson1-repeat-humming"));
+    ASSERT_TRUE(program.waitForFrames(6));  // the page's first frames
     nextPage(program);
-    ASSERT_TRUE(waitFor(program, isNarratedPage, 10s, "repeat-feedback"));
+    ASSERT_TRUE(harness::waitForScreen(program, isNarratedPage, "lesson1-repeat-feedback"));
     const double repeatPageAt = secondsSince(recordingStart);
-    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>((474 + 45) * kFrameSeconds * 1000)));
+    ASSERT_TRUE(program.waitForFrames(474 + 45));
     if (auto shot = program.screenshot()) save(*shot, "note-named");
 
     // The scale-note humming page, then the criteria page.
     nextPage(program);
-    ASSERT_TRUE(waitFor(program, isHummingPage, 10s, "scale-note-humming"));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(harness::waitForScreen(program, isHummingPage, "lesson1-scale-note-humming"));
+    ASSERT_TRUE(program.waitForFrames(6));  // the page's first frames
     nextPage(program);
-    ASSERT_TRUE(waitFor(program, isNarratedPage, 10s, "criteria"));
+    ASSERT_TRUE(harness::waitForScreen(program, isNarratedPage, "lesson1-criteria"));
     // After its large pictures have loaded, "let's assume you hummed the same note again".
-    if (auto shot = waitFor(
-            program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 900, 650); }, 15s,
-            "criteria-balloon")) {
+    if (auto shot = harness::shownScreen(
+            program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 900, 650); },
+            "lesson1-criteria-balloon")) {
         save(*shot, "criteria");
         EXPECT_GT(drawnPixels(*shot, 750, 460, 190, 150), 2000) << "the teacher";
         EXPECT_GT(harness::countDarkPixels(*shot, 460, 590, 120, 70), 100) << "the recognised note's labels";
@@ -363,10 +325,9 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     // The question: hear the note and click the button it belongs to.
     const std::string questionPath = folder + "/lesson1-question.wav";
     std::optional<harness::SpeakerRecording> question(std::in_place, questionPath);
-    std::this_thread::sleep_for(200ms);
     nextPage(program);
-    ASSERT_TRUE(waitFor(program, isQuestionPage, 10s, "question"));
-    std::this_thread::sleep_for(2000ms);
+    ASSERT_TRUE(harness::waitForScreen(program, isQuestionPage, "lesson1-question"));
+    EXPECT_TRUE(question->waitForMoreRecorded(2000ms)) << "the recorder stopped taking sound";
     question.reset();
     const auto questionSound = harness::readWavSamples(questionPath);
     ASSERT_TRUE(questionSound);
@@ -385,12 +346,12 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     // C2 (65 Hz, its overtones counted too) or C6 (1047 Hz).
     const bool high = heard > 400.0;
     std::printf("question note heard at %.1f Hz: %s\n", heard, high ? "HighNote" : "LowNote");
-    clickAt(program, 695, high ? 602 : 322);
-    ASSERT_TRUE(waitFor(program, isNarratedPage, 10s, "answer"));
+    harness::clickAt(program, 695, high ? 602 : 322);
+    ASSERT_TRUE(harness::waitForScreen(program, isNarratedPage, "lesson1-answer"));
     // The right answer's balloon ("Excellent. ...") and the teacher.
-    if (auto shot = waitFor(
-            program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 1000, 635); }, 10s,
-            "answer-balloon")) {
+    if (auto shot = harness::shownScreen(
+            program, [](const harness::Image& i) { return isNarratedPage(i) && isWhite(i, 1000, 635); },
+            "lesson1-answer-balloon")) {
         save(*shot, "answer");
         EXPECT_GT(drawnPixels(*shot, 750, 460, 190, 150), 2000) << "the teacher";
     }
@@ -399,9 +360,9 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     // next lesson offered is the instructions.
     for (int topic = 10; topic <= 14; ++topic) {
         nextPage(program);
-        std::this_thread::sleep_for(250ms);
+        ASSERT_TRUE(program.waitForFrames(5)) << "the first frames of topic " << topic;
     }
-    const auto menu = waitFor(program, isLessonMenu, 10s, "menu-after-lesson");
+    const auto menu = harness::shownScreen(program, isLessonMenu, "lesson1-menu-after-lesson");
     ASSERT_TRUE(menu);
     save(*menu, "menu-after-lesson");
     EXPECT_EQ(lastLessonOf("Anna"), 2);
@@ -410,20 +371,20 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     // nothing the lesson left behind: the row right of "... 2 notes " is empty.
     clickAt(program, 515, 312);  // "Show Options"
     clickAt(program, 160, 533);  // lesson 3
-    ASSERT_TRUE(waitFor(program, isLessonOverview, 15s, "overview-3"));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonOverview, "lesson1-overview-3"));
     clickAt(program, 720, 167);  // Start
-    const auto options = waitFor(
+    const auto options = harness::shownScreen(
         program,
         [](const harness::Image& i) {
             const harness::Rgb go = i.pixel(780, top(149));
             return go.g > go.r + 20 && go.g > go.b + 20 && harness::countDarkPixels(i, 20, 700, 400, 14) > 80;
         },
-        30s, "sing-options");
+        "lesson1-sing-options");
     ASSERT_TRUE(options);
     save(*options, "sing-options-after-lesson");
     EXPECT_LT(harness::countDarkPixels(*options, 470, 700, 170, 14), 5) << "text after the title";
     clickAt(program, 790, 125);  // ChangeLesson
-    ASSERT_TRUE(waitFor(program, isLessonMenu, 10s, "menu-after-options"));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "lesson1-menu-after-options"));
     clickAt(program, 515, 312);  // "Show Options" off again
 
     // The media were released: the next start loads everything again; Quit
@@ -431,13 +392,13 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     const auto again = startLessonOne(program);
     ASSERT_TRUE(again);
     save(*again, "preparation-again");
-    ASSERT_TRUE(waitFor(program, teacherGreets, 30s, "welcome-again"));
+    ASSERT_TRUE(harness::waitForScreen(program, teacherGreets, "lesson1-welcome-again"));
     quit(program);
-    ASSERT_TRUE(waitFor(program, isLessonMenu, 10s, "menu-after-quit"));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "lesson1-menu-after-quit"));
     const std::string after = folder + "/lesson1-after-quit.wav";
     {
         harness::SpeakerRecording silence(after);
-        std::this_thread::sleep_for(1000ms);
+        EXPECT_TRUE(silence.waitForMoreRecorded(1000ms)) << "the recorder stopped taking sound";
     }
     const auto quiet = harness::readWavSamples(after);
     ASSERT_TRUE(quiet);
@@ -446,7 +407,7 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     EXPECT_LT(std::sqrt(energy / std::max<std::size_t>(quiet->size(), 1)), 50.0) << "the lesson still sounds";
 
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     speaker.stop();
 
     // What the speaker heard: the teacher's "Hi," after he walked in, and

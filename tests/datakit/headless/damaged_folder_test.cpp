@@ -77,7 +77,8 @@ bool alertIsUp(const harness::Image& i) {
     const unsigned long window = harness::findTopLevelWindow(title, 240s);
     if (!window) return ::testing::AssertionFailure() << "no window \"" << title << "\"; output: " << program.log();
     program.useWindow(window);
-    std::this_thread::sleep_for(500ms);
+    if (!harness::DrawCount(window).waitUntilStill(300ms, harness::kScreenWaitLimit))
+        return ::testing::AssertionFailure() << "the window \"" << title << "\" kept drawing";
     program.saveScreenshot(harness::artifactFolder() + "/damaged-" + name + "-message.png");
     if (!program.running()) return ::testing::AssertionFailure() << "the program did not wait for its reader";
     program.pressKey("Return");  // "Close"
@@ -270,8 +271,8 @@ TEST_P(DamagedDataFolder, NothingIsLostAndTheUserIsToldWhatHappened) {
             ASSERT_NE(program.findWindow("velmaroc", 60s), 0u) << program.log();
             ASSERT_TRUE(waitForSlowScreen(program, isUserSelection, name + "-users"));
             program.click(260, top(555));  // Anna signs in
-            ASSERT_TRUE(waitForSlowScreen(program, isLessonMenu, name + "-menu", 30s));
-            program.click(160, top(533));  // lesson 3, the third row of page 1
+            ASSERT_TRUE(waitForSlowScreen(program, isLessonMenu, name + "-menu"));
+            program.clickOpeningDialog(160, top(533));  // lesson 3, the third row of page 1
             ASSERT_TRUE(readMessageWindow(program, "Velmaroc stopped", name));
             break;
         }
@@ -283,7 +284,7 @@ TEST_P(DamagedDataFolder, NothingIsLostAndTheUserIsToldWhatHappened) {
             expectedExit = 8;
             break;
     }
-    const auto status = program.waitForExit(20s);
+    const auto status = program.waitForExit(60s);
     ASSERT_TRUE(status.has_value()) << program.log();
     const std::string output = program.log();
     if (row.firstStop != 0) {

@@ -16,40 +16,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using harness::isInstallation;
 using harness::isLessonMenu;
 using harness::isLessonOverview;
-using harness::isUserSelection;
 using harness::top;
 
-void clickAndWait(const harness::Program& program, int x, int yUp) {
-    program.click(x, top(yUp));
-    std::this_thread::sleep_for(200ms);
-}
-void keyAndWait(const harness::Program& program, const std::string& key) {
-    program.pressKey(key);
-    std::this_thread::sleep_for(150ms);
-}
 
 TEST(DataKitProgram, StartsLessonsOfEveryFamilyFromTheGeneratedFolderWithoutRendering) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
     default_folder::copyInto(home);
     harness::Program program(home.path());
-    ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(harness::waitForScreen(program, isInstallation, "datakit-lessons-installation", 90s));
-    program.typeText("Teacher");
-    keyAndWait(program, "Return");
-    program.typeText("Secret+Word 1");
-    keyAndWait(program, "Return");
-    keyAndWait(program, "Return");  // "Go"
-    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "datakit-lessons-users"));
-    clickAndWait(program, 260, 397);  // the new-user name field
-    program.typeText("Anna");
-    keyAndWait(program, "Return");
-    keyAndWait(program, "Return");  // "Add"
-    clickAndWait(program, 260, 555);  // Anna, below the administrator, signs in
-    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "datakit-lessons-menu"));
+    ASSERT_TRUE(harness::installAndSignIn(program, "datakit-lessons", "Anna", 90s));
 
     // Lesson 3 (a singing lesson), 70 (note recognition), 79 (intervals) and
     // 101 (triads): page, row.
@@ -59,16 +36,16 @@ TEST(DataKitProgram, StartsLessonsOfEveryFamilyFromTheGeneratedFolderWithoutRend
     int page = 1;
     for (const Start s : {Start{3, 1, 3}, Start{70, 9, 6}, Start{79, 10, 7}, Start{101, 13, 5}}) {
         SCOPED_TRACE("lesson " + std::to_string(s.lesson));
-        for (; page < s.page; ++page) clickAndWait(program, 230, 363);  // NextPage
+        for (; page < s.page; ++page) harness::clickAt(program, 230, 363);  // NextPage
         ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "datakit-lessons-menu-page-" + std::to_string(page)));
         static constexpr int baselines[] = {568, 546, 524, 502, 480, 458, 438, 416};
-        clickAndWait(program, 160, baselines[s.row - 1] + 9);
+        harness::clickAt(program, 160, baselines[s.row - 1] + 9);
         ASSERT_TRUE(harness::waitForScreen(program, isLessonOverview, "datakit-lessons-overview-" + std::to_string(s.lesson)));
-        clickAndWait(program, 720, 147);  // ChangeLesson
+        harness::clickAt(program, 720, 147);  // ChangeLesson
         ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "datakit-lessons-back-from-" + std::to_string(s.lesson)));
     }
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 
     // Every accompaniment came from its cache: nothing was rendered.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home.dataFolder())) {

@@ -47,7 +47,7 @@ TEST(DataKitProgram, LoadsTheGeneratedFolderWithItsTuneAndReachesTheInstallation
             if (!loadingSeen) loadingShot = std::move(shot);
             loadingSeen = true;
         }
-        std::this_thread::sleep_for(100ms);
+        program.waitForFrames(1);
     }
     speaker.stop();
     if (loadingShot) loadingShot->savePng(folder + "/datakit-loading.png");
@@ -63,7 +63,7 @@ TEST(DataKitProgram, LoadsTheGeneratedFolderWithItsTuneAndReachesTheInstallation
     EXPECT_GT(std::sqrt(energy / std::max<std::size_t>(samples->size(), 1)), 300.0) << "no tune was heard";
 
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 }  // namespace

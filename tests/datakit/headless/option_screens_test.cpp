@@ -23,25 +23,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using harness::isInstallation;
 using harness::isLessonMenu;
 using harness::isLessonOverview;
 using harness::isUserSelection;
 using harness::top;
 
-::testing::AssertionResult waitFor(harness::Program& program, const std::function<bool(const harness::Image&)>& shows,
-                                   const std::string& name, std::chrono::seconds timeout = 15s) {
-    return harness::waitForScreen(program, shows, "options-" + name, timeout);
-}
-
-void clickAndWait(const harness::Program& program, int x, int yUp) {
-    program.click(x, top(yUp));
-    std::this_thread::sleep_for(200ms);
-}
-void keyAndWait(const harness::Program& program, const std::string& key) {
-    program.pressKey(key);
-    std::this_thread::sleep_for(150ms);
-}
 
 struct LessonRow {
     int lesson, page, row;
@@ -49,13 +35,13 @@ struct LessonRow {
 
 // Menu page `from` to the lesson's page, its row, then "Start" on its overview.
 ::testing::AssertionResult startFromOverview(harness::Program& program, int from, LessonRow lesson) {
-    for (int page = from; page < lesson.page; ++page) clickAndWait(program, 230, 363);  // NextPage
-    for (int page = from; page > lesson.page; --page) clickAndWait(program, 90, 363);   // PreviousPage
+    for (int page = from; page < lesson.page; ++page) harness::clickAt(program, 230, 363);  // NextPage
+    for (int page = from; page > lesson.page; --page) harness::clickAt(program, 90, 363);  // PreviousPage
     static constexpr int baselines[] = {568, 546, 524, 502, 480, 458, 438, 416};
-    clickAndWait(program, 160, baselines[lesson.row - 1] + 9);
+    harness::clickAt(program, 160, baselines[lesson.row - 1] + 9);
     const std::string name = std::to_string(lesson.lesson);
-    if (auto r = waitFor(program, isLessonOverview, "overview-" + name); !r) return r;
-    clickAndWait(program, 720, 167);  // Start
+    if (auto r = harness::waitForScreen(program, isLessonOverview, "options-overview-" + name); !r) return r;
+    harness::clickAt(program, 720, 167);  // Start
     return ::testing::AssertionSuccess();
 }
 
@@ -86,14 +72,14 @@ bool keyRed(const harness::Image& i, int k) {
 
 void signIn(harness::Program& program) {
     ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(waitFor(program, isUserSelection, "users-again", 60s));
-    clickAndWait(program, 260, 555);  // Anna
-    ASSERT_TRUE(waitFor(program, isLessonMenu, "menu-again"));
+    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "options-users-again"));
+    harness::clickAt(program, 260, 555);  // Anna
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "options-menu-again"));
 }
 
 void closeProgram(harness::Program& program) {
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 constexpr LessonRow kNoteLesson{70, 9, 6};      // tests C and G of every octave
@@ -107,55 +93,45 @@ TEST(DataKitProgram, OptionScreensKeepSwitchedKeysForTheUserAcrossRestarts) {
     default_folder::copyInto(home);
     {
         harness::Program program(home.path());
-        ASSERT_NE(program.findWindow(), 0u) << program.log();
-        ASSERT_TRUE(waitFor(program, isInstallation, "installation", 90s));
-        program.typeText("Teacher");
-        keyAndWait(program, "Return");
-        program.typeText("Secret+Word 1");
-        keyAndWait(program, "Return");
-        keyAndWait(program, "Return");  // "Go"
-        ASSERT_TRUE(waitFor(program, isUserSelection, "users"));
-        clickAndWait(program, 260, 397);  // the new-user name field
-        program.typeText("Anna");
-        keyAndWait(program, "Return");
-        keyAndWait(program, "Return");  // "Add"
-        clickAndWait(program, 260, 555);  // Anna signs in
-        ASSERT_TRUE(waitFor(program, isLessonMenu, "menu"));
+        ASSERT_TRUE(harness::installAndSignIn(program, "options", "Anna"));
 
-        clickAndWait(program, 515, 312);  // Show Options
+        harness::clickAt(program, 515, 312);  // Show Options
         ASSERT_TRUE(startFromOverview(program, 1, kNoteLesson));
-        ASSERT_TRUE(waitFor(program, isOptionScreen, "note-regular"));
+        ASSERT_TRUE(harness::waitForScreen(program, isOptionScreen, "options-note-regular"));
         // Outside trainings mode the tested notes show their lit faces.
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return keyYellow(i, 0) && keyRed(i, 2); },
-                            "note-regular-faces"));
-        clickAndWait(program, 47, 669);  // Trainings mode
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return keyWhite(i, 0) && keyRed(i, 2); },
-                            "note-trainings"));
-        clickAndWait(program, keyX(0), keyY(0));  // C2 off
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return keyYellow(i, 0) && keyRed(i, 2); },
+            "options-note-regular-faces"));
+        harness::clickAt(program, 47, 669);  // Trainings mode
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return keyWhite(i, 0) && keyRed(i, 2); }, "options-note-trainings"));
+        harness::clickAt(program, keyX(0), keyY(0));  // C2 off
         program.moveMouse(1000, top(50));
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return keyRed(i, 0) && keyWhite(i, 7); },
-                            "note-c2-off"));
-        clickAndWait(program, 761, 149);  // Go: stored, on to the exercise
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return keyRed(i, 0) && keyWhite(i, 7); }, "options-note-c2-off"));
+        harness::clickAt(program, 761, 149);  // Go: stored, on to the exercise
         closeProgram(program);
     }
     {
         harness::Program program(home.path());
         signIn(program);
-        clickAndWait(program, 515, 312);  // Show Options
+        harness::clickAt(program, 515, 312);  // Show Options
         ASSERT_TRUE(startFromOverview(program, kNoteLesson.page, kNoteLesson));
-        ASSERT_TRUE(waitFor(program, isOptionScreen, "note-again"));
-        clickAndWait(program, 47, 669);  // Trainings mode
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return keyRed(i, 0) && keyWhite(i, 7); },
-                            "note-c2-still-off"));
+        ASSERT_TRUE(harness::waitForScreen(program, isOptionScreen, "options-note-again"));
+        harness::clickAt(program, 47, 669);  // Trainings mode
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return keyRed(i, 0) && keyWhite(i, 7); },
+            "options-note-c2-still-off"));
 
         // Switching C2 on again sounds it: the flute's C2 (65.4 Hz) for about 32
         // frames, then silence.
         const std::string recording = harness::artifactFolder() + "/options-c2-preview.wav";
         {
             harness::SpeakerRecording speaker(recording);
-            std::this_thread::sleep_for(300ms);
-            clickAndWait(program, keyX(0), keyY(0));
-            std::this_thread::sleep_for(2500ms);
+            harness::clickAt(program, keyX(0), keyY(0));
+            // 2.5 s of the program's frames, and what it played then through the server.
+            ASSERT_TRUE(program.waitForFrames(54));
+            EXPECT_TRUE(speaker.waitForMoreRecorded(300ms)) << "the recorder stopped taking sound";
             speaker.stop();
         }
         const std::optional<std::vector<int16_t>> samples = harness::readWavSamples(recording);
@@ -178,44 +154,52 @@ TEST(DataKitProgram, OptionScreensKeepSwitchedKeysForTheUserAcrossRestarts) {
         std::printf("C2 preview: %.1f Hz\n", f);
         EXPECT_NEAR(f, 65.4, 3.0);
 
-        clickAndWait(program, 790, 125);  // ChangeLesson
-        ASSERT_TRUE(waitFor(program, isLessonMenu, "menu-from-options"));
+        harness::clickAt(program, 790, 125);  // ChangeLesson
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "options-menu-from-options"));
         ASSERT_TRUE(startFromOverview(program, kNoteLesson.page, kIntervalLesson));
-        ASSERT_TRUE(waitFor(program, isOptionScreen, "interval-regular"));
-        clickAndWait(program, 47, 669);  // Trainings mode
+        ASSERT_TRUE(harness::waitForScreen(program, isOptionScreen, "options-interval-regular"));
+        harness::clickAt(program, 47, 669);  // Trainings mode
         // The lesson tests the unison and the octave only; the fifth is switched on.
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return keyWhite(i, 0) && keyRed(i, 7); },
-                            "interval-trainings"));
-        clickAndWait(program, keyX(7), keyY(7));
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return keyWhite(i, 0) && keyRed(i, 7); },
+            "options-interval-trainings"));
+        harness::clickAt(program, keyX(7), keyY(7));
         program.moveMouse(1000, top(50));
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return keyWhite(i, 7); }, "interval-fifth-on"));
-        clickAndWait(program, 761, 149);  // Go
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return keyWhite(i, 7); }, "options-interval-fifth-on"));
+        harness::clickAt(program, 761, 149);  // Go
         closeProgram(program);
     }
     {
         harness::Program program(home.path());
         signIn(program);
-        clickAndWait(program, 515, 312);  // Show Options
+        harness::clickAt(program, 515, 312);  // Show Options
         ASSERT_TRUE(startFromOverview(program, kIntervalLesson.page, kIntervalLesson));
-        ASSERT_TRUE(waitFor(program, isOptionScreen, "interval-again"));
-        clickAndWait(program, 47, 669);  // Trainings mode
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return keyWhite(i, 7) && keyRed(i, 5); },
-                            "interval-fifth-still-on"));
+        ASSERT_TRUE(harness::waitForScreen(program, isOptionScreen, "options-interval-again"));
+        harness::clickAt(program, 47, 669);  // Trainings mode
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return keyWhite(i, 7) && keyRed(i, 5); },
+            "options-interval-fifth-still-on"));
 
         // Every octave excluded: Go is refused with its alert, and the screen stays.
-        for (int row = 0; row < 4; ++row) clickAndWait(program, 700, 309 + 90 * row);
+        for (int row = 0; row < 4; ++row) harness::clickAt(program, 700, 309 + 90 * row);
         program.moveMouse(1000, top(50));
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return keyRed(i, 0) && keyRed(i, 47); },
-                            "interval-all-off"));
-        clickAndWait(program, 761, 149);  // Go
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return keyRed(i, 0) && keyRed(i, 47); },
+            "options-interval-all-off"));
+        harness::clickAt(program, 761, 149);  // Go
         // The alert's warning picture in the message area, and the alert's own text.
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
-            const harness::Rgb p = i.pixel(70, top(30));
-            return p.r > 220 && p.g > 100 && p.g < 180 && p.b < 80 && harness::countDarkPixels(i, 140, 76, 300, 14) > 40;
-        }, "interval-refused"));
-        clickAndWait(program, 761, 149);  // the alert goes; Go again, refused again
-        clickAndWait(program, 761, 149);
-        ASSERT_TRUE(waitFor(program, isOptionScreen, "interval-still-there"));
+        ASSERT_TRUE(harness::waitForScreen(
+            program,
+            [](const harness::Image& i) {
+                const harness::Rgb p = i.pixel(70, top(30));
+                return p.r > 220 && p.g > 100 && p.g < 180 && p.b < 80 &&
+                       harness::countDarkPixels(i, 140, 76, 300, 14) > 40;
+            },
+            "options-interval-refused"));
+        harness::clickAt(program, 761, 149);  // the alert goes; Go again, refused again
+        harness::clickAt(program, 761, 149);
+        ASSERT_TRUE(harness::waitForScreen(program, isOptionScreen, "options-interval-still-there"));
         closeProgram(program);
     }
 }

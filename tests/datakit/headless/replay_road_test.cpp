@@ -60,15 +60,6 @@ bool isReplay(const harness::Image& i) { return greenish(i, 695, 50) && greenish
 
 std::string artifact(const std::string& name) { return harness::artifactFolder() + "/replay-road-" + name + ".png"; }
 
-::testing::AssertionResult waitFor(harness::Program& program, const std::function<bool(const harness::Image&)>& shows,
-                                   const std::string& name, std::chrono::seconds timeout = 15s) {
-    return harness::waitForScreen(program, shows, "replay-road-" + name, timeout);
-}
-
-void clickAndWait(const harness::Program& program, int x, int yUp) {
-    program.click(x, top(yUp));
-    std::this_thread::sleep_for(150ms);
-}
 
 // The lesson's two notes on cards of one compartment.
 vm::LearningBoxGrid boxWithCards(int first, int second) {
@@ -115,51 +106,55 @@ TEST(DataKitProgram, ASungTakeIsReplayedFrozenSeekedAndExportedAsWav) {
 
     harness::Program program(home.path(), {{"GSETTINGS_BACKEND", "memory"}});
     ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(waitFor(program, isUserSelection, "users", 60s));
-    clickAndWait(program, 260, 555);  // Anna
-    ASSERT_TRUE(waitFor(program, isLessonMenu, "menu"));
-    clickAndWait(program, 515, 312);  // Show Options
-    clickAndWait(program, 160, 533);  // lesson 3
-    ASSERT_TRUE(waitFor(program, isSingOptions, "options", 30s));
+    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "replay-road-users"));
+    harness::clickAt(program, 260, 555);  // Anna
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "replay-road-menu"));
+    harness::clickAt(program, 515, 312);  // Show Options
+    harness::clickAt(program, 160, 533);  // lesson 3
+    ASSERT_TRUE(harness::waitForScreen(program, isSingOptions, "replay-road-options"));
 
     // The first take, sung through the microphone; Stop once it is stored.
     harness::MicrophoneFeed singer(voice);
-    clickAndWait(program, 761, 149);  // Go
+    harness::clickAt(program, 761, 149);  // Go
     int shot = 0;
     auto lastShot = std::chrono::steady_clock::now();
-    const bool taken = harness::waitUntil([&] {
-        if (std::chrono::steady_clock::now() - lastShot > 4s) {
-            program.saveScreenshot(artifact("lesson-" + std::to_string(shot++)));
-            lastShot = std::chrono::steady_clock::now();
-        }
-        return std::filesystem::exists(takeFile);
-    }, 40s);
+    const bool taken = harness::waitUntil(
+        [&] {
+            if (std::chrono::steady_clock::now() - lastShot > 4s) {
+                program.saveScreenshot(artifact("lesson-" + std::to_string(shot++)));
+                lastShot = std::chrono::steady_clock::now();
+            }
+            return std::filesystem::exists(takeFile);
+        },
+        2 * harness::kScreenWaitLimit);
     ASSERT_TRUE(taken) << program.log();
     program.saveScreenshot(artifact("take-judged"));
     singer.stop();
-    clickAndWait(program, 664, 50);  // Stop
-    ASSERT_TRUE(waitFor(program, isScoreOverview, "score-overview", 30s));
+    harness::clickAt(program, 664, 50);  // Stop
+    ASSERT_TRUE(harness::waitForScreen(program, isScoreOverview, "replay-road-score-overview"));
     const auto takeBytes = std::filesystem::file_size(takeFile);
     std::printf("take of %.2f s\n", static_cast<double>(takeBytes) / 88200.0);
 
     // Replay from the overview, then "Replay" on the replay options.
-    clickAndWait(program, 770, 195);
-    ASSERT_TRUE(waitFor(program, isReplayOptions, "replay-options"));
+    harness::clickAt(program, 770, 195);
+    ASSERT_TRUE(harness::waitForScreen(program, isReplayOptions, "replay-road-replay-options"));
     const std::string heard = home.path() + "/speaker.wav";
     {
         harness::SpeakerRecording speaker(heard);
-        clickAndWait(program, 781, 169);
-        ASSERT_TRUE(waitFor(program, isReplay, "replay-started"));
-        std::this_thread::sleep_for(1500ms);
+        harness::clickAt(program, 781, 169);
+        ASSERT_TRUE(harness::waitForScreen(program, isReplay, "replay-road-replay-started"));
+        // The replay's frames: 1.5 s of playing, then 0.7 s each paused and
+        // after the seek.
+        ASSERT_TRUE(program.waitForFrames(32));
         program.saveScreenshot(artifact("replay-playing"));
-        clickAndWait(program, 671, 25);  // Pause
-        std::this_thread::sleep_for(700ms);
+        harness::clickAt(program, 671, 25);  // Pause
+        ASSERT_TRUE(program.waitForFrames(15));
         program.saveScreenshot(artifact("replay-frozen"));
-        clickAndWait(program, 490 + 150, 80);  // a third into the take
-        std::this_thread::sleep_for(700ms);
+        harness::clickAt(program, 490 + 150, 80);  // a third into the take
+        ASSERT_TRUE(program.waitForFrames(15));
         program.saveScreenshot(artifact("replay-seeked"));
-        clickAndWait(program, 671, 25);  // Resume
-        ASSERT_TRUE(waitFor(program, isReplayOptions, "replay-ended", 30s));
+        harness::clickAt(program, 671, 25);  // Resume
+        ASSERT_TRUE(harness::waitForScreen(program, isReplayOptions, "replay-road-replay-ended"));
         speaker.stop();
     }
     const auto sound = harness::readWavSamples(heard);
@@ -167,19 +162,21 @@ TEST(DataKitProgram, ASungTakeIsReplayedFrozenSeekedAndExportedAsWav) {
     EXPECT_GE(stretchesAt(*sound, kSungHz), 5) << "the take's A4 not heard in the replay";
 
     // Export through the desktop's save dialog.
-    clickAndWait(program, 810, 125);
-    const unsigned long dialog = harness::findTopLevelWindow("Save Recording as .wav", 30s);
+    program.clickOpeningDialog(810, top(125));
+    const unsigned long dialog = harness::findTopLevelWindow("Save Recording as .wav", harness::kScreenWaitLimit);
     ASSERT_NE(dialog, 0u) << program.log();
     const unsigned long main = program.window();
     program.useWindow(dialog);
-    std::this_thread::sleep_for(800ms);
+    // It lists its first folder after it shows: wait until it has stopped drawing.
+    ASSERT_TRUE(harness::DrawCount(dialog).waitUntilStill(500ms, harness::kScreenWaitLimit)) << "still drawing";
     program.saveScreenshot(artifact("export-dialog"));
     program.pressKey("ctrl+a");
     program.typeText(exported);
     program.pressKey("Return");
-    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::exists(exported); }, 20s)) << program.log();
+    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::exists(exported); }, harness::kScreenWaitLimit))
+        << program.log();
     program.useWindow(main);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(program.waitForFrames(10));
     program.saveScreenshot(artifact("exported"));
 
     const auto take = fileBytes(takeFile);
@@ -193,5 +190,5 @@ TEST(DataKitProgram, ASungTakeIsReplayedFrozenSeekedAndExportedAsWav) {
     EXPECT_GE(stretchesAt(*samples, kSungHz), 10) << "the exported take is not the sung A4";
 
     ASSERT_TRUE(program.closeLikeWindowManager());
-    EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }

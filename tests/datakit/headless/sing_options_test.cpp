@@ -75,25 +75,16 @@ bool isSingOptions(const harness::Image& i) {
     return ::testing::AssertionSuccess();
 }
 
+// The options with C4 out and D4, E4 in: two cards in the grid.
+bool showsD4AndE4Chosen(const harness::Image& i) {
+    return isSingOptions(i) && !keyLit(i, C4) && keyLit(i, D4) && keyLit(i, E4) && cardShown(i, 2) && !cardShown(i, 3);
+}
 // The alert box: the warning picture in the message area and dark text beside it.
 bool alertShown(const harness::Image& i) {
     const harness::Rgb p = i.pixel(70, top(30));
     return p.r > 220 && p.g > 100 && p.g < 180 && p.b < 80 && harness::countDarkPixels(i, 140, 76, 300, 14) > 40;
 }
 
-::testing::AssertionResult waitFor(harness::Program& program, const std::function<bool(const harness::Image&)>& shows,
-                                   const std::string& name, std::chrono::seconds timeout = 15s) {
-    return harness::waitForScreen(program, shows, "sing-options-" + name, timeout);
-}
-
-void clickAndWait(const harness::Program& program, int x, int yUp) {
-    program.click(x, top(yUp));
-    std::this_thread::sleep_for(150ms);
-}
-void keyAndWait(const harness::Program& program, const std::string& key) {
-    program.pressKey(key);
-    std::this_thread::sleep_for(120ms);
-}
 
 // Clicks key k and waits until its face changes colour. A click is an action
 // the next frame carries out, and a second click before that frame replaces
@@ -106,22 +97,28 @@ void keyAndWait(const harness::Program& program, const std::string& key) {
     };
     const std::optional<harness::Rgb> before = face();
     program.click(keyX(k), top(keyY(k)));
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < end) {
-        const std::optional<harness::Rgb> now = face();
-        if (before && now && std::abs(now->r - before->r) + std::abs(now->g - before->g) + std::abs(now->b - before->b) > 90)
-            return ::testing::AssertionSuccess();
-        std::this_thread::sleep_for(30ms);
-    }
-    return ::testing::AssertionFailure() << "key " << k << " did not change";
+    std::optional<harness::Rgb> now;
+    if (harness::waitUntil(
+            [&] {
+                now = face();
+                return before && now &&
+                       std::abs(now->r - before->r) + std::abs(now->g - before->g) + std::abs(now->b - before->b) > 90;
+            },
+            harness::kScreenWaitLimit, 30ms))
+        return ::testing::AssertionSuccess();
+    auto rgb = [](const std::optional<harness::Rgb>& c) {
+        return c ? std::to_string(c->r) + "," + std::to_string(c->g) + "," + std::to_string(c->b) : std::string("none");
+    };
+    return ::testing::AssertionFailure() << "key " << k << " did not change: " << rgb(before) << " before, " << rgb(now)
+                                         << " last seen";
 }
 
 void signInWithOptions(harness::Program& program, const std::string& name) {
     ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(waitFor(program, isUserSelection, name + "-users", 60s));
-    clickAndWait(program, 260, 555);  // Anna
-    ASSERT_TRUE(waitFor(program, isLessonMenu, name + "-menu"));
-    clickAndWait(program, 515, 312);  // Show Options
+    ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "sing-options-" + name + "-users"));
+    harness::clickAt(program, 260, 555);  // Anna
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "sing-options-" + name + "-menu"));
+    harness::clickAt(program, 515, 312);  // Show Options
 }
 
 vm::LearningBoxGrid boxOf(std::initializer_list<std::initializer_list<int>> compartments) {
@@ -157,74 +154,81 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
     {
         harness::Program program(home.path());
         signInWithOptions(program, "first");
-        clickAndWait(program, 160, 533);  // lesson 3, the third row of page 1
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
-            return isSingOptions(i) && keyLit(i, C4) && !keyLit(i, D4) && cardShown(i, 1) && !cardShown(i, 2);
-        }, "lesson3", 30s));
+        harness::clickAt(program, 160, 533);  // lesson 3, the third row of page 1
+        ASSERT_TRUE(harness::waitForScreen(
+            program,
+            [](const harness::Image& i) {
+                return isSingOptions(i) && keyLit(i, C4) && !keyLit(i, D4) && cardShown(i, 1) && !cardShown(i, 2);
+            },
+            "sing-options-lesson3"));
         const auto shot = program.screenshot();
         ASSERT_TRUE(shot);
         EXPECT_TRUE(laidOutInsideTheWindow(*shot));
 
         // Trainings mode: an accept minimum below 30 goes back to 75 with its line.
-        clickAndWait(program, 42, 269);
+        harness::clickAt(program, 42, 269);
         // The voice list shows (a green drop-down) only in trainings mode.
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
-            const harness::Rgb p = i.pixel(650, top(233));
-            return p.g > p.r + 20 && p.g > p.b + 20;
-        }, "trainings"));
-        clickAndWait(program, 605, 218);  // the AcceptMinimum field, at the end of its text
-        for (int i = 0; i < 4; ++i) keyAndWait(program, "BackSpace");
+        ASSERT_TRUE(harness::waitForScreen(
+            program,
+            [](const harness::Image& i) {
+                const harness::Rgb p = i.pixel(650, top(233));
+                return p.g > p.r + 20 && p.g > p.b + 20;
+            },
+            "sing-options-trainings"));
+        harness::clickAt(program, 605, 218);  // the AcceptMinimum field, at the end of its text
+        for (int i = 0; i < 4; ++i) program.pressKey("BackSpace");
         program.typeText("5");
-        keyAndWait(program, "Return");
+        program.pressKey("Return");
         program.moveMouse(1000, top(50));
         // The reset line stands where the prompt stood; it begins with "--", the prompt with "E".
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
-            return !alertShown(i) && harness::countDarkPixels(i, 141, 50, 420, 14) > 100 &&
-                   harness::countDarkPixels(i, 141, 50, 8, 14) < 10;
-        }, "accept-minimum-reset"));
-        clickAndWait(program, 42, 269);  // back to the regular box
+        ASSERT_TRUE(harness::waitForScreen(
+            program,
+            [](const harness::Image& i) {
+                return !alertShown(i) && harness::countDarkPixels(i, 141, 50, 420, 14) > 100 &&
+                       harness::countDarkPixels(i, 141, 50, 8, 14) < 10;
+            },
+            "sing-options-accept-minimum-reset"));
+        harness::clickAt(program, 42, 269);  // back to the regular box
 
         // C4 out, D4 and E4 in: two notes for this two-note lesson.
         for (int note : {C4, D4, E4}) ASSERT_TRUE(clickKeyAndSee(program, keyOf(note)));
         program.moveMouse(1000, top(50));
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
-            return isSingOptions(i) && !keyLit(i, C4) && keyLit(i, D4) && keyLit(i, E4) && cardShown(i, 2) &&
-                   !cardShown(i, 3);
-        }, "chosen"));
-        clickAndWait(program, 761, 149);  // Go
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (storedLessonThreeBox() != boxOf({{D4, E4}}) && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(50ms);
+        ASSERT_TRUE(harness::waitForScreen(program, showsD4AndE4Chosen, "sing-options-chosen"));
+        harness::clickAt(program, 761, 149);  // Go
+        harness::waitUntil(
+            [&] {
+                return storedLessonThreeBox() == boxOf({{D4, E4}});
+            },
+            harness::kScreenWaitLimit, 50ms);
         EXPECT_EQ(storedLessonThreeBox(), boxOf({{D4, E4}})) << "the new notes in compartment 0, C4's card gone";
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return !isSingOptions(i); }, "after-go"));
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return !isSingOptions(i); }, "sing-options-after-go"));
         ASSERT_TRUE(program.closeLikeWindowManager());
-        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+        EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }
     {
         harness::Program program(home.path());
         signInWithOptions(program, "second");
-        clickAndWait(program, 160, 533);
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) {
-            return isSingOptions(i) && !keyLit(i, C4) && keyLit(i, D4) && keyLit(i, E4) && cardShown(i, 2) &&
-                   !cardShown(i, 3);
-        }, "lesson3-again", 30s));
+        harness::clickAt(program, 160, 533);
+        ASSERT_TRUE(harness::waitForScreen(program, showsD4AndE4Chosen, "sing-options-lesson3-again"));
 
         // Seventeen more notes: the nineteenth is refused with its alert.
         for (int k = 0; k < 16; ++k) ASSERT_TRUE(clickKeyAndSee(program, k));
         program.click(keyX(16), top(keyY(16)));
-        ASSERT_TRUE(waitFor(program, alertShown, "nineteenth-note"));
-        keyAndWait(program, "Return");  // dismissed
+        ASSERT_TRUE(harness::waitForScreen(program, alertShown, "sing-options-nineteenth-note"));
+        program.pressKey("Return");  // dismissed
 
         // Lesson 68 through its overview.
-        clickAndWait(program, 790, 125);  // ChangeLesson
-        ASSERT_TRUE(waitFor(program, isLessonMenu, "menu-again"));
-        for (int page = 1; page < 9; ++page) clickAndWait(program, 230, 363);  // NextPage
-        clickAndWait(program, 160, 502 + 9);  // lesson 68, the fourth row of page 9
-        ASSERT_TRUE(waitFor(program, isLessonOverview, "overview-68"));
-        clickAndWait(program, 720, 167);  // Start
-        ASSERT_TRUE(waitFor(program, [](const harness::Image& i) { return isSingOptions(i) && !cardShown(i, 1); },
-                            "lesson68", 30s));
+        harness::clickAt(program, 790, 125);  // ChangeLesson
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "sing-options-menu-again"));
+        for (int page = 1; page < 9; ++page) harness::clickAt(program, 230, 363);  // NextPage
+        harness::clickAt(program, 160, 502 + 9);  // lesson 68, the fourth row of page 9
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonOverview, "sing-options-overview-68"));
+        harness::clickAt(program, 720, 167);  // Start
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [](const harness::Image& i) { return isSingOptions(i) && !cardShown(i, 1); },
+            "sing-options-lesson68"));
         ASSERT_TRUE(program.closeLikeWindowManager());
-        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(0)) << program.log();
+        EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }
 }

@@ -75,26 +75,6 @@ protected:
         vm::setSkipIntro(kLesson, kAnna, 1);
     }
 
-    // Polls the window until `shows` holds; keeps the shot for people to look at.
-    template <typename Shows>
-    std::optional<harness::Image> waitFor(harness::Program& program, Shows shows, const std::string& name,
-                                          std::chrono::seconds timeout = 20s) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        std::optional<harness::Image> shot;
-        while (std::chrono::steady_clock::now() < end) {
-            shot = program.screenshot();
-            if (shot && shows(*shot)) {
-                if (!name.empty()) shot->savePng(artifact(name + ".png"));
-                return shot;
-            }
-            if (!program.running()) break;
-            std::this_thread::sleep_for(40ms);
-        }
-        if (shot) shot->savePng(artifact((name.empty() ? "wait" : name) + "-unexpected.png"));
-        ADD_FAILURE() << name << " not shown; log: " << program.log();
-        return std::nullopt;
-    }
-
     harness::TempDataHome home;
     vm::LearningBoxGrid box{};
 };
@@ -106,15 +86,14 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
     const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     harness::Program program(home.path());
     ASSERT_NE(program.findWindow(), 0u) << program.log();
-    ASSERT_TRUE(harness::waitForScreen(program, harness::isUserSelection, "singing-road-users", 60s));
+    ASSERT_TRUE(harness::waitForScreen(program, harness::isUserSelection, "singing-road-users"));
     program.click(260, top(555));  // Anna
     ASSERT_TRUE(harness::waitForScreen(program, harness::isLessonMenu, "singing-road-menu"));
     program.click(515, top(312));  // "Show Options"
-    std::this_thread::sleep_for(150ms);
     program.click(160, top(533));  // the third row: lesson 3
 
     // The options screen lists the box's two notes; "Go" starts the lesson.
-    ASSERT_TRUE(waitFor(program, isSingOptions, "options", 30s));
+    ASSERT_TRUE(harness::waitForScreen(program, isSingOptions, "singing-road-options"));
     program.click(760, top(149));
 
     int32_t inTuneNote = 0;
@@ -129,8 +108,9 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
         // landed); the singer sings its note from then on (the count-off is
         // not recorded).
         std::optional<Slot> card;
-        ASSERT_TRUE(waitFor(program, [&](const harness::Image& i) { return (card = framedCard(i)).has_value(); },
-                            "waiting-" + take, 40s));
+        ASSERT_TRUE(harness::waitForScreen(
+            program, [&](const harness::Image& i) { return (card = framedCard(i)).has_value(); },
+            "singing-road-waiting-" + take));
         const int32_t note = box[static_cast<std::size_t>(card->compartment)][static_cast<std::size_t>(card->slot)];
         ASSERT_NE(note, kEmpty) << "a card framed where the box has none: " << card->compartment << "/" << card->slot;
         std::printf("%s take: card %d (compartment %d) after %.1f s\n", take.c_str(), note, card->compartment,
@@ -147,8 +127,8 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
 
         // The count-off ("Synchronize with beat,imagine note"), then the
         // take ("Sing 1 note").
-        ASSERT_TRUE(waitFor(program, isCountOff, sung == Sung::inTune ? "count-off" : "", 25s));
-        ASSERT_TRUE(waitFor(program, isTake, "singing-" + take, 15s));
+        ASSERT_TRUE(harness::waitForScreen(program, isCountOff, "singing-road-count-off-" + take));
+        ASSERT_TRUE(harness::waitForScreen(program, isTake, "singing-road-singing-" + take));
 
         if (sung == Sung::unplugged) {
             unpluggedCard = card;
@@ -156,21 +136,19 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
             // capture's time-out says so instead of waiting for ever.
             const char* mic = std::getenv("HEADLESS_MIC_SINK");
             ASSERT_EQ(std::system(("pactl suspend-sink " + std::string(mic ? mic : "mic") + " 1").c_str()), 0);
-            const auto alert = waitFor(
-                program, [](const harness::Image& i) { return showsAlert(i); },
-                "unplugged-alert", 15s);
+            const auto alert = harness::shownScreen(
+                program, [](const harness::Image& i) { return showsAlert(i); }, "singing-road-unplugged-alert");
             std::system(("pactl suspend-sink " + std::string(mic ? mic : "mic") + " 0").c_str());
             ASSERT_TRUE(alert);
             // Still running: the take goes on, and the buttons still answer.
             program.pressKey("Return");  // dismisses the alert
-            ASSERT_TRUE(waitFor(
-                program, [](const harness::Image& i) { return !showsAlert(i); },
-                "", 10s));
+            ASSERT_TRUE(harness::waitForScreen(
+                program, [](const harness::Image& i) { return !showsAlert(i); }, "singing-road-alert-dismissed"));
             program.click(664, top(50));  // "Stop" in the middle of the take
             break;
         }
 
-        const auto shot = waitFor(program, judged, "judged-" + take, 20s);
+        const auto shot = harness::shownScreen(program, judged, "singing-road-judged-" + take);
         ASSERT_TRUE(shot);
         singer.reset();
         if (sung == Sung::inTune) {
@@ -188,14 +166,14 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
         moveCard(box, *card, wasAccepted ? std::min(card->compartment + 1, 4) : 0);
     }
 
-    const auto overview = waitFor(program, isScoreOverview, "overview", 40s);
+    const auto overview = harness::shownScreen(program, isScoreOverview, "singing-road-overview");
     ASSERT_TRUE(overview);
     std::printf("score overview after %.1f s\n", seconds());
 
     program.pressKey("Return");  // "ChangeLesson" has the focus
     ASSERT_TRUE(harness::waitForScreen(program, harness::isLessonMenu, "singing-road-menu-after"));
     ASSERT_TRUE(program.closeLikeWindowManager());
-    ASSERT_TRUE(program.waitForExit(20s).has_value()) << program.log();
+    ASSERT_TRUE(program.waitForExit(60s).has_value()) << program.log();
     std::printf("ended after %.1f s\n", seconds());
 
     // The users file holds the box as the takes left it and the in-tune

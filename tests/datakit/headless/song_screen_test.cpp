@@ -25,6 +25,7 @@
 #include "audio_input/block_analysis.h"
 #include "core/program_state.h"
 #include "harness/harness.h"
+#include "harness/screens.h"
 #include "media/wav_writer.h"
 #include "song/render/song_screen_fixture.h"
 
@@ -39,10 +40,6 @@ harness::Rgb hitGreen{0, 140, 0};
 harness::Rgb tooHighYellow{204, 204, 0};
 harness::Rgb trailViolet{102, 0, 255};
 
-bool near(const harness::Rgb& p, const harness::Rgb& c, int tolerance) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
-}
-
 // Pixels of the colour in a rectangle placed as the program places things
 // (x from the left, yUp from the bottom).
 int countColour(const harness::Image& image, const harness::Rgb& colour, int x, int yUp, int width, int height,
@@ -52,7 +49,7 @@ int countColour(const harness::Image& image, const harness::Rgb& colour, int x, 
         for (int dx = x; dx < x + width; ++dx) {
             const int row = kWindowHeight - 1 - y;
             if (dx < 0 || row < 0 || dx >= image.width || row >= image.height) continue;
-            if (near(image.pixel(dx, row), colour, tolerance)) ++n;
+            if (harness::near(image.pixel(dx, row), colour, tolerance)) ++n;
         }
     return n;
 }
@@ -108,16 +105,6 @@ std::optional<Frozen> readFrozen(const std::string& log) {
     return f;
 }
 
-template <typename Condition>
-bool waitFor(Condition condition, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return condition();
-}
-
 // The trace of a sung note: a line at its pitch along most of the note,
 // shifted right by shift (the grand staff's notes start one pixel further).
 void expectTraceOver(const harness::Image& image, const Frozen& frozen, int note, const harness::Rgb& ink,
@@ -159,10 +146,12 @@ TEST(SongScreenSung, EveryComposerShowsTheTakeSungIntoTheMicrophone) {
     harness::Program program(home.path(), {},
                              {VELMAROC_SONG_SCREEN_PLAYER_PATH, VELMAROC_DATAKIT_FOLDER});
     ASSERT_NE(program.findWindow("velmaroc song screen"), 0UL) << program.log();
-    ASSERT_TRUE(waitFor([&] { return program.log().find("listening") != std::string::npos; }, 60s)) << program.log();
+    ASSERT_TRUE(harness::waitForOutput(program, "listening"));
     harness::MicrophoneFeed feed(wav);
     std::optional<Frozen> frozen;
-    ASSERT_TRUE(waitFor([&] { return (frozen = readFrozen(program.log())).has_value(); }, 30s)) << program.log();
+    ASSERT_TRUE(
+        harness::waitUntil([&] { return (frozen = readFrozen(program.log())).has_value(); }, harness::kScreenWaitLimit))
+        << program.log();
     feed.stop();
     ASSERT_GE(frozen->notes.size(), 6U) << program.log();
 
@@ -171,7 +160,8 @@ TEST(SongScreenSung, EveryComposerShowsTheTakeSungIntoTheMicrophone) {
         const std::string answer = std::string("shown ") + key;
         const std::size_t before = key == '1' ? 0 : program.log().size();
         if (key != '1') program.typeText(std::string(1, key));
-        EXPECT_TRUE(waitFor([&] { return program.log().find(answer, before) != std::string::npos; }, 10s))
+        EXPECT_TRUE(harness::waitUntil([&] { return program.log().find(answer, before) != std::string::npos; },
+                                       harness::kScreenWaitLimit))
             << "screen " << key << " not shown";
         std::optional<harness::Image> shot = program.screenshot();
         if (!shot) {

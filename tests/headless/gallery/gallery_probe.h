@@ -1,13 +1,11 @@
-// Helpers of the gallery tests: start the gallery, wait for what it reports,
-// read screenshot pixels in window coordinates with y up.
+// Helpers of the gallery tests: read screenshot pixels in window coordinates
+// with y up, wait for the frames after an input.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "gallery_layout.h"
 #include "harness/harness.h"
@@ -55,39 +53,14 @@ inline int darkPixels(const harness::Image& image, int x, int yUp, int width, in
     return dark;
 }
 
-// Waits until the program's output holds the text.
-inline bool waitForOutput(harness::Program& program, const std::string& text,
-                          std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (program.log().find(text) != std::string::npos) return true;
-        if (!program.running()) return program.log().find(text) != std::string::npos;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+// Waits until the gallery has drawn two more frames: what it draws after the
+// input the test gave it has then been drawn. A gallery that ended (Exit)
+// draws none.
+inline ::testing::AssertionResult settle(harness::Program& program) {
+    if (program.waitForFrames(2) || !program.running()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the gallery drew no two frames within "
+                                         << harness::Program::kFrameWaitLimit.count() / 1000 << " s";
 }
-
-// How often the program's output holds the text.
-inline int outputCount(harness::Program& program, const std::string& text) {
-    const std::string log = program.log();
-    int count = 0;
-    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
-    return count;
-}
-
-// Waits until the program's output holds the text `count` times.
-inline bool waitForCount(harness::Program& program, const std::string& text, int count,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (outputCount(program, text) >= count) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-// A few frames of the gallery's 46 ms timer.
-inline void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(250)); }
 
 // GLUT y (from the top) of a y-up coordinate.
 inline int glutY(int yUp) { return 765 - yUp; }

@@ -88,7 +88,7 @@ std::vector<int16_t> recordedSamples(const std::string& wavPath) {
 std::vector<int16_t> recordSpeaker(const std::string& wavPath, std::chrono::milliseconds length) {
     {
         SpeakerRecording recording(wavPath);
-        std::this_thread::sleep_for(length);
+        recording.waitForMoreRecorded(length);
     }
     return recordedSamples(wavPath);
 }

@@ -46,8 +46,9 @@ struct ByEarSounds {
 // a stretch of silence.
 double toneShare(const int16_t* x, std::size_t n, double frequency);
 
-// Records the speaker into the WAV file for a while, or while going() holds
-// (asked every 30 ms); its 44.1 kHz samples, empty when nothing was recorded.
+// Records the speaker into the WAV file until it holds `length` of sound, or
+// while going() holds (asked every 30 ms); its 44.1 kHz samples, empty when
+// nothing was recorded.
 std::vector<int16_t> recordSpeaker(const std::string& wavPath, std::chrono::milliseconds length);
 std::vector<int16_t> recordSpeakerWhile(const std::string& wavPath, const std::function<bool()>& going);
 

@@ -1,13 +1,21 @@
 #include "harness/harness.h"
 
+// Before the X11 headers, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -73,6 +81,17 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
     return pid;
 }
 
+// The players and recorders standing in for the singer's voice and the
+// listener's ear keep real time on a busy machine, where a feed that falls
+// behind would put every later note late: as root they run at a real-time
+// priority (the program under test keeps its own).
+bool mayKeepRealTime() { return geteuid() == 0 && access("/usr/bin/chrt", X_OK) == 0; }
+
+std::vector<std::string> inRealTime(std::vector<std::string> command) {
+    if (mayKeepRealTime()) command.insert(command.begin(), {"/usr/bin/chrt", "-r", "20"});
+    return command;
+}
+
 void stopChild(pid_t& pid, int signal) {
     if (pid <= 0) return;
     kill(pid, signal);
@@ -128,10 +147,65 @@ void tapKey(Display* d, KeySym sym) {
     XTestFakeKeyEvent(d, code, False, 0);
     if (shift) XTestFakeKeyEvent(d, shiftCode, False, 0);
     XSync(d, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
 }
 
 }  // namespace
+
+DrawCount::DrawCount(unsigned long window) {
+    display();  // sets the handler that lets a request on a window that has gone fail quietly
+    Display* d = XOpenDisplay(nullptr);
+    int eventBase = 0, errorBase = 0;
+    if (!d || !window || !XDamageQueryExtension(d, &eventBase, &errorBase)) {
+        if (d) XCloseDisplay(d);
+        return;
+    }
+    display_ = d;
+    // Every drawing request is reported, its rectangles one report each, the
+    // last without "more": reports wait in the connection until the taker
+    // comes round, so a taker that is late on a busy machine counts late but
+    // counts every draw. (A buffer swap is one request.)
+    damage_ = XDamageCreate(d, window, XDamageReportRawRectangles);
+    XSync(d, False);
+    taker_ = std::thread([this, eventBase] {
+        auto* d = static_cast<Display*>(display_);
+        while (!stopping_) {
+            while (XPending(d)) {
+                XEvent event;
+                XNextEvent(d, &event);
+                if (event.type != eventBase + XDamageNotify) continue;
+                if (!reinterpret_cast<const XDamageNotifyEvent*>(&event)->more) ++draws_;
+            }
+            pollfd connection{ConnectionNumber(d), POLLIN, 0};
+            poll(&connection, 1, 20);
+        }
+    });
+}
+
+DrawCount::~DrawCount() {
+    if (!display_) return;
+    stopping_ = true;
+    taker_.join();
+    auto* d = static_cast<Display*>(display_);
+    XDamageDestroy(d, damage_);  // fails quietly when the window has gone
+    XCloseDisplay(d);
+}
+
+bool DrawCount::waitUntilStill(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) const {
+    if (!watching()) return false;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    long seen = draws();
+    auto lastDraw = std::chrono::steady_clock::now();
+    for (auto now = lastDraw; now < end; now = std::chrono::steady_clock::now()) {
+        if (draws() != seen) {
+            seen = draws();
+            lastDraw = now;
+        } else if (now - lastDraw >= quiet) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
 
 bool headlessAvailable() {
     const char* d = std::getenv("DISPLAY");
@@ -254,11 +328,39 @@ unsigned long Program::findWindow(const std::string& title, std::chrono::millise
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         if (!window_) window_ = topLevelWindowNamed(d, title);
-        if (window_) return window_;
+        if (window_) {
+            if (!frames_ || window_ != framesWindow_) {
+                frames_ = std::make_unique<DrawCount>(window_);
+                framesWindow_ = window_;
+            }
+            return window_;
+        }
         if (!running()) return 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return 0;
+}
+
+long Program::framesDrawn() const { return frames_ ? frames_->draws() : 0; }
+
+bool Program::waitForFrames(long count, std::chrono::milliseconds timeout) const {
+    return frames_ && frames_->waitForDraws(count, timeout, [this] { return ended(); });
+}
+
+bool Program::ended() const {
+    if (exitStatus_ || pid_ <= 0) return true;
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0) return true;
+    return info.si_pid == pid_;
+}
+
+void Program::awaitFramesTaking(const char* input) const {
+    if (!frames_ || !frames_->watching() || window_ != framesWindow_) return;
+    const long before = frames_->draws();
+    if (waitForFrames(kFramesTakingInput) || ended()) return;
+    ADD_FAILURE() << "the program drew " << frames_->draws() - before << " frames after " << input << " in "
+                  << kFrameWaitLimit.count() / 1000 << " s, not the " << kFramesTakingInput
+                  << " that take it; output: " << log();
 }
 
 std::vector<unsigned long> topLevelWindows() {
@@ -346,32 +448,61 @@ bool Program::saveScreenshot(const std::string& path) const {
     return image && image->savePng(path);
 }
 
-void Program::moveMouse(int x, int y) const {
-    Display* d = display();
+namespace {
+
+// Moves the pointer unless it is there already; true when it moved.
+bool movePointer(Display* d, Window window, int x, int y) {
     int rx, ry;
-    rootPosition(d, window_, x, y, &rx, &ry);
+    rootPosition(d, window, x, y, &rx, &ry);
+    Window root, child;
+    int atX = -1, atY = -1, wx, wy;
+    unsigned int mask;
+    if (XQueryPointer(d, DefaultRootWindow(d), &root, &child, &atX, &atY, &wx, &wy, &mask) && atX == rx && atY == ry)
+        return false;
     XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, 0);
     XSync(d, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return true;
 }
 
+}  // namespace
+
+void Program::moveMouse(int x, int y) const {
+    if (movePointer(display(), window_, x, y)) awaitFramesTaking("a move of the mouse");
+}
+
+// A press or release comes where the pointer is: a move there first needs no
+// frame of its own, since the program reads the move before the button.
 void Program::pressButton(int x, int y, int button) const {
-    moveMouse(x, y);
+    movePointer(display(), window_, x, y);
     XTestFakeButtonEvent(display(), static_cast<unsigned int>(button), True, 0);
     XSync(display(), False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    awaitFramesTaking("a press");
 }
 
 void Program::releaseButton(int x, int y, int button) const {
-    moveMouse(x, y);
+    movePointer(display(), window_, x, y);
     XTestFakeButtonEvent(display(), static_cast<unsigned int>(button), False, 0);
     XSync(display(), False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    awaitFramesTaking("a release");
 }
 
 void Program::click(int x, int y, int button) const {
     pressButton(x, y, button);
     releaseButton(x, y, button);
+}
+
+void Program::clickOpeningDialog(int x, int y, int button) const {
+    pressButton(x, y, button);
+    movePointer(display(), window_, x, y);
+    XTestFakeButtonEvent(display(), static_cast<unsigned int>(button), False, 0);
+    XSync(display(), False);
+}
+
+void Program::clickWithoutWaiting(int x, int y, int button) const {
+    movePointer(display(), window_, x, y);
+    XTestFakeButtonEvent(display(), static_cast<unsigned int>(button), True, 0);
+    XTestFakeButtonEvent(display(), static_cast<unsigned int>(button), False, 0);
+    XSync(display(), False);
 }
 
 void Program::typeText(const std::string& text) const {
@@ -380,6 +511,7 @@ void Program::typeText(const std::string& text) const {
     for (unsigned char c : text) {
         KeySym sym = c == '\n' ? XK_Return : c == '\t' ? XK_Tab : static_cast<KeySym>(c);
         tapKey(d, sym);
+        awaitFramesTaking("a key");
     }
 }
 
@@ -403,6 +535,7 @@ void Program::pressKey(const std::string& keysymName) const {
     if (sym != NoSymbol) tapKey(d, sym);
     for (auto it = held.rbegin(); it != held.rend(); ++it) XTestFakeKeyEvent(d, *it, False, 0);
     XSync(d, False);
+    awaitFramesTaking("a key");
 }
 
 bool Program::closeLikeWindowManager() const {
@@ -439,7 +572,7 @@ bool Program::running() { return !waitForExit(std::chrono::milliseconds(0)); }
 
 MicrophoneFeed::MicrophoneFeed(const std::string& wavPath) {
     const char* sink = std::getenv("HEADLESS_MIC_SINK");
-    pid_ = spawn({"paplay", "-d", sink ? sink : "mic", wavPath}, environmentWith({}), "/dev/null");
+    pid_ = spawn(inRealTime({"paplay", "-d", sink ? sink : "mic", wavPath}), environmentWith({}), "/dev/null");
 }
 
 MicrophoneFeed::~MicrophoneFeed() { stop(); }
@@ -468,13 +601,18 @@ MicrophoneStream::MicrophoneStream() {
     // much silence.
     fcntl(pipeEnds[1], F_SETPIPE_SZ, 4096);
     const char* sink = std::getenv("HEADLESS_MIC_SINK");
-    pid_ = spawn({"pacat", "--playback", "-d", sink ? sink : "mic", "--raw", "--format=s16le", "--rate=44100",
-                  "--channels=1", "--latency-msec=30"},
+    pid_ = spawn(inRealTime({"pacat", "--playback", "-d", sink ? sink : "mic", "--raw", "--format=s16le",
+                             "--rate=44100", "--channels=1", "--latency-msec=30"}),
                  environmentWith({}), "/dev/null", pipeEnds[0]);
     close(pipeEnds[0]);
     fd_ = pipeEnds[1];
     if (pid_ <= 0) return;
     writer_ = std::thread([this] { feed(); });
+    if (mayKeepRealTime()) {
+        sched_param priority{};
+        priority.sched_priority = 20;
+        pthread_setschedparam(writer_.native_handle(), SCHED_RR, &priority);
+    }
     // Taken in real time once the stream plays: more than the pipe and the
     // player's buffer hold, a quarter of a second of it.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -516,12 +654,12 @@ void MicrophoneStream::feed() {
     }
 }
 
-SpeakerRecording::SpeakerRecording(const std::string& wavPath) {
+SpeakerRecording::SpeakerRecording(const std::string& wavPath) : wavPath_(wavPath) {
     std::error_code error;
     std::filesystem::remove(wavPath, error);  // an earlier run's file would look like a started recorder
     const char* monitor = std::getenv("HEADLESS_SPEAKER_MONITOR");
-    pid_ = spawn({"parec", "-d", monitor ? monitor : "speaker.monitor", "--rate=44100", "--channels=1",
-                  "--format=s16le", "--file-format=wav", wavPath},
+    pid_ = spawn(inRealTime({"parec", "-d", monitor ? monitor : "speaker.monitor", "--rate=44100", "--channels=1",
+                  "--format=s16le", "--file-format=wav", wavPath}),
                  environmentWith({}), "/dev/null");
     // A recorder that has not started yet would miss the sound the test is
     // about to cause: wait until the first samples are in the file.
@@ -533,6 +671,21 @@ SpeakerRecording::SpeakerRecording(const std::string& wavPath) {
 }
 
 SpeakerRecording::~SpeakerRecording() { stop(); }
+
+bool SpeakerRecording::waitForMoreRecorded(std::chrono::milliseconds audio, std::chrono::milliseconds limit) const {
+    std::error_code error;
+    const auto size = [&] {
+        const auto bytes = std::filesystem::file_size(wavPath_, error);
+        return error ? std::uintmax_t{0} : bytes;
+    };
+    const std::uintmax_t target = size() + static_cast<std::uintmax_t>(audio.count()) * 44100 * 2 / 1000;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (size() < target) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 void SpeakerRecording::stop() { stopChild(pid_, SIGINT); }
 

@@ -6,10 +6,12 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -55,6 +57,35 @@ private:
     std::string path_;
 };
 
+// How many times the display server has seen a window drawn into (its DAMAGE
+// extension), counted as they come by a thread of its own on a connection of
+// its own. The program and the test programs draw their window at every tick
+// of their frame timer, whatever changed; a dialog draws when what it shows
+// changes.
+class DrawCount {
+public:
+    explicit DrawCount(unsigned long window);
+    ~DrawCount();
+    DrawCount(const DrawCount&) = delete;
+    DrawCount& operator=(const DrawCount&) = delete;
+    bool watching() const { return damage_ != 0; }
+    long draws() const { return draws_.load(); }  // so far
+    // Waits until `count` draws have come that the server made after this
+    // call, or the time is up, or stopWaiting() holds; true when they came.
+    template <typename Stop>
+    bool waitForDraws(long count, std::chrono::milliseconds timeout, Stop stopWaiting) const;
+    // Waits until the window has not been drawn into for `quiet`; false when
+    // that did not happen within the timeout.
+    bool waitUntilStill(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) const;
+
+private:
+    void* display_ = nullptr;
+    unsigned long damage_ = 0;
+    std::atomic<long> draws_{0};
+    std::atomic<bool> stopping_{false};
+    std::thread taker_;
+};
+
 // One run of the program. The destructor kills it if it is still running.
 class Program {
 public:
@@ -73,8 +104,9 @@ public:
     std::string log() const;
 
     // Waits until a top-level window with the given title shows; 0 on time-out.
+    // From then on the frames drawn into it are counted (framesDrawn).
     unsigned long findWindow(const std::string& title = "velmaroc",
-                             std::chrono::milliseconds timeout = std::chrono::seconds(20));
+                             std::chrono::milliseconds timeout = std::chrono::seconds(60));
     unsigned long window() const { return window_; }
     // Makes input, screenshots and closing go to another window, such as a
     // dialog found with findTopLevelWindow.
@@ -88,9 +120,31 @@ public:
     std::optional<Rgb> pixel(int x, int y) const;
     bool saveScreenshot(const std::string& path) const;
 
+    // The program reads its input between frames, and a frame acts on the last
+    // press or release it read: two input events read by one frame would lose
+    // the first. So input to the window found by findWindow returns once the
+    // program has drawn kFramesTakingInput frames after it, the frames that
+    // surely read it (the first may have been under way when it came). A
+    // program that draws no frame for kFrameWaitLimit fails the test. Input
+    // to another window (useWindow: a dialog) returns at once.
+    static constexpr int kFramesTakingInput = 2;
+    static constexpr std::chrono::milliseconds kFrameWaitLimit{30000};
+    // The frames drawn since findWindow (0 before it).
+    long framesDrawn() const;
+    // Waits until the program has drawn `count` more frames; false when it
+    // ended first or the time was up.
+    bool waitForFrames(long count, std::chrono::milliseconds timeout = kFrameWaitLimit) const;
+
     // Input through XTest, at window coordinates (y from the top, as GLUT counts).
     void moveMouse(int x, int y) const;
     void click(int x, int y, int button = 1) const;
+    // A click whose action opens a modal window (a dialog, the message of a
+    // stop): the program draws no frame while it is up, so only the press
+    // waits for frames.
+    void clickOpeningDialog(int x, int y, int button = 1) const;
+    // A click sent at once, for a test that wants it still on its way when it
+    // acts next.
+    void clickWithoutWaiting(int x, int y, int button = 1) const;
     void pressButton(int x, int y, int button = 1) const;
     void releaseButton(int x, int y, int button = 1) const;
     void typeText(const std::string& text) const;
@@ -105,15 +159,21 @@ public:
     bool running();
 
 private:
+    bool ended() const;  // without reaping it
+    // After input: the frames that take it, when the input went to the
+    // program's own window.
+    void awaitFramesTaking(const char* input) const;
     pid_t pid_ = -1;
     std::string logPath_;
     unsigned long window_ = 0;
+    std::unique_ptr<DrawCount> frames_;  // of the window findWindow found
+    unsigned long framesWindow_ = 0;
     std::optional<int> exitStatus_;
 };
 
 // Waits until a viewable top-level window with the given title shows; 0 on time-out.
 unsigned long findTopLevelWindow(const std::string& title,
-                                 std::chrono::milliseconds timeout = std::chrono::seconds(20));
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
 // The viewable top-level windows of at least 50 x 50 pixels, titled or not
 // (a dialog's question box may have no title).
@@ -157,13 +217,20 @@ private:
 };
 
 // Records what the program plays (the speaker sink's monitor) into a WAV file.
+// The constructor returns once the recorder is taking samples.
 class SpeakerRecording {
 public:
     explicit SpeakerRecording(const std::string& wavPath);
     ~SpeakerRecording();
+    // Waits until the recorder has taken `audio` more of sound than it had
+    // when called (what the server played until then is in the file); false
+    // when the limit passed first.
+    bool waitForMoreRecorded(std::chrono::milliseconds audio,
+                             std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
     void stop();
 
 private:
+    std::string wavPath_;
     pid_t pid_ = -1;
 };
 
@@ -180,6 +247,19 @@ double crossingFrequency(const std::vector<int16_t>& samples, int sampleRate, in
 
 std::string programPath();
 std::string artifactFolder();  // where tests leave screenshots for people to look at
+
+template <typename Stop>
+bool DrawCount::waitForDraws(long count, std::chrono::milliseconds timeout, Stop stopWaiting) const {
+    if (!watching()) return false;
+    // A report of a draw made before this call may still be on its way.
+    const long target = draws() + 1 + count;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (draws() < target) {
+        if (std::chrono::steady_clock::now() >= end || stopWaiting()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
 
 }  // namespace harness
 

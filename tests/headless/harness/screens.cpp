@@ -38,20 +38,89 @@ bool questionShown(const Program& program) {
 }
 
 ::testing::AssertionResult waitForScreen(Program& program, const std::function<bool(const Image&)>& shows,
-                                         const std::string& name, std::chrono::milliseconds timeout) {
+                                         const std::string& name, Image* shown, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     std::optional<Image> shot;
     while (std::chrono::steady_clock::now() < end && program.running()) {
         shot = program.screenshot();
         if (shot && shows(*shot)) {
-            shot->savePng(artifactFolder() + "/" + name + ".png");
-            return ::testing::AssertionSuccess();
+            program.waitForFrames(
+                1, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+            shot = program.screenshot();
+            if (shot && shows(*shot)) {
+                shot->savePng(artifactFolder() + "/" + name + ".png");
+                if (shown) *shown = *shot;
+                return ::testing::AssertionSuccess();
+            }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
-    if (shot) shot->savePng(artifactFolder() + "/" + name + "-unexpected.png");
-    return ::testing::AssertionFailure() << name << " not shown" << (program.running() ? "" : " (the program ended)")
+    const std::string last = artifactFolder() + "/" + name + "-unexpected.png";
+    if (shot) shot->savePng(last);
+    return ::testing::AssertionFailure() << name << " not shown within " << timeout.count() / 1000 << " s"
+                                         << (program.running() ? "" : " (the program ended)") << "; "
+                                         << (shot ? "the last screenshot: " + last : std::string("no screenshot"))
                                          << "; output: " << program.log();
+}
+
+::testing::AssertionResult waitForScreen(Program& program, const std::function<bool(const Image&)>& shows,
+                                         const std::string& name, std::chrono::milliseconds timeout) {
+    return waitForScreen(program, shows, name, nullptr, timeout);
+}
+
+std::optional<Image> shownScreen(Program& program, const std::function<bool(const Image&)>& shows,
+                                 const std::string& name, std::chrono::milliseconds timeout) {
+    Image shot;
+    const ::testing::AssertionResult shown = waitForScreen(program, shows, name, &shot, timeout);
+    if (shown) return shot;
+    ADD_FAILURE() << shown.message();
+    return std::nullopt;
+}
+
+void clickAt(const Program& program, int x, int yUp) { program.click(x, top(yUp)); }
+
+::testing::AssertionResult installAsTeacher(Program& program, const std::string& name,
+                                            std::chrono::milliseconds firstScreenLimit) {
+    if (!program.findWindow()) return ::testing::AssertionFailure() << "no window; output: " << program.log();
+    if (auto shown = waitForScreen(program, isInstallation, name + "-installation", firstScreenLimit); !shown)
+        return shown;
+    program.typeText("Teacher");
+    program.pressKey("Return");
+    program.typeText("Secret+Word 1");
+    program.pressKey("Return");
+    program.pressKey("Return");  // "Go"
+    return waitForScreen(program, isUserSelection, name + "-users");
+}
+
+::testing::AssertionResult installAndSignIn(Program& program, const std::string& name, const std::string& user,
+                                            std::chrono::milliseconds firstScreenLimit) {
+    if (auto installed = installAsTeacher(program, name, firstScreenLimit); !installed) return installed;
+    clickAt(program, 260, 397);  // the new-user name field
+    program.typeText(user);
+    program.pressKey("Return");  // the name is taken, "Add" has the focus
+    program.pressKey("Return");  // "Add"
+    clickAt(program, 260, 555);  // the new user, below the administrator, signs in
+    return waitForScreen(program, isLessonMenu, name + "-menu");
+}
+
+int countInOutput(const Program& program, const std::string& text) {
+    const std::string output = program.log();
+    int count = 0;
+    for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++count;
+    return count;
+}
+
+::testing::AssertionResult waitForOutput(Program& program, const std::string& text, int count,
+                                         std::chrono::milliseconds timeout) {
+    const bool seen = waitUntil([&] { return countInOutput(program, text) >= count || !program.running(); }, timeout,
+                                std::chrono::milliseconds(20));
+    if (seen && countInOutput(program, text) >= count) return ::testing::AssertionSuccess();
+    std::string output = program.log();
+    if (output.size() > 4000) output = "..." + output.substr(output.size() - 4000);
+    return ::testing::AssertionFailure() << "\"" << text << "\" " << countInOutput(program, text) << " times of "
+                                         << count << " within " << timeout.count() / 1000 << " s"
+                                         << (program.running() ? "" : " (the program ended)")
+                                         << "; the output so far: " << output;
 }
 
 }  // namespace harness

@@ -52,28 +52,14 @@ class DataKitSongScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_GL_WINDOW();
-        ASSERT_TRUE(std::filesystem::exists(testing_support::generatedDataFolder() + "/images.prod/Images7"))
-            << "the generated data folder is missing: run the suite through ctest (fixture datakit_folder)";
         vm::resetSharedState();
-        copy_ = std::make_unique<testing_support::DataKitCopy>();
-        vm::setStopHandler(vm::throwProgramStopped);
-        try {
-            for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
-            for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);
-            for (int32_t step = 87; step <= 185; ++step) vm::loadImageSet6Textures(step);
-        } catch (const vm::ProgramStopped& stop) {
-            FAIL() << "loading the pictures stopped with " << stop.stopNumber;
-        }
+        pictures_.emplace(true);
+        ASSERT_TRUE(pictures_->loaded());
         singFixture();
     }
     void TearDown() override {
-        glDeleteTextures(static_cast<GLsizei>(vm::imageSet7Textures.size()), vm::imageSet7Textures.data());
-        vm::imageSet7Textures.fill(0);
-        glDeleteTextures(static_cast<GLsizei>(vm::imageSet6Textures.size()), vm::imageSet6Textures.data());
-        vm::imageSet6Textures.fill(0);
         glDisable(GL_DEPTH_TEST);
-        vm::setStopHandler(nullptr);
-        copy_.reset();
+        pictures_.reset();
         staff_test::unloadFixtureSong();
         vm::resetSongOptions();
     }
@@ -144,7 +130,7 @@ protected:
 
     static bool lateMessageShown() { return testing_support::darkPixels(20, 628, 220, 14) > 20; }
 
-    std::unique_ptr<testing_support::DataKitCopy> copy_;
+    std::optional<testing_support::GeneratedPictures> pictures_;
 };
 
 TEST_F(DataKitSongScreens, SingingScreenShowsTheTakeOverTheStaff) {

@@ -86,24 +86,14 @@ class DataKitSongStaff : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_GL_WINDOW();
-        ASSERT_TRUE(std::filesystem::exists(testing_support::generatedDataFolder() + "/images.prod/Images7"))
-            << "the generated data folder is missing: run the suite through ctest (fixture datakit_folder)";
         vm::resetSharedState();
-        copy_ = std::make_unique<testing_support::DataKitCopy>();
-        vm::setStopHandler(vm::throwProgramStopped);
-        try {
-            for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
-        } catch (const vm::ProgramStopped& stop) {
-            FAIL() << "loading image set 7 stopped with " << stop.stopNumber;
-        }
+        pictures_.emplace();
+        ASSERT_TRUE(pictures_->loaded());
         testing_support::clearGlWindow();
     }
     void TearDown() override {
-        glDeleteTextures(static_cast<GLsizei>(vm::imageSet7Textures.size()), vm::imageSet7Textures.data());
-        vm::imageSet7Textures.fill(0);
         glDisable(GL_DEPTH_TEST);
-        vm::setStopHandler(nullptr);
-        copy_.reset();
+        pictures_.reset();
         staff_test::unloadFixtureSong();
     }
 
@@ -277,7 +267,7 @@ protected:
         }
     }
 
-    std::unique_ptr<testing_support::DataKitCopy> copy_;
+    std::optional<testing_support::GeneratedPictures> pictures_;
 };
 
 TEST_F(DataKitSongStaff, FixtureSongBeforeDuringAndAfterEachPage) {
