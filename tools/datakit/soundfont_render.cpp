@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/midi_synth.h"
@@ -11,6 +12,20 @@
 namespace vm::datakit {
 
 namespace {
+
+// The generator renders on several threads, each with a synthesizer of its
+// own. Under a heavy load, libfluidsynth now and then failed to read the sound
+// font's sample data ("got 0 instead") with the file intact: the loads take
+// turns, and a failed load is tried again before the job fails.
+std::mutex soundFontLoading;
+constexpr int kSoundFontLoadTries = 3;
+
+bool loadSoundFont(fluid_synth_t* synth) {
+    const std::lock_guard<std::mutex> turn(soundFontLoading);
+    for (int attempt = 0; attempt < kSoundFontLoadTries; ++attempt)
+        if (fluid_synth_sfload(synth, kMidiSoundFontPath, 1) != FLUID_FAILED) return true;
+    return false;
+}
 
 struct Event {
     long long at;  // sample index
@@ -32,7 +47,7 @@ Samples renderNotes(std::span<const ChannelSetup> channels, std::span<const Midi
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
     fluid_settings_setnum(settings, "synth.gain", 0.5);
     fluid_synth_t* synth = new_fluid_synth(settings);
-    if (!synth || fluid_synth_sfload(synth, kMidiSoundFontPath, 1) == FLUID_FAILED) {
+    if (!synth || !loadSoundFont(synth)) {
         if (synth) delete_fluid_synth(synth);
         delete_fluid_settings(settings);
         throw std::runtime_error(std::string("cannot load the sound font ") + kMidiSoundFontPath);
