@@ -35,6 +35,7 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "harness/harness.h"
+#include "lessons/lesson_one_support.h"
 #include "lessons/absolute_pitch/feedback_teachers.h"
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/absolute_pitch/lesson_graphics.h"
@@ -88,14 +89,14 @@ std::string pageText(const ap::PageFrame& p) {
           << p.scene << std::dec << " st" << int(p.step) << " pi" << int(p.picture);
     }
     if (p.balloon) {
-        const ap::BalloonShown& b = *p.balloon;
+        const vm::BalloonShown& b = *p.balloon;
         o << " B" << int(b.tail) << " " << b.x << "," << b.y << " " << b.width << "x" << b.height << " t"
           << b.tailOffset << " " << quoted(b.lines[0].view()) << quoted(b.lines[1].view())
           << quoted(b.lines[2].view());
     }
     if (p.teacher) {
-        const ap::TeacherPose pose = ap::teacherPose(p.teacher->teacher, p.teacher->frame);
-        o << " T" << int(p.teacher->teacher) << " " << p.teacher->x << "," << p.teacher->y << " @"
+        const vm::TeacherPose pose = ap::teacherPose(static_cast<ap::Teacher>(p.teacher->teacher), p.teacher->frame);
+        o << " T" << p.teacher->teacher << " " << p.teacher->x << "," << p.teacher->y << " @"
           << p.teacher->frame << " w" << pose.walkingPicture << " f" << pose.figure << " "
           << (pose.talking ? "talk" : "rest") << " m" << pose.mouth << " s" << pose.stop;
     }
@@ -142,24 +143,22 @@ int noteButtonStepsLoaded = 0;
 int lastFlute = 0;
 
 void installRecorders() {
-    ap::scriptOutput.stopSource = [](int32_t s) { note("stop" + std::to_string(s)); };
-    ap::scriptOutput.playNarration = [](int32_t n) { note("say" + std::to_string(n)); };
-    ap::scriptOutput.playFluteNote = [](int32_t n) {
+    vm::ScriptOutput& out = ap::lesson.output;
+    out.stopSource = [](int32_t s) { note("stop" + std::to_string(s)); };
+    out.playNarration = [](const vm::Lesson&, int32_t n) { note("say" + std::to_string(n)); };
+    out.playFluteNote = [](int32_t n) {
         lastFlute = n;
         note("flute" + std::to_string(n));
     };
-    ap::scriptOutput.restartFrameGrid = [] { note("grid"); };
-    ap::scriptOutput.loaderStep = [](int32_t step) {
+    out.restartFrameGrid = [] { note("grid"); };
+    out.loaderStep = [](vm::Lesson& lesson, int32_t step) {
         note("load" + std::to_string(step));
         // The loader's last step as the program's: the wait follows with NextPage focused.
-        if (step == 80) {
-            ap::lesson.shell.lessonprogress = ap::waitInitialisation;
-            vm::moveFocus(&ap::nextPageButton);
-        }
+        if (step == 80) vm::endPreparation(lesson);
     };
-    ap::scriptOutput.loadTeacherPictures = [] { note("images1"); };
-    ap::scriptOutput.loadLargePictures = [] { note("images37"); };
-    ap::scriptOutput.loadNoteButtonStep = [](int32_t step) {
+    // "Images1" -> images1.
+    out.loadPictureSet = [](vm::LessonPictureSet& set) { note("images" + std::string(set.archive.substr(6))); };
+    out.loadNoteButtonStep = [](int32_t step) {
         note("noteButtons" + std::to_string(step));
         // Set 36 as the program's loader gives it: done at step 110, and from
         // then on at once until it is released.
@@ -167,38 +166,20 @@ void installRecorders() {
         if (step == noteButtonStepsLoaded) ++noteButtonStepsLoaded;
         return noteButtonStepsLoaded == 111;
     };
-    ap::scriptOutput.drawPreparation = [](int32_t frame) { recording->draw("R " + std::to_string(frame)); };
-    ap::scriptOutput.drawPage = [](const ap::PageFrame& p) { recording->draw(pageText(p)); };
-    ap::scriptOutput.drawHummingPage = [](const ap::HummingFrame& h) { recording->draw(hummingText(h)); };
-    ap::scriptOutput.drawQuestionPage = [](const ap::QuestionFrame& q) { recording->draw(questionText(q)); };
-    ap::scriptOutput.setFrameCounter = [](int32_t f) {
+    out.drawPreparation = [](const vm::Lesson&, int32_t frame) { recording->draw("R " + std::to_string(frame)); };
+    out.showFrame = [] {};
+    out.setFrameCounter = [](vm::Lesson& lesson, int32_t f) {
         note("jump" + std::to_string(f));
-        ap::realSetFrameCounter(f);
+        vm::realSetFrameCounter(lesson, f);
     };
-    ap::scriptOutput.changeTopic = [](int32_t t) {
+    out.changeTopic = [](vm::Lesson& lesson, int32_t t) {
         note("topic" + std::to_string(t));
-        ap::realChangeTopic(t);
+        vm::realChangeTopic(lesson, t);
     };
-    ap::scriptOutput.recordLastLesson = [](int32_t l) { note("lastLesson" + std::to_string(l)); };
-}
-
-// A microphone that always has the next block of a steady tone (0 Hz: silence).
-double microphoneHertz = 0;
-int64_t samplesMade = 0;
-void installMicrophone() {
-    vm::captureHooks.startDevice = [] {};
-    vm::captureHooks.stopDevice = [] {};
-    vm::captureHooks.pendingSamples = [] { return 4096; };
-    vm::captureHooks.readSamples = [](int16_t* destination, int32_t count) {
-        for (int32_t i = 0; i < count; ++i, ++samplesMade)
-            destination[i] = microphoneHertz <= 0
-                                 ? 0
-                                 : static_cast<int16_t>(std::lround(
-                                       12000.0 * std::sin(2 * std::numbers::pi * microphoneHertz * samplesMade / 44100.0)));
-    };
-    vm::captureHooks.sleepOneMillisecond = [] {};
-    vm::captureHooks.wallClockMs = [] { return int64_t{0}; };
-    vm::captureHooks.deviceLost = [] {};
+    out.recordLastLesson = [](int32_t l) { note("lastLesson" + std::to_string(l)); };
+    ap::pageOutput.drawPage = [](const ap::PageFrame& p) { recording->draw(pageText(p)); };
+    ap::pageOutput.drawHummingPage = [](const ap::HummingFrame& h) { recording->draw(hummingText(h)); };
+    ap::pageOutput.drawQuestionPage = [](const ap::QuestionFrame& q) { recording->draw(questionText(q)); };
 }
 
 // ---- The user ----
@@ -306,7 +287,7 @@ std::vector<std::string> runRoad(const Road& road, std::vector<std::string>& eve
             if (humming(state())) {
                 const double hz = humVisit < road.hums.size() ? road.hums[humVisit] : 0;
                 ++humVisit;
-                microphoneHertz = hz > 0 ? hz : 0;
+                lesson_one::SteadyMicrophone::hertz = hz > 0 ? hz : 0;
                 visitCalls = hz == kPagePast ? 20 : -1;  // NextPage after 20 frames
             } else if (question(state()) && !road.answers.empty()) {
                 visitCalls = 30;  // the answer after 30 frames
@@ -487,27 +468,18 @@ class LessonOneRecording : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_AL_DEVICE();
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        vm::helpLine.clear();
-        vm::inputPrompt.clear();
-        ap::createLessonButtons();
-        vm::loadSampleTables(320);
+        lesson_one::setUpAsAfterLoading();
         ap::lesson.definition.freeLessonMedia = [] { note("freeMedia"); };
-        ap::scriptVariables = {};
-        ap::recognizedNote = {};
         noteButtonStepsLoaded = 0;
         lastFlute = 0;
-        samplesMade = 0;
         installRecorders();
-        installMicrophone();
+        lesson_one::SteadyMicrophone::install(0);
     }
     void TearDown() override {
         vm::stopCapture();
         vm::useRealCaptureHooks();
-        ap::useRealScriptOutput();
+        ap::lesson.output = vm::realScriptOutput();
+        ap::useRealPageOutput();
         vm::setStopHandler(nullptr);
         vm::clearAlertLines();
         vm::currentScreen = 0;

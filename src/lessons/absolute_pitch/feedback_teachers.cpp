@@ -45,49 +45,17 @@ int32_t rowTalkFrames(int32_t narration) {
     return spokenFrames(narration);
 }
 
-std::vector<TimelineRow> timelineOf(Page page) {
-    std::vector<TimelineRow> timeline;
-    for (const ScriptRow& r : pageRows(page)) {
-        if (r.teacher.x < 0) continue;
-        const int32_t talk = rowTalkFrames(r.narration);
-        // A variant of the frames before: one teacher row talks for the longer clip.
-        if (!timeline.empty() && timeline.back().first == r.first) {
-            timeline.back().stretches.talkEnd1 = std::max(timeline.back().stretches.talkEnd1, talk);
-            continue;
-        }
-        timeline.push_back({r.first, r.last, r.figure, {talk, r.rest, 0, 0, r.rest, 0, 0, r.rest}});
-    }
-    return timeline;
-}
-
 constexpr std::array<Page, 6> kFeedbackPages{Page::firstHum, Page::repeatedHum, Page::criteria,
                                              Page::lowOrHigh,  Page::octave,      Page::semitone};
 
 const std::array<std::vector<TimelineRow>, 6>& timelines() {
     static const std::array<std::vector<TimelineRow>, 6> all = [] {
         std::array<std::vector<TimelineRow>, 6> made;
-        for (std::size_t i = 0; i < kFeedbackPages.size(); ++i) made[i] = timelineOf(kFeedbackPages[i]);
+        for (std::size_t i = 0; i < kFeedbackPages.size(); ++i)
+            made[i] = timelineFromRows(pageRows(kFeedbackPages[i]), rowTalkFrames);
         return made;
     }();
     return all;
-}
-
-TeacherPose poseOfRow(const TimelineRow& row, int32_t frame) {
-    TeacherPose pose;
-    pose.figure = row.figure;
-    const int32_t relative = frame - row.first;
-    const TalkingStretches& s = row.stretches;
-    auto talk = [&](int32_t from) {
-        pose.talking = true;
-        pose.mouth = talkingShape(relative - from);
-    };
-    if (relative < s.talkEnd1) talk(0);
-    else if (relative < s.talkStart2) pose.mouth = s.restKind1;
-    else if (relative < s.talkEnd2) talk(s.talkStart2);
-    else if (relative < s.talkStart3) pose.mouth = s.restKind2;
-    else if (relative < s.talkEnd3) talk(s.talkStart3);
-    else pose.mouth = s.talkStart2 == 0 && s.talkEnd2 == 0 ? s.restKind1 : s.restKind3;
-    return pose;
 }
 
 }  // namespace
@@ -122,13 +90,7 @@ TeacherPose teacherPose(Teacher teacher, int32_t frame) {
         }
         return poseOfRow(*shown.row, frame);
     }
-    const TimelineRow* row = findTimelineRow(feedbackTimeline(teacher), frame);
-    if (!row) {
-        TeacherPose pose;
-        pose.stop = teacherStopNumber(teacher);
-        return pose;
-    }
-    return poseOfRow(*row, frame);
+    return poseOnTimeline(feedbackTimeline(teacher), frame, teacherStopNumber(teacher));
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "lessons/absolute_pitch/script_rows.h"
 #include "lessons/lesson_drawing.h"
+#include "lessons/shell/teacher_timelines.h"
 
 namespace vm::absolute_pitch {
 
@@ -33,14 +34,8 @@ int32_t teacherStopNumber(Teacher teacher);
 // in teacher.h.
 std::span<const TimelineRow> feedbackTimeline(Teacher teacher);
 
-// What the teacher shows on a frame.
-struct TeacherPose {
-    int32_t walkingPicture = -1;  // the Welcome page's walk: a picture of "Images1"
-    int32_t figure = -1;
-    bool talking = false;
-    int32_t mouth = 0;  // talking: shape 0..2; resting: the rest kind
-    int32_t stop = 0;   // non-zero: no row covers the frame
-};
+// What the teacher shows on a frame (on the Welcome page, its walk-in
+// pictures of "Images1" first).
 TeacherPose teacherPose(Teacher teacher, int32_t frame);
 
 void drawMovingBallFeedbackTeacher(int32_t x, int32_t y, int32_t frame);
