@@ -39,6 +39,7 @@ constexpr std::array kFileStops{
     StopRange{5503, 5536, kReading},    // the sample table
     StopRange{7046, 7046, kReading},    // a narrated lesson's waiting tune
     StopRange{7048, 7049, kReading},    // its narration
+    StopRange{7050, 7050, kReading},    // its narration's spoken lengths
     StopRange{7251, 7281, kReading},    // exercise parts and lesson content
     StopRange{8504, 8504, kReading},    // a lesson's sample
     StopRange{11501, 11514, kReading},  // MIDI files
@@ -52,7 +53,7 @@ constexpr std::array kFileStops{
     StopRange{11781, 11781, kReading},  // the MIDI file to render
     StopRange{18502, 18505, kReading},  // the melody names file
     StopRange{19046, 19046, kReading},  // the narrated lessons' waiting tune
-    StopRange{19048, 19049, kReading},  // their narration
+    StopRange{19048, 19050, kReading},  // their narration and its spoken lengths
 };
 
 // Hints that the same stop numbers use for guards that no file decides.

@@ -1,8 +1,10 @@
 // What a narrated lesson says: one clip per narration number, each with the
 // words the teacher speaks and the script row that plays it. A clip is cut
-// by the next cue of its page, so it must end within its row; the data-folder
-// generator fits every recording to its row, and the tests check the files
-// against these rows.
+// by the next cue of its page, so it must end within its row. Lessons share
+// some files (the ding-dong, the mouse click): the data-folder generator
+// makes each file once, with the one wording every table gives it, fitted to
+// the shortest row of every table that plays it, and the tests check the
+// files against these rows.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +15,8 @@
 
 namespace vm {
 
-// One displayed frame of a lesson script: a capture block of 2048 samples.
+// One displayed frame of a lesson script: a capture block of 2048 samples at
+// 44,100 Hz, whatever rate a clip itself is played at.
 inline constexpr double kScriptFrameMs = kBlockPeriodMs;
 
 struct NarrationClip {

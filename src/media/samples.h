@@ -16,8 +16,9 @@
 namespace vm {
 
 // Every decoded file and every tone is built here and then copied into its
-// OpenAL buffer: at most 8,000,000 16-bit samples (about 181 s of mono or
-// 90 s of stereo sound at 44,100 Hz). Sound that would not fit stops with 4007.
+// OpenAL buffer, at the file's own rate: at most 8,000,000 16-bit samples
+// (about 181 s of mono or 90 s of stereo sound at 44,100 Hz, 500 s of the
+// teacher's 16,000 Hz speech). Sound that would not fit stops with 4007.
 inline constexpr int32_t kSoundDecodeBufferSize = 16000000;
 extern uint8_t soundDecodeBuffer[kSoundDecodeBufferSize];
 

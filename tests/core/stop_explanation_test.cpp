@@ -28,6 +28,8 @@ TEST(StopSubject, TheCallSitesOfDataFilesAreKnownByNumber) {
         {7256, 5, StopSubject::other},             // a lesson number out of range
         {7048, 0, StopSubject::readingDataFile},   // a narrated lesson's Ogg narration clip
         {19046, 0, StopSubject::readingDataFile},  // the narrated lessons' waiting tune
+        {7050, 0, StopSubject::readingDataFile},   // the narration's spoken lengths
+        {19050, 0, StopSubject::readingDataFile},
         {7047, 0, StopSubject::other},             // the narration's OpenAL buffers
         {3258, 0, StopSubject::writingDataFile},   // the users file
         {3267, 0, StopSubject::writingDataFile},   // the score file

@@ -21,6 +21,7 @@
 #include "lessons/lesson_drawing.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
+#include "narration.h"
 #include "platform/paths.h"
 #include "support/al_device.h"
 #include "support/datakit_folder.h"
@@ -32,16 +33,6 @@ namespace ap = vm::absolute_pitch;
 
 class DataKitNarratedLesson : public ::testing::Test {
 protected:
-    void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        saved = vm::dataFolder;
-        // Only read here, so the generated folder itself serves.
-        vm::dataFolder = testing_support::generatedDataFolder() + "/";
-    }
-    void TearDown() override {
-        vm::dataFolder = saved;
-        vm::setStopHandler(nullptr);
-    }
     // True when the open archive holds no further picture: the next size
     // field is the zero padding of the last block, or the file ends. A
     // further picture would instead fail to inflate to one pixel (4258).
@@ -56,7 +47,7 @@ protected:
     static void expectLoaded(const vm::LessonPictureSet& set) {
         for (const vm::PictureSlot& slot : set.pictures) EXPECT_NE(*slot.texture, 0u) << set.archive;
     }
-    std::string saved;
+    testing_support::GeneratedFolderInUse folder;
 };
 
 TEST_F(DataKitNarratedLesson, EveryPictureSetReadsAtItsSizesAndHoldsNoMore) {
@@ -97,7 +88,7 @@ TEST_F(DataKitNarratedLesson, EveryNarrationClipDecodesAndFitsItsScriptRow) {
         alGetBufferi(buffer, AL_BITS, &bits);
         alGetBufferi(buffer, AL_FREQUENCY, &frequency);
         ASSERT_GT(size, 0) << clip.fileName;
-        ASSERT_EQ(frequency, 44100) << clip.fileName;
+        ASSERT_EQ(frequency, vm::datakit::narrationFileRate(clip.fileName)) << clip.fileName;
         const double ms = 1000.0 * size / (channels * bits / 8) / frequency;
         EXPECT_GT(ms, 150.0) << clip.fileName;
         if (vm::clipFrameCount(clip) == 0) continue;  // loaded, never played

@@ -22,6 +22,7 @@
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/script.h"
 #include "lessons/absolute_pitch/script_output.h"
+#include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
 #include "harness/harness.h"
 #include "lessons/lesson_one_support.h"
@@ -713,24 +714,20 @@ TEST(DataKitLessonOneTeacher, TalksForAsLongAsEachGeneratedClipSpeaks) {
         const std::string name = "Sounds/" + std::string(clip.fileName);
         const std::string path = vm::resolvePath(name);
         std::vector<int16_t> samples;
+        int32_t rate = 0;
         if (vm::isOggClip(clip)) {
-            int32_t size = 0, rate = 0;
+            int32_t size = 0;
             ALenum format = 0;
             vm::decodeOggFile(name, decoded, size, rate, format);
             samples.resize(static_cast<std::size_t>(size) / 2);
             std::memcpy(samples.data(), decoded.data(), samples.size() * 2);
         } else {
-            const auto wav = harness::readWavSamples(path);
+            const auto wav = harness::readWavSamples(path, &rate);
             ASSERT_TRUE(wav) << path;
             samples = *wav;
         }
-        std::size_t end = 0;
-        for (std::size_t i = samples.size(); i > 0; --i)
-            if (std::abs(samples[i - 1]) > 1000) {
-                end = i;
-                break;
-            }
-        const int spoken = static_cast<int>((end + 2047) / 2048);
+        // Clips are at the voice's own rate: frames are 2048 samples at 44,100 Hz.
+        const int spoken = vm::spokenFramesOfSamples(samples, 1, rate);
         EXPECT_NEAR(spoken, ap::spokenFrames(k), 1) << clip.fileName;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/stop.h"
 #include "platform/paths.h"
 
 #ifndef VELMAROC_DATAKIT_FOLDER
@@ -19,5 +20,15 @@ DataKitCopy::DataKitCopy() : saved_(vm::dataFolder) {
 }
 
 DataKitCopy::~DataKitCopy() { vm::dataFolder = saved_; }
+
+GeneratedFolderInUse::GeneratedFolderInUse() : saved_(vm::dataFolder) {
+    vm::setStopHandler(vm::throwProgramStopped);
+    vm::dataFolder = generatedDataFolder() + "/";
+}
+
+GeneratedFolderInUse::~GeneratedFolderInUse() {
+    vm::dataFolder = saved_;
+    vm::setStopHandler(nullptr);
+}
 
 }  // namespace testing_support

@@ -28,4 +28,17 @@ private:
     std::string saved_;
 };
 
+// Points dataFolder at the generated folder itself, for tests that only read
+// it, and turns stops into vm::ProgramStopped, for the lifetime of the object.
+class GeneratedFolderInUse {
+public:
+    GeneratedFolderInUse();
+    ~GeneratedFolderInUse();
+    GeneratedFolderInUse(const GeneratedFolderInUse&) = delete;
+    GeneratedFolderInUse& operator=(const GeneratedFolderInUse&) = delete;
+
+private:
+    std::string saved_;
+};
+
 }  // namespace testing_support

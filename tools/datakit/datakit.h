@@ -9,7 +9,9 @@
 namespace vm::datakit {
 
 // One piece of work that writes one or a few files below the data folder.
-// Jobs are independent of each other and of the order they run in.
+// Jobs are independent of each other and of the order they run in; the few
+// that read files other jobs make (the narration's spoken lengths) run once
+// all the others are done.
 struct Job {
     std::string name;
     std::function<void(const std::string& folder)> run;  // folder ends in "/"

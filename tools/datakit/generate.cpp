@@ -36,30 +36,9 @@ namespace {
 // among them (left empty: the program creates its files there).
 constexpr const char* kFolders[] = {"ResourceFiles", "Sounds", "images.prod"};
 
-}  // namespace
-
-bool generateDataFolder(const Options& options) {
-    namespace fs = std::filesystem;
-    std::string root = options.folder.ends_with("/") ? options.folder : options.folder + "/";
-    std::error_code error;
-    for (const char* sub : kFolders) fs::create_directories(root + sub, error);
-    for (const std::string& sub : lessonSubfolders())
-        if (!error) fs::create_directories(root + sub, error);
-    if (!options.contactSheetFolder.empty()) fs::create_directories(options.contactSheetFolder, error);
-    if (error) {
-        std::fprintf(stderr, "velmaroc-datakit: cannot create folders below %s: %s\n", root.c_str(),
-                     error.message().c_str());
-        return false;
-    }
-    fs::remove(root + kVersionStampName, error);
-
-    // The longest job first, so that the others share the remaining workers.
-    std::vector<Job> jobs = renderedCacheJobs();
-    for (std::vector<Job> more : {pictureJobs(options.contactSheetFolder), soundJobs(), lessonJobs(), narrationJobs()})
-        jobs.insert(jobs.end(), more.begin(), more.end());
-
-    int workers = options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
-    workers = std::max(1, workers);
+// Runs the jobs on the workers; false (after reporting on stderr) when any
+// failed.
+bool runJobs(const std::vector<Job>& jobs, int workers, const std::string& root) {
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     std::mutex reportMutex;
@@ -79,9 +58,45 @@ bool generateDataFolder(const Options& options) {
         }
     };
     std::vector<std::thread> threads;
-    for (int k = 0; k < workers; ++k) threads.emplace_back(work);
+    for (int k = 0; k < std::min<int>(workers, static_cast<int>(jobs.size())); ++k) threads.emplace_back(work);
     for (std::thread& t : threads) t.join();
-    if (failed) return false;
+    return !failed;
+}
+
+}  // namespace
+
+bool generateDataFolder(const Options& options) {
+    namespace fs = std::filesystem;
+    std::string root = options.folder.ends_with("/") ? options.folder : options.folder + "/";
+    std::error_code error;
+    for (const char* sub : kFolders) fs::create_directories(root + sub, error);
+    for (const std::string& sub : lessonSubfolders())
+        if (!error) fs::create_directories(root + sub, error);
+    if (!options.contactSheetFolder.empty()) fs::create_directories(options.contactSheetFolder, error);
+    if (error) {
+        std::fprintf(stderr, "velmaroc-datakit: cannot create folders below %s: %s\n", root.c_str(),
+                     error.message().c_str());
+        return false;
+    }
+    fs::remove(root + kVersionStampName, error);
+
+    // The longest job first, so that the others share the remaining workers.
+    // The jobs that read what the others made run once those are done.
+    std::vector<Job> jobs, afterwards;
+    try {
+        jobs = renderedCacheJobs();
+        for (std::vector<Job> more :
+             {pictureJobs(options.contactSheetFolder), soundJobs(), lessonJobs(), narrationJobs()})
+            jobs.insert(jobs.end(), more.begin(), more.end());
+        afterwards = {spokenLengthsJob()};
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmaroc-datakit: %s\n", e.what());
+        return false;
+    }
+
+    int workers = options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
+    workers = std::max(1, workers);
+    if (!runJobs(jobs, workers, root) || !runJobs(afterwards, workers, root)) return false;
 
     if (!writeFileAtomically(root + kVersionStampName, versionStamp())) {
         std::fprintf(stderr, "velmaroc-datakit: cannot write the version stamp in %s\n", root.c_str());

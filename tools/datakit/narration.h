@@ -1,24 +1,60 @@
 // The spoken clips of the narrated lessons (narration.cpp).
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datakit.h"
 #include "lessons/narration_clips.h"
+#include "sound_output.h"
 #include "waveforms.h"
 
 namespace vm::datakit {
 
+// One narrated lesson's narration table.
+struct NarrationTable {
+    std::string_view lesson;               // how messages name it: "lesson 1"
+    std::span<const NarrationClip> clips;  // narration k is clips[k - 1]
+};
+
+// Every narrated lesson's table; a lesson that is narrated adds its line.
+std::span<const NarrationTable> narrationTables();
+
+// One file of the folder's narration, made once however many rows of however
+// many tables play it.
+struct NarrationFile {
+    std::string fileName;      // below "Sounds/"
+    std::string words;         // empty for a sound effect
+    double limitSeconds = 0;   // the strictest (shortest) row; 0: no row plays it
+    std::string strictestRow;  // that row, as messages name it
+};
+
+// The union of the tables, one entry per file name, in file-name order.
+// Throws std::runtime_error when two rows give one file different words,
+// naming both rows and both wordings.
+std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables);
+
 // The teacher says the words within limitSeconds (none when 0), at his
 // natural pace or as little faster as it takes. Throws when even the fastest
-// pace does not fit.
-Samples fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName);
+// pace does not fit, naming the clip by `clipName`.
+SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName);
 
-// The sound of one clip of a narration table, fitted to its script row.
-Samples narrationClipSound(const NarrationClip& clip);
+// The sound of one narration file fitted to its strictest row: the teacher's
+// words at his voice's own rate, or a sound effect. Throws, naming the file
+// and the row, when it does not fit.
+SoundClip narrationFileSound(const NarrationFile& file);
 
-// Every narration file of lesson 1.
-std::vector<Job> narrationJobs();
+// The rate a narration file is written at.
+int narrationFileRate(std::string_view fileName);
+
+// One job per narration file of the tables.
+std::vector<Job> narrationJobs(std::span<const NarrationTable> tables = narrationTables());
+
+// "Sounds/SpokenLengths.txt": the spoken length of every narration file of
+// the tables, measured on the files in the folder as the program decodes
+// them. Runs once every clip is made.
+Job spokenLengthsJob(std::span<const NarrationTable> tables = narrationTables());
 
 }  // namespace vm::datakit

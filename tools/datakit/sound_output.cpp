@@ -30,10 +30,10 @@ uint32_t serialFor(const std::string& path) {
 
 }  // namespace
 
-std::vector<uint8_t> encodeOggVorbis(const Samples& samples, float quality, uint32_t serial) {
+std::vector<uint8_t> encodeOggVorbis(const Samples& samples, float quality, uint32_t serial, int rate) {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, kSampleRate, quality) != 0) {
+    if (vorbis_encode_init_vbr(&info, 1, rate, quality) != 0) {
         vorbis_info_clear(&info);
         throw std::runtime_error("the Vorbis encoder refused its settings");
     }
@@ -86,14 +86,27 @@ std::vector<uint8_t> encodeOggVorbis(const Samples& samples, float quality, uint
     return out;
 }
 
-void writeOggFile(const std::string& path, const Samples& samples, float quality) {
-    std::vector<uint8_t> bytes = encodeOggVorbis(samples, quality, serialFor(path));
+namespace {
+
+void writeOgg(const std::string& path, const Samples& samples, int rate, float quality) {
+    std::vector<uint8_t> bytes = encodeOggVorbis(samples, quality, serialFor(path), rate);
     if (!writeFileAtomically(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
-void writeWavFile(const std::string& path, const Samples& samples) {
+void writeWav(const std::string& path, const Samples& samples, int rate) {
     std::vector<int16_t> pcm = toPcm16(samples);
-    if (!vm::writeWavFile(path, pcm, 1, kSampleRate)) throw std::runtime_error("cannot write " + path);
+    if (!vm::writeWavFile(path, pcm, 1, rate)) throw std::runtime_error("cannot write " + path);
 }
+
+}  // namespace
+
+void writeOggFile(const std::string& path, const Samples& samples, float quality) {
+    writeOgg(path, samples, kSampleRate, quality);
+}
+void writeOggFile(const std::string& path, const SoundClip& clip, float quality) {
+    writeOgg(path, clip.samples, clip.rate, quality);
+}
+void writeWavFile(const std::string& path, const Samples& samples) { writeWav(path, samples, kSampleRate); }
+void writeWavFile(const std::string& path, const SoundClip& clip) { writeWav(path, clip.samples, clip.rate); }
 
 }  // namespace vm::datakit

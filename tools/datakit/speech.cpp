@@ -105,12 +105,12 @@ Samples samplesOfWavStream(const std::vector<uint8_t>& wav, int* rate) {
 
 // The span from the first to the last sample above a small level, with a
 // few milliseconds of margin.
-Samples trimSilence(const Samples& in) {
+Samples trimSilence(const Samples& in, int rate) {
     const float level = 0.01f;
     std::size_t first = 0, last = in.size();
     while (first < in.size() && std::fabs(in[first]) < level) ++first;
     while (last > first && std::fabs(in[last - 1]) < level) --last;
-    std::size_t margin = static_cast<std::size_t>(secondsToSamples(0.004));
+    const auto margin = static_cast<std::size_t>(std::lround(0.004 * rate));
     first = first > margin ? first - margin : 0;
     last = std::min(in.size(), last + margin * 4);
     return Samples(in.begin() + static_cast<long>(first), in.begin() + static_cast<long>(last));
@@ -163,27 +163,53 @@ const Voice& teacherVoice() {
     return voice;
 }
 
-Samples speak(const std::string& text, const Voice& voice, double pace) {
+namespace {
+
+// The voice's samples at its own rate, silence and all.
+SoundClip untrimmedSpeech(const std::string& text, const Voice& voice, double pace) {
     std::vector<uint8_t> wav = synthesize(text, voice, pace);
     int rate = 0;
     Samples samples = samplesOfWavStream(wav, &rate);
     if (samples.empty()) throw std::runtime_error(std::string(voice.label) + " said nothing for \"" + text + "\"");
     if (rate <= 0) throw std::runtime_error(std::string(voice.label) + " gave no sample rate");
-    samples = rate * 2 == kSampleRate ? upsampleTwice(samples) : resample(samples, rate, kSampleRate);
-    return trimSilence(samples);
+    return {std::move(samples), rate};
+}
+
+}  // namespace
+
+SoundClip speakAtOwnRate(const std::string& text, const Voice& voice, double pace) {
+    SoundClip spoken = untrimmedSpeech(text, voice, pace);
+    spoken.samples = trimSilence(spoken.samples, spoken.rate);
+    return spoken;
+}
+
+Samples speak(const std::string& text, const Voice& voice, double pace) {
+    const SoundClip spoken = untrimmedSpeech(text, voice, pace);
+    const Samples samples = spoken.rate * 2 == kSampleRate ? upsampleTwice(spoken.samples)
+                                                           : resample(spoken.samples, spoken.rate, kSampleRate);
+    return trimSilence(samples, kSampleRate);
 }
 
 Samples speakAsTeacher(const std::string& text, double pace) { return speak(text, teacherVoice(), pace); }
 
-Samples hummedQuestion(double seconds) {
+SoundClip speakAsTeacherAtOwnRate(const std::string& text, double pace) {
+    return speakAtOwnRate(text, teacherVoice(), pace);
+}
+
+int teacherVoiceRate() {
+    static const int rate = speakAsTeacherAtOwnRate("Hmm.").rate;
+    return rate;
+}
+
+SoundClip hummedQuestion(double seconds, int rate) {
     // A glottal source (harmonics falling at 12 dB per octave) through the
     // murmur of a nasal: one strong low resonance and a weak one above it.
-    const std::size_t count = static_cast<std::size_t>(secondsToSamples(seconds));
+    const auto count = static_cast<std::size_t>(std::lround(seconds * rate));
     Samples out(count, 0.0f);
     double phase = 0;
     double y1 = 0, y2 = 0, z1 = 0, z2 = 0;
-    auto resonator = [](double f, double bw, double& a, double& b, double& c) {
-        const double t = 1.0 / kSampleRate;
+    auto resonator = [rate](double f, double bw, double& a, double& b, double& c) {
+        const double t = 1.0 / rate;
         c = -std::exp(-2 * std::numbers::pi * bw * t);
         b = 2 * std::exp(-std::numbers::pi * bw * t) * std::cos(2 * std::numbers::pi * f * t);
         a = 1 - b - c;
@@ -195,7 +221,7 @@ Samples hummedQuestion(double seconds) {
         const double t = static_cast<double>(i) / static_cast<double>(count);
         // Level, then a rise of about a fifth over the last third: a question.
         const double f0 = t < 0.6 ? 112.0 : 112.0 * std::pow(1.5, (t - 0.6) / 0.4);
-        phase += f0 / kSampleRate;
+        phase += f0 / rate;
         phase -= std::floor(phase);
         double source = 0;
         for (int k = 1; k <= 30; ++k) source += std::sin(2 * std::numbers::pi * k * phase) / (k * k);
@@ -208,9 +234,11 @@ Samples hummedQuestion(double seconds) {
         out[i] = static_cast<float>(y + 0.25 * z);
     }
     normalizePeak(out, 0.7f);
-    applyFades(out, 0.06, 0.12);
-    return out;
+    applyFades(out, 0.06, 0.12, rate);
+    return {out, rate};
 }
+
+Samples hummedQuestion(double seconds) { return hummedQuestion(seconds, kSampleRate).samples; }
 
 std::string speechVersion() {
     const Voice& voice = teacherVoice();

@@ -1,14 +1,18 @@
 // Spoken words from the speech synthesizers Debian offers for offline English
-// (espeak-ng, flite, festival), resampled to 44,100 Hz with the silence around
-// the words trimmed away. Every spoken clip of the data folder comes from one
-// voice, the teacher's, chosen by measuring how well a speech recogniser
-// understands each candidate on the lessons' own texts (velmaroc-voice-trial).
+// (espeak-ng, flite, festival), with the silence around the words trimmed
+// away. Every spoken clip of the data folder comes from one voice, the
+// teacher's, chosen by measuring how well a speech recogniser understands
+// each candidate on the lessons' own texts (velmaroc-voice-trial), and is
+// kept at that voice's own sample rate: resampling to 44,100 Hz would add
+// nothing to the words and nearly treble the memory a lesson's narration
+// takes while it runs.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sound_output.h"
 #include "waveforms.h"
 
 namespace vm::datakit {
@@ -34,11 +38,20 @@ inline constexpr double kNaturalPace = 1.0;
 // The text is the generator's own. Throws std::runtime_error when the engine
 // cannot run or produces nothing. The same text, voice and pace give the same
 // samples every time.
+SoundClip speakAtOwnRate(const std::string& text, const Voice& voice, double pace = kNaturalPace);
+SoundClip speakAsTeacherAtOwnRate(const std::string& text, double pace = kNaturalPace);
+// The same words resampled to 44,100 Hz, for the sounds that share the
+// program's sound table with the instruments.
 Samples speak(const std::string& text, const Voice& voice, double pace = kNaturalPace);
 Samples speakAsTeacher(const std::string& text, double pace = kNaturalPace);
 
+// The sample rate of the teacher's voice.
+int teacherVoiceRate();
+
 // A closed-mouth hum with a rising end, the teacher's "Hmmm ..?" (no
-// synthesizer says it without spelling it out), in the teacher's pitch range.
+// synthesizer says it without spelling it out), in the teacher's pitch range,
+// at the given sample rate (44,100 Hz when not given).
+SoundClip hummedQuestion(double seconds, int rate);
 Samples hummedQuestion(double seconds);
 
 // The engine and version of the teacher's voice, for the folder's stamp.

@@ -10,9 +10,10 @@ double keyFrequency(int midiKey) { return 440.0 * std::pow(2.0, (midiKey - 69) /
 
 int secondsToSamples(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
 
-void applyFades(Samples& samples, double fadeInSeconds, double fadeOutSeconds) {
-    std::size_t in = std::min<std::size_t>(secondsToSamples(fadeInSeconds), samples.size());
-    std::size_t out = std::min<std::size_t>(secondsToSamples(fadeOutSeconds), samples.size());
+void applyFades(Samples& samples, double fadeInSeconds, double fadeOutSeconds, int rate) {
+    const auto length = [rate](double seconds) { return static_cast<std::size_t>(std::lround(seconds * rate)); };
+    std::size_t in = std::min<std::size_t>(length(fadeInSeconds), samples.size());
+    std::size_t out = std::min<std::size_t>(length(fadeOutSeconds), samples.size());
     for (std::size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / in;
     for (std::size_t i = 0; i < out; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / out;
 }

@@ -17,8 +17,9 @@ double keyFrequency(int midiKey);
 
 int secondsToSamples(double seconds);
 
-// Linear fade-in over the first and fade-out over the last samples.
-void applyFades(Samples& samples, double fadeInSeconds, double fadeOutSeconds);
+// Linear fade-in over the first and fade-out over the last samples (of a
+// sound at rate samples a second).
+void applyFades(Samples& samples, double fadeInSeconds, double fadeOutSeconds, int rate = kSampleRate);
 
 // Scales so that the largest magnitude is peak (silence stays silence).
 void normalizePeak(Samples& samples, float peak);

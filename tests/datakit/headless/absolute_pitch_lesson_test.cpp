@@ -186,9 +186,23 @@ Match findClip(const Signal& recording, const Signal& clip) {
     return best;
 }
 
+// A clip as the speaker plays it: brought from its own rate (the teacher's
+// voice speaks below 44,100 Hz) to the device's 44,100 Hz, then decimated as
+// the recording is.
 Signal clipSignal(const std::string& dataFolder, const std::string& file) {
-    const auto samples = harness::readWavSamples(dataFolder + "Sounds/" + file);
-    return samples ? decimated(*samples) : Signal{};
+    int rate = 0;
+    const auto samples = harness::readWavSamples(dataFolder + "Sounds/" + file, &rate);
+    if (!samples || samples->empty() || rate <= 0) return {};
+    const double step = static_cast<double>(rate) / 44100.0;
+    std::vector<int16_t> played(static_cast<std::size_t>(static_cast<double>(samples->size() - 1) / step) + 1);
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const double at = static_cast<double>(i) * step;
+        const auto k = std::min(static_cast<std::size_t>(at), samples->size() - 1);
+        const double here = (*samples)[k];
+        const double next = k + 1 < samples->size() ? (*samples)[k + 1] : here;
+        played[i] = static_cast<int16_t>(std::lround(here + (at - static_cast<double>(k)) * (next - here)));
+    }
+    return decimated(played);
 }
 
 // ---- The fixture: a fresh data folder and a new user ----
@@ -439,6 +453,7 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     EXPECT_EQ(best - names.begin(), 0) << "the spoken name is not C";
     EXPECT_GT(names[0].correlation, 0.8);
     const Match four = findClip(naming, clipSignal(data, "TuvkoOctaveNumberFour.wav"));
+    std::printf("octave Four    correlation %.3f\n", four.correlation);
     EXPECT_GT(four.correlation, 0.8) << "the octave was not spoken";
     // "Four" follows the name once the name's 14 frames are over.
     const double gap = (static_cast<double>(four.at) - static_cast<double>(names[0].at)) / 11025.0;
