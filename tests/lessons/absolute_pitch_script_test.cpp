@@ -282,9 +282,10 @@ TEST_F(LessonScript, TheRepeatedNotePageSpeaksTheRecognisedNoteByNameAndOctave) 
         int name, nameFrames, octave;
         const char* line;
     };
-    for (const Case& c : std::vector<Case>{{261.63, 261, 14, 276, "as: C4 !"},
-                                           {220.0, 270, 12, 275, "as: A3 !"},
-                                           {370.0, 267, 18, 276, "as: F#4 !"}}) {
+    // The name rows last as long as the names are spoken (the recorded lengths).
+    for (const Case& c : std::vector<Case>{{261.63, 261, 10, 276, "as: C4 !"},
+                                           {220.0, 270, 5, 275, "as: A3 !"},
+                                           {370.0, 267, 14, 276, "as: F#4 !"}}) {
         SCOPED_TRACE(c.line);
         results().firstHummedFrequency = c.hummed;
         results().secondHummedFrequency = c.hummed * 1.01;
@@ -643,6 +644,7 @@ TEST_F(LessonScript, StatesThatAreNeverEnteredStopTheProgram) {
 // ---- The teachers of the feedback pages ----
 
 TEST(FeedbackTeachers, EveryFrameAPageShowsTheTeacherOnHasARowThatTalksWhileTheClipSpeaks) {
+    lesson_one::useRecordedSpokenLengths();
     for (int state : {4, 6, 8, 10, 12, 14}) {
         const ap::Page page = ap::pageOfState(state);
         const ap::Teacher teacher = ap::teacherOfPage(page);
@@ -708,7 +710,10 @@ TEST(LessonAnimations, LinesAndArrowsGrowToTheirFullLengthOnTheirFrames) {
 
 TEST(DataKitLessonOneTeacher, TalksForAsLongAsEachGeneratedClipSpeaks) {
     std::vector<uint8_t> decoded(16000000);
+    const std::string saved = vm::dataFolder;
     vm::dataFolder = testing_support::generatedDataFolder() + "/";
+    // As the preparation reads them beside the clips.
+    vm::loadSpokenLengths(ap::narrationClips, 7050);
     for (int k = 1; k <= 278; ++k) {
         const vm::NarrationClip& clip = ap::narrationClip(k);
         const std::string name = "Sounds/" + std::string(clip.fileName);
@@ -730,6 +735,7 @@ TEST(DataKitLessonOneTeacher, TalksForAsLongAsEachGeneratedClipSpeaks) {
         const int spoken = vm::spokenFramesOfSamples(samples, 1, rate);
         EXPECT_NEAR(spoken, ap::spokenFrames(k), 1) << clip.fileName;
     }
+    vm::dataFolder = saved;
 }
 
 }  // namespace

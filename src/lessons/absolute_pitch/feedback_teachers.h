@@ -16,11 +16,14 @@
 
 namespace vm::absolute_pitch {
 
-// Frames from a clip's start to the end of its last word (narration k is
-// element k - 1), as the data-folder generator speaks them.
-extern const std::array<int16_t, 278> kSpokenFrames;
-// 0 for no clip and for the silent cues.
+// Frames from narration k's start to the end of its last word, as the data
+// kit measured the generated clip (lessons/spoken_lengths.h, loaded by the
+// preparation); 0 for no clip and for the silent cues.
 int32_t spokenFrames(int32_t narration);
+// The feedback teachers' timelines from the spoken lengths loaded now: the
+// preparation builds them once it has read the lengths, a first use before
+// that builds them from what is loaded.
+void buildFeedbackTimelines();
 
 // The page teachers: the Welcome page's and the six feedback pages'.
 enum class Teacher : uint8_t { welcome, movingBall, repeat, scaleNote, lowOrHigh, octave, semitone };
@@ -29,8 +32,9 @@ Teacher teacherOfPage(Page page);
 int32_t teacherStopNumber(Teacher teacher);
 
 // A feedback teacher's rows: one per script row that shows him, talking
-// until its clip's words end (the longer of two variants), resting with
-// the row's rest mouth after. The Welcome teacher has the table of its own
+// until its clip's words end (the longer of two variants; for the spoken
+// note name and octave the longest clip they may play), resting with the
+// row's rest mouth after. The Welcome teacher has the table of its own
 // in teacher.h.
 std::span<const TimelineRow> feedbackTimeline(Teacher teacher);
 

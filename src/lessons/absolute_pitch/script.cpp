@@ -21,12 +21,14 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "core/utilities.h"
+#include "lessons/absolute_pitch/feedback_teachers.h"
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/absolute_pitch/lesson_graphics.h"
 #include "lessons/absolute_pitch/lesson_media.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/script_output.h"
 #include "lessons/lesson_graphics.h"
+#include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "music/current_note.h"
@@ -84,9 +86,8 @@ constexpr int32_t kSongEventsAway = 1000000;
 constexpr WidgetState kPressedMark = static_cast<WidgetState>(10);
 constexpr WidgetState kRightMark = static_cast<WidgetState>(11);
 
-// Pitch class (0 A .. 11 G#): clip and frames of its spoken name.
+// Pitch class (0 A .. 11 G#): the clip of its spoken name.
 constexpr std::array<int32_t, 12> kNoteNameClips{270, 271, 272, 261, 262, 263, 264, 265, 266, 267, 268, 269};
-constexpr std::array<int32_t, 12> kNoteNameLengths{12, 15, 11, 14, 18, 12, 18, 11, 11, 18, 13, 18};
 
 LessonShellState& shell() { return lesson.shell; }
 ScriptOutput& output() { return lesson.output; }
@@ -422,9 +423,13 @@ void startPreparation(int32_t) {
     startLoadingMusic();
 }
 
+// The narration, and how long the teacher speaks in each clip: the
+// teachers' timelines follow the clips as they were generated.
 void startLoadingSounds(int32_t) {
     setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
     createNarration();
+    loadSpokenLengths(narrationClips, 7050);
+    buildFeedbackTimelines();
 }
 
 void finishPreparation(int32_t) {
@@ -523,9 +528,7 @@ int32_t hummedNoteOutcome(double frequency) {
 int32_t noteNameNarration(int32_t pitchClass) {
     return pitchClass >= 0 && pitchClass < 12 ? kNoteNameClips[static_cast<std::size_t>(pitchClass)] : 0;
 }
-int32_t noteNameFrames(int32_t pitchClass) {
-    return pitchClass >= 0 && pitchClass < 12 ? kNoteNameLengths[static_cast<std::size_t>(pitchClass)] : 0;
-}
+int32_t noteNameFrames(int32_t pitchClass) { return spokenFrames(noteNameNarration(pitchClass)); }
 int32_t octaveNarration(int32_t octave) {
     return octave >= 1 && octave <= 6 ? kFirstOctaveNarration + octave - 1 : 0;
 }

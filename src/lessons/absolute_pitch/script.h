@@ -39,8 +39,9 @@ extern NarratedTake hummingTake;
 // 0, exactly 0.0 (no steady pitch) 1, else 2.
 int32_t hummedNoteOutcome(double frequency);
 
-// The spoken name of a pitch class (0 A .. 11 G#): its clip and its frames;
-// none (0) for a frequency without a name.
+// The spoken name of a pitch class (0 A .. 11 G#): its clip and the frames
+// it speaks (the spoken length of the generated clip); none (0) for a
+// frequency without a name.
 int32_t noteNameNarration(int32_t pitchClass);
 int32_t noteNameFrames(int32_t pitchClass);
 // The clip of an octave number 1..6; 0 for any other.
