@@ -476,12 +476,7 @@ protected:
         lesson_one::SteadyMicrophone::install(0);
     }
     void TearDown() override {
-        vm::stopCapture();
-        vm::useRealCaptureHooks();
-        ap::lesson.output = vm::realScriptOutput();
-        ap::useRealPageOutput();
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
+        lesson_one::tearDown();
         vm::currentScreen = 0;
     }
 };

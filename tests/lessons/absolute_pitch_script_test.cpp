@@ -125,12 +125,7 @@ protected:
         ScriptedMicrophone::install(0);
     }
     void TearDown() override {
-        vm::stopCapture();
-        vm::useRealCaptureHooks();
-        ap::lesson.output = vm::realScriptOutput();
-        ap::useRealPageOutput();
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
+        lesson_one::tearDown();
     }
 
     static vm::LessonShellState& shell() { return ap::lesson.shell; }

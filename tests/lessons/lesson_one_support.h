@@ -22,6 +22,7 @@
 #include "lessons/absolute_pitch/lesson_graphics.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/script.h"
+#include "lessons/absolute_pitch/script_output.h"
 #include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
 #include "support/temp_folder.h"
@@ -78,6 +79,16 @@ inline void setUpAsAfterLoading() {
     vm::absolute_pitch::scriptVariables = {};
     vm::absolute_pitch::recognizedNote = {};
     useRecordedSpokenLengths();
+}
+
+// Back to the program's own hooks: the capture, the script's and the pages' outputs.
+inline void tearDown() {
+    vm::stopCapture();
+    vm::useRealCaptureHooks();
+    vm::absolute_pitch::lesson.output = vm::realScriptOutput();
+    vm::absolute_pitch::useRealPageOutput();
+    vm::setStopHandler(nullptr);
+    vm::clearAlertLines();
 }
 
 // A steady tone at `hertz` (0: silence) into the capture, a block whenever asked.

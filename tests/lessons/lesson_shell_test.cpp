@@ -12,6 +12,7 @@
 #include "support/al_device.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
+#include "screens/screen_driver.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 
@@ -19,9 +20,10 @@ namespace {
 
 namespace ap = vm::absolute_pitch;
 
-int glutY(int yUp) { return vm::windowHeight - yUp; }
-int centreX(const vm::Widget& w) { return (w.xLeft + w.xRight) / 2; }
-int centreY(const vm::Widget& w) { return glutY((w.yBottom + w.yTop) / 2); }
+using Input = screen_testing::ScreenDriver;
+int glutY(int yUp) { return Input::glutY(yUp); }
+int centreX(const vm::Widget& w) { return Input::centreX(w); }
+int centreY(const vm::Widget& w) { return Input::glutY(Input::centreY(w)); }
 
 class LessonShell : public ::testing::Test {
 protected:
@@ -41,14 +43,12 @@ protected:
     }
 
     // The lesson's input goes through the screen template, as the dispatcher hands it on.
-    static void mouse(int b, int s, int x, int y) { vm::templateMouse(ap::lesson.unit, b, s, x, y); }
-    static void motion(int x, int y) { vm::templateMotion(ap::lesson.unit, x, y); }
-    static void hover(int x, int y) { vm::templatePassiveMotion(ap::lesson.unit, x, y); }
-    static void key(unsigned char k, int x, int y) { vm::templateKeyboard(ap::lesson.unit, k, x, y); }
-    static void click(const vm::Widget& w) {
-        mouse(0, 0, centreX(w), centreY(w));
-        mouse(0, 1, centreX(w), centreY(w));
-    }
+    static inline const Input input{&ap::lesson.unit};
+    static void mouse(int b, int s, int x, int y) { input.mouse(b, s, x, y); }
+    static void motion(int x, int y) { input.motion(x, y); }
+    static void hover(int x, int y) { input.passiveMotion(x, y); }
+    static void key(unsigned char k, int x, int y) { input.keyboard(k, x, y); }
+    static void click(const vm::Widget& w) { input.click(w); }
     static void runFrame() {
         if (unit().pendingAction != 0 || unit().deferredAction != 0) vm::executePendingAction(ap::lesson);
     }

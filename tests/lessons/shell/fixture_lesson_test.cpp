@@ -20,6 +20,7 @@
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
 #include "support/al_device.h"
+#include "screens/screen_driver.h"
 #include "support/gl_window.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
@@ -149,10 +150,6 @@ void installRecorders() {
     // The loader, jumps and page changes are the engine's own.
 }
 
-int glutY(int yUp) { return vm::windowHeight - yUp; }
-int centreX(const vm::Widget& w) { return (w.xLeft + w.xRight) / 2; }
-int centreY(const vm::Widget& w) { return glutY((w.yBottom + w.yTop) / 2); }
-
 class FixtureLesson : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -182,10 +179,9 @@ protected:
 
     static vm::LessonShellState& shell() { return lesson.shell; }
     static void frame() { vm::runLessonFrame(lesson); }
-    static void click(const vm::Widget& w) {
-        vm::templateMouse(lesson.unit, 0, 0, centreX(w), centreY(w));
-        vm::templateMouse(lesson.unit, 0, 1, centreX(w), centreY(w));
-    }
+    // The input the dispatcher hands the lesson's unit.
+    static inline const screen_testing::ScreenDriver input{&lesson.unit};
+    static void click(const vm::Widget& w) { input.click(w); }
     static bool saw(const std::string& what) { return std::find(happened.begin(), happened.end(), what) != happened.end(); }
     // Enters a topic as the script does.
     static void enter(int32_t topic) {
@@ -243,9 +239,9 @@ TEST_F(FixtureLesson, AQuestionIsAnsweredByAClickAndTheSimulatedScreenLoadsItsPi
     EXPECT_EQ(happened.back(), "question@0");
     EXPECT_EQ(shell().frameCounter, 1);
     // The hint-only button shows its texts of this page and takes no click.
-    vm::templatePassiveMotion(lesson.unit, centreX(hintButton), centreY(hintButton));
+    input.hover(hintButton);
     EXPECT_EQ(vm::helpLine, "A hint on the question page");
-    vm::templateMotion(lesson.unit, centreX(hintButton), centreY(hintButton));
+    input.drag(hintButton);
     EXPECT_EQ(vm::helpLine, "Held on the question page");
     click(hintButton);
     EXPECT_EQ(lesson.unit.pendingAction, 0);
@@ -327,10 +323,10 @@ TEST_F(FixtureLesson, PagingFollowsThePageTableAndPastTheLastTopicLeaves) {
     click(nextPageButton);
     frame();
     EXPECT_EQ(shell().lessonprogress, question);
-    vm::templateKeyboard(lesson.unit, vm::kReturnKey, 0, 0);  // NextPage has no focus: nothing
+    input.key(vm::kReturnKey);  // NextPage has no focus: nothing
     EXPECT_EQ(lesson.unit.pendingAction, 0);
     vm::moveFocus(&nextPageButton);
-    vm::templateKeyboard(lesson.unit, vm::kReturnKey, 0, 0);
+    input.key(vm::kReturnKey);
     frame();
     frame();
     EXPECT_EQ(shell().lessonprogress, screen);
