@@ -66,6 +66,23 @@
 // counter moved: the topic to go to). Every page's gate says when a pending
 // action runs: at once (the frame ends), from frame N (the frame ends when
 // the action left the page), or from N with the frame going on.
+//
+// What else a lesson reaches for, each in one place:
+//   - rows of one stretch that differ by a result: ScriptRow::when(variant),
+//     event rows that jump `when` a variant holds, and the lesson's
+//     variantHolds; a clip chosen by a result: a narration code below
+//     kStopOnly with cueClip (the clip now) and cueClips (every clip it may
+//     be), and rowCut for a row that ends when its clip has been said;
+//   - a hit set's own texts for a button in those states ({button, hover,
+//     drag}) and buttons that only show texts (LessonButton::hintsOnly);
+//   - the teacher's timeline from the rows and the spoken lengths
+//     (teacher_timelines.h), a picture set loaded a step a frame
+//     (loadPictureSetStep) and the "Images0" layout (lessons/lesson_media.h);
+//   - the narration table's row limits from the rows (fitClipsToScript), so
+//     the data kit fits every clip to the rows that play it;
+//   - Lesson::output, the recording seam its tests replace.
+// tests/lessons/shell/fixture_lesson_test.cpp is a whole small lesson; a new
+// lesson joins the table checks by one line in tests/support/engine_lessons.h.
 #pragma once
 
 #include <cstdint>
