@@ -5,34 +5,14 @@
 #include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/startup_times.h"
-#include "lessons/absolute_pitch/lesson.h"
-#include "lessons/absolute_pitch/script.h"
-#include "screens/registry.h"
+#include "app/registry.h"
 #include "ui/screen_template.h"
 
 namespace vm {
 
 namespace {
 
-// The narrated lessons' handlers, by screen number: their registry rows say
-// the lesson shell runs them, and their layer lies above the registry's.
-constexpr NarratedLessonHandlers kNarratedLessons[] = {
-    {absolutePitchIntroScreen, absolute_pitch::runAbsolutePitchIntroLesson, absolute_pitch::lessonKeyboard,
-     absolute_pitch::clearHintsOnSpecialKey, absolute_pitch::lessonMouse, absolute_pitch::lessonMotion,
-     absolute_pitch::lessonPassiveMotion},
-};
-
 const ScreenRow* liveRow() { return windowClosed ? nullptr : findScreenRow(currentScreen); }
-
-// The lesson handlers of a row that the lesson shell runs: the live
-// screen's when the row covers it.
-const NarratedLessonHandlers* lessonOfRow(const ScreenRow* row) {
-    if (!row || row->runner != ScreenRunner::lessonShell) return nullptr;
-    const bool live = currentScreen >= row->first && currentScreen <= row->last;
-    return findNarratedLesson(live ? currentScreen : row->first);
-}
-
-const NarratedLessonHandlers* liveLessonScreen() { return lessonOfRow(liveRow()); }
 
 // The unit of the live screen, for the input events; none for a screen
 // without input.
@@ -53,12 +33,6 @@ void noteFirstScreenDisplay(const ScreenRow* row) {
 
 }  // namespace
 
-const NarratedLessonHandlers* findNarratedLesson(int32_t screen) {
-    for (const NarratedLessonHandlers& lesson : kNarratedLessons)
-        if (lesson.screen == screen) return &lesson;
-    return nullptr;
-}
-
 void displayScreenWith(const ScreenRow* row) {
     if (windowClosed) return;
     // A display that meets a running one (a modal dialog's own event loop) is
@@ -68,7 +42,6 @@ void displayScreenWith(const ScreenRow* row) {
     glClear(GL_DEPTH_BUFFER_BIT);
     if (row && row->unit) displayTemplateScreen(*row->unit);
     else if (row && row->display) row->display();
-    else if (const NarratedLessonHandlers* lesson = lessonOfRow(row)) lesson->display();
     inDisplay = false;
     noteFirstScreenDisplay(row);
 }
@@ -76,29 +49,24 @@ void displayScreenWith(const ScreenRow* row) {
 void displayScreen() { displayScreenWith(findScreenRow(currentScreen)); }
 
 void dispatchKeyboard(unsigned char key, int x, int y) {
-    if (const NarratedLessonHandlers* lesson = liveLessonScreen()) return lesson->keyboard(key, x, y);
     if (ScreenUnit* unit = liveUnit()) templateKeyboard(*unit, key, x, y);
 }
 
 void dispatchSpecialKey(int key, int x, int y) {
     const ScreenRow* row = liveRow();
     if (!row || row->specialKeys != SpecialKeys::taken) return;
-    if (const NarratedLessonHandlers* lesson = lessonOfRow(row)) lesson->specialKey(key, x, y);
-    else if (row->unit) templateSpecialKey(*row->unit, key, x, y);
+    if (row->unit) templateSpecialKey(*row->unit, key, x, y);
 }
 
 void dispatchMouse(int button, int state, int x, int y) {
-    if (const NarratedLessonHandlers* lesson = liveLessonScreen()) return lesson->mouse(button, state, x, y);
     if (ScreenUnit* unit = liveUnit()) templateMouse(*unit, button, state, x, y);
 }
 
 void dispatchMotion(int x, int y) {
-    if (const NarratedLessonHandlers* lesson = liveLessonScreen()) return lesson->motion(x, y);
     if (ScreenUnit* unit = liveUnit()) templateMotion(*unit, x, y);
 }
 
 void dispatchPassiveMotion(int x, int y) {
-    if (const NarratedLessonHandlers* lesson = liveLessonScreen()) return lesson->passiveMotion(x, y);
     if (ScreenUnit* unit = liveUnit()) templatePassiveMotion(*unit, x, y);
 }
 

@@ -1,30 +1,15 @@
 // Which screen is live is one number, currentScreen; the GLUT callbacks are
 // thin dispatchers that hand every event to the live screen's row of the
-// screen registry (screens/registry.h): a template screen's unit goes to the
-// template's handlers, a display-only screen gets its display routine, and a
-// narrated lesson's row sends them to the lesson's own handlers.
+// screen registry (app/registry.h): a template screen's unit goes to the
+// template's handlers (a narrated lesson's too), a display-only screen gets
+// its display routine.
 #pragma once
 
 #include <cstdint>
 
-#include "screens/registry.h"
+#include "app/registry.h"
 
 namespace vm {
-
-// The five handlers of a narrated lesson on the lesson shell, and its display.
-struct NarratedLessonHandlers {
-    int32_t screen;
-    void (*display)();
-    void (*keyboard)(unsigned char, int, int);
-    void (*specialKey)(int, int, int);
-    void (*mouse)(int, int, int, int);
-    void (*motion)(int, int);
-    void (*passiveMotion)(int, int);
-};
-
-// The handlers of the narrated lesson on a screen; none for another screen.
-// Every registry row that the lesson shell runs has them.
-const NarratedLessonHandlers* findNarratedLesson(int32_t screen);
 
 void displayScreen();
 // displayScreen with the given row in place of the live screen's.

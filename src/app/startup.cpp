@@ -11,9 +11,10 @@
 #include <fenv.h>
 
 #include "app/dispatch.h"
-#include "screens/failure_screen.h"
+#include "app/registry.h"
 #include "app/frame_timer.h"
 #include "core/glut_calls.h"
+#include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
 #include "core/program_state.h"
 #include "core/startup_times.h"
@@ -28,7 +29,6 @@
 #include "statistics/version_text.h"
 #include "userdata/admin_password.h"
 #include "userdata/damaged_files.h"
-#include "lessons/absolute_pitch/lesson.h"
 
 namespace vm {
 
@@ -134,9 +134,10 @@ void runMainProgram(int argc, char** argv) {
     noteStartupStep("window");
     randomGenerator.seed(tickCount());
     statistics_pages::initStatisticsPagesUnit();
-    failure_screen::createFailureScreenWidgets();
-    loading_screen::createLoadingScreenWidgets();
-    absolute_pitch::createLessonButtons();
+    // Each screen's set-up runs at the moment its registry row names: these
+    // now, the others while the loading screen loads.
+    loading_screen::runSetUps = runScreenSetUps;
+    runScreenSetUps(SetUpMoment::programStart);
     noteStartupStep("widgets");
     frameStartTime = callGlutGet(kGlutElapsedTime);
     lastTickTime = callGlutGet(kGlutElapsedTime);

@@ -57,6 +57,70 @@ void freeImageSet(LessonPictureSet& set) {
     set.loaded = false;
 }
 
+bool loadPictureSetStep(LessonPictureSet& set, int32_t step) {
+    if (set.loaded) return true;
+    const auto count = static_cast<int32_t>(set.pictures.size());
+    if (step < 0 || step > count + 1) return false;
+    if (step == 0) {
+        openPictureSet(set);
+        return false;
+    }
+    if (step <= count) {
+        loadSetPicture(set, static_cast<std::size_t>(step - 1));
+        return false;
+    }
+    closePictureSet();
+    set.loaded = true;
+    return true;
+}
+
+namespace {
+
+constexpr int32_t kFigureWidth = 190;
+constexpr int32_t kFigureHeight = 210;
+
+struct Size {
+    int32_t width, height;
+};
+// The lessons' own pictures of "Images0" (#31..#47), in archive order.
+constexpr std::array<Size, 17> kImages0PictureSizes{{{152, 207},
+                                                     {87, 130},
+                                                     {749, 95},
+                                                     {124, 95},
+                                                     {350, 414},
+                                                     {347, 481},
+                                                     {365, 456},
+                                                     {482, 286},
+                                                     {480, 360},
+                                                     {868, 57},
+                                                     {217, 436},
+                                                     {450, 641},
+                                                     {843, 251},
+                                                     {668, 555},
+                                                     {193, 59},
+                                                     {152, 207},
+                                                     {85, 82}}};
+
+}  // namespace
+
+std::array<PictureSlot, kImages0Pictures> images0Slots(Images0Textures& textures) {
+    std::array<PictureSlot, kImages0Pictures> slots{};
+    slots[0] = {758, 409, &textures.overview};
+    for (std::size_t i = 1; i <= 25; ++i) slots[i] = {kFigureWidth, kFigureHeight, &textures.talkingFigures[i - 1]};
+    for (std::size_t i = 26; i <= 29; ++i) slots[i] = {kFigureWidth, kFigureHeight, &textures.talkingFigures[i]};
+    slots[30] = {kFigureWidth, kFigureHeight, &textures.talkingFigures[25]};
+    for (std::size_t i = 0; i < kImages0PictureSizes.size(); ++i)
+        slots[31 + i] = {kImages0PictureSizes[i].width, kImages0PictureSizes[i].height, &textures.pictures[i]};
+    return slots;
+}
+
+void loadImages0Step(const LessonPictureSet& set, int32_t step) {
+    if (step == 3) openPictureSet(set);
+    else if (step == 4) loadSetPicture(set, 0);
+    else if (step >= 17 && step <= 63) loadSetPicture(set, static_cast<std::size_t>(step - 16));
+    else if (step == 64) closePictureSet();
+}
+
 void createNarrationBuffers(NarrationMedia& media, int32_t stopNumber) {
     const std::size_t slots = media.clips.size() + 2;
     media.paths.assign(slots, std::string());

@@ -10,6 +10,7 @@
 #include <AL/al.h>
 #include <GL/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -51,6 +52,30 @@ void freeImageSet(LessonPictureSet& set);
 // Deletes every texture of the set whatever its flag says (a set loaded on
 // every entry of its lesson, which has no flag).
 void deleteSetTextures(const LessonPictureSet& set);
+
+// One step of loading a set over several frames: a set already loaded gives
+// true at once; step 0 opens the archive, steps 1..n load its pictures, step
+// n + 1 closes it, sets the flag and gives true; steps 0..n give false, and
+// a step beyond n + 1 does nothing and gives false.
+bool loadPictureSetStep(LessonPictureSet& set, int32_t step);
+
+// ---- "Images0" ----
+// Every narrated lesson loads "Images0" in its preparation, in one layout:
+// #0 (758 x 409) is read and uploaded but not drawn; #1..#25 are the talking
+// figures 0..4 (body 5f, mouths 5f + 1 .. 5f + 4), #26..#29 entries 26..29,
+// #30 entry 25 (figure 5, one whole picture), all 190 x 210; #31..#47 the
+// seventeen pictures of the lessons.
+struct Images0Textures {
+    GLuint overview = 0;
+    std::array<GLuint, 30> talkingFigures{};
+    std::array<GLuint, 17> pictures{};
+};
+inline constexpr std::size_t kImages0Pictures = 48;
+std::array<PictureSlot, kImages0Pictures> images0Slots(Images0Textures& textures);
+// The preparation's steps of "Images0": step 3 opens it, step 4 reads #0,
+// steps 17..46 read #1..#30 and 47..63 #31..#47, step 64 closes it. Other
+// steps do nothing.
+void loadImages0Step(const LessonPictureSet& set, int32_t step);
 
 // A lesson's narration: element k of the paths and buffers belongs to clip k
 // (1..count); elements 0 and count + 1 stay empty.

@@ -13,19 +13,12 @@
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
-#include "screens/information_screens.h"
-#include "screens/lesson_overview.h"
-#include "screens/score_overview.h"
-#include "screens/user_screen.h"
 #include "song/render/corner_animation.h"
-#include "statistics/statistics_overview.h"
 #include "statistics/statistics_pages.h"
-#include "statistics/timeline_statistics.h"
 #include "statistics/version_text.h"
 #include "ui/screen_text.h"
 #include "core/utilities.h"
 #include "ui/widget_drawing.h"
-#include "screens/installation_screen.h"
 #include "userdata/score_file.h"
 #include "userdata/stored_file.h"
 #include "userdata/users_file.h"
@@ -33,6 +26,7 @@
 namespace vm::loading_screen {
 
 ScreenUnit unit;
+void (*runSetUps)(SetUpMoment moment) = nullptr;
 int32_t loadingStep = 0;
 Widget loadingExitButton;
 int32_t screenAfterLoading = 0;
@@ -277,17 +271,8 @@ void finishLoading() {
     alGetError();
     clearAlertLines();
     clearRecordingHead();
-    // The one-time widget set-ups of the screens follow here, each added with
-    // its screen's unit.
-    user_screen::createUserScreenWidgets();
-    about_box::createAboutBoxWidgets();
-    lesson_overview::createLessonOverviewWidgets();
-    score_overview::setUpScoreOverview();
-    song_information::createSongInformationWidgets();
-    song_sample::createSongSampleWidgets();
-    statistics_pages::createStatisticsPagesWidgets();
-    statistics_overview::createStatisticsOverviewWidgets();
-    timeline_statistics::createTimelineStatisticsWidgets();
+    // The one-time widget set-ups of the screens, each named by its registry row.
+    if (runSetUps) runSetUps(SetUpMoment::loadingDone);
 }
 
 void runLoadingStep(int32_t step) {
@@ -295,7 +280,7 @@ void runLoadingStep(int32_t step) {
         startLoadingTune();
         setAlertText("", "Please wait while I load pictures and sounds", "");
     } else if (step == 2) {
-        installation_screen::createInstallationWidgets();
+        if (runSetUps) runSetUps(SetUpMoment::installationStep);
     } else if (step >= 4 && step <= 85) {
         loadImageSet6(step);
     } else if (step >= 87 && step <= 185) {

@@ -53,8 +53,16 @@ int32_t progressLineCount(int32_t step);
 // The right end of the filled part of the progress bar in the frame of step.
 float progressBarRight(int32_t step);
 
-// The widget set-up; start-up calls it.
+// The widget set-up; the program's start runs it (its registry row's).
 void createLoadingScreenWidgets();
+
+// When the screens' one-time set-ups run: at the program's start, at the
+// loading step that makes the installation screen's widgets, or when loading
+// is done. Each screen registry row names its moment (app/registry.h).
+enum class SetUpMoment : uint8_t { programStart, installationStep, loadingDone };
+// Runs the set-ups of a moment; the program's start hands it the registry's.
+// None: no set-up runs.
+extern void (*runSetUps)(SetUpMoment moment);
 
 // ---- The screen's own steps, each on its own for tests ----
 // The entering frame's own work: image sets 8 and 9 loaded, the users file probed.

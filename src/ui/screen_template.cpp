@@ -26,6 +26,22 @@ namespace {
 
 bool entryShown(const WidgetEntry& entry) { return entry.widget && (!entry.shown || entry.shown()); }
 
+// The widgets the handlers test, in their order, each with the help lines it
+// shows; `visit` returns true on the hit that ends the walk.
+template <typename Visit>
+void forEachLiveWidget(ScreenUnit& unit, Visit visit) {
+    if (!unit.hooks.liveWidgets) {
+        for (WidgetEntry& entry : unit.widgets)
+            if (entryShown(entry) && visit(entry, std::string_view{}, std::string_view{})) return;
+        return;
+    }
+    for (const LiveWidget& live : unit.hooks.liveWidgets()) {
+        if (live.entry < 0 || static_cast<std::size_t>(live.entry) >= unit.widgets.size()) continue;
+        WidgetEntry& entry = unit.widgets[static_cast<std::size_t>(live.entry)];
+        if (entryShown(entry) && visit(entry, live.hoverText, live.dragText)) return;
+    }
+}
+
 std::string helpText(std::string_view prefix, std::string_view purpose) {
     if (purpose.empty()) return {};
     return shortString(std::string(prefix) + std::string(purpose));
@@ -119,15 +135,18 @@ bool mouseOnEditedField(ScreenUnit& unit, int button, int state, int x, int y) {
 }
 
 void mouseOnWidgets(ScreenUnit& unit, int button, int state, int x, int y) {
-    for (WidgetEntry& entry : unit.widgets) {
-        if (!entryShown(entry)) continue;
-        if (handleWidgetClick(button, state, x, y, *entry.widget, entry.leftPressAction, entry.rightPressAction,
-                              entry.releaseAction, entry.rightReleaseAction, unit.deferredAction)) {
-            unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
-            helpLine.clear();
-            return;
-        }
-    }
+    bool hit = false;
+    forEachLiveWidget(unit, [&](WidgetEntry& entry, std::string_view, std::string_view) {
+        if (entry.hintsOnly) return false;
+        if (!handleWidgetClick(button, state, x, y, *entry.widget, entry.leftPressAction, entry.rightPressAction,
+                               entry.releaseAction, entry.rightReleaseAction, unit.deferredAction))
+            return false;
+        unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
+        helpLine.clear();
+        hit = true;
+        return true;
+    });
+    if (hit) return;
     inputPrompt.clear();
     clearAlertLines();
     helpLine.clear();
@@ -145,14 +164,16 @@ bool motionOnEditedField(ScreenUnit& unit, int x, int y) {
 }
 
 void motionOnWidgets(ScreenUnit& unit, int x, int y) {
-    for (WidgetEntry& entry : unit.widgets) {
-        if (!entryShown(entry)) continue;
-        if (handleWidgetDrag(x, y, *entry.widget, entry.leftDragAction, entry.rightDragAction)) {
-            unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
-            helpLine = helpText(entry.wholeHelpLines ? "" : kReleaseHelpPrefix, entry.purpose);
-            return;
-        }
-    }
+    bool hit = false;
+    forEachLiveWidget(unit, [&](WidgetEntry& entry, std::string_view, std::string_view dragText) {
+        if (!handleWidgetDrag(x, y, *entry.widget, entry.leftDragAction, entry.rightDragAction)) return false;
+        unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
+        helpLine = !dragText.empty() ? shortString(dragText)
+                                     : helpText(entry.wholeHelpLines ? "" : kReleaseHelpPrefix, entry.purpose);
+        hit = true;
+        return true;
+    });
+    if (hit) return;
     inputPrompt.clear();
     helpLine.clear();
 }
@@ -162,16 +183,19 @@ bool hoverOnOpenList(ScreenUnit& unit, int x, int y) {
 }
 
 void hoverOnWidgets(ScreenUnit& unit, int x, int y) {
-    for (WidgetEntry& entry : unit.widgets) {
-        if (!entryShown(entry)) continue;
-        if (handleWidgetHover(x, y, *entry.widget, entry.hoverAction)) {
-            unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
+    bool hit = false;
+    forEachLiveWidget(unit, [&](WidgetEntry& entry, std::string_view hoverText, std::string_view) {
+        if (!handleWidgetHover(x, y, *entry.widget, entry.hoverAction)) return false;
+        unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
+        if (!hoverText.empty()) helpLine = shortString(hoverText);
+        else
             helpLine = entry.wholeHelpLines
                            ? shortString(entry.clickPurpose)
                            : helpText(kClickHelpPrefix, entry.clickPurpose.empty() ? entry.purpose : entry.clickPurpose);
-            return;
-        }
-    }
+        hit = true;
+        return true;
+    });
+    if (hit) return;
     inputPrompt.clear();
     helpLine.clear();
 }
@@ -223,7 +247,7 @@ int32_t resolveWidgetAction(ScreenUnit& unit, Widget& widget) {
     const WidgetState state = widget.state;
     int32_t action = widget.action;
     for (WidgetEntry& entry : unit.widgets)
-        if (entry.widget) entry.widget->state = WidgetState::idle;
+        if (entry.widget && entry.idledByOtherHits) entry.widget->state = WidgetState::idle;
     if (textEditActive) {
         moveFocus(editedWidget);
         if (editedWidget) editedWidget->state = WidgetState::editing;
@@ -240,7 +264,7 @@ void dismissAlert(ScreenUnit& unit) {
     inputPrompt.clear();
     clearAlertLines();
     helpLine.clear();
-    dropFocus();
+    if (!(unit.hooks.alertKeepsFocus && unit.hooks.alertKeepsFocus())) dropFocus();
     unit.pendingAction = unit.hooks.alertFollowUp ? unit.hooks.alertFollowUp(alertKind) : 0;
 }
 
@@ -492,6 +516,10 @@ void displayTemplateScreen(ScreenUnit& unit) {
     }
     if (unit.screenPhase != unit.runningPhase && unit.hooks.otherPhase) {
         unit.hooks.otherPhase();
+        return;
+    }
+    if (unit.hooks.runFrame) {
+        unit.hooks.runFrame();
         return;
     }
     if (actionWaiting(unit)) {

@@ -8,7 +8,7 @@
 // field, then the widgets in the screen's order, first hit winning.
 //
 // A new screen is a unit, its set-up and one row of the screen registry
-// (screens/registry.cpp), which hands the unit to these routines:
+// (app/registry.cpp), which hands the unit to these routines:
 //
 //   namespace vm::example_screen {
 //
@@ -31,7 +31,7 @@
 //   void drawExampleTexts() { drawScreenText(kBlackText, "Name:", 30, 395); }
 //   }  // namespace
 //
-//   void createExampleWidgets() {                      // set-up, once from the loading screen
+//   void createExampleWidgets() {                      // set-up, once: the registry row's
 //       beginWidgetSetUp(unit);
 //       defineWidget(1, nameField, WidgetKind::textField, 130, 390, 390, 406, WidgetState::idle, 1, "", nullptr);
 //       defineWidget(0, goButton, WidgetKind::button, 130, 175, 310, 328, WidgetState::idle, 1, "Go", &nameField);
@@ -52,7 +52,8 @@
 //
 //   }  // namespace vm::example_screen
 //
-//   // screens/registry.cpp:  {exampleScreen, exampleScreen, "example", &example_screen::unit},
+//   // app/registry.cpp:  {exampleScreen, exampleScreen, "example", &example_screen::unit, nullptr,
+//   //                     SpecialKeys::taken, createExampleWidgets},
 //
 // Where a screen differs from the template in one step, the unit says so with
 // a hook or a flag below (an alert that needs two releases, keys of its own,
@@ -104,6 +105,16 @@ struct WidgetEntry {
     int32_t leftDragAction = 0;
     int32_t rightDragAction = 0;
     int32_t hoverAction = 0;
+    bool hintsOnly = false;          // shows its help lines when hovered or held, never takes a click
+    bool idledByOtherHits = true;    // the resolve routine returns it to idle when another widget is hit
+};
+
+// A widget a screen tests in its current state (its hit set), with the help
+// lines it shows there when they differ from the entry's own.
+struct LiveWidget {
+    int32_t entry = 0;            // index into the unit's widgets
+    std::string_view hoverText;   // whole lines; empty: the entry's
+    std::string_view dragText;
 };
 
 // What a screen adds to the template; every hook may be left empty.
@@ -134,9 +145,19 @@ struct ScreenHooks {
     // that is up included (a button that acts whatever the fields hold):
     // return true when it took the click.
     bool (*mouseFirst)(int button, int state, int x, int y) = nullptr;
+    // Screens whose live widgets change with their state (the narrated
+    // lessons' hit sets): the widgets the handlers test now, in this order.
+    // None: every shown entry, in the entries' order.
+    std::span<const LiveWidget> (*liveWidgets)() = nullptr;
+    // The focus stays where it is when a click dismisses an alert.
+    bool (*alertKeepsFocus)() = nullptr;
 
     // ---- The frame ----
     void (*enter)() = nullptr;          // the entering frame: initial focus and widget states
+    // A screen whose frames are a script of its own (the narrated lessons):
+    // every running frame is this hook's, which runs the pending action when
+    // its script says so (runTemplateAction), draws and swaps.
+    void (*runFrame)() = nullptr;
     // A display in a phase that is neither entering nor running (the loading
     // screen's last phase hands over to the next screen); none: a running frame.
     void (*otherPhase)() = nullptr;

@@ -29,7 +29,6 @@
 #include "screens/installation_screen.h"
 #include "app/program_reset.h"
 #include "lessons/absolute_pitch/lesson.h"
-#include "lessons/absolute_pitch/script.h"
 #include "statistics/statistics_overview.h"
 #include "statistics/statistics_pages.h"
 #include "statistics/timeline_statistics.h"
@@ -108,30 +107,14 @@ const HandlerSet kHandlerSets[] = {
     {"score overview", &vm::score_overview::unit, nullptr},
     {"replay options", &vm::replay_options::screen.unit, nullptr},
     {"replay", &vm::replay_screen::unit, nullptr},
+    {"absolute-pitch lesson", &vm::absolute_pitch::lesson.unit, nullptr},
     {"triad quality", &vm::triad_quality::unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},
-};
-
-// The narrated lessons, whose rows say the lesson shell runs them.
-struct LessonSet {
-    const char* name;
-    void (*display)();
-    void (*mouse)(int, int, int, int);
-};
-const LessonSet kLessonSets[] = {
-    {"absolute-pitch lesson", vm::absolute_pitch::runAbsolutePitchIntroLesson, vm::absolute_pitch::lessonMouse},
 };
 
 std::string handlerSetName(int screen) {
     const vm::ScreenRow* row = vm::findScreenRow(screen);
     if (!row) return "none";
-    if (row->runner == vm::ScreenRunner::lessonShell) {
-        const vm::NarratedLessonHandlers* lesson = vm::findNarratedLesson(screen);
-        if (!lesson) return "lesson shell row without a lesson, screen " + std::to_string(screen);
-        for (const LessonSet& set : kLessonSets)
-            if (lesson->display == set.display && lesson->mouse == set.mouse) return set.name;
-        return "unknown lesson of screen " + std::to_string(screen);
-    }
     for (const HandlerSet& set : kHandlerSets)
         if (row->unit == set.unit && row->display == set.display) return set.name;
     return "unknown set of screen " + std::to_string(screen);
@@ -143,22 +126,9 @@ TEST(ScreenDispatch, EveryScreenNumberReachesItsHandlerSet) {
             EXPECT_EQ(handlerSetName(screen), row.handlerSet) << "screen " << screen;
 }
 
-TEST(ScreenDispatch, EveryNarratedLessonHasARowThatSaysTheLessonShellRunsIt) {
-    for (int screen = 0; screen < vm::kScreenCount; ++screen) {
-        const vm::ScreenRow* row = vm::findScreenRow(screen);
-        const bool shellRow = row && row->runner == vm::ScreenRunner::lessonShell;
-        EXPECT_EQ(shellRow, vm::findNarratedLesson(screen) != nullptr) << "screen " << screen;
-        if (const vm::NarratedLessonHandlers* lesson = vm::findNarratedLesson(screen)) {
-            EXPECT_EQ(lesson->screen, screen);
-            EXPECT_TRUE(lesson->display && lesson->keyboard && lesson->specialKey && lesson->mouse &&
-                        lesson->motion && lesson->passiveMotion);
-        }
-    }
-}
-
-// A release on the lesson's HighNote button reaches the lesson shell through
-// screen 9's row, and through nothing else.
-TEST(ScreenDispatch, TheLessonScreensInputGoesThroughItsRowToTheLessonShell) {
+// A release on the lesson's HighNote button reaches the lesson through
+// screen 9's row (the lesson's unit on the template), and through nothing else.
+TEST(ScreenDispatch, TheLessonScreensInputGoesThroughItsRowToTheLesson) {
     namespace ap = vm::absolute_pitch;
     vm::setStopHandler(vm::throwProgramStopped);
     vm::resetProgramState();
@@ -171,13 +141,13 @@ TEST(ScreenDispatch, TheLessonScreensInputGoesThroughItsRowToTheLessonShell) {
         SCOPED_TRACE(screen);
         ap::lesson.shell.lessonprogress = ap::getAnswerLowOrHighNote;
         ap::lesson.shell.currentTopic = 8;
-        ap::lesson.shell.pendingAction = ap::lesson.shell.deferredAction = 0;
+        ap::lesson.unit.pendingAction = ap::lesson.unit.deferredAction = 0;
         vm::currentScreen = screen;
         vm::dispatchMouse(0, 0, x, y);
         vm::dispatchMouse(0, 1, x, y);
-        EXPECT_EQ(ap::lesson.shell.pendingAction, screen == vm::absolutePitchIntroScreen ? ap::kHighNoteAction : 0);
+        EXPECT_EQ(ap::lesson.unit.pendingAction, screen == vm::absolutePitchIntroScreen ? ap::kHighNoteAction : 0);
     }
-    ap::lesson.shell.pendingAction = ap::lesson.shell.deferredAction = 0;
+    ap::lesson.unit.pendingAction = ap::lesson.unit.deferredAction = 0;
     vm::resetProgramState();
     vm::setStopHandler(nullptr);
 }

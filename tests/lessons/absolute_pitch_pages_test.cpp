@@ -122,7 +122,7 @@ protected:
     // The balloon's text and the teacher's face where the plan puts them.
     void expectBalloonAndTeacher(const ap::PageFrame& page) {
         ASSERT_TRUE(page.balloon.has_value());
-        const ap::BalloonShown& b = *page.balloon;
+        const vm::BalloonShown& b = *page.balloon;
         EXPECT_GT(count(b.x, b.y, b.width, b.height, blueText), 40) << "balloon at " << b.x << ", " << b.y;
         ASSERT_TRUE(page.teacher.has_value());
         EXPECT_GT(count(page.teacher->x, page.teacher->y, 190, 210, skin), 200)

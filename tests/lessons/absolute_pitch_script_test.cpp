@@ -25,6 +25,7 @@
 #include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
 #include "harness/harness.h"
+#include "lessons/lesson_one_support.h"
 #include "media/samples.h"
 #include "platform/paths.h"
 #include "support/al_device.h"
@@ -65,33 +66,36 @@ struct Recorder {
         questions.clear();
         preparations.clear();
         noteButtonsLoad = true;
-        ap::scriptOutput.stopSource = [](int32_t s) { log("stop", s); };
-        ap::scriptOutput.playNarration = [](int32_t n) { log("narration", n); };
-        ap::scriptOutput.playFluteNote = [](int32_t n) { log("flute", n); };
-        ap::scriptOutput.restartFrameGrid = [] { log("grid", 0); };
-        ap::scriptOutput.loaderStep = [](int32_t step) {
+        vm::ScriptOutput& out = ap::lesson.output;
+        out.stopSource = [](int32_t s) { log("stop", s); };
+        out.playNarration = [](const vm::Lesson&, int32_t n) { log("narration", n); };
+        out.playFluteNote = [](int32_t n) { log("flute", n); };
+        out.restartFrameGrid = [] { log("grid", 0); };
+        out.loaderStep = [](vm::Lesson& lesson, int32_t step) {
             log("loader", step);
-            if (step == 80) ap::lesson.shell.lessonprogress = ap::waitInitialisation;
+            if (step == 80) vm::endPreparation(lesson);
         };
-        ap::scriptOutput.loadTeacherPictures = [] { log("images1", 0); };
-        ap::scriptOutput.loadLargePictures = [] { log("images37", 0); };
-        ap::scriptOutput.loadNoteButtonStep = [](int32_t step) {
+        out.loadPictureSet = [](vm::LessonPictureSet& set) {
+            log(set.archive == "Images1" ? "images1" : set.archive == "Images37" ? "images37" : "images", 0);
+        };
+        out.loadNoteButtonStep = [](int32_t step) {
             log("noteButtons", step);
             return noteButtonsLoad && step >= 110;
         };
-        ap::scriptOutput.drawPreparation = [](int32_t frame) { preparations.push_back(frame); };
-        ap::scriptOutput.drawPage = [](const ap::PageFrame& p) { pages.push_back(p); };
-        ap::scriptOutput.drawHummingPage = [](const ap::HummingFrame& h) { hums.push_back(h); };
-        ap::scriptOutput.drawQuestionPage = [](const ap::QuestionFrame& q) { questions.push_back(q); };
-        ap::scriptOutput.setFrameCounter = [](int32_t f) {
+        out.drawPreparation = [](const vm::Lesson&, int32_t frame) { preparations.push_back(frame); };
+        out.showFrame = [] {};
+        out.setFrameCounter = [](vm::Lesson& lesson, int32_t f) {
             log("jump", f);
-            ap::realSetFrameCounter(f);
+            vm::realSetFrameCounter(lesson, f);
         };
-        ap::scriptOutput.changeTopic = [](int32_t t) {
+        out.changeTopic = [](vm::Lesson& lesson, int32_t t) {
             log("topic", t);
-            ap::realChangeTopic(t);
+            vm::realChangeTopic(lesson, t);
         };
-        ap::scriptOutput.recordLastLesson = [](int32_t l) { log("lastLesson", l); };
+        out.recordLastLesson = [](int32_t l) { log("lastLesson", l); };
+        ap::pageOutput.drawPage = [](const ap::PageFrame& p) { pages.push_back(p); };
+        ap::pageOutput.drawHummingPage = [](const ap::HummingFrame& h) { hums.push_back(h); };
+        ap::pageOutput.drawQuestionPage = [](const ap::QuestionFrame& q) { questions.push_back(q); };
     }
 
     static std::vector<Call> named(const std::string& what) {
@@ -108,51 +112,20 @@ struct Recorder {
     }
 };
 
-// A microphone that always has the next block of a steady tone (0 Hz: silence).
-struct ScriptedMicrophone {
-    static inline double hertz = 0;
-    static inline int64_t produced = 0;
-    static void install(double frequency) {
-        hertz = frequency;
-        produced = 0;
-        vm::captureHooks.startDevice = [] {};
-        vm::captureHooks.stopDevice = [] {};
-        vm::captureHooks.pendingSamples = [] { return 4096; };
-        vm::captureHooks.readSamples = [](int16_t* destination, int32_t count) {
-            for (int32_t i = 0; i < count; ++i, ++produced)
-                destination[i] = hertz <= 0 ? 0
-                                            : static_cast<int16_t>(std::lround(
-                                                  12000.0 * std::sin(2 * std::numbers::pi * hertz * produced / 44100.0)));
-        };
-        vm::captureHooks.sleepOneMillisecond = [] {};
-        vm::captureHooks.wallClockMs = [] { return int64_t{0}; };
-        vm::captureHooks.deviceLost = [] {};
-    }
-};
+using ScriptedMicrophone = lesson_one::SteadyMicrophone;
 
 class LessonScript : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_AL_DEVICE();
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        ap::createLessonButtons();
-        vm::loadSampleTables(320);  // the sound sources, as after the loading screen
+        lesson_one::setUpAsAfterLoading();
         releases = 0;
         ap::lesson.definition.freeLessonMedia = [] { ++releases; };
-        ap::scriptVariables = {};
-        ap::recognizedNote = {};
         Recorder::install();
         ScriptedMicrophone::install(0);
     }
     void TearDown() override {
-        vm::stopCapture();
-        vm::useRealCaptureHooks();
-        ap::useRealScriptOutput();
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
+        lesson_one::tearDown();
     }
 
     static vm::LessonShellState& shell() { return ap::lesson.shell; }
@@ -171,7 +144,7 @@ protected:
         shell().frameCounter = frame;
         shell().frameHold = false;
     }
-    static void runFrame() { ap::runAbsolutePitchIntroLesson(); }
+    static void runFrame() { vm::runLessonFrame(ap::lesson); }
     // Runs frames while the state stays and the counter has not passed `last`.
     static void runThrough(int last, int limit = 30000) {
         const int state = shell().lessonprogress;
@@ -230,7 +203,7 @@ TEST_F(LessonScript, TheWelcomePageSpeaksItsRowsAtTheirFirstFramesAndMovesOnAt80
     EXPECT_EQ(Recorder::page(3)->teacher, std::nullopt);
     EXPECT_EQ(Recorder::page(10)->teacher->x, 70);
     EXPECT_EQ(ap::teacherPose(ap::Teacher::welcome, 49).walkingPicture, 45);
-    const ap::TeacherPose talking = ap::teacherPose(ap::Teacher::welcome, 50);
+    const vm::TeacherPose talking = ap::teacherPose(ap::Teacher::welcome, 50);
     EXPECT_EQ(talking.figure, 0);
     EXPECT_TRUE(talking.talking);
     EXPECT_EQ(ap::teacherPose(ap::Teacher::welcome, 60).mouth, 3);  // row 50..75 talks until relative frame 9
@@ -246,7 +219,7 @@ TEST_F(LessonScript, TheWelcomePageSpeaksItsRowsAtTheirFirstFramesAndMovesOnAt80
     EXPECT_EQ(Recorder::named("topic"), (std::vector<Call>{{804, "topic", 2}}));
     EXPECT_EQ(shell().lessonprogress, ap::listenToMovingBall);
     EXPECT_EQ(shell().frameCounter, 0);
-    EXPECT_FALSE(results().takeStarted);
+    EXPECT_FALSE(shell().pageStarted);
 }
 
 // ---- After the first hummed note ----
@@ -304,9 +277,10 @@ TEST_F(LessonScript, TheRepeatedNotePageSpeaksTheRecognisedNoteByNameAndOctave) 
         int name, nameFrames, octave;
         const char* line;
     };
-    for (const Case& c : std::vector<Case>{{261.63, 261, 14, 276, "as: C4 !"},
-                                           {220.0, 270, 12, 275, "as: A3 !"},
-                                           {370.0, 267, 18, 276, "as: F#4 !"}}) {
+    // The name rows last as long as the names are spoken (the recorded lengths).
+    for (const Case& c : std::vector<Case>{{261.63, 261, 10, 276, "as: C4 !"},
+                                           {220.0, 270, 5, 275, "as: A3 !"},
+                                           {370.0, 267, 14, 276, "as: F#4 !"}}) {
         SCOPED_TRACE(c.line);
         results().firstHummedFrequency = c.hummed;
         results().secondHummedFrequency = c.hummed * 1.01;
@@ -534,7 +508,7 @@ TEST_F(LessonScript, ASteadyHumIsRecognisedAtTheFirstCheckAndSilenceGivesUpAt960
     ScriptedMicrophone::install(220.0);
     enterTopic(2);
     runFrame();  // the take starts; nothing drawn
-    EXPECT_TRUE(results().takeStarted);
+    EXPECT_TRUE(shell().pageStarted);
     EXPECT_TRUE(Recorder::hums.empty());
     runThrough(1000);
     EXPECT_EQ(Recorder::named("topic"), (std::vector<Call>{{60, "topic", 3}}));
@@ -598,7 +572,7 @@ TEST_F(LessonScript, AQuestionPlaysItsNoteOnceAndWaitsForTheAnswer) {
         for (int i = 0; i < 50; ++i) runFrame();
         EXPECT_EQ(Recorder::named("flute").size(), 1u);
         EXPECT_EQ(shell().frameCounter, 50);
-        shell().pendingAction = ap::kHighNoteAction;
+        ap::lesson.unit.pendingAction = ap::kHighNoteAction;
         runFrame();  // the answer is taken
         EXPECT_EQ(results().lowHighAnswer, 2);
         runFrame();  // the next frame moves on
@@ -636,13 +610,13 @@ TEST_F(LessonScript, ThePreparationRunsOneLoaderStepAFrameThenWaitsForTheTimer) 
 
 TEST_F(LessonScript, AnActionRaisedAtTheFirstStepIsDroppedAndLaterOnesRun) {
     startAt(ap::preparation, 1, 0);
-    shell().pendingAction = vm::kQuitAction;
+    ap::lesson.unit.pendingAction = vm::kQuitAction;
     runFrame();
-    EXPECT_EQ(shell().pendingAction, 0);
+    EXPECT_EQ(ap::lesson.unit.pendingAction, 0);
     EXPECT_EQ(shell().frameCounter, 0);
     runFrame();
     EXPECT_EQ(Recorder::named("loader").size(), 1u);  // step 0 ran on the next frame
-    shell().deferredAction = vm::kQuitAction;
+    ap::lesson.unit.deferredAction = vm::kQuitAction;
     runFrame();  // Quit from step 1 on
     EXPECT_EQ(vm::currentScreen, 6);
     EXPECT_EQ(releases, 1);
@@ -665,10 +639,11 @@ TEST_F(LessonScript, StatesThatAreNeverEnteredStopTheProgram) {
 // ---- The teachers of the feedback pages ----
 
 TEST(FeedbackTeachers, EveryFrameAPageShowsTheTeacherOnHasARowThatTalksWhileTheClipSpeaks) {
+    lesson_one::useRecordedSpokenLengths();
     for (int state : {4, 6, 8, 10, 12, 14}) {
         const ap::Page page = ap::pageOfState(state);
         const ap::Teacher teacher = ap::teacherOfPage(page);
-        for (const ap::ScriptRow& row : ap::pageRows(page)) {
+        for (const vm::ScriptRow& row : ap::pageRows(page)) {
             if (row.teacher.x < 0) continue;
             for (int frame = row.first; frame <= row.last; ++frame)
                 ASSERT_EQ(ap::teacherPose(teacher, frame).stop, 0) << state << " frame " << frame;
@@ -694,8 +669,8 @@ TEST(FeedbackTeachers, EveryFrameAPageShowsTheTeacherOnHasARowThatTalksWhileTheC
 // ---- Animations worked out by frame ----
 
 TEST(LessonAnimations, LinesAndArrowsGrowToTheirFullLengthOnTheirFrames) {
-    EXPECT_EQ(ap::preparationBarEnd(0), 615);
-    EXPECT_EQ(ap::preparationBarEnd(80), 865);  // full at the last loader step
+    EXPECT_EQ(vm::preparationBarEnd(0, 80), 615);
+    EXPECT_EQ(vm::preparationBarEnd(80, 80), 865);  // full at the last loader step
     EXPECT_EQ(ap::separationLineLeft(19297), 750);
     EXPECT_EQ(ap::separationLineLeft(19343), 183);
     EXPECT_EQ(ap::separationLineLeft(19400), 183);
@@ -730,7 +705,10 @@ TEST(LessonAnimations, LinesAndArrowsGrowToTheirFullLengthOnTheirFrames) {
 
 TEST(DataKitLessonOneTeacher, TalksForAsLongAsEachGeneratedClipSpeaks) {
     std::vector<uint8_t> decoded(16000000);
+    const std::string saved = vm::dataFolder;
     vm::dataFolder = testing_support::generatedDataFolder() + "/";
+    // As the preparation reads them beside the clips.
+    vm::loadSpokenLengths(ap::narrationClips, 7050);
     for (int k = 1; k <= 278; ++k) {
         const vm::NarrationClip& clip = ap::narrationClip(k);
         const std::string name = "Sounds/" + std::string(clip.fileName);
@@ -752,6 +730,7 @@ TEST(DataKitLessonOneTeacher, TalksForAsLongAsEachGeneratedClipSpeaks) {
         const int spoken = vm::spokenFramesOfSamples(samples, 1, rate);
         EXPECT_NEAR(spoken, ap::spokenFrames(k), 1) << clip.fileName;
     }
+    vm::dataFolder = saved;
 }
 
 }  // namespace

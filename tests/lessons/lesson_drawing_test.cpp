@@ -21,11 +21,11 @@ namespace ap = vm::absolute_pitch;
 class TalkingFigures : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (std::size_t e = 0; e < ap::talkingFigureTextures.size(); ++e) ap::talkingFigureTextures[e] = 100 + e;
+        for (std::size_t e = 0; e < ap::images0.talkingFigures.size(); ++e) ap::images0.talkingFigures[e] = 100 + e;
         for (std::size_t e = 0; e < ap::extraFigureTextures.size(); ++e) ap::extraFigureTextures[e] = 200 + e;
     }
     void TearDown() override {
-        ap::talkingFigureTextures.fill(0);
+        ap::images0.talkingFigures.fill(0);
         ap::extraFigureTextures.fill(0);
     }
     static vm::FigurePictures show(int figure, int frame, int talkEnd, int rest) {

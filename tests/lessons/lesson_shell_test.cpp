@@ -12,15 +12,18 @@
 #include "support/al_device.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
+#include "screens/screen_driver.h"
+#include "ui/screen_template.h"
 #include "ui/widgets.h"
 
 namespace {
 
 namespace ap = vm::absolute_pitch;
 
-int glutY(int yUp) { return vm::windowHeight - yUp; }
-int centreX(const vm::Widget& w) { return (w.xLeft + w.xRight) / 2; }
-int centreY(const vm::Widget& w) { return glutY((w.yBottom + w.yTop) / 2); }
+using Input = screen_testing::ScreenDriver;
+int glutY(int yUp) { return Input::glutY(yUp); }
+int centreX(const vm::Widget& w) { return Input::centreX(w); }
+int centreY(const vm::Widget& w) { return Input::glutY(Input::centreY(w)); }
 
 class LessonShell : public ::testing::Test {
 protected:
@@ -39,14 +42,18 @@ protected:
         vm::clearAlertLines();
     }
 
-    static void click(const vm::Widget& w) {
-        ap::lessonMouse(0, 0, centreX(w), centreY(w));
-        ap::lessonMouse(0, 1, centreX(w), centreY(w));
-    }
+    // The lesson's input goes through the screen template, as the dispatcher hands it on.
+    static inline const Input input{&ap::lesson.unit};
+    static void mouse(int b, int s, int x, int y) { input.mouse(b, s, x, y); }
+    static void motion(int x, int y) { input.motion(x, y); }
+    static void hover(int x, int y) { input.passiveMotion(x, y); }
+    static void key(unsigned char k, int x, int y) { input.keyboard(k, x, y); }
+    static void click(const vm::Widget& w) { input.click(w); }
     static void runFrame() {
-        if (shell().pendingAction != 0 || shell().deferredAction != 0) vm::executePendingAction(ap::lesson);
+        if (unit().pendingAction != 0 || unit().deferredAction != 0) vm::executePendingAction(ap::lesson);
     }
     static vm::LessonShellState& shell() { return ap::lesson.shell; }
+    static vm::ScreenUnit& unit() { return ap::lesson.unit; }
     static int stopOf(void (*f)()) {
         try {
             f();
@@ -104,13 +111,13 @@ TEST_F(LessonShell, EveryTopicGoesToItsStateAndFirstFrame) {
                                    {11, 12, 14291}, {12, 13, 0}, {13, 14, 14291}};
     for (const Row& r : rows) {
         shell().currentTopic = r.topic;
-        ap::results.takeStarted = true;
+        shell().pageStarted = true;
         vm::gotoTopic(ap::lesson, false);
         EXPECT_EQ(shell().lessonprogress, r.state) << "topic " << r.topic;
         EXPECT_EQ(shell().frameCounter, r.frame) << "topic " << r.topic;
         EXPECT_FALSE(shell().frameHold);
-        // A test page starts its take afresh; a narrated page leaves it.
-        EXPECT_EQ(ap::results.takeStarted, !(r.state % 2 == 1)) << "topic " << r.topic;
+        // Every page starts afresh.
+        EXPECT_FALSE(shell().pageStarted) << "topic " << r.topic;
     }
     EXPECT_EQ(vm::frameCount, 0);
 }
@@ -166,7 +173,8 @@ TEST_F(LessonShell, EachStateTestsItsOwnButtons) {
         const vm::HitSet* hitSet = vm::currentHitSet(ap::lesson);
         std::vector<const vm::Widget*> tested;
         if (hitSet)
-            for (int index : hitSet->buttons) tested.push_back(ap::lesson.definition.buttons[index].widget);
+            for (const vm::HitButton& b : hitSet->buttons)
+                tested.push_back(ap::lesson.definition.buttons[static_cast<std::size_t>(b.button)].widget);
         if (state == 9 || state == 11 || state == 13) EXPECT_EQ(tested, question) << state;
         else if (state == 0 || (state >= 2 && state <= 14)) EXPECT_EQ(tested, navigation) << state;
         else EXPECT_TRUE(tested.empty()) << state;
@@ -177,20 +185,20 @@ TEST_F(LessonShell, AClickRecordsItsActionAndTheNextFramePerformsIt) {
     shell().lessonprogress = 9;
     shell().currentTopic = 8;
     ap::lowNoteButton.state = vm::WidgetState::idle;
-    ap::lessonMouse(0, 0, centreX(ap::highNoteButton), centreY(ap::highNoteButton));
-    EXPECT_EQ(shell().pendingAction, 0);  // a press records nothing
-    ap::lessonMouse(0, 1, centreX(ap::highNoteButton), centreY(ap::highNoteButton));
-    EXPECT_EQ(shell().pendingAction, 62);
-    EXPECT_EQ(shell().deferredAction, 62);
+    mouse(0, 0, centreX(ap::highNoteButton), centreY(ap::highNoteButton));
+    EXPECT_EQ(unit().pendingAction, 0);  // a press records nothing
+    mouse(0, 1, centreX(ap::highNoteButton), centreY(ap::highNoteButton));
+    EXPECT_EQ(unit().pendingAction, 62);
+    EXPECT_EQ(unit().deferredAction, 62);
     runFrame();
     EXPECT_EQ(ap::results.lowHighAnswer, 2);
-    EXPECT_EQ(shell().pendingAction, 0);
-    EXPECT_EQ(shell().deferredAction, 0);
+    EXPECT_EQ(unit().pendingAction, 0);
+    EXPECT_EQ(unit().deferredAction, 0);
 
     // The answer buttons are not tested on a narrated page.
     shell().lessonprogress = 10;
     click(ap::lowNoteButton);
-    EXPECT_EQ(shell().pendingAction, 0);
+    EXPECT_EQ(unit().pendingAction, 0);
     EXPECT_EQ(ap::results.lowHighAnswer, 2);
 }
 
@@ -228,55 +236,55 @@ TEST_F(LessonShell, DuringPreparationPagingOnlyResetsTheButton) {
 TEST_F(LessonShell, WaitingForTheTimerIgnoresTheMouseAndReturn) {
     shell().lessonprogress = 1;
     click(ap::quitButton);
-    ap::lessonPassiveMotion(centreX(ap::quitButton), centreY(ap::quitButton));
-    EXPECT_EQ(shell().pendingAction, 0);
-    EXPECT_EQ(shell().deferredAction, 0);
+    hover(centreX(ap::quitButton), centreY(ap::quitButton));
+    EXPECT_EQ(unit().pendingAction, 0);
+    EXPECT_EQ(unit().deferredAction, 0);
     EXPECT_TRUE(vm::helpLine.empty());
     vm::moveFocus(&ap::nextPageButton);
-    ap::lessonKeyboard(vm::kReturnKey, 0, 0);
-    EXPECT_EQ(shell().pendingAction, 0);
+    key(vm::kReturnKey, 0, 0);
+    EXPECT_EQ(unit().pendingAction, 0);
 
     shell().lessonprogress = 2;
-    ap::lessonKeyboard(vm::kReturnKey, 0, 0);
-    EXPECT_EQ(shell().pendingAction, 54);
-    shell().pendingAction = 0;
-    ap::lessonKeyboard('x', 0, 0);
-    EXPECT_EQ(shell().pendingAction, 0);
+    key(vm::kReturnKey, 0, 0);
+    EXPECT_EQ(unit().pendingAction, 54);
+    unit().pendingAction = 0;
+    key('x', 0, 0);
+    EXPECT_EQ(unit().pendingAction, 0);
 }
 
 TEST_F(LessonShell, ReturnAndEscapeDismissAnAlertOnlyWhereClicksAreHandled) {
     vm::setAlertText("Sorry", "something", "");
     shell().lessonprogress = 1;
-    ap::lessonKeyboard(vm::kReturnKey, 0, 0);
+    key(vm::kReturnKey, 0, 0);
     EXPECT_TRUE(vm::alertIsUp());
     shell().lessonprogress = 4;
-    ap::lessonKeyboard('a', 0, 0);
+    key('a', 0, 0);
     EXPECT_TRUE(vm::alertIsUp());
-    ap::lessonKeyboard(vm::kEscapeKey, 0, 0);
+    key(vm::kEscapeKey, 0, 0);
     EXPECT_FALSE(vm::alertIsUp());
-    EXPECT_EQ(shell().pendingAction, 0);
+    EXPECT_EQ(unit().pendingAction, 0);
 }
 
 TEST_F(LessonShell, HoverAndDragShowTheButtonsHelpLines) {
     shell().lessonprogress = 9;
-    ap::lessonPassiveMotion(centreX(ap::quitButton), centreY(ap::quitButton));
+    hover(centreX(ap::quitButton), centreY(ap::quitButton));
     EXPECT_EQ(vm::helpLine, "Click to return to the lessons choice menu");
     EXPECT_EQ(ap::quitButton.state, vm::WidgetState::hovered);
-    ap::lessonMotion(centreX(ap::lowNoteButton), centreY(ap::lowNoteButton));
+    motion(centreX(ap::lowNoteButton), centreY(ap::lowNoteButton));
     EXPECT_EQ(vm::helpLine, "Release Button if you think a LowNote is playing the melody");
-    ap::lessonPassiveMotion(5, 5);
+    hover(5, 5);
     EXPECT_TRUE(vm::helpLine.empty());
 }
 
 TEST_F(LessonShell, APressDraggedOffItsButtonPerformsNothing) {
     shell().lessonprogress = 4;
     shell().currentTopic = 3;
-    ap::lessonMouse(0, 0, centreX(ap::nextPageButton), centreY(ap::nextPageButton));
-    ap::lessonMotion(500, glutY(500));
-    ap::lessonMouse(0, 1, 500, glutY(500));
+    mouse(0, 0, centreX(ap::nextPageButton), centreY(ap::nextPageButton));
+    motion(500, glutY(500));
+    mouse(0, 1, 500, glutY(500));
     runFrame();
     EXPECT_EQ(shell().currentTopic, 3);
-    EXPECT_EQ(shell().pendingAction, 0);
+    EXPECT_EQ(unit().pendingAction, 0);
 }
 
 TEST_F(LessonShell, QuitLeavesFromAnyStateThatTakesInput) {
@@ -288,22 +296,22 @@ TEST_F(LessonShell, QuitLeavesFromAnyStateThatTakesInput) {
         vm::currentScreen = 9;
         releases = 0;
         click(ap::quitButton);
-        EXPECT_EQ(shell().pendingAction, 55);
+        EXPECT_EQ(unit().pendingAction, 55);
         runFrame();
         EXPECT_EQ(vm::currentScreen, 6) << state;
         EXPECT_EQ(shell().lessonprogress, 0);
         EXPECT_EQ(shell().frameCounter, 0);
-        EXPECT_EQ(shell().pendingAction, 0);
+        EXPECT_EQ(unit().pendingAction, 0);
         EXPECT_EQ(releases, 1);
     }
 }
 
 TEST_F(LessonShell, ACodeNobodyHandlesIsClearedSoTheScriptGoesOn) {
     for (int code : {1, 5, 7, 60, 99, 162}) {
-        shell().deferredAction = code;
+        unit().deferredAction = code;
         runFrame();
-        EXPECT_EQ(shell().pendingAction, 0) << code;
-        EXPECT_EQ(shell().deferredAction, 0) << code;
+        EXPECT_EQ(unit().pendingAction, 0) << code;
+        EXPECT_EQ(unit().deferredAction, 0) << code;
     }
 }
 

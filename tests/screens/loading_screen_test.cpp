@@ -20,6 +20,7 @@
 #include "userdata/score_file.h"
 #include "userdata/users_file.h"
 #include "app/program_reset.h"
+#include "app/registry.h"
 
 namespace {
 
@@ -35,10 +36,13 @@ protected:
         vm::dataFolder = data.folder().path() + "/";
         vm::statistics_pages::initStatisticsPagesUnit();
         screen::createLoadingScreenWidgets();
+        // The other screens' set-ups, as the program's start hands them over.
+        screen::runSetUps = vm::runScreenSetUps;
         screen::unit.pendingAction = screen::unit.deferredAction = 0;
         screen::loadingStep = 0;
     }
     void TearDown() override {
+        screen::runSetUps = nullptr;
         vm::closeTextureArchive();
         vm::setStopHandler(nullptr);
     }

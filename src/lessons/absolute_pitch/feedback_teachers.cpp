@@ -6,95 +6,47 @@
 #include "core/stop.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/teacher.h"
+#include "lessons/spoken_lengths.h"
 
 namespace vm::absolute_pitch {
 
-// Measured on the generated clips: the last sample louder than 1000 (of
-// 32767), rounded up to whole frames of 2048 samples.
-const std::array<int16_t, 278> kSpokenFrames{
-    13,  17,  118, 30,  110, 40,  61,  49,  115, 50,  30,  43,  60,  89,  100, 54,  24,  43,  96,  69,  //   1.. 20
-    102, 31,  72,  48,  16,  61,  82,  91,  66,  85,  49,  75,  38,  29,  60,  92,  79,  68,  31,  116,  //  21.. 40
-    69,  88,  54,  47,  18,  23,  36,  154, 70,  59,  73,  105, 92,  100, 89,  104, 86,  119, 49,  61,  //  41.. 60
-    45,  142, 101, 133, 142, 145, 98,  101, 63,  104, 33,  75,  64,  59,  67,  73,  107, 74,  78,  94,  //  61.. 80
-    43,  53,  87,  50,  54,  54,  91,  119, 141, 54,  89,  96,  48,  173, 134, 35,  94,  86,  63,  79,  //  81..100
-    62,  100, 45,  66,  96,  159, 140, 32,  103, 228, 69,  123, 147, 87,  123, 99,  56,  21,  48,  100,  // 101..120
-    61,  27,  119, 40,  30,  91,  46,  131, 100, 60,  12,  21,  100, 77,  126, 116, 58,  94,  65,  87,  // 121..140
-    32,  58,  69,  61,  54,  53,  40,  78,  17,  34,  52,  94,  18,  37,  126, 117, 39,  37,  31,  33,  // 141..160
-    76,  62,  86,  87,  39,  85,  103, 22,  61,  64,  74,  71,  71,  31,  109, 101, 98,  140, 71,  110,  // 161..180
-    151, 113, 95,  104, 55,  87,  84,  55,  167, 51,  94,  107, 73,  89,  95,  24,  43,  20,  81,  105,  // 181..200
-    56,  51,  108, 71,  65,  59,  114, 67,  83,  106, 78,  85,  87,  50,  104, 56,  51,  38,  37,  82,  // 201..220
-    70,  49,  19,  39,  50,  25,  110, 53,  61,  23,  62,  112, 72,  116, 121, 99,  43,  94,  76,  82,  // 221..240
-    108, 41,  50,  141, 80,  44,  35,  134, 129, 89,  61,  87,  72,  44,  79,  112, 17,  62,  20,  9,   // 241..260
-    10,  14,  9,   13,  6,   8,   14,  10,  14,  5,   8,   8,   8,   7,   9,   11,  11,  12,             // 261..278
-};
-
 namespace {
 
-// The spoken note name and octave rows are cut by their own lengths; the
-// teacher talks for the longest of them.
-constexpr int32_t kLongestNoteName = 18;
-
-int32_t rowTalkFrames(int32_t narration) {
-    if (narration == kSpokenNoteName) return kLongestNoteName;
-    if (narration == kSpokenOctave) {
-        int32_t longest = 0;
-        for (int32_t k = kFirstOctaveNarration; k < kFirstOctaveNarration + 6; ++k)
-            longest = std::max(longest, spokenFrames(k));
-        return longest;
-    }
-    return spokenFrames(narration);
+// The spoken note name and octave rows are cut by their own clips; the
+// teacher talks for the longest of the clips the row may play.
+int32_t longestOf(int32_t first, int32_t count) {
+    int32_t longest = 0;
+    for (int32_t k = first; k < first + count; ++k) longest = std::max(longest, spokenFrames(k));
+    return longest;
 }
 
-std::vector<TimelineRow> timelineOf(Page page) {
-    std::vector<TimelineRow> timeline;
-    for (const ScriptRow& r : pageRows(page)) {
-        if (r.teacher.x < 0) continue;
-        const int32_t talk = rowTalkFrames(r.narration);
-        // A variant of the frames before: one teacher row talks for the longer clip.
-        if (!timeline.empty() && timeline.back().first == r.first) {
-            timeline.back().stretches.talkEnd1 = std::max(timeline.back().stretches.talkEnd1, talk);
-            continue;
-        }
-        timeline.push_back({r.first, r.last, r.figure, {talk, r.rest, 0, 0, r.rest, 0, 0, r.rest}});
-    }
-    return timeline;
+int32_t rowTalkFrames(int32_t narration) {
+    if (narration == kSpokenNoteName) return longestOf(kFirstNoteNameNarration, 12);
+    if (narration == kSpokenOctave) return longestOf(kFirstOctaveNarration, 6);
+    return spokenFrames(narration);
 }
 
 constexpr std::array<Page, 6> kFeedbackPages{Page::firstHum, Page::repeatedHum, Page::criteria,
                                              Page::lowOrHigh,  Page::octave,      Page::semitone};
 
-const std::array<std::vector<TimelineRow>, 6>& timelines() {
-    static const std::array<std::vector<TimelineRow>, 6> all = [] {
-        std::array<std::vector<TimelineRow>, 6> made;
-        for (std::size_t i = 0; i < kFeedbackPages.size(); ++i) made[i] = timelineOf(kFeedbackPages[i]);
-        return made;
-    }();
-    return all;
-}
-
-TeacherPose poseOfRow(const TimelineRow& row, int32_t frame) {
-    TeacherPose pose;
-    pose.figure = row.figure;
-    const int32_t relative = frame - row.first;
-    const TalkingStretches& s = row.stretches;
-    auto talk = [&](int32_t from) {
-        pose.talking = true;
-        pose.mouth = talkingShape(relative - from);
-    };
-    if (relative < s.talkEnd1) talk(0);
-    else if (relative < s.talkStart2) pose.mouth = s.restKind1;
-    else if (relative < s.talkEnd2) talk(s.talkStart2);
-    else if (relative < s.talkStart3) pose.mouth = s.restKind2;
-    else if (relative < s.talkEnd3) talk(s.talkStart3);
-    else pose.mouth = s.talkStart2 == 0 && s.talkEnd2 == 0 ? s.restKind1 : s.restKind3;
-    return pose;
-}
+// Built from the spoken lengths the preparation loaded (or at first use).
+struct FeedbackTimelines {
+    std::array<std::vector<TimelineRow>, 6> rows;
+    bool built = false;
+};
+FeedbackTimelines timelines;
 
 }  // namespace
 
 int32_t spokenFrames(int32_t narration) {
-    if (narration < 1 || narration > static_cast<int32_t>(kSpokenFrames.size())) return 0;
-    return kSpokenFrames[static_cast<std::size_t>(narration - 1)];
+    if (narration < 1 || narration > kNarrationCount) return 0;
+    return vm::spokenFrames(narrationClip(narration).fileName);
+}
+
+void buildFeedbackTimelines() {
+    for (std::size_t i = 0; i < kFeedbackPages.size(); ++i)
+        timelines.rows[i] = timelineFromRows(pageRows(kFeedbackPages[i]), rowTalkFrames);
+    timelines.built = true;
 }
 
 Teacher teacherOfPage(Page page) { return static_cast<Teacher>(static_cast<uint8_t>(page)); }
@@ -105,7 +57,8 @@ int32_t teacherStopNumber(Teacher teacher) {
 
 std::span<const TimelineRow> feedbackTimeline(Teacher teacher) {
     if (teacher == Teacher::welcome) return {};
-    return timelines()[static_cast<std::size_t>(teacher) - 1];
+    if (!timelines.built) buildFeedbackTimelines();
+    return timelines.rows[static_cast<std::size_t>(teacher) - 1];
 }
 
 TeacherPose teacherPose(Teacher teacher, int32_t frame) {
@@ -122,13 +75,7 @@ TeacherPose teacherPose(Teacher teacher, int32_t frame) {
         }
         return poseOfRow(*shown.row, frame);
     }
-    const TimelineRow* row = findTimelineRow(feedbackTimeline(teacher), frame);
-    if (!row) {
-        TeacherPose pose;
-        pose.stop = teacherStopNumber(teacher);
-        return pose;
-    }
-    return poseOfRow(*row, frame);
+    return poseOnTimeline(feedbackTimeline(teacher), frame, teacherStopNumber(teacher));
 }
 
 namespace {

@@ -12,14 +12,18 @@
 
 #include "lessons/absolute_pitch/script_rows.h"
 #include "lessons/lesson_drawing.h"
+#include "lessons/shell/teacher_timelines.h"
 
 namespace vm::absolute_pitch {
 
-// Frames from a clip's start to the end of its last word (narration k is
-// element k - 1), as the data-folder generator speaks them.
-extern const std::array<int16_t, 278> kSpokenFrames;
-// 0 for no clip and for the silent cues.
+// Frames from narration k's start to the end of its last word, as the data
+// kit measured the generated clip (lessons/spoken_lengths.h, loaded by the
+// preparation); 0 for no clip and for the silent cues.
 int32_t spokenFrames(int32_t narration);
+// The feedback teachers' timelines from the spoken lengths loaded now: the
+// preparation builds them once it has read the lengths, a first use before
+// that builds them from what is loaded.
+void buildFeedbackTimelines();
 
 // The page teachers: the Welcome page's and the six feedback pages'.
 enum class Teacher : uint8_t { welcome, movingBall, repeat, scaleNote, lowOrHigh, octave, semitone };
@@ -28,19 +32,14 @@ Teacher teacherOfPage(Page page);
 int32_t teacherStopNumber(Teacher teacher);
 
 // A feedback teacher's rows: one per script row that shows him, talking
-// until its clip's words end (the longer of two variants), resting with
-// the row's rest mouth after. The Welcome teacher has the table of its own
+// until its clip's words end (the longer of two variants; for the spoken
+// note name and octave the longest clip they may play), resting with the
+// row's rest mouth after. The Welcome teacher has the table of its own
 // in teacher.h.
 std::span<const TimelineRow> feedbackTimeline(Teacher teacher);
 
-// What the teacher shows on a frame.
-struct TeacherPose {
-    int32_t walkingPicture = -1;  // the Welcome page's walk: a picture of "Images1"
-    int32_t figure = -1;
-    bool talking = false;
-    int32_t mouth = 0;  // talking: shape 0..2; resting: the rest kind
-    int32_t stop = 0;   // non-zero: no row covers the frame
-};
+// What the teacher shows on a frame (on the Welcome page, its walk-in
+// pictures of "Images1" first).
 TeacherPose teacherPose(Teacher teacher, int32_t frame);
 
 void drawMovingBallFeedbackTeacher(int32_t x, int32_t y, int32_t frame);

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "lessons/absolute_pitch/lesson_media.h"
-#include "lessons/absolute_pitch/script_output.h"
+#include "lessons/absolute_pitch/page_drawing.h"
+#include "lessons/absolute_pitch/script.h"
 #include "ui/widget_drawing.h"
 
 namespace vm::absolute_pitch {
@@ -16,9 +17,6 @@ namespace {
 
 // Button indexes in the lesson's list.
 enum Button : int32_t { previousPage, nextPage, quit, lowNote, highNote };
-
-// A test page starts its take afresh.
-void enterTestPage(bool) { results.takeStarted = false; }
 
 // A feedback page the user pages into comments on a result that does not
 // exist; it gets a placeholder the page recognises (1.0 Hz), or the right
@@ -36,7 +34,7 @@ void enterAnswerFeedback(bool byUser) {
 // Past the last page, whether the script got there or the user paged: the
 // lesson is done, and the menu offers the instructions lesson next.
 constexpr int32_t kNextLesson = 2;
-void enterLessonEnd(bool) { scriptOutput.recordLastLesson(kNextLesson); }
+void enterLessonEnd(bool) { lesson.output.recordLastLesson(kNextLesson); }
 
 bool runOwnAction(int32_t code) {
     if (code != kLowNoteAction && code != kHighNoteAction) return false;
@@ -44,12 +42,27 @@ bool runOwnAction(int32_t code) {
     Widget& button = code == kLowNoteAction ? lowNoteButton : highNoteButton;
     button.state = WidgetState::idle;
     inputPrompt.clear();
-    lesson.shell.pendingAction = 0;
+    lesson.unit.pendingAction = 0;
     return true;
 }
 
 int32_t previousTopic(int32_t topic) { return topic > kFirstTopic ? topic - 1 : topic; }
 int32_t nextTopic(int32_t topic) { return topic < 15 ? topic + 1 : topic; }
+
+// A humming or question page: a page of its own hooks, counted frame by
+// frame, that silences the narration when it is entered.
+PageRow testPage(int32_t state, int32_t topic, PageKind kind, PageHooks hooks) {
+    return {.state = state,
+            .topic = topic,
+            .kind = kind,
+            .counting = Counting::direct,
+            .stopsNarration = true,
+            .hooks = hooks};
+}
+
+PageRow feedbackPage(int32_t state, int32_t topic, int32_t start, void (*enter)(bool), Page page) {
+    return {.state = state, .topic = topic, .startFrame = start, .enter = enter, .script = narratedScript(page)};
+}
 
 LessonDefinition definition() {
     LessonDefinition d;
@@ -71,6 +84,7 @@ LessonDefinition definition() {
          "Release Button if you think a HighNote is playing the melody", false},
     };
     d.initialTopic = kFirstTopic;
+    d.firstTopic = kFirstTopic;
     d.hitSets = {
         {{preparation, welcome, listenToMovingBall, listenToMovingBallFeedback, listenToMovingBallRepeat,
           listenToMovingBallRepeatFeedback, listenToMovingBallScaleNote, listenToMovingBallScaleNoteFeedback,
@@ -81,23 +95,32 @@ LessonDefinition definition() {
          {previousPage, nextPage, lowNote, highNote, quit}},
     };
     d.lastReturnState = finish;
-    d.topics = {
-        {1, welcome, 1},
-        {2, listenToMovingBall, 0, false, true, false, enterTestPage},
-        {3, listenToMovingBallFeedback, 788, false, false, false, enterFirstHumFeedback},
-        {4, listenToMovingBallRepeat, 0, false, true, false, enterTestPage},
-        {5, listenToMovingBallRepeatFeedback, 1754, false, false, false, enterSecondHumFeedback},
-        {6, listenToMovingBallScaleNote, 0, false, true, false, enterTestPage},
-        {7, listenToMovingBallScaleNoteFeedback, 3239, false, false, false, enterSecondHumFeedback},
-        {8, getAnswerLowOrHighNote, 0, false, true, false, enterTestPage},
-        {9, getAnswerLowOrHighNoteFeedback, 14291, false, false, false, enterAnswerFeedback},
-        {10, getAnswerOctaveLowOrHighNote, 0, false, true, false, enterTestPage},
-        {11, getAnswerOctaveLowOrHighNoteFeedback, 14291, false, false, false, enterAnswerFeedback},
-        {12, getAnswerSemitoneLowOrHighNote, 0, false, true, false, enterTestPage},
-        {13, getAnswerSemitoneLowOrHighNoteFeedback, 14291, false, false, false, enterAnswerFeedback},
+    const PageHooks humming = hummingPageHooks();
+    const PageHooks question = questionPageHooks();
+    d.pages = {
+        {.state = preparation, .kind = PageKind::preparation},
+        {.state = waitInitialisation, .kind = PageKind::waiting},
+        {.state = welcome,
+         .topic = 1,
+         .startFrame = kWelcomeStart,
+         .counting = Counting::direct,
+         .script = narratedScript(Page::welcome)},
+        testPage(listenToMovingBall, 2, PageKind::liveTake, humming),
+        feedbackPage(listenToMovingBallFeedback, 3, kFirstHumStart, enterFirstHumFeedback, Page::firstHum),
+        testPage(listenToMovingBallRepeat, 4, PageKind::liveTake, humming),
+        feedbackPage(listenToMovingBallRepeatFeedback, 5, kRepeatedHumStart, enterSecondHumFeedback,
+                     Page::repeatedHum),
+        testPage(listenToMovingBallScaleNote, 6, PageKind::liveTake, humming),
+        feedbackPage(listenToMovingBallScaleNoteFeedback, 7, kCriteriaStart, enterSecondHumFeedback, Page::criteria),
+        testPage(getAnswerLowOrHighNote, 8, PageKind::question, question),
+        feedbackPage(getAnswerLowOrHighNoteFeedback, 9, kAnswerStart, enterAnswerFeedback, Page::lowOrHigh),
+        testPage(getAnswerOctaveLowOrHighNote, 10, PageKind::question, question),
+        feedbackPage(getAnswerOctaveLowOrHighNoteFeedback, 11, kAnswerStart, enterAnswerFeedback, Page::octave),
+        testPage(getAnswerSemitoneLowOrHighNote, 12, PageKind::question, question),
+        feedbackPage(getAnswerSemitoneLowOrHighNoteFeedback, 13, kAnswerStart, enterAnswerFeedback, Page::semitone),
         // The lesson is left with the counter at -1, which the loader's next
         // entry reads as "no step" until it starts again at 0.
-        {kLeavingTopic, preparation, -1, false, false, true, enterLessonEnd},
+        {.topic = kLeavingTopic, .startFrame = -1, .kind = PageKind::leaving, .enter = enterLessonEnd},
     };
     d.previousTopic = previousTopic;
     d.nextTopic = nextTopic;
@@ -105,22 +128,27 @@ LessonDefinition definition() {
     d.freeLessonMedia = freeLessonMedia;
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = 7000;
+    d.stateNames = progressNames();
+    // Named states no page of the lesson enters.
+    d.stateStops = {{17, 17, 7069}, {18, 20, 7079}};
+    d.variantHolds = currentVariantHolds;
+    d.narratedWork = narratedWork;
+    d.rowCut = spokenNameCut;
+    d.cueClip = cueClip;
+    d.cueClips = cueClips;
+    d.drawNarrated = drawNarratedPage;
+    d.preparation = {preparationSteps(), 80, drawLessonLegend};
+    d.settle = settleAfterPreparation;
+    d.narration = &narration;
     return d;
 }
 
 }  // namespace
 
 void createLessonButtons() {
-    lesson.definition = definition();
+    createLesson<lesson>(definition());
     results = {};
-    vm::createLessonButtons(lesson);
 }
-
-void lessonKeyboard(unsigned char key, int x, int y) { vm::lessonKeyboard(lesson, key, x, y); }
-void clearHintsOnSpecialKey(int key, int x, int y) { vm::clearHintsOnSpecialKey(lesson, key, x, y); }
-void lessonMouse(int button, int state, int x, int y) { vm::lessonMouse(lesson, button, state, x, y); }
-void lessonMotion(int x, int y) { vm::lessonMotion(lesson, x, y); }
-void lessonPassiveMotion(int x, int y) { vm::lessonPassiveMotion(lesson, x, y); }
 
 void drawButtonPair() {
     static constexpr std::array<int32_t, 2> pair{lowNote, highNote};

@@ -1,7 +1,7 @@
-// Lesson 1, the absolute-pitch introduction (screen 9), on the lesson shell:
-// its buttons, which of them each script state tests, its pages and what
-// paging into them stores, and its own answer buttons. The script that plays
-// the pages is the lesson's display routine.
+// Lesson 1, the absolute-pitch introduction (screen 9), on the lesson engine
+// (lessons/shell/lesson_shell.h): its buttons, which of them each script
+// state tests, its page table, what paging into a page stores, and its own
+// answer buttons. Its script (script.h) plays the pages.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,14 @@ inline constexpr int32_t kHighNoteAction = 62;
 inline constexpr int32_t kFirstTopic = 1;
 inline constexpr int32_t kLeavingTopic = 14;
 
+// The first frames of the narrated pages, as the page table starts them; the
+// pages' rows and events begin there.
+inline constexpr int32_t kWelcomeStart = 1;
+inline constexpr int32_t kFirstHumStart = 788;
+inline constexpr int32_t kRepeatedHumStart = 1754;
+inline constexpr int32_t kCriteriaStart = 3239;
+inline constexpr int32_t kAnswerStart = 14291;  // the three answer pages
+
 extern Widget previousPageButton, nextPageButton, quitButton, lowNoteButton, highNoteButton;
 extern Lesson lesson;
 
@@ -48,19 +56,12 @@ struct TestResults {
     double secondHummedFrequency = 0;
     int32_t lowHighAnswer = 0;         // 0 none yet, 1 LowNote, 2 HighNote
     int32_t lowHighCorrectAnswer = 0;  // 1 or 2
-    bool takeStarted = false;          // the current test page has started its take
 };
 extern TestResults results;
 
-// Fills the lesson's shell data and defines its buttons (once, at start-up).
+// The lesson on the engine and its buttons defined (once, at start-up: the
+// registry row's set-up).
 void createLessonButtons();
-
-// The five handlers of screen 9.
-void lessonKeyboard(unsigned char key, int x, int y);
-void clearHintsOnSpecialKey(int key, int x, int y);
-void lessonMouse(int button, int state, int x, int y);
-void lessonMotion(int x, int y);
-void lessonPassiveMotion(int x, int y);
 
 // drawWidget on "LowNote" and "HighNote".
 void drawButtonPair();

@@ -27,13 +27,13 @@ std::string noteWithOctave() { return recognizedNote.name + std::to_string(recog
 }  // namespace
 
 void drawMicrophonePicture() {
-    drawPictureQuad(entry(lessonPictureTextures, 1), 10, 600, 87, 130, -11, PictureBlend::alphaTested);
+    drawPictureQuad(entry(images0.pictures, 1), 10, 600, 87, 130, -11, PictureBlend::alphaTested);
 }
 void drawBannerPicture(int32_t x, int32_t y) {
-    drawPictureQuad(entry(lessonPictureTextures, 2), x, y, 669, 75, -7, PictureBlend::alphaTested);
+    drawPictureQuad(entry(images0.pictures, 2), x, y, 669, 75, -7, PictureBlend::alphaTested);
 }
 void drawSmallPicture(int32_t x, int32_t y) {
-    drawPictureQuad(entry(lessonPictureTextures, 16), x, y, 78, 75, -7, PictureBlend::alphaTested);
+    drawPictureQuad(entry(images0.pictures, 16), x, y, 78, 75, -7, PictureBlend::alphaTested);
 }
 void drawBackgroundPicture(int32_t index) {
     drawPictureQuad(entry(largePictureTextures, index - 1), 200, -6, 1024, 1024, -8, PictureBlend::blended);

@@ -5,9 +5,7 @@
 
 namespace vm::absolute_pitch {
 
-std::array<GLuint, 30> talkingFigureTextures{};
-std::array<GLuint, 17> lessonPictureTextures{};
-GLuint overviewPictureTexture = 0;
+Images0Textures images0;
 std::array<GLuint, 46> welcomeTeacherTextures{};
 std::array<GLuint, 3> extraFigureTextures{};
 std::array<GLuint, 10> largePictureTextures{};
@@ -17,39 +15,7 @@ namespace {
 constexpr int32_t kFigureWidth = 190;
 constexpr int32_t kFigureHeight = 210;
 
-struct Size {
-    int32_t width, height;
-};
-// The lesson's own pictures of "Images0" (#31..#47), in archive order.
-constexpr std::array<Size, 17> kLessonPictureSizes{{{152, 207},
-                                                    {87, 130},
-                                                    {749, 95},
-                                                    {124, 95},
-                                                    {350, 414},
-                                                    {347, 481},
-                                                    {365, 456},
-                                                    {482, 286},
-                                                    {480, 360},
-                                                    {868, 57},
-                                                    {217, 436},
-                                                    {450, 641},
-                                                    {843, 251},
-                                                    {668, 555},
-                                                    {193, 59},
-                                                    {152, 207},
-                                                    {85, 82}}};
 constexpr std::array<int32_t, 10> kLargePictureWidths{1024, 1024, 256, 1024, 1024, 1024, 1024, 1024, 1024, 512};
-
-std::array<PictureSlot, 48> makeImageSet0() {
-    std::array<PictureSlot, 48> slots{};
-    slots[0] = {758, 409, &overviewPictureTexture};
-    for (std::size_t i = 1; i <= 25; ++i) slots[i] = {kFigureWidth, kFigureHeight, &talkingFigureTextures[i - 1]};
-    for (std::size_t i = 26; i <= 29; ++i) slots[i] = {kFigureWidth, kFigureHeight, &talkingFigureTextures[i]};
-    slots[30] = {kFigureWidth, kFigureHeight, &talkingFigureTextures[25]};
-    for (std::size_t i = 0; i < kLessonPictureSizes.size(); ++i)
-        slots[31 + i] = {kLessonPictureSizes[i].width, kLessonPictureSizes[i].height, &lessonPictureTextures[i]};
-    return slots;
-}
 
 template <std::size_t N>
 std::array<PictureSlot, N> figureSlots(std::array<GLuint, N>& textures) {
@@ -65,7 +31,7 @@ std::array<PictureSlot, 10> makeImageSet37() {
     return slots;
 }
 
-const std::array<PictureSlot, 48> imageSet0Slots = makeImageSet0();
+const std::array<PictureSlot, kImages0Pictures> imageSet0Slots = images0Slots(images0);
 const std::array<PictureSlot, 46> imageSet1Slots = figureSlots(welcomeTeacherTextures);
 const std::array<PictureSlot, 3> imageSet14Slots = figureSlots(extraFigureTextures);
 const std::array<PictureSlot, 10> imageSet37Slots = makeImageSet37();
@@ -86,12 +52,7 @@ void freeImageSet1() { freeImageSet(imageSet1); }
 void freeImageSet14() { freeImageSet(imageSet14); }
 void freeImageSet37() { freeImageSet(imageSet37); }
 
-void loadImageSet0Step(int32_t step) {
-    if (step == 3) openPictureSet(imageSet0);
-    else if (step == 4) loadSetPicture(imageSet0, 0);
-    else if (step >= 17 && step <= 63) loadSetPicture(imageSet0, static_cast<std::size_t>(step - 16));
-    else if (step == 64) closePictureSet();
-}
+void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
 
 void createNarration() { createNarrationBuffers(narration, 7047); }
 

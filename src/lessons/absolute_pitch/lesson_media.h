@@ -12,13 +12,9 @@
 
 namespace vm::absolute_pitch {
 
-// "Images0", loaded on every entry of the lesson (it has no loaded flag):
-// #0 is read and uploaded but not drawn; #1..#25 talking figures 0..4 (body
-// 5f, mouths 5f + 1 .. 5f + 4); #26..#29 entries 26..29; #30 entry 25
-// (figure 5, one whole picture); #31..#47 the lesson's pictures.
-extern std::array<GLuint, 30> talkingFigureTextures;
-extern std::array<GLuint, 17> lessonPictureTextures;
-extern GLuint overviewPictureTexture;  // #0
+// "Images0", loaded on every entry of the lesson (it has no loaded flag), in
+// the layout every narrated lesson shares (lessons/lesson_media.h).
+extern Images0Textures images0;
 // "Images1": the teacher walking in on the Welcome page.
 extern std::array<GLuint, 46> welcomeTeacherTextures;
 // "Images14": the bodies of teacher figures 6 and 7, and their own mouth.
@@ -42,9 +38,7 @@ void freeImageSet1();
 void freeImageSet14();
 void freeImageSet37();
 
-// The loader's steps of "Images0": step 3 opens it, step 4 reads #0, steps
-// 17..46 read #1..#30 and 47..63 #31..#47, step 64 closes it. Other steps do
-// nothing.
+// The loader's steps of "Images0" (loadImages0Step).
 void loadImageSet0Step(int32_t step);
 
 // Generates the 280 buffers and fills the paths (stop 7047).

@@ -1,5 +1,7 @@
 // Lesson 1's narration: the 278 clips of the absolute-pitch introduction in
-// the order of its narration table (narration k is element k - 1 here).
+// the order of its narration table (narration k is element k - 1 here), each
+// with the limits of the script rows that play it, worked out from the rows
+// and the events of its pages (lessons/shell/script_rows.h).
 #pragma once
 
 #include <array>

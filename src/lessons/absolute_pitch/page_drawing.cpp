@@ -10,7 +10,6 @@
 #include <array>
 
 #include "audio_input/frequency_height.h"
-#include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/absolute_pitch/lesson_graphics.h"
@@ -18,7 +17,6 @@
 #include "lessons/lesson_graphics.h"
 #include "media/media_tables.h"
 #include "song/render/arrow_lines.h"
-#include "song/render/corner_animation.h"
 #include "ui/message_area.h"
 #include "ui/screen_text.h"
 #include "ui/widget_drawing.h"
@@ -124,11 +122,6 @@ void drawInstructionBox(float left, std::string_view text) {
     glVertex3f(left, 620.0f, -6.0f);
     glEnd();
     drawTextAt(lessonTextFont, text, left + 5, 630);
-}
-
-void endScreen() {
-    glFlush();
-    callGlutSwapBuffers();
 }
 
 // ---- The notes of the humming and comparing pages ----
@@ -317,28 +310,6 @@ void drawLessonStaffSegment(int32_t x0, int32_t x1) {
     glEnd();
 }
 
-void drawPreparationScreen(int32_t frame) {
-    beginScreen();
-    drawCornerAnimation(frame < 66 ? frame / 5 : frame);
-    ShortText heading("introduction: ");
-    heading.append(lessonProgressName);
-    drawHeading(heading.view(), 20);
-    glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
-    quad(100, 230, 940, 650, -11.0f);
-    glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
-    drawTextAt(lessonTextFont,
-               "The introductory lesson contains a lot of animations. Depending on your computers ", 130, 620);
-    drawTextAt(lessonTextFont, "performance this may take a while to load. Please be patient.", 130, 600);
-    drawTextAt(lessonTextFont, "loading animation images ...", 130, 560);
-    if (frame >= 65) drawTextAt(lessonTextFont, "loading animation sounds ...", 130, 540);
-    drawLegend();
-    drawNavigationButtons(lesson);
-    drawOpenList();
-    drawLessonMessageArea(kPictureWaiting, "Please wait: Initializing");
-    drawProgressBar(preparationBarEnd(frame));
-    endScreen();
-}
-
 void composePageFrame(const PageFrame& p) {
     beginScreen();
     drawHeading(p.heading.view(), 20);
@@ -351,15 +322,11 @@ void composePageFrame(const PageFrame& p) {
         drawSpeechBalloon(b.tail, b.x, b.y, b.width, b.height, b.tailOffset, b.lines[0].view(), b.lines[1].view(),
                           b.lines[2].view());
     }
-    if (p.teacher) drawPageTeacher(p.teacher->teacher, p.teacher->x, p.teacher->y, p.teacher->frame);
+    if (p.teacher)
+        drawPageTeacher(static_cast<Teacher>(p.teacher->teacher), p.teacher->x, p.teacher->y, p.teacher->frame);
     glDisable(GL_TEXTURE_2D);
     drawNavigationButtons(lesson);
     drawLessonMessageArea(kPictureReading, "Learn how the program works");
-}
-
-void drawPageFrame(const PageFrame& p) {
-    composePageFrame(p);
-    endScreen();
 }
 
 void composeHummingScreen(const HummingFrame& h) {
@@ -401,12 +368,7 @@ void composeHummingScreen(const HummingFrame& h) {
     drawLessonMessageArea(kPictureSinging, h.message);
 }
 
-void drawHummingScreen(const HummingFrame& h) {
-    composeHummingScreen(h);
-    endScreen();
-}
-
-void drawQuestionScreen(const QuestionFrame& q) {
+void composeQuestionScreen(const QuestionFrame& q) {
     beginScreen();
     drawHeading(q.title, 100);
     drawInstructionBox(820, "Click the note you hear");
@@ -418,7 +380,8 @@ void drawQuestionScreen(const QuestionFrame& q) {
     drawNavigationButtons(lesson);
     drawButtonPair();
     drawLessonMessageArea(kPictureChoosing, q.message);
-    endScreen();
 }
+
+void drawLessonLegend() { drawLegend(); }
 
 }  // namespace vm::absolute_pitch

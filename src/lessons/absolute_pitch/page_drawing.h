@@ -1,7 +1,7 @@
-// Lesson 1's screens drawn from their plans: the loading screen of the
-// preparation, the narrated pages, the humming pages and the question
-// pages, each with the fixed parts every page has (heading, navigation
-// legend, buttons, message area) and the buffer swap.
+// Lesson 1's screens drawn from their plans: the narrated pages, the humming
+// pages and the question pages, each with the fixed parts every page has
+// (heading, navigation legend, buttons, message area). The lesson engine
+// shows each frame once it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +10,13 @@
 
 namespace vm::absolute_pitch {
 
-void drawPreparationScreen(int32_t frame);
-// The same screens without the buffer swap, for reading them back.
 void composePageFrame(const PageFrame& page);
 void composeHummingScreen(const HummingFrame& page);
+void composeQuestionScreen(const QuestionFrame& page);
 
-void drawPageFrame(const PageFrame& page);
-void drawHummingScreen(const HummingFrame& page);
-void drawQuestionScreen(const QuestionFrame& page);
+// The navigation legend of lesson 1's pages and its loading screen, a few
+// pixels lower than the later lessons' one.
+void drawLessonLegend();
 
 // The grand staff of the pages: both staves across the screen with their
 // clefs, or a short piece of it beside a tuning picture.

@@ -10,20 +10,6 @@
 
 namespace vm::absolute_pitch {
 
-ShortText& ShortText::append(std::string_view text) {
-    const std::size_t room = chars_.size() - size_;
-    const std::size_t n = std::min(room, text.size());
-    std::copy_n(text.data(), n, chars_.data() + size_);
-    size_ += n;
-    return *this;
-}
-
-ShortText& ShortText::append(int32_t number) {
-    std::array<char, 16> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    return append(std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())));
-}
-
 namespace {
 
 int32_t nearest(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
@@ -40,8 +26,8 @@ NotePair questionNotesOfPage(Page page) {
     }
 }
 
-int32_t measuredFrom(From from, const PageFrame& p) {
-    switch (from) {
+int32_t measuredFrom(uint8_t from, const PageFrame& p) {
+    switch (static_cast<From>(from)) {
         case From::fixed: return 0;
         case From::firstNote: return nearest(p.firstHeight);
         case From::secondNote: return nearest(p.secondHeight);
@@ -59,16 +45,8 @@ Point placed(const Place& place, const PageFrame& p) {
 // The balloon's texts; the spoken note rows complete their second line with
 // the recognised note.
 BalloonShown balloonOf(const ScriptRow& row, const PageFrame& p) {
-    BalloonShown b;
-    const BalloonCue& cue = row.balloon;
-    const Point at = placed(cue.place, p);
-    b.tail = cue.tail;
-    b.x = at.x;
-    b.y = at.y;
-    b.width = cue.width;
-    b.height = cue.height;
-    b.tailOffset = cue.tailOffset;
-    for (std::size_t i = 0; i < 3; ++i) b.lines[i] = ShortText(cue.lines[i]);
+    const Point at = placed(row.balloon.place, p);
+    BalloonShown b = balloonShown(row.balloon, at.x, at.y);
     if (row.narration == kSpokenNoteName || row.narration == kSpokenOctave) {
         b.lines[1].append(recognizedNote.name);
         if (row.narration == kSpokenOctave) b.lines[1].append(recognizedNote.octave).append(" !");
@@ -104,15 +82,13 @@ std::string_view pageHeading(Page page, int32_t frame) {
 
 int32_t loadingBarEnd(Page page, int32_t frame) {
     switch (page) {
-        case Page::welcome: return 615 + nearest((frame - 1) / 3.0 * 250);
-        case Page::firstHum: return 615 + nearest((frame - 788) / 4.0 * 250);
-        case Page::repeatedHum: return 615 + nearest((frame - 1754) / 4.0 * 250);
-        case Page::criteria: return 615 + nearest((frame - 3239) / 4.0 * 250);
+        case Page::welcome: return 615 + nearest((frame - kWelcomeStart) / 3.0 * 250);
+        case Page::firstHum: return 615 + nearest((frame - kFirstHumStart) / 4.0 * 250);
+        case Page::repeatedHum: return 615 + nearest((frame - kRepeatedHumStart) / 4.0 * 250);
+        case Page::criteria: return 615 + nearest((frame - kCriteriaStart) / 4.0 * 250);
         default: return 615;
     }
 }
-
-int32_t preparationBarEnd(int32_t frame) { return 615 + nearest(frame / 80.0 * 250); }
 
 PageFrame planPage(int32_t state, int32_t frame, const PlanInputs& in) {
     PageFrame p;
@@ -144,8 +120,8 @@ PageFrame planPage(int32_t state, int32_t frame, const PlanInputs& in) {
     if (row.balloon.width > 0) p.balloon = balloonOf(row, p);
     if (row.teacher.x >= 0) {
         const Point standing = placed(row.teacher, p);
-        const Point at = movingTeacher(row.move, frame, standing);
-        p.teacher = TeacherShown{teacherOfPage(p.page), at.x, at.y, frame};
+        const Point at = movingTeacher(static_cast<TeacherMove>(row.move), frame, standing);
+        p.teacher = TeacherShown{static_cast<int32_t>(teacherOfPage(p.page)), at.x, at.y, frame};
     }
     return p;
 }
@@ -173,7 +149,7 @@ int32_t noteLineLeft(int32_t frame, int32_t firstFrame) {
 
 Point movingTeacher(TeacherMove move, int32_t frame, Point standing) {
     switch (move) {
-        case TeacherMove::none: return standing;
+        case TeacherMove::noMove: return standing;
         case TeacherMove::walkIn: return {5 * frame + 20, 390};
         case TeacherMove::toStage: return {45 * (frame - 270) + 120, 5 * (frame - 270) + 390};
         case TeacherMove::slideRight: return {472 + nearest((frame - 5122) / 146.0 * 70), standing.y};

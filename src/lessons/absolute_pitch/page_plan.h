@@ -1,8 +1,9 @@
 // What one frame of a lesson-1 page shows, worked out without drawing: the
-// heading, the balloon with its texts, where the teacher stands, the notes
-// and their heights, the animated arrows and lines. The script makes a plan
-// each frame and hands it to the drawing (script_output.h), so the pages can
-// be checked frame by frame without a window.
+// narrated frame's heading, balloon and teacher (lessons/shell/narrated_frame.h),
+// and the lesson's own notes and their heights, the animated arrows and
+// lines. The script makes a plan each frame and hands it to the drawing
+// (script_output.h), so the pages can be checked frame by frame without a
+// window.
 #pragma once
 
 #include <array>
@@ -12,36 +13,9 @@
 
 #include "lessons/absolute_pitch/feedback_teachers.h"
 #include "lessons/absolute_pitch/script_rows.h"
+#include "lessons/shell/narrated_frame.h"
 
 namespace vm::absolute_pitch {
-
-// A text built for one frame, without the heap.
-class ShortText {
-public:
-    ShortText() = default;
-    ShortText(std::string_view text) { append(text); }  // NOLINT: texts convert freely
-    ShortText& append(std::string_view text);
-    ShortText& append(int32_t number);
-    std::string_view view() const { return {chars_.data(), size_}; }
-    bool empty() const { return size_ == 0; }
-    bool operator==(std::string_view text) const { return view() == text; }
-
-private:
-    std::array<char, 120> chars_{};
-    std::size_t size_ = 0;
-};
-
-struct BalloonShown {
-    BalloonTail tail = BalloonTail::down;
-    int32_t x = 0, y = 0, width = 0, height = 0, tailOffset = 0;
-    std::array<ShortText, 3> lines;
-};
-
-struct TeacherShown {
-    Teacher teacher = Teacher::welcome;
-    int32_t x = 0, y = 0;
-    int32_t frame = 0;
-};
 
 // The results and page variables a plan reads.
 struct PlanInputs {
@@ -56,17 +30,9 @@ struct PlanInputs {
     std::string_view progressName;  // the state's name, for the Welcome heading
 };
 
-struct PageFrame {
-    int32_t state = 0;
-    int32_t frame = 0;
+// A narrated frame of lesson 1 (the teacher is the page's Teacher).
+struct PageFrame : NarratedFrame {
     Page page = Page::welcome;
-    ShortText heading;
-    const ScriptRow* row = nullptr;  // none: the fixed parts only
-    uint64_t scene = 0;
-    int8_t step = 0;
-    int8_t picture = 0;
-    std::optional<BalloonShown> balloon;
-    std::optional<TeacherShown> teacher;
     int32_t loadingBarEnd = 615;  // the bar's filled part ends here (615..865)
     // Heights of the notes (frequencyToHeight) and the recognised note's staff step.
     float firstHeight = 0, secondHeight = 0, writtenHeight = 0;
@@ -112,8 +78,6 @@ SingingScene singingScene(uint64_t scene, int32_t frame);
 std::array<Point, 4> octaveStack(int32_t arrangement);
 // The loading bar's fill of a page start (Welcome 1..3, feedback pages by 4).
 int32_t loadingBarEnd(Page page, int32_t frame);
-// The preparation's progress bar: 615 + frame / 80 x 250, full at step 80.
-int32_t preparationBarEnd(int32_t frame);
 
 // The bouncing note's offset after the frame: +1 while ((frame - 7789 + 20)
 // div 40) is even, else -1.

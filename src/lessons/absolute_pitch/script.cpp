@@ -1,14 +1,19 @@
 // Contents:
 //   Progress names and the script's constants
-//   What a frame of a narrated page decides
+//   The calls of the narrated pages
+//   The event rows of the narrated pages
+//   The narrated frame's plan and the lesson's cues
 //   The humming pages
 //   The question pages
 //   Preparation and the wait after it
-//   Recognising the hummed note and running the lesson
+//   Recognising the hummed note
 #include "lessons/absolute_pitch/script.h"
+
+#include <AL/al.h>
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "audio_input/capture.h"
 #include "audio_input/frequency_height.h"
@@ -16,17 +21,24 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "core/utilities.h"
+#include "lessons/absolute_pitch/feedback_teachers.h"
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/absolute_pitch/lesson_graphics.h"
+#include "lessons/absolute_pitch/lesson_media.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/script_output.h"
 #include "lessons/lesson_graphics.h"
+#include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
+#include "media/samples.h"
 #include "music/current_note.h"
 #include "music/key_spelling.h"
 #include "music/song_options.h"
 #include "music/transposition.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "song/render/markers.h"
+#include "ui/message_area.h"
 #include "ui/widgets.h"
 
 namespace vm::absolute_pitch {
@@ -66,9 +78,6 @@ constexpr std::array<std::string_view, 25> kProgressNames{
     "finish",
 };
 
-constexpr int32_t kLastLoaderStep = 80;
-constexpr int32_t kLoadingGridStart = -20000;
-constexpr int32_t kSettledIntervalMs = 20;
 constexpr double kAssumedFirstNote = 277.18;  // C#4, for a user who paged past the first hum
 constexpr int32_t kGiveUpAfterFrame = 900;
 constexpr int32_t kSongEventsAway = 1000000;
@@ -77,205 +86,168 @@ constexpr int32_t kSongEventsAway = 1000000;
 constexpr WidgetState kPressedMark = static_cast<WidgetState>(10);
 constexpr WidgetState kRightMark = static_cast<WidgetState>(11);
 
-// Pitch class (0 A .. 11 G#): clip and frames of its spoken name.
+// Pitch class (0 A .. 11 G#): the clip of its spoken name.
 constexpr std::array<int32_t, 12> kNoteNameClips{270, 271, 272, 261, 262, 263, 264, 265, 266, 267, 268, 269};
-constexpr std::array<int32_t, 12> kNoteNameLengths{12, 15, 11, 14, 18, 12, 18, 11, 11, 18, 13, 18};
 
 LessonShellState& shell() { return lesson.shell; }
+ScriptOutput& output() { return lesson.output; }
 
-bool actionPending() { return shell().pendingAction != 0 || shell().deferredAction != 0; }
-
-// ---- What a frame of a narrated page decides ----
-
-struct FrameAction {
-    enum Kind { none, jump, topic, end } kind = none;
-    int32_t value = 0;
-};
-FrameAction jumpTo(int32_t frame) { return {FrameAction::jump, frame}; }
-FrameAction toTopic(int32_t topic) { return {FrameAction::topic, topic}; }
-FrameAction topicBy(int32_t step) { return toTopic(shell().currentTopic + step); }
+// ---- The calls of the narrated pages ----
 
 bool rightAnswer() { return results.lowHighAnswer == results.lowHighCorrectAnswer; }
 
 Widget& answerButton(int32_t answer) { return answer == 1 ? lowNoteButton : highNoteButton; }
 
-void markPressedAnswer() {
+void markPressedAnswer(int32_t) {
     if (results.lowHighAnswer == 1 || results.lowHighAnswer == 2) answerButton(results.lowHighAnswer).state = kPressedMark;
 }
-void markRightAnswer() {
+void markRightAnswer(int32_t) {
     if (rightAnswer() && (results.lowHighAnswer == 1 || results.lowHighAnswer == 2))
         answerButton(results.lowHighAnswer).state = kRightMark;
 }
 
 void stopNarrationAndMusic() {
-    scriptOutput.stopSource(kNarrationSource);
-    scriptOutput.stopSource(kAccompanimentSource);
+    output().stopSource(kNarrationSource);
+    output().stopSource(kAccompanimentSource);
 }
 
-FrameAction byOutcome(int32_t measuredNot, int32_t notFound, int32_t measured) {
-    switch (scriptVariables.hummedNoteOutcome) {
-        case 0: return jumpTo(measuredNot);
-        case 1: return jumpTo(notFound);
-        default: return jumpTo(measured);
-    }
-}
+void restartGrid(int32_t) { output().restartFrameGrid(); }
 
-void compareTheTwoNotes() {
+void compareTheTwoNotes(int32_t) {
     scriptVariables.sameNoteSung =
         compareHummedPitches(70, results.firstHummedFrequency, results.secondHummedFrequency) == 2;
 }
 
-// The name row of a spoken note: it ends when its name has been said.
-FrameAction spokenNameEvents(const ScriptRow* row, int32_t frame) {
-    if (!row || row->narration != kSpokenNoteName) return {};
+int32_t outcomeOfTheHum() { return scriptVariables.hummedNoteOutcome; }
+int32_t rightOrWrong() { return rightAnswer() ? 0 : 1; }
+
+// A feedback page starts in silence with the verdict on the note hummed before.
+void startFirstHumFeedback(int32_t) {
+    stopNarrationAndMusic();
+    scriptVariables.hummedNoteOutcome = hummedNoteOutcome(results.firstHummedFrequency);
+}
+void startRepeatedHumFeedback(int32_t) {
+    stopNarrationAndMusic();
+    scriptVariables.hummedNoteOutcome = hummedNoteOutcome(results.secondHummedFrequency);
+}
+void startCriteriaPage(int32_t) {
+    stopNarrationAndMusic();
+    // The scale-note page names the note when it starts; a user who paged
+    // straight past it still meets the note named here.
     recognizeFirstNote();
-    const NoteNaming naming = nameFrequency(results.firstHummedFrequency);
-    if (frame >= row->first + noteNameFrames(naming.pitchClass)) return jumpTo(row->last + 1);
-    return {};
+    scriptVariables.hummedNoteOutcome = hummedNoteOutcome(results.secondHummedFrequency);
 }
 
-FrameAction welcomeEvents(int32_t frame) {
-    if (frame == 1) stopNarrationAndMusic();
-    if (frame == 3) {
-        scriptOutput.loadTeacherPictures();
-        scriptOutput.restartFrameGrid();
-    }
-    if (frame == 4) scriptOutput.stopSource(kNarrationSource);
-    if (frame == 804) return topicBy(1);
-    return {};
-}
+// ---- The event rows of the narrated pages ----
 
-FrameAction firstHumEvents(int32_t frame) {
-    if (frame == 788) {
-        stopNarrationAndMusic();
-        scriptVariables.hummedNoteOutcome = hummedNoteOutcome(results.firstHummedFrequency);
-    }
-    if (frame == 791) {
-        scriptOutput.restartFrameGrid();
-        return jumpTo(793);
-    }
-    if (frame >= 873 && frame <= 919) results.firstHummedFrequency = kAssumedFirstNote;
-    if (frame == 872) return byOutcome(873, 1024, 1284);
-    if (frame == 984) return jumpTo(1284);
-    if (frame == 1244) return topicBy(-1);
-    if (frame == 1654) return topicBy(1);
-    return {};
-}
+constexpr EventRow kWelcomeEvents[] = {
+    on(1, [](int32_t) { stopNarrationAndMusic(); }),
+    on(3,
+       [](int32_t) {
+           output().loadPictureSet(imageSet1);
+           output().restartFrameGrid();
+       }),
+    on(4, [](int32_t) { output().stopSource(kNarrationSource); }),
+    nextTopic(804),
+};
 
-FrameAction repeatedHumEvents(int32_t frame, const ScriptRow* row) {
-    if (frame == 1754) {
-        stopNarrationAndMusic();
-        scriptVariables.hummedNoteOutcome = hummedNoteOutcome(results.secondHummedFrequency);
-    }
-    if (frame == 1757) {
-        scriptOutput.restartFrameGrid();
-        return jumpTo(1759);
-    }
-    if (frame >= 1809 && frame <= 1917) results.secondHummedFrequency = results.firstHummedFrequency;
-    if (frame >= 2283 && frame <= 2368) compareTheTwoNotes();
-    if ((frame >= 2814 && frame <= 2888) || (frame >= 3025 && frame <= 3139)) recognizeFirstNote();
-    if (frame == 1808) return byOutcome(1809, 1962, 2215);
-    if (frame == 1922) return jumpTo(2215);
-    if (frame == 2175 || frame == 2558) return toTopic(2);
-    if (frame == 2303 && scriptVariables.sameNoteSung) return jumpTo(2598);
-    if (frame == 2354 && !scriptVariables.sameNoteSung) return jumpTo(2369);
-    if (frame == 3139) return topicBy(1);
-    return spokenNameEvents(row, frame);
-}
+constexpr EventRow kFirstHumEvents[] = {
+    on(kFirstHumStart, startFirstHumFeedback),
+    on(791, restartGrid),
+    jump(791, 793),
+    during(873, 919, [](int32_t) { results.firstHummedFrequency = kAssumedFirstNote; }),
+    branch(872, outcomeOfTheHum, {873, 1024, 1284}),  // paged past, no steady pitch, measured
+    jump(984, 1284),
+    previousTopic(1244),  // hum again
+    nextTopic(1654),
+};
 
-FrameAction criteriaEvents(int32_t frame, const ScriptRow* row) {
-    if (frame == 3239) {
-        stopNarrationAndMusic();
-        // The scale-note page names the note when it starts; a user who paged
-        // straight past it still meets the note named here.
-        recognizeFirstNote();
-        scriptVariables.hummedNoteOutcome = hummedNoteOutcome(results.secondHummedFrequency);
-    }
-    if (frame == 3240) scriptOutput.loadLargePictures();
-    if (frame == 3242) {
-        scriptOutput.restartFrameGrid();
-        return jumpTo(3244);
-    }
-    if (frame >= 3294 && frame <= 3401) results.secondHummedFrequency = scriptVariables.recognizedNoteFrequency;
-    if (frame >= 3780 && frame <= 3849) compareTheTwoNotes();
-    if (row && (row->scene & scene::respelled)) {
-        char mark = ' ';
-        recognizedNote.step = spellStepForKey(noteNumberToStep(recognizedNote.noteNumber), 0, mark);
-        recognizedNote.accidental = mark;
-    }
-    if (row && (row->scene & scene::deviation))
-        scriptVariables.deviationCents =
-            deviationInCents(results.secondHummedFrequency, scriptVariables.recognizedNoteFrequency);
-    if (frame == 7789) scriptVariables.tomorrowOffset = 20;
-    if (frame >= 7789 && frame <= 7927)
-        scriptVariables.tomorrowOffset = nextTomorrowOffset(scriptVariables.tomorrowOffset, frame);
-    if (frame == 13394) scriptOutput.playFluteNote(3);
-    if (frame == 13459) scriptOutput.playFluteNote(51);
-    if (frame == 3293) return byOutcome(3294, 3446, 3699);
-    if (frame == 3406) return jumpTo(3699);
-    if (frame == 3659 || frame == 4039) return toTopic(2);
-    if (frame == 3807 && scriptVariables.sameNoteSung) return jumpTo(4079);
-    if (frame == 14191) return topicBy(1);
-    return {};
-}
+constexpr EventRow kRepeatedHumEvents[] = {
+    on(kRepeatedHumStart, startRepeatedHumFeedback),
+    on(1757, restartGrid),
+    jump(1757, 1759),
+    during(1809, 1917, [](int32_t) { results.secondHummedFrequency = results.firstHummedFrequency; }),
+    during(2283, 2368, compareTheTwoNotes),
+    during(2814, 2888, [](int32_t) { recognizeFirstNote(); }),
+    during(3025, 3139, [](int32_t) { recognizeFirstNote(); }),
+    branch(1808, outcomeOfTheHum, {1809, 1962, 2215}),
+    jump(1922, 2215),
+    toTopic(2175, 2),  // back to the first humming page
+    toTopic(2558, 2),
+    jump(2303, 2598, Variant::sameNote),
+    jump(2354, 2369, Variant::otherNote),
+    nextTopic(3139),
+};
 
-// Topics 9 and 11: the answer marked, then the right or the wrong path.
-FrameAction answerEvents(int32_t frame, int32_t rightPath, int32_t repeatFrame, int32_t onFrame) {
-    if (frame == 14291) markPressedAnswer();
-    if (frame == 14294) {
-        scriptOutput.restartFrameGrid();
-        return jumpTo(14296);
-    }
-    if (frame == 14306) markRightAnswer();
-    if (frame == 14345) return jumpTo(rightAnswer() ? rightPath : 14346);
-    if (frame == repeatFrame) return topicBy(-1);
-    if (frame == onFrame) return topicBy(1);
-    return {};
-}
+constexpr EventRow kCriteriaEvents[] = {
+    on(kCriteriaStart, startCriteriaPage),
+    on(3240, [](int32_t) { output().loadPictureSet(imageSet37); }),
+    on(3242, restartGrid),
+    jump(3242, 3244),
+    during(3294, 3401,
+           [](int32_t) { results.secondHummedFrequency = scriptVariables.recognizedNoteFrequency; }),
+    during(3780, 3849, compareTheTwoNotes),
+    on(7789, [](int32_t) { scriptVariables.tomorrowOffset = 20; }),
+    during(7789, 7927,
+           [](int32_t frame) {
+               scriptVariables.tomorrowOffset = nextTomorrowOffset(scriptVariables.tomorrowOffset, frame);
+           }),
+    on(13394, [](int32_t) { output().playFluteNote(3); }),
+    on(13459, [](int32_t) { output().playFluteNote(51); }),
+    branch(3293, outcomeOfTheHum, {3294, 3446, 3699}),
+    jump(3406, 3699),
+    toTopic(3659, 2),
+    toTopic(4039, 2),
+    jump(3807, 4079, Variant::sameNote),
+    nextTopic(14191),
+};
 
-FrameAction semitoneEvents(int32_t frame) {
-    if (frame == 14291) markPressedAnswer();
-    if (frame == 14341) return jumpTo(14391);
-    if (frame >= 14391 && frame <= 14540 && scriptOutput.loadNoteButtonStep(frame - 14391)) return jumpTo(14541);
-    if (frame == 14541) {
-        scriptOutput.restartFrameGrid();
-        return jumpTo(14546);
-    }
-    if (frame == 14586) markRightAnswer();
-    if (frame == 14625) return jumpTo(rightAnswer() ? 14698 : 14626);
-    if (frame == 14658) return jumpTo(14766);
+// Topics 9 and 11: the answer marked, then the right or the wrong path; a
+// wrong answer asks the question again.
+constexpr EventRow kLowOrHighEvents[] = {
+    on(kAnswerStart, markPressedAnswer),
+    on(14294, restartGrid),
+    jump(14294, 14296),
+    on(14306, markRightAnswer),
+    branch(14345, rightOrWrong, {14521, 14346, 0}),
+    previousTopic(14481),
+    nextTopic(14989),
+};
+
+constexpr EventRow kOctaveEvents[] = {
+    on(kAnswerStart, markPressedAnswer),
+    on(14294, restartGrid),
+    jump(14294, 14296),
+    on(14306, markRightAnswer),
+    branch(14345, rightOrWrong, {14454, 14346, 0}),
+    previousTopic(14414),
+    nextTopic(15601),
+};
+
+constexpr EventRow kSemitoneEvents[] = {
+    on(kAnswerStart, markPressedAnswer),
+    jump(14341, 14391),
+    // The note buttons load one picture a frame, then the page goes on.
+    jumpWhen(14391, 14540, [](int32_t frame, int32_t first) { return output().loadNoteButtonStep(frame - first); },
+             14541),
+    on(14541, restartGrid),
+    jump(14541, 14546),
+    on(14586, markRightAnswer),
+    branch(14625, rightOrWrong, {14698, 14626, 0}),
+    jump(14658, 14766),
     // The last frame: the lesson is over and the next one is the instructions.
-    if (frame >= 22820) return {FrameAction::end, kLeavingTopic};
-    return {};
-}
+    leaveAt(22820, kLeavingTopic),
+};
 
-FrameAction pageEvents(Page page, int32_t frame, const ScriptRow* row) {
-    switch (page) {
-        case Page::welcome: return welcomeEvents(frame);
-        case Page::firstHum: return firstHumEvents(frame);
-        case Page::repeatedHum: return repeatedHumEvents(frame, row);
-        case Page::criteria: return criteriaEvents(frame, row);
-        case Page::lowOrHigh: return answerEvents(frame, 14521, 14481, 14989);
-        case Page::octave: return answerEvents(frame, 14454, 14414, 15601);
-        case Page::semitone: return semitoneEvents(frame);
-    }
-    return {};
-}
+constexpr std::array<std::span<const EventRow>, kPageCount> kPageEvents{
+    kWelcomeEvents, kFirstHumEvents, kRepeatedHumEvents, kCriteriaEvents,
+    kLowOrHighEvents, kOctaveEvents, kSemitoneEvents,
+};
 
-// The sound of a row's first frame (and of the octave that follows a name).
-void cueRow(const ScriptRow& row, int32_t frame) {
-    if (frame != row.first) return;
-    if (row.narration == kStopOnly) {
-        scriptOutput.stopSource(kNarrationSource);
-    } else if (row.narration == kSpokenNoteName) {
-        const int32_t clip = noteNameNarration(nameFrequency(results.firstHummedFrequency).pitchClass);
-        if (clip != 0) scriptOutput.playNarration(clip);
-    } else if (row.narration == kSpokenOctave) {
-        const int32_t clip = octaveNarration(nameFrequency(results.firstHummedFrequency).octave);
-        if (clip != 0) scriptOutput.playNarration(clip);
-    } else if (row.narration > 0) {
-        scriptOutput.playNarration(row.narration);
-    }
+// ---- The narrated frame's plan and the lesson's cues ----
+
+VariantResults currentVariants() {
+    return {scriptVariables.sameNoteSung, results.lowHighCorrectAnswer == 2};
 }
 
 PlanInputs planInputs() {
@@ -290,34 +262,6 @@ PlanInputs planInputs() {
     in.deviationCents = scriptVariables.deviationCents;
     in.progressName = lessonProgressName;
     return in;
-}
-
-void runNarratedFrame(int32_t state) {
-    if (actionPending()) {
-        executePendingAction(lesson);
-        return;
-    }
-    const int32_t frame = shell().frameCounter;
-    const Page page = pageOfState(state);
-    const VariantResults variants{scriptVariables.sameNoteSung, results.lowHighCorrectAnswer == 2};
-    // The decisions of the frame come first: a verdict chooses the clip and
-    // the balloon of the row it starts.
-    const FrameAction action = pageEvents(page, frame, findScriptRow(page, frame, variants));
-    if (action.kind == FrameAction::end) {
-        scriptOutput.changeTopic(action.value);
-        return;
-    }
-    const PageFrame plan = planPage(state, frame, planInputs());
-    if (plan.row) cueRow(*plan.row, frame);
-    scriptOutput.drawPage(plan);
-    if (action.kind == FrameAction::topic) {
-        // A new page starts exactly at its first frame.
-        scriptOutput.changeTopic(action.value);
-        return;
-    }
-    if (action.kind == FrameAction::jump) scriptOutput.setFrameCounter(action.value);
-    if (page == Page::welcome) ++shell().frameCounter;
-    else advanceFrameCounter(lesson);
 }
 
 // ---- The humming pages ----
@@ -349,10 +293,10 @@ void resetSongClock() {
     nextChordTime = far;
 }
 
-void startHummingTake(int32_t topic) {
+void startHummingTake() {
+    const int32_t topic = shell().currentTopic;
     if (topic == 4 && results.firstHummedFrequency == 1.0) results.firstHummedFrequency = kAssumedFirstNote;
     if (topic == 6) recognizeFirstNote();
-    results.takeStarted = true;
     resetSongClock();
     startCapture();
     beginNarratedTake(hummingTake);
@@ -380,32 +324,27 @@ HummingFrame planHumming(int32_t topic) {
     return h;
 }
 
-void runHummingFrame() {
-    const int32_t topic = shell().currentTopic;
-    if (!results.takeStarted) {
-        startHummingTake(topic);
-        return;
-    }
-    hummingTake.takeBlockIndex = std::min(hummingTake.takeBlockIndex + 1, kLastTakeBlock);
-    if (actionPending()) {
-        executePendingAction(lesson);
-        return;
-    }
+// A take or a question left running keeps counting in the last block.
+void nextTakeBlock() { hummingTake.takeBlockIndex = std::min(hummingTake.takeBlockIndex + 1, kLastTakeBlock); }
+
+void hummingFrame() {
     captureTakeBlock(hummingTake);
     analyseCaptureBlock(hummingTake);
-    scriptOutput.drawHummingPage(planHumming(topic));
-    ++shell().frameCounter;
+    pageOutput.drawHummingPage(planHumming(shell().currentTopic));
+}
+
+// The page looks for a steady pitch now and then, and gives up after a while.
+int32_t hummedNoteFound() {
+    const int32_t topic = shell().currentTopic;
     ScriptVariables& v = scriptVariables;
-    if (shell().frameCounter < v.nextStableCheck) return;
+    if (shell().frameCounter < v.nextStableCheck) return 0;
     const bool found =
         topic == 2 ? findStablePitchRun(hummingTake, v.nextStableCheck, 80, 30, results.firstHummedFrequency)
                    : findStablePitchRunNear(hummingTake, v.nextStableCheck, 70, results.firstHummedFrequency, 18, 28,
                                             results.secondHummedFrequency);
-    if (found || shell().frameCounter > kGiveUpAfterFrame) {
-        scriptOutput.changeTopic(topic + 1);
-        return;
-    }
+    if (found || shell().frameCounter > kGiveUpAfterFrame) return topic + 1;
     v.nextStableCheck += topic == 2 ? 60 : 30;
+    return 0;
 }
 
 // ---- The question pages ----
@@ -425,81 +364,155 @@ std::string_view questionMessage(int32_t topic) {
     }
 }
 
-void startQuestion(int32_t topic) {
-    results.takeStarted = true;
+void startQuestion() {
+    const int32_t topic = shell().currentTopic;
     resetSongClock();
     results.lowHighCorrectAnswer = randomBelow(2) == 1 ? 2 : 1;
     const QuestionNotes notes = questionNotes(topic);
-    scriptOutput.playFluteNote(results.lowHighCorrectAnswer == 1 ? notes.low : notes.high);
+    output().playFluteNote(results.lowHighCorrectAnswer == 1 ? notes.low : notes.high);
     results.lowHighAnswer = 0;
     lowNoteButton.state = WidgetState::idle;
     highNoteButton.state = WidgetState::idle;
     hummingTake.takeBlockIndex = -1;
 }
 
-void runQuestionFrame() {
+void questionFrame() {
     const int32_t topic = shell().currentTopic;
-    if (!results.takeStarted) {
-        startQuestion(topic);
-        return;
-    }
-    // A question left unanswered keeps counting in the last block.
-    hummingTake.takeBlockIndex = std::min(hummingTake.takeBlockIndex + 1, kLastTakeBlock);
-    if (actionPending()) {
-        executePendingAction(lesson);
-        return;
-    }
-    scriptOutput.drawQuestionPage({topic, shell().frameCounter, questionTitle(topic), questionMessage(topic)});
-    ++shell().frameCounter;
-    if (results.lowHighAnswer != 0) scriptOutput.changeTopic(topic + 1);
+    pageOutput.drawQuestionPage({topic, shell().frameCounter, questionTitle(topic), questionMessage(topic)});
 }
+
+int32_t questionAnswered() { return results.lowHighAnswer != 0 ? shell().currentTopic + 1 : 0; }
 
 // ---- Preparation and the wait after it ----
 
-void runPreparationFrame() {
-    alertKind = 0;
-    if (actionPending()) {
-        // An action raised while the first step is due would hold the loader
-        // there for good: it is dropped, later ones run.
-        if (shell().frameCounter != 0) {
-            executePendingAction(lesson);
-        } else {
-            shell().pendingAction = 0;
-            shell().deferredAction = 0;
-        }
-        return;
-    }
-    // -1, left by the last exit, is no step (the comparison is unsigned).
-    const auto step = static_cast<uint32_t>(shell().frameCounter);
-    if (step <= static_cast<uint32_t>(kLastLoaderStep)) scriptOutput.loaderStep(static_cast<int32_t>(step));
-    scriptOutput.drawPreparation(shell().frameCounter);
-    ++shell().frameCounter;
-    frameGridStart = shell().lessonprogress == waitInitialisation ? 0 : kLoadingGridStart;
+constexpr std::string_view kLoadingMusic = "Sounds/HeIsAJollyGoodFellow.ogg";
+
+ALuint source(int32_t index) { return soundSources[static_cast<std::size_t>(index)]; }
+
+void checkOpenAl(int32_t stopNumber) {
+    if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
 }
 
-void runWaitInitialisation() {
-    if (nextTimerInterval < kSettledIntervalMs) return;
+// The loading music starts while everything else loads.
+void startLoadingMusic() {
+    const ALuint accompaniment = source(kAccompanimentSource);
+    alGetError();
+    alSourceStop(accompaniment);
+    checkOpenAl(7044);
+    alSourcei(accompaniment, AL_BUFFER, 0);
+    checkOpenAl(7045);
+    if (!fileExists(resolvePath(kLoadingMusic))) stopProgram(0, 7046);
+    const ALuint buffer = soundTable[static_cast<std::size_t>(kAccompanimentSound)];
+    loadOggSound(std::string(kLoadingMusic), buffer);
+    prepareSource(accompaniment, buffer);
+    // A tune that does not start is no reason to stop loading.
+    alSourcePlay(accompaniment);
+    alGetError();
+}
+
+void startPreparation(int32_t) {
+    shell().currentTopic = kFirstTopic;
+    // Every exit releases the narration; buffers still held here are
+    // released rather than forgotten.
+    deleteNarrationBuffers(narration, 7004);
+    frameCount = 0;
+    hummingTake.takeBlockIndex = 0;
+    helpLine.clear();
+    inputPrompt.clear();
+    setAlertText("", "Please wait - loading animation images", "");
+    startLoadingMusic();
+}
+
+// The narration, and how long the teacher speaks in each clip: the
+// teachers' timelines follow the clips as they were generated.
+void startLoadingSounds(int32_t) {
+    setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
+    createNarration();
+    loadSpokenLengths(narrationClips, 7050);
+    buildFeedbackTimelines();
+}
+
+void finishPreparation(int32_t) {
+    alGetError();
+    alSourceStop(source(kAccompanimentSource));
+    checkOpenAl(7051);
+    setAlertText("", "", "");
+    endPreparation(lesson);
+}
+
+}  // namespace
+
+// ---- What the page table names ----
+
+NarratedScript narratedScript(Page page) {
+    return {pageRows(page), kPageEvents[static_cast<std::size_t>(page)]};
+}
+
+PageHooks hummingPageHooks() { return {startHummingTake, nextTakeBlock, hummingFrame, hummedNoteFound}; }
+
+PageHooks questionPageHooks() { return {startQuestion, nextTakeBlock, questionFrame, questionAnswered}; }
+
+std::vector<PreparationStep> preparationSteps() {
+    return {
+        {0, 0, startPreparation},
+        {1, 1, [](int32_t) { loadImageSet1(); }},
+        {2, 2, [](int32_t) { loadImageSet14(); }},
+        {3, 64, loadImageSet0Step},
+        {65, 65, startLoadingSounds},
+        {66, 75, [](int32_t step) { loadNarrationBatch(step - 66); }},
+        {79, 79, [](int32_t) { loadNarrationBatch(10); }},
+        {80, 80, finishPreparation},
+    };
+}
+
+void settleAfterPreparation() {
     songTimeMs = 0;
     melodyCursor = 0;
     chordCursor = 0;
     clickPathCursor = 0;
     eventTimingActive = false;
     setUpIntervalVoices(27, 12, false);
-    shell().frameCounter = 0;
-    shell().lessonprogress = welcome;
 }
 
-void setProgressName(int32_t state) {
-    if (state == 22 || state == 23 || state < 0 || state >= static_cast<int32_t>(kProgressNames.size())) {
-        lessonProgressName = std::to_string(state) + "unknown lessonprogress";
-        stopProgram(0, 7042);
+bool currentVariantHolds(vm::Variant variant) { return variantHolds(static_cast<Variant>(variant), currentVariants()); }
+
+void narratedWork(int32_t, const ScriptRow* row) {
+    if (!row) return;
+    if (row->scene & scene::respelled) {
+        char mark = ' ';
+        recognizedNote.step = spellStepForKey(noteNumberToStep(recognizedNote.noteNumber), 0, mark);
+        recognizedNote.accidental = mark;
     }
-    lessonProgressName = kProgressNames[static_cast<std::size_t>(state)];
+    if (row->scene & scene::deviation)
+        scriptVariables.deviationCents =
+            deviationInCents(results.secondHummedFrequency, scriptVariables.recognizedNoteFrequency);
 }
 
-}  // namespace
+int32_t spokenNameCut(const ScriptRow& row) {
+    if (row.narration != kSpokenNoteName) return -1;
+    return noteNameFrames(nameFrequency(results.firstHummedFrequency).pitchClass);
+}
 
-// ---- Recognising the hummed note and running the lesson ----
+int32_t cueClip(int32_t narration) {
+    const NoteNaming naming = nameFrequency(results.firstHummedFrequency);
+    if (narration == kSpokenNoteName) return noteNameNarration(naming.pitchClass);
+    if (narration == kSpokenOctave) return octaveNarration(naming.octave);
+    return 0;
+}
+
+ClipRange cueClips(int32_t narration) {
+    if (narration == kSpokenNoteName) return {kFirstNoteNameNarration, kFirstNoteNameNarration + 11};
+    if (narration == kSpokenOctave) return {kFirstOctaveNarration, kFirstOctaveNarration + 5};
+    return {};
+}
+
+void drawNarratedPage(const PageRow& page, int32_t frame) {
+    pageOutput.drawPage(planPage(page.state, frame, planInputs()));
+}
+
+// ---- Recognising the hummed note ----
+
+std::span<const std::string_view> progressNames() { return kProgressNames; }
 
 std::string_view progressName(int32_t state) {
     if (state < 0 || state >= static_cast<int32_t>(kProgressNames.size())) return {};
@@ -515,9 +528,7 @@ int32_t hummedNoteOutcome(double frequency) {
 int32_t noteNameNarration(int32_t pitchClass) {
     return pitchClass >= 0 && pitchClass < 12 ? kNoteNameClips[static_cast<std::size_t>(pitchClass)] : 0;
 }
-int32_t noteNameFrames(int32_t pitchClass) {
-    return pitchClass >= 0 && pitchClass < 12 ? kNoteNameLengths[static_cast<std::size_t>(pitchClass)] : 0;
-}
+int32_t noteNameFrames(int32_t pitchClass) { return spokenFrames(noteNameNarration(pitchClass)); }
 int32_t octaveNarration(int32_t octave) {
     return octave >= 1 && octave <= 6 ? kFirstOctaveNarration + octave - 1 : 0;
 }
@@ -540,30 +551,6 @@ QuestionNotes questionNotes(int32_t topic) {
         case 12:
         case 13: return {26, 28};
         default: return {3, 51};
-    }
-}
-
-void runAbsolutePitchIntroLesson() {
-    const int32_t state = shell().lessonprogress;
-    setProgressName(state);
-    // The frame timer's extra frames for song events draw nothing here.
-    if (eventFrame && !eventTimingActive) return;
-    switch (state) {
-        case preparation: runPreparationFrame(); return;
-        case waitInitialisation: runWaitInitialisation(); return;
-        case listenToMovingBall:
-        case listenToMovingBallRepeat:
-        case listenToMovingBallScaleNote: runHummingFrame(); return;
-        case getAnswerLowOrHighNote:
-        case getAnswerOctaveLowOrHighNote:
-        case getAnswerSemitoneLowOrHighNote: runQuestionFrame(); return;
-        case 17: stopProgram(0, 7069); return;
-        case 18:
-        case 19:
-        case 20: stopProgram(0, 7079); return;
-        default:
-            if (state >= welcome && state <= getAnswerSemitoneLowOrHighNoteFeedback) runNarratedFrame(state);
-            return;
     }
 }
 

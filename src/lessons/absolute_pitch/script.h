@@ -1,21 +1,24 @@
-// Lesson 1's script: the display routine of screen 9. Each frame it runs the
-// pending action, or plays one frame of the current state: the preparation
-// (one loader step a frame), the wait for the frame timer, a narrated page
-// (its rows and the decisions at single frames), a humming page (one
-// microphone block a frame) or a question page.
+// Lesson 1's script on the lesson engine: its pages' event rows and the
+// calls they make, the hooks of its humming pages (one microphone block a
+// frame) and question pages, its preparation's loader steps and the wait
+// after them, and the plan of a narrated frame. The page table that names
+// them is the lesson's (lesson.cpp).
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "lessons/absolute_pitch/script_rows.h"
 #include "lessons/narrated_capture.h"
+#include "lessons/shell/lesson_shell.h"
 
 namespace vm::absolute_pitch {
 
-void runAbsolutePitchIntroLesson();
-
-// The name of a script state, as the headings show it; empty for the values
-// without one.
+// The names of the script states, as the headings show them; an empty name
+// for the values without one.
+std::span<const std::string_view> progressNames();
 std::string_view progressName(int32_t state);
 
 // The narrated pages' own variables.
@@ -36,8 +39,9 @@ extern NarratedTake hummingTake;
 // 0, exactly 0.0 (no steady pitch) 1, else 2.
 int32_t hummedNoteOutcome(double frequency);
 
-// The spoken name of a pitch class (0 A .. 11 G#): its clip and its frames;
-// none (0) for a frequency without a name.
+// The spoken name of a pitch class (0 A .. 11 G#): its clip and the frames
+// it speaks (the spoken length of the generated clip); none (0) for a
+// frequency without a name.
 int32_t noteNameNarration(int32_t pitchClass);
 int32_t noteNameFrames(int32_t pitchClass);
 // The clip of an octave number 1..6; 0 for any other.
@@ -51,5 +55,24 @@ struct QuestionNotes {
     int32_t low, high;
 };
 QuestionNotes questionNotes(int32_t topic);
+
+// ---- What the page table names ----
+PageHooks hummingPageHooks();
+PageHooks questionPageHooks();
+std::vector<PreparationStep> preparationSteps();
+void settleAfterPreparation();
+// The variants that hold for the lesson's results now.
+bool currentVariantHolds(vm::Variant variant);
+// The frame's own work before the event rows: the rows that work out the
+// staff step or the deviation again every frame.
+void narratedWork(int32_t frame, const ScriptRow* row);
+// A spoken note name lasts its clip: the row ends when it has been said.
+int32_t spokenNameCut(const ScriptRow& row);
+// The clip of the spoken name or octave of the recognised note; 0 none.
+int32_t cueClip(int32_t narration);
+// Every clip those cues may play.
+ClipRange cueClips(int32_t narration);
+// Plans a narrated frame and hands it to the drawing.
+void drawNarratedPage(const PageRow& page, int32_t frame);
 
 }  // namespace vm::absolute_pitch

@@ -1,8 +1,9 @@
-// Where lesson 1's script meets sound, pictures, the screen and the shell:
-// every sound it starts or stops, every page it draws, every jump of its
-// frame counter and every change of page goes through these hooks. The
-// program uses the real ones; tests put recorders in their place and run the
-// script frame by frame without a window or a sound card.
+// What lesson 1's pages draw, through hooks: its narrated pages, humming
+// pages and question pages each hand their plan to one hook. The program
+// draws (without the swap, which the lesson engine makes); tests put
+// recorders in their place, beside the lesson's ScriptOutput
+// (lessons/shell/script_output.h), and run the script frame by frame without
+// a window.
 #pragma once
 
 #include <cstdint>
@@ -34,28 +35,12 @@ struct QuestionFrame {
     std::string_view message;
 };
 
-struct ScriptOutput {
-    void (*stopSource)(int32_t source);
-    void (*playNarration)(int32_t number);  // silences the narration source first
-    void (*playFluteNote)(int32_t noteNumber);
-    void (*restartFrameGrid)();
-    void (*loaderStep)(int32_t step);  // one step of the preparation's loader
-    void (*loadTeacherPictures)();     // the walking teacher ("Images1")
-    void (*loadLargePictures)();       // "Images37"
-    bool (*loadNoteButtonStep)(int32_t step);
-    void (*drawPreparation)(int32_t frame);
+struct PageOutput {
     void (*drawPage)(const PageFrame& page);
     void (*drawHummingPage)(const HummingFrame& page);
     void (*drawQuestionPage)(const QuestionFrame& page);
-    void (*setFrameCounter)(int32_t frame);
-    void (*changeTopic)(int32_t topic);  // currentTopic := topic, then gotoTopic(false)
-    void (*recordLastLesson)(int32_t lesson);
 };
-extern ScriptOutput scriptOutput;
-void useRealScriptOutput();
-
-// The real hooks one by one, for recorders that pass a call on.
-void realSetFrameCounter(int32_t frame);
-void realChangeTopic(int32_t topic);
+extern PageOutput pageOutput;
+void useRealPageOutput();
 
 }  // namespace vm::absolute_pitch

@@ -21,14 +21,7 @@ using namespace scene;
 
 constexpr ScriptRow row(int32_t first, int32_t last, int32_t narration, BalloonCue balloon, uint64_t shows,
                         Place teacher = kStage) {
-    ScriptRow r;
-    r.first = first;
-    r.last = last;
-    r.narration = narration;
-    r.balloon = balloon;
-    r.scene = shows;
-    r.teacher = teacher;
-    return r;
+    return scriptRow(first, last, narration, balloon, shows, teacher);
 }
 constexpr ScriptRow quiet(int32_t first, int32_t last, uint64_t shows, Place teacher = kStage) {
     return row(first, last, 0, kNoBalloon, shows, teacher);
@@ -43,7 +36,7 @@ constexpr Place kWelcomeSpot = at(120, 390);
 constexpr uint64_t kWaitingNote = staff | noteZero;
 
 constexpr ScriptRow kWelcome[] = {
-    quiet(1, 3, loadingBar, kNoTeacher),
+    quiet(kWelcomeStart, 3, loadingBar, kNoTeacher),
     quiet(4, 23, 0, kWelcomeSpot).moving(TeacherMove::walkIn),
     quiet(24, 48, 0, kWelcomeSpot),
     row(49, 75, kHiNarration, down(at(150, 555), 80, 30, 40, "Hi,"), 0, kWelcomeSpot),
@@ -76,7 +69,7 @@ constexpr ScriptRow kWelcome[] = {
 
 // ---- After the first hummed note (topic 3) ----
 constexpr ScriptRow kFirstHum[] = {
-    row(788, 792, kDingDongNarration, kNoBalloon, staff | firstOrZero | loadingBar, kNoTeacher),
+    row(kFirstHumStart, 792, kDingDongNarration, kNoBalloon, staff | firstOrZero | loadingBar, kNoTeacher),
     quiet(793, 832, staff | firstOrZero, kNoTeacher),
     row(833, 872, kStopOnly, kNoBalloon, staff | firstOrZero),
     row(873, 919, 12, down(at(720, 625), 255, 30, 100, "Okay, in order to continue,"), staff | sungNote),
@@ -116,7 +109,7 @@ constexpr BalloonCue kRecognizedAs =
 constexpr BalloonCue kWrittenNote = down(at(720, 620), 215, 50, 100, "I'd like you to hum", "the written note: ");
 
 constexpr ScriptRow kRepeatedHum[] = {
-    row(1754, 1758, kDingDongNarration, kNoBalloon, kBothNotes | loadingBar, kNoTeacher),
+    row(kRepeatedHumStart, 1758, kDingDongNarration, kNoBalloon, kBothNotes | loadingBar, kNoTeacher),
     quiet(1759, 1768, kBothNotes),
     row(1769, 1808, kStopOnly, kNoBalloon, kBothNotes),
     row(1809, 1917, 21,
@@ -185,7 +178,7 @@ constexpr uint64_t kTwoNoteBands = bands | staff | twoNotes;
 constexpr uint64_t kTuning = staffSegment | backgroundPicture;
 
 constexpr ScriptRow kCriteriaRows[] = {
-    row(3239, 3243, kDingDongNarration, kNoBalloon, kR | yourNoteMaybe | loadingBar, kNoTeacher),
+    row(kCriteriaStart, 3243, kDingDongNarration, kNoBalloon, kR | yourNoteMaybe | loadingBar, kNoTeacher),
     quiet(3244, 3253, kR | yourNoteMaybe),
     row(3254, 3293, kStopOnly, kNoBalloon, kR | yourNoteMaybe),
     row(3294, 3401, 21,
@@ -537,7 +530,7 @@ constexpr uint64_t kBands = bands | staff;
 constexpr uint64_t kPlayed = kBands | playedNote;
 
 constexpr ScriptRow kLowOrHigh[] = {
-    row(14291, 14295, kDingDongNarration, kNoBalloon, kBands, kNoTeacher),
+    row(kAnswerStart, 14295, kDingDongNarration, kNoBalloon, kBands, kNoTeacher),
     quiet(14296, 14305, kBands),
     quiet(14306, 14345, kPlayed),
     row(14346, 14438, 140,
@@ -566,7 +559,7 @@ constexpr uint64_t kOctaves = kPlayed | twoNotes | octaves;
 constexpr uint64_t kArgued = kPlayed | twoNotes;
 
 constexpr ScriptRow kOctave[] = {
-    row(14291, 14295, kDingDongNarration, kNoBalloon, kBands, kNoTeacher),
+    row(kAnswerStart, 14295, kDingDongNarration, kNoBalloon, kBands, kNoTeacher),
     quiet(14296, 14345, kPlayed),
     row(14346, 14371, 149, down(at(720, 625), 320, 70, 100, "Wrong button"), kPlayed).figured(4),
     row(14372, 14413, 141, down(at(720, 625), 320, 70, 100, "Please, try again!"), kPlayed),
@@ -644,7 +637,7 @@ constexpr uint64_t kSinging = singing;
 constexpr uint64_t kSung = singing | noteAtMicrophone;
 
 constexpr ScriptRow kSemitone[] = {
-    row(14291, 14340, kDingDongNarration, kNoBalloon, kBands, kNoTeacher),
+    row(kAnswerStart, 14340, kDingDongNarration, kNoBalloon, kBands, kNoTeacher),
     quiet(14341, 14341, kBands, kNoTeacher),
     quiet(14391, 14541, kBands, kNoTeacher),
     quiet(14546, 14625, kPlayed),
@@ -940,17 +933,6 @@ constexpr std::array<std::span<const ScriptRow>, kPageCount> kPages{
     kWelcome, kFirstHum, kRepeatedHum, kCriteriaRows, kLowOrHigh, kOctave, kSemitone,
 };
 
-bool variantHolds(Variant variant, const VariantResults& results) {
-    switch (variant) {
-        case Variant::always: return true;
-        case Variant::sameNote: return results.sameNote;
-        case Variant::otherNote: return !results.sameNote;
-        case Variant::highAnswer: return results.highAnswer;
-        case Variant::lowAnswer: return !results.highAnswer;
-    }
-    return false;
-}
-
 }  // namespace
 
 Page pageOfState(int32_t state) {
@@ -967,10 +949,20 @@ Page pageOfState(int32_t state) {
 
 std::span<const ScriptRow> pageRows(Page page) { return kPages[static_cast<std::size_t>(page)]; }
 
+bool variantHolds(Variant variant, const VariantResults& results) {
+    switch (variant) {
+        case Variant::always: return true;
+        case Variant::sameNote: return results.sameNote;
+        case Variant::otherNote: return !results.sameNote;
+        case Variant::highAnswer: return results.highAnswer;
+        case Variant::lowAnswer: return !results.highAnswer;
+    }
+    return false;
+}
+
 const ScriptRow* findScriptRow(Page page, int32_t frame, const VariantResults& results) {
-    for (const ScriptRow& r : pageRows(page))
-        if (frame >= r.first && frame <= r.last && variantHolds(r.variant, results)) return &r;
-    return nullptr;
+    return vm::findScriptRow(pageRows(page), frame,
+                             [&results](vm::Variant v) { return variantHolds(static_cast<Variant>(v), results); });
 }
 
 }  // namespace vm::absolute_pitch

@@ -1,8 +1,9 @@
-// The narrated pages of lesson 1 as tables: one row per stretch of script
-// frames, naming the clip the teacher speaks on the row's first frame, the
-// balloon, what else the row shows and where the teacher stands. What a page
-// decides at single frames (verdicts, jumps, topic changes) is code in the
-// script; the rows hold what is drawn and said.
+// The narrated pages of lesson 1 as tables (lessons/shell/script_rows.h):
+// one row per stretch of script frames, naming the clip the teacher speaks on
+// the row's first frame, the balloon, what else the row shows (the scene bits
+// below) and where the teacher stands. What a page decides at single frames
+// (verdicts, jumps, page changes) is in its event rows, beside the script's
+// calls (script.cpp).
 #pragma once
 
 #include <array>
@@ -11,13 +12,14 @@
 #include <string_view>
 
 #include "lessons/lesson_drawing.h"
+#include "lessons/shell/script_rows.h"
 
 namespace vm::absolute_pitch {
 
-// What a coordinate is measured from. The heights are the screen heights of
-// measured or written notes (frequencyToHeight, rounded); the staff step is
-// the recognised note's written staff position.
-enum class From : uint8_t {
+// What a coordinate is measured from (Place::from). The heights are the
+// screen heights of measured or written notes (frequencyToHeight, rounded);
+// the staff step is the recognised note's written staff position.
+enum From : uint8_t {
     fixed,
     firstNote,    // H1: the first hummed note
     secondNote,   // H2: the repeated or scale note
@@ -26,33 +28,7 @@ enum class From : uint8_t {
     staffPlace,   // S, and 12 px higher when the note lies in a space
 };
 
-struct Place {
-    int16_t x = 0;
-    int16_t y = 0;
-    From from = From::fixed;
-};
-constexpr Place at(int16_t x, int16_t y) { return {x, y, From::fixed}; }
-constexpr Place above(From from, int16_t x, int16_t dy) { return {x, dy, from}; }
 inline constexpr Place kStage = at(750, 460);  // where the teacher talks from by default
-inline constexpr Place kNoTeacher = at(-1, 0);
-
-struct BalloonCue {
-    BalloonTail tail = BalloonTail::down;
-    Place place{};
-    int16_t width = 0;  // 0: no balloon
-    int16_t height = 0;
-    int16_t tailOffset = 0;
-    std::array<std::string_view, 3> lines{};
-};
-constexpr BalloonCue down(Place p, int16_t w, int16_t h, int16_t t, std::string_view l1, std::string_view l2 = {},
-                          std::string_view l3 = {}) {
-    return {BalloonTail::down, p, w, h, t, {l1, l2, l3}};
-}
-constexpr BalloonCue up(Place p, int16_t w, int16_t h, int16_t t, std::string_view l1, std::string_view l2 = {},
-                        std::string_view l3 = {}) {
-    return {BalloonTail::up, p, w, h, t, {l1, l2, l3}};
-}
-inline constexpr BalloonCue kNoBalloon{};
 
 // What a row shows besides balloon and teacher, drawn in this order.
 namespace scene {
@@ -113,67 +89,15 @@ inline constexpr uint64_t picture512 = 1ull << 53;        // the product picture
 }  // namespace scene
 
 // The teacher moving within a row (by the frame), instead of standing.
-enum class TeacherMove : uint8_t { none, walkIn, toStage, slideRight, bob, toPicture };
+enum TeacherMove : uint8_t { noMove, walkIn, toStage, slideRight, bob, toPicture };
 
 // Which of a row's variants plays: the rows of one frame range that differ
 // by the result of the test before.
-enum class Variant : uint8_t { always, sameNote, otherNote, highAnswer, lowAnswer };
+enum Variant : uint8_t { always = kEveryVariant, sameNote, otherNote, highAnswer, lowAnswer };
 
-// Narration numbers of a row that are not clips of their own.
-inline constexpr int32_t kStopOnly = -1;        // the narration source is silenced
+// The lesson's own cues: narration numbers of a row that are not clips of their own.
 inline constexpr int32_t kSpokenNoteName = -2;  // the recognised note's name
 inline constexpr int32_t kSpokenOctave = -3;    // its octave number
-
-// Rest mouths.
-inline constexpr int8_t kRestClosed = 3;
-inline constexpr int8_t kRestOpen = 0;
-
-struct ScriptRow {
-    int32_t first = 0;
-    int32_t last = 0;
-    int32_t narration = 0;  // started on `first`; 0 none
-    BalloonCue balloon{};
-    uint64_t scene = 0;
-    Place teacher = kNoTeacher;
-    TeacherMove move = TeacherMove::none;
-    int8_t figure = 0;
-    int8_t rest = kRestClosed;
-    int8_t step = 0;     // the definition's step; the tomorrow panel's question marks
-    int8_t picture = 0;  // which picture of the row's scene
-    Variant variant = Variant::always;
-
-    constexpr ScriptRow by(Place p) const {
-        ScriptRow r = *this;
-        r.teacher = p;
-        return r;
-    }
-    constexpr ScriptRow moving(TeacherMove m) const {
-        ScriptRow r = *this;
-        r.move = m;
-        return r;
-    }
-    constexpr ScriptRow figured(int8_t f, int8_t restKind = kRestClosed) const {
-        ScriptRow r = *this;
-        r.figure = f;
-        r.rest = restKind;
-        return r;
-    }
-    constexpr ScriptRow withStep(int8_t s) const {
-        ScriptRow r = *this;
-        r.step = s;
-        return r;
-    }
-    constexpr ScriptRow withPicture(int8_t p) const {
-        ScriptRow r = *this;
-        r.picture = p;
-        return r;
-    }
-    constexpr ScriptRow when(Variant v) const {
-        ScriptRow r = *this;
-        r.variant = v;
-        return r;
-    }
-};
 
 // The narrated pages: their state, rows and teacher.
 enum class Page : uint8_t { welcome, firstHum, repeatedHum, criteria, lowOrHigh, octave, semitone };
@@ -181,13 +105,16 @@ inline constexpr std::size_t kPageCount = 7;
 
 Page pageOfState(int32_t state);  // states 2, 4, 6, 8, 10, 12, 14
 std::span<const ScriptRow> pageRows(Page page);
+// The page's rows and its event rows (script.cpp).
+NarratedScript narratedScript(Page page);
 
-// The row of a frame for the page's current results: the first row covering
-// the frame whose variant holds. None when no row covers it.
+// The results that choose a row's variant.
 struct VariantResults {
     bool sameNote = false;
     bool highAnswer = false;  // the right answer of the question before was HighNote
 };
+bool variantHolds(Variant variant, const VariantResults& results);
+// The row of a frame for the page's current results.
 const ScriptRow* findScriptRow(Page page, int32_t frame, const VariantResults& results);
 
 }  // namespace vm::absolute_pitch

@@ -18,10 +18,10 @@ constexpr int32_t kRestClosed = 3;
 std::array<TalkingFigure, 8> makeFigures() {
     std::array<TalkingFigure, 8> figures{};
     for (std::size_t f = 0; f < 5; ++f) {
-        figures[f].body = &talkingFigureTextures[5 * f];
-        for (std::size_t m = 0; m < 4; ++m) figures[f].mouths[m] = &talkingFigureTextures[5 * f + 1 + m];
+        figures[f].body = &images0.talkingFigures[5 * f];
+        for (std::size_t m = 0; m < 4; ++m) figures[f].mouths[m] = &images0.talkingFigures[5 * f + 1 + m];
     }
-    figures[5].wholePicture = &talkingFigureTextures[25];
+    figures[5].wholePicture = &images0.talkingFigures[25];
     for (std::size_t f = 6; f <= 7; ++f) {
         figures[f].body = &extraFigureTextures[f - 6];
         figures[f].mouths = figures[1].mouths;

@@ -1,24 +1,32 @@
 // Contents:
-//   Buttons, open lists and edits
 //   Set-up
-//   Frame counter
+//   The frame and its pages
 //   Input
 //   Topics and actions
+//   The preparation
 //   Drawing
 #include "lessons/shell/lesson_shell.h"
 
 #include <AL/al.h>
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "audio_input/capture.h"
 #include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "lessons/lesson_drawing.h"
+#include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
+#include "song/render/corner_animation.h"
+#include "ui/gl_shapes.h"
 #include "ui/message_area.h"
+#include "ui/screen_text.h"
 #include "ui/text_editing.h"
 #include "ui/widget_drawing.h"
 
@@ -27,119 +35,26 @@ namespace vm {
 namespace {
 
 constexpr int32_t kFirstPagingState = 2;
+constexpr int32_t kSettledIntervalMs = 20;
+constexpr int32_t kLoadingGridStart = -20000;
 
 Widget& buttonWidget(Lesson& lesson, std::size_t index) { return *lesson.definition.buttons[index].widget; }
 
-// ---- Buttons, open lists and edits ----
-
 void stopLessonSource(int32_t source) { stopSource(soundSources[static_cast<std::size_t>(source)]); }
 
-template <typename Visit>
-void forEachLiveButton(Lesson& lesson, const HitSet& hitSet, Visit visit) {
-    for (int32_t index : hitSet.buttons) {
-        if (index < 0 || static_cast<std::size_t>(index) >= lesson.definition.buttons.size()) continue;
-        LessonButton& button = lesson.definition.buttons[static_cast<std::size_t>(index)];
-        if (!button.widget || (button.live && !button.live())) continue;
-        if (visit(button)) return;
-    }
-}
-
-int32_t openItemCount() { return std::clamp(dropDownItemCount, 0, kListItemCapacity); }
-
-// A list that another screen left open takes the mouse first, by the
-// toolkit's rules; the lessons open none themselves.
-void mouseOnOpenList(Lesson& lesson, int button, int state, int x, int y) {
-    LessonShellState& shell = lesson.shell;
-    dropDownHoverItem = kNoListItem;
-    bool itemHit = false;
-    for (int32_t i = 0; i < openItemCount(); ++i) {
-        ListItem& item = dropDownItems[static_cast<std::size_t>(i)];
-        if (handleWidgetClick(button, state, x, y, item, 0, 0, listItemChosen, 0, shell.deferredAction)) {
-            dropDownHoverItem = i;
-            shell.pendingAction = item.action;
-            itemHit = true;
-        }
-    }
-    if (handleWidgetClick(button, state, x, y, dropDownFrame, listFramePressed, 0, 0, 0, shell.deferredAction)) {
-        shell.pendingAction = dropDownFrame.action;
-    } else if (!itemHit) {
-        shell.pendingAction = clickOutsideList;
-        shell.deferredAction = clickOutsideList;
-    }
-}
-
-void mouseOnEditedField(Lesson& lesson, int button, int state, int x, int y) {
-    LessonShellState& shell = lesson.shell;
-    Widget& field = *editedWidget;
-    if (handleWidgetClick(button, state, x, y, field, 5, 0, 0, 0, shell.deferredAction)) {
-        field.state = WidgetState::editing;
-        editCursor = std::min(caretColumnAt(field.relX), editLength);
-        shell.pendingAction = editInProgress;
-    } else {
-        shell.pendingAction = clickOutsideField;
-        shell.deferredAction = clickOutsideField;
-        inputPrompt.clear();
-    }
-}
-
-template <typename HitRoutine>
-void moveOverOpenList(Lesson& lesson, HitRoutine hit) {
-    LessonShellState& shell = lesson.shell;
-    dropDownHoverItem = kNoListItem;
-    bool itemHit = false;
-    for (int32_t i = 0; i < openItemCount(); ++i) {
-        ListItem& item = dropDownItems[static_cast<std::size_t>(i)];
-        if (hit(item)) {
-            dropDownHoverItem = i;
-            shell.pendingAction = item.action;
-            itemHit = true;
-        }
-    }
-    if (hit(dropDownFrame)) shell.pendingAction = dropDownFrame.action;
-    else if (!itemHit) shell.pendingAction = 0;
-}
-
-// No button under the mouse: an edited field keeps editing, else the prompt goes.
-void missedEveryButton(Lesson& lesson) {
-    if (textEditActive && editedWidget) {
-        editedWidget->state = WidgetState::editing;
-        lesson.shell.pendingAction = editInProgress;
-    } else {
-        inputPrompt.clear();
-    }
+// Stops an OpenAL call's error with the lesson's own stop number.
+void checkOpenAl(int32_t stopNumber) {
+    if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
 }
 
 void finishButtonAction(Lesson& lesson, Widget& widget) {
     widget.state = WidgetState::idle;
     inputPrompt.clear();
-    lesson.shell.pendingAction = 0;
+    lesson.unit.pendingAction = 0;
 }
 
 void flipValue(Lesson& lesson, Widget& widget) {
     if (lesson.definition.pagingTogglesValue) widget.value = widget.value == 0 ? 1 : 0;
-}
-
-void runEditStep(Lesson& lesson) {
-    LessonShellState& shell = lesson.shell;
-    if (!editFinished) {
-        if (editedWidget) showEditText(*editedWidget, shell.frameCounter);
-        return;
-    }
-    if (activeInputField == 0) {
-        inputPrompt.clear();
-        setAlertText("", lesson.definition.editEndLine, "");
-    }
-    if (focusNextField()) {
-        shell.pendingAction = editInProgress;
-    } else {
-        inputPrompt.clear();
-        shell.pendingAction = 0;
-    }
-}
-
-// Stops an OpenAL call's error with the lesson's own stop number.
-void checkOpenAl(int32_t stopNumber) {
-    if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
 }
 
 // The common end of every way out of the lesson.
@@ -153,23 +68,52 @@ void returnToLessonMenu(Lesson& lesson, int32_t frameCounterLeft) {
     currentScreen = kLessonMenuScreen;
     quitButton(lesson).state = WidgetState::idle;
     inputPrompt.clear();
-    shell.pendingAction = 0;
+    lesson.unit.pendingAction = 0;
+}
+
+const PageRow* findPageOfKind(const Lesson& lesson, PageKind kind) {
+    for (const PageRow& row : lesson.definition.pages)
+        if (row.kind == kind) return &row;
+    return nullptr;
 }
 
 }  // namespace
 
 // ---- Set-up ----
 
+void bindLessonHooks(Lesson& lesson, const ScreenHooks& hooks) { lesson.unit.hooks = hooks; }
+
 void createLessonButtons(Lesson& lesson) {
+    const LessonDefinition& d = lesson.definition;
+    ScreenUnit& unit = lesson.unit;
+    beginWidgetSetUp(unit);
     Widget* previous = nullptr;
-    for (const LessonButton& button : lesson.definition.buttons) {
-        defineWidget(0, *button.widget, button.kind, button.xLeft, button.xRight, button.yBottom, button.yTop,
-                     WidgetState::idle, button.value, button.caption, previous);
-        button.widget->action = 0;
-        previous = button.widget;
+    for (const LessonButton& button : d.buttons) {
+        if (!button.definedByLesson) {
+            defineWidget(0, *button.widget, button.kind, button.xLeft, button.xRight, button.yBottom, button.yTop,
+                         WidgetState::idle, button.value, button.caption, previous);
+            button.widget->action = 0;
+            previous = button.widget;
+        }
+        WidgetEntry entry(button.widget, button.releaseAction, std::string(button.dragText),
+                          std::string(button.hoverText), button.live);
+        entry.wholeHelpLines = true;
+        entry.hintsOnly = button.hintsOnly;
+        entry.idledByOtherHits = button.idledByHitTest;
+        unit.widgets.push_back(std::move(entry));
     }
+    lesson.liveWidgets.clear();
+    for (const HitSet& hitSet : d.hitSets) {
+        std::vector<LiveWidget> live;
+        for (const HitButton& b : hitSet.buttons) live.push_back({b.button, b.hoverText, b.dragText});
+        lesson.liveWidgets.push_back(std::move(live));
+    }
+    // The lesson's frames are its script's from the first: no entering frame.
+    unit.runningPhase = 1;
+    unit.screenPhase = unit.runningPhase;
+    unit.defaultHint = std::string(d.editEndLine);
     lesson.shell = {};
-    lesson.shell.currentTopic = lesson.definition.initialTopic;
+    lesson.shell.currentTopic = d.initialTopic;
     lessonTextFont = kFont9By15;
 }
 
@@ -177,7 +121,7 @@ Widget& previousPageButton(Lesson& lesson) { return buttonWidget(lesson, 0); }
 Widget& nextPageButton(Lesson& lesson) { return buttonWidget(lesson, 1); }
 Widget& quitButton(Lesson& lesson) { return buttonWidget(lesson, 2); }
 
-// ---- Frame counter ----
+// ---- The frame and its pages ----
 
 void setFrameCounter(Lesson& lesson, int32_t frame) {
     lesson.shell.frameCounter = frame;
@@ -189,6 +133,167 @@ void advanceFrameCounter(Lesson& lesson) {
     else ++lesson.shell.frameCounter;
 }
 
+bool actionPending(const Lesson& lesson) { return actionWaiting(lesson.unit); }
+
+void executePendingAction(Lesson& lesson) { runTemplateAction(lesson.unit); }
+
+bool passGate(Lesson& lesson, GateRule rule) {
+    if (!actionPending(lesson)) return false;
+    switch (rule.gate) {
+        case Gate::atOnce:
+            executePendingAction(lesson);
+            return true;
+        case Gate::from: {
+            if (lesson.shell.frameCounter < rule.frame) return false;
+            const int32_t state = lesson.shell.lessonprogress;
+            executePendingAction(lesson);
+            return lesson.shell.lessonprogress != state;
+        }
+        case Gate::fromGoingOn:
+            if (lesson.shell.frameCounter >= rule.frame) executePendingAction(lesson);
+            return false;
+    }
+    return false;
+}
+
+namespace {
+
+void advance(Lesson& lesson, Counting counting) {
+    if (counting == Counting::direct) ++lesson.shell.frameCounter;
+    else advanceFrameCounter(lesson);
+}
+
+void showStateName(const Lesson& lesson, int32_t state) {
+    const std::span<const std::string_view> names = lesson.definition.stateNames;
+    const bool named = state >= 0 && state < static_cast<int32_t>(names.size()) &&
+                       !names[static_cast<std::size_t>(state)].empty();
+    if (!named) {
+        lessonProgressName = std::to_string(state) + "unknown lessonprogress";
+        stopProgram(0, lesson.definition.stopNumberBase + 42);
+        return;
+    }
+    lessonProgressName = names[static_cast<std::size_t>(state)];
+}
+
+// The sound of a row's first frame.
+void cueRow(Lesson& lesson, const ScriptRow& row, int32_t frame) {
+    if (frame != row.first) return;
+    if (row.narration == kStopOnly) {
+        lesson.output.stopSource(kNarrationSource);
+    } else if (row.narration < kStopOnly) {
+        const int32_t clip = lesson.definition.cueClip ? lesson.definition.cueClip(row.narration) : 0;
+        if (clip != 0) lesson.output.playNarration(lesson, clip);
+    } else if (row.narration > 0) {
+        lesson.output.playNarration(lesson, row.narration);
+    }
+}
+
+void runNarratedFrame(Lesson& lesson, const PageRow& page) {
+    if (passGate(lesson, page.gate)) return;
+    const LessonDefinition& d = lesson.definition;
+    const int32_t frame = lesson.shell.frameCounter;
+    // The decisions of the frame come first: a verdict chooses the clip and
+    // the balloon of the row it starts.
+    auto holds = [&d](Variant v) { return d.variantHolds && d.variantHolds(v); };
+    const ScriptRow* row = findScriptRow(page.script.rows, frame, holds);
+    if (d.narratedWork) d.narratedWork(frame, row);
+    Move move = runEvents(page.script.events, frame, lesson.shell.currentTopic, d.variantHolds);
+    if (move.kind == Move::stay && row && d.rowCut) {
+        const int32_t lasts = d.rowCut(*row);
+        if (lasts >= 0 && frame >= row->first + lasts) move = {Move::jump, row->last + 1};
+    }
+    if (move.kind == Move::topicNow) {
+        lesson.output.changeTopic(lesson, move.value);
+        return;
+    }
+    if (const ScriptRow* shown = findScriptRow(page.script.rows, frame, holds)) cueRow(lesson, *shown, frame);
+    if (d.drawNarrated) d.drawNarrated(page, frame);
+    lesson.output.showFrame();
+    if (move.kind == Move::topic) {
+        // A new page starts exactly at its first frame.
+        lesson.output.changeTopic(lesson, move.value);
+        return;
+    }
+    if (move.kind == Move::jump) lesson.output.setFrameCounter(lesson, move.value);
+    advance(lesson, page.counting);
+}
+
+void runHookedFrame(Lesson& lesson, const PageRow& page) {
+    const PageHooks& hooks = page.hooks;
+    if (!lesson.shell.pageStarted && hooks.start) {
+        lesson.shell.pageStarted = true;
+        hooks.start();
+        return;
+    }
+    if (hooks.everyFrame) hooks.everyFrame();
+    if (passGate(lesson, page.gate)) return;
+    if (hooks.frame) hooks.frame();
+    lesson.output.showFrame();
+    advance(lesson, page.counting);
+    if (hooks.moveOn) {
+        const int32_t topic = hooks.moveOn();
+        if (topic != 0) lesson.output.changeTopic(lesson, topic);
+    }
+}
+
+void runPreparationFrame(Lesson& lesson) {
+    alertKind = 0;
+    if (actionPending(lesson)) {
+        // An action raised while the first step is due would hold the loader
+        // there for good: it is dropped, later ones run.
+        if (lesson.shell.frameCounter != 0) {
+            executePendingAction(lesson);
+        } else {
+            lesson.unit.pendingAction = 0;
+            lesson.unit.deferredAction = 0;
+        }
+        return;
+    }
+    // -1, left by the last exit, is no step (the comparison is unsigned).
+    const auto step = static_cast<uint32_t>(lesson.shell.frameCounter);
+    if (step <= static_cast<uint32_t>(lesson.definition.preparation.lastStep))
+        lesson.output.loaderStep(lesson, static_cast<int32_t>(step));
+    lesson.output.drawPreparation(lesson, lesson.shell.frameCounter);
+    lesson.output.showFrame();
+    ++lesson.shell.frameCounter;
+    // The loader's frames follow each other at once; the wait paces them again.
+    const PageRow* waiting = findPageOfKind(lesson, PageKind::waiting);
+    frameGridStart = waiting && lesson.shell.lessonprogress == waiting->state ? 0 : kLoadingGridStart;
+}
+
+void runWaitingFrame(Lesson& lesson) {
+    if (nextTimerInterval < kSettledIntervalMs) return;
+    if (lesson.definition.settle) lesson.definition.settle();
+    const PageRow* first = findTopic(lesson, lesson.definition.firstTopic);
+    if (!first) return;
+    lesson.shell.frameCounter = 0;
+    lesson.shell.lessonprogress = first->state;
+}
+
+}  // namespace
+
+void runLessonFrame(Lesson& lesson) {
+    const LessonDefinition& d = lesson.definition;
+    const int32_t state = lesson.shell.lessonprogress;
+    showStateName(lesson, state);
+    // The frame timer's extra frames for song events draw nothing, unless
+    // the state plays a song.
+    if (eventFrame && !eventTimingActive && !(d.eventFrameRuns && d.eventFrameRuns(state))) return;
+    for (const StateStop& stop : d.stateStops)
+        if (state >= stop.first && state <= stop.last) stopProgram(0, stop.stopNumber);
+    const PageRow* page = findPage(lesson, state);
+    if (!page) return;
+    switch (page->kind) {
+        case PageKind::preparation: runPreparationFrame(lesson); return;
+        case PageKind::waiting: runWaitingFrame(lesson); return;
+        case PageKind::narrated: runNarratedFrame(lesson, *page); return;
+        case PageKind::question:
+        case PageKind::liveTake:
+        case PageKind::simulatedScreen: runHookedFrame(lesson, *page); return;
+        case PageKind::leaving: return;
+    }
+}
+
 // ---- Input ----
 
 const HitSet* currentHitSet(const Lesson& lesson) {
@@ -198,135 +303,39 @@ const HitSet* currentHitSet(const Lesson& lesson) {
     return nullptr;
 }
 
-int32_t resolveLessonAction(Lesson& lesson, Widget& widget) {
-    const WidgetState state = widget.state;
-    int32_t action = widget.action;
-    for (const LessonButton& button : lesson.definition.buttons)
-        if (button.idledByHitTest && button.widget) button.widget->state = WidgetState::idle;
-    if (textEditActive) {
-        moveFocus(editedWidget);
-        if (editedWidget) editedWidget->state = WidgetState::editing;
-        if (action == 0) action = editInProgress;
-    } else {
-        inputPrompt.clear();
-    }
-    widget.state = state;
-    return action;
+bool lessonAcceptsInput(const Lesson& lesson) { return currentHitSet(lesson) != nullptr; }
+
+std::span<const LiveWidget> liveWidgetsNow(const Lesson& lesson) {
+    const HitSet* hitSet = currentHitSet(lesson);
+    if (!hitSet) return {};
+    const auto index = static_cast<std::size_t>(hitSet - lesson.definition.hitSets.data());
+    if (index >= lesson.liveWidgets.size()) return {};
+    return lesson.liveWidgets[index];
 }
 
-void lessonKeyboard(Lesson& lesson, unsigned char key, int x, int y) {
-    (void)x;
-    (void)y;
-    if (alertIsUp()) {
-        // Return and Escape dismiss the alert as a release of the left button
-        // would, so only in the states whose clicks are handled.
-        if (key == kReturnKey || key == kEscapeKey) lessonMouse(lesson, 0, 1, 0, 0);
-        return;
-    }
-    clearAlertLines();
+bool alertKeepsFocus(const Lesson& lesson) {
+    const HitSet* hitSet = currentHitSet(lesson);
+    return hitSet && hitSet->keepsFocusOnDismiss;
+}
+
+void lessonKeyboard(Lesson& lesson, unsigned char key) {
     const int32_t state = lesson.shell.lessonprogress;
     if (state >= kFirstPagingState && state <= lesson.definition.lastReturnState && activeInputField == 0 &&
         key == kReturnKey && focusedWidget == &nextPageButton(lesson))
-        lesson.shell.pendingAction = kNextPageAction;
-}
-
-void clearHintsOnSpecialKey(Lesson& lesson, int key, int x, int y) {
-    (void)lesson;
-    (void)key;
-    (void)x;
-    (void)y;
-    if (!alertIsUp()) clearAlertLines();
-}
-
-void lessonMouse(Lesson& lesson, int button, int state, int x, int y) {
-    const HitSet* hitSet = currentHitSet(lesson);
-    if (!hitSet) return;
-    LessonShellState& shell = lesson.shell;
-    if (alertIsUp()) {
-        if (state == 0) return;
-        textEditActive = false;
-        inputPrompt.clear();
-        clearAlertLines();
-        helpLine.clear();
-        shell.pendingAction = 0;
-        if (!hitSet->keepsFocusOnDismiss) dropFocus();
-        return;
-    }
-    if (dropDownOpen) {
-        mouseOnOpenList(lesson, button, state, x, y);
-        return;
-    }
-    if (textEditActive && editedWidget) {
-        mouseOnEditedField(lesson, button, state, x, y);
-        return;
-    }
-    bool hit = false;
-    forEachLiveButton(lesson, *hitSet, [&](LessonButton& b) {
-        if (!handleWidgetClick(button, state, x, y, *b.widget, 0, 0, b.releaseAction, 0, shell.deferredAction))
-            return false;
-        shell.pendingAction = resolveLessonAction(lesson, *b.widget);
-        helpLine.clear();
-        hit = true;
-        return true;
-    });
-    if (hit) return;
-    missedEveryButton(lesson);
-    clearAlertLines();
-    helpLine.clear();
-}
-
-void lessonMotion(Lesson& lesson, int x, int y) {
-    const HitSet* hitSet = currentHitSet(lesson);
-    if (!hitSet) return;
-    LessonShellState& shell = lesson.shell;
-    if (dropDownOpen) {
-        moveOverOpenList(lesson, [x, y](Widget& w) { return handleWidgetDrag(x, y, w, 0, 0); });
-        return;
-    }
-    if (textEditActive && editedWidget) {
-        if (handleWidgetDrag(x, y, *editedWidget, 0, 0)) editCursor = std::min(caretColumnAt(editedWidget->relX), editLength);
-        else shell.pendingAction = clickOutsideField;
-        return;
-    }
-    bool hit = false;
-    forEachLiveButton(lesson, *hitSet, [&](LessonButton& b) {
-        if (!handleWidgetDrag(x, y, *b.widget, 0, 0)) return false;
-        shell.pendingAction = resolveLessonAction(lesson, *b.widget);
-        helpLine = b.dragText;
-        hit = true;
-        return true;
-    });
-    if (hit) return;
-    missedEveryButton(lesson);
-    helpLine.clear();
-}
-
-void lessonPassiveMotion(Lesson& lesson, int x, int y) {
-    const HitSet* hitSet = currentHitSet(lesson);
-    if (!hitSet) return;
-    LessonShellState& shell = lesson.shell;
-    if (dropDownOpen) {
-        moveOverOpenList(lesson, [x, y](Widget& w) { return handleWidgetHover(x, y, w, 0); });
-        return;
-    }
-    if (textEditActive) return;
-    bool hit = false;
-    forEachLiveButton(lesson, *hitSet, [&](LessonButton& b) {
-        if (!handleWidgetHover(x, y, *b.widget, 0)) return false;
-        shell.pendingAction = resolveLessonAction(lesson, *b.widget);
-        helpLine = b.hoverText;
-        hit = true;
-        return true;
-    });
-    if (hit) return;
-    inputPrompt.clear();
-    helpLine.clear();
+        lesson.unit.pendingAction = kNextPageAction;
 }
 
 // ---- Topics and actions ----
 
-const TopicRow* findTopic(const Lesson& lesson, int32_t topic) {
-    for (const TopicRow& row : lesson.definition.topics)
+const PageRow* findPage(const Lesson& lesson, int32_t state) {
+    for (const PageRow& row : lesson.definition.pages)
+        if (row.state == state && row.kind != PageKind::leaving) return &row;
+    return nullptr;
+}
+
+const PageRow* findTopic(const Lesson& lesson, int32_t topic) {
+    if (topic == 0) return nullptr;
+    for (const PageRow& row : lesson.definition.pages)
         if (row.topic == topic) return &row;
     return nullptr;
 }
@@ -341,15 +350,17 @@ void gotoTopic(Lesson& lesson, bool byUser) {
     restartFrameGrid();
     shell.frameCounter = 0;
     shell.frameHold = false;
+    shell.pageStarted = false;
 
-    const TopicRow* row = findTopic(lesson, shell.currentTopic);
+    const PageRow* row = findTopic(lesson, shell.currentTopic);
     if (!row) stopProgram(0, lesson.definition.stopNumberBase + 5);
-    if (row->stopsNarration || row->leavesLesson) {
+    const bool leaves = row->kind == PageKind::leaving;
+    if (row->stopsNarration || leaves) {
         stopLessonSource(kNarrationSource);
         stopLessonSource(kAccompanimentSource);
     }
     if (row->enter) row->enter(byUser);
-    if (row->leavesLesson) {
+    if (leaves) {
         stopCapture();
         returnToLessonMenu(lesson, row->startFrame);
         return;
@@ -375,15 +386,10 @@ void quitLesson(Lesson& lesson) {
     returnToLessonMenu(lesson, 0);
 }
 
-void executePendingAction(Lesson& lesson) {
+void runLessonAction(Lesson& lesson, int32_t code) {
+    const LessonDefinition& d = lesson.definition;
     LessonShellState& shell = lesson.shell;
-    if (shell.deferredAction != 0) {
-        shell.pendingAction = shell.deferredAction;
-        shell.deferredAction = 0;
-    }
-    const int32_t code = shell.pendingAction;
-    if (code == 0) return;
-    if (lesson.definition.runOwnAction && lesson.definition.runOwnAction(code)) return;
+    if (d.runOwnAction && d.runOwnAction(code)) return;
     switch (code) {
         case kPreviousPageAction:
         case kNextPageAction: {
@@ -393,10 +399,9 @@ void executePendingAction(Lesson& lesson) {
                 flipValue(lesson, button);
                 const int32_t topic = shell.currentTopic;
                 if (previous)
-                    shell.currentTopic = lesson.definition.previousTopic ? lesson.definition.previousTopic(topic)
-                                                                         : (topic > 1 ? topic - 1 : topic);
+                    shell.currentTopic = d.previousTopic ? d.previousTopic(topic) : (topic > 1 ? topic - 1 : topic);
                 else
-                    shell.currentTopic = lesson.definition.nextTopic ? lesson.definition.nextTopic(topic) : topic + 1;
+                    shell.currentTopic = d.nextTopic ? d.nextTopic(topic) : topic + 1;
                 gotoTopic(lesson, true);
             }
             finishButtonAction(lesson, button);
@@ -405,33 +410,88 @@ void executePendingAction(Lesson& lesson) {
         case kQuitAction:
             quitLesson(lesson);
             return;
-        case listFramePressed:
-            dropDownOpen = false;
-            shell.pendingAction = 0;
-            return;
-        case clickOutsideList:
-        case clickOutsideField:
-            dropFocus();
-            if (textEditActive) {
-                editFinished = true;
-                if (editedWidget) editedWidget->state = WidgetState::idle;
-                lastEditKey = 0;
-                shell.pendingAction = editInProgress;
-            } else {
-                dropDownOpen = false;
-                shell.pendingAction = 0;
-            }
-            return;
-        case editInProgress:
-            runEditStep(lesson);
-            return;
         default:
             // A code no part of the lesson handles would hold the script
             // forever (it draws nothing while an action is pending).
-            shell.pendingAction = 0;
-            shell.deferredAction = 0;
+            lesson.unit.pendingAction = 0;
+            lesson.unit.deferredAction = 0;
             return;
     }
+}
+
+// The toolkit's codes the lessons treat their own way: the end of an edit
+// drops the focus, and the step after it shows the lesson's line.
+bool runLessonEditCode(Lesson& lesson, int32_t code) {
+    if (code == clickOutsideList || code == clickOutsideField) {
+        dropFocus();
+        return false;
+    }
+    if (code != editInProgress) return false;
+    ScreenUnit& unit = lesson.unit;
+    if (!editFinished) {
+        if (editedWidget) showEditText(*editedWidget, lesson.shell.frameCounter);
+        return true;
+    }
+    if (activeInputField == 0) {
+        inputPrompt.clear();
+        setAlertText("", lesson.definition.editEndLine, "");
+    }
+    if (focusNextField()) {
+        unit.pendingAction = editInProgress;
+    } else {
+        inputPrompt.clear();
+        unit.pendingAction = 0;
+    }
+    return true;
+}
+
+// ---- The preparation ----
+
+void runPreparationStep(Lesson& lesson, int32_t step) {
+    for (const PreparationStep& s : lesson.definition.preparation.steps)
+        if (step >= s.first && step <= s.last && s.run) {
+            s.run(step);
+            return;
+        }
+}
+
+void endPreparation(Lesson& lesson) {
+    if (const PageRow* waiting = findPageOfKind(lesson, PageKind::waiting)) lesson.shell.lessonprogress = waiting->state;
+    moveFocus(&nextPageButton(lesson));
+}
+
+int32_t preparationBarEnd(int32_t frame, int32_t lastStep) {
+    if (lastStep <= 0) return 615;
+    return 615 + static_cast<int32_t>(std::nearbyint(static_cast<double>(frame) / lastStep * 250));
+}
+
+void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    drawCornerAnimation(frame < 66 ? frame / 5 : frame);
+    ShortText heading("introduction: ");
+    heading.append(lessonProgressName);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    drawTextAt(lessonTextFont, heading.view(), 20, 702);
+    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, 1100, 697, -11.0f);
+    drawTitleRule();
+    gl::filledRectangle({1.0f, 1.0f, 1.0f, 0.5f}, 100, 940, 230, 650, -11.0f);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
+    drawTextAt(lessonTextFont,
+               "The introductory lesson contains a lot of animations. Depending on your computers ", 130, 620);
+    drawTextAt(lessonTextFont, "performance this may take a while to load. Please be patient.", 130, 600);
+    drawTextAt(lessonTextFont, "loading animation images ...", 130, 560);
+    if (frame >= 65) drawTextAt(lessonTextFont, "loading animation sounds ...", 130, 540);
+    const Preparation& preparation = lesson.definition.preparation;
+    if (preparation.drawLegend) preparation.drawLegend();
+    else drawNavigationLegend();
+    drawNavigationButtons(lesson);
+    drawOpenList();
+    drawLessonMessageArea(kPictureWaiting, "Please wait: Initializing");
+    gl::filledRectangle({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
+    gl::filledRectangle({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(preparationBarEnd(frame, preparation.lastStep)),
+                        100, 120, -6.0f);
 }
 
 // ---- Drawing ----

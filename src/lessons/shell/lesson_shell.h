@@ -1,51 +1,113 @@
-// The one shell of every narrated lesson. A narrated lesson is a script that
-// its display routine plays frame by frame; around the script sit the same
-// parts in every lesson: the lesson's buttons and the five input handlers of
-// its screen, the hit test, the frame counter, topic navigation (the user
-// pages with "PreviousPage" and "NextPage") and the executor of the pending
-// action. A click or key only records a pending action; the script hands it
-// to executePendingAction at the start of its next frame.
+// The lesson engine: the one shell every narrated lesson runs on. A narrated
+// lesson is a state machine of pages that its script plays frame by frame;
+// the engine owns that frame (pending action -> page hook -> plan -> draw ->
+// advance -> swap), the page table and the paging between topics, the
+// preparation that loads the lesson behind its loading screen, the wait for
+// the frame timer after it, and the executor of the pending action. Its
+// screen is a unit on the screen template (ui/screen_template.h): the lesson's
+// buttons are template widgets, its hit sets say which of them are live in
+// which state, and a click or key only records a pending action, which the
+// page's gate hands to the executor at the start of a frame.
 //
-// The shell owns that frame of the lesson; a lesson supplies data and hooks:
+// A new lesson is its tables and a few hooks, one registry row
+// (app/registry.cpp) naming its unit and its set-up, and nothing else:
 //
 //   namespace vm::example_lesson {
 //   Widget previousPage, nextPage, quit, answer;
 //   Lesson lesson;
-//   void defineExampleLesson() {                            // once, at start-up
-//       LessonDefinition& d = lesson.definition;
-//       d.buttons = {{&previousPage, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction, "Click to ..",
-//                     "Release Button to ..", true}, ...};  // the chain, in definition order
-//       d.hitSets = {{{0, 2, 3}, {0, 1, 2}}, {{4}, {0, 1, 3, 2}}};  // states -> buttons tested
-//       d.topics = {{1, 2, 1}, ...};                         // topic -> state and start frame
-//       d.runOwnAction = [](int32_t code) { ... };           // its answer buttons
-//       d.freeLessonMedia = freeExampleMedia;
-//       d.stopNumberBase = 7000;                              // 7005 topic, 7006/7007 Quit
-//       createLessonButtons(lesson);
+//
+//   enum State : int32_t { preparation, waitInitialisation, welcome, question, finish };
+//   constexpr std::string_view kNames[] = {"preparation", "waitInitialisation", "Welcome", "Question", "finish"};
+//
+//   constexpr ScriptRow kWelcomeRows[] = {                          // what is said and shown, by frame
+//       scriptRow(1, 40, 1, down(at(720, 620), 200, 30, 100, "Hello!"), kStaff, at(750, 460)),
+//       scriptRow(41, 90, 2, down(at(720, 620), 260, 30, 100, "Which note is it?"), kStaff),
+//   };
+//   constexpr EventRow kWelcomeEvents[] = {                          // what happens at single frames
+//       on(1, [](int32_t) { stopNarration(); }),
+//       nextTopic(90),                                               // the page after it
+//   };
+//
+//   LessonDefinition definition() {
+//       LessonDefinition d;
+//       d.buttons = {{&previousPage, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction,
+//                     "Click to ..", "Release Button to .."}, ...};  // PreviousPage, NextPage, Quit first
+//       d.hitSets = {{{preparation, welcome}, {0, 1, 2}},            // states -> live buttons, in hit order
+//                    {{question}, {0, 1, 3, 2}}};
+//       d.pages = {                                                   // the page table
+//           {.state = preparation, .kind = PageKind::preparation},
+//           {.state = waitInitialisation, .kind = PageKind::waiting},
+//           {.state = welcome, .topic = 1, .startFrame = 1, .script = {kWelcomeRows, kWelcomeEvents}},
+//           {.state = question, .topic = 2, .kind = PageKind::question,
+//            .hooks = {startQuestion, nullptr, drawQuestion, answered}},
+//           {.state = finish, .topic = 3, .kind = PageKind::leaving},
+//       };
+//       d.stateNames = kNames;
+//       d.drawNarrated = drawWelcome;                                 // plan and draw a narrated frame
+//       d.preparation.steps = {{0, 0, startLoading}, {1, 30, loadPictureStep}, {31, 31, finishLoading}};
+//       d.preparation.lastStep = 31;                                  // finishLoading calls endPreparation
+//       d.runOwnAction = [](int32_t code) { ... };                    // the lesson's own buttons
+//       d.stopNumberBase = 7000;                                      // + 5 topic, + 6/7 Quit, + 42 state
+//       return d;
 //   }
-//   void exampleMouse(int b, int s, int x, int y) { lessonMouse(lesson, b, s, x, y); }  // and the others
+//   void createLessonButtons() { createLesson<lesson>(definition()); }   // the registry row's set-up
 //   }
 //
-// The lesson's script (its display routine) calls executePendingAction
-// instead of drawing while an action is pending, gotoTopic(false) to move on
-// by itself, and advanceFrameCounter once after every frame it draws.
+//   // app/registry.cpp: {exampleScreen, exampleScreen, "example lesson", &example_lesson::lesson.unit,
+//   //                    nullptr, SpecialKeys::taken, example_lesson::createLessonButtons}
+//
+// A page's kind says which frame it runs. A narrated page finds its script
+// row, makes the lesson's calls for the frame (narratedWork), runs its event
+// rows, starts the row's clip on its first frame, has the lesson plan and
+// draw the frame (drawNarrated), shows it, and jumps, changes the page or
+// advances. A question page, a live take and a simulated screen run their
+// hooks: start (the first frame of a visit, nothing drawn), everyFrame
+// (before the gate), frame (the work and the drawing) and moveOn (after the
+// counter moved: the topic to go to). Every page's gate says when a pending
+// action runs: at once (the frame ends), from frame N (the frame ends when
+// the action left the page), or from N with the frame going on.
+//
+// What else a lesson reaches for, each in one place:
+//   - rows of one stretch that differ by a result: ScriptRow::when(variant),
+//     event rows that jump `when` a variant holds, and the lesson's
+//     variantHolds; a clip chosen by a result: a narration code below
+//     kStopOnly with cueClip (the clip now) and cueClips (every clip it may
+//     be), and rowCut for a row that ends when its clip has been said;
+//   - a hit set's own texts for a button in those states ({button, hover,
+//     drag}) and buttons that only show texts (LessonButton::hintsOnly);
+//   - the teacher's timeline from the rows and the spoken lengths
+//     (teacher_timelines.h), a picture set loaded a step a frame
+//     (loadPictureSetStep) and the "Images0" layout (lessons/lesson_media.h);
+//   - the narration table's row limits from the rows (fitClipsToScript), so
+//     the data kit fits every clip to the rows that play it;
+//   - Lesson::output, the recording seam its tests replace.
+// tests/lessons/shell/fixture_lesson_test.cpp is a whole small lesson; a new
+// lesson joins the table checks by one line in tests/support/engine_lessons.h.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "lessons/lesson_media.h"
+#include "lessons/shell/script_output.h"
+#include "lessons/shell/script_rows.h"
+#include "ui/screen_template.h"
 #include "ui/widgets.h"
 
 namespace vm {
 
-// Action codes every lesson handles (besides the toolkit's 2, 3, 4 and 6).
+// Action codes every lesson handles (besides the toolkit's 1 to 6).
 inline constexpr int32_t kPreviousPageAction = 53;
 inline constexpr int32_t kNextPageAction = 54;
 inline constexpr int32_t kQuitAction = 55;
 
 // The screen every lesson returns to.
 inline constexpr int32_t kLessonMenuScreen = 6;
+
+// ---- Buttons and hit sets ----
 
 struct LessonButton {
     Widget* widget = nullptr;
@@ -58,99 +120,239 @@ struct LessonButton {
     bool (*live)() = nullptr;    // tested only while it returns true; none: always
     WidgetKind kind = WidgetKind::button;
     int32_t value = 1;
+    bool hintsOnly = false;      // shows its texts when hovered or held, never takes a click
+    bool definedByLesson = false;  // the lesson's own set-up defines and places it
 };
 
-// The buttons one group of script states tests, by index into the lesson's
-// buttons, in hit-test order. States in no group ignore the mouse.
+// A button of a hit set, with the texts it shows in those states when they
+// differ from its own.
+struct HitButton {
+    HitButton(int32_t button_, std::string_view hoverText_ = {}, std::string_view dragText_ = {})  // NOLINT
+        : button(button_), hoverText(hoverText_), dragText(dragText_) {}
+    int32_t button;  // index into the lesson's buttons
+    std::string_view hoverText;
+    std::string_view dragText;
+};
+
+// The buttons one group of states tests, in hit-test order. States in no
+// group ignore the mouse.
 struct HitSet {
     std::vector<int32_t> states;
-    std::vector<int32_t> buttons;
+    std::vector<HitButton> buttons;
     bool keepsFocusOnDismiss = false;  // an alert dismissed by a click leaves the focus where it is
 };
 
-// One page of the lesson.
-struct TopicRow {
-    int32_t topic = 0;
-    int32_t state = 0;            // the script state (lessonprogress) of the page
-    int32_t startFrame = 0;       // the script position it starts at; for a leaving row, the counter left behind
-    bool held = false;            // started through setFrameCounter (survives the frame's advance)
-    bool stopsNarration = false;  // the narration and accompaniment sources are stopped again
-    bool leavesLesson = false;    // the lesson ends here and the lesson menu follows
-    void (*enter)(bool byUser) = nullptr;  // the page's own resets, before its frame is set
+// ---- The page table ----
+
+enum class PageKind : uint8_t {
+    preparation,      // one loader step a frame behind the loading screen
+    waiting,          // waitInitialisation: nothing drawn until the frame timer settles
+    narrated,         // script rows and event rows
+    question,         // a listening or question page: its hooks
+    liveTake,         // the microphone, one block a frame: its hooks
+    simulatedScreen,  // a program screen played inside the lesson: its hooks
+    leaving,          // the topic after the last one: the lesson ends
 };
+
+// When a pending action runs.
+enum class Gate : uint8_t {
+    atOnce,       // whenever one waits; the frame ends without drawing
+    from,         // from frame N on; the frame ends if the action left the page's state
+    fromGoingOn,  // from frame N on; the frame goes on in any case
+};
+struct GateRule {
+    Gate gate = Gate::atOnce;
+    int32_t frame = 0;
+};
+constexpr GateRule atOnceAndEndTheFrame() { return {Gate::atOnce, 0}; }
+constexpr GateRule fromFrame(int32_t frame) { return {Gate::from, frame}; }
+constexpr GateRule fromFrameGoingOn(int32_t frame) { return {Gate::fromGoingOn, frame}; }
+
+// How a drawn frame moves the counter on.
+enum class Counting : uint8_t {
+    held,    // advanceFrameCounter: a jump set in the frame is shown next
+    direct,  // + 1 whatever was set
+};
+
+// A page's own work; each hook may be left empty.
+struct PageHooks {
+    void (*start)() = nullptr;       // the first frame of a visit: the page sets itself up, nothing is drawn
+    void (*everyFrame)() = nullptr;  // each later frame, before the gate
+    void (*frame)() = nullptr;       // the frame's work and drawing; the engine shows it
+    int32_t (*moveOn)() = nullptr;   // after the counter moved: the topic to go to, 0 to stay
+};
+
+struct PageRow {
+    int32_t state = 0;
+    int32_t topic = 0;               // 0: a state without a topic of its own
+    int32_t startFrame = 0;          // for the leaving row: the counter it leaves behind
+    PageKind kind = PageKind::narrated;
+    bool held = false;               // entered through setFrameCounter (the start survives its frame's advance)
+    Counting counting = Counting::held;
+    GateRule gate{};
+    bool stopsNarration = false;     // entering stops the narration and accompaniment sources once more
+    void (*enter)(bool byUser) = nullptr;  // the page's own resets, before its frame is set
+    NarratedScript script{};
+    PageHooks hooks{};
+};
+
+// Frames in these states stop the program (states that are named but never entered).
+struct StateStop {
+    int32_t first = 0;
+    int32_t last = 0;
+    int32_t stopNumber = 0;
+};
+
+// ---- The preparation ----
+
+// Steps first..last of the loader run `run` with the step number.
+struct PreparationStep {
+    int32_t first = 0;
+    int32_t last = 0;
+    void (*run)(int32_t step) = nullptr;
+};
+struct Preparation {
+    std::vector<PreparationStep> steps;
+    int32_t lastStep = 0;             // the loading screen's bar is full at this step
+    void (*drawLegend)() = nullptr;   // the loading screen's navigation legend; none: drawNavigationLegend
+};
+
+// ---- The lesson ----
 
 struct LessonDefinition {
     std::vector<LessonButton> buttons;  // PreviousPage, NextPage and Quit first, in this order
-    int32_t initialTopic = 0;
     std::vector<HitSet> hitSets;
-    int32_t lastReturnState = 0;  // Return on a focused NextPage pages on in states 2..this
-    std::vector<TopicRow> topics;
+    int32_t lastReturnState = 0;        // Return on a focused NextPage pages on in states 2..this
+    std::vector<PageRow> pages;
+    int32_t initialTopic = 0;           // currentTopic at set-up
+    int32_t firstTopic = 1;             // the page the wait after the preparation starts (at frame 0)
     int32_t (*previousTopic)(int32_t topic) = nullptr;  // none: one back, never below 1
     int32_t (*nextTopic)(int32_t topic) = nullptr;      // none: one on
-    bool pagingTogglesValue = false;  // PreviousPage, NextPage and Quit flip their value when acted on
+    bool pagingTogglesValue = false;    // PreviousPage, NextPage and Quit flip their value when acted on
     // The lesson's own action codes; true when the code was the lesson's.
     // Asked first, so a lesson may also give Quit a meaning of its own.
     bool (*runOwnAction)(int32_t code) = nullptr;
-    void (*stopVoices)() = nullptr;  // a further silencing step of every topic jump
+    void (*stopVoices)() = nullptr;     // a further silencing step of every topic jump
     void (*freeLessonMedia)() = nullptr;
-    std::string_view editEndLine;    // the hint shown when a text entry ends
-    int32_t stopNumberBase = 0;      // + 5: topic outside the table; + 6, + 7: Quit's OpenAL checks
+    std::string_view editEndLine;       // the hint shown when a text entry ends
+    // + 5: topic outside the table; + 6, + 7: Quit's OpenAL checks; + 42: a state without a name.
+    int32_t stopNumberBase = 0;
+    std::span<const std::string_view> stateNames;  // an empty name: the state stops the program
+    std::vector<StateStop> stateStops;
+    // An event frame (the timer's extra frame for a song event) in this state
+    // runs the state anyway; none: event frames draw nothing.
+    bool (*eventFrameRuns)(int32_t state) = nullptr;
+
+    // ---- Narrated pages ----
+    VariantTest variantHolds = nullptr;
+    // The frame's own work before the event rows (with the frame's row).
+    void (*narratedWork)(int32_t frame, const ScriptRow* row) = nullptr;
+    // A row its clip cuts short: the frames it lasts (the counter jumps past the
+    // row once they are over); below 0 for a row that runs to its end.
+    int32_t (*rowCut)(const ScriptRow& row) = nullptr;
+    int32_t (*cueClip)(int32_t narration) = nullptr;   // the clip of the lesson's own cue; 0 none
+    ClipRange (*cueClips)(int32_t narration) = nullptr;  // every clip that cue may play
+    void (*drawNarrated)(const PageRow& page, int32_t frame) = nullptr;  // plan and draw, no swap
+
+    // ---- Preparation and the wait after it ----
+    Preparation preparation;
+    void (*settle)() = nullptr;         // the wait's resets once the frame timer settles (and its topic)
+    NarrationMedia* narration = nullptr;
 };
 
-// The shell variables of one lesson; start values written once.
+// The lesson's position; start values written once.
 struct LessonShellState {
     int32_t lessonprogress = 0;
     int32_t currentTopic = 0;
     int32_t frameCounter = 0;
     bool frameHold = false;
-    int32_t pendingAction = 0;
-    int32_t deferredAction = 0;
+    bool pageStarted = false;  // the page of a visit has run its start
 };
 
 struct Lesson {
     LessonDefinition definition;
     LessonShellState shell;
+    ScreenUnit unit;  // its widgets and its pending and deferred actions
+    ScriptOutput output = realScriptOutput();
+    std::vector<std::vector<LiveWidget>> liveWidgets;  // per hit set, made at set-up
 };
 
 // ---- Set-up ----
-// Defines the lesson's buttons (chained in their order), sets currentTopic to
-// the lesson's initial topic and lessonprogress to 0, and the lesson text font
-// to the 9 by 15 font. Once at start-up.
+// Defines the lesson's buttons (chained in their order) and its screen unit,
+// sets currentTopic to the lesson's initial topic and lessonprogress to 0,
+// and the lesson text font to the 9 by 15 font. Once, at start-up.
 void createLessonButtons(Lesson& lesson);
+void bindLessonHooks(Lesson& lesson, const ScreenHooks& hooks);
 
-// ---- Frame counter ----
+// ---- The frame ----
+// The lesson's display routine: the state's name, then one frame of its page.
+void runLessonFrame(Lesson& lesson);
+// The gate of a page's frame; true when the frame ends here.
+bool passGate(Lesson& lesson, GateRule rule);
 void setFrameCounter(Lesson& lesson, int32_t frame);  // the next advance keeps the value once
 void advanceFrameCounter(Lesson& lesson);
 
-// ---- Input (the five GLUT handlers of the lesson's screen) ----
-// The buttons the current state tests; empty while input is ignored.
+// ---- Input (the unit's hooks on the template's handlers) ----
+// The hit set of the current state; none while input is ignored.
 const HitSet* currentHitSet(const Lesson& lesson);
-int32_t resolveLessonAction(Lesson& lesson, Widget& widget);
-void lessonKeyboard(Lesson& lesson, unsigned char key, int x, int y);
-void clearHintsOnSpecialKey(Lesson& lesson, int key, int x, int y);
-void lessonMouse(Lesson& lesson, int button, int state, int x, int y);
-void lessonMotion(Lesson& lesson, int x, int y);
-void lessonPassiveMotion(Lesson& lesson, int x, int y);
+bool lessonAcceptsInput(const Lesson& lesson);
+std::span<const LiveWidget> liveWidgetsNow(const Lesson& lesson);
+bool alertKeepsFocus(const Lesson& lesson);
+void lessonKeyboard(Lesson& lesson, unsigned char key);
 
-// ---- Topics and actions ----
+// ---- Pages, topics and actions ----
+// The row of a state (not the leaving row); none for a state without a page.
+const PageRow* findPage(const Lesson& lesson, int32_t state);
 // The row of a topic; none outside the table.
-const TopicRow* findTopic(const Lesson& lesson, int32_t topic);
-// Makes currentTopic the running page; byUser when the user paged.
-// A topic outside the table stops the program (stop base + 5).
+const PageRow* findTopic(const Lesson& lesson, int32_t topic);
+// Makes currentTopic the running page; byUser when the user paged. A topic
+// outside the table stops the program (stop base + 5).
 void gotoTopic(Lesson& lesson, bool byUser);
+bool actionPending(const Lesson& lesson);
+// Runs the pending action (a release's deferred one first).
 void executePendingAction(Lesson& lesson);
+void runLessonAction(Lesson& lesson, int32_t code);
+bool runLessonEditCode(Lesson& lesson, int32_t code);
 // Quit: the lesson ends from whatever it was doing and the lesson menu follows.
 void quitLesson(Lesson& lesson);
 
+// ---- The preparation ----
+// The loader's step from the lesson's step table.
+void runPreparationStep(Lesson& lesson, int32_t step);
+// The last step's end: the wait follows, NextPage has the focus.
+void endPreparation(Lesson& lesson);
+// The loading screen: heading, panel and texts, legend, buttons, the open
+// list, the message area and the progress bar (no swap).
+void drawPreparationScreen(const Lesson& lesson, int32_t frame);
+// The bar's filled part ends here: 615 + frame / lastStep x 250.
+int32_t preparationBarEnd(int32_t frame, int32_t lastStep);
+
 // ---- Drawing ----
-// drawWidget on PreviousPage, NextPage and Quit.
 void drawNavigationButtons(const Lesson& lesson);
-// drawWidget on the buttons given by index.
 void drawLessonButtons(const Lesson& lesson, std::span<const int32_t> buttons);
 
 // The lesson's buttons by their role.
 Widget& previousPageButton(Lesson& lesson);
 Widget& nextPageButton(Lesson& lesson);
 Widget& quitButton(Lesson& lesson);
+
+// ---- Binding a lesson ----
+// The lesson's definition and its unit's hooks, bound to this lesson: the
+// registry row's set-up calls it once.
+template <Lesson& lesson>
+void createLesson(LessonDefinition definition) {
+    lesson.definition = std::move(definition);
+    ScreenHooks hooks;
+    hooks.runFrame = [] { runLessonFrame(lesson); };
+    hooks.acceptsInput = [] { return lessonAcceptsInput(lesson); };
+    hooks.liveWidgets = [] { return liveWidgetsNow(lesson); };
+    hooks.alertKeepsFocus = [] { return alertKeepsFocus(lesson); };
+    hooks.keyboard = [](unsigned char key) { lessonKeyboard(lesson, key); };
+    hooks.specialKey = [](int) {};
+    hooks.runAction = [](int32_t code) { runLessonAction(lesson, code); };
+    hooks.runTemplateCode = [](int32_t code) { return runLessonEditCode(lesson, code); };
+    bindLessonHooks(lesson, hooks);
+    createLessonButtons(lesson);
+}
 
 }  // namespace vm

@@ -25,6 +25,7 @@
 #include "default_folder.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
+#include "lessons/spoken_lengths.h"
 #include "userdata/users_file.h"
 
 using namespace std::chrono_literals;
@@ -436,9 +437,18 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
     const Match four = findClip(naming, clipSignal(data, "TuvkoOctaveNumberFour.wav"));
     std::printf("octave Four    correlation %.3f\n", four.correlation);
     EXPECT_GT(four.correlation, 0.8) << "the octave was not spoken";
-    // "Four" follows the name once the name's 14 frames are over.
+    // "Four" follows the name once the name has been said: its row lasts the
+    // spoken length the data kit wrote beside the clips.
+    std::ifstream lengthsFile(data + "Sounds/SpokenLengths.txt", std::ios::binary);
+    const std::string lengthsText((std::istreambuf_iterator<char>(lengthsFile)), std::istreambuf_iterator<char>());
+    const auto lengths = vm::parseSpokenLengths(lengthsText);
+    ASSERT_TRUE(lengths);
+    int nameFrames = 0;
+    for (const vm::SpokenLength& length : *lengths)
+        if (length.fileName == "TuvkoNoteNameC.wav") nameFrames = length.frames;
+    ASSERT_GT(nameFrames, 0);
     const double gap = (static_cast<double>(four.at) - static_cast<double>(names[0].at)) / 11025.0;
-    EXPECT_NEAR(gap, 14 * kFrameSeconds, 3 * kFrameSeconds);
+    EXPECT_NEAR(gap, nameFrames * kFrameSeconds, 3 * kFrameSeconds);
 }
 
 }  // namespace

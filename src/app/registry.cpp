@@ -1,4 +1,4 @@
-#include "screens/registry.h"
+#include "app/registry.h"
 
 #include <array>
 
@@ -14,6 +14,7 @@
 #include "exercises/singing/replay_options.h"
 #include "exercises/singing/replay_screen.h"
 #include "exercises/recognition/triad_quality.h"
+#include "lessons/absolute_pitch/lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -31,23 +32,34 @@ namespace vm {
 
 namespace {
 
+constexpr SetUpMoment kAtStart = SetUpMoment::programStart;
+constexpr SetUpMoment kWhileLoading = SetUpMoment::installationStep;
+
 constexpr ScreenRow kScreens[] = {
-    {loadingScreen, loadingScreen, "loading", &loading_screen::unit},
-    {failureScreen, failureScreen, "start-up failure", &failure_screen::unit, nullptr, SpecialKeys::ignored},
-    {installationScreen, installationScreen, "first-time installation", &installation_screen::unit},
-    {userScreen, userScreen, "user selection", &user_screen::unit},
-    {aboutBoxScreen, aboutBoxScreen, "about box", &about_box::unit},
+    {loadingScreen, loadingScreen, "loading", &loading_screen::unit, nullptr, SpecialKeys::taken,
+     loading_screen::createLoadingScreenWidgets, kAtStart},
+    {failureScreen, failureScreen, "start-up failure", &failure_screen::unit, nullptr, SpecialKeys::ignored,
+     failure_screen::createFailureScreenWidgets, kAtStart},
+    {installationScreen, installationScreen, "first-time installation", &installation_screen::unit, nullptr,
+     SpecialKeys::taken, installation_screen::createInstallationWidgets, kWhileLoading},
+    {userScreen, userScreen, "user selection", &user_screen::unit, nullptr, SpecialKeys::taken,
+     user_screen::createUserScreenWidgets},
+    {aboutBoxScreen, aboutBoxScreen, "about box", &about_box::unit, nullptr, SpecialKeys::taken,
+     about_box::createAboutBoxWidgets},
     {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit},
-    {absolutePitchIntroScreen, absolutePitchIntroScreen, "absolute-pitch introduction lesson", nullptr, nullptr,
-     SpecialKeys::taken, ScreenRunner::lessonShell},
+    {absolutePitchIntroScreen, absolutePitchIntroScreen, "absolute-pitch introduction lesson",
+     &absolute_pitch::lesson.unit, nullptr, SpecialKeys::taken, absolute_pitch::createLessonButtons},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
     {singOptionsScreen, singOptionsScreen, "sing-the-note options", &sing_the_note_options::screen.unit},
     {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},
     {intervalOptionsScreen, intervalOptionsScreen, "interval-recognition options",
      &interval_recognition_options::screen.unit},
-    {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit},
-    {songInformationScreen, songInformationScreen, "song information", &song_information::unit},
-    {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit},
+    {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit, nullptr,
+     SpecialKeys::taken, lesson_overview::createLessonOverviewWidgets},
+    {songInformationScreen, songInformationScreen, "song information", &song_information::unit, nullptr,
+     SpecialKeys::taken, song_information::createSongInformationWidgets},
+    {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit, nullptr, SpecialKeys::taken,
+     song_sample::createSongSampleWidgets},
     // 21 runs the singing lessons' unit too, without its special keys.
     {21, 21, "singing lesson (21)", &singing_lesson::unit, nullptr, SpecialKeys::ignored},
     {firstSingLessonScreen, lastSingLessonScreen, "singing lesson", &singing_lesson::unit},
@@ -61,10 +73,14 @@ constexpr ScreenRow kScreens[] = {
     {triadQualityScreen, triadQualityScreen, "triad quality", &triad_quality::unit},
     {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
      &interval_recognition_options::screen.unit},
-    {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit},
-    {statisticsOverviewScreen, statisticsOverviewScreen, "statistics overview", &statistics_overview::unit},
-    {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit},
-    {scoreOverviewScreen, scoreOverviewScreen, "score overview", &score_overview::unit},
+    {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit, nullptr,
+     SpecialKeys::taken, statistics_pages::createStatisticsPagesWidgets},
+    {statisticsOverviewScreen, statisticsOverviewScreen, "statistics overview", &statistics_overview::unit, nullptr,
+     SpecialKeys::taken, statistics_overview::createStatisticsOverviewWidgets},
+    {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit, nullptr,
+     SpecialKeys::taken, timeline_statistics::createTimelineStatisticsWidgets},
+    {scoreOverviewScreen, scoreOverviewScreen, "score overview", &score_overview::unit, nullptr, SpecialKeys::taken,
+     score_overview::setUpScoreOverview},
     {replayOptionsScreen, replayOptionsScreen, "replay options", &replay_options::screen.unit},
     {replayScreen, replayScreen, "replay", &replay_screen::unit},
     {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
@@ -93,6 +109,11 @@ const ScreenRow* findScreenRow(int32_t screen) {
     if (screen < 0 || screen >= kScreenCount) return nullptr;
     const int8_t row = kRowOfScreen[static_cast<std::size_t>(screen)];
     return row < 0 ? nullptr : &kScreens[static_cast<std::size_t>(row)];
+}
+
+void runScreenSetUps(SetUpMoment moment) {
+    for (const ScreenRow& row : kScreens)
+        if (row.setUp && row.setUpAt == moment) row.setUp();
 }
 
 void quitProgramDisplay() {

@@ -1,0 +1,63 @@
+#include "lessons/shell/script_output.h"
+
+#include <GL/gl.h>
+
+#include "core/glut_calls.h"
+#include "core/program_state.h"
+#include "lessons/shell/lesson_shell.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
+#include "media/shared_image_sets.h"
+#include "userdata/user_management.h"
+
+namespace vm {
+
+namespace {
+
+constexpr int32_t kFirstFluteNote = 3;   // C2
+constexpr int32_t kLastFluteNote = 63;   // C7
+
+ALuint source(int32_t index) { return soundSources[static_cast<std::size_t>(index)]; }
+
+void realStopSource(int32_t index) { stopSource(source(index)); }
+
+void realPlayNarration(const Lesson& lesson, int32_t number) {
+    stopSource(source(kNarrationSource));
+    const NarrationMedia* media = lesson.definition.narration;
+    if (!media || !media->created || number < 1 || static_cast<std::size_t>(number) >= media->buffers.size()) return;
+    playBuffer(source(kNarrationSource), media->buffers[static_cast<std::size_t>(number)]);
+}
+
+// The flute sample of a note on the melody source, at half gain.
+void realPlayFluteNote(int32_t noteNumber) {
+    if (noteNumber < kFirstFluteNote || noteNumber > kLastFluteNote) return;
+    stopSource(source(kMelodySource));
+    playBufferHalfGain(source(kMelodySource),
+                       soundTable[static_cast<std::size_t>(kFirstFluteSound + noteNumber - kFirstFluteNote)]);
+}
+
+void realShowFrame() {
+    glFlush();
+    callGlutSwapBuffers();
+}
+
+void realRecordLastLesson(int32_t lessonNumber) { setLastLesson(currentUserNumber, lessonNumber); }
+
+}  // namespace
+
+void realSetFrameCounter(Lesson& lesson, int32_t frame) { setFrameCounter(lesson, frame); }
+
+void realChangeTopic(Lesson& lesson, int32_t topic) {
+    lesson.shell.currentTopic = topic;
+    gotoTopic(lesson, false);
+}
+
+void realLoaderStep(Lesson& lesson, int32_t step) { runPreparationStep(lesson, step); }
+
+ScriptOutput realScriptOutput() {
+    return {realStopSource,     realPlayNarration,    realPlayFluteNote,     restartFrameGrid,
+            realLoaderStep,     loadImageSet,         loadNoteButtonImages,  drawPreparationScreen,
+            realShowFrame,      realSetFrameCounter,  realChangeTopic,       realRecordLastLesson};
+}
+
+}  // namespace vm

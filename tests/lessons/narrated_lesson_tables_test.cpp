@@ -1,0 +1,155 @@
+// The tables of every narrated lesson on the engine (support/engine_lessons.h)
+// hold together: each narrated page's script rows in order and apart but for
+// the variants of one stretch, every event inside its page, every clip a row
+// plays in the narration table and allowed some frames, the page table's
+// start frames where the pages' scripts begin, and every topic reachable by
+// paging from the first.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "lessons/shell/lesson_shell.h"
+#include "support/engine_lessons.h"
+#include "ui/widgets.h"
+
+namespace {
+
+using testing_support::EngineLesson;
+using testing_support::kLessonsOnTheEngine;
+
+class NarratedLessonTables : public ::testing::TestWithParam<EngineLesson> {
+protected:
+    void SetUp() override {
+        vm::resetWidgetToolkit();
+        GetParam().setUp();
+    }
+    const vm::LessonDefinition& definition() const { return GetParam().lesson->definition; }
+};
+
+// The frames a page's rows cover.
+struct Span {
+    int32_t first = INT32_MAX, last = INT32_MIN;
+};
+Span spanOf(const vm::NarratedScript& script) {
+    Span s;
+    for (const vm::ScriptRow& r : script.rows) {
+        s.first = std::min(s.first, r.first);
+        s.last = std::max(s.last, r.last);
+    }
+    return s;
+}
+
+TEST_P(NarratedLessonTables, RowsAreInOrderAndApartButForTheVariantsOfOneStretch) {
+    for (const vm::PageRow& page : definition().pages) {
+        if (page.kind != vm::PageKind::narrated) continue;
+        SCOPED_TRACE("state " + std::to_string(page.state));
+        const auto rows = page.script.rows;
+        ASSERT_FALSE(rows.empty());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const vm::ScriptRow& r = rows[i];
+            EXPECT_LE(r.first, r.last) << "row " << r.first;
+            if (i == 0) continue;
+            const vm::ScriptRow& before = rows[i - 1];
+            if (r.first == before.first && r.last == before.last) {
+                // Alternatives: each a variant of its own.
+                EXPECT_NE(r.variant, vm::kEveryVariant) << "row " << r.first;
+                EXPECT_NE(before.variant, vm::kEveryVariant) << "row " << r.first;
+                EXPECT_NE(r.variant, before.variant) << "row " << r.first;
+            } else {
+                EXPECT_GT(r.first, before.last) << "row " << r.first << " after " << before.first << ".." << before.last;
+            }
+        }
+    }
+}
+
+TEST_P(NarratedLessonTables, EveryEventLiesInsideItsPageAndJumpsWithinIt) {
+    for (const vm::PageRow& page : definition().pages) {
+        if (page.kind != vm::PageKind::narrated) continue;
+        SCOPED_TRACE("state " + std::to_string(page.state));
+        const Span span = spanOf(page.script);
+        auto inside = [&](int32_t frame) { return frame >= span.first && frame <= span.last; };
+        for (const vm::EventRow& e : page.script.events) {
+            SCOPED_TRACE("event at " + std::to_string(e.first));
+            EXPECT_LE(e.first, e.last);
+            if (e.kind == vm::Event::leave) {
+                // The page ends where its last row ends.
+                EXPECT_EQ(e.first, span.last + 1);
+                continue;
+            }
+            EXPECT_TRUE(inside(e.first) && inside(e.last));
+            if (e.kind == vm::Event::jump || e.kind == vm::Event::jumpWhen) {
+                EXPECT_TRUE(inside(e.target)) << e.target;
+            }
+            if (e.kind == vm::Event::branch) {
+                for (int32_t target : e.targets) {
+                    if (target != 0) {
+                        EXPECT_TRUE(inside(target)) << target;
+                    }
+                }
+            }
+            if (e.kind == vm::Event::topic) {
+                EXPECT_NE(vm::findTopic(*GetParam().lesson, e.target), nullptr);
+            }
+        }
+    }
+}
+
+TEST_P(NarratedLessonTables, ThePageTableStartsEachNarratedPageWhereItsScriptBegins) {
+    std::set<int32_t> states;
+    for (const vm::PageRow& page : definition().pages) {
+        if (page.kind == vm::PageKind::leaving) continue;
+        EXPECT_TRUE(states.insert(page.state).second) << "one row per state: " << page.state;
+        EXPECT_FALSE(definition().stateNames[static_cast<std::size_t>(page.state)].empty()) << page.state;
+        if (page.kind != vm::PageKind::narrated) continue;
+        EXPECT_EQ(page.startFrame, spanOf(page.script).first) << "state " << page.state;
+    }
+}
+
+TEST_P(NarratedLessonTables, EveryClipARowPlaysIsInTheNarrationTableAndHasFramesToSound) {
+    const vm::NarrationMedia* media = definition().narration;
+    ASSERT_NE(media, nullptr);
+    const auto count = static_cast<int32_t>(media->clips.size());
+    for (const vm::PageRow& page : definition().pages) {
+        if (page.kind != vm::PageKind::narrated) continue;
+        for (const vm::ScriptRow& row : page.script.rows) {
+            if (row.narration == 0 || row.narration == vm::kStopOnly) continue;
+            SCOPED_TRACE("row " + std::to_string(row.first));
+            vm::ClipRange clips{row.narration, row.narration};
+            if (row.narration < vm::kStopOnly) {
+                ASSERT_NE(definition().cueClips, nullptr);
+                clips = definition().cueClips(row.narration);
+            }
+            EXPECT_GE(clips.first, 1);
+            EXPECT_LE(clips.last, count);
+            EXPECT_LE(clips.first, clips.last);
+            const vm::ClipWindow window = vm::rowClipWindow(page.script, row, true);
+            EXPECT_GT(window.lastFrame - window.firstFrame + 1 - window.skippedFrames, 0);
+            for (int32_t k = clips.first; k <= clips.last && k <= count; ++k)
+                EXPECT_GT(vm::clipFrameCount(media->clips[static_cast<std::size_t>(k - 1)]), 0) << "clip " << k;
+        }
+    }
+}
+
+TEST_P(NarratedLessonTables, PagingReachesEveryTopicFromTheFirst) {
+    const vm::LessonDefinition& d = definition();
+    std::set<int32_t> topics;
+    for (const vm::PageRow& page : d.pages)
+        if (page.topic != 0) topics.insert(page.topic);
+    std::set<int32_t> reached{d.firstTopic};
+    std::vector<int32_t> open{d.firstTopic};
+    while (!open.empty()) {
+        const int32_t topic = open.back();
+        open.pop_back();
+        const int32_t previous = d.previousTopic ? d.previousTopic(topic) : std::max(topic - 1, 1);
+        const int32_t next = d.nextTopic ? d.nextTopic(topic) : topic + 1;
+        for (int32_t to : {previous, next})
+            if (topics.count(to) && reached.insert(to).second) open.push_back(to);
+    }
+    EXPECT_EQ(reached, topics);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLesson, NarratedLessonTables, ::testing::ValuesIn(testing_support::kLessonsOnTheEngine),
+                         [](const auto& info) { return testing_support::testNameOf(info.param); });
+
+}  // namespace
