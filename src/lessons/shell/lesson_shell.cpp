@@ -476,7 +476,7 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     drawTextAt(lessonTextFont, heading.view(), 20, 702);
     gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, 1100, 697, -11.0f);
     drawTitleRule();
-    gl::filledRectangle({1.0f, 1.0f, 1.0f, 0.5f}, 100, 940, 230, 650, -11.0f);
+    gl::quad({1.0f, 1.0f, 1.0f, 0.5f}, 100, 940, 230, 650, -11.0f);
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     drawTextAt(lessonTextFont,
                "The introductory lesson contains a lot of animations. Depending on your computers ", 130, 620);
@@ -489,8 +489,8 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     drawNavigationButtons(lesson);
     drawOpenList();
     drawLessonMessageArea(kPictureWaiting, "Please wait: Initializing");
-    gl::filledRectangle({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
-    gl::filledRectangle({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(preparationBarEnd(frame, preparation.lastStep)),
+    gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
+    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(preparationBarEnd(frame, preparation.lastStep)),
                         100, 120, -6.0f);
 }
 
