@@ -15,6 +15,7 @@ namespace vm {
 ALCdevice* captureDevice = nullptr;
 int32_t captureSamplesEnum = 0;
 void (*captureDeviceLostNotice)() = nullptr;
+int32_t captureGiveUps = 0;
 std::array<int16_t, kCaptureBlockCapacity> captureBlock{};
 
 namespace {
@@ -49,7 +50,13 @@ void tellCaptureDeviceLost() {
     if (captureDeviceLostNotice) captureDeviceLostNotice();
 }
 
-constexpr CaptureHooks kRealCaptureHooks{realStartDevice,    realStopDevice,          pendingCaptureSamples,
+int32_t deviceWaitingSamples() {
+    ALCint count = 0;
+    if (captureDevice) alcGetIntegerv(captureDevice, captureSamplesEnum, 1, &count);
+    return count;
+}
+
+constexpr CaptureHooks kRealCaptureHooks{realStartDevice,    realStopDevice,          deviceWaitingSamples,
                                          realReadSamples,    realSleepOneMillisecond, realWallClockMs,
                                          tellCaptureDeviceLost};
 
@@ -62,8 +69,51 @@ void readIntoCaptureBlock(int32_t count) {
     captureHooks.readSamples(captureBlock.data(), count);
 }
 
+// What the reads know of the device's flow since capture started: when it
+// last delivered (the waiting count grew), the count seen last (less what
+// was read since), and how many samples of silence the reads have handed out
+// since sound last flowed. Tests that only set captureRunning have no start.
+struct CaptureFlow {
+    bool started = false;
+    int64_t lastDeliveryMs = 0;
+    int32_t lastSeenWaiting = 0;
+    int64_t silenceHanded = 0;
+};
+CaptureFlow flow;
+
+constexpr int64_t samplesInMs(int64_t ms) { return ms * kCaptureRate / 1000; }
+
+// The waiting count, noting a delivery when it grew since the last look.
+int32_t lookAtDevice() {
+    const int32_t waiting = captureHooks.pendingSamples();
+    if (waiting > flow.lastSeenWaiting) flow.lastDeliveryMs = captureHooks.wallClockMs();
+    flow.lastSeenWaiting = waiting;
+    return waiting;
+}
+
+int64_t silenceSoFarMs() { return captureHooks.wallClockMs() - flow.lastDeliveryMs; }
+
+// The device has delivered nothing for longer than a late block takes.
+bool deviceSilent() { return captureRunning && flow.started && silenceSoFarMs() >= kCaptureLateBlockWaitMs; }
+
+// Everything waiting is read away; a full ring (sound already lost) is
+// drained until the device answers that nothing is left.
+void dropEverythingWaiting(int32_t waiting) {
+    if (waiting <= 0) return;
+    readIntoCaptureBlock(waiting);
+    if (waiting >= kCaptureRingSize) {
+        for (;;) {
+            const int32_t more = captureHooks.pendingSamples();
+            if (more <= 0) break;
+            readIntoCaptureBlock(more);
+        }
+    }
+    flow.lastSeenWaiting = 0;
+}
+
 void giveUpOnDevice() {
     stopCapture();
+    ++captureGiveUps;
     captureHooks.deviceLost();
 }
 
@@ -73,10 +123,16 @@ CaptureHooks captureHooks = kRealCaptureHooks;
 
 void useRealCaptureHooks() { captureHooks = kRealCaptureHooks; }
 
+int32_t captureSilenceWaiting() {
+    if (!deviceSilent()) return 0;
+    const int64_t due = samplesInMs(silenceSoFarMs()) - flow.silenceHanded;
+    return static_cast<int32_t>(std::clamp<int64_t>(due, 0, kCaptureRingSize));
+}
+
 int32_t pendingCaptureSamples() {
-    ALCint count = 0;
-    if (captureDevice) alcGetIntegerv(captureDevice, captureSamplesEnum, 1, &count);
-    return count;
+    if (!captureRunning) return captureHooks.pendingSamples();
+    const int32_t waiting = lookAtDevice();
+    return waiting + captureSilenceWaiting();
 }
 
 void openCaptureDevice() {
@@ -105,42 +161,35 @@ void openCaptureDevice() {
     }
 }
 
+void resetCaptureFlow() {
+    flow = {};
+    captureGiveUps = 0;
+}
+
+void closeCaptureDevice() {
+    if (!captureDevice) return;
+    stopCapture();
+    alcCaptureCloseDevice(captureDevice);
+    captureDevice = nullptr;
+}
+
 void startCapture() {
     if (!captureRunning) {
         captureHooks.startDevice();
         captureRunning = true;
+        flow = {};
+        flow.started = true;
+        flow.lastDeliveryMs = captureHooks.wallClockMs();
     }
-    // Wait for the first sample, so that what is dropped below really is
-    // everything captured before this call.
-    const int64_t waitStart = captureHooks.wallClockMs();
-    int32_t count = 0;
-    while (count <= 0) {
-        count = captureHooks.pendingSamples();
-        if (count > 0) break;
-        if (captureHooks.wallClockMs() - waitStart >= kCaptureTimeoutMs) {
-            giveUpOnDevice();
-            return;
-        }
-        captureHooks.sleepOneMillisecond();
-    }
-    if (count < kCaptureRingSize) {
-        readIntoCaptureBlock(count);
-        return;
-    }
-    // The ring was full, so sound has been lost already: drain until the
-    // device answers that nothing is waiting.
-    readIntoCaptureBlock(count);
-    for (;;) {
-        count = captureHooks.pendingSamples();
-        if (count <= 0) break;
-        readIntoCaptureBlock(count);
-    }
+    flow.silenceHanded = 0;
+    dropEverythingWaiting(lookAtDevice());
 }
 
 void stopCapture() {
     if (!captureRunning) return;
     captureHooks.stopDevice();
     captureRunning = false;
+    flow = {};
 }
 
 bool readCaptureBlock() {
@@ -148,16 +197,27 @@ bool readCaptureBlock() {
         fillSilentBlock();
         return false;
     }
-    const int64_t waitStart = captureHooks.wallClockMs();
-    while (captureHooks.pendingSamples() < kCaptureBlockSize) {
-        if (captureHooks.wallClockMs() - waitStart >= kCaptureTimeoutMs) {
-            giveUpOnDevice();
-            fillSilentBlock();
-            return false;
-        }
+    int32_t waiting = lookAtDevice();
+    while (waiting < kCaptureBlockSize && silenceSoFarMs() < kCaptureLateBlockWaitMs) {
         captureHooks.sleepOneMillisecond();
+        waiting = lookAtDevice();
+    }
+    if (waiting < kCaptureBlockSize) {
+        if (silenceSoFarMs() >= kCaptureSilenceLimitMs) giveUpOnDevice();
+        else flow.silenceHanded += kCaptureBlockSize;
+        fillSilentBlock();
+        return false;
+    }
+    if (flow.silenceHanded > 0) {
+        // Sound flows again. What the device kept back while silent blocks
+        // stood in for it is old now: the take goes on with the newest sound.
+        const auto late = static_cast<int32_t>(std::min<int64_t>(flow.silenceHanded, waiting - kCaptureBlockSize));
+        if (late > 0) readIntoCaptureBlock(late);
+        waiting -= late;
+        flow.silenceHanded = 0;
     }
     captureHooks.readSamples(captureBlock.data(), kCaptureBlockSize);
+    flow.lastSeenWaiting = waiting - kCaptureBlockSize;
     return true;
 }
 

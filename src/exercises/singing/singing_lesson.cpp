@@ -137,7 +137,7 @@ void drawTheBox() {
     }
     glEnd();
     const Point slot = singing::boxSlotPosition(run.card.compartment, run.card.slot);
-    if (run.state == judgeTake) {
+    if (run.state == judgeTake && !run.takeCutShort) {
         const singing::CardFlight& f = run.flight;
         const Point moving{slot.x + f.offsetX, slot.y + f.offsetY};
         if (!f.landed) drawCard(f.note, moving, -11);
@@ -628,6 +628,7 @@ void countOffFrame() {
         nextClickTime = 0;
         run.countOffStepTime = frameStartTime;
         startCapture();
+        run.giveUpsAtTakeStart = captureGiveUps;
         run.clickCursor = 0;
         playMetronomeClicks(0, run.clickCursor);
         if (inTrainings()) {
@@ -920,6 +921,23 @@ void playFlightSound(const singing::FlightFrame& frame) {
     }
 }
 
+// A take the microphone gave up on is not judged: its card stays where it
+// was and the exercise is not counted. Once the user has dismissed the
+// microphone's alert the next card is drawn (or the lesson ends, when the
+// user asked for that), and its count-off starts capture afresh.
+void leaveCutShortTake() {
+    if (alertIsUp()) return;
+    if (run.finishRequested) {
+        run.stateFrames = singing::kFlightEndFrame + 1;
+        unit.pendingAction = kEndLessonAction;
+        return;
+    }
+    giveBackFreedMemory();
+    restartFrameGrid();
+    dropFocus();
+    run.state = chooseCard;
+}
+
 void judgeTakeFrame() {
     if (run.stateFrames == 0) {
         if (songClock.takeBlockIndex > 0) {
@@ -931,7 +949,8 @@ void judgeTakeFrame() {
             run.finishRequested = false;
         }
         finishSingingTake();
-        singing::recordSingingStatistics();
+        run.takeCutShort = captureGiveUps != run.giveUpsAtTakeStart;
+        if (!run.takeCutShort) singing::recordSingingStatistics();
         restartFrameGrid();
         run.accepted = takeAccepted(exercisePoints[pitchHitPoints], AcceptMinimum);
         run.flight = {.note = run.card.note,
@@ -948,6 +967,10 @@ void judgeTakeFrame() {
     showScope = true;
     showState(kPictureWaiting, "Relax ");
     drawAndShow();
+    if (run.takeCutShort) {
+        leaveCutShortTake();
+        return;
+    }
 
     const singing::FlightFrame frame =
         singing::stepCardFlight(learningBox, run.flight, run.tally, run.stateFrames,

@@ -89,6 +89,11 @@ struct LessonRun {
     bool moveNoteRequested = false;
     bool pauseRequested = false;
     bool accepted = false;
+    // captureGiveUps when the take's count-off began; another count at the
+    // judging means the microphone gave up during the take, which then is
+    // not judged (takeCutShort).
+    int32_t giveUpsAtTakeStart = 0;
+    bool takeCutShort = false;
     singing::CardFlight flight;
     PitchTake take;
     int32_t clickCursor = 0;
