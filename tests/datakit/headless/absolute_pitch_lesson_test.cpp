@@ -446,28 +446,3 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
 }
 
 }  // namespace
-
-TEST_F(AbsolutePitchLesson, ScratchG3OnTheFirstHummingPage) {
-    harness::Program program(home.path());
-    signInNewUser(program);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(startLessonOne(program));
-    ASSERT_TRUE(waitFor(program, teacherGreets, 30s, "welcome-greeting"));
-    const std::string tone = harness::artifactFolder() + "/lesson1-hummed-g3.wav";
-    ASSERT_TRUE(harness::writeSineWav(tone, 196.0, 120.0, 0.4));
-    harness::MicrophoneFeed feed(tone);
-    std::system("pactl suspend-sink mic 1");
-    nextPage(program);
-    ASSERT_TRUE(waitFor(program, isHummingPage, 10s, "g3-humming"));
-    Clock::time_point hummingFrom = Clock::now();
-    std::this_thread::sleep_for(3000ms);
-    std::system("pactl suspend-sink mic 0");
-    for (int k = 0; k < 100; ++k) {
-        std::this_thread::sleep_for(1000ms);
-        auto shot = program.screenshot();
-        if (shot && k % 5 == 0) save(*shot, "g3-" + std::to_string(k));
-        if (shot && isNarratedPage(*shot)) break;
-    }
-    std::printf("left the G3 humming page after %.2f s\n", secondsSince(hummingFrom));
-    std::printf("log: %s\n", program.log().c_str());
-}
