@@ -15,7 +15,6 @@ namespace vm {
 ALCdevice* captureDevice = nullptr;
 int32_t captureSamplesEnum = 0;
 void (*captureDeviceLostNotice)() = nullptr;
-int32_t captureGiveUps = 0;
 std::array<int16_t, kCaptureBlockCapacity> captureBlock{};
 
 namespace {
@@ -80,13 +79,20 @@ struct CaptureFlow {
     int64_t silenceHanded = 0;
 };
 CaptureFlow flow;
+// The device's silence while capture ran in earlier runs (takes), since it
+// last delivered: a dead device is found however short the takes are.
+int64_t earlierSilenceMs = 0;
+CaptureMark heard;
 
 constexpr int64_t samplesInMs(int64_t ms) { return ms * kCaptureRate / 1000; }
 
 // The waiting count, noting a delivery when it grew since the last look.
 int32_t lookAtDevice() {
     const int32_t waiting = captureHooks.pendingSamples();
-    if (waiting > flow.lastSeenWaiting) flow.lastDeliveryMs = captureHooks.wallClockMs();
+    if (waiting > flow.lastSeenWaiting) {
+        flow.lastDeliveryMs = captureHooks.wallClockMs();
+        earlierSilenceMs = 0;
+    }
     flow.lastSeenWaiting = waiting;
     return waiting;
 }
@@ -113,7 +119,8 @@ void dropEverythingWaiting(int32_t waiting) {
 
 void giveUpOnDevice() {
     stopCapture();
-    ++captureGiveUps;
+    earlierSilenceMs = 0;
+    ++heard.giveUps;
     captureHooks.deviceLost();
 }
 
@@ -163,7 +170,14 @@ void openCaptureDevice() {
 
 void resetCaptureFlow() {
     flow = {};
-    captureGiveUps = 0;
+    earlierSilenceMs = 0;
+    heard = {};
+}
+
+CaptureMark captureMark() { return heard; }
+
+bool captureFailedSince(const CaptureMark& mark) {
+    return heard.giveUps != mark.giveUps || heard.silentBlocks != mark.silentBlocks;
 }
 
 void closeCaptureDevice() {
@@ -174,21 +188,26 @@ void closeCaptureDevice() {
 }
 
 void startCapture() {
-    if (!captureRunning) {
-        captureHooks.startDevice();
-        captureRunning = true;
-        flow = {};
-        flow.started = true;
-        flow.lastDeliveryMs = captureHooks.wallClockMs();
+    if (captureRunning) {
+        flow.silenceHanded = 0;
+        dropEverythingWaiting(lookAtDevice());
+        return;
     }
-    flow.silenceHanded = 0;
-    dropEverythingWaiting(lookAtDevice());
+    captureHooks.startDevice();
+    captureRunning = true;
+    flow = {};
+    flow.started = true;
+    flow.lastDeliveryMs = captureHooks.wallClockMs();
+    // What waits at the start is old (left in the ring before the last
+    // stop), not a sign of the device delivering.
+    dropEverythingWaiting(captureHooks.pendingSamples());
 }
 
 void stopCapture() {
     if (!captureRunning) return;
     captureHooks.stopDevice();
     captureRunning = false;
+    if (flow.started) earlierSilenceMs += silenceSoFarMs();
     flow = {};
 }
 
@@ -203,8 +222,12 @@ bool readCaptureBlock() {
         waiting = lookAtDevice();
     }
     if (waiting < kCaptureBlockSize) {
-        if (silenceSoFarMs() >= kCaptureSilenceLimitMs) giveUpOnDevice();
-        else flow.silenceHanded += kCaptureBlockSize;
+        if (earlierSilenceMs + silenceSoFarMs() >= kCaptureSilenceLimitMs) {
+            giveUpOnDevice();
+        } else {
+            flow.silenceHanded += kCaptureBlockSize;
+            ++heard.silentBlocks;
+        }
         fillSilentBlock();
         return false;
     }

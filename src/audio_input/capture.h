@@ -66,21 +66,27 @@ void stopCapture();
 // returns false with 2048 zeros at once, standing in for the sound that is
 // late. When sound flows again, as much of its backlog as such silent blocks
 // stood in for is dropped (never the newest block): with the frames paced by
-// pendingCaptureSamples the take keeps its place in time. Once the device has delivered nothing for
-// kCaptureSilenceLimitMs (counted from the start, or from its last delivery)
-// capture is stopped, captureGiveUps goes up and the lost-device alert is
-// raised. Without capture, reads return silence at once. Either way the
+// pendingCaptureSamples the take keeps its place in time. Once the device
+// has delivered nothing for kCaptureSilenceLimitMs of running capture (since
+// its last delivery, across stops and starts, so that short takes on a dead
+// device add up) capture is stopped and the lost-device alert is raised. Without capture, reads return silence at once. Either way the
 // caller counts the block as consumed, as for any block.
 bool readCaptureBlock();
 
-// Forgets what the reads learnt of the device's flow (as a start does) and the
-// give-up count: the state of a program that has not captured yet.
+// Forgets what the reads learnt of the device's flow and what capture has met
+// (captureMark): the state of a program that has not captured yet.
 void resetCaptureFlow();
 
-// How often capture has given up on a silent device since start-up. An
-// engine notes it when a take begins; a different count at the take's end
-// means the take was cut short by the device and is not scored.
-extern int32_t captureGiveUps;
+// What capture has met so far: its give-ups and the silent blocks it handed
+// out for a device that was late. An engine takes a mark when a sung part
+// begins; when capture failed since, the part was not fully heard (the
+// device was silent in it, or was given up) and it is not judged.
+struct CaptureMark {
+    int32_t giveUps = 0;
+    int64_t silentBlocks = 0;
+};
+CaptureMark captureMark();
+bool captureFailedSince(const CaptureMark& mark);
 
 // What the real device hooks call when capture gives up on a silent device:
 // start-up points it at the alert that tells the user (none: nothing is said).

@@ -77,7 +77,7 @@ MessageAreaLayout messageAreaLayout(int32_t pictureIndex, std::string_view title
 // The frame's right end: the variant's, or further right when an alert line
 // would run past it (its text starts at x 129 of the area).
 inline constexpr int32_t kMessageTextX = 129;
-inline constexpr int32_t kAlertFrameMargin = 6;
+inline constexpr int32_t kAlertFrameMargin = 0;  // the glyphs keep a blank column of their own
 int32_t messageAreaFrameRight(MessageAreaVariant variant, const MessageAreaLayout& layout);
 
 void drawMessageAreaVariant(MessageAreaVariant variant, int32_t pictureIndex, std::string_view title);

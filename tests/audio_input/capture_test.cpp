@@ -29,6 +29,7 @@ struct FakeDevice {
     int64_t pausedFromMs = -1;       // live: nothing handed over from here ...
     int64_t pausedUntilMs = -1;      // ... until here (-1: for good)
     std::deque<int32_t> scriptedPending;
+    int32_t leftOver = 0;   // live: old samples in the ring, read before the captured ones
     int64_t now = 0;        // ms
     int64_t taken = 0;      // samples read so far
     int starts = 0, stops = 0, queries = 0, sleeps = 0, lost = 0;
@@ -41,7 +42,7 @@ struct FakeDevice {
 
     int32_t pending() {
         ++queries;
-        if (live) return static_cast<int32_t>(std::min<int64_t>(handedOver() - taken, vm::kCaptureRingSize));
+        if (live) return static_cast<int32_t>(std::min<int64_t>(leftOver + handedOver() - taken, vm::kCaptureRingSize));
         if (scriptedPending.empty()) return 0;
         int32_t answer = scriptedPending.front();
         scriptedPending.pop_front();
@@ -49,7 +50,11 @@ struct FakeDevice {
     }
     void read(int16_t* destination, int32_t count) {
         reads.push_back(count);
-        for (int32_t i = 0; i < count && i < 4096; ++i) destination[i] = static_cast<int16_t>((taken + i) % 32768);
+        const int32_t old = std::min(leftOver, count);
+        leftOver -= old;
+        count -= old;
+        for (int32_t i = 0; i < count && old + i < 4096; ++i)
+            destination[old + i] = static_cast<int16_t>((taken + i) % 32768);
         taken += count;
     }
     void sleep() {
@@ -203,10 +208,10 @@ TakeRun runFrames(int64_t untilMs) {
         const int64_t start = device.now;
         run.longestFrameGapMs = std::max(run.longestFrameGapMs, start - previousStart);
         previousStart = start;
-        const int givenUpBefore = vm::captureGiveUps;
+        const int givenUpBefore = vm::captureMark().giveUps;
         const bool sound = vm::readCaptureBlock();
         run.longestReadMs = std::max(run.longestReadMs, device.now - start);
-        if (vm::captureGiveUps != givenUpBefore) run.gaveUpAtMs = device.now;
+        if (vm::captureMark().giveUps != givenUpBefore) run.gaveUpAtMs = device.now;
         ++run.frames;
         run.consumed += vm::kCaptureBlockSize;
         if (sound) {
@@ -238,7 +243,7 @@ TEST_F(Capture, ADeviceSlowToStartGetsSilentBlocksWhileTheFramesAndTheTakeGoOn) 
         EXPECT_GT(run.soundBlocks, 3500 / 47);
         EXPECT_TRUE(vm::captureRunning);
         EXPECT_EQ(device.lost, 0);
-        EXPECT_EQ(vm::captureGiveUps, 0);
+        EXPECT_EQ(vm::captureMark().giveUps, 0);
         // The take kept its place in time: the blocks counted cover the
         // frames' time, and the newest block is the device's newest sound.
         EXPECT_NEAR(static_cast<double>(run.consumed), static_cast<double>(FakeDevice::samplesIn(device.now)),
@@ -292,7 +297,7 @@ TEST_F(Capture, ADeviceSilentForTheWholeLimitIsGivenUpThenAndSaysSo) {
         EXPECT_FALSE(vm::captureRunning);
         EXPECT_EQ(device.stops, 1);
         EXPECT_EQ(device.lost, 1);
-        EXPECT_EQ(vm::captureGiveUps, 1);
+        EXPECT_EQ(vm::captureMark().giveUps, 1);
         // Stopped: later reads are silence at once, without asking the device.
         const int queries = device.queries;
         std::fill(vm::captureBlock.begin(), vm::captureBlock.begin() + 2048, int16_t{5});
@@ -304,6 +309,52 @@ TEST_F(Capture, ADeviceSilentForTheWholeLimitIsGivenUpThenAndSaysSo) {
         EXPECT_TRUE(vm::captureRunning);
         EXPECT_EQ(device.starts, 2);
     }
+}
+
+TEST_F(Capture, ShortTakesOnADeadDeviceAddUpToTheLimit) {
+    // Takes of 4 s with pauses between them: the device never delivers, and
+    // old sound left in its ring at each start is no sign of life.
+    device.live = true;
+    device.startsAtMs = 1000000;
+    int64_t runningMs = 0;
+    int takes = 0;
+    while (vm::captureMark().giveUps == 0 && takes < 10) {
+        ++takes;
+        device.leftOver = 500;
+        vm::startCapture();
+        const int64_t from = device.now;
+        const TakeRun run = runFrames(device.now + 4000);
+        runningMs += (run.gaveUpAtMs >= 0 ? run.gaveUpAtMs : device.now) - from;
+        vm::stopCapture();
+        device.now += 3000;
+    }
+    EXPECT_EQ(takes, 3);
+    EXPECT_NEAR(static_cast<double>(runningMs), vm::kCaptureSilenceLimitMs, 60.0);
+    EXPECT_EQ(device.lost, 1);
+}
+
+TEST_F(Capture, AMarkTellsWhetherATakeWasFullyHeard) {
+    device.live = true;
+    vm::startCapture();
+    runFrames(1000);
+    // A take in which every block came from the device.
+    const vm::CaptureMark clean = vm::captureMark();
+    runFrames(3000);
+    EXPECT_FALSE(vm::captureFailedSince(clean));
+    // A take in which the device paused for a second: silent blocks stood in.
+    const vm::CaptureMark paused = vm::captureMark();
+    device.pausedFromMs = 3500;
+    device.pausedUntilMs = 4500;
+    runFrames(6000);
+    EXPECT_TRUE(vm::captureFailedSince(paused));
+    EXPECT_EQ(device.lost, 0);
+    // A take that ended with the device given up.
+    const vm::CaptureMark lost = vm::captureMark();
+    device.pausedFromMs = 6500;
+    device.pausedUntilMs = -1;
+    runFrames(6500 + vm::kCaptureSilenceLimitMs + 500);
+    EXPECT_TRUE(vm::captureFailedSince(lost));
+    EXPECT_EQ(device.lost, 1);
 }
 
 TEST_F(Capture, SilentBlocksAreZerosAndReportNoSound) {

@@ -628,7 +628,6 @@ void countOffFrame() {
         nextClickTime = 0;
         run.countOffStepTime = frameStartTime;
         startCapture();
-        run.giveUpsAtTakeStart = captureGiveUps;
         run.clickCursor = 0;
         playMetronomeClicks(0, run.clickCursor);
         if (inTrainings()) {
@@ -677,6 +676,7 @@ void startSinging() {
         showScope = scopeChoice;
     }
     startCapture();
+    run.heardAtTakeStart = captureMark();
     if (playAccompaniment) {
         songClock.resumeSampleOffset = 0;
         playAccompanimentFrom(0);
@@ -921,10 +921,11 @@ void playFlightSound(const singing::FlightFrame& frame) {
     }
 }
 
-// A take the microphone gave up on is not judged: its card stays where it
-// was and the exercise is not counted. Once the user has dismissed the
-// microphone's alert the next card is drawn (or the lesson ends, when the
-// user asked for that), and its count-off starts capture afresh.
+// A take the microphone did not fully hear (it went silent, or was given up)
+// is not judged: its card stays where it was and the exercise is not
+// counted. Once the user has dismissed the microphone's alert, if there is
+// one, the next card is drawn (or the lesson ends, when the user asked for
+// that).
 void leaveCutShortTake() {
     if (alertIsUp()) return;
     if (run.finishRequested) {
@@ -949,7 +950,7 @@ void judgeTakeFrame() {
             run.finishRequested = false;
         }
         finishSingingTake();
-        run.takeCutShort = captureGiveUps != run.giveUpsAtTakeStart;
+        run.takeCutShort = captureFailedSince(run.heardAtTakeStart);
         if (!run.takeCutShort) singing::recordSingingStatistics();
         restartFrameGrid();
         run.accepted = takeAccepted(exercisePoints[pitchHitPoints], AcceptMinimum);

@@ -17,6 +17,7 @@
 
 #include "audio_input/block_analysis.h"
 #include "exercises/singing/learning_box.h"
+#include "audio_input/capture.h"
 #include "music/song_tables.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
@@ -89,10 +90,9 @@ struct LessonRun {
     bool moveNoteRequested = false;
     bool pauseRequested = false;
     bool accepted = false;
-    // captureGiveUps when the take's count-off began; another count at the
-    // judging means the microphone gave up during the take, which then is
-    // not judged (takeCutShort).
-    int32_t giveUpsAtTakeStart = 0;
+    // What capture had met when the sung part began: when it failed since
+    // (the microphone went silent or was given up) the take is not judged.
+    CaptureMark heardAtTakeStart;
     bool takeCutShort = false;
     singing::CardFlight flight;
     PitchTake take;
