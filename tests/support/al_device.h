@@ -6,8 +6,11 @@
 namespace testing_support {
 
 // Opens the device and makes its context current, once per test process;
-// false when no device can be opened.
+// false when no device can be opened. It is closed again after the last test.
 bool openAlDevice();
+// Destroys the current context and closes its device (a test that opened its
+// own playback device may have made another context current).
+void closeAlDevice();
 
 }  // namespace testing_support
 
