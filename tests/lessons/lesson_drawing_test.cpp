@@ -10,7 +10,10 @@
 
 #include "core/stop.h"
 #include "lessons/absolute_pitch/lesson_media.h"
+#include "lessons/absolute_pitch/page_drawing.h"
 #include "lessons/absolute_pitch/script_rows.h"
+#include "audio_input/frequency_height.h"
+#include "music/transposition.h"
 #include "lessons/absolute_pitch/teacher.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/lesson_graphics.h"
@@ -164,6 +167,45 @@ TEST(SpeechBalloons, EveryBalloonOfTheNarratedLessonHoldsItsLines) {
         }
     EXPECT_GT(balloons, 50);
     EXPECT_GT(widened, 0) << "some of the lesson's balloons were too narrow for their text";
+}
+
+// Lesson 1 writes its sung and played notes as the song screens write a
+// note: ledger lines off the staff and a sharp for a black key.
+TEST(GrandStaffNotes, ASungNoteIsWrittenAsItsNearestNote) {
+    namespace ap = vm::absolute_pitch;
+    struct Case {
+        const char* name;
+        double hz;
+        int spelledStep;
+        char accidental;
+        int ledgers, ledgerY;
+    };
+    const Case cases[] = {
+        {"C#4: middle C's place, its ledger line and a sharp", 277.18, 180, '^', 1, 460},
+        {"C4", 261.63, 180, ' ', 1, 460},
+        {"C4 40 cents sharp", 261.63 * 1.0234, 180, ' ', 1, 460},
+        {"D4 in the space above", 293.66, 190, ' ', 0, 0},
+        {"G3 on the bass staff", 196.0, 150, ' ', 0, 0},
+        {"C2 two lines below", 65.41, 40, ' ', 2, 320},
+        {"A5 one line above", 880.0, 300, ' ', 1, 580},
+        {"C6 two lines above", 1046.5, 320, ' ', 2, 580},
+        {"F#4 a sharp on the staff", 369.99, 210, '^', 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ap::NoteNotation n = ap::noteNotationOfHeight(vm::frequencyToHeight(c.hz));
+        EXPECT_EQ(n.spelledStep, c.spelledStep);
+        EXPECT_EQ(n.accidental, c.accidental);
+        EXPECT_EQ(n.ledgerCount, c.ledgers);
+        if (c.ledgers > 0) {
+            EXPECT_EQ(n.ledgerY, c.ledgerY);
+        }
+    }
+    // The lesson's own notes by number: C2 and C6 of the two-note system, C4.
+    EXPECT_EQ(ap::noteNotationOfStep(vm::noteNumberToStep(3)).ledgerCount, 2);
+    EXPECT_EQ(ap::noteNotationOfStep(vm::noteNumberToStep(51)).ledgerCount, 2);
+    EXPECT_EQ(ap::noteNotationOfStep(vm::noteNumberToStep(27)).ledgerY, 460);
+    EXPECT_EQ(ap::noteNotationOfStep(vm::noteNumberToStep(28)).accidental, '^');
 }
 
 TEST(GrandStaffNotes, LedgerLinesByStep) {
