@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -11,14 +10,6 @@ namespace testing_support {
 namespace {
 
 bool opened = false;
-
-// Closes the device once the last test has run. Registered when the device
-// is first opened, so after the leak check's environment, whose tear-down
-// then comes after this one: the leak check meets no sound thread running.
-class CloseAlDeviceAfterTests : public testing::Environment {
-public:
-    void TearDown() override { closeAlDevice(); }
-};
 
 }  // namespace
 
@@ -31,8 +22,10 @@ bool openAlDevice() {
     if (!context || !alcMakeContextCurrent(context)) return false;
     alGetError();
     opened = true;
-    static testing::Environment* const closing = testing::AddGlobalTestEnvironment(new CloseAlDeviceAfterTests);
-    (void)closing;
+    // Registered after the sound library set itself up, so it runs before
+    // the library's own clean-up, which would complain of an open device.
+    static const bool closesAtExit = std::atexit(closeAlDevice) == 0;
+    (void)closesAtExit;
     return true;
 }
 
