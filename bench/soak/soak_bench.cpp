@@ -5,7 +5,8 @@
 // program's resident memory (VmRSS in /proc/<pid>/status) after the first
 // exercise, after every exercise and at the end, and counts the screenshots
 // taken during takes that show "processor speed too slow", the program's own
-// sign of a frame that came late. Beside the total it splits the resident
+// sign of a frame that came late, and those showing an alert (a microphone
+// that delivers nothing says so in one). Beside the total it splits the resident
 // memory by kind of mapping (/proc/<pid>/smaps): the malloc heap, anonymous
 // mappings (the executable's zeroed tables, thread stacks, mmap'd blocks),
 // the sound server's shared memory pools, and mapped files (the software
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
     const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     long firstKb = -1, lastKb = -1, mostKb = 0;
     Resident firstKinds, lastKinds;
-    int exercises = 0, acceptedTakes = 0, lessons = 1, takeShots = 0, slowShots = 0;
+    int exercises = 0, acceptedTakes = 0, lessons = 1, takeShots = 0, slowShots = 0, alertShots = 0;
     double mostLoad = 0;
 
     while (Clock::now() < end) {
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
         std::optional<harness::Image> judgedShot = waitFor(
             program,
             [&](const harness::Image& i) {
+                if (showsAlert(i)) ++alertShots;
                 if (isTake(i)) {
                     ++takeShots;
                     if (!takeStart) takeStart = Clock::now();
@@ -247,6 +249,7 @@ int main(int argc, char** argv) {
                 lastKinds.heap - firstKinds.heap, lastKinds.anonymous - firstKinds.anonymous,
                 lastKinds.soundShm - firstKinds.soundShm, lastKinds.files - firstKinds.files);
     std::printf("screenshots during takes: %d, showing \"processor speed too slow\": %d\n", takeShots, slowShots);
+    std::printf("screenshots showing an alert (the microphone's among them): %d\n", alertShots);
     std::printf("highest load average seen: %.1f; stopped on the overview: %s; program ended: %s\n", mostLoad,
                 ended ? "yes" : "no", exited ? "yes" : "no");
     return ended && exited ? 0 : 1;

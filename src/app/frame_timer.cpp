@@ -70,8 +70,10 @@ void scheduleFrame(int value) {
                                ? (nextClickTime < nextChordTime ? nextClickTime : nextChordTime)
                                : (nextMelodyTime < nextChordTime ? nextMelodyTime : nextChordTime);
         int32_t interval;
+        bool toDeadline = false;
         if (earliest <= predictedTickTime) {
             eventFrame = true;
+            toDeadline = true;
             interval = earliest - audioClock;
         } else {
             shortTickCount = 0;
@@ -82,9 +84,16 @@ void scheduleFrame(int value) {
             eventFrame = false;
             shortTickCount = 0;
             resyncPending = true;
+            toDeadline = false;
             interval = nextTimerInterval;
         }
-        if (eventTimingActive) interval = nextClickTime - (eventTimingBase + (t1 - t0));
+        if (eventTimingActive) {
+            toDeadline = true;
+            interval = nextClickTime - (eventTimingBase + (t1 - t0));
+        }
+        // Silence standing in for a device that is late is the device's
+        // delay, not the frame's.
+        frameLate = n - captureSilenceWaiting() >= kCaptureBlockSize || (toDeadline && interval <= -kLateByMs);
         nextTimerInterval = interval + 1;
     } else {
         frameStartTime = hooks.elapsedTime();
@@ -93,9 +102,11 @@ void scheduleFrame(int value) {
         if (captureRunning) {
             nextTimerInterval = captureBlockInterval(hooks.waitingSamples());
             predictedTickTime = audioClock + nextTimerInterval;
+            frameLate = false;
         } else {
             ++frameCount;
             nextTimerInterval = nearest((frameCount - 1) * kGridPeriodMs + frameGridStart - hooks.elapsedTime());
+            frameLate = nextTimerInterval <= -kLateByMs;
             eventFrame = false;
         }
     }

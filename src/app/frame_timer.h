@@ -2,7 +2,10 @@
 // captured it paces frames by the capture buffer (one frame per 2048 samples)
 // and keeps audioClock in step with the sample count, bringing a tick forward
 // to meet the song engine's next click, melody or chord time; without capture
-// it runs on a fixed grid of 2048 samples' duration.
+// it runs on a fixed grid of 2048 samples' duration. It also judges whether
+// the frame came really late (frameLate): a whole block was already waiting
+// when the frame ended, or the deadline or grid point it aimed at had passed
+// by kLateByMs or more.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +17,10 @@ namespace vm {
 inline constexpr double kIntervalCapTestMs = 464.3990929705216;  // ten grid periods
 inline constexpr int32_t kIntervalCapMs = 464;
 inline constexpr int32_t kFirstTimerDelayMs = 46;
+// A deadline or grid point passed by this much makes a frame late (frameLate):
+// less is a timer's ordinary lateness. The timer runs at once on any passed
+// deadline all the same.
+inline constexpr int32_t kLateByMs = 10;
 
 // Where the timer gets its readings and hands its work; tests replace them so
 // the timer runs without a clock, a window or a microphone.

@@ -13,6 +13,7 @@ void resetSharedState() {
     debugLogPath.clear();
     captureDevice = nullptr;
     captureSamplesEnum = 0;
+    resetCaptureFlow();
     resetProgramState();
     resetSongOptions();
 }

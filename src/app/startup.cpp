@@ -20,6 +20,7 @@
 #include "core/startup_times.h"
 #include "core/stop.h"
 #include "audio_input/capture.h"
+#include "media/samples.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/heap.h"
@@ -98,6 +99,18 @@ void createWindow(int argc, char** argv) {
 
 }  // namespace
 
+namespace {
+
+// The sound devices are closed whichever way the program ends (every end goes
+// through exit), the capture device first: it was opened through the
+// playback context.
+void closeSoundDevices() {
+    closeCaptureDevice();
+    closePlaybackDevice();
+}
+
+}  // namespace
+
 void openPlaybackDevice() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return;
@@ -123,6 +136,7 @@ void runMainProgram(int argc, char** argv) {
     fedisableexcept(FE_ALL_EXCEPT);
     currentScreen = loadingScreen;
     openCaptureDevice();
+    std::atexit(closeSoundDevices);
     captureDeviceLostNotice = reportCaptureDeviceLost;
     noteStartupStep("capture device");
     if (!startMidiRenderer()) {

@@ -49,7 +49,13 @@ void tellCaptureDeviceLost() {
     if (captureDeviceLostNotice) captureDeviceLostNotice();
 }
 
-constexpr CaptureHooks kRealCaptureHooks{realStartDevice,    realStopDevice,          pendingCaptureSamples,
+int32_t deviceWaitingSamples() {
+    ALCint count = 0;
+    if (captureDevice) alcGetIntegerv(captureDevice, captureSamplesEnum, 1, &count);
+    return count;
+}
+
+constexpr CaptureHooks kRealCaptureHooks{realStartDevice,    realStopDevice,          deviceWaitingSamples,
                                          realReadSamples,    realSleepOneMillisecond, realWallClockMs,
                                          tellCaptureDeviceLost};
 
@@ -62,8 +68,59 @@ void readIntoCaptureBlock(int32_t count) {
     captureHooks.readSamples(captureBlock.data(), count);
 }
 
+// What the reads know of the device's flow since capture started: when it
+// last delivered (the waiting count grew), the count seen last (less what
+// was read since), and how many samples of silence the reads have handed out
+// since sound last flowed. Tests that only set captureRunning have no start.
+struct CaptureFlow {
+    bool started = false;
+    int64_t lastDeliveryMs = 0;
+    int32_t lastSeenWaiting = 0;
+    int64_t silenceHanded = 0;
+};
+CaptureFlow flow;
+// The device's silence while capture ran in earlier runs (takes), since it
+// last delivered: a dead device is found however short the takes are.
+int64_t earlierSilenceMs = 0;
+CaptureMark heard;
+
+constexpr int64_t samplesInMs(int64_t ms) { return ms * kCaptureRate / 1000; }
+
+// The waiting count, noting a delivery when it grew since the last look.
+int32_t lookAtDevice() {
+    const int32_t waiting = captureHooks.pendingSamples();
+    if (waiting > flow.lastSeenWaiting) {
+        flow.lastDeliveryMs = captureHooks.wallClockMs();
+        earlierSilenceMs = 0;
+    }
+    flow.lastSeenWaiting = waiting;
+    return waiting;
+}
+
+int64_t silenceSoFarMs() { return captureHooks.wallClockMs() - flow.lastDeliveryMs; }
+
+// The device has delivered nothing for longer than a late block takes.
+bool deviceSilent() { return captureRunning && flow.started && silenceSoFarMs() >= kCaptureLateBlockWaitMs; }
+
+// Everything waiting is read away; a full ring (sound already lost) is
+// drained until the device answers that nothing is left.
+void dropEverythingWaiting(int32_t waiting) {
+    if (waiting <= 0) return;
+    readIntoCaptureBlock(waiting);
+    if (waiting >= kCaptureRingSize) {
+        for (;;) {
+            const int32_t more = captureHooks.pendingSamples();
+            if (more <= 0) break;
+            readIntoCaptureBlock(more);
+        }
+    }
+    flow.lastSeenWaiting = 0;
+}
+
 void giveUpOnDevice() {
     stopCapture();
+    earlierSilenceMs = 0;
+    ++heard.giveUps;
     captureHooks.deviceLost();
 }
 
@@ -73,10 +130,16 @@ CaptureHooks captureHooks = kRealCaptureHooks;
 
 void useRealCaptureHooks() { captureHooks = kRealCaptureHooks; }
 
+int32_t captureSilenceWaiting() {
+    if (!deviceSilent()) return 0;
+    const int64_t due = samplesInMs(silenceSoFarMs()) - flow.silenceHanded;
+    return static_cast<int32_t>(std::clamp<int64_t>(due, 0, kCaptureRingSize));
+}
+
 int32_t pendingCaptureSamples() {
-    ALCint count = 0;
-    if (captureDevice) alcGetIntegerv(captureDevice, captureSamplesEnum, 1, &count);
-    return count;
+    if (!captureRunning) return captureHooks.pendingSamples();
+    const int32_t waiting = lookAtDevice();
+    return waiting + captureSilenceWaiting();
 }
 
 void openCaptureDevice() {
@@ -105,42 +168,47 @@ void openCaptureDevice() {
     }
 }
 
+void resetCaptureFlow() {
+    flow = {};
+    earlierSilenceMs = 0;
+    heard = {};
+}
+
+CaptureMark captureMark() { return heard; }
+
+bool captureFailedSince(const CaptureMark& mark) {
+    return heard.giveUps != mark.giveUps || heard.silentBlocks != mark.silentBlocks;
+}
+
+void closeCaptureDevice() {
+    if (!captureDevice) return;
+    stopCapture();
+    alcCaptureCloseDevice(captureDevice);
+    captureDevice = nullptr;
+}
+
 void startCapture() {
-    if (!captureRunning) {
-        captureHooks.startDevice();
-        captureRunning = true;
-    }
-    // Wait for the first sample, so that what is dropped below really is
-    // everything captured before this call.
-    const int64_t waitStart = captureHooks.wallClockMs();
-    int32_t count = 0;
-    while (count <= 0) {
-        count = captureHooks.pendingSamples();
-        if (count > 0) break;
-        if (captureHooks.wallClockMs() - waitStart >= kCaptureTimeoutMs) {
-            giveUpOnDevice();
-            return;
-        }
-        captureHooks.sleepOneMillisecond();
-    }
-    if (count < kCaptureRingSize) {
-        readIntoCaptureBlock(count);
+    if (captureRunning) {
+        flow.silenceHanded = 0;
+        dropEverythingWaiting(lookAtDevice());
         return;
     }
-    // The ring was full, so sound has been lost already: drain until the
-    // device answers that nothing is waiting.
-    readIntoCaptureBlock(count);
-    for (;;) {
-        count = captureHooks.pendingSamples();
-        if (count <= 0) break;
-        readIntoCaptureBlock(count);
-    }
+    captureHooks.startDevice();
+    captureRunning = true;
+    flow = {};
+    flow.started = true;
+    flow.lastDeliveryMs = captureHooks.wallClockMs();
+    // What waits at the start is old (left in the ring before the last
+    // stop), not a sign of the device delivering.
+    dropEverythingWaiting(captureHooks.pendingSamples());
 }
 
 void stopCapture() {
     if (!captureRunning) return;
     captureHooks.stopDevice();
     captureRunning = false;
+    if (flow.started) earlierSilenceMs += silenceSoFarMs();
+    flow = {};
 }
 
 bool readCaptureBlock() {
@@ -148,16 +216,31 @@ bool readCaptureBlock() {
         fillSilentBlock();
         return false;
     }
-    const int64_t waitStart = captureHooks.wallClockMs();
-    while (captureHooks.pendingSamples() < kCaptureBlockSize) {
-        if (captureHooks.wallClockMs() - waitStart >= kCaptureTimeoutMs) {
-            giveUpOnDevice();
-            fillSilentBlock();
-            return false;
-        }
+    int32_t waiting = lookAtDevice();
+    while (waiting < kCaptureBlockSize && silenceSoFarMs() < kCaptureLateBlockWaitMs) {
         captureHooks.sleepOneMillisecond();
+        waiting = lookAtDevice();
+    }
+    if (waiting < kCaptureBlockSize) {
+        if (earlierSilenceMs + silenceSoFarMs() >= kCaptureSilenceLimitMs) {
+            giveUpOnDevice();
+        } else {
+            flow.silenceHanded += kCaptureBlockSize;
+            ++heard.silentBlocks;
+        }
+        fillSilentBlock();
+        return false;
+    }
+    if (flow.silenceHanded > 0) {
+        // Sound flows again. What the device kept back while silent blocks
+        // stood in for it is old now: the take goes on with the newest sound.
+        const auto late = static_cast<int32_t>(std::min<int64_t>(flow.silenceHanded, waiting - kCaptureBlockSize));
+        if (late > 0) readIntoCaptureBlock(late);
+        waiting -= late;
+        flow.silenceHanded = 0;
     }
     captureHooks.readSamples(captureBlock.data(), kCaptureBlockSize);
+    flow.lastSeenWaiting = waiting - kCaptureBlockSize;
     return true;
 }
 

@@ -21,6 +21,7 @@ bool resyncPending = false;
 int32_t shortTickCount = 0;
 int32_t predictedTickTime = 0;
 int32_t nextTimerInterval = 0;
+bool frameLate = false;
 int32_t frameCount = 0;
 int32_t frameGridStart = 0;
 bool eventFrame = false;
@@ -52,6 +53,7 @@ void resetProgramState() {
     samplesWaiting = consumedSampleCount = audioClock = 0;
     resyncPending = false;
     shortTickCount = predictedTickTime = nextTimerInterval = 0;
+    frameLate = false;
     frameCount = frameGridStart = 0;
     eventFrame = false;
     nextClickTime = nextMelodyTime = nextChordTime = 0;

@@ -32,6 +32,9 @@ extern bool resyncPending;
 extern int32_t shortTickCount;
 extern int32_t predictedTickTime;
 extern int32_t nextTimerInterval;
+// The last tick found its frame really late (the frame timer's rule): the
+// screens then say "processor speed too slow".
+extern bool frameLate;
 extern int32_t frameCount;
 extern int32_t frameGridStart;
 // One capture block, 2048 samples at 44,100 Hz, in milliseconds (20480/441):

@@ -1,5 +1,6 @@
 #include "lessons/lesson_drawing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/program_state.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr float kRuleDepth = -11.0f;
 constexpr float kBalloonBodyDepth = -3.0f;
 constexpr float kBalloonOutlineDepth = -2.0f;
+constexpr int32_t kBalloonTextInset = 5;
+constexpr int32_t kBalloonRightLimit = 1120;
 constexpr float kLegendDepth = -6.0f;
 constexpr int32_t kFigureWidth = 190;
 constexpr int32_t kFigureHeight = 210;
@@ -118,8 +121,30 @@ std::array<BalloonPoint, 7> balloonOutline(BalloonTail tail, int32_t w, int32_t 
     return {};
 }
 
+BalloonBox balloonBox(BalloonTail tail, int32_t x, int32_t width, int32_t tailOffset, int32_t textWidth) {
+    BalloonBox box{x, std::max(width, textWidth + 2 * kBalloonTextInset), tailOffset};
+    const int32_t growth = box.width - width;
+    if (tail == BalloonTail::right) {
+        box.x -= growth;
+        return box;
+    }
+    const int32_t pastEdge = box.x + box.width - kBalloonRightLimit;
+    if (pastEdge > 0) {
+        box.x -= pastEdge;
+        box.tailOffset += pastEdge;
+    }
+    return box;
+}
+
 void drawSpeechBalloon(BalloonTail tail, int32_t x, int32_t y, int32_t width, int32_t height, int32_t offset,
                        std::string_view line1, std::string_view line2, std::string_view line3) {
+    const std::array<std::string_view, 3> lines{line1, line2, line3};
+    int32_t longest = 0;
+    for (std::string_view line : lines) longest = std::max(longest, textWidth(lessonTextFont, line));
+    const BalloonBox box = balloonBox(tail, x, width, offset, longest);
+    x = box.x;
+    width = box.width;
+    offset = box.tailOffset;
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
     glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
@@ -134,10 +159,10 @@ void drawSpeechBalloon(BalloonTail tail, int32_t x, int32_t y, int32_t width, in
     for (const BalloonPoint& p : balloonTail(tail, width, height, offset)) vertexAt(p, kBalloonBodyDepth);
     glEnd();
     glColor4f(0.0f, 0.0f, 1.0f, 0.5f);
-    const std::array<std::string_view, 3> lines{line1, line2, line3};
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].empty())
-            drawTextOnTop(lessonTextFont, lines[i], 5.0f, h - 20.0f * static_cast<float>(i + 1));
+            drawTextOnTop(lessonTextFont, lines[i], static_cast<float>(kBalloonTextInset),
+                          h - 20.0f * static_cast<float>(i + 1));
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     glBegin(GL_LINE_LOOP);
     for (const BalloonPoint& p : balloonOutline(tail, width, height, offset)) vertexAt(p, kBalloonOutlineDepth);

@@ -32,8 +32,19 @@ struct BalloonPoint {
 std::array<BalloonPoint, 3> balloonTail(BalloonTail tail, int32_t width, int32_t height, int32_t offset);
 std::array<BalloonPoint, 7> balloonOutline(BalloonTail tail, int32_t width, int32_t height, int32_t offset);
 
+// Where a balloon goes and how wide it is: never narrower than its longest
+// line (textWidth, measured with the font) with 5 px either side; the given
+// width when that is wide enough. A balloon whose tail points right grows to
+// the left, the others to the right; one that would pass the window's right
+// edge (x 1120) moves left, its tail staying where it points.
+struct BalloonBox {
+    int32_t x, width, tailOffset;
+};
+BalloonBox balloonBox(BalloonTail tail, int32_t x, int32_t width, int32_t tailOffset, int32_t textWidth);
+
 // A white body with its tail, up to three blue lines 20 px apart from the top
-// (an empty line draws nothing, the others still do) and a black outline.
+// (an empty line draws nothing, the others still do) and a black outline; the
+// body as balloonBox places it for the lines in lessonTextFont.
 void drawSpeechBalloon(BalloonTail tail, int32_t x, int32_t y, int32_t width, int32_t height, int32_t offset,
                        std::string_view line1, std::string_view line2, std::string_view line3);
 void drawSpeechBalloonTailDown(int32_t x, int32_t y, int32_t width, int32_t height, int32_t tail,

@@ -1,5 +1,6 @@
 #include "media/samples.h"
 
+#include <AL/alc.h>
 #include <AL/alut.h>
 
 #include <cmath>
@@ -293,6 +294,15 @@ void drainAlErrors() {
 void stopSource(ALuint source) {
     alSourceStop(source);
     alGetError();
+}
+
+void closePlaybackDevice() {
+    ALCcontext* context = alcGetCurrentContext();
+    if (!context) return;
+    ALCdevice* device = alcGetContextsDevice(context);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
 }
 
 }  // namespace vm

@@ -15,6 +15,12 @@
 
 namespace vm {
 
+// The playback device of start-up is let go: no context is current any more,
+// the current one is destroyed and its device closed, so that the sound
+// library finds nothing open when the program ends. Without a context it does
+// nothing.
+void closePlaybackDevice();
+
 // Every decoded file and every tone is built here and then copied into its
 // OpenAL buffer, at the file's own rate: at most 8,000,000 16-bit samples
 // (about 181 s of mono or 90 s of stereo sound at 44,100 Hz, 500 s of the

@@ -224,7 +224,13 @@ void runOwnAction(int32_t action) {
 
 void installationKeyboard(unsigned char key) {
     if (activeInputField == kNameField) {
-        if (isNameKey(key)) adminNameField.caption = applyEditKey(key);
+        if (const std::string_view refused = nameKeyRefusal(key); !refused.empty()) {
+            // Said on a hint line: the edit goes on.
+            setAlertText("", refused, "");
+            alertKind = 0;
+        } else {
+            adminNameField.caption = applyEditKey(key);
+        }
         return;
     }
     if (activeInputField == kPasswordField) {

@@ -215,6 +215,16 @@ std::array<Lines, kLessonCount + 1> makeLessonDescriptions() {
 
 const std::array<std::vector<std::string>, kLessonCount + 1> lessonDescriptions = makeLessonDescriptions();
 
+std::string withPlainQuotes(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == kOpeningQuoteByte || byte == kClosingQuoteByte) c = '"';
+        else if (byte == kApostropheByte) c = '\'';
+    }
+    return shown;
+}
+
 std::vector<DescriptionLine> lessonDescriptionLayout(int32_t lesson) {
     std::vector<DescriptionLine> layout;
     if (lesson < 1 || lesson > kLessonCount) {
@@ -226,7 +236,7 @@ std::vector<DescriptionLine> lessonDescriptionLayout(int32_t lesson) {
     }
     const Lines& lines = lessonDescriptions[static_cast<std::size_t>(lesson)];
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty()) layout.push_back({lines[i], 540 - 20 * static_cast<int32_t>(i)});
+        if (!lines[i].empty()) layout.push_back({withPlainQuotes(lines[i]), 540 - 20 * static_cast<int32_t>(i)});
     return layout;
 }
 

@@ -390,7 +390,13 @@ void userScreenKeyboard(unsigned char key) {
             }
             return;
         case kNameFieldNumber:
-            if (isNameKey(key)) newUserNameField.caption = applyEditKey(key);
+            if (const std::string_view refused = nameKeyRefusal(key); !refused.empty()) {
+                // Said on a hint line: the edit goes on.
+                setAlertText("", refused, "");
+                alertKind = 0;
+            } else {
+                newUserNameField.caption = applyEditKey(key);
+            }
             return;
         case kPasswordFieldNumber:
             if (isPasswordKey(key)) adminPasswordField.caption = applyEditKey(key);

@@ -21,17 +21,26 @@ struct OverviewColumn {
     int32_t cells;
 };
 
+// Spaced so that the last column, its header included, ends inside the
+// 1124-pixel window (by x 1120): six-cell singing columns 54 apart, each
+// column's separator 6 pixels left of it and just clear of the cells before.
 inline constexpr std::array<OverviewColumn, 15> kOverviewColumns{{
-    {255, "Sing", "S_480", 0, 6},       {315, "Sing", "S_220", 6, 6},     {375, "Sing", "S_120", 12, 6},
-    {435, "Sing", "S_75 ", 18, 6},      {495, "Sing", "S_50", 24, 6},     {555, "Sing", "S_33", 30, 6},
-    {615, "Sing", "S_25", 36, 6},       {675, "Sing", "S_20", 42, 6},     {735, "Sing", "S_16", 48, 6},
-    {795, "Sing", "S_12", 54, 6},       {855, "Sing", "S_7", 60, 6},      {935, "Single ", "Notes", 67, 8},
-    {1025, "Ascend", "Intv", 76, 7},    {1105, "Harmonic", "Intv", 83, 7}, {1185, "Compound", "Intv", 90, 8},
+    {244, "Sing", "S_480", 0, 6},       {298, "Sing", "S_220", 6, 6},     {352, "Sing", "S_120", 12, 6},
+    {406, "Sing", "S_75 ", 18, 6},      {460, "Sing", "S_50", 24, 6},     {514, "Sing", "S_33", 30, 6},
+    {568, "Sing", "S_25", 36, 6},       {622, "Sing", "S_20", 42, 6},     {676, "Sing", "S_16", 48, 6},
+    {730, "Sing", "S_12", 54, 6},       {784, "Sing", "S_7", 60, 6},      {838, "Single ", "Notes", 67, 8},
+    {908, "Ascend", "Intv", 76, 7},     {970, "Harmonic", "Intv", 83, 7}, {1048, "Compound", "Intv", 90, 8},
 }};
 
 inline constexpr int32_t kOverviewCellWidth = 7;
 inline constexpr int32_t kOverviewCellHeight = 5;
-inline constexpr int32_t kOverviewClosingLineX = 1256;
+inline constexpr int32_t kOverviewClosingLineX = 1112;  // just clear of the last column's cells
+inline constexpr int32_t kOverviewRightEdge = 1120;
+// "Total Attempts" ends left of the first column's separator, which reaches
+// up between the header lines.
+inline constexpr int32_t kOverviewTotalsHeaderX = 110;
+// The navigation box, whole inside the window.
+inline constexpr int32_t kOverviewNavigationRight = 1118;
 
 // The base line of entry d's row: 100 + 6d.
 constexpr int32_t overviewRowY(int32_t day) { return 100 + 6 * day; }

@@ -49,7 +49,7 @@ void drawLabels(const UserRecord& record) {
 
 void drawGrid() {
     drawText(kText, "Date:", 35, 710);
-    drawText(kText, "Total Attempts", 115, 730);
+    drawText(kText, "Total Attempts", kOverviewTotalsHeaderX, 730);
     drawText(kText, "Succ", 125, 710);
     drawText(kText, "Miss", 185, 710);
     // Without a record (no user signed in) the grid stays empty.
@@ -76,7 +76,7 @@ void drawScreen() {
     drawUserHeader(755);
     drawGrid();
     drawText(kGroupGreen, "Navigation:", 625, 55);
-    drawOutline(kGroupGreen, 620, 18, 1257, 48, kDepthLines);
+    drawOutline(kGroupGreen, 620, 18, kOverviewNavigationRight, 48, kDepthLines);
     drawText(kText, "Quit Statistcs:", 625, 30);
 }
 

@@ -447,14 +447,15 @@ void drawTable() {
     const TimelinePageLayout page = timelinePageLayout(timelinePage);
     drawText(kGroupGreen, "Timeline Statistics:", 30, 677);
     drawOutline(kGroupGreen, 25, 192, page.rightEdge, 670, kDepthLines);
-    drawText(kText, "Date:", kTimelineDateX, 630);
+    const int32_t headerY = timelineHeaderY(page);
+    drawText(kText, "Date:", kTimelineDateX, headerY);
     drawText(kText, "Total Attempts", 105, 650);
-    drawText(kText, "Succ", kTimelineTotalHitsX, 630);
-    drawText(kText, "Miss", kTimelineTotalMissesX, 630);
+    drawText(kText, "Succ", kTimelineTotalHitsX, headerY);
+    drawText(kText, "Miss", kTimelineTotalMissesX, headerY);
     for (int32_t c = 0; c < page.columns; ++c) {
-        drawText(kText, statisticsCategoryLabel(timelinePage, c), timelineHitsX(c), 650);
-        drawText(kText, "Succ", timelineHitsX(c), 630);
-        drawText(kText, "Miss", timelineMissesX(c), 630);
+        drawText(kText, statisticsCategoryLabel(timelinePage, c), timelineHitsX(page, c), timelineLabelY(page, c));
+        drawText(kText, "Succ", timelineHitsX(page, c), headerY);
+        drawText(kText, "Miss", timelineMissesX(page, c), headerY);
     }
     int32_t rowOffset = 0;
     for (int32_t k = 0; k < kTimelineRowsPerView; ++k)
@@ -599,9 +600,10 @@ void drawTimelineDayRow(int32_t firstCategory, int32_t day, int32_t& rowOffset) 
     drawText(kFigures, row.date, kTimelineDateX, y);
     drawText(kFigures, row.totalHits, kTimelineTotalHitsX, y);
     drawText(kFigures, row.totalMisses, kTimelineTotalMissesX, y);
+    const TimelinePageLayout page = timelinePageLayout(timelinePage);
     for (int32_t c = 0; c < row.columns; ++c) {
-        drawText(kFigures, row.hits[static_cast<std::size_t>(c)], timelineHitsX(c), y);
-        drawText(kFigures, row.misses[static_cast<std::size_t>(c)], timelineMissesX(c), y);
+        drawText(kFigures, row.hits[static_cast<std::size_t>(c)], timelineHitsX(page, c), y);
+        drawText(kFigures, row.misses[static_cast<std::size_t>(c)], timelineMissesX(page, c), y);
     }
 }
 

@@ -43,11 +43,12 @@ int32_t clampedPage(int32_t page) { return std::clamp(page, 1, kTimelinePages); 
 TimelinePageLayout timelinePageLayout(int32_t page) {
     page = clampedPage(page);
     if (page <= 11) return {6 * (page - 1), 6, 983};
+    constexpr int32_t kEightColumnStep = 108, kEightColumnMissesOffset = 54, kEightColumnRightEdge = 1116;
     switch (page) {
-        case 12: return {67, 8, 1203};
+        case 12: return {67, 8, kEightColumnRightEdge, kEightColumnStep, kEightColumnMissesOffset, true};
         case 13: return {76, 7, 1093};
         case 14: return {83, 7, 1093};
-        default: return {90, 8, 1203};
+        default: return {90, 8, kEightColumnRightEdge, kEightColumnStep, kEightColumnMissesOffset, true};
     }
 }
 

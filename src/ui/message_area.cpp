@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "media/media_tables.h"
 #include "ui/screen_text.h"
 #include "ui/widgets.h"
@@ -67,9 +69,17 @@ MessageAreaLayout messageAreaLayout(int32_t pictureIndex, std::string_view title
     return layout;
 }
 
+int32_t messageAreaFrameRight(MessageAreaVariant variant, const MessageAreaLayout& layout) {
+    int32_t right = static_cast<int32_t>(variant);
+    if (!layout.alert) return right;
+    for (const MessageLine& line : layout.lines)
+        right = std::max(right, kMessageTextX + textWidth(kFont9By15, line.text) + kAlertFrameMargin);
+    return right;
+}
+
 void drawMessageAreaVariant(MessageAreaVariant variant, int32_t pictureIndex, std::string_view title) {
     const MessageAreaLayout layout = messageAreaLayout(pictureIndex, title);
-    const auto right = static_cast<float>(static_cast<int32_t>(variant));
+    const auto right = static_cast<float>(messageAreaFrameRight(variant, layout));
     const float z = kDepthWidgetFill;
 
     glPushMatrix();
@@ -109,7 +119,8 @@ void drawMessageAreaVariant(MessageAreaVariant variant, int32_t pictureIndex, st
     }
 
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    for (const MessageLine& line : layout.lines) drawTextAt(kFont9By15, line.text, 129, static_cast<float>(line.y));
+    for (const MessageLine& line : layout.lines)
+        drawTextAt(kFont9By15, line.text, kMessageTextX, static_cast<float>(line.y));
 
     glPopMatrix();
 }
@@ -131,7 +142,8 @@ void drawOverviewMessageArea(int32_t pictureIndex, std::string_view title) {
 }
 
 void reportCaptureDeviceLost() {
-    setAlertText("Sorry", "Your sound input device is not supported", "");
+    setAlertText("No sound arrives from the microphone", "Check it is plugged in, switched on",
+                 "and chosen as the sound input.");
     alertKind = 0;
 }
 

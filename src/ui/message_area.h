@@ -50,8 +50,8 @@ void setAlertText(std::string_view line1, std::string_view line2, std::string_vi
 // Empties the three lines (the input handlers' "alert lines cleared").
 void clearAlertLines();
 
-// The alert for a capture device that stopped delivering sound; nothing
-// follows its dismissal, the exercise goes on.
+// The alert for a capture device that delivers no sound at all: what is
+// known and what to check. Nothing follows its dismissal, the exercise goes on.
 void reportCaptureDeviceLost();
 
 // The texture names of the 14 pictures: image set 9 of the media tables
@@ -73,6 +73,12 @@ struct MessageAreaLayout {
     std::vector<MessageLine> lines;  // only the lines that are drawn
 };
 MessageAreaLayout messageAreaLayout(int32_t pictureIndex, std::string_view title);
+
+// The frame's right end: the variant's, or further right when an alert line
+// would run past it (its text starts at x 129 of the area).
+inline constexpr int32_t kMessageTextX = 129;
+inline constexpr int32_t kAlertFrameMargin = 0;  // the glyphs keep a blank column of their own
+int32_t messageAreaFrameRight(MessageAreaVariant variant, const MessageAreaLayout& layout);
 
 void drawMessageAreaVariant(MessageAreaVariant variant, int32_t pictureIndex, std::string_view title);
 void drawMessageArea(int32_t pictureIndex, std::string_view title);

@@ -27,6 +27,13 @@ void* bitmapFont(int32_t font) {
     return font == kFontTimesRoman24 ? GLUT_BITMAP_TIMES_ROMAN_24 : GLUT_BITMAP_9_BY_15;
 }
 
+int32_t textWidth(int32_t font, std::string_view text) {
+    if (font != kFontTimesRoman24) return 9 * static_cast<int32_t>(text.size());
+    int32_t width = 0;
+    for (char c : text) width += glutBitmapWidth(GLUT_BITMAP_TIMES_ROMAN_24, static_cast<unsigned char>(c));
+    return width;
+}
+
 bool hiddenUnderOpenList(float x, float y) {
     if (!dropDownOpen || dropDownItemCount < 1) return false;
     const int32_t last = dropDownItemCount < kListItemCapacity ? dropDownItemCount - 1 : kListItemCapacity - 1;

@@ -22,6 +22,10 @@ inline constexpr float kDepthOnTop = -2.0f;
 // 9 by 15 font (number 2).
 void* bitmapFont(int32_t font);
 
+// The advance of the text in pixels: 9 a character in the 9 by 15 font; the
+// Times Roman font's widths come from GLUT (so only with GLUT running).
+int32_t textWidth(int32_t font, std::string_view text);
+
 // True while the open list covers the point: strictly inside the area from the
 // list frame's left - 2 to its right + 2 and from the last item's bottom - 2 to
 // the frame's bottom - 2. Text in the opener's own row stays visible.

@@ -155,11 +155,28 @@ bool isEditControlKey(unsigned char key) {
            key == kDeleteKey;
 }
 
+bool isLatin1Letter(unsigned char key) {
+    if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) return true;
+    // À..ÿ but the multiplication and division signs.
+    return key >= 0xC0 && key != 0xD7 && key != 0xF7;
+}
+
 bool isNameKey(unsigned char key) {
     if (isEditControlKey(key)) return true;
     if (key == '-' || key == '_') return true;
-    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) return true;
+    if ((key >= '0' && key <= '9') || isLatin1Letter(key)) return true;
     return key == ' ' && editLength > 0;
+}
+
+std::string_view nameKeyRefusal(unsigned char key) {
+    if (isEditControlKey(key)) return {};
+    if (!isNameKey(key)) {
+        if (key == ' ') return kLeadingBlankHint;
+        return kNameCharacterHint;
+    }
+    const int32_t limit = editedWidget && editedWidget->maxLength > 0 ? editedWidget->maxLength : kEditTextLimit;
+    if (editLength >= limit) return kNameFullHint;
+    return {};
 }
 
 bool isPasswordKey(unsigned char key) { return key == ' ' || key == '+' || isNameKey(key); }

@@ -60,9 +60,20 @@ int32_t caretColumnAt(int32_t relX);
 // ---- Key filters the screens apply before handing a key to applyEditKey ----
 // Backspace, Tab, line feed, Return, Escape and Delete.
 bool isEditControlKey(unsigned char key);
+// Letters of the names: A..Z, a..z and the Latin-1 letters the bitmap fonts
+// draw (À..ÿ but × and ÷), typed as their Latin-1 bytes, which is how the
+// users file keeps them.
+bool isLatin1Letter(unsigned char key);
 // Names: the control keys, "-", "_", digits, letters, and a blank when the
 // text is not empty.
 bool isNameKey(unsigned char key);
+// Why a key typed into a name field does nothing, for the hint lines: a
+// character a name cannot hold, a blank at its start, or a name already as
+// long as the field takes (its maxLength). Empty when the key is taken.
+inline constexpr std::string_view kNameCharacterHint = "Names hold letters, digits, blanks, - and _ only";
+inline constexpr std::string_view kLeadingBlankHint = "A name cannot begin with a blank";
+inline constexpr std::string_view kNameFullHint = "The name is full: no more characters fit";
+std::string_view nameKeyRefusal(unsigned char key);
 // Passwords: the name keys, "+", and the blank anywhere.
 bool isPasswordKey(unsigned char key);
 // Numbers: the control keys and the digits.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "audio_input/capture.h"
 #include "core/program_state.h"
 #include "app/program_reset.h"
 #include "screens/loading_screen.h"
@@ -282,6 +283,81 @@ TEST_F(FrameTimer, EventTimingOverridesTheIntervalButKeepsTheEventFlags) {
     EXPECT_TRUE(vm::eventFrame);
     EXPECT_FALSE(vm::resyncPending);
     EXPECT_EQ(world.armed.back(), 1300 - 900 + 1);
+}
+
+// "processor speed too slow" only for a frame that was really late: a whole
+// block already waiting when it ended, or the deadline or grid point it aimed
+// at passed by 10 ms or more. A timer's ordinary lateness of a few
+// milliseconds still gives an immediate tick, but no warning.
+TEST_F(FrameTimer, AFrameIsLateOnlyByAWholeBlockOrTenMilliseconds) {
+    struct Case {
+        const char* name;
+        bool capture;
+        int32_t waitingAfterDisplay;
+        int32_t deadline;       // the melody's, with the audio clock at 1000 (capture)
+        bool eventTiming;
+        int32_t gridBehindMs;   // without capture: how far the grid point lies behind
+        bool late;
+    };
+    const Case cases[] = {
+        {"block nearly full", true, 2047, 1000000, false, 0, false},
+        {"a whole block waiting", true, 2048, 1000000, false, 0, true},
+        {"deadline passed by 4 ms", true, 0, 996, false, 0, false},
+        {"deadline passed by 9 ms", true, 0, 991, false, 0, false},
+        {"deadline passed by 10 ms", true, 0, 990, false, 0, true},
+        {"click timing passed by 10 ms", true, 0, 1000000, true, 0, true},
+        {"click timing passed by 3 ms", true, 0, 1000000, true, -7, false},
+        {"grid point passed by 9 ms", false, 0, 0, false, 9, false},
+        {"grid point passed by 10 ms", false, 0, 0, false, 10, true},
+        {"grid point passed by 40 ms", false, 0, 0, false, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        world.now = 5000;
+        vm::lastTickTime = 5000;
+        if (c.capture) {
+            vm::captureRunning = true;
+            vm::audioClock = 1000;
+            setDeadlines(1000000, c.deadline, 1000000);
+            if (c.eventTiming) {
+                vm::eventTimingActive = true;
+                // The click is due 10 ms (or, with the offset, 3 ms) before the frame ends.
+                vm::eventTimingBase = 0;
+                vm::nextClickTime = -10 - c.gridBehindMs;
+            }
+            world.waiting = c.waitingAfterDisplay;
+        } else {
+            vm::frameGridStart = world.now - c.gridBehindMs;
+            vm::frameCount = 0;
+        }
+        vm::scheduleFrame(1);
+        EXPECT_EQ(vm::frameLate, c.late);
+        if (c.deadline < 1000 || c.eventTiming || c.gridBehindMs > 0) {
+            EXPECT_EQ(world.armed.back(), 0);  // the timer still runs at once
+        }
+    }
+}
+
+// Silence standing in for a microphone that is slow to deliver paces the
+// frames but is the device's delay: it never makes a frame late.
+TEST_F(FrameTimer, SilenceStandingInForALateMicrophoneIsNotALateFrame) {
+    int64_t deviceClock = 0;
+    static int64_t* clock = nullptr;
+    clock = &deviceClock;
+    vm::captureHooks = {[] {}, [] {}, [] { return 0; }, [](int16_t*, int32_t) {}, [] { ++*clock; },
+                        [] { return *clock; }, [] {}};
+    vm::frameTimerHooks.waitingSamples = vm::pendingCaptureSamples;
+    vm::startCapture();
+    deviceClock = 1000;  // a second without a sample
+    ASSERT_GT(vm::captureSilenceWaiting(), 2048);
+    vm::captureRunning = true;
+    setDeadlines(1000000, 1000000, 1000000);
+    vm::scheduleFrame(1);
+    EXPECT_FALSE(vm::frameLate);
+    EXPECT_EQ(world.armed.back(), 0);  // the silent blocks are due: the frames catch up
+    vm::useRealCaptureHooks();
+    vm::resetSharedState();
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // there, decodes, sounds at its note and holds its pictures at their sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -19,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "sounds.h"
+#include "waveforms.h"
 #include "support/al_device.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
@@ -225,9 +228,15 @@ TEST_F(DataKitLoading, PitchedSamplesSoundAtTheirEqualTemperedNoteWithin10Cents)
         }
         // The program's analysis window by window: the note is the median of
         // the windows, and nearly every window hears it (the analysis may
-        // slip by an octave now and then, as it does on any steady tone).
+        // slip by an octave now and then, as it does on any steady tone: a
+        // slipped window still hears the note, an octave off).
         std::vector<double> cents;
-        for (double f : programPitches(pcm)) cents.push_back(1200 * std::log2(f / expected));
+        for (double f : programPitches(pcm)) {
+            double c = 1200 * std::log2(f / expected);
+            while (c > 600) c -= 1200;
+            while (c < -600) c += 1200;
+            cents.push_back(c);
+        }
         const std::size_t windows = (44100 * 3 / 2 - 4096) / 2048 + 1;
         ASSERT_GE(cents.size(), windows * 9 / 10) << name << ": too few windows with a pitch";
         std::vector<double> sorted = cents;
@@ -237,6 +246,99 @@ TEST_F(DataKitLoading, PitchedSamplesSoundAtTheirEqualTemperedNoteWithin10Cents)
         EXPECT_GE(static_cast<std::size_t>(near), windows * 9 / 10) << name << ": windows off their note";
     }
     EXPECT_EQ(measured, 61 + 49 + 20 + 49);
+}
+
+// How far a sample strays from its note from its 50th millisecond on, by the
+// program's own analysis: windows of 4096 samples every 512 samples (the
+// period carried from window to window, as the singing engines carry it),
+// their readings taken together per 100 ms by the median. What the worst
+// stretch is, and how many stretches had a pitch.
+struct TuningOfSample {
+    double worstCents = 0;   // the stretch furthest from the note
+    double worstAtSeconds = 0;
+    int stretches = 0;       // 100 ms stretches with a pitch in most of their readings
+    int stretchesWithoutPitch = 0;
+};
+TuningOfSample tuningFromFiftyMilliseconds(const std::vector<int16_t>& pcm, double expected, double untilSeconds) {
+    TuningOfSample tuning;
+    const std::size_t until = std::min(pcm.size(), static_cast<std::size_t>(untilSeconds * 44100));
+    std::fill(vm::recordingBuffer.begin(), vm::recordingBuffer.begin() + static_cast<long>(until) + 4096, int16_t{0});
+    std::copy(pcm.begin(), pcm.begin() + static_cast<long>(until), vm::recordingBuffer.begin());
+    constexpr int32_t kFirst = 2205, kHop = 512, kStretch = 4410;
+    double period = 0;
+    for (int32_t stretch = kFirst; stretch + kStretch + 4096 <= static_cast<int32_t>(until); stretch += kStretch) {
+        std::vector<double> cents;
+        int readings = 0;
+        for (int32_t start = stretch; start < stretch + kStretch; start += kHop) {
+            ++readings;
+            const vm::PitchReading reading = vm::analyseWindow(start, period);
+            if (!reading.hasPitch()) continue;
+            // A reading an octave off is the analysis slipping, as it may on
+            // any steady tone; the note's tuning is what is left.
+            double c = 1200 * std::log2(reading.frequency / expected);
+            while (c > 600) c -= 1200;
+            while (c < -600) c += 1200;
+            cents.push_back(c);
+        }
+        if (cents.size() * 2 <= static_cast<std::size_t>(readings)) {
+            ++tuning.stretchesWithoutPitch;
+            continue;
+        }
+        std::sort(cents.begin(), cents.end());
+        const double median = cents[cents.size() / 2];
+        ++tuning.stretches;
+        if (std::fabs(median) > std::fabs(tuning.worstCents)) {
+            tuning.worstCents = median;
+            tuning.worstAtSeconds = stretch / 44100.0;
+        }
+    }
+    return tuning;
+}
+
+// Every pitched sample the program plays as a reference (the flute, the male
+// voice, the sine) sounds at its note within 3 cents from its 50th
+// millisecond on, its attack included: a card's flight plays only the first
+// half second of a flute note, and a singer copies what he hears.
+TEST_F(DataKitLoading, PitchedSamplesAreInTuneFromTheirFiftiethMillisecondOn) {
+    DataKitCopy copy;
+    double worst = 0;
+    std::string worstName;
+    int measured = 0;
+    for (int index = 1; index <= 279; ++index) {
+        const int key = vm::datakit::soundTableKey(index);
+        if (key < 0) continue;
+        const std::string name = vm::soundFileName(index);
+        int32_t size = 0, frequency = 0;
+        ALenum format = 0;
+        vm::decodeOggSound(name, size, frequency, format);
+        const int16_t* decoded = reinterpret_cast<const int16_t*>(vm::soundDecodeBuffer);
+        const std::vector<int16_t> pcm(decoded, decoded + size / 2);
+        const double expected = 440.0 * std::pow(2.0, (key - 69) / 12.0);
+        if (key > 84) {
+            // Above C6, where the program's analysis is not built for, the
+            // flute by an autocorrelation near its period, stretch by stretch.
+            vm::datakit::Samples samples(pcm.begin(), pcm.end());
+            for (std::size_t at = 2205; at + 4410 <= 44100 * 4; at += 4410) {
+                const double hz = vm::datakit::measureFrequency(samples, at, at + 4410, expected);
+                ASSERT_GT(hz, 0) << name << " at " << at;
+                EXPECT_LE(std::fabs(1200 * std::log2(hz / expected)), 3.0) << name << " at " << at / 44100.0 << " s";
+            }
+            continue;
+        }
+        const TuningOfSample tuning = tuningFromFiftyMilliseconds(pcm, expected, 4.0);
+        ++measured;
+        EXPECT_LE(std::fabs(tuning.worstCents), 3.0)
+            << name << ": " << tuning.worstCents << " cents at " << tuning.worstAtSeconds << " s";
+        // A sung syllable may start with a breath of a consonant; the rest has a pitch.
+        EXPECT_LE(tuning.stretchesWithoutPitch, 2) << name;
+        EXPECT_GE(tuning.stretches, 35) << name;
+        if (std::fabs(tuning.worstCents) > std::fabs(worst)) {
+            worst = tuning.worstCents;
+            worstName = name;
+        }
+    }
+    EXPECT_EQ(measured, 49 + 49 + 20 + 49);
+    std::printf("the worst stretch of any sample: %s, %.2f cents\n", worstName.c_str(), worst);
 }
 
 // The loading screen's picture sets in archive order: (count, width, height).

@@ -32,7 +32,9 @@ TEST(Startup, OpensItsFixedSizeWindowAndEndsCleanlyOnWindowManagerClose) {
     auto status = program.waitForExit(60s);
     ASSERT_TRUE(status.has_value()) << "still running after the close";
     EXPECT_EQ(*status, 0) << program.log();
-    EXPECT_EQ(program.log().find("freeglut"), std::string::npos) << program.log();
+    // Nothing on standard output or error: no library complains of what the
+    // program left open (its sound devices are closed before it ends).
+    EXPECT_EQ(program.log(), "");
 }
 
 TEST(Startup, WindowManagerCloseEndsWithZeroTwentyTimesOutOfTwenty) {
@@ -49,7 +51,7 @@ TEST(Startup, WindowManagerCloseEndsWithZeroTwentyTimesOutOfTwenty) {
         auto status = program.waitForExit(60s);
         ASSERT_TRUE(status.has_value()) << "round " << round << " still running";
         EXPECT_EQ(*status, 0) << "round " << round << ": " << program.log();
-        EXPECT_EQ(program.log().find("freeglut"), std::string::npos) << program.log();
+        EXPECT_EQ(program.log(), "") << "round " << round;
     }
 }
 

@@ -65,12 +65,18 @@ bool isStatisticsPages(const harness::Image& i) {
 }
 // "Total Attempts" high up and the first column's separator.
 bool isStatisticsOverview(const harness::Image& i) {
-    return countDarkPixels(i, 115, 728, 126, 14) > 30 && countDarkPixels(i, 248, 110, 3, 590) > 500;
+    return countDarkPixels(i, 110, 728, 126, 14) > 30 && countDarkPixels(i, 237, 110, 3, 590) > 500;
 }
 // "Total Attempts" of the table and its separator at x 245.
 bool isTimelineTable(const harness::Image& i) {
     return countDarkPixels(i, 105, 648, 126, 14) > 30 && countDarkPixels(i, 244, 210, 3, 440) > 400 &&
            countDarkPixels(i, 35, 530, 150, 14) == 0;
+}
+// A page of eight column pairs: the eighth pair's "Succ" and "Miss" (y 610)
+// inside the window, its label above them.
+bool showsEighthColumnPair(const harness::Image& i) {
+    return isTimelineTable(i) && countDarkPixels(i, 1011, 608, 36, 14) > 10 &&
+           countDarkPixels(i, 1065, 608, 36, 14) > 10 && countDarkPixels(i, 1011, 628, 60, 14) > 10;
 }
 // "Gender:" and "Report Type:" of the export form.
 bool isExportForm(const harness::Image& i) {
@@ -99,9 +105,12 @@ protected:
     }
 
     // A data folder with the administrator and "Anna"; a trained Anna has one
-    // day of results from singing lesson 3 (category 0) and note recognition
-    // lesson 69 (category 67), and pitch statistics of her C4 sung a half
-    // step sharp on average, as those exercises record them.
+    // day of results from singing lesson 3 (category 0), note recognition
+    // lesson 69 (category 67), the first harmonic-interval lesson 86
+    // (category 83) and lesson 100 on all intervals (category 97, the last
+    // column of the overview and of the timeline's last page), and pitch
+    // statistics of her C4 sung a half step sharp on average, as those
+    // exercises record them.
     // The pictures and sounds of a folder seeded before are copied.
     static void seed(const harness::TempDataHome& home, bool trained, const harness::TempDataHome* picturesFrom = nullptr) {
         if (picturesFrom) {
@@ -118,6 +127,8 @@ protected:
         if (!trained) return;
         vm::recordTimelineResult(2, 0, 0, 3, 12);
         vm::recordTimelineResult(2, 0, 67, 2, 9);
+        vm::recordTimelineResult(2, 0, 83, 1, 4);
+        vm::recordTimelineResult(2, 0, 97, 2, 6);
         vm::UserRecord& anna = vm::users[1];
         const int c4 = 27;
         vm::NoteStatistics& note = anna.notes[c4 - vm::kFirstStatisticsNote];
@@ -228,11 +239,20 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         harness::clickAt(program, 440, 261);  // "TimeLineGraph"
         auto grid = harness::shownScreen(program, isStatisticsOverview, "statistics-overview");
         ASSERT_TRUE(grid);
-        EXPECT_EQ(countColour(*grid, 255, 100, 7, 1, kRed), 7) << "3 misses, 12 hits: 1 pixel red";
-        EXPECT_EQ(countColour(*grid, 255, 101, 7, 4, kGreen), 28);
-        EXPECT_EQ(countColour(*grid, 935, 100, 7, 1, kRed), 7) << "2 misses, 9 hits: 1 pixel red";
-        EXPECT_EQ(countColour(*grid, 935, 101, 7, 4, kGreen), 28);
-        EXPECT_EQ(countColour(*grid, 263, 100, 40, 10, kGreen), 0) << "untrained categories stay blank";
+        EXPECT_EQ(countColour(*grid, 244, 100, 7, 1, kRed), 7) << "3 misses, 12 hits: 1 pixel red";
+        EXPECT_EQ(countColour(*grid, 244, 101, 7, 4, kGreen), 28);
+        EXPECT_EQ(countColour(*grid, 838, 100, 7, 1, kRed), 7) << "2 misses, 9 hits: 1 pixel red";
+        EXPECT_EQ(countColour(*grid, 838, 101, 7, 4, kGreen), 28);
+        EXPECT_EQ(countColour(*grid, 252, 100, 40, 10, kGreen), 0) << "untrained categories stay blank";
+        // The interval columns inside the window: "Harmonic Intv" with its
+        // first cell, "Compound Intv" with its last (lesson 100).
+        EXPECT_EQ(countColour(*grid, 970, 100, 7, 1, kRed), 7) << "1 miss, 4 hits: 1 pixel red";
+        EXPECT_EQ(countColour(*grid, 970, 101, 7, 4, kGreen), 28);
+        EXPECT_EQ(countColour(*grid, 1104, 100, 7, 1, kRed), 7) << "2 misses, 6 hits: 1 pixel red";
+        EXPECT_EQ(countColour(*grid, 1104, 101, 7, 4, kGreen), 28);
+        EXPECT_GT(countDarkPixels(*grid, 970, 728, 70, 14), 30) << "Harmonic";
+        EXPECT_GT(countDarkPixels(*grid, 1048, 728, 70, 14), 30) << "Compound";
+        EXPECT_GT(countDarkPixels(*grid, 1110, 110, 4, 580), 500) << "the closing line";
         EXPECT_GT(countDarkPixels(*grid, 35, 100, 80, 13), 20) << "the date beside the first row";
         EXPECT_GT(countDarkPixels(*grid, 125, 100, 40, 13), 10) << "its hits";
         harness::clickAt(program, 807, 35);  // "Quit"
@@ -249,12 +269,15 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         tableRow = region(*table, 25, 200, 958, 17);
         for (int page = 2; page <= 12; ++page)  // "Next Page": the column labels change
             ASSERT_TRUE(clickAndWaitForChange(program, 890, 135, 255, 648, 700, 14)) << "page " << page;
-        auto notes = harness::shownScreen(
-            program,
-            [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
-            "statistics-timeline-page-12");
+        auto notes = harness::shownScreen(program, showsEighthColumnPair, "statistics-timeline-page-12");
         ASSERT_TRUE(notes);
-        noteTableRow = region(*notes, 25, 200, 958, 17);
+        noteTableRow = region(*notes, 25, 200, 1091, 17);
+        for (int page = 13; page <= 15; ++page)
+            ASSERT_TRUE(clickAndWaitForChange(program, 890, 135, 255, 648, 700, 14)) << "page " << page;
+        auto compound = harness::shownScreen(program, showsEighthColumnPair, "statistics-timeline-page-15");
+        ASSERT_TRUE(compound);
+        EXPECT_GT(countDarkPixels(*compound, 1011, 198, 36, 14), 5) << "lesson 100's hits in the eighth pair";
+        EXPECT_GT(countDarkPixels(*compound, 1065, 198, 36, 14), 5) << "and its misses";
 
         // ---- The export form, by the keyboard path, and the save dialog.
         harness::clickAt(program, 497, 115);  // "Export"
@@ -314,8 +337,8 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
     ASSERT_EQ(lines.size(), 713u);
     EXPECT_EQ(lines[2], "Anna\r");
     EXPECT_EQ(lines[3], "1\r");
-    EXPECT_EQ(lines[4], "21\r");
-    EXPECT_EQ(lines[5], "5\r");
+    EXPECT_EQ(lines[4], "31\r");  // 12 + 9 + 4 + 6 hits
+    EXPECT_EQ(lines[5], "8\r");   // 3 + 2 + 1 + 2 misses
     EXPECT_EQ(lines[6], "Female\r");
     EXPECT_EQ(lines[7], "34\r");
     EXPECT_EQ(lines[8], "Voice\r");
@@ -343,12 +366,9 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
         EXPECT_TRUE(region(*table, 25, 200, 958, 17) == tableRow) << "the first row differs from the exporting installation's";
         for (int page = 2; page <= 12; ++page)
             ASSERT_TRUE(clickAndWaitForChange(program, 890, 135, 255, 648, 700, 14)) << "page " << page;
-        auto notes = harness::shownScreen(
-            program,
-            [](const harness::Image& i) { return isTimelineTable(i) && countDarkPixels(i, 1095, 628, 29, 14) > 10; },
-            "statistics-second-timeline-page-12");
+        auto notes = harness::shownScreen(program, showsEighthColumnPair, "statistics-second-timeline-page-12");
         ASSERT_TRUE(notes);
-        EXPECT_TRUE(region(*notes, 25, 200, 958, 17) == noteTableRow);
+        EXPECT_TRUE(region(*notes, 25, 200, 1091, 17) == noteTableRow);
         ASSERT_TRUE(program.closeLikeWindowManager());
         EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }

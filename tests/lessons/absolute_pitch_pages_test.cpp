@@ -149,6 +149,28 @@ TEST_F(DataKitLessonOnePages, TheComparisonWithTheWrittenNoteAndTheDeviation) {
         << "Deviation -24 cents";
 }
 
+// A user who paged past the first humming page is taken to have hummed C#4;
+// the page after the repeated note writes it on middle C's ledger line with
+// its sharp, beside the repeated note.
+TEST_F(DataKitLessonOnePages, TheRepeatedNotePageWritesCSharpFourWithItsSharpAndLedgerLine) {
+    ap::results.firstHummedFrequency = 277.18;
+    ap::results.secondHummedFrequency = 277.18;
+    ap::scriptVariables.hummedNoteOutcome = 2;
+    const ap::PageFrame page = draw(ap::listenToMovingBallRepeatFeedback, 1770, "repeated-note-c-sharp-4");
+    EXPECT_NE(page.scene & ap::scene::initialNote, 0u);
+    const auto dark = [](const Pixel& p) { return p.r < 200 && p.g < 200 && p.b < 200; };
+    for (int x : {500, 600}) {
+        SCOPED_TRACE(x);
+        // Middle C's ledger line (y 460, x + 4 .. x + 34) on either side of
+        // the head, where the staff's lines are not.
+        EXPECT_GE(count(x + 4, 459, 6, 2, dark), 5) << "the ledger line's left end";
+        EXPECT_GE(count(x + 29, 459, 6, 2, dark), 5) << "the ledger line's right end";
+        EXPECT_EQ(count(x + 40, 459, 30, 2, dark), 0) << "a ledger line, not a staff line";
+        // The sharp in front of the head, at middle C's place.
+        EXPECT_GT(count(x - 15, 447, 20, 28, dark), 30) << "the sharp";
+    }
+}
+
 TEST_F(DataKitLessonOnePages, TheCriteriaTheTomorrowNoteAndTheTuningPictures) {
     const ap::PageFrame criteria = draw(ap::listenToMovingBallScaleNoteFeedback, 7000, "criteria-list");
     EXPECT_GT(count(220, 210, 545, 225, blueText), 300) << "the criteria so far";

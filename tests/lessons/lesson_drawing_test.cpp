@@ -3,11 +3,17 @@
 // definition panel and the names of measured frequencies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "core/stop.h"
 #include "lessons/absolute_pitch/lesson_media.h"
+#include "lessons/absolute_pitch/page_drawing.h"
+#include "lessons/absolute_pitch/script_rows.h"
+#include "audio_input/frequency_height.h"
+#include "music/transposition.h"
 #include "lessons/absolute_pitch/teacher.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/lesson_graphics.h"
@@ -107,6 +113,99 @@ TEST(SpeechBalloons, OutlinesRunAroundBodyAndTail) {
     EXPECT_EQ(right[2].x, 200);
     EXPECT_EQ(right[2].y, 50);
     EXPECT_EQ(right[1].x, 218);
+}
+
+TEST(SpeechBalloons, ABalloonIsNeverNarrowerThanItsLongestLine) {
+    struct Case {
+        const char* name;
+        vm::BalloonTail tail;
+        int x, width, offset, text;
+        vm::BalloonBox box;
+    };
+    const Case cases[] = {
+        {"wide enough: as given", vm::BalloonTail::down, 720, 280, 100, 250, {720, 280, 100}},
+        {"exactly its line and the margins", vm::BalloonTail::down, 720, 260, 100, 250, {720, 260, 100}},
+        // Lesson 1's "and holding the note for a while longer." (40 characters).
+        {"grows to the right", vm::BalloonTail::down, 720, 280, 100, 360, {720, 370, 100}},
+        {"tail up: to the right", vm::BalloonTail::up, 100, 195, 100, 300, {100, 310, 100}},
+        {"tail right: grows to the left", vm::BalloonTail::right, 500, 200, 30, 270, {420, 280, 30}},
+        // Past the window's edge it moves left, its tail still where it was.
+        {"at the edge", vm::BalloonTail::down, 900, 200, 40, 300, {810, 310, 130}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const vm::BalloonBox box = vm::balloonBox(c.tail, c.x, c.width, c.offset, c.text);
+        EXPECT_EQ(box.x, c.box.x);
+        EXPECT_EQ(box.width, c.box.width);
+        EXPECT_EQ(box.tailOffset, c.box.tailOffset);
+        if (c.tail != vm::BalloonTail::right) {
+            EXPECT_EQ(box.x + box.tailOffset, c.x + c.offset) << "the tail stays";
+        }
+    }
+}
+
+// Every balloon of the narrated lesson holds its longest line in the 9 by 15
+// font, inside the window.
+TEST(SpeechBalloons, EveryBalloonOfTheNarratedLessonHoldsItsLines) {
+    namespace ap = vm::absolute_pitch;
+    int balloons = 0, widened = 0;
+    for (std::size_t p = 0; p < ap::kPageCount; ++p)
+        for (const vm::ScriptRow& row : ap::pageRows(static_cast<ap::Page>(p))) {
+            const vm::BalloonCue& cue = row.balloon;
+            if (cue.width == 0) continue;
+            ++balloons;
+            std::size_t longest = 0;
+            for (std::string_view line : cue.lines) longest = std::max(longest, line.size());
+            const int text = 9 * static_cast<int>(longest);
+            const vm::BalloonBox box = vm::balloonBox(cue.tail, cue.place.x, cue.width, cue.tailOffset, text);
+            EXPECT_GE(box.width, text + 10) << cue.lines[0];
+            EXPECT_GE(box.width, cue.width);
+            if (cue.tail != vm::BalloonTail::right) {
+                EXPECT_LE(box.x + box.width, 1120) << cue.lines[0];
+            }
+            if (box.width > cue.width) ++widened;
+        }
+    EXPECT_GT(balloons, 50);
+    EXPECT_GT(widened, 0) << "some of the lesson's balloons were too narrow for their text";
+}
+
+// Lesson 1 writes its sung and played notes as the song screens write a
+// note: ledger lines off the staff and a sharp for a black key.
+TEST(GrandStaffNotes, ASungNoteIsWrittenAsItsNearestNote) {
+    namespace ap = vm::absolute_pitch;
+    struct Case {
+        const char* name;
+        double hz;
+        int spelledStep;
+        char accidental;
+        int ledgers, ledgerY;
+    };
+    const Case cases[] = {
+        {"C#4: middle C's place, its ledger line and a sharp", 277.18, 180, '^', 1, 460},
+        {"C4", 261.63, 180, ' ', 1, 460},
+        {"C4 40 cents sharp", 261.63 * 1.0234, 180, ' ', 1, 460},
+        {"D4 in the space above", 293.66, 190, ' ', 0, 0},
+        {"G3 on the bass staff", 196.0, 150, ' ', 0, 0},
+        {"C2 two lines below", 65.41, 40, ' ', 2, 320},
+        {"A5 one line above", 880.0, 300, ' ', 1, 580},
+        {"C6 two lines above", 1046.5, 320, ' ', 2, 580},
+        {"F#4 a sharp on the staff", 369.99, 210, '^', 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ap::NoteNotation n = ap::noteNotationOfHeight(vm::frequencyToHeight(c.hz));
+        EXPECT_EQ(n.spelledStep, c.spelledStep);
+        EXPECT_EQ(n.accidental, c.accidental);
+        EXPECT_EQ(n.ledgerCount, c.ledgers);
+        if (c.ledgers > 0) {
+            EXPECT_EQ(n.ledgerY, c.ledgerY);
+        }
+    }
+    // The lesson's own notes by number: C2 and C6 of the two-note system, C4.
+    EXPECT_EQ(ap::noteNotationOfStep(vm::noteNumberToStep(3)).ledgerCount, 2);
+    EXPECT_EQ(ap::noteNotationOfStep(vm::noteNumberToStep(51)).ledgerCount, 2);
+    EXPECT_EQ(ap::noteNotationOfStep(vm::noteNumberToStep(27)).ledgerY, 460);
+    EXPECT_EQ(ap::noteNotationOfStep(vm::noteNumberToStep(28)).accidental, '^');
 }
 
 TEST(GrandStaffNotes, LedgerLinesByStep) {

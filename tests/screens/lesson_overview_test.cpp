@@ -154,6 +154,19 @@ TEST(LessonDescriptions, TellingLines) {
     }
 }
 
+TEST(LessonDescriptions, TheQuoteBytesAreDrawnAsQuotationMarksAndApostrophes) {
+    // The table keeps the bytes; what is drawn shows the marks they stand for.
+    EXPECT_EQ(vm::lessonDescriptions[4][0], "This lesson is the same as the lesson \xD2" "absolute pitch 480 cents\xD3. ");
+    EXPECT_EQ(vm::lessonDescriptionLayout(4)[0].text, "This lesson is the same as the lesson \"absolute pitch 480 cents\". ");
+    EXPECT_EQ(vm::withPlainQuotes("A\xD5s and \xD2" "B\xD3"), "A's and \"B\"");
+    // Other Latin-1 letters stay as they are.
+    EXPECT_EQ(vm::withPlainQuotes("Jos\xE9 M\xFCller \xD1"), "Jos\xE9 M\xFCller \xD1");
+    // No drawn line of any lesson keeps one of the three bytes.
+    for (int lesson = 1; lesson <= vm::kLessonCount; ++lesson)
+        for (const vm::DescriptionLine& line : vm::lessonDescriptionLayout(lesson))
+            for (unsigned char c : line.text) EXPECT_TRUE(c != 0xD2 && c != 0xD3 && c != 0xD5) << lesson;
+}
+
 TEST(LessonDescriptions, LayoutLeavesEmptyLinesOutAndFallsBackForUnknownLessons) {
     auto heights = [](int lesson) {
         std::vector<int> ys;

@@ -209,17 +209,41 @@ TEST_F(UserScreen, AddWithSixUsersSaysNoMoreUsers) {
 
 TEST_F(UserScreen, TheNameFieldTakesFortyCharactersAndOnlyNameKeys) {
     kScreen.clickAndRun(newUserNameField);
-    kScreen.type(" a+b.c");  // a leading blank and punctuation are refused
+    kScreen.type(" ");  // a leading blank is refused, and the hint line says so
+    EXPECT_EQ(newUserNameField.caption, "");
+    EXPECT_EQ(vm::alertLines[1], vm::kLeadingBlankHint);
+    EXPECT_FALSE(vm::alertIsUp()) << "a hint, not an alert: the edit goes on";
+    kScreen.type("a+");  // punctuation too
+    EXPECT_EQ(vm::alertLines[1], vm::kNameCharacterHint);
+    kScreen.type("b.c");
     EXPECT_EQ(newUserNameField.caption, "abc");
+    EXPECT_EQ(vm::alertLines[1], "") << "the next key taken clears the hint";
     kScreen.type(" d");
     EXPECT_EQ(newUserNameField.caption, "abc d");
     kScreen.type(std::string(60, 'x'));
     EXPECT_EQ(newUserNameField.caption.size(), 40u);
+    EXPECT_EQ(vm::alertLines[1], vm::kNameFullHint);
+    EXPECT_TRUE(vm::textEditActive);
     kScreen.key(13);
     kScreen.frame();
     kScreen.key(13);
     kScreen.frame();
     EXPECT_EQ(users[1].name.size(), 40u);
+}
+
+TEST_F(UserScreen, ANameKeepsItsLatinOneLettersInTheUsersFile) {
+    kScreen.clickAndRun(newUserNameField);
+    kScreen.type("Jos\xE9 M\xFCller \xD7\xC6\xF8");  // the multiplication sign is no letter
+    EXPECT_EQ(newUserNameField.caption, "Jos\xE9 M\xFCller \xC6\xF8");
+    kScreen.key(13);
+    kScreen.frame();
+    kScreen.key(13);
+    kScreen.frame();
+    EXPECT_EQ(users[1].name, "Jos\xE9 M\xFCller \xC6\xF8");
+    EXPECT_EQ(row(2).name.caption, "Jos\xE9 M\xFCller \xC6\xF8");
+    // Stored byte for byte: the name's length byte and its Latin-1 bytes.
+    vm::readUsersFile();
+    EXPECT_EQ(users[1].name, "Jos\xE9 M\xFCller \xC6\xF8");
 }
 
 // ---- Row tessituras ----

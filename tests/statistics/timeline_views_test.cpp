@@ -1,7 +1,10 @@
 // The overview grid and the timeline table, worked out from timeline entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "statistics/overview_grid.h"
 #include "statistics/timeline_counters.h"
@@ -70,9 +73,40 @@ TEST(OverviewGrid, TheFifteenColumnsCoverEveryKeptCategoryOnce) {
     EXPECT_EQ(seen, kept);
     EXPECT_EQ(vm::kOverviewColumns[0].lower, "S_480");
     EXPECT_EQ(vm::kOverviewColumns[3].lower, "S_75 ");
-    EXPECT_EQ(vm::kOverviewColumns[14].x, 1185);
-    // The last cell of the last column ends before the closing line.
-    EXPECT_LT(1185 + 8 * 7 + vm::kOverviewCellWidth, vm::kOverviewClosingLineX);
+    EXPECT_EQ(vm::kOverviewColumns[13].upper, "Harmonic");
+    EXPECT_EQ(vm::kOverviewColumns[14].upper, "Compound");
+}
+
+// Text ends where its last character that is not a blank ends (9 pixels each).
+int textEnd(int x, std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return x + 9 * static_cast<int>(text.size());
+}
+
+TEST(OverviewGrid, EveryColumnLiesInsideTheWindowClearOfItsNeighbours) {
+    const auto& columns = vm::kOverviewColumns;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const vm::OverviewColumn& column = columns[c];
+        SCOPED_TRACE(std::string(column.upper) + " " + std::string(column.lower));
+        const int cellsEnd = column.x + 8 * (column.cells - 1) + vm::kOverviewCellWidth;
+        const int end = std::max({cellsEnd, textEnd(column.x, column.upper), textEnd(column.x, column.lower)});
+        EXPECT_LE(end, vm::kOverviewRightEdge);
+        // The next separator (or the closing line) clears the cells; the
+        // headers on each line keep a gap to the next column's.
+        const bool last = c + 1 == columns.size();
+        const int nextLine = last ? vm::kOverviewClosingLineX : columns[c + 1].x - 6;
+        EXPECT_GT(nextLine, cellsEnd);
+        if (!last) {
+            EXPECT_LT(textEnd(column.x, column.upper) + 4, columns[c + 1].x);
+            EXPECT_LT(textEnd(column.x, column.lower) + 4, columns[c + 1].x);
+        }
+    }
+    EXPECT_LE(vm::kOverviewClosingLineX, vm::kOverviewRightEdge);
+    EXPECT_LE(vm::kOverviewNavigationRight, vm::kOverviewRightEdge);
+    // The first separator runs up between the header lines: clear of "Total
+    // Attempts" and of a four-digit total of misses at x 185.
+    EXPECT_LT(textEnd(vm::kOverviewTotalsHeaderX, "Total Attempts"), columns[0].x - 6);
+    EXPECT_LT(textEnd(185, " 1234"), columns[0].x - 6);
 }
 
 TEST(OverviewGrid, RowsClimbSixPixelsADayAndEveryThirdIsLabelled) {
@@ -138,18 +172,55 @@ TEST(TimelineTable, PagesHoldTheirCategoriesAndFrameEdges) {
     struct Case {
         int page, firstCategory, columns, rightEdge;
     };
-    const Case cases[] = {{1, 0, 6, 983},   {2, 6, 6, 983},   {11, 60, 6, 983}, {12, 67, 8, 1203},
-                          {13, 76, 7, 1093}, {14, 83, 7, 1093}, {15, 90, 8, 1203}};
+    const Case cases[] = {{1, 0, 6, 983},   {2, 6, 6, 983},   {11, 60, 6, 983}, {12, 67, 8, 1116},
+                          {13, 76, 7, 1093}, {14, 83, 7, 1093}, {15, 90, 8, 1116}};
     for (const Case& c : cases) {
         const vm::TimelinePageLayout layout = vm::timelinePageLayout(c.page);
         EXPECT_EQ(layout.firstCategory, c.firstCategory) << c.page;
         EXPECT_EQ(layout.columns, c.columns) << c.page;
         EXPECT_EQ(layout.rightEdge, c.rightEdge) << c.page;
     }
-    EXPECT_EQ(vm::timelineHitsX(0), 255);
-    EXPECT_EQ(vm::timelineMissesX(0), 315);
-    EXPECT_EQ(vm::timelineHitsX(7), 1095);
-    EXPECT_EQ(vm::timelineMissesX(7), 1155);
+    const vm::TimelinePageLayout six = vm::timelinePageLayout(1);
+    EXPECT_EQ(vm::timelineHitsX(six, 0), 255);
+    EXPECT_EQ(vm::timelineMissesX(six, 0), 315);
+    EXPECT_EQ(vm::timelineHitsX(six, 5), 855);
+    EXPECT_EQ(vm::timelineLabelY(six, 5), 650);
+    EXPECT_EQ(vm::timelineHeaderY(six), 630);
+    const vm::TimelinePageLayout eight = vm::timelinePageLayout(15);
+    EXPECT_EQ(vm::timelineHitsX(eight, 7), 1011);
+    EXPECT_EQ(vm::timelineMissesX(eight, 7), 1065);
+    EXPECT_EQ(vm::timelineLabelY(eight, 6), 650);
+    EXPECT_EQ(vm::timelineLabelY(eight, 7), 630);
+    EXPECT_EQ(vm::timelineHeaderY(eight), 610);
+}
+
+// Every column pair of every page inside its frame and the window: its label,
+// its "Succ" and "Miss" and four-digit numbers; labels of one row, and the
+// numbers of one row, never run into each other.
+TEST(TimelineTable, EveryColumnPairLiesInsideTheWindowClearOfItsNeighbours) {
+    for (int page = 1; page <= vm::kTimelinePages; ++page) {
+        SCOPED_TRACE(page);
+        const vm::TimelinePageLayout layout = vm::timelinePageLayout(page);
+        EXPECT_LE(layout.rightEdge, 1120);
+        for (int c = 0; c < layout.columns; ++c) {
+            const int hits = vm::timelineHitsX(layout, c), misses = vm::timelineMissesX(layout, c);
+            const std::string_view label = vm::statisticsCategoryLabel(page, c);
+            EXPECT_LT(textEnd(hits, " 1234"), misses) << c;
+            EXPECT_LT(textEnd(misses, " 1234"), layout.rightEdge) << c;
+            EXPECT_LT(textEnd(hits, label), layout.rightEdge) << c;
+            EXPECT_LT(vm::timelineHeaderY(layout) + 15, vm::timelineLabelY(layout, c)) << c;
+            if (c + 1 < layout.columns) {
+                EXPECT_LT(textEnd(misses, " 1234"), vm::timelineHitsX(layout, c + 1)) << c;
+            }
+            for (int d = c + 1; d < layout.columns; ++d)
+                if (vm::timelineLabelY(layout, d) == vm::timelineLabelY(layout, c)) {
+                    EXPECT_LT(textEnd(hits, label) + 9, vm::timelineHitsX(layout, d)) << c << " and " << d;
+                    break;
+                }
+        }
+    }
+    // Below the headers the day rows: the top one (y 580) stays clear.
+    EXPECT_GT(vm::timelineHeaderY(vm::timelinePageLayout(12)), vm::timelineRowY(19) + 15);
 }
 
 TEST(TimelineTable, LabelsAreStoredWithTheirTrailingBlanks) {
@@ -164,10 +235,6 @@ TEST(TimelineTable, LabelsAreStoredWithTheirTrailingBlanks) {
                           {1, 6, ""},              {13, 7, ""}};
     for (const Case& c : cases)
         EXPECT_EQ(vm::statisticsCategoryLabel(c.page, c.column), c.label) << c.page << "/" << c.column;
-    // Every label fits the 120 pixels of its column pair.
-    for (int page = 1; page <= vm::kTimelinePages; ++page)
-        for (int c = 0; c < vm::timelinePageLayout(page).columns; ++c)
-            EXPECT_LE(vm::statisticsCategoryLabel(page, c).size() * 9, 120u) << page << "/" << c;
 }
 
 TEST(TimelineTable, DateViewsShowTwentyDaysFromTheBottom) {

@@ -7,8 +7,13 @@
 
 namespace testing_support {
 
+namespace {
+
+bool opened = false;
+
+}  // namespace
+
 bool openAlDevice() {
-    static bool opened = false;
     if (opened) return true;
     setenv("ALSOFT_DRIVERS", "null", 0);
     ALCdevice* device = alcOpenDevice(nullptr);
@@ -17,7 +22,21 @@ bool openAlDevice() {
     if (!context || !alcMakeContextCurrent(context)) return false;
     alGetError();
     opened = true;
+    // Registered after the sound library set itself up, so it runs before
+    // the library's own clean-up, which would complain of an open device.
+    static const bool closesAtExit = std::atexit(closeAlDevice) == 0;
+    (void)closesAtExit;
     return true;
+}
+
+void closeAlDevice() {
+    if (!opened) return;
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = context ? alcGetContextsDevice(context) : nullptr;
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+    opened = false;
 }
 
 }  // namespace testing_support

@@ -243,7 +243,11 @@ TEST(KeyFilters, AcceptTheirKeys) {
         {'-', true, true, false}, {'_', true, true, false}, {'+', false, true, false},
         {'.', false, false, false}, {'/', false, false, false}, {8, true, true, true},
         {9, true, true, true},     {13, true, true, true},    {27, true, true, true},
-        {127, true, true, true},   {1, false, false, false},  {200, false, false, false},
+        {127, true, true, true},   {1, false, false, false},
+        // Latin-1 letters À..ÿ, but not × and ÷, nor other signs.
+        {0xC0, true, true, false}, {0xE9, true, true, false}, {0xFC, true, true, false},
+        {0xFF, true, true, false}, {0xD7, false, false, false}, {0xF7, false, false, false},
+        {0xA9, false, false, false}, {0x80, false, false, false}, {0xBF, false, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(vm::isNameKey(c.key), c.name) << int(c.key);
@@ -255,6 +259,26 @@ TEST(KeyFilters, AcceptTheirKeys) {
     EXPECT_TRUE(vm::isPasswordKey(' '));
     vm::editLength = 2;
     EXPECT_TRUE(vm::isNameKey(' '));
+}
+
+TEST(KeyFilters, ARefusedNameKeySaysWhy) {
+    vm::resetWidgetToolkit();
+    vm::Widget field;
+    field.maxLength = 40;
+    vm::editedWidget = &field;
+    vm::editLength = 0;
+    EXPECT_EQ(vm::nameKeyRefusal(' '), vm::kLeadingBlankHint);
+    EXPECT_EQ(vm::nameKeyRefusal('!'), vm::kNameCharacterHint);
+    EXPECT_EQ(vm::nameKeyRefusal(0xF7), vm::kNameCharacterHint);
+    EXPECT_EQ(vm::nameKeyRefusal(0xE9), "");
+    EXPECT_EQ(vm::nameKeyRefusal(13), "");
+    vm::editLength = 40;
+    EXPECT_EQ(vm::nameKeyRefusal('a'), vm::kNameFullHint);
+    EXPECT_EQ(vm::nameKeyRefusal(' '), vm::kNameFullHint);
+    EXPECT_EQ(vm::nameKeyRefusal(8), "") << "Backspace still works in a full name";
+    EXPECT_EQ(vm::nameKeyRefusal('!'), vm::kNameCharacterHint);
+    vm::editedWidget = nullptr;
+    vm::editLength = 0;
 }
 
 }  // namespace

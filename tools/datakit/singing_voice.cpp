@@ -92,10 +92,23 @@ struct BandPass {
 // peak per period, so that the program's own pitch analysis, which follows
 // waveform peaks and crossings, hears the note and not a formant.
 constexpr double kFundamentalBoost = 14.0;
+// A low note rings with many harmonics inside each period, and its
+// waveform then shows several peaks a period, between which the analysis
+// wavers by a few cents: below kRoundFromHz the fundamental is raised more,
+// up to four times as much.
+constexpr double kRoundFromHz = 330;
+double fundamentalBoostAt(double frequency) {
+    return kFundamentalBoost * std::clamp(kRoundFromHz / frequency, 1.0, 4.0);
+}
 // Lifts above 1.5 and 3 kHz for some presence.
 constexpr double kLiftA = 1.0, kLiftB = 0.5;
-// Cycle-to-cycle change of the period (jitter), as in a real voice.
+// Cycle-to-cycle change of the period (jitter), as in a real voice. A low
+// note has few cycles in one window of the program's analysis, and their
+// jitter would make the window read the note a few cents off: below
+// kSteadyFromHz the jitter shrinks with the frequency.
 constexpr double kJitter = 0.008;
+constexpr double kSteadyFromHz = 220;
+double jitterAt(double frequency) { return kJitter * std::clamp(frequency / kSteadyFromHz, 0.2, 1.0); }
 
 // One period of the derivative of a Rosenberg glottal pulse, rebuilt from
 // its harmonics below 0.45 of the sample rate so that high notes do not alias.
@@ -126,7 +139,7 @@ std::vector<double> glottalWavetable(double frequency) {
             re += derivative[i] * std::cos(angle);
             im -= derivative[i] * std::sin(angle);
         }
-        double gain = k == 1 ? kFundamentalBoost : 1.0;
+        double gain = k == 1 ? fundamentalBoostAt(frequency) : 1.0;
         for (int j = 0; j < kTable; ++j) {
             double angle = 2 * kPi * k * j / kTable;
             table[j] += gain * 2 * (re * std::cos(angle) - im * std::sin(angle)) / kFine;
@@ -276,7 +289,8 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
     double phase = 0;
     const double step = frequency / kSampleRate;
     double cycleStep = step, previousDraw = 0;
-    NoiseSource jitter{0x27d4eb2fu ^ static_cast<uint32_t>(frequency * 1009)};
+    NoiseSource jitterSource{0x27d4eb2fu ^ static_cast<uint32_t>(frequency * 1009)};
+    const double jitter = jitterAt(frequency);
     for (std::size_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         if (i % 32 == 0) {
@@ -308,8 +322,8 @@ Samples singSyllable(std::string_view syllable, double frequency, double seconds
             // low note holds its pitch over a few cycles, without the cycles
             // falling into a pattern of their own.
             phase -= std::floor(phase);
-            double draw = jitter.next();
-            cycleStep = step / (1 + kJitter * (draw - previousDraw));
+            double draw = jitterSource.next();
+            cycleStep = step / (1 + jitter * (draw - previousDraw));
             previousDraw = draw;
         }
 

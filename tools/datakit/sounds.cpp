@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "datakit.h"
+#include "sample_tuning.h"
 #include "media/media_tables.h"
 #include "waveforms.h"
 #include "singing_voice.h"
@@ -72,7 +73,17 @@ Samples fluteNote(int key) {
         options.detuneCents -= error;
     }
     normalizePeak(samples, 0.7f);
+    // The pitch wheel tunes the note's steady middle; its attack and its
+    // vibrato are tuned here.
+    tuneToNote(samples, target);
     applyFades(samples, 0.0, 0.1);
+    return samples;
+}
+
+// A sung syllable, tuned from its first vowel cycles on.
+Samples sungNote(int key, bool flats) {
+    Samples samples = singSyllable(fixedDoSyllable(key, flats), keyFrequency(key), kNoteSeconds);
+    tuneToNote(samples, keyFrequency(key));
     return samples;
 }
 
@@ -203,11 +214,18 @@ Samples bonnieTune(const TuneVoices& voices) {
     return samples;
 }
 
-void addSoundJob(std::vector<Job>& jobs, const std::string& path, std::function<Samples()> make) {
-    jobs.push_back({path, [path, make](const std::string& folder) {
+// The Vorbis quality of most sounds, and of the reference notes: at the
+// lower one the coding's faint noise moves a low sung note's reading by the
+// program's analysis a few cents back and forth.
+constexpr float kSoundQuality = 0.4f;
+constexpr float kReferenceNoteQuality = 0.9f;
+
+void addSoundJob(std::vector<Job>& jobs, const std::string& path, std::function<Samples()> make,
+                 float quality = kSoundQuality) {
+    jobs.push_back({path, [path, make, quality](const std::string& folder) {
                         Samples samples = make();
                         if (path.ends_with(".ogg"))
-                            writeOggFile(folder + path, samples);
+                            writeOggFile(folder + path, samples, quality);
                         else
                             writeWavFile(folder + path, samples);
                     }});
@@ -219,17 +237,15 @@ std::vector<Job> soundJobs() {
     std::vector<Job> jobs;
     for (int index = 1; index <= 61; ++index) {
         int key = soundTableKey(index);
-        addSoundJob(jobs, soundTablePath(index), [key] { return fluteNote(key); });
+        addSoundJob(jobs, soundTablePath(index), [key] { return fluteNote(key); }, kReferenceNoteQuality);
     }
     for (int index = 62; index <= 110; ++index) {
         int key = soundTableKey(index);
-        addSoundJob(jobs, soundTablePath(index),
-                    [key] { return singSyllable(fixedDoSyllable(key, false), keyFrequency(key), kNoteSeconds); });
+        addSoundJob(jobs, soundTablePath(index), [key] { return sungNote(key, false); }, kReferenceNoteQuality);
     }
     for (int index = 258; index <= 277; ++index) {
         int key = soundTableKey(index);
-        addSoundJob(jobs, soundTablePath(index),
-                    [key] { return singSyllable(fixedDoSyllable(key, true), keyFrequency(key), kNoteSeconds); });
+        addSoundJob(jobs, soundTablePath(index), [key] { return sungNote(key, true); }, kReferenceNoteQuality);
     }
     for (int index = 111; index <= 159; ++index) {
         int key = soundTableKey(index);

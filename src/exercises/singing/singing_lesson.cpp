@@ -138,7 +138,7 @@ void drawTheBox() {
     }
     glEnd();
     const Point slot = singing::boxSlotPosition(run.card.compartment, run.card.slot);
-    if (run.state == judgeTake) {
+    if (run.state == judgeTake && !run.takeCutShort) {
         const singing::CardFlight& f = run.flight;
         const Point moving{slot.x + f.offsetX, slot.y + f.offsetY};
         if (!f.landed) drawCard(f.note, moving, -11);
@@ -631,6 +631,7 @@ void startSinging() {
         showScope = scopeChoice;
     }
     startCapture();
+    run.heardAtTakeStart = captureMark();
     if (playAccompaniment) {
         songClock.resumeSampleOffset = 0;
         playAccompanimentFrom(0);
@@ -868,6 +869,24 @@ void playFlightSound(const singing::FlightFrame& frame) {
     }
 }
 
+// A take the microphone did not fully hear (it went silent, or was given up)
+// is not judged: its card stays where it was and the exercise is not
+// counted. Once the user has dismissed the microphone's alert, if there is
+// one, the next card is drawn (or the lesson ends, when the user asked for
+// that).
+void leaveCutShortTake() {
+    if (alertIsUp()) return;
+    if (run.finishRequested) {
+        run.stateFrames = singing::kFlightEndFrame + 1;
+        unit.pendingAction = kEndLessonAction;
+        return;
+    }
+    giveBackFreedMemory();
+    restartFrameGrid();
+    dropFocus();
+    run.state = chooseCard;
+}
+
 void judgeTakeFrame() {
     if (run.stateFrames == 0) {
         if (songClock.takeBlockIndex > 0) {
@@ -879,7 +898,8 @@ void judgeTakeFrame() {
             run.finishRequested = false;
         }
         finishSingingTake();
-        singing::recordSingingStatistics();
+        run.takeCutShort = captureFailedSince(run.heardAtTakeStart);
+        if (!run.takeCutShort) singing::recordSingingStatistics();
         restartFrameGrid();
         run.accepted = takeAccepted(exercisePoints[pitchHitPoints], AcceptMinimum);
         run.flight = {.note = run.card.note,
@@ -896,6 +916,10 @@ void judgeTakeFrame() {
     showScope = true;
     showState(kPictureWaiting, "Relax ");
     drawAndShow();
+    if (run.takeCutShort) {
+        leaveCutShortTake();
+        return;
+    }
 
     const singing::FlightFrame frame =
         singing::stepCardFlight(learningBox, run.flight, run.tally, run.stateFrames,

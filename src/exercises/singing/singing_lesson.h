@@ -17,6 +17,7 @@
 
 #include "audio_input/block_analysis.h"
 #include "exercises/singing/learning_box.h"
+#include "audio_input/capture.h"
 #include "exercises/singing/take_playback.h"
 #include "music/song_tables.h"
 #include "ui/screen_template.h"
@@ -71,6 +72,10 @@ struct LessonRun {
     bool moveNoteRequested = false;
     bool pauseRequested = false;
     bool accepted = false;
+    // What capture had met when the sung part began: when it failed since
+    // (the microphone went silent or was given up) the take is not judged.
+    CaptureMark heardAtTakeStart;
+    bool takeCutShort = false;
     singing::CardFlight flight;
     PitchTake take;
     int32_t clickCursor = 0;

@@ -4,6 +4,7 @@
 
 #include "audio_input/frequency_height.h"
 #include "lessons/absolute_pitch/lesson_media.h"
+#include "lessons/absolute_pitch/page_drawing.h"
 #include "lessons/lesson_graphics.h"
 #include "media/shared_image_sets.h"
 #include "ui/screen_text.h"
@@ -62,7 +63,7 @@ void drawNoteComparison(int32_t step, int32_t noteNumber, char accidental, doubl
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     label("Official", 460, 620);
     label("Note " + noteWithOctave(), 460, 595);
-    drawPitchNoteMarker(600, 0, frequencyToHeight(secondHummedFrequency));
+    drawSungNote(600, 0, frequencyToHeight(secondHummedFrequency));
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     label("Your Note", 580, 620);
     label(noteWithOctave(), 580, 595);
@@ -74,7 +75,7 @@ void drawNoteComparisonTomorrow(bool showQuestionMarks, double secondHummedFrequ
     label("Official", 460, 620);
     label("Note " + noteWithOctave(), 460, 595);
     const float height = frequencyToHeight(secondHummedFrequency);
-    drawPitchNoteMarker(600, 0, height);
+    drawSungNote(600, 0, height);
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     label("Your Note tomorrow?", 580, 620);
     label(noteWithOctave() + " ?", 580, 595);

@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cmath>
 
 #include "audio_input/frequency_height.h"
 #include "core/program_state.h"
@@ -15,8 +16,12 @@
 #include "lessons/absolute_pitch/lesson_graphics.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/lesson_graphics.h"
+#include "core/vocabulary.h"
 #include "media/media_tables.h"
+#include "music/transposition.h"
 #include "song/render/arrow_lines.h"
+#include "song/render/corner_animation.h"
+#include "song/render/grand_staff_sprites.h"
 #include "ui/message_area.h"
 #include "ui/screen_text.h"
 #include "ui/widget_drawing.h"
@@ -126,17 +131,30 @@ void drawInstructionBox(float left, std::string_view text) {
 
 // ---- The notes of the humming and comparing pages ----
 
+// A note's ledger lines and sharp at x, where the marker's head is drawn.
+void drawNotation(int32_t x, const NoteNotation& n) {
+    if (n.ledgerCount > 0) drawLedgerLines(n.ledgerCount, x, n.ledgerY);
+    if (n.accidental != ' ') drawAccidentalSprite(x, n.spelledStep + 300, n.accidental, 0);
+}
+
+// A note of the lesson's own at its staff place.
+void drawLessonNote(int32_t x, int32_t noteNumber) {
+    drawNotation(x, noteNotationOfStep(noteNumberToStep(noteNumber)));
+    drawStaffNoteMarker(0, x, noteNumber);
+}
+
+// Not a note but the marker waiting below the staff for a pitch.
 void drawWaitingNote() { drawStaffNoteMarker(0, 600, 0); }
 
 void drawFirstNoteLeft(float height) {
-    drawPitchNoteMarker(500, 1, height);
+    drawSungNote(500, 1, height);
     black();
     label("Initially", 460, 620);
     label("Sung Note", 460, 595);
 }
 
 void drawRecognizedLeft(float height) {
-    drawPitchNoteMarker(500, 1, height);
+    drawSungNote(500, 1, height);
     black();
     labelAt("Initial Note", -10, 460, 645);
     labelAt("Recognized", -10, 460, 620);
@@ -146,7 +164,7 @@ void drawRecognizedLeft(float height) {
 }
 
 void drawYourNote(const PageFrame& p, int32_t depth) {
-    drawPitchNoteMarker(600, 0, p.secondHeight);
+    drawSungNote(600, 0, p.secondHeight);
     black();
     labelAt("Your Note", depth, 580, 620);
     labelAt(noteAndOctave().view(), depth, 580, 595);
@@ -160,7 +178,7 @@ void drawTomorrowBounce(const PageFrame& p) {
     note.append(noteAndOctave().view());
     labelAt(note.view(), -9, 460, 595);
     const float bounce = static_cast<float>(p.tomorrowOffset - 20);
-    drawPitchNoteMarker(600, 0, p.secondHeight + bounce);
+    drawSungNote(600, 0, p.secondHeight + bounce);
     black();
     labelAt("Your Note tomorrow?", -9, 580, 620);
     ShortText asked = noteAndOctave();
@@ -215,15 +233,15 @@ void drawSceneOf(const PageFrame& p) {
     if (s & loadingBar) drawProgressBar(p.loadingBarEnd);
     if (s & noteZero) drawWaitingNote();
     if (s & firstOrZero) {
-        if (p.outcomeMeasured) drawPitchNoteMarker(600, 0, p.firstHeight);
+        if (p.outcomeMeasured) drawSungNote(600, 0, p.firstHeight);
         else drawWaitingNote();
     }
-    if (s & sungNote) drawPitchNoteMarker(600, 0, p.firstHeight);
-    if (s & slidingNote) drawPitchNoteMarker(p.slidingNoteX, 0, p.firstHeight);
+    if (s & sungNote) drawSungNote(600, 0, p.firstHeight);
+    if (s & slidingNote) drawSungNote(p.slidingNoteX, 0, p.firstHeight);
     if (s & initialNote) drawFirstNoteLeft(p.firstHeight);
     if (s & repeatedNote) {
         if (p.outcomeMeasured) {
-            drawPitchNoteMarker(600, 0, p.secondHeight);
+            drawSungNote(600, 0, p.secondHeight);
             black();
             label("Repeated", 580, 620);
             label("Note", 580, 595);
@@ -238,7 +256,7 @@ void drawSceneOf(const PageFrame& p) {
     }
     if (s & yourNote) drawYourNote(p, -5);
     if (s & officialNote) {
-        drawPitchNoteMarker(500, 1, p.writtenHeight);
+        drawSungNote(500, 1, p.writtenHeight);
         black();
         labelAt("Official", -10, 460, 620);
         ShortText as("as ");
@@ -261,17 +279,17 @@ void drawSceneOf(const PageFrame& p) {
     if (s & tomorrow) drawNoteComparisonTomorrow(p.step == 1, results.secondHummedFrequency);
     if (s & tomorrowBounce) drawTomorrowBounce(p);
     if (s & twoNotes) {
-        drawStaffNoteMarker(0, 600, 3);
-        drawStaffNoteMarker(0, 600, 51);
+        drawLessonNote(600, 3);
+        drawLessonNote(600, 51);
     }
-    if (s & middleNote) drawStaffNoteMarker(0, 600, 27);
+    if (s & middleNote) drawLessonNote(600, 27);
     if (s & octaves)
         for (const Point& at : octaveStack(p.picture)) drawPicture256(at.x, at.y);
     if (s & backgroundPicture) drawBackgroundPicture(p.picture);
     if ((s & bannerHigh) && p.frame >= 8443) drawBannerPicture(170, 311);
     if (s & bannerLow) drawBannerPicture(170, 271);
     if (s & smallPicture) drawSmallPicture(529, static_cast<int32_t>(p.writtenHeight) + 260);
-    if (s & playedNote) drawStaffNoteMarker(0, 600, p.playedNote);
+    if (s & playedNote) drawLessonNote(600, p.playedNote);
     if (s & largePicture) drawLargePicture(p.picture);
     drawDecisionLines(p);
     drawAnswerArrows(p);
@@ -287,6 +305,38 @@ void drawSceneOf(const PageFrame& p) {
 }  // namespace
 
 // ---- The staff, the preparation screen and the pages ----
+
+NoteNotation noteNotationOfStep(int32_t rawStep) {
+    NoteNotation n;
+    n.rawStep = rawStep;
+    n.spelledStep = rawStep;
+    // The pages name notes with sharps: a step between two notes' is the
+    // lower one's, sharpened.
+    if (rawStep % 2 != 0) {
+        n.spelledStep = rawStep - 5;
+        n.accidental = '^';
+    }
+    int32_t ledgerStep = 0;
+    setLedgerLines(n.spelledStep, n.ledgerCount, ledgerStep);
+    n.ledgerY = ledgerStep + 300;
+    return n;
+}
+
+void drawSungNote(int32_t x, int32_t kind, float height) {
+    if (height > 0) drawNotation(x, noteNotationOfHeight(height));
+    drawPitchNoteMarker(x, kind, height);
+}
+
+NoteNotation noteNotationOfHeight(float height) {
+    // A marker at height h stands where a note of step h + 20 stands.
+    const float step = height + 20.0f;
+    int32_t nearest = noteNumberToStep(0);
+    for (int32_t note = 1; note < kNoteCount; ++note) {
+        const int32_t s = noteNumberToStep(note);
+        if (std::fabs(static_cast<float>(s) - step) < std::fabs(static_cast<float>(nearest) - step)) nearest = s;
+    }
+    return noteNotationOfStep(nearest);
+}
 
 void drawLessonStaff() {
     black();
@@ -337,7 +387,7 @@ void composeHummingScreen(const HummingFrame& h) {
     glDisable(GL_TEXTURE_2D);
     drawLessonStaff();
     if (h.showFirstNote) {
-        drawPitchNoteMarker(500, 1, h.firstHeight);
+        drawSungNote(500, 1, h.firstHeight);
         black();
         if (h.topic == 4) {
             label("Initially", 460, 620);
@@ -349,7 +399,7 @@ void composeHummingScreen(const HummingFrame& h) {
         }
     }
     if (h.pitched) {
-        drawPitchNoteMarker(600, 0, h.pitchHeight);
+        drawSungNote(600, 0, h.pitchHeight);
         if (h.showFirstNote) {
             black();
             label("Actual", 580, 620);

@@ -134,7 +134,7 @@ double nowLineX(int32_t nowMs, int32_t melodyCursor) {
     return static_cast<double>(sum) * static_cast<double>(pixelsPerMs) + staffNotesX;
 }
 
-bool lateFrame() { return nextTimerInterval == 0; }
+bool lateFrame() { return frameLate; }
 
 void drawSongLayer(SongLayer layer, int32_t nowMs, int32_t m, int32_t c) {
     switch (layer) {

@@ -14,7 +14,7 @@
 //     onBeatHints with BeatAccuracy, showTeacher, rhythmKick, audioClock, the
 //     scope (showScope, analysisBuffer, periodMarks), the pitch trace options,
 //     exercisePoints, songTitle/songComposer/songSource/tempo, and
-//     nextTimerInterval for "processor speed too slow".
+//     frameLate for "processor speed too slow".
 //   drawSingingSongScreen, drawSingingSongOverlay: tempo, the live judgement
 //     (takeBlocks.blockPitchResult / onsetPitchResult), the compact loudness
 //     trace, the teacher, the scope, the pitch trace options,
@@ -102,7 +102,7 @@ int32_t layersToDraw(SongComposer composer, bool blind, std::span<SongLayer> out
 double nowLineX(int32_t nowMs, int32_t melodyCursor);
 
 // The text of a late frame, and whether this frame is one: the frame timer
-// found no time left before the frame was due (nextTimerInterval 0).
+// found the previous frame really late (frameLate).
 inline constexpr const char* kLateFrameText = "processor speed too slow";
 bool lateFrame();
 

@@ -8,8 +8,9 @@
 // a compartment; a silent take sends the card back to the first compartment;
 // a take sung 500 cents flat, just outside the lesson's band of 480 cents
 // either side (a semitone flat is inside it), is rejected. In the fourth take the microphone is
-// unplugged: the capture gives up with its alert instead of freezing, and
-// "Stop" ends the lesson from the middle of the take. The score overview
+// unplugged: that take is not judged (the microphone did not hear it), the
+// lesson goes on without freezing, and once capture has heard nothing for ten
+// seconds its alert says so; "Stop" then ends the lesson. The score overview
 // shows the box's points; Return leads back to the lesson menu; the users
 // file holds the box as the takes left it and the sung note's statistics.
 #include <gtest/gtest.h>
@@ -132,8 +133,9 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
 
         if (sung == Sung::unplugged) {
             unpluggedCard = card;
-            // The microphone goes: the take runs on without sound, and the
-            // capture's time-out says so instead of waiting for ever.
+            // The microphone goes: the take runs on without sound and is not
+            // judged; the next card's take too hears nothing, and after ten
+            // seconds of capture without a sound the alert says so.
             const char* mic = std::getenv("HEADLESS_MIC_SINK");
             ASSERT_EQ(std::system(("pactl suspend-sink " + std::string(mic ? mic : "mic") + " 1").c_str()), 0);
             const auto alert = harness::shownScreen(
@@ -182,22 +184,9 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
     vm::readUsersFile();
     vm::LearningBoxGrid stored{};
     vm::loadLearningBox(kAnna, kLesson - 3, 0, stored);
-    // Stop stops the lesson at once in the middle of a take. Once the take
-    // has run to its end (a slow machine dismisses the alert late) the card
-    // first lands where its silent take sends it, back in compartment 0, and
-    // the lesson ends then: either box is right.
+    // No take after the microphone went was judged: the box is as the first
+    // three takes left it.
     ASSERT_TRUE(unpluggedCard.has_value());
-    vm::LearningBoxGrid judged = box;
-    moveCard(judged, *unpluggedCard, 0);
-    const auto same = [](const vm::LearningBoxGrid& a, const vm::LearningBoxGrid& b) {
-        for (std::size_t c = 0; c < a.size(); ++c)
-            for (std::size_t s = 1; s < a[c].size(); ++s)
-                if (a[c][s] != b[c][s]) return false;
-        return true;
-    };
-    const bool stoppedAfterJudging = !same(stored, box) && same(stored, judged);
-    if (stoppedAfterJudging) box = judged;
-    std::printf("stopped %s the unplugged take was judged\n", stoppedAfterJudging ? "after" : "before");
     for (std::size_t c = 0; c < box.size(); ++c)
         for (std::size_t s = 1; s < box[c].size(); ++s)
             EXPECT_EQ(stored[c][s], box[c][s]) << "compartment " << c << " slot " << s;

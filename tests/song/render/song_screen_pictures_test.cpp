@@ -163,8 +163,9 @@ TEST_F(DataKitSongScreens, ReplayScreenShowsTheBallAtTheNowLine) {
     expectClearOfTraces(5, 667, vm::staffNotesX - 20, 80, "the score panel");
     EXPECT_FALSE(lateMessageShown());
 
-    // A late frame says so on the replay and singing screens only.
-    vm::nextTimerInterval = 0;
+    // A late frame (the frame timer's judgement) says so on the replay and
+    // singing screens only.
+    vm::frameLate = true;
     draw(vm::SongComposer::replay);
     EXPECT_TRUE(lateMessageShown());
     testing_support::saveWindowPicture("song-screen-replay-late.png");
