@@ -338,16 +338,12 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
     const double halfNote = 2 * 60.0 / kTrainingTempo;
     const int32_t low = kSongStart;
     const int32_t high = low + kTrainingInterval;
-    // The singer holds the first note from "Go" on, and keeps to the
-    // program's own pace, whose frames on a busy machine take longer than
-    // their 46 ms: its 22 frames of preparing are counted as it draws them
-    // (the click returns after the first two); then the bar count-off, which
-    // ends on the first frame that begins 200 ms after its own first one;
-    // then the count-in, whose first frame starts the capture. The take starts
-    // 21 blocks (0.975 s) of captured sound later. The singer comes in a
-    // little early rather than late: a late note is heard where the next one
-    // is due, and a count-in that starts a frame later than seen here only
-    // brings the singer in earlier.
+    // The singer holds the first note from "Go" on and keeps to the take's
+    // own clock: the take starts 21 blocks (0.975 s) of captured sound after
+    // the capture starts, whenever the program's frames on a busy machine
+    // bring that moment. The singer comes in a little early rather than late
+    // (a late note is heard where the next one is due), by less than the
+    // sound server takes to tell that the capture runs.
     std::vector<int16_t> notes;
     for (int32_t n = 0; n < 6; ++n) {
         const double length = n == 5 ? halfNote + 0.5 : halfNote;
@@ -357,14 +353,11 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
     harness::MicrophoneStream microphone;
     ASSERT_TRUE(microphone.running());
     microphone.play(sine(noteFrequency(low), 60.0));
-    const auto nextFrame = [&] {
-        const long seen = program.framesDrawn();
-        return harness::waitUntil([&] { return program.framesDrawn() > seen; }, harness::kScreenWaitLimit, 1ms);
-    };
+    ASSERT_FALSE(harness::microphoneTaken()) << "the capture waits for the take";
     program.click(1082, top(135));
-    ASSERT_TRUE(program.waitForFrames(22 - harness::Program::kFramesTakingInput)) << program.log();
-    const auto countOffFrom = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - countOffFrom <= 200ms) ASSERT_TRUE(nextFrame());
+    ASSERT_TRUE(harness::waitUntil(harness::microphoneTaken, harness::kScreenWaitLimit, 1ms))
+        << "the capture starts with the count-in\n"
+        << program.log();
     std::vector<int16_t> sung = sine(noteFrequency(low), 21 * 2048 / 44100.0 - 0.15);
     sung.insert(sung.end(), notes.begin(), notes.end());
     microphone.play(sung);

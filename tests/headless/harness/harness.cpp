@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -589,6 +590,45 @@ bool MicrophoneFeed::finished(std::chrono::milliseconds timeout) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+namespace {
+std::string commandOutput(const char* command) {
+    std::string out;
+    if (std::FILE* pipe = popen(command, "r")) {
+        std::array<char, 4096> buffer{};
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+        pclose(pipe);
+    }
+    return out;
+}
+}  // namespace
+
+bool microphoneTaken() {
+    // The microphone is the monitor of the sink tests play into.
+    const char* sink = std::getenv("HEADLESS_MIC_SINK");
+    const std::string monitor = std::string(sink ? sink : "mic") + ".monitor";
+    std::string index;
+    std::istringstream sources(commandOutput("pactl list short sources 2>/dev/null"));
+    for (std::string line; std::getline(sources, line);) {
+        std::istringstream fields(line);
+        std::string id, name;
+        if (fields >> id >> name && name == monitor) index = id;
+    }
+    if (index.empty()) return false;
+    // "Source Output #n" blocks, each naming its source and whether it is
+    // paused ("Corked").
+    std::istringstream outputs(commandOutput("pactl list source-outputs 2>/dev/null"));
+    bool ours = false;
+    for (std::string line; std::getline(outputs, line);) {
+        const auto text = line.find_first_not_of(" \t");
+        if (text == std::string::npos) continue;
+        const std::string_view field = std::string_view(line).substr(text);
+        if (field.starts_with("Source Output #")) ours = false;
+        else if (field.starts_with("Source: ")) ours = field.substr(8) == index;
+        else if (ours && field == "Corked: no") return true;
+    }
     return false;
 }
 

@@ -234,6 +234,12 @@ private:
     pid_t pid_ = -1;
 };
 
+// Whether a recording stream of the sound server takes the microphone's
+// sound now (open and not paused): the program's capture runs. A test that
+// must sing in step with a take starts its timing here, where the program's
+// first captured sample is, instead of from frames it saw drawn.
+bool microphoneTaken();
+
 // A mono 16-bit 44.1 kHz WAV of the samples; the folders above it are made.
 bool writeWav(const std::string& path, const std::vector<int16_t>& samples);
 // A mono 16-bit 44.1 kHz WAV of a sine tone, for feeding the microphone.
