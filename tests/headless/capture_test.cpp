@@ -105,7 +105,7 @@ TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
                 pitched.size(), pitched.front(), pitched.back(), pitched[pitched.size() / 2]);
 }
 
-TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringEndsCaptureAfterTwoSeconds) {
+TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringGetsSilentBlocksThenEndsCaptureAfterTenSeconds) {
     REQUIRE_HEADLESS();
     openLikeStartUp();
     ASSERT_NE(vm::captureDevice, nullptr);
@@ -117,23 +117,39 @@ TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringEndsCaptureAfterTwoSecon
     };
 
     // Suspending the microphone's sink (and so its monitor, the capture
-    // source) is what an unplugged microphone looks like to the program.
+    // source) is what an unplugged microphone looks like to the program. The
+    // reads come at the pace of frames: a block whenever one is due.
     const char* mic = std::getenv("HEADLESS_MIC_SINK");
     const std::string sink = mic ? mic : "mic";
     ASSERT_EQ(std::system(("pactl suspend-sink " + sink + " 1").c_str()), 0);
     const auto before = std::chrono::steady_clock::now();
-    bool gotSound = true;
-    for (int block = 0; block < 200 && gotSound; ++block) gotSound = vm::readCaptureBlock();
-    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    const auto since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    };
+    int sounding = 0, silent = 0;
+    double longestRead = 0;
+    while (vm::captureRunning && since(before) < 30) {
+        if (vm::pendingCaptureSamples() < 2048) {
+            std::this_thread::sleep_for(1ms);  // a frame's wait for its block
+            continue;
+        }
+        const auto readFrom = std::chrono::steady_clock::now();
+        (vm::readCaptureBlock() ? sounding : silent)++;
+        longestRead = std::max(longestRead, since(readFrom));
+    }
+    const double waited = since(before);
     EXPECT_EQ(std::system(("pactl suspend-sink " + sink + " 0").c_str()), 0);
 
-    EXPECT_FALSE(gotSound);
     EXPECT_FALSE(vm::captureRunning);
     EXPECT_EQ(lostReports, 1);
-    EXPECT_EQ(vm::alertLines[0], "Sorry");
-    EXPECT_EQ(vm::alertLines[1], "Your sound input device is not supported");
+    EXPECT_EQ(vm::alertLines[0], "No sound arrives from the microphone");
     EXPECT_EQ(vm::alertKind, 0);
-    EXPECT_LT(waited, 4.0);  // whatever was still buffered, then two seconds
+    // Whatever was still buffered, then ten seconds of silent blocks, each
+    // read holding its frame no longer than the wait for a late block.
+    EXPECT_GT(waited, 9.5);
+    EXPECT_LT(waited, 14.0);
+    EXPECT_GT(silent, 150) << sounding << " blocks of sound first";
+    EXPECT_LT(longestRead, 0.7);
     EXPECT_TRUE(std::all_of(vm::captureBlock.begin(), vm::captureBlock.begin() + 2048, [](int16_t s) { return s == 0; }));
 
     // Plugged in again, the next start captures as before.
@@ -154,14 +170,14 @@ TEST_F(VirtualMicrophone, WithoutACaptureDeviceStartUpRecordsReasonOne) {
             openLikeStartUp();
             std::fprintf(stderr, "failureReason=%d currentScreen=%d device=%s\n", vm::failureReason,
                          vm::currentScreen, vm::captureDevice ? "open" : "none");
-            // Nothing captures: starting gives up after its wait, reads are silence.
+            // Nothing captures: reads are silence at once.
             vm::startCapture();
             const bool sound = vm::readCaptureBlock();
-            std::fprintf(stderr, "captureRunning=%d sound=%d\n", vm::captureRunning, sound);
+            std::fprintf(stderr, "sound=%d\n", sound);
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0),
-        "failureReason=1 currentScreen=1 device=none\ncaptureRunning=0 sound=0");
+        "failureReason=1 currentScreen=1 device=none\nsound=0");
 }
 
 TEST(NoCaptureDevice, TheProgramStillOpensItsWindowAndClosesCleanly) {
