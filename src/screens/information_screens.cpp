@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "media/media_tables.h"
@@ -147,8 +148,8 @@ void drawTexts() {
 }  // namespace
 
 std::vector<std::string> songInformationLines(int32_t lesson) {
-    if (lesson == 1) return {"Not Possible"};
-    if (lesson >= 3 && lesson <= 101)
+    if (lesson == kAbsolutePitchLesson) return {"Not Possible"};
+    if (lesson >= kFirstSingingLesson && lesson <= kTriadQualityLesson)
         return {"This is a Pitch Exercise. Go up a scale with solfege syllables.",
                 "You get aquainted with the solfege system. The solfege system uses ",
                 "solmization syllables: Do, Re, Mi, Fa, So, La, Ti, Do for the notes.",
@@ -161,7 +162,7 @@ std::vector<std::string> songInformationLines(int32_t lesson) {
                 "mechanically produce the same sound again and again, enhances the feeling",
                 "for the notes. By learning a scale, you get the feeling for what sounds",
                 "fit in a particular harmony or music system."};
-    if (lesson == 103) return {"Favorite Song 6", "Have fun and see how well you perform in terms of midi notes"};
+    if (isFavouriteSongLesson(lesson)) return {"Favorite Song 6", "Have fun and see how well you perform in terms of midi notes"};
     return {"No Introdutory Informaion available yet", "for this Lesson:" + folderName(lesson)};
 }
 
@@ -245,12 +246,12 @@ void startSampleWhenDue() {
 }  // namespace
 
 SampleCaption songSampleCaption(int32_t lesson) {
-    if (lesson == 1) return {{"Not Possible"}, 150};
-    if (lesson >= 3 && lesson <= 101)
+    if (lesson == kAbsolutePitchLesson) return {{"Not Possible"}, 150};
+    if (lesson >= kFirstSingingLesson && lesson <= kTriadQualityLesson)
         return {{"Playing Sample Lesson12 Voice: Male; Tempo: 35;  Key: C Major; ",
                  "GuitarChords: On; Accompaniment: Off; BeatClicks: noClicks"},
                 105000};
-    if (lesson == 103) return {{"No Sample recorded", ""}, 100000};
+    if (isFavouriteSongLesson(lesson)) return {{"No Sample recorded", ""}, 100000};
     return {{"No Informaion available yet", "for this Lesson:" + folderName(lesson)}, 3000};
 }
 

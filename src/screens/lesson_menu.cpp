@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "core/vocabulary.h"
 #include "exercises/recognition/interval_identification.h"
@@ -143,10 +144,10 @@ void toggleSkipOfRow(int32_t k) {
 void switchShowOptions() {
     if (showOptionsToggle.value == 0) {
         showOptionsToggle.value = 1;
-        showOptionScreens = false;
+        songOptions.showOptionScreens = false;
     } else {
         showOptionsToggle.value = 0;
-        showOptionScreens = true;
+        songOptions.showOptionScreens = true;
     }
     showOptionsToggle.state = WidgetState::idle;
     inputPrompt.clear();
@@ -305,7 +306,7 @@ ScreenUnit lessonMenuUnit() {
     menu.runningPhase = kRunningPhase;
     menu.frameCounterLimit = kFrameCounterLimit;
     menu.hooks.runAction = runOwnAction;
-    menu.hooks.afterActions = [] { trainingsMode = 0; };  // whatever the menu did
+    menu.hooks.afterActions = [] { songOptions.trainingsMode = 0; };  // whatever the menu did
     menu.hooks.keyboard = lessonMenuKeyboard;
     menu.hooks.specialKey = lessonMenuSpecialKey;
     menu.hooks.enter = defineLessonMenuPage;
@@ -371,7 +372,7 @@ void defineLessonMenuPage() {
     defineButton(previousPageButton, "PreviousPage", 30, 150, 354, &row(kRowCount).skip);
     defineButton(nextPageButton, "NextPage", 170, 290, 354, &previousPageButton);
     defineWidget(0, showOptionsToggle, WidgetKind::radioItem, 505, 525, 303, 321, WidgetState::idle,
-                 showOptionScreens ? 0 : 1, "", &nextPageButton);
+                 songOptions.showOptionScreens ? 0 : 1, "", &nextPageButton);
     defineButton(statisticsButton, "Statistics", 30, 290, 252, &showOptionsToggle);
     defineButton(timeLineGraphButton, "TimeLineGraph", 310, 570, 252, &statisticsButton);
     defineButton(timeLineNumbersButton, "TimeLineNumbers", 590, 850, 252, &timeLineGraphButton);
@@ -394,15 +395,15 @@ void setUpChosenLesson() {
     // recognition 79..100, triad quality 101 (on the note-recognition
     // options); the narrated lessons and 103 have none.
     const int32_t lesson = currentLesson;
-    if (lesson >= 3 && lesson <= 68) {
+    if (isSingingLesson(lesson)) {
         singing_lesson::setUpSingingLesson();
         sing_the_note_options::setUpSingTheNoteOptions();
     }
-    if (lesson >= 69 && lesson <= 76) pitch_identification::setUpNoteRecognition();
-    if (lesson >= 79 && lesson <= 100) interval_identification::setUpIntervalRecognition();
-    if (lesson == 101) triad_quality::setUpTriadQuality();
-    if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
-    else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
+    if (isNoteRecognitionLesson(lesson)) pitch_identification::setUpNoteRecognition();
+    if (isIntervalRecognitionLesson(lesson)) interval_identification::setUpIntervalRecognition();
+    if (isTriadQualityLesson(lesson)) triad_quality::setUpTriadQuality();
+    if (usesNoteRecognitionOptions(lesson)) note_recognition_options::setUpNoteRecognitionOptions();
+    else if (isIntervalRecognitionLesson(lesson)) interval_recognition_options::setUpIntervalRecognitionOptions();
 }
 
 void rememberChosenLesson() { setLastLesson(currentUserNumber, currentLesson); }

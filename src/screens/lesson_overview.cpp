@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "exercises/options/sing_the_note_options.h"
 #include "screens/lesson_descriptions.h"
@@ -35,7 +36,7 @@ void changeLesson() {
     leave(changeLessonButton);
     // The sing-the-note options are prepared again for every lesson but 1
     // (the lesson menu sets up the next lesson's screen anyway).
-    if (currentLesson >= 2 && currentLesson <= 103) sing_the_note_options::setUpSingTheNoteOptions();
+    if (isLessonNumber(currentLesson) && currentLesson != kAbsolutePitchLesson) sing_the_note_options::setUpSingTheNoteOptions();
     currentScreen = lessonMenuScreen;
     inputPrompt.clear();
     unit.pendingAction = 0;

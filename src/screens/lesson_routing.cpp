@@ -1,5 +1,6 @@
 #include "screens/lesson_routing.h"
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
@@ -18,9 +19,9 @@ void openLessonOwnScreen() {
     // screen shows without a set-up.
     const int32_t lesson = currentLesson;
     const int32_t next = lessonOwnScreen(lesson);
-    if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
-    else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
-    else if (next == singOptionsScreen && lesson >= 1 && lesson <= 103) sing_the_note_options::setUpSingTheNoteOptions();
+    if (usesNoteRecognitionOptions(lesson)) note_recognition_options::setUpNoteRecognitionOptions();
+    else if (isIntervalRecognitionLesson(lesson)) interval_recognition_options::setUpIntervalRecognitionOptions();
+    else if (next == singOptionsScreen && isLessonNumber(lesson)) sing_the_note_options::setUpSingTheNoteOptions();
     currentScreen = next;
 }
 

@@ -104,16 +104,16 @@ bool offeredOnlyOutsideTraining(int32_t type) {
 void collectTakeStatistics() {
     if (currentUserIndex < 0 || currentUserIndex >= static_cast<int32_t>(users.size())) return;
     UserRecord& user = users[static_cast<std::size_t>(currentUserIndex)];
-    if (runsPitchStatistics(exerciseType)) {
+    if (runsPitchStatistics(songPlayhead.exerciseType)) {
         collectPitchStatistics(user, takeBlocks, songClock.takeBlockIndex, melodyNotes, melodyNoteCount);
-    } else if (exerciseType == rhythmExercise && !waitTillHit) {
-        collectRhythmStatistics(user, melodyNotes, melodyCursor, BeatAccuracy);
+    } else if (songPlayhead.exerciseType == rhythmExercise && !songOptions.waitTillHit) {
+        collectRhythmStatistics(user, melodyNotes, songPlayhead.melodyCursor, songOptions.BeatAccuracy);
     }
 }
 
 void offerScore() {
     outcome.scoreUpdateKind = noScoreUpdate;
-    if (offeredOnlyOutsideTraining(exerciseType) && trainingsMode != 0) return;
+    if (offeredOnlyOutsideTraining(songPlayhead.exerciseType) && songOptions.trainingsMode != 0) return;
     outcome.scoreUpdateKind = scoreGraded;
     const bool higher = outcome.points > outcome.previousPersonalScore;
     if (higher) outcome.scoreUpdateKind = personalRecord;
@@ -199,7 +199,7 @@ void drawHighScoreLine() {
 void drawContent() {
     const int32_t level = currentLevel();
     drawScreenText(kBlackText, std::string("Exercise Title: ") + std::string(lessonFolderText(currentLesson)), 30, 650);
-    drawScreenText(kBlackText, exerciseTypeLine(exerciseType), 470, 650);
+    drawScreenText(kBlackText, exerciseTypeLine(songPlayhead.exerciseType), 470, 650);
     drawCornerAnimation((unit.frameCounter % 190) / 5);
     drawScreenText(kBlackText,
                    outcome.scoreUpdateKind == noScoreUpdate ? kNoScoreUpdateMessage
@@ -289,9 +289,9 @@ void enterScoreOverview() {
     outcome.previousPersonalScore = getPersonalScore(currentLesson, currentUserNumber);
     collectTakeStatistics();
     writeUsersFile();
-    outcome.points = exercisePointsOf(exerciseType, exercisePoints);
+    outcome.points = exercisePointsOf(songPlayhead.exerciseType, exercisePoints);
     offerScore();
-    outcome.replayOffered = exerciseType == learningBoxExercise && lastTake.sampleCount > 0;
+    outcome.replayOffered = songPlayhead.exerciseType == learningBoxExercise && lastTake.sampleCount > 0;
     unit.frameCounter = 0;
     if (currentLevel() >= 3) setLastLesson(currentUserNumber, currentLesson + 1);
     replayButton.state = WidgetState::idle;

@@ -50,7 +50,7 @@ protected:
         vm::lessonSettingsTable = vm::makeLessonSettingsTable();
         vm::skipLessonOverview = false;
         vm::currentUserTessitura = noTessitura;
-        vm::PitchSensitivity = 50;
+        vm::songOptions.PitchSensitivity = 50;
     }
     void TearDown() override {
         vm::currentUserTessitura = noTessitura;
@@ -114,7 +114,7 @@ TEST_F(DataKitLessons, EveryLessonLoadsItsSongAndItsCachedAccompaniment) {
         EXPECT_GT(vm::melodyNoteCount, 0);
         EXPECT_GT(vm::chordNoteCount, 0);
         EXPECT_GT(vm::ballPathCount, 0);
-        EXPECT_EQ(vm::exerciseType, expectedExerciseType(lesson));
+        EXPECT_EQ(vm::songPlayhead.exerciseType, expectedExerciseType(lesson));
         // Every song at the tempo the exercises run at outside trainings mode
         // (lesson 1's row), so its cache is the one they play.
         EXPECT_EQ(vm::tempo, vm::lessonSettingsTable[1].tempo);

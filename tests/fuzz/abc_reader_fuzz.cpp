@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         vm::setStaffLayout(vm::songKey);
         vm::transposition = transposition;
         vm::transposeSong();
-        vm::beatDurationMs = 60000.0 / beatsPerMinute;
+        vm::songTiming.beatDurationMs = 60000.0 / beatsPerMinute;
         vm::rescaleSongTempo();
     });
     return 0;

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::readLessonSong(fuzz::textBytes(fuzz::kLessonMelody), fuzz::textBytes(fuzz::kLessonChords));
     fuzz::runUntilStop([&] {
         const vm::ExercisePartsRead parts = vm::readExercisePartsText({data, size});
-        vm::exerciseValue = parts.value;
+        vm::songPlayhead.exerciseValue = parts.value;
         vm::varyExerciseParts(parts.partCount);
         vm::makeAtLoadCopies();
     });

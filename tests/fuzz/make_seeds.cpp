@@ -395,7 +395,7 @@ void lessonSeeds() {
                 throw std::runtime_error("the lesson song has " + std::to_string(vm::melodyNoteCount) + " notes and " +
                                          std::to_string(vm::chordNoteCount) + " chords");
             const vm::ExercisePartsRead parts = vm::readExercisePartsText(fileBytes(path));
-            vm::exerciseValue = parts.value;
+            vm::songPlayhead.exerciseValue = parts.value;
             vm::varyExerciseParts(parts.partCount);
         });
     }

@@ -76,9 +76,9 @@ TEST_F(ReaderRobustness, RandomAbcSongsLoadOrStop) {
         });
         ASSERT_EQ(partStop, StopSeen{}) << song;
         vm::makeAtLoadCopies();
-        vm::transposition = static_cast<int32_t>(random() % 25) - 12;
+        vm::songOptions.transposition = static_cast<int32_t>(random() % 25) - 12;
         vm::transposeSong();
-        vm::beatDurationMs = 60000.0 / (30 + random() % 200);
+        vm::songTiming.beatDurationMs = 60000.0 / (30 + random() % 200);
         vm::rescaleSongTempo();
         for (int i = 0; i <= vm::melodyNoteCount; ++i) {
             ASSERT_GE(vm::melodyNotes[i].startMs, 0);

@@ -27,15 +27,15 @@ class SongCopies : public lesson_test::SongTest {};
 TEST_F(SongCopies, MelodyTimesInMillisecondsAndTheStaffLayout) {
     readMelody("L:1/8\nQ:120\nK:F\n(3abc d2 z2\n");
     vm::copyLoadedNotes();
-    EXPECT_DOUBLE_EQ(vm::beatDurationMs, 1000);
-    EXPECT_DOUBLE_EQ(vm::halfBeatMs, 500);
-    EXPECT_DOUBLE_EQ(vm::markerSpeed, 0.06);
+    EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 1000);
+    EXPECT_DOUBLE_EQ(vm::songTiming.halfBeatMs, 500);
+    EXPECT_DOUBLE_EQ(vm::songTiming.markerSpeed, 0.06);
     EXPECT_EQ(vm::melodyNoteCount, 5);
     EXPECT_EQ(vm::tempoAtLoad, 60);
     EXPECT_EQ(vm::songKeyAtLoad, 5);
-    EXPECT_EQ(vm::staffNotesX, 164);
-    EXPECT_EQ(vm::staffHeadX, 104);
-    EXPECT_TRUE(vm::keyPrefersFlats);
+    EXPECT_EQ(vm::songTiming.staffNotesX, 164);
+    EXPECT_EQ(vm::songTiming.staffHeadX, 104);
+    EXPECT_TRUE(vm::songPlayhead.keyPrefersFlats);
     const int starts[] = {0, 333, 667, 1000, 2000, 3000};
     const int lengths[] = {333, 333, 334, 1000, 1000, 1000};
     for (int i = 0; i <= 5; ++i) {
@@ -66,7 +66,7 @@ TEST_F(SongCopies, ChordTrackAndBallPathTimes) {
     EXPECT_EQ(chordNotes[3].startUnits, 128);
     for (int r = 0; r < vm::ballPathCount; ++r) {
         EXPECT_EQ(ballPath[r].playedAt, -1);
-        EXPECT_EQ(ballPath[r].timeMs, vm::roundToInt32(vm::beatDurationMs * ballPath[r].positionUnits / 16));
+        EXPECT_EQ(ballPath[r].timeMs, vm::roundToInt32(vm::songTiming.beatDurationMs * ballPath[r].positionUnits / 16));
         if (r > 0) {
             EXPECT_EQ(ballPath[r - 1].spanMs, ballPath[r].timeMs - ballPath[r - 1].timeMs);
         }

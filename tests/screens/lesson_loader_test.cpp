@@ -153,7 +153,7 @@ const char* kParts = "Song\n1.25\n0;3;f;24-36;a;2;n.\n4;5;f;24-36;a;2;n.\n";
 TEST_F(LessonLoader, SingingLessonWithItsCachedWave) {
     writeLesson("lesson28", kSong, kChords, kParts);
     writeWave("lesson28/A060_00_Accompaniment.wav", 8820);
-    vm::PitchSensitivity = 33;
+    vm::songOptions.PitchSensitivity = 33;
     vm::ballPath[500].playedAt = 5;
     ASSERT_EQ(load(30), (StopSeen{}));
 
@@ -161,16 +161,16 @@ TEST_F(LessonLoader, SingingLessonWithItsCachedWave) {
     EXPECT_EQ(vm::melodyNoteCount, 6);
     EXPECT_EQ(vm::chordNoteCount, 2);
     EXPECT_EQ(vm::songTitle, "Little tune");
-    EXPECT_EQ(vm::exerciseType, vm::songExercise);
+    EXPECT_EQ(vm::songPlayhead.exerciseType, vm::songExercise);
     EXPECT_DOUBLE_EQ(vm::pitchWindowCents, 33);
     EXPECT_NEAR(melodyNotes[1].freqHigh, vm::noteFrequencies[32] * std::pow(2.0, 33.0 / 1200), 1e-9);
-    EXPECT_FLOAT_EQ(vm::pixelsPerMs, static_cast<float>(2100.0 / 1000 * 0.034 * 1.25));
-    EXPECT_EQ(vm::viewTimeSpan, static_cast<int>(std::nearbyint(1280.0 / vm::pixelsPerMs)));
+    EXPECT_FLOAT_EQ(vm::songTiming.pixelsPerMs, static_cast<float>(2100.0 / 1000 * 0.034 * 1.25));
+    EXPECT_EQ(vm::viewTimeSpan, static_cast<int>(std::nearbyint(1280.0 / vm::songTiming.pixelsPerMs)));
     EXPECT_EQ(vm::tempoAtLoad, 60);
     EXPECT_EQ(vm::referenceNote.noteNumber, 32);  // F4, the first sounding note
-    EXPECT_EQ(vm::staffNotesX, 164);
-    EXPECT_EQ(vm::staffHeadX, 104);
-    EXPECT_TRUE(vm::keyPrefersFlats);
+    EXPECT_EQ(vm::songTiming.staffNotesX, 164);
+    EXPECT_EQ(vm::songTiming.staffHeadX, 104);
+    EXPECT_TRUE(vm::songPlayhead.keyPrefersFlats);
     EXPECT_EQ(vm::exerciseParts[0].referenceNote, 36);  // A4
     EXPECT_EQ(vm::ballPath[500].playedAt, -1);
     for (int i = 0; i <= vm::melodyNoteCount; ++i) {
@@ -191,7 +191,7 @@ TEST_F(LessonLoader, RecognitionLessonsGoToTheirOptionScreens) {
     writeWave("Lesson78/A060_00_Accompaniment.wav");
     ASSERT_EQ(load(80), (StopSeen{}));
     EXPECT_EQ(vm::currentScreen, vm::intervalOptionsScreen);
-    EXPECT_EQ(vm::exerciseType, vm::intervalRecognitionExercise);
+    EXPECT_EQ(vm::songPlayhead.exerciseType, vm::intervalRecognitionExercise);
 
     writeLesson("lesson68", kSong, kChords, "SingleNoteRecognition\n1\n0;5;f;24-36;a;0;n.\n");
     writeWave("lesson68/A060_00_Accompaniment.wav");

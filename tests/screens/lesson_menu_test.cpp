@@ -37,7 +37,7 @@ protected:
         vm::currentUserNumber = 2;
         vm::currentUserName = "Anna";
         vm::currentUserTessitura = 2;
-        vm::showOptionScreens = false;
+        vm::songOptions.showOptionScreens = false;
         vm::skipLessonOverview = false;
         unit.pendingAction = unit.deferredAction = 0;
         enterWithLastLesson(1);
@@ -116,13 +116,13 @@ TEST_F(LessonMenu, PagingBothWays) {
     for (const PagingCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.lastLesson) + (c.next ? " NextPage" : " PreviousPage"));
         enterWithLastLesson(c.lastLesson);
-        vm::trainingsMode = 1;
+        vm::songOptions.trainingsMode = 1;
         kScreen.click(c.next ? nextPageButton : previousPageButton);
         EXPECT_EQ(unit.pendingAction, c.next ? kNextPage : kPreviousPage);
         frameAndRedefine();
         EXPECT_EQ(lessonMenuPage, c.pageAfter);
         EXPECT_EQ(lessonMenuFirstLesson, 8 * (c.pageAfter - 1) + 1);
-        EXPECT_EQ(vm::trainingsMode, 0) << "every menu action clears trainings mode";
+        EXPECT_EQ(vm::songOptions.trainingsMode, 0) << "every menu action clears trainings mode";
         // The row of the last lesson has the focus again on the new page.
         EXPECT_EQ(vm::focusedWidget, target(c.focusedRow));
     }
@@ -259,12 +259,12 @@ TEST_F(LessonMenu, TheIntroSkipToggleIsStoredAtOnceAndReadBack) {
 TEST_F(LessonMenu, ShowOptionsStartsOffAndSwitchesTheProgramWideFlag) {
     EXPECT_EQ(showOptionsToggle.value, 1) << "not crossed at the first start";
     kScreen.clickAndRun(showOptionsToggle);
-    EXPECT_TRUE(vm::showOptionScreens);
+    EXPECT_TRUE(vm::songOptions.showOptionScreens);
     EXPECT_EQ(showOptionsToggle.value, 0);
     vm::enterScreen(unit);
     EXPECT_EQ(showOptionsToggle.value, 0) << "the page is defined from the flag";
     kScreen.clickAndRun(showOptionsToggle);
-    EXPECT_FALSE(vm::showOptionScreens);
+    EXPECT_FALSE(vm::songOptions.showOptionScreens);
 }
 
 // ---- Starting a lesson ----
@@ -285,14 +285,14 @@ TEST_F(LessonMenu, StartingALessonHandsOverToTheLoader) {
         SCOPED_TRACE("lesson " + std::to_string(c.lesson));
         enterWithLastLesson(c.lastLesson);
         if (c.skip) kScreen.clickAndRun(row(c.row).skip);
-        vm::trainingsMode = 1;
+        vm::songOptions.trainingsMode = 1;
         kScreen.clickAndRun(row(c.row).lesson);
         EXPECT_EQ(vm::currentLesson, c.lesson);
         EXPECT_EQ(vm::skipLessonOverview, c.skip);
         EXPECT_EQ(vm::currentScreen, vm::lessonLoaderScreen);
         EXPECT_EQ(unit.screenPhase, 0);
         EXPECT_EQ(vm::focusedWidget, nullptr);
-        EXPECT_EQ(vm::trainingsMode, 0);
+        EXPECT_EQ(vm::songOptions.trainingsMode, 0);
         // The lesson is the user's last lesson, in the users file too.
         vm::readUsersFile();
         EXPECT_EQ(vm::getLastLesson(2), c.lesson);

@@ -107,8 +107,8 @@ protected:
         vm::currentUserNumber = vm::users[0].number;
         vm::currentUserTessitura = 2;
         vm::currentLesson = kLesson;
-        vm::exerciseType = vm::singleNoteRecognitionExercise;
-        vm::trainingsMode = 0;
+        vm::songPlayhead.exerciseType = vm::singleNoteRecognitionExercise;
+        vm::songOptions.trainingsMode = 0;
         vm::exercisePoints.fill(0);
         vm::lastTake = {};
         vm::songClock = {};
@@ -158,7 +158,7 @@ TEST_F(ScoreOverview, ABetterScoreBelowSomeoneElsesHighScoreIsAPersonalRecord) {
 }
 
 TEST_F(ScoreOverview, TrainingModeOffersNothingButStillGradesAndMovesTheLessonOn) {
-    vm::trainingsMode = 1;
+    vm::songOptions.trainingsMode = 1;
     const auto scoreFileBefore = userdata_testing::fileBytes(vm::kScoreFileName);
     arrive(30);  // grade 3
     EXPECT_EQ(outcome.scoreUpdateKind, noScoreUpdate);
@@ -210,20 +210,20 @@ TEST_F(ScoreOverview, ReplayOnlyAfterASingingTakeOfThisRun) {
     kScreen.frame();
     EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
 
-    vm::exerciseType = vm::learningBoxExercise;
+    vm::songPlayhead.exerciseType = vm::learningBoxExercise;
     vm::currentLesson = 3;
     arrive(3);
     EXPECT_FALSE(outcome.replayOffered);  // no take
 
     vm::lastTake.sampleCount = 2048 * 40;
-    vm::showOptionScreens = true;
-    vm::playAccompaniment = true;
+    vm::songOptions.showOptionScreens = true;
+    vm::songOptions.playAccompaniment = true;
     arrive(3);
     EXPECT_TRUE(outcome.replayOffered);
     kScreen.clickAndRun(replayButton);
     EXPECT_EQ(vm::currentScreen, vm::replayOptionsScreen);
     EXPECT_TRUE(vm::replay_options::replayFromScoreOverview);
-    EXPECT_FALSE(vm::playAccompaniment);
+    EXPECT_FALSE(vm::songOptions.playAccompaniment);
     EXPECT_EQ(unit.screenPhase, 0);
 }
 

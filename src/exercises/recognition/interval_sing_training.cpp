@@ -128,25 +128,25 @@ void startCaptureOnce() {
 
 void setPageSpan() {
     PageTurn& turn = songClock.pageTurn;
-    turn.pageSpanMs = pageSpanMs(pixelsPerMs);
+    turn.pageSpanMs = pageSpanMs(songTiming.pixelsPerMs);
     turn.turnTimeMs = pageTurnMs(turn.pageSpanMs);
 }
 
 void takeSnapshot() {
-    training.singClockSnapshot = {songClock,      songTimeMs,   audioClock,  consumedSampleCount,
-                                  clickPathCursor, melodyCursor, chordCursor, currentChordIndex};
+    training.singClockSnapshot = {songClock,      songPlayhead.songTimeMs,   audioClock,  consumedSampleCount,
+                                  songPlayhead.clickPathCursor, songPlayhead.melodyCursor, songPlayhead.chordCursor, songPlayhead.currentChordIndex};
 }
 
 void restoreSnapshot() {
     const ClockSnapshot& s = training.singClockSnapshot;
     songClock = s.clock;
-    songTimeMs = s.songTimeMs;
+    songPlayhead.songTimeMs = s.songTimeMs;
     audioClock = s.audioClock;
     consumedSampleCount = s.consumedSampleCount;
-    clickPathCursor = s.clickPathCursor;
-    melodyCursor = s.melodyCursor;
-    chordCursor = s.chordCursor;
-    currentChordIndex = s.currentChordIndex;
+    songPlayhead.clickPathCursor = s.clickPathCursor;
+    songPlayhead.melodyCursor = s.melodyCursor;
+    songPlayhead.chordCursor = s.chordCursor;
+    songPlayhead.currentChordIndex = s.currentChordIndex;
 }
 
 void resetClock() {
@@ -231,8 +231,8 @@ void initFrame() {
     if (ii::runner.frameCounter == 0) {
         firstSettings();
         std::fill(recordingBuffer.begin(), recordingBuffer.begin() + 4096, int16_t{0});
-        blindExercise = repeatUntilAccepted = showPitchWithAmplitude = playAccompaniment = false;
-        showPitchProgression = true;
+        songOptions.blindExercise = songOptions.repeatUntilAccepted = songOptions.showPitchWithAmplitude = songOptions.playAccompaniment = false;
+        songOptions.showPitchProgression = true;
         exercisePoints[pitchHitPoints] = 0;
         ii::runner.rehearVoiceCount = savedSeries.parts[static_cast<std::size_t>(savedSeries.partIndex)].repeatCount == 30 ? 4 : 3;
         makeTwoPitchSong(noteNumberToStep(ii::runner.singFirstNote), noteNumberToStep(ii::runner.singSecondNote), 0);
@@ -264,7 +264,7 @@ void prepareFrame() {
     takePartGlobals();
     if (frameStartTime - training.singCountInStart > kPrepareMs) {
         training.singCountInStart = frameStartTime;
-        training.singCountInFrames = countInFrames(beatDurationMs, pickupLength, meterNumerator, meterDenominator);
+        training.singCountInFrames = countInFrames(songTiming.beatDurationMs, pickupLength, meterNumerator, meterDenominator);
         training.singCountInFrame = -1;
         training.singLastBeat = 0;
         ii::runner.lessonprogress = BarCountOff;
@@ -278,7 +278,7 @@ void countInFrame() {
         training.singCountInStart = frameStartTime;
         stopAllVoices();
         startCaptureOnce();
-        playMetronomeClicks(0, clickPathCursor);
+        playMetronomeClicks(0, songPlayhead.clickPathCursor);
         training.frameShow = FrameShow::nothing;
         return;
     }
@@ -297,7 +297,7 @@ void countInFrame() {
         restoreSnapshot();
         setPageSpan();
         for (BallPathRecord& p : ballPath) p.playedAt = -1;
-        if (referenceNoteMode == 0) {
+        if (songOptions.referenceNoteMode == 0) {
             ii::runner.intervalQuestionReady = false;
             ii::runner.lessonprogress = animation1;
         } else {
@@ -310,13 +310,13 @@ void countInFrame() {
 void startTake() {
     eventTimingActive = false;
     ii::runner.intervalQuestionReady = true;
-    songTimeMs = 0;
+    songPlayhead.songTimeMs = 0;
     songClock.pageStartTime = songClock.displayOriginTime = 0;
-    melodyCursor = chordCursor = clickPathCursor = 0;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = songPlayhead.clickPathCursor = 0;
     songClock.songStartTime = 0;
     songClock.pageTurn = {};
-    drawnNoteIndex = 0;
-    judgedBlockCount = 0;
+    songPlayhead.drawnNoteIndex = 0;
+    songPlayhead.judgedBlockCount = 0;
     songClock.hitsAtNoteStart = 0;
     songClock.lastNotePart = 0;
     for (int32_t e = pitchHitPoints; e <= loudnessPoints; ++e) exercisePoints[static_cast<std::size_t>(e)] = 0;
@@ -331,14 +331,14 @@ void startTake() {
     songClock.noteBlockCount = 0;
     songClock.takeBlockIndex = -1;
     songClock.currentNoteIndex = 0;
-    playRhythmClicks(audioClock, clickPathCursor);
-    playMelodyNotes(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    playRhythmClicks(audioClock, songPlayhead.clickPathCursor);
+    playMelodyNotes(audioClock, songPlayhead.melodyCursor);
+    playChordTrack(audioClock, songPlayhead.chordCursor);
 }
 
 void endOfPart() {
     songClock.resumeSampleOffset +=
-        (judgedBlockCount + songClock.takeBlockIndex - songClock.phraseStartBlock + 1) * kBlockSamples;
+        (songPlayhead.judgedBlockCount + songClock.takeBlockIndex - songClock.phraseStartBlock + 1) * kBlockSamples;
     songClock.phraseStartBlock = songClock.takeBlockIndex + 1;
     const ExercisePart& part = exerciseParts[static_cast<std::size_t>(ii::runner.intervalPartIndex)];
     if (part.partKind == kLastPartKind) {
@@ -424,7 +424,7 @@ void outlineAt(float r, float g, float b, float left, float right, float bottom,
 
 void drawPitchHitScore() {
     textAt(0.1f, 0.5f, 0.1f, "Score:", 10, 670);
-    outlineAt(0.1f, 0.5f, 0.1f, 5, static_cast<float>(staffNotesX - 10), 647, 686);
+    outlineAt(0.1f, 0.5f, 0.1f, 5, static_cast<float>(songTiming.staffNotesX - 10), 647, 686);
     char hits[40];
     std::snprintf(hits, sizeof hits, "PitchHit = %d", exercisePoints[pitchHitPoints]);
     textAt(0, 0, 0, hits, 10, 650);
@@ -433,7 +433,7 @@ void drawPitchHitScore() {
 void drawSingNavigationLegend() {
     textAt(0.1f, 0.5f, 0.1f, "Navigation:", 755, 75);
     outlineAt(0.1f, 0.5f, 0.1f, 755, 1067, 17, 70);
-    if (waitTillHit || repeatUntilAccepted) textAt(0, 0, 0, "Skip Note ........ ", 620, 20);
+    if (songOptions.waitTillHit || songOptions.repeatUntilAccepted) textAt(0, 0, 0, "Skip Note ........ ", 620, 20);
     textAt(0, 0, 0, "Return  ", 760, 50);
 }
 
@@ -527,7 +527,7 @@ int32_t writeStateMessage(int32_t state, std::string& text) {
         case PrepareBarCountOff: return fixed("Prepare", 6);
         case BarCountOff: return fixed("Synchronize with beat,imagine note", 6);
         case animation1:
-            return writeSingMessage(training.singNoteCountText.data(), exerciseType == rhythmExercise, text);
+            return writeSingMessage(training.singNoteCountText.data(), songPlayhead.exerciseType == rhythmExercise, text);
         case showPitchCurve: return fixed("See Notes and Pitch Curve", 3);
         default: return fixed("", 1);
     }
@@ -565,15 +565,15 @@ bool serveSingTrainingEvents() {
     switch (ii::runner.lessonprogress) {
         case BarCountOff:
             if (training.singCountInFrame >= 0) {
-                playMetronomeClicks(audioClock, clickPathCursor);
+                playMetronomeClicks(audioClock, songPlayhead.clickPathCursor);
                 if (songPlayers.beatInBar != training.singLastBeat) training.singLastBeat = songPlayers.beatInBar;
             }
             break;
         case animation1:
             if (!ii::runner.intervalQuestionReady) return false;
-            playRhythmClicks(audioClock, clickPathCursor);
-            playMelodyNotes(audioClock, melodyCursor);
-            playChordTrack(audioClock, chordCursor);
+            playRhythmClicks(audioClock, songPlayhead.clickPathCursor);
+            playMelodyNotes(audioClock, songPlayhead.melodyCursor);
+            playChordTrack(audioClock, songPlayhead.chordCursor);
             break;
         default: return false;
     }
@@ -606,7 +606,7 @@ void drawSingTrainingPage(int32_t state, int32_t frame) {
             break;
         case BarCountOff: {
             drawGrandStaffSongScreen(0, 0, 0);
-            const double beat = beatDurationMs > 0 ? beatDurationMs : 1000;
+            const double beat = songTiming.beatDurationMs > 0 ? songTiming.beatDurationMs : 1000;
             const double t = frameStartTime - training.singCountInStart;
             const double within = std::nearbyint(t - std::trunc(t / beat) * beat);
             drawTeacherBeat(static_cast<int32_t>(std::trunc(within / (beat / 24))));
@@ -614,15 +614,15 @@ void drawSingTrainingPage(int32_t state, int32_t frame) {
             break;
         }
         case animation1:
-            drawGrandStaffSingingScreen(audioClock, melodyCursor, chordCursor);
+            drawGrandStaffSingingScreen(audioClock, songPlayhead.melodyCursor, songPlayhead.chordCursor);
             drawPanels(state, false);
             break;
         case showPitchCurve: {
-            const bool blind = blindExercise;
-            blindExercise = false;
+            const bool blind = songOptions.blindExercise;
+            songOptions.blindExercise = false;
             songClock.currentNoteIndex = 0;
             drawGrandStaffSingingScreen(training.singFeedbackTime, melodyNoteCount, 0);
-            blindExercise = blind;
+            songOptions.blindExercise = blind;
             drawPanels(state, true);
             break;
         }

@@ -90,7 +90,7 @@ void clearReplayPoints() {
 
 void sizePageTurn() {
     PageTurn& turn = songClock.pageTurn;
-    turn.pageSpanMs = roundToInt32(700.0 / pixelsPerMs);
+    turn.pageSpanMs = roundToInt32(700.0 / songTiming.pixelsPerMs);
     turn.turnTimeMs = roundToInt32(turn.pageSpanMs / 5.0);
 }
 
@@ -115,7 +115,7 @@ void drawReplayContent() {
             drawReplayPlaybackScreen(0, 0, 0);
             drawTeacherBeat(teacherPhase);
             break;
-        case Picture::playing: drawReplaySongScreen(audioClock, melodyCursor, chordCursor); break;
+        case Picture::playing: drawReplaySongScreen(audioClock, songPlayhead.melodyCursor, songPlayhead.chordCursor); break;
         case Picture::frozen:
             drawReplaySongScreen(replayPosition.freezeSongTime, replayPosition.freezeMelodyCursor,
                                  replayPosition.freezeChordCursor);
@@ -152,19 +152,19 @@ void setSampleOffset(ALuint source, int32_t offset) {
 void startTake(int32_t offset) {
     setSampleOffset(takeSource, offset);
     alSourcePlay(takeSource);
-    if (playAccompaniment) {
+    if (songOptions.playAccompaniment) {
         const ALuint accompaniment = soundSources[kAccompanimentSource];
         setSampleOffset(accompaniment, songClock.resumeSampleOffset);
         alSourcePlay(accompaniment);
-        songHeld = false;
+        songPlayhead.songHeld = false;
     }
     drainAlErrors();
 }
 
 void playSongTracks() {
-    playRhythmClicks(audioClock, clickPathCursor);
-    playReplayMelodyNotes(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    playRhythmClicks(audioClock, songPlayhead.clickPathCursor);
+    playReplayMelodyNotes(audioClock, songPlayhead.melodyCursor);
+    playChordTrack(audioClock, songPlayhead.chordCursor);
 }
 
 // ---- Leaving ----
@@ -182,8 +182,8 @@ void freeze() {
     replayPauseButton.caption = "Resume";
     pauseReplaySound();
     replayPosition.freezeSongTime = audioClock;
-    replayPosition.freezeMelodyCursor = melodyCursor;
-    replayPosition.freezeChordCursor = chordCursor;
+    replayPosition.freezeMelodyCursor = songPlayhead.melodyCursor;
+    replayPosition.freezeChordCursor = songPlayhead.chordCursor;
     restartFrameGrid();
     inputPrompt.clear();
     replay.progress = Freeze;
@@ -218,7 +218,7 @@ bool pauseShown() { return replay.progress != BarCountOff; }
 void serveEventsOnly() {
     switch (replay.progress) {
         case BarCountOff:
-            if (replay.countOffBlock >= 0) playMetronomeClicks(audioClock, clickPathCursor);
+            if (replay.countOffBlock >= 0) playMetronomeClicks(audioClock, songPlayhead.clickPathCursor);
             break;
         case Replay:
         case ResumeReplay:
@@ -247,9 +247,9 @@ void waitInitialisationFrame() {
     moveFocus(&replayQuitButton);
     if (nextTimerInterval < 20) return;
     SongClock& clock = songClock;
-    songTimeMs = 0;
+    songPlayhead.songTimeMs = 0;
     clock.pageStartTime = clock.displayOriginTime = 0;
-    melodyCursor = chordCursor = clickPathCursor = 0;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = songPlayhead.clickPathCursor = 0;
     clock.songStartTime = 0;
     clock.resumeSampleOffset = 0;
     eventTimingActive = false;
@@ -261,7 +261,7 @@ void waitInitialisationFrame() {
     for (int32_t i = 0; i <= ballPathCount && i < static_cast<int32_t>(ballPath.size()); ++i)
         ballPath[static_cast<std::size_t>(i)].playedAt = -1;
     clock.currentNoteIndex = 0;
-    currentChordIndex = 0;
+    songPlayhead.currentChordIndex = 0;
     replayPauseButton.value = 1;
     replayPauseButton.caption = "Pause";
     restartFrameGrid();
@@ -284,7 +284,7 @@ void waitInitialisationFrame() {
     replay.replayStarted = false;
     clock.blockSampleBase = 0;
     replay.resumeRequested = false;
-    replay.progress = countOffMode != 0 ? prepareBarCountOff : Replay;
+    replay.progress = songOptions.countOffMode != 0 ? prepareBarCountOff : Replay;
 }
 
 void prepareCountOffFrame() {
@@ -296,7 +296,7 @@ void prepareCountOffFrame() {
     drawFrame(Picture::countOffWait, songClock.takeBlockIndex, kPictureCountOff, kCountOffTitle);
     if (frameStartTime <= replay.countOffStartTime + 200) return;
     replay.countOffStartTime = frameStartTime;
-    replay.countOffLastBlock = replayCountOffLastBlock(beatDurationMs, pickupLength, meterNumerator, meterDenominator);
+    replay.countOffLastBlock = replayCountOffLastBlock(songTiming.beatDurationMs, pickupLength, meterNumerator, meterDenominator);
     replay.countOffBlock = -1;
     replay.progress = BarCountOff;
 }
@@ -311,10 +311,10 @@ void countOffFrame() {
         nextClickTime = 0;
         replay.countOffStartTime = frameStartTime;
         startCapture();
-        playMetronomeClicks(0, clickPathCursor);
+        playMetronomeClicks(0, songPlayhead.clickPathCursor);
         const ExercisePart& part = exerciseParts[static_cast<std::size_t>(
             std::clamp(replayPosition.replayPartIndex, 0, kPartCapacity))];
-        switch (countOffMode) {
+        switch (songOptions.countOffMode) {
             case 2: singing::playAssistanceNote(referenceNote.noteNumber); break;
             case 3: singing::playAssistanceNote(part.repeatCount); break;
             case 4: singing::playAssistanceNote(part.randomNote); break;
@@ -325,8 +325,8 @@ void countOffFrame() {
     readCaptureBlock();
     consumedSampleCount += kBlockSamples;
     const double e = frameStartTime - replay.countOffStartTime;
-    const double intoBeat = std::nearbyint(e - std::trunc(e / beatDurationMs) * beatDurationMs);
-    teacherPhase = static_cast<int32_t>(std::trunc(intoBeat / (beatDurationMs / 24.0)));
+    const double intoBeat = std::nearbyint(e - std::trunc(e / songTiming.beatDurationMs) * songTiming.beatDurationMs);
+    teacherPhase = static_cast<int32_t>(std::trunc(intoBeat / (songTiming.beatDurationMs / 24.0)));
     drawFrame(Picture::countOff, songClock.takeBlockIndex, kPictureCountOff, kCountOffTitle);
     // A count-off whose last frame comes out at 0 or below ends on its first drawn frame.
     if (replay.countOffBlock < replay.countOffLastBlock) return;
@@ -338,7 +338,7 @@ void countOffFrame() {
     singing::restoreSongPosition(replay.saved);
     for (int32_t i = 0; i <= ballPathCount && i < static_cast<int32_t>(ballPath.size()); ++i)
         ballPath[static_cast<std::size_t>(i)].playedAt = -1;
-    clickPathCursor = 0;
+    songPlayhead.clickPathCursor = 0;
     replay.replayStarted = false;
     replay.progress = Replay;
 }
@@ -347,15 +347,15 @@ void startReplay() {
     SongClock& clock = songClock;
     eventTimingActive = false;
     replay.replayStarted = true;
-    songTimeMs = 0;
+    songPlayhead.songTimeMs = 0;
     clock.pageStartTime = clock.displayOriginTime = 0;
-    melodyCursor = chordCursor = clickPathCursor = 0;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = songPlayhead.clickPathCursor = 0;
     clock.songStartTime = 0;
     clock.pageTurn.active = 0;
     clock.pageTurn.phase = 0;
     clock.pageTurn.progressMs = 0;
-    drawnNoteIndex = 0;
-    judgedBlockCount = 0;
+    songPlayhead.drawnNoteIndex = 0;
+    songPlayhead.judgedBlockCount = 0;
     clock.hitsAtNoteStart = 0;
     clock.lastNotePart = 0;
     clearReplayPoints();
@@ -371,7 +371,7 @@ void startReplay() {
     audioClock = 0;
     clock.takeBlockIndex = -1;
     clock.noteBlockCount = 0;
-    melodyCursor = chordCursor = 0;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = 0;
     playSongTracks();
 }
 
@@ -383,7 +383,7 @@ void endPartIfDone() {
     const int32_t index = replayPosition.replayPartIndex;
     if (index < 0 || index >= kPartCapacity) return;
     ExercisePart& part = exerciseParts[static_cast<std::size_t>(index)];
-    if (repeatUntilAccepted && part.passed == 0)
+    if (songOptions.repeatUntilAccepted && part.passed == 0)
         songClock.phraseBlockCount = songClock.takeBlockIndex - songClock.phraseStartBlock;
     songClock.phraseStartBlock = songClock.takeBlockIndex + 1;
     if (part.partKind == kLastPartKind) return;

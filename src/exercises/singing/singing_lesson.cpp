@@ -60,7 +60,7 @@ constexpr int32_t kSlowFrameMs = 47;
 constexpr std::array<std::string_view, 12> kSolfege = {"Do", "Di", "Re", "Ri", "Mi", "Fa",
                                                         "Fi", "So", "Si", "La", "Li", "Ti"};
 
-bool inTrainings() { return trainingsMode != 0; }
+bool inTrainings() { return songOptions.trainingsMode != 0; }
 
 void setPoints(int32_t points) {
     learningBox.points = points;
@@ -184,8 +184,8 @@ enum class SongArea { plain, singing, playback };
 void drawSongArea(SongArea area, int32_t nowMs) {
     switch (area) {
         case SongArea::plain: drawPlainSongScreen(0, 0); break;
-        case SongArea::singing: drawSingingSongScreen(nowMs, melodyCursor); break;
-        case SongArea::playback: drawPlaybackSongScreen(nowMs, melodyCursor, chordCursor); break;
+        case SongArea::singing: drawSingingSongScreen(nowMs, songPlayhead.melodyCursor); break;
+        case SongArea::playback: drawPlaybackSongScreen(nowMs, songPlayhead.melodyCursor, songPlayhead.chordCursor); break;
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
@@ -239,7 +239,7 @@ void drawLessonContent() {
             drawPitchRuler(1035, 621);
             drawPanels();
             if (run.state == countOff)
-                drawTeacherBeat(countOffBeatPhase(frameStartTime - run.countOffStepTime, beatDurationMs));
+                drawTeacherBeat(countOffBeatPhase(frameStartTime - run.countOffStepTime, songTiming.beatDurationMs));
             drawLegend();
             drawTheBox();
             break;
@@ -316,7 +316,7 @@ int64_t accompanimentFrames(ALuint source) {
 // past its end leaves it silent: OpenAL would refuse the offset and play on
 // from wherever the source was paused.
 void playAccompanimentFrom(int32_t offset) {
-    if (!playAccompaniment) return;
+    if (!songOptions.playAccompaniment) return;
     const ALuint source = soundSources[kAccompanimentSource];
     if (offset < 0 || offset >= accompanimentFrames(source)) {
         stopSource(source);
@@ -382,7 +382,7 @@ void endLesson() {
         run.finishRequested = true;
     } else {
         run.finishRequested = false;
-        saveLearningBox(currentUserNumber, learningBox.singLessonIndex, trainingsMode, learningBox.grid);
+        saveLearningBox(currentUserNumber, learningBox.singLessonIndex, songOptions.trainingsMode, learningBox.grid);
         singing::recordDayResult(learningBoxCategory(currentLesson), run.tally.rejected, run.tally.accepted);
         finishSingingTake();
         restartFrameGrid();
@@ -458,17 +458,17 @@ void serveEventsOnly() {
             break;
         case singPart:
             if (run.singPhaseStarted) {
-                playRhythmClicks(audioClock, clickPathCursor);
-                playMelodyNotes(audioClock, melodyCursor);
-                playChordTrack(audioClock, chordCursor);
+                playRhythmClicks(audioClock, songPlayhead.clickPathCursor);
+                playMelodyNotes(audioClock, songPlayhead.melodyCursor);
+                playChordTrack(audioClock, songPlayhead.chordCursor);
                 if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
         case listenToReference:
             if (run.listenPhaseStarted) {
-                playLessonRhythmClicks(audioClock, clickPathCursor);
-                playAssistanceMelodyNotes(audioClock, melodyCursor);
-                playChordTrack(audioClock, chordCursor);
+                playLessonRhythmClicks(audioClock, songPlayhead.clickPathCursor);
+                playAssistanceMelodyNotes(audioClock, songPlayhead.melodyCursor);
+                playChordTrack(audioClock, songPlayhead.chordCursor);
                 if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
@@ -508,7 +508,7 @@ void chooseCardFrame() {
     // The options screen may have changed the cards since the set-up.
     singing::countLearningBox(learningBox);
     setPoints(learningBox.points);
-    run.card = singing::chooseLearningBoxCard(learningBox, randomPickFromAllBins, randomBelow);
+    run.card = singing::chooseLearningBoxCard(learningBox, songOptions.randomPickFromAllBins, randomBelow);
     makeOneNoteSong(noteNumberToStep(run.card.note), '0', 0);
     exerciseParts[0].partKind = kLastPartKind;
     melodyNotes[0].syllable = solfegeName(run.card.note);
@@ -516,7 +516,7 @@ void chooseCardFrame() {
     melodyNotes[static_cast<std::size_t>(melodyNoteCount)].barLine = 2;
     restartFrameGrid();
     run.stateFrames = 0;
-    countOffMode = 2;
+    songOptions.countOffMode = 2;
     referenceNote.noteNumber = run.card.note;
     pickupLength = 32;
     run.singPhaseStarted = false;
@@ -539,7 +539,7 @@ void waitBeforeCardFrame() {
         consumedSampleCount = 0;
         songClock.blockSampleBase = 0;
         audioClock = 0;
-        songTimeMs = 0;
+        songPlayhead.songTimeMs = 0;
         run.take = {};
         restartFrameGrid();
         run.countOffStepTime = frameGridStart;
@@ -567,7 +567,7 @@ void prepareCountOffFrame() {
     drawAndShow();
     if (run.countOffStepTime + 200 < frameStartTime) {
         run.countOffStepTime = frameStartTime;
-        run.countOffBlocks = countOffLastBlock(beatDurationMs, pickupLength, meterNumerator, meterDenominator);
+        run.countOffBlocks = countOffLastBlock(songTiming.beatDurationMs, pickupLength, meterNumerator, meterDenominator);
         run.countOffBlock = -1;
         run.state = countOff;
     }
@@ -587,9 +587,9 @@ void countOffFrame() {
         playMetronomeClicks(0, run.clickCursor);
         if (inTrainings()) {
             // The count field doubles as a note number where a part asks for a reference note.
-            if (countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
-            if (countOffMode == 3) singing::playAssistanceNote(currentPartCount);
-            if (countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
+            if (songOptions.countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
+            if (songOptions.countOffMode == 3) singing::playAssistanceNote(currentPartCount);
+            if (songOptions.countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
         }
         return;
     }
@@ -605,7 +605,7 @@ void countOffFrame() {
         restoreSnapshot();
         if (run.clickCursor >= 0 && run.clickCursor <= ballPathCount)
             ballPath[static_cast<std::size_t>(run.clickCursor)].playedAt = -1;
-        if (referenceNoteMode == 0) {
+        if (songOptions.referenceNoteMode == 0) {
             run.state = singPart;
             run.singPhaseStarted = false;
         } else {
@@ -624,15 +624,15 @@ void startSinging() {
     exercisePoints[kLearningBoxPointsEntry] = learningBox.points;
     followPart(0);
     if (!inTrainings()) {
-        showPitchProgression = false;
-        showScope = false;
-        AcceptMinimum = 75;
+        songOptions.showPitchProgression = false;
+        songOptions.showScope = false;
+        songOptions.AcceptMinimum = 75;
     } else {
-        showScope = scopeChoice;
+        songOptions.showScope = songOptions.scopeChoice;
     }
     startCapture();
     run.heardAtTakeStart = captureMark();
-    if (playAccompaniment) {
+    if (songOptions.playAccompaniment) {
         songClock.resumeSampleOffset = 0;
         playAccompanimentFrom(0);
     }
@@ -643,12 +643,12 @@ void startSinging() {
     songClock.takeBlockIndex = -1;
     songClock.noteBlockCount = 0;
     songClock.phraseStartBlock = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
-    playRhythmClicks(audioClock, clickPathCursor);
-    playMelodyNotes(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
+    playRhythmClicks(audioClock, songPlayhead.clickPathCursor);
+    playMelodyNotes(audioClock, songPlayhead.melodyCursor);
+    playChordTrack(audioClock, songPlayhead.chordCursor);
 }
 
 void enterJudging() {
@@ -661,7 +661,7 @@ void endOfPart() {
     ExercisePart& part = exerciseParts[static_cast<std::size_t>(run.partIndex)];
     if (exercisePoints[pitchHitPoints] <= songClock.hitsAtNoteStart + 5) part.passed = 0;
     const int32_t count = currentPartLast - currentPartFirst + 1;
-    if (repeatUntilAccepted && part.passed == 0) {
+    if (songOptions.repeatUntilAccepted && part.passed == 0) {
         songClock.phraseBlockCount = songClock.takeBlockIndex - songClock.phraseStartBlock;
         if (!singing::repeatPhrase(songClock.currentNoteIndex, count) ||
             !singing::insertRepeatedPart(run.partIndex, count)) {
@@ -670,10 +670,10 @@ void endOfPart() {
         }
     } else {
         songClock.resumeSampleOffset +=
-            (songClock.takeBlockIndex + 1 - songClock.phraseStartBlock + judgedBlockCount) * kBlockSamples;
+            (songClock.takeBlockIndex + 1 - songClock.phraseStartBlock + songPlayhead.judgedBlockCount) * kBlockSamples;
     }
     songClock.phraseStartBlock = songClock.takeBlockIndex + 1;
-    if (referenceNoteMode != 0) {
+    if (songOptions.referenceNoteMode != 0) {
         if (part.partKind == kLastPartKind) {
             enterJudging();
         } else {
@@ -698,7 +698,7 @@ void endOfPart() {
 // Modes 6 and 7 would never end the listening; they play the part's own
 // notes and end like mode 1.
 int32_t listeningMode() {
-    return referenceNoteMode == 6 || referenceNoteMode == 7 ? 1 : referenceNoteMode;
+    return songOptions.referenceNoteMode == 6 || songOptions.referenceNoteMode == 7 ? 1 : songOptions.referenceNoteMode;
 }
 
 // The note heard in place of the part's own for modes 3..5, shown on the
@@ -744,9 +744,9 @@ void startListening() {
     exerciseParts[static_cast<std::size_t>(run.partIndex)].passed = 1;
     run.savedPartNoteCountText = run.partNoteCountText;
     if (mode != 1) run.partNoteCountText = {'1', 0};
-    playLessonRhythmClicks(audioClock, clickPathCursor);
-    playAssistanceMelodyNotes(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    playLessonRhythmClicks(audioClock, songPlayhead.clickPathCursor);
+    playAssistanceMelodyNotes(audioClock, songPlayhead.melodyCursor);
+    playChordTrack(audioClock, songPlayhead.chordCursor);
 }
 
 // The records from `from` through `to` sound again when the song plays on.
@@ -757,9 +757,9 @@ void markUnplayed(Table& table, int32_t from, int32_t to, int32_t count) {
 
 void endListening() {
     const singing::SongPosition& p = run.phraseStart;
-    markUnplayed(ballPath, p.clickPathCursor, clickPathCursor, ballPathCount);
-    markUnplayed(melodyNotes, p.melodyCursor, melodyCursor, melodyNoteCount);
-    markUnplayed(chordNotes, p.chordCursor, chordCursor, chordNoteCount);
+    markUnplayed(ballPath, p.clickPathCursor, songPlayhead.clickPathCursor, ballPathCount);
+    markUnplayed(melodyNotes, p.melodyCursor, songPlayhead.melodyCursor, melodyNoteCount);
+    markUnplayed(chordNotes, p.chordCursor, songPlayhead.chordCursor, chordNoteCount);
     silenceSongSources();
     eventTimingActive = true;
     eventTimingBase = audioClock;
@@ -787,15 +787,15 @@ void listenFrame() {
     songClock.blockSampleBase = consumedSampleCount;
     if (static_cast<int64_t>(songClock.takeBlockIndex) * kBlockSamples != consumedSampleCount)
         stopProgram(0, kStopListenBlocksAstray);
-    songTimeMs = samplesToMs(consumedSampleCount);
+    songPlayhead.songTimeMs = samplesToMs(consumedSampleCount);
     const auto startOf = [](const SongNoteTable& notes, int32_t i) {
         return notes[static_cast<std::size_t>(std::clamp(i, 0, kSongNoteCapacity))].startMs + songClock.songStartTime;
     };
-    if (startOf(melodyNotes, songClock.currentNoteIndex + 1) <= songTimeMs) {
+    if (startOf(melodyNotes, songClock.currentNoteIndex + 1) <= songPlayhead.songTimeMs) {
         songClock.currentNoteIndex += 1;
         if (songClock.currentNoteIndex > melodyNoteCount) stopProgram(0, kStopListenPastSong);
     }
-    if (startOf(chordNotes, currentChordIndex + 1) <= songTimeMs) currentChordIndex += 1;
+    if (startOf(chordNotes, songPlayhead.currentChordIndex + 1) <= songPlayhead.songTimeMs) songPlayhead.currentChordIndex += 1;
     readCaptureBlock();
     consumedSampleCount += kBlockSamples;
     advancePageTurn();
@@ -841,7 +841,7 @@ void singPartFrame() {
         std::array<char, 40> text{};
         std::snprintf(text.data(), text.size(), "Sing %s note%s", run.partNoteCountText.data(),
                       std::string_view(run.partNoteCountText.data()) == "1" ? "" : "s");
-        showState(exerciseType == rhythmExercise ? kPictureClapping : kPictureSinging, text.data());
+        showState(songPlayhead.exerciseType == rhythmExercise ? kPictureClapping : kPictureSinging, text.data());
         drawAndShow();
     }
     checkPageTurn();
@@ -901,7 +901,7 @@ void judgeTakeFrame() {
         run.takeCutShort = captureFailedSince(run.heardAtTakeStart);
         if (!run.takeCutShort) singing::recordSingingStatistics();
         restartFrameGrid();
-        run.accepted = takeAccepted(exercisePoints[pitchHitPoints], AcceptMinimum);
+        run.accepted = takeAccepted(exercisePoints[pitchHitPoints], songOptions.AcceptMinimum);
         run.flight = {.note = run.card.note,
                       .compartment = run.card.compartment,
                       .slot = run.card.slot,
@@ -912,8 +912,8 @@ void judgeTakeFrame() {
     if (actionWaiting(unit)) runTemplateAction(unit);
     if (currentScreen == scoreOverviewScreen) return;
     // The judged take is shown in full, whatever the options hid while singing.
-    showPitchProgression = true;
-    showScope = true;
+    songOptions.showPitchProgression = true;
+    songOptions.showScope = true;
     showState(kPictureWaiting, "Relax ");
     drawAndShow();
     if (run.takeCutShort) {
@@ -923,7 +923,7 @@ void judgeTakeFrame() {
 
     const singing::FlightFrame frame =
         singing::stepCardFlight(learningBox, run.flight, run.tally, run.stateFrames,
-                                {.quick = inTrainings() && shortPause, .finishRequested = run.finishRequested});
+                                {.quick = inTrainings() && songOptions.shortPause, .finishRequested = run.finishRequested});
     setPoints(learningBox.points);
     playFlightSound(frame);
     run.stateFrames = frame.frame;
@@ -1057,12 +1057,12 @@ void setUpSingingLesson() {
     }
     learningBox = {};
     learningBox.singLessonIndex = learningBoxCategory(currentLesson);
-    loadLearningBox(currentUserNumber, learningBox.singLessonIndex, trainingsMode, learningBox.grid);
+    loadLearningBox(currentUserNumber, learningBox.singLessonIndex, songOptions.trainingsMode, learningBox.grid);
     singing::countLearningBox(learningBox);
     setPoints(learningBox.points);
-    AcceptMinimum = 75;
-    showPitchWithAmplitude = false;
-    countOffMode = 2;
+    songOptions.AcceptMinimum = 75;
+    songOptions.showPitchWithAmplitude = false;
+    songOptions.countOffMode = 2;
 }
 
 void startSingingLesson() {

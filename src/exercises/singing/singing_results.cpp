@@ -62,7 +62,7 @@ std::array<std::string, 3> hundredthDayAlert() {
 }
 
 void recordDayResult(int32_t category, int32_t misses, int32_t hits) {
-    if (!recordTimelineResult(currentUserNumber, trainingsMode, category, misses, hits)) return;
+    if (!recordTimelineResult(currentUserNumber, songOptions.trainingsMode, category, misses, hits)) return;
     inputPrompt.clear();
     const std::array<std::string, 3> lines = hundredthDayAlert();
     setAlertText(lines[0], lines[1], lines[2]);

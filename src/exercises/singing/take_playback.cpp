@@ -13,17 +13,17 @@ SongPosition currentSongPosition() {
     return {.takeBlockIndex = clock.takeBlockIndex,
             .consumedSampleCount = consumedSampleCount,
             .audioClock = audioClock,
-            .clickPathCursor = clickPathCursor,
-            .melodyCursor = melodyCursor,
-            .chordCursor = chordCursor,
-            .songTimeMs = songTimeMs,
+            .clickPathCursor = songPlayhead.clickPathCursor,
+            .melodyCursor = songPlayhead.melodyCursor,
+            .chordCursor = songPlayhead.chordCursor,
+            .songTimeMs = songPlayhead.songTimeMs,
             .pageStartTime = clock.pageStartTime,
             .displayOriginTime = clock.displayOriginTime,
             .pageTurnPhase = clock.pageTurn.phase,
             .pageTurnActive = clock.pageTurn.active,
             .pageTurnStart = clock.pageTurn.turnStart,
             .currentNoteIndex = clock.currentNoteIndex,
-            .currentChordIndex = currentChordIndex,
+            .currentChordIndex = songPlayhead.currentChordIndex,
             .songStartTime = clock.songStartTime};
 }
 
@@ -32,22 +32,22 @@ void restoreSongPosition(const SongPosition& position) {
     clock.takeBlockIndex = position.takeBlockIndex;
     consumedSampleCount = position.consumedSampleCount;
     audioClock = position.audioClock;
-    clickPathCursor = position.clickPathCursor;
-    melodyCursor = position.melodyCursor;
-    chordCursor = position.chordCursor;
-    songTimeMs = position.songTimeMs;
+    songPlayhead.clickPathCursor = position.clickPathCursor;
+    songPlayhead.melodyCursor = position.melodyCursor;
+    songPlayhead.chordCursor = position.chordCursor;
+    songPlayhead.songTimeMs = position.songTimeMs;
     clock.pageStartTime = position.pageStartTime;
     clock.displayOriginTime = position.displayOriginTime;
     clock.pageTurn.phase = position.pageTurnPhase;
     clock.pageTurn.active = position.pageTurnActive;
     clock.pageTurn.turnStart = position.pageTurnStart;
     clock.currentNoteIndex = position.currentNoteIndex;
-    currentChordIndex = position.currentChordIndex;
+    songPlayhead.currentChordIndex = position.currentChordIndex;
     clock.songStartTime = position.songStartTime;
 }
 
 void playAssistanceNote(int32_t note) {
-    switch (assistanceVoice) {
+    switch (songOptions.assistanceVoice) {
         case Voice::flute: playFluteNote(note, ' '); break;
         case Voice::male: playMaleNote(note, ' '); break;
         case Voice::sinus: playSinusNote(note, ' '); break;
@@ -62,9 +62,9 @@ bool resumeTake(bool& resumeRequested, void (*startSources)(), MelodyPlayer play
     resumeRequested = false;
     startCapture();
     startSources();
-    playRhythmClicks(audioClock, clickPathCursor);
-    playMelody(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    playRhythmClicks(audioClock, songPlayhead.clickPathCursor);
+    playMelody(audioClock, songPlayhead.melodyCursor);
+    playChordTrack(audioClock, songPlayhead.chordCursor);
     return true;
 }
 

@@ -281,12 +281,12 @@ HummingTexts hummingTexts(int32_t topic) {
 // so the frame timer paces the page by the microphone alone.
 void resetSongClock() {
     eventTimingActive = false;
-    songTimeMs = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
+    songPlayhead.songTimeMs = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
     currentNoteIndex = 0;
-    currentChordIndex = 0;
+    songPlayhead.currentChordIndex = 0;
     const int32_t far = callGlutGet(kGlutElapsedTime) + kSongEventsAway;
     nextClickTime = far;
     nextMelodyTime = far;
@@ -466,10 +466,10 @@ std::vector<PreparationStep> preparationSteps() {
 }
 
 void settleAfterPreparation() {
-    songTimeMs = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
+    songPlayhead.songTimeMs = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
     eventTimingActive = false;
     setUpIntervalVoices(27, 12, false);
 }

@@ -132,7 +132,7 @@ void walkBallPath(int32_t time, int32_t& cursor, bool withSound) {
         if (withSound) {
             const int32_t n = record.noteIndex;
             const bool rest = n >= 0 && n <= melodyNoteCount && melodyNotes[static_cast<std::size_t>(n)].letter == 'r';
-            const ClickSound click = clickFor(beatClicks, record.kind, record.attack != 0, rest, record.beatNumber);
+            const ClickSound click = clickFor(songOptions.beatClicks, record.kind, record.attack != 0, rest, record.beatNumber);
             if (click.soft) {
                 playSoftClickSound(click.entry);
             } else {
@@ -226,10 +226,10 @@ void playMaleNote(int32_t noteNumber, char decoration) { playMelodyEntry(maleNot
 void playSinusNote(int32_t noteNumber, char decoration) { playMelodyEntry(sinusNoteEntry(noteNumber), decoration); }
 void playFemaleNote(int32_t noteNumber, char decoration) { playMelodyEntry(femaleNoteEntry(noteNumber), decoration); }
 
-void playMelodyNotes(int32_t time, int32_t& cursor) { playMelodyTrack(time, cursor, songPartVoice, true); }
-void playReplayMelodyNotes(int32_t time, int32_t& cursor) { playMelodyTrack(time, cursor, songPartVoice, false); }
+void playMelodyNotes(int32_t time, int32_t& cursor) { playMelodyTrack(time, cursor, songOptions.songPartVoice, true); }
+void playReplayMelodyNotes(int32_t time, int32_t& cursor) { playMelodyTrack(time, cursor, songOptions.songPartVoice, false); }
 void playAssistanceMelodyNotes(int32_t time, int32_t& cursor) {
-    playMelodyTrack(time, cursor, assistanceVoice, false);
+    playMelodyTrack(time, cursor, songOptions.assistanceVoice, false);
 }
 
 void playChordTrack(int32_t time, int32_t& cursor) {
@@ -252,7 +252,7 @@ void playChordTrack(int32_t time, int32_t& cursor) {
         return;
     }
     chord.playedAt = start;
-    if (!chord.chordSymbol.empty() && playGuitarChords != 0) {
+    if (!chord.chordSymbol.empty() && songOptions.playGuitarChords != 0) {
         if (songPlayers.chordSourceSample != 0) {
             stopSource(soundSources[kChordSource]);
             songPlayers.chordSourceSample = 0;
@@ -286,7 +286,7 @@ void playMetronomeClicks(int32_t time, int32_t& counter) {
             playClickSound(kBeatClickSound);
         }
         const int32_t unit = meterDenominator > 0 ? meterDenominator : 4;
-        nextClickTime = roundToInt32((static_cast<double>(counter) + 1.0) * beatDurationMs / unit);
+        nextClickTime = roundToInt32((static_cast<double>(counter) + 1.0) * songTiming.beatDurationMs / unit);
         ++counter;
     }
     const int64_t governed = static_cast<int64_t>(nextClickTime) + viewTimeSpan;

@@ -164,7 +164,7 @@ void drawGrandStaffSong(int32_t x0, int32_t x1, int32_t barX, int32_t /*songTime
     drawKeySignatureAt(x0);
     drawTimeSignatureAt(x0);
     drawGrandStaffTempo(x0);
-    if (!blindExercise) {
+    if (!songOptions.blindExercise) {
         const StaffView view = currentStaffView();
         composeGrandStaffNotes(view, x0, staffScratch.notes);
         drawNoteMarks(staffScratch.notes);

@@ -64,7 +64,7 @@ FixedText bullsEyeText(double windowCents) {
 void drawSongTitle() {
     glDisable(GL_TEXTURE_2D);
     glColor4f(0, 0, 0, 0.4f);
-    const auto x = static_cast<float>(staffNotesX);
+    const auto x = static_cast<float>(songTiming.staffNotesX);
     drawTextAt(lessonTextFont, joinedText("Title:   ", songTitle).view(), x + 50, 750);
     drawTextAt(lessonTextFont, joinedText("Music: ", songComposer).view(), x + 450, 750);
     drawTextAt(lessonTextFont, joinedText("Text : ", songSource).view(), x + 450, 730);
@@ -80,7 +80,7 @@ void drawScoresPanel() {
     glDisable(GL_TEXTURE_2D);
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
     drawTextAt(lessonTextFont, "Scores:", 10, 750);
-    closedFrame(5, 745, static_cast<float>(staffNotesX - 10), 667);
+    closedFrame(5, 745, static_cast<float>(songTiming.staffNotesX - 10), 667);
     glColor4f(0, 0, 0, 0.4f);
     drawTextAt(lessonTextFont, labelledNumber("On Beat  = ", exercisePoints[onBeatPoints]).view(), 10, 730);
     drawTextAt(lessonTextFont, labelledNumber("Note ok  = ", exercisePoints[noteOkPoints]).view(), 10, 710);
@@ -94,7 +94,7 @@ void drawBullsEyePanel() {
     drawLargeTextAt(bullsEyeText(pitchWindowCents).view(), 10, 730);
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
     drawTextAt(lessonTextFont, "Scores:", 10, 710);
-    closedFrame(5, 705, static_cast<float>(staffNotesX + 6), 667);
+    closedFrame(5, 705, static_cast<float>(songTiming.staffNotesX + 6), 667);
     glColor4f(0, 0, 0, 0.4f);
     drawTextAt(lessonTextFont, labelledNumber("PitchHit = ", exercisePoints[pitchHitPoints]).view(), 10, 690);
     // The learning box's entry: the type LearningBox (19) less 5.
@@ -164,8 +164,8 @@ void composeOnBeatHints(const StaffView& view, int32_t beatAccuracy, OnBeatLineL
 }
 
 void drawOnBeatHints() {
-    if (!onBeatHints) return;
-    composeOnBeatHints(currentStaffView(), BeatAccuracy, onBeatScratch);
+    if (!songOptions.onBeatHints) return;
+    composeOnBeatHints(currentStaffView(), songOptions.BeatAccuracy, onBeatScratch);
     glDisable(GL_TEXTURE_2D);
     glBegin(GL_LINES);
     for (const OnBeatLine& l : onBeatScratch.view()) {

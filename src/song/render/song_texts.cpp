@@ -129,7 +129,7 @@ void drawChordSymbols(int32_t chordCursor) {
 }
 
 void drawCountingHints(int32_t /*melodyCursor*/) {
-    if (!countingHints) return;
+    if (!songOptions.countingHints) return;
     composeCountingHints(currentStaffView(), audioClock, textScratch);
     drawTexts(textScratch, true);
 }

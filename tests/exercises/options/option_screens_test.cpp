@@ -58,7 +58,7 @@ protected:
         user = vm::addUser("Anna");
         ASSERT_GT(user, 0);
         vm::currentUserNumber = user;
-        vm::showOptionScreens = true;
+        vm::songOptions.showOptionScreens = true;
     }
     void TearDown() override {
         vm::noteButtonImagesLoaded = vm::intervalButtonImagesLoaded = false;
@@ -79,7 +79,7 @@ protected:
     }
     void trainingsOn(const ScreenDriver& d, vm::OptionScreen& s) {
         d.clickAndRun(s.trainingsModeToggle);
-        ASSERT_EQ(vm::trainingsMode, 1);
+        ASSERT_EQ(vm::songOptions.trainingsMode, 1);
     }
     vm::NoteSelectionRecord stored(int category) {
         vm::NoteSelectionRecord record;
@@ -109,13 +109,13 @@ TEST(OptionTiming, TempoGivesTheSongTiming) {
         SCOPED_TRACE("tempo " + std::to_string(c.tempo));
         vm::resetSongOptions();
         vm::meterDenominator = 4;
-        vm::exerciseValue = 1.0;
+        vm::songPlayhead.exerciseValue = 1.0;
         vm::tempo = c.tempo;
         vm::songTimingFromTempo();
-        EXPECT_DOUBLE_EQ(vm::beatDurationMs, c.beat);
-        EXPECT_DOUBLE_EQ(vm::halfBeatMs, c.halfBeat);
-        EXPECT_NEAR(vm::markerSpeed, c.marker, 1e-12);
-        EXPECT_FLOAT_EQ(vm::pixelsPerMs, c.pixels);
+        EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, c.beat);
+        EXPECT_DOUBLE_EQ(vm::songTiming.halfBeatMs, c.halfBeat);
+        EXPECT_NEAR(vm::songTiming.markerSpeed, c.marker, 1e-12);
+        EXPECT_FLOAT_EQ(vm::songTiming.pixelsPerMs, c.pixels);
         EXPECT_EQ(vm::viewTimeSpan, c.view);
     }
 }
@@ -127,11 +127,11 @@ TEST_F(OptionScreens, TheTimeLimitFollowsTheBeatInForceAtSetUp) {
     };
     // 1050 ms is the beat before any song was loaded.
     for (const Case c : {Case{1050.0, 5200}, Case{1000.0, 5000}, Case{60000.0 / 35, 7857}}) {
-        vm::beatDurationMs = c.beat;
+        vm::songTiming.beatDurationMs = c.beat;
         openNote(70);
-        EXPECT_EQ(vm::ExerciseTimeLimit, c.limit);
+        EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, c.limit);
         EXPECT_EQ(note::widgets.timeLimitField.caption, std::to_string(c.limit));
-        EXPECT_EQ(vm::optionsTempoEntry, 60);
+        EXPECT_EQ(vm::songOptions.optionsTempoEntry, 60);
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(OptionScreens, APressMoveAndReleaseOnGoStillStartsTheExercise) {
 }
 
 TEST_F(OptionScreens, WithTheOptionsSwitchedOffTheEnteringFrameRunsGo) {
-    vm::showOptionScreens = false;
+    vm::songOptions.showOptionScreens = false;
     openNote(72);
     EXPECT_EQ(vm::currentScreen, 91);
     openInterval(85);
@@ -232,7 +232,7 @@ TEST(OptionNumberFields, OnlyAPlusAndDigitsAreANumber) {
 }
 
 TEST_F(OptionScreens, TheTimeLimitTakesTheTypedNumberPlus46) {
-    vm::beatDurationMs = 1000.0;
+    vm::songTiming.beatDurationMs = 1000.0;
     struct Case {
         const char* typed;
         int limit;
@@ -260,7 +260,7 @@ TEST_F(OptionScreens, TheTimeLimitTakesTheTypedNumberPlus46) {
         kNote.key(13);
         kNote.frames(2);
         EXPECT_FALSE(vm::textEditActive);
-        EXPECT_EQ(vm::ExerciseTimeLimit, c.limit);
+        EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, c.limit);
         EXPECT_EQ(vm::alertLines[1], c.line);
         EXPECT_EQ(vm::focusedWidget, &note::screen.goButton);  // a second Return starts
     }
@@ -285,16 +285,16 @@ TEST_F(OptionScreens, TheTempoFieldTakes30To200AndRetimesTheSong) {
         SCOPED_TRACE(c.typed);
         openNote(70);
         trainingsOn(kNote, note::screen);
-        const int limit = vm::ExerciseTimeLimit;
+        const int limit = vm::songOptions.ExerciseTimeLimit;
         kNote.clickAndRun(note::widgets.tempoField);
         eraseField();
         kNote.type(c.typed);
         kNote.key(9);  // Tab ends it like Return
         kNote.frames(2);
         EXPECT_EQ(vm::tempo, c.tempo);
-        EXPECT_EQ(vm::optionsTempoEntry, c.tempo);
-        EXPECT_DOUBLE_EQ(vm::beatDurationMs, 60000.0 / c.tempo);
-        EXPECT_EQ(vm::ExerciseTimeLimit, limit);
+        EXPECT_EQ(vm::songOptions.optionsTempoEntry, c.tempo);
+        EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 60000.0 / c.tempo);
+        EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, limit);
         EXPECT_EQ(vm::focusedWidget, &note::screen.goButton);
     }
 }
@@ -311,7 +311,7 @@ TEST_F(OptionScreens, GoOutsideTrainingsModePutsBackTempo60AndItsLimit) {
     kNote.clickAndRun(note::screen.trainingsModeToggle);
     kNote.clickAndRun(note::screen.goButton);
     EXPECT_EQ(vm::tempo, 60);
-    EXPECT_EQ(vm::ExerciseTimeLimit, 5000);
+    EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, 5000);
     EXPECT_EQ(vm::currentScreen, 89);
 }
 
@@ -322,13 +322,13 @@ TEST_F(OptionScreens, TheVoiceListOffersFourVoicesOnlyInTrainingsMode) {
     kNote.openListOf(note::screen.voiceList);
     EXPECT_EQ(vm::dropDownItemCount, 3);
     kNote.chooseItem(2);
-    EXPECT_EQ(vm::assistanceVoice, 3);  // sinus
+    EXPECT_EQ(vm::songOptions.assistanceVoice, 3);  // sinus
     EXPECT_EQ(note::screen.voiceList.caption, "sinus");
     trainingsOn(kNote, note::screen);
     kNote.openListOf(note::screen.voiceList);
     EXPECT_EQ(vm::dropDownItemCount, 4);
     kNote.chooseItem(3);
-    EXPECT_EQ(vm::assistanceVoice, 2);  // male
+    EXPECT_EQ(vm::songOptions.assistanceVoice, 2);  // male
 }
 
 // ---- The keyboard ----
@@ -497,7 +497,7 @@ struct AskedNotes {
 AskedNotes askedNotes() {
     AskedNotes asked;
     for (int i = 0; i < 400; ++i) {
-        const pi::PickedNote p = pi::pickRandomNote(pi::choices.selection, vm::trainingsMode, vm::randomBelow);
+        const pi::PickedNote p = pi::pickRandomNote(pi::choices.selection, vm::songOptions.trainingsMode, vm::randomBelow);
         asked.notes.insert(p.note);
         asked.buttons.insert(p.correctButton);
     }

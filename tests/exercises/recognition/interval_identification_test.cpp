@@ -298,9 +298,9 @@ protected:
         std::ofstream(folder_.path() + "/Sounds/TuvkoDingDong.ogg", std::ios::binary)
             .write(reinterpret_cast<const char*>(ding_.data()), static_cast<std::streamsize>(ding_.size()));
         vm::dataFolder = folder_.path() + "/";
-        vm::trainingsMode = 0;
+        vm::songOptions.trainingsMode = 0;
         vm::tempo = 90;
-        vm::ExerciseTimeLimit = 999;
+        vm::songOptions.ExerciseTimeLimit = 999;
         vm::nextTimerInterval = 46;
         vm::currentUserNumber = 0;  // no user: nothing is written
         vm::currentLesson = 79;     // ascending
@@ -365,7 +365,7 @@ TEST_F(IntervalIdentificationRunner, PreparationStartsTheSeriesAndRegularModeSet
     ii::runIntervalRecognitionFrame();
     EXPECT_EQ(ii::runner.lessonprogress, ii::getExerciseAnswer);
     EXPECT_EQ(vm::tempo, 60);
-    EXPECT_EQ(vm::ExerciseTimeLimit, 5000);
+    EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, 5000);
     EXPECT_EQ(ii::choices.ascendingInterval, 1);  // lessons 79..85
     EXPECT_EQ(ii::choices.harmonicInterval, 0);
 

@@ -155,12 +155,12 @@ protected:
         ii::runner.singFirstNote = 27;   // C4
         ii::runner.singSecondNote = 34;  // G4
         vm::tempo = 60;
-        vm::beatDurationMs = 1000.0;
+        vm::songTiming.beatDurationMs = 1000.0;
         vm::meterNumerator = 4;
         vm::meterDenominator = 4;
-        vm::pixelsPerMs = static_cast<float>(2100.0 / 1000.0 * 0.034);
-        vm::referenceNoteMode = 0;
-        vm::exerciseType = 0;
+        vm::songTiming.pixelsPerMs = static_cast<float>(2100.0 / 1000.0 * 0.034);
+        vm::songOptions.referenceNoteMode = 0;
+        vm::songPlayhead.exerciseType = 0;
         vm::nextTimerInterval = 46;
         vm::eventFrame = false;
     }

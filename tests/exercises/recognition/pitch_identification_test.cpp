@@ -224,9 +224,9 @@ protected:
         std::ofstream(folder_.path() + "/Sounds/TuvkoDingDong.ogg", std::ios::binary)
             .write(reinterpret_cast<const char*>(ding_.data()), static_cast<std::streamsize>(ding_.size()));
         vm::dataFolder = folder_.path() + "/";
-        vm::trainingsMode = 0;
+        vm::songOptions.trainingsMode = 0;
         vm::tempo = 90;
-        vm::ExerciseTimeLimit = 999;
+        vm::songOptions.ExerciseTimeLimit = 999;
         vm::nextTimerInterval = 46;
         vm::currentUserNumber = 0;  // no user: nothing is written
         vm::currentLesson = 69;
@@ -282,7 +282,7 @@ TEST_F(PitchIdentificationRunner, PreparationTakesSevenFramesAndTheFirstQuestion
     EXPECT_EQ(pi::runner.lessonprogress, pi::getExerciseAnswer);
     // Regular mode plays at tempo 60 with the 5000 ms limit, whatever the options said.
     EXPECT_EQ(vm::tempo, 60);
-    EXPECT_EQ(vm::ExerciseTimeLimit, 5000);
+    EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, 5000);
 }
 
 TEST_F(PitchIdentificationRunner, ANoteLeftAloneTimesOutAndOnlyItsCountFalls) {

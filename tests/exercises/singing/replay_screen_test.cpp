@@ -136,7 +136,7 @@ protected:
 TEST_F(ReplayControls, PauseFreezesWhereThePlayStoodAndResumeComesBackThere) {
     replay.progress = Replay;
     audioClock = 1234;
-    melodyCursor = 3;
+    songPlayhead.melodyCursor = 3;
     unit.pendingAction = kPauseAction;
     runReplayAction(kPauseAction);
     EXPECT_EQ(replay.progress, Freeze);

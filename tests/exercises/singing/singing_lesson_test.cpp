@@ -110,14 +110,14 @@ protected:
         ASSERT_EQ(vm::addUser("Anna"), 2);
         vm::currentUserNumber = 2;
         vm::currentLesson = 3;
-        vm::trainingsMode = 0;
+        vm::songOptions.trainingsMode = 0;
         vm::tempo = 60;
-        vm::beatDurationMs = 1000.0;
+        vm::songTiming.beatDurationMs = 1000.0;
         vm::meterNumerator = 4;
         vm::meterDenominator = 4;
-        vm::randomPickFromAllBins = 10;
-        vm::repeatUntilAccepted = false;
-        vm::referenceNoteMode = 0;
+        vm::songOptions.randomPickFromAllBins = 10;
+        vm::songOptions.repeatUntilAccepted = false;
+        vm::songOptions.referenceNoteMode = 0;
         vm::nextTimerInterval = 46;
         vm::eventFrame = false;
         vm::clearAlertLines();
@@ -233,7 +233,7 @@ TEST_F(SingingLessonRun, AReferenceIsHeardBeforeTheCardIsSung) {
         SCOPED_TRACE(c.mode);
         boxWithOneCard(0);
         singer.frequency = vm::noteFrequencies[kCard];
-        vm::referenceNoteMode = c.mode;
+        vm::songOptions.referenceNoteMode = c.mode;
         sl::startSingingLesson();
         int32_t heard = -1, listenFrames = 0;
         std::string title;
@@ -324,9 +324,9 @@ TEST_F(SingingLessonRun, TheAccompanimentPausesForAReferenceAndPlaysOnWhereTheSo
         ASSERT_EQ(alGetError(), AL_NO_ERROR);
         boxWithOneCard(0);
         singer.frequency = vm::noteFrequencies[kCard];
-        vm::referenceNoteMode = 1;
+        vm::songOptions.referenceNoteMode = 1;
         sl::startSingingLesson();
-        vm::playAccompaniment = enabled;  // after the lesson's own set-up
+        vm::songOptions.playAccompaniment = enabled;  // after the lesson's own set-up
 
         struct Seen {
             bool firstReference = false, pausedAfterIt = false, singingFromStart = false;

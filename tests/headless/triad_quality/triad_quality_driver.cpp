@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     vm::melodyNoteCount = 100;  // the parts name notes of a melody the loader would have read
     const std::string parts = argv[2];
     vm::readExercisePartsText(std::span(reinterpret_cast<const uint8_t*>(parts.data()), parts.size()));
-    vm::showOptionScreens = false;
+    vm::songOptions.showOptionScreens = false;
     vm::currentScreen = vm::noteOptionsScreen;
 
     vm::frameTimerHooks.display = reportingDisplay;

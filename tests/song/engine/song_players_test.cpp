@@ -153,9 +153,9 @@ TEST_F(SongPlayers, ANoteOutsideTheVoicesRangeStartsTheHeldEntryAgain) {
 }
 
 TEST_F(SongPlayers, TheMelodyPlaysEachNoteOnceWhenDueAndPublishesTheNextDeadline) {
-    vm::songPartVoice = vm::Voice::flute;
+    vm::songOptions.songPartVoice = vm::Voice::flute;
     setMelody({{0, 500, 'c', 27}, {500, 250, 'd', 29}, {500, 250, 'e', 31}, {750, 250, 'f', 32}});
-    int32_t& cursor = vm::melodyCursor;
+    int32_t& cursor = vm::songPlayhead.melodyCursor;
 
     vm::playMelodyNotes(0, cursor);  // due at exactly its start
     EXPECT_EQ(cursor, 1);
@@ -198,7 +198,7 @@ TEST_F(SongPlayers, TheMelodyPlaysEachNoteOnceWhenDueAndPublishesTheNextDeadline
 }
 
 TEST_F(SongPlayers, TiedNotesSoundOnUnlessTheirDecorationChanges) {
-    vm::songPartVoice = vm::Voice::flute;
+    vm::songOptions.songPartVoice = vm::Voice::flute;
     setMelody({{0, 100, 'c', 27, ' ', 1}, {100, 100, 'c', 27, ' ', 2}, {200, 100, 'c', 27, 'L', 3}});
     int32_t cursor = 0;
     vm::playMelodyNotes(0, cursor);
@@ -218,7 +218,7 @@ TEST_F(SongPlayers, TiedNotesSoundOnUnlessTheirDecorationChanges) {
 }
 
 TEST_F(SongPlayers, ARestStopsTheNoteBeforeItAndLogsItsStart) {
-    vm::songPartVoice = vm::Voice::male;
+    vm::songOptions.songPartVoice = vm::Voice::male;
     setMelody({{0, 100, 'c', 27}, {100, 100, 'r', 0}});
     int32_t cursor = 0;
     vm::playMelodyNotes(0, cursor);
@@ -232,7 +232,7 @@ TEST_F(SongPlayers, ARestStopsTheNoteBeforeItAndLogsItsStart) {
 TEST_F(SongPlayers, AMuteMelodyStillMovesItsCursorStampsAndLog) {
     for (int32_t voice : {vm::Voice::mute, 7}) {
         SetUp();
-        vm::songPartVoice = voice;
+        vm::songOptions.songPartVoice = voice;
         setMelody({{0, 100, 'c', 27}, {100, 100, 'd', 29}});
         int32_t cursor = 0;
         vm::playMelodyNotes(0, cursor);
@@ -247,8 +247,8 @@ TEST_F(SongPlayers, AMuteMelodyStillMovesItsCursorStampsAndLog) {
 
 TEST_F(SongPlayers, TheReplayAndAssistancePlayersLogNothingAndUseTheirVoices) {
     setMelody({{0, 100, 'c', 27}, {100, 100, 'd', 29}});
-    vm::songPartVoice = vm::Voice::sinus;
-    vm::assistanceVoice = vm::Voice::male;
+    vm::songOptions.songPartVoice = vm::Voice::sinus;
+    vm::songOptions.assistanceVoice = vm::Voice::male;
     int32_t cursor = 0;
     vm::playReplayMelodyNotes(0, cursor);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(27 + 108));
@@ -259,9 +259,9 @@ TEST_F(SongPlayers, TheReplayAndAssistancePlayersLogNothingAndUseTheirVoices) {
 }
 
 TEST_F(SongPlayers, TheChordTrackPlaysSampledChordsOnly) {
-    vm::playGuitarChords = 1;
+    vm::songOptions.playGuitarChords = 1;
     setChords({{0, 1000, 172, 'L'}, {1000, 1000, 0}, {2000, 1000, 300}, {3000, 999999, 219}});
-    int32_t& cursor = vm::chordCursor;
+    int32_t& cursor = vm::songPlayhead.chordCursor;
     vm::playChordTrack(0, cursor);
     EXPECT_EQ(cursor, 1);
     EXPECT_EQ(attachedBuffer(chords()), entryBuffer(172));
@@ -288,7 +288,7 @@ TEST_F(SongPlayers, TheChordTrackPlaysSampledChordsOnly) {
 }
 
 TEST_F(SongPlayers, WithoutGuitarChordsTheTrackIsWalkedSilently) {
-    vm::playGuitarChords = 0;
+    vm::songOptions.playGuitarChords = 0;
     setChords({{0, 1000, 172}});
     int32_t cursor = 0;
     vm::playChordTrack(0, cursor);
@@ -344,26 +344,26 @@ protected:
 
 TEST_F(RhythmClicks, EachModeClicksItsEvents) {
     using Heard = std::vector<std::pair<int32_t, float>>;
-    vm::beatClicks = vm::ClickMode::noClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::noClicks;
     EXPECT_EQ(heard(), (Heard{{0, 0.0f}, {0, 0.0f}, {0, 0.0f}, {0, 0.0f}}));
     SetUp();
-    vm::beatClicks = vm::ClickMode::beatClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::beatClicks;
     // The beat on the rest and the unattacked beat are soft.
     EXPECT_EQ(heard(), (Heard{{220, 1.0f}, {0, 0.0f}, {220, 0.25f}, {220, 0.25f}}));
     SetUp();
-    vm::beatClicks = vm::ClickMode::halfbeatClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::halfbeatClicks;
     EXPECT_EQ(heard(), (Heard{{220, 1.0f}, {222, 1.0f}, {220, 0.25f}, {220, 0.25f}}));
     SetUp();
-    vm::beatClicks = vm::ClickMode::RhythmClickVoice;
+    vm::songOptions.beatClicks = vm::ClickMode::RhythmClickVoice;
     EXPECT_EQ(heard(), (Heard{{226, 1.0f}, {0, 0.0f}, {227, 0.25f}, {242, 0.25f}}));
     SetUp();
-    vm::beatClicks = vm::ClickMode::quarterbeatClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::quarterbeatClicks;
     EXPECT_EQ(heard(true), (Heard{{0, 0.0f}, {0, 0.0f}, {0, 0.0f}, {0, 0.0f}}));
     EXPECT_EQ(vm::ballPath[3].playedAt, 1000);
 }
 
 TEST_F(RhythmClicks, TheDeadlineIsTheNextRecordAndNothingAfterTheLast) {
-    vm::beatClicks = vm::ClickMode::beatClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::beatClicks;
     vm::songClock.songStartTime = 40;
     int32_t cursor = 0;
     vm::playRhythmClicks(39, cursor);
@@ -384,7 +384,7 @@ TEST_F(RhythmClicks, TheDeadlineIsTheNextRecordAndNothingAfterTheLast) {
 TEST_F(SongPlayers, TheMetronomeCountsTheBarsBeatsOnQuarterBeatSteps) {
     vm::meterNumerator = 3;
     vm::meterDenominator = 4;
-    vm::beatDurationMs = 600;
+    vm::songTiming.beatDurationMs = 600;
     vm::viewTimeSpan = 2000;
     vm::songPlayers.beatInBar = 0;
     vm::nextClickTime = 0;

@@ -38,7 +38,7 @@ protected:
         vm::resetSongTables();
         vm::songClock = {};
         vm::ballTrail = {};
-        vm::markerSpeed = 30.0 / 250;  // a half beat of 250 ms
+        vm::songTiming.markerSpeed = 30.0 / 250;  // a half beat of 250 ms
         // One note over the whole path, played at 0.
         vm::melodyNoteCount = 1;
         note(0).playedAt = 0;
@@ -308,9 +308,9 @@ TEST_F(TraceTest, GrandStaffTraceJoinsLeapsOnePixelRight) {
     vm::songClock = {};
     vm::songClock.takeBlockIndex = 6;
     vm::songClock.displayOriginTime = 50;
-    vm::songTimeMs = 100000;
-    vm::pixelsPerMs = 0.5f;
-    vm::staffNotesX = 40;
+    vm::songPlayhead.songTimeMs = 100000;
+    vm::songTiming.pixelsPerMs = 0.5f;
+    vm::songTiming.staffNotesX = 40;
     const float heights[] = {200, 300, 210, 0, 290, 100, 140};
     for (int32_t i = 0; i < 7; ++i) block(i, heights[i]);
     const vm::TraceView song = vm::currentTraceView();
@@ -795,8 +795,8 @@ TEST(SongComposers, BlindExerciseSkipsExactlyTheFiveNoteLayers) {
 TEST(SongComposers, NowLineUsesTheOffsetOfTheNoteBeforeTheCursor) {
     vm::resetSongTables();
     vm::songClock = {};
-    vm::pixelsPerMs = 0.5f;
-    vm::staffNotesX = 245;
+    vm::songTiming.pixelsPerMs = 0.5f;
+    vm::songTiming.staffNotesX = 245;
     vm::songClock.displayOriginTime = 100;
     note(0).x = 40;
     note(2).x = 300;
