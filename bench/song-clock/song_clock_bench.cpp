@@ -101,8 +101,8 @@ void restartSong() {
     for (int32_t r = 0; r < vm::ballPathCount; ++r) vm::ballPath[static_cast<std::size_t>(r)].playedAt = -1;
     vm::resetSongClock();
     vm::takeBlocks.onsetLog = {};
-    vm::audioClock = 0;
-    vm::nextClickTime = vm::nextMelodyTime = vm::nextChordTime = 0;
+    vm::frameClock.audioClock = 0;
+    vm::frameClock.nextClickTime = vm::frameClock.nextMelodyTime = vm::frameClock.nextChordTime = 0;
 }
 
 // One block: the clock, what the analysis would have filled in, the
@@ -137,14 +137,14 @@ void songBlocks(benchmark::State& state, bool waitForHits) {
         vm::takeBlocks.blockFrequency[b] = miss ? 0.0 : (note.freqLow + note.freqHigh) / 2;
         vm::takeBlocks.blockPeakLevel[b] = 20000;
         vm::takeBlocks.blockPeakOffset[b] = 1000;
-        vm::consumedSampleCount += vm::kBlockSamples;
+        vm::frameClock.consumedSampleCount += vm::kBlockSamples;
         vm::judgePitchHit();
         vm::recordNoteOnset(vm::songClock.blockSampleBase, 20000, 1000);
-        vm::audioClock = vm::songPlayhead.songTimeMs;
-        vm::playRhythmClicks(vm::audioClock, vm::songPlayhead.clickPathCursor);
-        vm::playMelodyNotes(vm::audioClock, vm::songPlayhead.melodyCursor);
-        vm::playChordTrack(vm::audioClock, vm::songPlayhead.chordCursor);
-        benchmark::DoNotOptimize(vm::nextMelodyTime);
+        vm::frameClock.audioClock = vm::songPlayhead.songTimeMs;
+        vm::playRhythmClicks(vm::frameClock.audioClock, vm::songPlayhead.clickPathCursor);
+        vm::playMelodyNotes(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor);
+        vm::playChordTrack(vm::frameClock.audioClock, vm::songPlayhead.chordCursor);
+        benchmark::DoNotOptimize(vm::frameClock.nextMelodyTime);
         ++blocks;
     }
     state.counters["allocations"] = static_cast<double>(allocations - allocationsBefore);
@@ -171,15 +171,15 @@ void BM_BlockStartingNoteChordAndClick(benchmark::State& state) {
         vm::songPlayhead.melodyCursor = 2;
         vm::songPlayhead.chordCursor = 1;
         vm::songPlayhead.clickPathCursor = 8;
-        vm::audioClock = 2 * kNoteMs;
+        vm::frameClock.audioClock = 2 * kNoteMs;
         vm::advanceSongClock(0);
         vm::judgePitchHit();
         vm::recordNoteOnset(vm::songClock.blockSampleBase, 20000, 1000);
-        vm::playRhythmClicks(vm::audioClock, vm::songPlayhead.clickPathCursor);
-        vm::playMelodyNotes(vm::audioClock, vm::songPlayhead.melodyCursor);
-        vm::playChordTrack(vm::audioClock, vm::songPlayhead.chordCursor);
+        vm::playRhythmClicks(vm::frameClock.audioClock, vm::songPlayhead.clickPathCursor);
+        vm::playMelodyNotes(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor);
+        vm::playChordTrack(vm::frameClock.audioClock, vm::songPlayhead.chordCursor);
         if (vm::songClock.takeBlockIndex > 6000) vm::songClock.takeBlockIndex = 0;
-        benchmark::DoNotOptimize(vm::nextMelodyTime);
+        benchmark::DoNotOptimize(vm::frameClock.nextMelodyTime);
     }
     state.counters["allocations"] = static_cast<double>(allocations - allocationsBefore);
 }

@@ -107,7 +107,7 @@ void loadSixtyFourNotes() {
     vm::songOptions.countingHints = true;
     vm::songOptions.rhythmKick = true;
     vm::songOptions.BeatAccuracy = 5;
-    vm::nextTimerInterval = 20;
+    vm::frameClock.nextTimerInterval = 20;
 }
 
 struct Figures {
@@ -162,7 +162,7 @@ int32_t workOutFrame(Scratch& s) {
     vm::composePitchTrace(vm::takeBlocks, vm::takeBlocks.blockPitchResult, vm::takeBlocks.onsetPitchResult,
                           vm::currentTraceView(), s.pitch);
     const vm::TeacherPose pose = vm::chooseTeacherPose(
-        {vm::songClock.takeBlockIndex, vm::audioClock, vm::songClock.songStartTime, m, vm::songOptions.rhythmKick},
+        {vm::songClock.takeBlockIndex, vm::frameClock.audioClock, vm::songClock.songStartTime, m, vm::songOptions.rhythmKick},
         vm::TeacherPlacement::song);
     const vm::ScopeReadout readout = vm::scopeReadout(vm::takeBlocks.blockFrequency[0]);
     return s.notes.count + s.pitch.count + pose.frame + readout.length + s.texts.count;
@@ -181,7 +181,7 @@ int32_t workOutGrandStaffFrame(Scratch& s) {
     vm::composeLyrics(view, m, false, s.texts);
     vm::composePitchTrace(vm::takeBlocks, vm::takeBlocks.blockPitchResult, vm::takeBlocks.onsetPitchResult,
                           vm::grandStaffTraceView(), s.pitch);
-    const double nowX = vm::grandStaffNowLineX(view, vm::audioClock, m);
+    const double nowX = vm::grandStaffNowLineX(view, vm::frameClock.audioClock, m);
     const vm::ScopeReadout readout = vm::scopeReadout(vm::takeBlocks.blockFrequency[0]);
     return s.notes.count + s.pitch.count + s.grandBeams.count + readout.length + static_cast<int32_t>(nowX);
 }
@@ -199,9 +199,9 @@ int main(int argc, char** argv) {
     char* glutArgv[] = {name, nullptr};
     glutInit(&glutArgc, glutArgv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
+    glutInitWindowSize(vm::windowState.windowWidth, vm::windowState.windowHeight);
     glutCreateWindow("bench_song_frame");
-    glViewport(0, 0, vm::windowWidth, vm::windowHeight);
+    glViewport(0, 0, vm::windowState.windowWidth, vm::windowState.windowHeight);
     vm::setupProjection();
     glLoadIdentity();
     glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
@@ -223,19 +223,19 @@ int main(int argc, char** argv) {
     constexpr int frames = 500;
     const Figures singing = timeFrames(frames, [] {
         glClear(GL_DEPTH_BUFFER_BIT);
-        vm::drawSingingSongScreen(vm::audioClock, vm::songPlayhead.melodyCursor);
+        vm::drawSingingSongScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor);
         glFinish();
     });
     vm::songOptions.showPitchWithAmplitude = true;
     const Figures replay = timeFrames(frames, [] {
         glClear(GL_DEPTH_BUFFER_BIT);
-        vm::drawReplaySongScreen(vm::audioClock, vm::songPlayhead.melodyCursor, vm::songPlayhead.currentChordIndex + 1);
+        vm::drawReplaySongScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, vm::songPlayhead.currentChordIndex + 1);
         glFinish();
     });
     vm::songOptions.showPitchWithAmplitude = false;
     const Figures grand = timeFrames(frames, [] {
         glClear(GL_DEPTH_BUFFER_BIT);
-        vm::drawGrandStaffSingingScreen(vm::audioClock, vm::songPlayhead.melodyCursor, vm::songPlayhead.currentChordIndex + 1);
+        vm::drawGrandStaffSingingScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, vm::songPlayhead.currentChordIndex + 1);
         glFinish();
     });
     auto scratch = std::make_unique<Scratch>();

@@ -123,7 +123,7 @@ bool copyLessonSettings(LessonCopy copy, int32_t lesson) {
 }
 
 void copyCurrentLessonSettings(LessonCopy copy) {
-    if (!copyLessonSettings(copy, currentLesson)) stopProgram(0, copy == LessonCopy::replay ? 9001 : 7751);
+    if (!copyLessonSettings(copy, session.currentLesson)) stopProgram(0, copy == LessonCopy::replay ? 9001 : 7751);
 }
 
 }  // namespace vm

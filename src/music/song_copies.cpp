@@ -161,7 +161,7 @@ void shufflePart(int32_t f, int32_t l) {
 }
 
 void repitchPart(const ExercisePart& part) {
-    int32_t shift = currentUserTessitura == lowVoice ? 24 : currentUserTessitura == mediumVoice ? 12 : 0;
+    int32_t shift = session.currentUserTessitura == lowVoice ? 24 : session.currentUserTessitura == mediumVoice ? 12 : 0;
     const int32_t low = part.lowNote - shift;
     const int32_t high = part.highNote - shift;
     auto draw = [&] {

@@ -120,7 +120,7 @@ void createAboutBoxWidgets() {
     defineOneButtonScreen(screen(), 580, 643, 158, 176, "return to the User selection dialog",
                           "Click \"Quit\" to return to the User selection dialog", 190, "About Velmaroc");
     unit.hooks.runAction = [](int32_t action) {
-        runCloseAction(action, unit, closeButton, [] { currentScreen = userScreen; });
+        runCloseAction(action, unit, closeButton, [] { session.currentScreen = userScreen; });
     };
     unit.hooks.keyboard = [](unsigned char key) { oneButtonKeyboard(screen(), key); };
     unit.hooks.enter = [] { moveFocus(&closeButton); };
@@ -142,7 +142,7 @@ OneButtonScreen screen() { return {unit, closeButton, false, false}; }
 
 void drawTexts() {
     drawCornerAnimation(unit.frameCounter / 5);
-    drawSongHeader(songInformationLines(currentLesson));
+    drawSongHeader(songInformationLines(session.currentLesson));
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ OneButtonScreen screen() { return {unit, closeButton, true, true}; }
 
 void drawTexts() {
     drawCornerAnimation(unit.frameCounter / 5);
-    drawSongHeader(songSampleCaption(currentLesson).lines);
+    drawSongHeader(songSampleCaption(session.currentLesson).lines);
 }
 
 ALuint samplePlayer() { return soundSources[static_cast<std::size_t>(kNarrationSource)]; }
@@ -239,8 +239,8 @@ void enterSongSample() {
 // The sample starts on the screen's first frame and whenever the frame counter
 // has come back to 0, unless the action just left the screen.
 void startSampleWhenDue() {
-    if (unit.frameCounter == 0 && currentScreen == songSampleScreen)
-        playLessonSample(folderName(currentLesson) + "/SampleSound.ogg");
+    if (unit.frameCounter == 0 && session.currentScreen == songSampleScreen)
+        playLessonSample(folderName(session.currentLesson) + "/SampleSound.ogg");
 }
 
 }  // namespace
@@ -275,7 +275,7 @@ void createSongSampleWidgets() {
     unit.hooks.frameWork = startSampleWhenDue;
     unit.hooks.drawContent = drawTexts;
     unit.hooks.afterFrame = [] {
-        if (unit.frameCounter >= sampleRepeatFrames(currentLesson)) unit.frameCounter = 0;
+        if (unit.frameCounter >= sampleRepeatFrames(session.currentLesson)) unit.frameCounter = 0;
     };
 }
 

@@ -136,7 +136,7 @@ void setStaffLayout(int32_t key) {
 }
 
 void setPresetLessonMelody() {
-    const int32_t lesson = currentLesson;
+    const int32_t lesson = session.currentLesson;
     if (lesson == kAbsolutePitchLesson) {
         melodyNoteCount = 9;
         for (int32_t i = 0; i < 9; ++i) {
@@ -153,7 +153,7 @@ void setPresetLessonMelody() {
         lessonSettingsTable[static_cast<std::size_t>(lesson)].PitchSensitivity = tolerance;
         pitchWindowCents = tolerance;
         melodyNoteCount = 8;
-        const int32_t tessitura = currentUserTessitura;
+        const int32_t tessitura = session.currentUserTessitura;
         const int32_t shift = tessitura == lowVoice ? 140 : tessitura == mediumVoice ? 70 : 0;
         static constexpr char kLetters[] = "cdefgabc";
         for (int32_t i = 0; i < 8; ++i) {
@@ -189,7 +189,7 @@ void setPresetLessonMelody() {
 }
 
 void loadLesson() {
-    const int32_t lesson = currentLesson;
+    const int32_t lesson = session.currentLesson;
     if (!isLessonNumber(lesson)) stopProgram(kHintLessonOutOfRange, kStopLessonOutOfRange);
     const LessonContentPaths paths = lessonContentPaths(lesson);
     pitchWindowCents = songOptions.PitchSensitivity;
@@ -215,7 +215,7 @@ void loadLesson() {
     referenceNote.noteNumber = songReferenceNote();
     setStaffLayout(songKey);
     if (hasPresetMelody(lesson)) setPresetLessonMelody();
-    currentScreen = nextScreenAfterLoad(lesson, skipLessonOverview);
+    session.currentScreen = nextScreenAfterLoad(lesson, skipLessonOverview);
 }
 
 }  // namespace vm

@@ -17,12 +17,12 @@ void openLessonOwnScreen() {
     // note-recognition options for 69..76 and 101, the interval-recognition
     // options for 79..100, the sing-the-note options for 3..68; lesson 103's
     // screen shows without a set-up.
-    const int32_t lesson = currentLesson;
+    const int32_t lesson = session.currentLesson;
     const int32_t next = lessonOwnScreen(lesson);
     if (usesNoteRecognitionOptions(lesson)) note_recognition_options::setUpNoteRecognitionOptions();
     else if (isIntervalRecognitionLesson(lesson)) interval_recognition_options::setUpIntervalRecognitionOptions();
     else if (next == singOptionsScreen && isLessonNumber(lesson)) sing_the_note_options::setUpSingTheNoteOptions();
-    currentScreen = next;
+    session.currentScreen = next;
 }
 
 }  // namespace vm

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::resetProgramState();
     const std::span<const uint8_t> input(data, size);
     uint64_t hash = fuzz::inputHash(data, size);
-    vm::currentUserTessitura = fuzz::hashedChoice(hash, 0, 3);
+    vm::session.currentUserTessitura = fuzz::hashedChoice(hash, 0, 3);
     const int32_t transposition = fuzz::hashedChoice(hash, -12, 12);
     const int32_t beatsPerMinute = fuzz::hashedChoice(hash, 30, 229);
     fuzz::runUntilStop([&] {

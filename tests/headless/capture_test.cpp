@@ -64,8 +64,8 @@ TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
     REQUIRE_HEADLESS();
     openLikeStartUp();
     ASSERT_NE(vm::captureDevice, nullptr);
-    EXPECT_EQ(vm::failureReason, vm::noFailure);
-    EXPECT_EQ(vm::currentScreen, vm::loadingScreen);
+    EXPECT_EQ(vm::session.failureReason, vm::noFailure);
+    EXPECT_EQ(vm::session.currentScreen, vm::loadingScreen);
 
     const std::string wav = harness::artifactFolder() + "/microphone-440.wav";
     std::filesystem::create_directories(harness::artifactFolder());
@@ -74,8 +74,8 @@ TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
     vm::PitchTake take;
     vm::beginPitchTake(take);
     vm::startCapture();
-    vm::consumedSampleCount = 0;
-    ASSERT_TRUE(vm::captureRunning);
+    vm::frameClock.consumedSampleCount = 0;
+    ASSERT_TRUE(vm::frameClock.captureRunning);
     harness::MicrophoneFeed feed(wav);
 
     std::vector<double> pitched;
@@ -90,7 +90,7 @@ TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     vm::stopCapture();
-    EXPECT_FALSE(vm::captureRunning);
+    EXPECT_FALSE(vm::frameClock.captureRunning);
 
     // 70 blocks are 3.25 s of sound: reading them is paced by the device.
     EXPECT_GT(seconds, 2.5);
@@ -128,7 +128,7 @@ TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringEndsCaptureAfterTwoSecon
     EXPECT_EQ(std::system(("pactl suspend-sink " + sink + " 0").c_str()), 0);
 
     EXPECT_FALSE(gotSound);
-    EXPECT_FALSE(vm::captureRunning);
+    EXPECT_FALSE(vm::frameClock.captureRunning);
     EXPECT_EQ(lostReports, 1);
     EXPECT_EQ(vm::alertLines[0], "Sorry");
     EXPECT_EQ(vm::alertLines[1], "Your sound input device is not supported");
@@ -140,7 +140,7 @@ TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringEndsCaptureAfterTwoSecon
     vm::useRealCaptureHooks();
     vm::startCapture();
     EXPECT_TRUE(vm::readCaptureBlock());
-    EXPECT_TRUE(vm::captureRunning);
+    EXPECT_TRUE(vm::frameClock.captureRunning);
 }
 
 TEST_F(VirtualMicrophone, WithoutACaptureDeviceStartUpRecordsReasonOne) {
@@ -152,12 +152,12 @@ TEST_F(VirtualMicrophone, WithoutACaptureDeviceStartUpRecordsReasonOne) {
         {
             setenv("ALSOFT_DRIVERS", "null", 1);
             openLikeStartUp();
-            std::fprintf(stderr, "failureReason=%d currentScreen=%d device=%s\n", vm::failureReason,
-                         vm::currentScreen, vm::captureDevice ? "open" : "none");
+            std::fprintf(stderr, "failureReason=%d currentScreen=%d device=%s\n", vm::session.failureReason,
+                         vm::session.currentScreen, vm::captureDevice ? "open" : "none");
             // Nothing captures: starting gives up after its wait, reads are silence.
             vm::startCapture();
             const bool sound = vm::readCaptureBlock();
-            std::fprintf(stderr, "captureRunning=%d sound=%d\n", vm::captureRunning, sound);
+            std::fprintf(stderr, "captureRunning=%d sound=%d\n", vm::frameClock.captureRunning, sound);
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0),

@@ -154,7 +154,7 @@ TEST_F(LessonCopies, ALessonOutsideTheCopyStopsWithItsNumber) {
                          Case{LessonCopy::recognition, 0, 7751}, Case{LessonCopy::recognition, 103, 7751},
                          Case{LessonCopy::recognition, -1, 7751}, Case{LessonCopy::replay, 103, 9001}}) {
         SCOPED_TRACE("lesson " + std::to_string(c.lesson));
-        vm::currentLesson = c.lesson;
+        vm::session.currentLesson = c.lesson;
         std::optional<int> stop;
         try {
             vm::copyCurrentLessonSettings(c.copy);

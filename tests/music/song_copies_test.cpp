@@ -165,7 +165,7 @@ TEST_F(SongCopies, PartsWithBeamsSlursTiesOrTupletsStayAsWritten) {
 
 TEST_F(SongCopies, RandomPitchesFollowTheRangeAndTheVoice) {
     const char* melody = "L:1/4\nQ:60\nCDEF GABc\n";
-    vm::currentUserTessitura = 3;
+    vm::session.currentUserTessitura = 3;
     loadExercise(melody, "L:1/1\nC\n", "Song\n1\n0;3;r;24-24;a;5;n.\n4;7;f;0-51;a;5;n.\n");
     EXPECT_EQ(pitches(0, 3), (std::vector<int>{24, 24, 24, 24}));
     EXPECT_EQ(melodyNotes[0].rawStep, 160);
@@ -178,14 +178,14 @@ TEST_F(SongCopies, RandomPitchesFollowTheRangeAndTheVoice) {
     std::sort(letters.begin(), letters.end());
     EXPECT_EQ(letters, "CDEF");
 
-    vm::currentUserTessitura = 2;
+    vm::session.currentUserTessitura = 2;
     loadExercise(melody, "L:1/1\nC\n", "Song\n1\n0;3;r;36-36;a;5;n.\n4;7;f;0-51;a;5;n.\n");
     EXPECT_EQ(pitches(0, 3), (std::vector<int>{24, 24, 24, 24}));
-    vm::currentUserTessitura = 1;
+    vm::session.currentUserTessitura = 1;
     loadExercise(melody, "L:1/1\nC\n", "Song\n1\n0;3;r;48-48;a;5;n.\n4;7;f;0-51;a;5;n.\n");
     EXPECT_EQ(pitches(0, 3), (std::vector<int>{24, 24, 24, 24}));
 
-    vm::currentUserTessitura = 3;
+    vm::session.currentUserTessitura = 3;
     for (unsigned seed = 1; seed <= 10; ++seed) {
         vm::randomGenerator.seed(seed);
         loadExercise(melody, "L:1/1\nC\n", "Song\n1\n0;7;c;24-36;a;5;n.\n");
@@ -198,7 +198,7 @@ TEST_F(SongCopies, RandomPitchesFollowTheRangeAndTheVoice) {
 }
 
 TEST_F(SongCopies, RepitchedNotesGetSolfegeAndChordNames) {
-    vm::currentUserTessitura = 3;
+    vm::session.currentUserTessitura = 3;
     const char* melody = "L:1/4\nQ:60\nK:Bb\nCDEF\n";
     loadExercise(melody, "L:1/4\nCDEF\n", "Pitch\n1\n0;3;r;28-28;a;5;n.\n");
     for (int i = 0; i < 4; ++i) {

@@ -44,8 +44,8 @@ void loadFaces() {
 void go() {
     resetRegularTiming();
     // Stored before the check: a refused Go keeps the user's choice.
-    if (const int32_t slot = intervalSelectionSlot(currentLesson); slot != 0)
-        writeNoteSelectionRecord(currentUserNumber, slot, choice.intervalRecognitionSelection);
+    if (const int32_t slot = intervalSelectionSlot(session.currentLesson); slot != 0)
+        writeNoteSelectionRecord(session.currentUserNumber, slot, choice.intervalRecognitionSelection);
     if (checkChosenKeys(choice.intervalRecognitionSelection)) startExercise(screen);
     inputPrompt.clear();
     screen.unit.pendingAction = 0;
@@ -165,8 +165,8 @@ void loadIntervalSelection(uint8_t half) {
     NoteSelectionRecord& record = choice.intervalRecognitionSelection;
     record.excluded.fill(0);
     record.trainingExcluded.fill(0);
-    if (const int32_t slot = intervalSelectionSlot(currentLesson); slot != 0)
-        readNoteSelectionRecord(currentUserNumber, slot, record);
+    if (const int32_t slot = intervalSelectionSlot(session.currentLesson); slot != 0)
+        readNoteSelectionRecord(session.currentUserNumber, slot, record);
     showSelectionHalf(keyboard(), half);
 }
 
@@ -174,7 +174,7 @@ void setUpIntervalRecognitionOptions() {
     beginWidgetSetUp(screen.unit);
     setUpOptionUnit(screen, "Choose the options with which you want to do the exercise and click \"Go\"");
     setUpRecognitionValues();
-    const bool intervalLesson = isIntervalRecognitionLesson(currentLesson);
+    const bool intervalLesson = isIntervalRecognitionLesson(session.currentLesson);
     choice.ascendingInterval = intervalLesson ? 1 : 0;
     choice.descendingInterval = 0;
     choice.harmonicInterval = intervalLesson ? 0 : 1;

@@ -47,8 +47,8 @@ void loadFaces() {
 void go() {
     resetRegularTiming();
     // Stored before the check: a refused Go keeps the user's choice.
-    const int32_t category = noteSelectionCategory(currentLesson);
-    if (category != 0) writeNoteSelectionRecord(currentUserNumber, category, selection.noteRecognitionSelection);
+    const int32_t category = noteSelectionCategory(session.currentLesson);
+    if (category != 0) writeNoteSelectionRecord(session.currentUserNumber, category, selection.noteRecognitionSelection);
     if (checkChosenKeys(selection.noteRecognitionSelection)) {
         // The pitch identification asks only the keys switched on here.
         if (category != 0)
@@ -112,8 +112,8 @@ void loadNoteSelection(uint8_t half) {
     NoteSelectionRecord& record = selection.noteRecognitionSelection;
     record.excluded.fill(0);
     record.trainingExcluded.fill(0);
-    if (const int32_t category = noteSelectionCategory(currentLesson); category != 0)
-        readNoteSelectionRecord(currentUserNumber, category, record);
+    if (const int32_t category = noteSelectionCategory(session.currentLesson); category != 0)
+        readNoteSelectionRecord(session.currentUserNumber, category, record);
     showSelectionHalf(keyboard(), half);
 }
 

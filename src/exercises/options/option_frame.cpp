@@ -40,14 +40,14 @@ int32_t exerciseScreenOfLesson(int32_t lesson) {
 }
 
 void leaveOptionScreen(OptionScreen& screen, int32_t nextScreen) {
-    eventFrame = false;
+    frameClock.eventFrame = false;
     dropFocus();
     screen.unit.screenPhase = 0;
-    currentScreen = nextScreen;
+    session.currentScreen = nextScreen;
 }
 
 void startExercise(OptionScreen& screen) {
-    const int32_t next = exerciseScreenOfLesson(currentLesson);
+    const int32_t next = exerciseScreenOfLesson(session.currentLesson);
     if (next == 0) stopProgram(0, kStopNoExerciseScreen);
     leaveOptionScreen(screen, next);
 }
@@ -58,7 +58,7 @@ bool runExitOrChangeLesson(OptionScreen& screen, int32_t action) {
         return true;
     }
     if (action == kOptionChangeLesson) {
-        currentLesson = 0;
+        session.currentLesson = 0;
         leaveOptionScreen(screen, lessonMenuScreen);
         return true;
     }

@@ -92,11 +92,11 @@ void finishAction() {
 // ---- Actions ----
 
 void go() {
-    const bool singing = isSingingLesson(currentLesson);
+    const bool singing = isSingingLesson(session.currentLesson);
     // Stored before the count is checked: a refused Go keeps the new box.
     if (singing && syncLearningBox(singing::learningBox.grid, singing::learningBox.counts, choice.chosenNotesAtSetUp,
                                    choice.chosenNotes))
-        saveLearningBox(currentUserNumber, singing::learningBox.singLessonIndex, songOptions.trainingsMode, singing::learningBox.grid);
+        saveLearningBox(session.currentUserNumber, singing::learningBox.singLessonIndex, songOptions.trainingsMode, singing::learningBox.grid);
     if (songOptions.trainingsMode == 0) {
         tempo = kRegularTempo;
         songTimingFromTempo();
@@ -210,7 +210,7 @@ void enter() {
     if (songOptions.showOptionScreens) return;
     // Options switched off: the screen shows only when the stored box does
     // not suit the lesson.
-    if (!isSingingLesson(currentLesson) || boxSuitsLesson()) startExercise(screen);
+    if (!isSingingLesson(session.currentLesson) || boxSuitsLesson()) startExercise(screen);
 }
 
 // ---- Drawing ----
@@ -385,7 +385,7 @@ CardPlace chosenCardPlace(int32_t slot) {
 }
 
 bool boxSuitsLesson() {
-    if (!isSingingLesson(currentLesson)) return false;
+    if (!isSingingLesson(session.currentLesson)) return false;
     return noteCountRulePasses(totalCards(), singing::learningBox.singLessonIndex % 6, songOptions.trainingsMode);
 }
 
@@ -400,14 +400,14 @@ void setUpSingTheNoteOptions() {
     songOptions.optionsTempoEntry = kRegularTempo;
     songOptions.showAmplitudeProgression = true;
 
-    const int32_t lesson = currentLesson;
+    const int32_t lesson = session.currentLesson;
     lessonTitle = singTheNoteTitle(lesson);  // none for a lesson outside 3..68
     if (const std::optional<int32_t> index = singLessonIndexOf(songOptions.PitchSensitivity, lesson))
         singing::learningBox.singLessonIndex = *index;
     // Only a singing lesson has a learning box; for any other lesson the
     // screen lists no notes and stores nothing.
     if (isSingingLesson(lesson)) {
-        loadLearningBox(currentUserNumber, singing::learningBox.singLessonIndex, songOptions.trainingsMode, singing::learningBox.grid);
+        loadLearningBox(session.currentUserNumber, singing::learningBox.singLessonIndex, songOptions.trainingsMode, singing::learningBox.grid);
         listBoxNotes(singing::learningBox.grid, choice, singing::learningBox.counts, noteKeys.noteSelected);
     }
     choice.chosenNotesAtSetUp = choice.chosenNotes;
@@ -415,7 +415,7 @@ void setUpSingTheNoteOptions() {
 
     defineScreenWidgets();
     addEntries(screen.unit);
-    lessonTextFont = kFont9By15;
+    session.lessonTextFont = kFont9By15;
 }
 
 }  // namespace vm::sing_the_note_options

@@ -116,7 +116,7 @@ void setModeButtons() {
 
 // Regular mode plays the first seven lessons ascending, the others harmonic.
 void setDirectionByLesson() {
-    const bool ascending = isAscendingIntervalLesson(currentLesson);
+    const bool ascending = isAscendingIntervalLesson(session.currentLesson);
     choices.harmonicInterval = ascending ? 0 : 1;
     choices.ascendingInterval = ascending ? 1 : 0;
     choices.descendingInterval = 0;
@@ -287,7 +287,7 @@ void preparationFrame() {
 }
 
 void waitInitialisationFrame() {
-    if (nextTimerInterval < 20) return;
+    if (frameClock.nextTimerInterval < 20) return;
     if (!songOptions.trainingsMode) {
         setRegularTiming();
         setDirectionByLesson();
@@ -373,8 +373,8 @@ void feedbackFrame() {
     } else if (frame == 415) {
         stopSource(source(kNarrationSource));
         updateAnswerCounts(choices.selection, songOptions.trainingsMode, runner.correctIntervalKey, runner.givenIntervalAnswer);
-        if (const int32_t category = selectionCategory(currentLesson); category >= 0)
-            writeNoteSelectionRecord(currentUserNumber, category, choices.selection);
+        if (const int32_t category = selectionCategory(session.currentLesson); category >= 0)
+            writeNoteSelectionRecord(session.currentUserNumber, category, choices.selection);
         playCorrect(runner.rehearVoiceCount);
     } else if (frame == fourBeatTicks() + 427) {
         endOfQuestion();
@@ -393,7 +393,7 @@ void statisticsFrame() {
     if (runner.frameCounter == 0) {
         stopAllVoices();
         exercisePoints[kIntervalPointsEntry] = answerPointSum(choices.selection, songOptions.trainingsMode);
-        const int32_t category = selectionCategory(currentLesson);
+        const int32_t category = selectionCategory(session.currentLesson);
         if (category >= 0) singing::recordDayResult(category, runner.intervalMissCount, runner.intervalHitCount);
         restartFrameGrid();
     }
@@ -531,7 +531,7 @@ void drawLoadingScreen(int32_t frame) {
 }
 
 void drawQuestionScreen(int32_t frame) {
-    drawCommonPage(std::string("Identify Interval: ") + lessonProgressName, false);
+    drawCommonPage(std::string("Identify Interval: ") + session.lessonProgressName, false);
     drawStaffPanelFrame();
     if (choices.showNotesOnStaff) {
         setUpIntervalVoices(runner.testLowNote, testHalfSteps(), choices.descendingInterval != 0);
@@ -584,8 +584,8 @@ void drawSingIntervalScale() {
     spelledNoteName(5, p + 3, pName);
     spelledNoteName(5, q + 3, qName);
     colour(kNameBlue);
-    drawTextOnTop(lessonTextFont, pName, static_cast<float>(p * 4 + 800), 143);
-    drawTextOnTop(lessonTextFont, qName, static_cast<float>(q * 4 + 800), 118);
+    drawTextOnTop(session.lessonTextFont, pName, static_cast<float>(p * 4 + 800), 143);
+    drawTextOnTop(session.lessonTextFont, qName, static_cast<float>(q * 4 + 800), 118);
     colour(kAnswerRed);
     glBegin(GL_LINE_STRIP);
     glVertex3f(static_cast<float>(p * 4 + 813), 139, -11);
@@ -601,8 +601,8 @@ void drawIntervalMelodyNames(int32_t interval) {
     gl::quad(kWhitePanel, 300, 590, 114, 132, -10);
     const MelodyNameRecord& r = intervalMelodyNames[static_cast<std::size_t>(interval)];
     colour(kNameBlue);
-    drawTextOnTop(lessonTextFont, r.ascendingSongName, 310, 138);
-    drawTextOnTop(lessonTextFont, r.descendingSongName, 310, 118);
+    drawTextOnTop(session.lessonTextFont, r.ascendingSongName, 310, 138);
+    drawTextOnTop(session.lessonTextFont, r.descendingSongName, 310, 118);
 }
 
 // The sample melody: its notes from the start, on the staff from x 1 to 500,
@@ -879,7 +879,7 @@ void setUpIntervalRecognition() {
     }
     defineIntervalRecognitionWidgets();
     setIntervalKeyFaces(true);
-    lessonTextFont = kFont9By15;
+    session.lessonTextFont = kFont9By15;
     interval_recognition::readMelodyNames();
 }
 

@@ -114,7 +114,7 @@ void preparationFrame() {
 }
 
 void waitInitialisationFrame() {
-    if (nextTimerInterval < 20) return;
+    if (frameClock.nextTimerInterval < 20) return;
     if (!songOptions.trainingsMode) setRegularTiming();
     runner.previousTestNote = 51;
     rewindSongTimes();
@@ -175,7 +175,7 @@ void feedbackFrame() {
     } else if (frame == 155) {
         stopSource(source(kNarrationSource));
         updateAnswerCounts(choices.selection, songOptions.trainingsMode, runner.testNote, runner.answeredNote);
-        writeNoteSelectionRecord(currentUserNumber, currentLesson - kFirstSelectionCategoryLesson, choices.selection);
+        writeNoteSelectionRecord(session.currentUserNumber, session.currentLesson - kFirstSelectionCategoryLesson, choices.selection);
         setUpNoteVoices(runner.testNote);
         soundVoiceOne(false);
     } else if (frame == 244) {
@@ -197,7 +197,7 @@ void statisticsFrame() {
     if (runner.frameCounter == 0) {
         stopAllVoices();
         sumAnswerPoints();
-        singing::recordDayResult(currentLesson - kFirstSelectionCategoryLesson, runner.seriesMisses,
+        singing::recordDayResult(session.currentLesson - kFirstSelectionCategoryLesson, runner.seriesMisses,
                                  runner.seriesHits);
         restartFrameGrid();
     }
@@ -287,7 +287,7 @@ void drawLoadingScreen(int32_t frame) {
 }
 
 void drawAnswerScreen(int32_t frame) {
-    drawHeader(std::string("Identify Pitch: ") + lessonProgressName);
+    drawHeader(std::string("Identify Pitch: ") + session.lessonProgressName);
     outline(kDarkRed, 215, 470, 312, 620);
     drawStaff();
     drawHiddenNote();
@@ -507,7 +507,7 @@ void setUpNoteRecognition() {
     defineWidget(0, pauseButton, WidgetKind::button, 810, 900, 53, 71, WidgetState::idle, 1, "Pause", nullptr);
     defineNoteButtons();
     setNoteButtonFaces(true);
-    lessonTextFont = kFont9By15;
+    session.lessonTextFont = kFont9By15;
 
     // Hit-test order: Reset Counts, the note buttons (C2..C6, then the second
     // buttons), the rehear buttons, Quit; each only in the states that offer it.

@@ -82,12 +82,12 @@ void runStateStep(StateClock& clock, DrawnFrame& drawn, bool& actionFrame, const
     const std::string_view name = steps.progressName(state);
     if (state >= 0 && state <= steps.lastNamedState && name.empty()) {
         const std::string number = std::to_string(state);
-        lessonProgressName = steps.numberBeforeUnknown ? number + "unknown lessonprogress"
+        session.lessonProgressName = steps.numberBeforeUnknown ? number + "unknown lessonprogress"
                                                        : "unknown lessonprogress" + number;
         stopProgram(0, kStopUnknownState);
     }
     // In place: the name's room is reused from frame to frame.
-    lessonProgressName.assign(name);
+    session.lessonProgressName.assign(name);
     if (steps.ownStep && steps.ownStep(state)) return;
     void (*step)() = nullptr;
     switch (state) {
@@ -129,7 +129,7 @@ void leaveForScoreOverview(StateClock& clock, ScreenUnit& unit) {
     dropFocus();
     clock.lessonprogress = kPreparation;
     unit.screenPhase = 0;
-    currentScreen = scoreOverviewScreen;
+    session.currentScreen = scoreOverviewScreen;
 }
 
 void passRehearPause(StateClock& clock, void (*next)()) {
@@ -247,7 +247,7 @@ void rewindSongTimes() {
     songPlayhead.clickPathCursor = 0;
     songClock.songStartTime = 0;
     songClock.resumeSampleOffset = 0;
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
 }
 
 void takeExercisePart(int32_t index, int32_t& partIndex, int32_t& leftInPart) {

@@ -196,7 +196,7 @@ void questionTriad() {
 }
 
 void questionPage() {
-    heading(std::string("Identify Quality: ") + lessonProgressName);
+    heading(std::string("Identify Quality: ") + session.lessonProgressName);
     stereoBox();
     staff();
     questionTriad();

@@ -134,7 +134,7 @@ std::string_view typeLine(int32_t type) {
 void drawContent() {
     drawCornerAnimation(screen.unit.frameCounter / 5);
     const std::string_view title =
-        (currentLesson == 0 || isLessonNumber(currentLesson)) ? lessonFolderNames[static_cast<std::size_t>(currentLesson)]
+        (session.currentLesson == 0 || isLessonNumber(session.currentLesson)) ? lessonFolderNames[static_cast<std::size_t>(session.currentLesson)]
                                                             : std::string_view{};
     text(kBlack, std::string("Exercise Title: ") + std::string(title), 30, 630);
     text(kBlack, typeLine(songPlayhead.exerciseType), 470, 630);
@@ -187,25 +187,25 @@ std::span<const std::string_view> firstNames(const std::array<std::string_view, 
 
 void leave(int32_t next) {
     if (next == replayScreen) replay_screen::setUpReplay();
-    eventFrame = false;
+    frameClock.eventFrame = false;
     dropFocus();
     screen.unit.screenPhase = 0;
-    currentScreen = next;
+    session.currentScreen = next;
 }
 
 void runAction(int32_t action) {
     ScreenUnit& unit = screen.unit;
     switch (action) {
         case kReplay:
-            eventFrame = false;
-            if (isLessonNumber(currentLesson) && !isFavouriteSongLesson(currentLesson)) leave(replayScreen);
+            frameClock.eventFrame = false;
+            if (isLessonNumber(session.currentLesson) && !isFavouriteSongLesson(session.currentLesson)) leave(replayScreen);
             break;
         case kQuit:
-            currentLesson = 0;
+            session.currentLesson = 0;
             leave(lessonMenuScreen);
             break;
         case kExport: {
-            eventFrame = false;
+            frameClock.eventFrame = false;
             std::string path;
             chooseWavSaveFile(programFolder, path);
             exportTakeAsWav(path);
@@ -324,7 +324,7 @@ void enter() {
         dropFocus();
         screen.unit.screenPhase = 0;
         replay_screen::setUpReplay();
-        currentScreen = replayScreen;
+        session.currentScreen = replayScreen;
         return;
     }
     moveFocus(fromOverview ? &screen.goButton : &screen.exitButton);
@@ -378,7 +378,7 @@ ScreenUnit makeUnit() {
 }
 
 void copyLessonSettings() {
-    const LessonSettings& row = lessonSettingsTable[static_cast<std::size_t>(currentLesson)];
+    const LessonSettings& row = lessonSettingsTable[static_cast<std::size_t>(session.currentLesson)];
     songOptions.referenceNoteMode = row.referenceNoteMode;
     songOptions.assistanceVoice = row.assistanceVoice;
     songOptions.rhythmKick = row.rhythmKick != 0;
@@ -393,7 +393,7 @@ void copyLessonSettings() {
     songOptions.countingHints = row.countingHints != 0;
     songOptions.showScope = row.showScope != 0;
     songOptions.showTeacher = row.showTeacher != 0;
-    if (currentLesson <= kInstructionsLesson) {
+    if (session.currentLesson <= kInstructionsLesson) {
         songOptions.countOffMode = 0;
     } else {
         songOptions.countOffMode = row.countOffMode;
@@ -495,7 +495,7 @@ std::string teacherLabel() {
 }
 
 void setUpReplayOptions() {
-    if (!isLessonNumber(currentLesson) || isFavouriteSongLesson(currentLesson)) stopProgram(0, kStopNoLessonForReplay);
+    if (!isLessonNumber(session.currentLesson) || isFavouriteSongLesson(session.currentLesson)) stopProgram(0, kStopNoLessonForReplay);
     copyLessonSettings();
     beginWidgetSetUp(screen.unit);
     setUpOptionUnit(screen, "Choose the options with which you want to replay the exercise");

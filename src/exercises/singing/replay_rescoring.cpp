@@ -68,7 +68,7 @@ void endPartIfDone(int32_t k) {
     if (currentPartLast < 0 || currentPartLast > melodyNoteCount || !validPart(r.replayPartIndex)) return;
     const SongNote& last = melodyNote(currentPartLast);
     const double partEnd = static_cast<double>(last.startMs) + last.lengthMs + songClock.songStartTime - kBlockMs;
-    if (samplesToMs(static_cast<int64_t>(consumedSampleCount) + kBlockSamples) < partEnd) return;
+    if (samplesToMs(static_cast<int64_t>(frameClock.consumedSampleCount) + kBlockSamples) < partEnd) return;
     ExercisePart& part = exerciseParts[static_cast<std::size_t>(r.replayPartIndex)];
     if (songOptions.repeatUntilAccepted && part.passed == 0) songClock.phraseBlockCount = k - songClock.phraseStartBlock;
     songClock.phraseStartBlock = k + 1;
@@ -81,9 +81,9 @@ void endPartIfDone(int32_t k) {
 
 void complete() {
     SongClock& clock = songClock;
-    clock.blockSampleBase = consumedSampleCount;
+    clock.blockSampleBase = frameClock.consumedSampleCount;
     songPlayhead.songTimeMs = samplesToMs(clock.blockSampleBase);
-    audioClock = songPlayhead.songTimeMs;
+    frameClock.audioClock = songPlayhead.songTimeMs;
     replayPosition.freezeSongTime = songPlayhead.songTimeMs;
     replayPosition.freezeMelodyCursor = songPlayhead.melodyCursor;
     replayPosition.freezeChordCursor = songPlayhead.chordCursor;
@@ -104,7 +104,7 @@ void resetReScoring() {
     clock.songStartTime = 0;
     songPlayhead.judgedBlockCount = 0;
     songPlayhead.melodyCursor = songPlayhead.chordCursor = songPlayhead.clickPathCursor = 0;
-    consumedSampleCount = 0;
+    frameClock.consumedSampleCount = 0;
     replayPosition.replayWindowStart = 0;
     clock.currentNoteIndex = 0;
     songPlayhead.currentChordIndex = 0;
@@ -256,7 +256,7 @@ void reScoreStep(int32_t k, ReScoreDriver driver) {
         takeBlocks.blockPitchHeight[static_cast<std::size_t>(k)] =
             frequencyToHeight(takeBlocks.blockFrequency[static_cast<std::size_t>(k)]);
 
-    consumedSampleCount += kBlockSamples;
+    frameClock.consumedSampleCount += kBlockSamples;
     if (r.replayWindowStart < kReplayWindowWrap) r.replayWindowStart += kBlockSamples;
     else r.replayWindowStart = 0;
 

@@ -154,13 +154,13 @@ void drawPanels() {
     constexpr int32_t top = kPanelTop;
     glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
     closedLine({{990, top}, {1115, top}, {1115, top - 55}, {990, top - 55}}, -6);
-    drawTextAt(lessonTextFont, "Total Points", 1000, top - 15);
+    drawTextAt(session.lessonTextFont, "Total Points", 1000, top - 15);
     const PanelText points = pointsPanelText(learningBox.points, inTrainings());
     if (inTrainings()) glColor4f(1.0f, 0.0f, 0.0f, 0.4f);
     drawLargeTextAt(points.text.data(), static_cast<float>(points.x), top - 45);
     glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
     closedLine({{835, top}, {985, top}, {985, top - 55}, {835, top - 55}}, -6);
-    drawTextAt(lessonTextFont, "Exercises To Do", 845, top - 15);
+    drawTextAt(session.lessonTextFont, "Exercises To Do", 845, top - 15);
     std::array<char, 16> count{};
     std::snprintf(count.data(), count.size(), "%d", run.exercisesToDo);
     drawLargeTextAt(count.data(), 905, top - 45);
@@ -168,13 +168,13 @@ void drawPanels() {
 
 void drawLegend() {
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-    drawTextAt(lessonTextFont, "Navigation:", 470, 69);
+    drawTextAt(session.lessonTextFont, "Navigation:", 470, 69);
     closedLine({{465, 62}, {983, 62}, {983, 9}, {465, 9}}, -6);
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     if (inTrainings() && (run.state == singPart || run.state == judgeTake)) {
-        drawTextAt(lessonTextFont, "Skip Note ........ ", 470, 15);
+        drawTextAt(session.lessonTextFont, "Skip Note ........ ", 470, 15);
     }
-    drawTextAt(lessonTextFont, "Quit Exercise ... ", 470, 40);
+    drawTextAt(session.lessonTextFont, "Quit Exercise ... ", 470, 40);
 }
 
 // The song screen under the box: the composers clear the frame and leave
@@ -239,12 +239,12 @@ void drawLessonContent() {
             drawPitchRuler(1035, 621);
             drawPanels();
             if (run.state == countOff)
-                drawTeacherBeat(countOffBeatPhase(frameStartTime - run.countOffStepTime, songTiming.beatDurationMs));
+                drawTeacherBeat(countOffBeatPhase(frameClock.frameStartTime - run.countOffStepTime, songTiming.beatDurationMs));
             drawLegend();
             drawTheBox();
             break;
         case singPart: {
-            drawSongArea(SongArea::singing, audioClock);
+            drawSongArea(SongArea::singing, frameClock.audioClock);
             drawBoxPicture(1, 165, 631);
             drawPitchRuler(1035, 621);
             drawPanels();
@@ -261,7 +261,7 @@ void drawLessonContent() {
             break;
         }
         case listenToReference:
-            drawSongArea(SongArea::playback, audioClock);
+            drawSongArea(SongArea::playback, frameClock.audioClock);
             drawBoxSingingTeacher();
             drawLegend();
             break;
@@ -346,7 +346,7 @@ void storeBlock(const PitchReading& reading) {
     takeBlocks.blockPitchHeight[i] = frequencyToHeight(reading.frequency);
     const int32_t amplitude = roundToInt32(reading.absoluteSum / 16777216.0);
     takeBlocks.blockAmplitude[i] = amplitude == 0 && reading.frequency > 10.0 ? 1 : amplitude;
-    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(consumedSampleCount) * 1000 / 44100);
+    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(frameClock.consumedSampleCount) * 1000 / 44100);
     takeBlocks.blockPeakLevel[i] = reading.level;
     takeBlocks.blockPeakOffset[i] = reading.peakPosition;
     takeBlocks.blockNoteX[i] = melodyNotes[static_cast<std::size_t>(
@@ -382,14 +382,14 @@ void endLesson() {
         run.finishRequested = true;
     } else {
         run.finishRequested = false;
-        saveLearningBox(currentUserNumber, learningBox.singLessonIndex, songOptions.trainingsMode, learningBox.grid);
-        singing::recordDayResult(learningBoxCategory(currentLesson), run.tally.rejected, run.tally.accepted);
+        saveLearningBox(session.currentUserNumber, learningBox.singLessonIndex, songOptions.trainingsMode, learningBox.grid);
+        singing::recordDayResult(learningBoxCategory(session.currentLesson), run.tally.rejected, run.tally.accepted);
         finishSingingTake();
         restartFrameGrid();
         dropFocus();
         run.state = chooseCard;
         freeNoteButtonImages();
-        currentScreen = scoreOverviewScreen;
+        session.currentScreen = scoreOverviewScreen;
     }
     stopButton.state = WidgetState::idle;
     inputPrompt.clear();
@@ -454,21 +454,21 @@ void silenceSongSources() {
 void serveEventsOnly() {
     switch (run.state) {
         case countOff:
-            if (run.countOffBlock >= 0) playMetronomeClicks(audioClock, run.clickCursor);
+            if (run.countOffBlock >= 0) playMetronomeClicks(frameClock.audioClock, run.clickCursor);
             break;
         case singPart:
             if (run.singPhaseStarted) {
-                playRhythmClicks(audioClock, songPlayhead.clickPathCursor);
-                playMelodyNotes(audioClock, songPlayhead.melodyCursor);
-                playChordTrack(audioClock, songPlayhead.chordCursor);
+                playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+                playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+                playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
                 if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
         case listenToReference:
             if (run.listenPhaseStarted) {
-                playLessonRhythmClicks(audioClock, songPlayhead.clickPathCursor);
-                playAssistanceMelodyNotes(audioClock, songPlayhead.melodyCursor);
-                playChordTrack(audioClock, songPlayhead.chordCursor);
+                playLessonRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+                playAssistanceMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+                playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
                 if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
@@ -479,12 +479,12 @@ void serveEventsOnly() {
 void resetSongPosition() {
     resetSongClock();
     exercisePoints[kLearningBoxPointsEntry] = learningBox.points;
-    eventTimingActive = false;
-    run.countOffStepTime = frameGridStart;
+    frameClock.eventTimingActive = false;
+    run.countOffStepTime = frameClock.frameGridStart;
     songPlayers = {};
     run.singPhaseStarted = false;
     run.partIndex = 0;
-    nextClickTime = nextMelodyTime = nextChordTime = 0;
+    frameClock.nextClickTime = frameClock.nextMelodyTime = frameClock.nextChordTime = 0;
     run.resumeAfterListen = false;
     run.listenPhaseStarted = false;
     takeBlocks.blockActionMarks.fill(0);
@@ -535,14 +535,14 @@ void chooseCardFrame() {
 
 void waitBeforeCardFrame() {
     resetSongPosition();
-    if (nextTimerInterval >= 20 && run.stateFrames > 50) {
-        consumedSampleCount = 0;
+    if (frameClock.nextTimerInterval >= 20 && run.stateFrames > 50) {
+        frameClock.consumedSampleCount = 0;
         songClock.blockSampleBase = 0;
-        audioClock = 0;
+        frameClock.audioClock = 0;
         songPlayhead.songTimeMs = 0;
         run.take = {};
         restartFrameGrid();
-        run.countOffStepTime = frameGridStart;
+        run.countOffStepTime = frameClock.frameGridStart;
         songPlayers.beatInBar = 2;
         takeSnapshot();
         run.singerOffset = 0;
@@ -558,15 +558,15 @@ void waitBeforeCardFrame() {
 
 void prepareCountOffFrame() {
     if (actionWaiting(unit)) runTemplateAction(unit);
-    if (currentScreen == scoreOverviewScreen) return;
+    if (session.currentScreen == scoreOverviewScreen) return;
     takeSnapshot();
     songClock.songStartTime = 0;
     for (int32_t e : {pitchHitPoints, onBeatPoints, noteOkPoints, loudnessPoints}) exercisePoints[static_cast<std::size_t>(e)] = 0;
     followPart(0);
     showState(kPictureWaiting, "Relax ");
     drawAndShow();
-    if (run.countOffStepTime + 200 < frameStartTime) {
-        run.countOffStepTime = frameStartTime;
+    if (run.countOffStepTime + 200 < frameClock.frameStartTime) {
+        run.countOffStepTime = frameClock.frameStartTime;
         run.countOffBlocks = countOffLastBlock(songTiming.beatDurationMs, pickupLength, meterNumerator, meterDenominator);
         run.countOffBlock = -1;
         run.state = countOff;
@@ -580,8 +580,8 @@ void countOffFrame() {
     }
     run.countOffBlock += 1;
     if (run.countOffBlock == 0) {
-        nextClickTime = 0;
-        run.countOffStepTime = frameStartTime;
+        frameClock.nextClickTime = 0;
+        run.countOffStepTime = frameClock.frameStartTime;
         startCapture();
         run.clickCursor = 0;
         playMetronomeClicks(0, run.clickCursor);
@@ -594,14 +594,14 @@ void countOffFrame() {
         return;
     }
     readCaptureBlock();
-    consumedSampleCount += kBlockSamples;
+    frameClock.consumedSampleCount += kBlockSamples;
     showState(kPictureGettingReady, "Synchronize with beat,imagine note");
     drawAndShow();
     if (run.countOffBlock >= run.countOffBlocks) {
         stopSounding(kClickSource, songPlayers.clickSourceSample);
         stopSounding(kMelodySource, songPlayers.melodySourceSample);
-        eventTimingActive = true;
-        eventTimingBase = audioClock;
+        frameClock.eventTimingActive = true;
+        frameClock.eventTimingBase = frameClock.audioClock;
         restoreSnapshot();
         if (run.clickCursor >= 0 && run.clickCursor <= ballPathCount)
             ballPath[static_cast<std::size_t>(run.clickCursor)].playedAt = -1;
@@ -616,7 +616,7 @@ void countOffFrame() {
 }
 
 void startSinging() {
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     run.singPhaseStarted = true;
     run.resumeAfterListen = false;
     restartFrameGrid();
@@ -637,18 +637,18 @@ void startSinging() {
         playAccompanimentFrom(0);
     }
     beginPitchTake(run.take);
-    consumedSampleCount = 0;
+    frameClock.consumedSampleCount = 0;
     songClock.blockSampleBase = 0;
-    audioClock = 0;
+    frameClock.audioClock = 0;
     songClock.takeBlockIndex = -1;
     songClock.noteBlockCount = 0;
     songClock.phraseStartBlock = 0;
     songPlayhead.melodyCursor = 0;
     songPlayhead.chordCursor = 0;
     songPlayhead.clickPathCursor = 0;
-    playRhythmClicks(audioClock, songPlayhead.clickPathCursor);
-    playMelodyNotes(audioClock, songPlayhead.melodyCursor);
-    playChordTrack(audioClock, songPlayhead.chordCursor);
+    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
 }
 
 void enterJudging() {
@@ -681,8 +681,8 @@ void endOfPart() {
             run.state = listenToReference;
         }
         run.listenPhaseStarted = false;
-        eventTimingActive = true;
-        eventTimingBase = audioClock;
+        frameClock.eventTimingActive = true;
+        frameClock.eventTimingBase = frameClock.audioClock;
         return;
     }
     if (part.partKind == kLastPartKind) {
@@ -726,7 +726,7 @@ void swapOutReference() {
 
 void startListening() {
     run.listenPhaseStarted = true;
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     silenceSongSources();
     if (songClock.takeBlockIndex > 0) {
         advanceSongClock(run.partIndex);
@@ -744,9 +744,9 @@ void startListening() {
     exerciseParts[static_cast<std::size_t>(run.partIndex)].passed = 1;
     run.savedPartNoteCountText = run.partNoteCountText;
     if (mode != 1) run.partNoteCountText = {'1', 0};
-    playLessonRhythmClicks(audioClock, songPlayhead.clickPathCursor);
-    playAssistanceMelodyNotes(audioClock, songPlayhead.melodyCursor);
-    playChordTrack(audioClock, songPlayhead.chordCursor);
+    playLessonRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playAssistanceMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
 }
 
 // The records from `from` through `to` sound again when the song plays on.
@@ -761,8 +761,8 @@ void endListening() {
     markUnplayed(melodyNotes, p.melodyCursor, songPlayhead.melodyCursor, melodyNoteCount);
     markUnplayed(chordNotes, p.chordCursor, songPlayhead.chordCursor, chordNoteCount);
     silenceSongSources();
-    eventTimingActive = true;
-    eventTimingBase = audioClock;
+    frameClock.eventTimingActive = true;
+    frameClock.eventTimingBase = frameClock.audioClock;
     restoreSnapshot();
     run.partNoteCountText = run.savedPartNoteCountText;
     run.resumeAfterListen = true;
@@ -784,10 +784,10 @@ void listenFrame() {
         enterJudging();
         return;
     }
-    songClock.blockSampleBase = consumedSampleCount;
-    if (static_cast<int64_t>(songClock.takeBlockIndex) * kBlockSamples != consumedSampleCount)
+    songClock.blockSampleBase = frameClock.consumedSampleCount;
+    if (static_cast<int64_t>(songClock.takeBlockIndex) * kBlockSamples != frameClock.consumedSampleCount)
         stopProgram(0, kStopListenBlocksAstray);
-    songPlayhead.songTimeMs = samplesToMs(consumedSampleCount);
+    songPlayhead.songTimeMs = samplesToMs(frameClock.consumedSampleCount);
     const auto startOf = [](const SongNoteTable& notes, int32_t i) {
         return notes[static_cast<std::size_t>(std::clamp(i, 0, kSongNoteCapacity))].startMs + songClock.songStartTime;
     };
@@ -797,7 +797,7 @@ void listenFrame() {
     }
     if (startOf(chordNotes, songPlayhead.currentChordIndex + 1) <= songPlayhead.songTimeMs) songPlayhead.currentChordIndex += 1;
     readCaptureBlock();
-    consumedSampleCount += kBlockSamples;
+    frameClock.consumedSampleCount += kBlockSamples;
     advancePageTurn();
 
     std::array<char, 48> text{};
@@ -808,7 +808,7 @@ void listenFrame() {
     const int32_t mode = listeningMode();
     if (mode == 0) stopProgram(0, kStopListenEndWithoutReference);
     const int32_t endNote = mode == 1 ? currentPartLast + 1 : currentPartFirst + 1;
-    if (audioClock < startOf(melodyNotes, endNote) - kRoundedBlockMs) return;
+    if (frameClock.audioClock < startOf(melodyNotes, endNote) - kRoundedBlockMs) return;
     swapOutReference();
     endListening();
 }
@@ -834,9 +834,9 @@ void singPartFrame() {
     if (run.singerMood == 2) run.singerMood = result == blockHit ? 2 : (result == tooHigh ? 3 : 1);
     singing::advanceSingerOffset(run.singerOffset, result, run.singerMood);
 
-    if (callGlutGet(kGlutElapsedTime) - frameStartTime >= kSlowFrameMs) {
+    if (callGlutGet(kGlutElapsedTime) - frameClock.frameStartTime >= kSlowFrameMs) {
         glColor4f(0, 0, 0, 1);
-        drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
+        drawTextAt(session.lessonTextFont, kLateFrameText, 20, 630);
     } else {
         std::array<char, 40> text{};
         std::snprintf(text.data(), text.size(), "Sing %s note%s", run.partNoteCountText.data(),
@@ -848,7 +848,7 @@ void singPartFrame() {
 
     const SongNote& last = melodyNotes[static_cast<std::size_t>(std::clamp(currentPartLast, 0, melodyNoteCount))];
     const int32_t partEnd = last.startMs + last.lengthMs + songClock.songStartTime;
-    const int32_t now = samplesToMs(static_cast<int64_t>(consumedSampleCount) + kBlockSamples);
+    const int32_t now = samplesToMs(static_cast<int64_t>(frameClock.consumedSampleCount) + kBlockSamples);
     if (now >= partEnd - kRoundedBlockMs) endOfPart();
 }
 
@@ -893,7 +893,7 @@ void judgeTakeFrame() {
             advanceSongClock(run.partIndex);
             takeOneBlock();
             checkPageTurn();
-            run.frozenSongTime = audioClock;
+            run.frozenSongTime = frameClock.audioClock;
             songClock.currentNoteIndex += 1;
             run.finishRequested = false;
         }
@@ -910,7 +910,7 @@ void judgeTakeFrame() {
     }
     run.stateFrames += 1;
     if (actionWaiting(unit)) runTemplateAction(unit);
-    if (currentScreen == scoreOverviewScreen) return;
+    if (session.currentScreen == scoreOverviewScreen) return;
     // The judged take is shown in full, whatever the options hid while singing.
     songOptions.showPitchProgression = true;
     songOptions.showScope = true;
@@ -1052,12 +1052,12 @@ int32_t waitingSingerX(int32_t frame) {
 void setUpSingingLesson() {
     run = {};
     defineLessonWidgets();
-    lessonTextFont = 2;
+    session.lessonTextFont = 2;
     for (int32_t step = 0; !loadNoteButtonImages(step); ++step) {
     }
     learningBox = {};
-    learningBox.singLessonIndex = learningBoxCategory(currentLesson);
-    loadLearningBox(currentUserNumber, learningBox.singLessonIndex, songOptions.trainingsMode, learningBox.grid);
+    learningBox.singLessonIndex = learningBoxCategory(session.currentLesson);
+    loadLearningBox(session.currentUserNumber, learningBox.singLessonIndex, songOptions.trainingsMode, learningBox.grid);
     singing::countLearningBox(learningBox);
     setPoints(learningBox.points);
     songOptions.AcceptMinimum = 75;
@@ -1067,11 +1067,11 @@ void setUpSingingLesson() {
 
 void startSingingLesson() {
     setUpSingingLesson();
-    currentScreen = currentLesson + 19;
+    session.currentScreen = session.currentLesson + 19;
 }
 
 void runSingingLesson() {
-    if (eventFrame && !eventTimingActive && !(run.state == singPart && !run.singPhaseStarted)) {
+    if (frameClock.eventFrame && !frameClock.eventTimingActive && !(run.state == singPart && !run.singPhaseStarted)) {
         serveEventsOnly();
         return;
     }

@@ -11,8 +11,8 @@ namespace vm::singing {
 SongPosition currentSongPosition() {
     const SongClock& clock = songClock;
     return {.takeBlockIndex = clock.takeBlockIndex,
-            .consumedSampleCount = consumedSampleCount,
-            .audioClock = audioClock,
+            .consumedSampleCount = frameClock.consumedSampleCount,
+            .audioClock = frameClock.audioClock,
             .clickPathCursor = songPlayhead.clickPathCursor,
             .melodyCursor = songPlayhead.melodyCursor,
             .chordCursor = songPlayhead.chordCursor,
@@ -30,8 +30,8 @@ SongPosition currentSongPosition() {
 void restoreSongPosition(const SongPosition& position) {
     SongClock& clock = songClock;
     clock.takeBlockIndex = position.takeBlockIndex;
-    consumedSampleCount = position.consumedSampleCount;
-    audioClock = position.audioClock;
+    frameClock.consumedSampleCount = position.consumedSampleCount;
+    frameClock.audioClock = position.audioClock;
     songPlayhead.clickPathCursor = position.clickPathCursor;
     songPlayhead.melodyCursor = position.melodyCursor;
     songPlayhead.chordCursor = position.chordCursor;
@@ -58,13 +58,13 @@ void playAssistanceNote(int32_t note) {
 
 bool resumeTake(bool& resumeRequested, void (*startSources)(), MelodyPlayer playMelody) {
     if (!resumeRequested) return false;
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     resumeRequested = false;
     startCapture();
     startSources();
-    playRhythmClicks(audioClock, songPlayhead.clickPathCursor);
-    playMelody(audioClock, songPlayhead.melodyCursor);
-    playChordTrack(audioClock, songPlayhead.chordCursor);
+    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playMelody(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
     return true;
 }
 

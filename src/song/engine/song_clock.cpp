@@ -131,7 +131,7 @@ int32_t samplesToMs(int64_t samples) {
 
 void resetSongClock() {
     songClock = {};
-    consumedSampleCount = 0;
+    frameClock.consumedSampleCount = 0;
     songPlayhead.songTimeMs = 0;
     songPlayhead.judgedBlockCount = 0;
     songPlayhead.currentChordIndex = 0;
@@ -150,8 +150,8 @@ bool advanceSongClock(int32_t partIndex) {
     if (clock.takeBlockIndex > kTakeBlockStopLimit) stopProgram(0, kStopTakeTooLong);
     const bool more = clock.takeBlockIndex < kLastTakeBlock;
 
-    clock.blockSampleBase = consumedSampleCount;
-    songPlayhead.songTimeMs = samplesToMs(consumedSampleCount);
+    clock.blockSampleBase = frameClock.consumedSampleCount;
+    songPlayhead.songTimeMs = samplesToMs(frameClock.consumedSampleCount);
 
     const int32_t c = clock.currentNoteIndex;
     if (c > melodyNoteCount || c < 0) stopProgram(0, kStopNoteBeyondSong);
@@ -272,10 +272,10 @@ void recordNoteOnset(int32_t blockStart, int32_t strength, int32_t offset) {
 
 void checkPageTurn() {
     PageTurn& turn = songClock.pageTurn;
-    if (!turn.active && static_cast<int64_t>(audioClock) - songClock.pageStartTime >= turn.pageSpanMs) {
+    if (!turn.active && static_cast<int64_t>(frameClock.audioClock) - songClock.pageStartTime >= turn.pageSpanMs) {
         turn.active = 1;
         turn.phase = 1;
-        turn.turnStart = audioClock;
+        turn.turnStart = frameClock.audioClock;
     }
 }
 
@@ -286,11 +286,11 @@ void advancePageTurn() {
     // A page too narrow to take a fifth of still turns, one millisecond a phase.
     const double turnTime = turn.turnTimeMs > 0 ? turn.turnTimeMs : 1;
     if (turn.phase == 1) {
-        turn.progressMs = roundToInt32((static_cast<double>(audioClock) - turn.turnStart) / turnTime * turn.pageSpanMs);
+        turn.progressMs = roundToInt32((static_cast<double>(frameClock.audioClock) - turn.turnStart) / turnTime * turn.pageSpanMs);
         if (turn.progressMs > turn.pageSpanMs) turn.phase = 0;
         return;
     }
-    const double glided = (static_cast<double>(audioClock) - (static_cast<double>(turn.turnStart) + turn.turnTimeMs)) /
+    const double glided = (static_cast<double>(frameClock.audioClock) - (static_cast<double>(turn.turnStart) + turn.turnTimeMs)) /
                           turnTime * turn.pageSpanMs;
     turn.progressMs = roundToInt32(turn.pageSpanMs - static_cast<double>(roundToInt32(glided)));
     if (turn.progressMs <= 0) {

@@ -87,7 +87,7 @@ void updateBallPosition() {
     BallTrail& trail = ballTrail;
     TrailWriter out{trail};
     const int32_t pageStart = songClock.pageStartTime;
-    const int32_t now = audioClock;
+    const int32_t now = frameClock.audioClock;
     const int32_t records = ballPathCount;
     trail.pointCount = 0;
     trail.startsStrip[0] = 0;

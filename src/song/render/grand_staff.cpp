@@ -142,7 +142,7 @@ void drawGrandStaffTempo(int32_t x) {
     std::copy(label.begin(), label.end(), text.begin());
     const auto written = std::to_chars(text.data() + label.size(), text.data() + text.size(), tempo);
     glColor4f(0, 0, 0, 0.4f);
-    drawTextAt(lessonTextFont, std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data())),
+    drawTextAt(session.lessonTextFont, std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data())),
                static_cast<float>(x + 10), 610);
 }
 
@@ -218,7 +218,7 @@ void drawGrandStaffSingingScreen(int32_t songTimeMs, int32_t noteCursor, int32_t
     if (lateFrame()) {
         // The trace leaves its last colour set; the warning must read plainly.
         glColor4f(0, 0, 0, 1);
-        drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
+        drawTextAt(session.lessonTextFont, kLateFrameText, 20, 630);
     }
 }
 

@@ -36,7 +36,7 @@ void drawAnswerCounter(const Widget& key, int32_t count) {
         default: break;
     }
     if (look.large) drawLargeTextAt(look.text, static_cast<float>(look.x), static_cast<float>(look.y));
-    else drawTextAt(lessonTextFont, look.text, static_cast<float>(look.x), static_cast<float>(look.y));
+    else drawTextAt(session.lessonTextFont, look.text, static_cast<float>(look.x), static_cast<float>(look.y));
 }
 
 void drawPointMarker(int32_t x, int32_t y) {

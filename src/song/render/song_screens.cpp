@@ -134,7 +134,7 @@ double nowLineX(int32_t nowMs, int32_t melodyCursor) {
     return static_cast<double>(sum) * static_cast<double>(songTiming.pixelsPerMs) + songTiming.staffNotesX;
 }
 
-bool lateFrame() { return frameLate; }
+bool lateFrame() { return frameClock.frameLate; }
 
 void drawSongLayer(SongLayer layer, int32_t nowMs, int32_t m, int32_t c) {
     switch (layer) {
@@ -208,7 +208,7 @@ void drawSongLayer(SongLayer layer, int32_t nowMs, int32_t m, int32_t c) {
         case L::scoresPanel: drawScoresPanel(); break;
         case L::bullsEyePanel: drawBullsEyePanel(); break;
         case L::lateFrameMessage:
-            if (lateFrame()) drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
+            if (lateFrame()) drawTextAt(session.lessonTextFont, kLateFrameText, 20, 630);
             break;
     }
 }

@@ -35,7 +35,7 @@ GLuint set6Texture(int32_t picture) {
 
 void drawSongPose(TeacherFamily family, int32_t frame) {
     const TeacherPose pose{family, frame};
-    const int32_t x = teacherNowX(audioClock, songPlayhead.melodyCursor);
+    const int32_t x = teacherNowX(frameClock.audioClock, songPlayhead.melodyCursor);
     drawSpritePicture(set6Texture(teacherPicture(pose, TeacherPlacement::song)), songTiming.staffNotesX - 168 + x, 90, 190,
                       210, -6);
 }
@@ -44,7 +44,7 @@ void drawSongPose(TeacherFamily family, int32_t frame) {
 // are culled while it is drawn.
 void drawBoxPose(TeacherFamily family, int32_t frame) {
     const TeacherPose pose{family, frame};
-    const double left = songTiming.staffNotesX - 20 + teacherNowX(audioClock, songPlayhead.melodyCursor);
+    const double left = songTiming.staffNotesX - 20 + teacherNowX(frameClock.audioClock, songPlayhead.melodyCursor);
     const double bottom = 90;
     glColor4f(1, 1, 1, 0.4f);
     glEnable(GL_TEXTURE_2D);
@@ -75,7 +75,7 @@ void drawPose(TeacherPose pose, TeacherPlacement placement) {
 }
 
 TeacherMoment currentTeacherMoment() {
-    return {songClock.takeBlockIndex, audioClock, songClock.songStartTime, songPlayhead.melodyCursor, songOptions.rhythmKick};
+    return {songClock.takeBlockIndex, frameClock.audioClock, songClock.songStartTime, songPlayhead.melodyCursor, songOptions.rhythmKick};
 }
 
 }  // namespace

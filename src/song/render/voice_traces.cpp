@@ -311,7 +311,7 @@ void drawScope() {
     const int32_t block = songClock.takeBlockIndex;
     const double frequency =
         block >= 0 && block < kTakeBlockCapacity ? takeBlocks.blockFrequency[static_cast<std::size_t>(block)] : 0;
-    drawTextAt(lessonTextFont, scopeReadout(frequency).view(), 360, 10);
+    drawTextAt(session.lessonTextFont, scopeReadout(frequency).view(), 360, 10);
 }
 
 }  // namespace vm

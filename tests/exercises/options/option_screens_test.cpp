@@ -57,7 +57,7 @@ protected:
         vm::noteButtonImagesLoaded = vm::intervalButtonImagesLoaded = true;
         user = vm::addUser("Anna");
         ASSERT_GT(user, 0);
-        vm::currentUserNumber = user;
+        vm::session.currentUserNumber = user;
         vm::songOptions.showOptionScreens = true;
     }
     void TearDown() override {
@@ -66,15 +66,15 @@ protected:
     }
     // A lesson's option screen set up and entered, as the lesson overview's Start does.
     void openNote(int lesson) {
-        vm::currentLesson = lesson;
+        vm::session.currentLesson = lesson;
         note::setUpNoteRecognitionOptions();
-        vm::currentScreen = vm::noteOptionsScreen;
+        vm::session.currentScreen = vm::noteOptionsScreen;
         vm::enterScreen(note::screen.unit);
     }
     void openInterval(int lesson) {
-        vm::currentLesson = lesson;
+        vm::session.currentLesson = lesson;
         interval::setUpIntervalRecognitionOptions();
-        vm::currentScreen = vm::intervalOptionsScreen;
+        vm::session.currentScreen = vm::intervalOptionsScreen;
         vm::enterScreen(interval::screen.unit);
     }
     void trainingsOn(const ScreenDriver& d, vm::OptionScreen& s) {
@@ -149,7 +149,7 @@ TEST(OptionGo, EachLessonGoesToItsExerciseScreen) {
 
 TEST_F(OptionScreens, GoForALessonWithoutAnExerciseStops) {
     openNote(70);
-    vm::currentLesson = 102;
+    vm::session.currentLesson = 102;
     const auto stopped = stopOf([] { vm::startExercise(note::screen); });
     ASSERT_TRUE(stopped);
     EXPECT_EQ(stopped->stopNumber, 7752);
@@ -164,7 +164,7 @@ TEST_F(OptionScreens, APressMoveAndReleaseOnGoStillStartsTheExercise) {
     kNote.hover(note::widgets.rehearToggle);
     EXPECT_EQ(note::screen.unit.pendingAction, 0);
     kNote.frame();
-    EXPECT_EQ(vm::currentScreen, 95);
+    EXPECT_EQ(vm::session.currentScreen, 95);
     EXPECT_EQ(note::screen.unit.screenPhase, 0);
     EXPECT_EQ(vm::alertLines[1], "No of Notes selected: 49");
 }
@@ -172,23 +172,23 @@ TEST_F(OptionScreens, APressMoveAndReleaseOnGoStillStartsTheExercise) {
 TEST_F(OptionScreens, WithTheOptionsSwitchedOffTheEnteringFrameRunsGo) {
     vm::songOptions.showOptionScreens = false;
     openNote(72);
-    EXPECT_EQ(vm::currentScreen, 91);
+    EXPECT_EQ(vm::session.currentScreen, 91);
     openInterval(85);
-    EXPECT_EQ(vm::currentScreen, 104);
-    vm::currentLesson = 101;  // the triad lesson runs on the note screen
+    EXPECT_EQ(vm::session.currentScreen, 104);
+    vm::session.currentLesson = 101;  // the triad lesson runs on the note screen
     note::setUpNoteRecognitionOptions();
     vm::enterScreen(note::screen.unit);
-    EXPECT_EQ(vm::currentScreen, 120);
+    EXPECT_EQ(vm::session.currentScreen, 120);
 }
 
 TEST_F(OptionScreens, ExitQuitsAndChangeLessonGoesBackWithoutALesson) {
     openNote(70);
     kNote.clickAndRun(note::screen.exitButton);
-    EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+    EXPECT_EQ(vm::session.currentScreen, vm::quitProgram);
     openInterval(80);
     kInterval.clickAndRun(interval::screen.changeLessonButton);
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
-    EXPECT_EQ(vm::currentLesson, 0);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentLesson, 0);
     EXPECT_EQ(interval::screen.unit.screenPhase, 0);
 }
 
@@ -201,7 +201,7 @@ TEST_F(OptionScreens, ReturnOnGoStartsAndOtherKeysExplain) {
     moveFocus(&note::screen.goButton);
     kNote.key(13);
     kNote.frame();
-    EXPECT_EQ(vm::currentScreen, 89);
+    EXPECT_EQ(vm::session.currentScreen, 89);
 }
 
 // ---- Number fields ----
@@ -312,7 +312,7 @@ TEST_F(OptionScreens, GoOutsideTrainingsModePutsBackTempo60AndItsLimit) {
     kNote.clickAndRun(note::screen.goButton);
     EXPECT_EQ(vm::tempo, 60);
     EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, 5000);
-    EXPECT_EQ(vm::currentScreen, 89);
+    EXPECT_EQ(vm::session.currentScreen, 89);
 }
 
 // ---- Voice list ----
@@ -457,7 +457,7 @@ TEST_F(OptionScreens, GoStoresTheSelectionBeforeItsCountCheck) {
     trainingsOn(kNote, note::screen);
     for (int octave = 0; octave < 4; ++octave) kNote.clickAndRun(note::widgets.excludeOctaveButtons[static_cast<std::size_t>(octave)]);
     kNote.clickAndRun(note::screen.goButton);
-    EXPECT_EQ(vm::currentScreen, vm::noteOptionsScreen);  // refused
+    EXPECT_EQ(vm::session.currentScreen, vm::noteOptionsScreen);  // refused
     EXPECT_EQ(vm::alertLines[0], "At least on note must be selected");
     EXPECT_EQ(vm::alertLines[1], "Please select one or more note(s)");
     const vm::NoteSelectionRecord record = stored(74);
@@ -472,7 +472,7 @@ TEST_F(OptionScreens, TrainingsModeShowsItsOwnStoredHalfAndDropsUnsavedKeys) {
     trainingsOn(kNote, note::screen);
     kNote.clickAndRun(note::widgets.noteButtons[3]);
     kNote.clickAndRun(note::screen.goButton);  // stored: D#2 off in the trainings half
-    ASSERT_EQ(vm::currentScreen, 95);
+    ASSERT_EQ(vm::session.currentScreen, 95);
 
     openNote(76);
     EXPECT_EQ(vm::noteKeys.noteSelected[6], 1);  // the regular half has it
@@ -528,7 +528,7 @@ TEST_F(OptionScreens, GoHandsThePitchIdentificationOnlyTheKeysSwitchedOn) {
         for (int k : c.keysOn) kNote.clickAndRun(note::widgets.noteButtons[static_cast<std::size_t>(k)]);
         if (note::widgets.rehearToggle.value == (c.rehear ? 1 : 0)) kNote.clickAndRun(note::widgets.rehearToggle);
         kNote.clickAndRun(note::screen.goButton);
-        ASSERT_EQ(vm::currentScreen, 71 + 19) << vm::alertLines[0] << "|" << vm::alertLines[1];
+        ASSERT_EQ(vm::session.currentScreen, 71 + 19) << vm::alertLines[0] << "|" << vm::alertLines[1];
 
         EXPECT_EQ(pi::choices.noteSelected, vm::noteKeys.noteSelected);
         EXPECT_EQ(pi::choices.selection.trainingExcluded, note::selection.noteRecognitionSelection.trainingExcluded);
@@ -545,7 +545,7 @@ TEST_F(OptionScreens, OutsideTrainingsModeGoHandsOverTheLessonsOwnNotes) {
     pi::choices = {};
     openNote(70);  // the lesson tests C and G of every octave
     kNote.clickAndRun(note::screen.goButton);
-    ASSERT_EQ(vm::currentScreen, 89);
+    ASSERT_EQ(vm::session.currentScreen, 89);
     EXPECT_EQ(pi::choices.noteSelected, vm::noteKeys.noteSelected);
     for (int32_t note : askedNotes().notes) {
         SCOPED_TRACE(note);
@@ -568,7 +568,7 @@ TEST_F(OptionScreens, TheTriadLessonStoresNothing) {
     const std::vector<uint8_t> before = usersFile();
     kNote.clickAndRun(note::widgets.noteButtons[0]);
     kNote.clickAndRun(note::screen.goButton);
-    EXPECT_EQ(vm::currentScreen, 120);
+    EXPECT_EQ(vm::session.currentScreen, 120);
     EXPECT_EQ(usersFile(), before);
 }
 
@@ -631,7 +631,7 @@ TEST_F(OptionScreens, IntervalGoStoresInTheLessonsSlotAndCountsNoClosingKey) {
         kInterval.clickAndRun(interval::widgets.excludeOctaveButtons[static_cast<std::size_t>(octave)]);
     for (int k : {49, 50, 51}) kInterval.clickAndRun(interval::widgets.intervalButtons[static_cast<std::size_t>(k)]);
     kInterval.clickAndRun(interval::screen.goButton);
-    EXPECT_EQ(vm::currentScreen, vm::intervalOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::intervalOptionsScreen);
     EXPECT_EQ(vm::alertLines[0], "At least on note must be selected");
     EXPECT_EQ(stored(79).trainingExcluded[49], 0);
     EXPECT_EQ(stored(79).trainingExcluded[0], 1);
@@ -639,7 +639,7 @@ TEST_F(OptionScreens, IntervalGoStoresInTheLessonsSlotAndCountsNoClosingKey) {
     kInterval.key(13);  // the alert goes
     kInterval.clickAndRun(interval::widgets.intervalButtons[7]);
     kInterval.clickAndRun(interval::screen.goButton);
-    EXPECT_EQ(vm::currentScreen, 101);
+    EXPECT_EQ(vm::session.currentScreen, 101);
     EXPECT_EQ(vm::alertLines[1], "No of Notes selected: 1");
     EXPECT_EQ(stored(79).trainingExcluded[7], 0);
 }
@@ -667,7 +667,7 @@ TEST_F(OptionScreens, AClickThatDismissesAnAlertDoesNothingElse) {
         {"sing the note", kSing, sing::widgets.noteButtons,
          [&] {
              vm::singing::learningBox = {};
-             vm::currentLesson = 3;  // two notes, and the box is empty
+             vm::session.currentLesson = 3;  // two notes, and the box is empty
              sing::setUpSingTheNoteOptions();
              vm::enterScreen(sing::screen.unit);
              kSing.clickAndRun(sing::screen.goButton);
@@ -729,7 +729,7 @@ TEST_F(OptionScreens, TheRehearSwitchCarriesOverToTheNextScreen) {
 
 TEST_F(OptionScreens, SetUpForALessonOutsideTheRecognitionCopyStops) {
     for (int lesson : {0, 103}) {
-        vm::currentLesson = lesson;
+        vm::session.currentLesson = lesson;
         const auto a = stopOf([] { note::setUpNoteRecognitionOptions(); });
         const auto b = stopOf([] { interval::setUpIntervalRecognitionOptions(); });
         ASSERT_TRUE(a && b);

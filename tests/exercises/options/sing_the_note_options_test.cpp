@@ -265,7 +265,7 @@ protected:
         vm::noteButtonImagesLoaded = true;  // entering draws on the faces
         user = vm::addUser("Anna");
         ASSERT_GT(user, 0);
-        vm::currentUserNumber = user;
+        vm::session.currentUserNumber = user;
         vm::songOptions.showOptionScreens = true;
     }
     void TearDown() override {
@@ -273,9 +273,9 @@ protected:
         UserDataTest::TearDown();
     }
     void open(int lesson) {
-        vm::currentLesson = lesson;
+        vm::session.currentLesson = lesson;
         sing::setUpSingTheNoteOptions();
-        vm::currentScreen = vm::singOptionsScreen;
+        vm::session.currentScreen = vm::singOptionsScreen;
         vm::enterScreen(sing::screen.unit);
     }
     void storeBox(int category, uint8_t trainings, const vm::LearningBoxGrid& grid) {
@@ -312,7 +312,7 @@ TEST_F(SingOptions, SetUpShowsTheStoredBoxAsKeysCardsAndPoints) {
     EXPECT_EQ(vm::singing::learningBox.singLessonIndex, 0);
     EXPECT_EQ(sing::choice.chosenNoteCount, 0);
 
-    vm::currentLesson = 0;
+    vm::session.currentLesson = 0;
     const auto stopped = stopOf([] { sing::setUpSingTheNoteOptions(); });
     ASSERT_TRUE(stopped);
     EXPECT_EQ(stopped->stopNumber, 7751);
@@ -359,7 +359,7 @@ TEST_F(SingOptions, GoStoresTheBoxBeforeTheCountIsCheckedAndOnlyWhenItChanged) {
     kSing.clickAndRun(key(E2));  // three notes for a two-note lesson
     const std::vector<uint8_t> before = usersFile();
     go();
-    EXPECT_EQ(vm::currentScreen, vm::singOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
     EXPECT_EQ(vm::alertLines[0], "In this exercise you must select 2 notes");
     EXPECT_EQ(vm::alertLines[1], "Please select 2 notes");
     EXPECT_EQ(storedBox(0, 0), box({{C2, E2}, {D2}}));
@@ -374,7 +374,7 @@ TEST_F(SingOptions, GoStoresTheBoxBeforeTheCountIsCheckedAndOnlyWhenItChanged) {
     kSing.clickAt(5, 5);
     kSing.clickAndRun(key(C2));  // C2 leaves compartment 0, D2 keeps its card
     go();
-    EXPECT_EQ(vm::currentScreen, 22);
+    EXPECT_EQ(vm::session.currentScreen, 22);
     EXPECT_EQ(storedBox(0, 0), box({{E2}, {D2}}));
     EXPECT_EQ(storedBox(0, 1), box({})) << "the trainings box is another";
     EXPECT_EQ(vm::tempo, 60);
@@ -404,7 +404,7 @@ TEST_F(SingOptions, TrainingsModeHasItsOwnBoxAndRelaxesOnlyTheEighteenNoteLesson
     kSing.clickAndRun(key(A4));
     vm::tempo = 90;
     go();
-    EXPECT_EQ(vm::currentScreen, 27);
+    EXPECT_EQ(vm::session.currentScreen, 27);
     EXPECT_EQ(vm::tempo, 90) << "trainings mode keeps the tempo";
 
     // A three-note lesson takes exactly three notes in trainings mode too.
@@ -472,17 +472,17 @@ TEST_F(SingOptions, WithOptionsOffTheScreenShowsOnlyForABoxThatDoesNotSuit) {
     vm::songOptions.showOptionScreens = false;
     storeBox(0, 0, box({{C2, D2}}));
     open(3);
-    EXPECT_EQ(vm::currentScreen, 22);
+    EXPECT_EQ(vm::session.currentScreen, 22);
     storeBox(0, 0, box({{C2}}));
     open(3);
-    EXPECT_EQ(vm::currentScreen, vm::singOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
     EXPECT_EQ(sing::screen.unit.screenPhase, 1);
 
     // The eighteen-note lesson in trainings mode takes any non-empty box.
     vm::songOptions.trainingsMode = 1;
     storeBox(5, 1, box({{C2}}));
     open(8);
-    EXPECT_EQ(vm::currentScreen, 27);
+    EXPECT_EQ(vm::session.currentScreen, 27);
 }
 
 }  // namespace

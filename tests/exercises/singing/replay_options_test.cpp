@@ -92,7 +92,7 @@ protected:
         vm::resetSharedState();
         vm::resetWidgetToolkit();
         vm::setStopHandler(vm::throwProgramStopped);
-        vm::currentLesson = 3;
+        vm::session.currentLesson = 3;
         vm::melodyNoteCount = 0;
         vm::songOptions.waitTillHit = false;
         vm::songOptions.showOptionScreens = true;
@@ -109,7 +109,7 @@ protected:
     void open(bool fromOverview = true) {
         setUpReplayOptions();
         replayFromScoreOverview = fromOverview;
-        vm::currentScreen = vm::replayOptionsScreen;
+        vm::session.currentScreen = vm::replayOptionsScreen;
         vm::enterScreen(screen.unit);
     }
     void typeInto(vm::Widget& field, std::string_view text) {
@@ -139,7 +139,7 @@ TEST_F(ReplayOptions, SettingUpTakesTheLessonsRowWithNothingPlayingAlong) {
     EXPECT_EQ(vm::focusedWidget, &screen.goButton);
     EXPECT_EQ(screen.unit.widgets.size(), 19u);
 
-    vm::currentLesson = 0;
+    vm::session.currentLesson = 0;
     std::optional<int32_t> stop;
     try {
         setUpReplayOptions();
@@ -152,26 +152,26 @@ TEST_F(ReplayOptions, SettingUpTakesTheLessonsRowWithNothingPlayingAlong) {
 TEST_F(ReplayOptions, WithOptionScreensOffTheReplayStartsAtOnce) {
     vm::songOptions.showOptionScreens = false;
     open();
-    EXPECT_EQ(vm::currentScreen, vm::replayScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::replayScreen);
     EXPECT_EQ(screen.unit.screenPhase, 0);
     EXPECT_FALSE(replayFromScoreOverview);
     // Back from the replay the screen shows, the focus on Quit.
-    vm::currentScreen = vm::replayOptionsScreen;
+    vm::session.currentScreen = vm::replayOptionsScreen;
     vm::enterScreen(screen.unit);
     EXPECT_EQ(screen.unit.screenPhase, 1);
     EXPECT_EQ(vm::focusedWidget, &screen.exitButton);
     kScreen.key(vm::kReturnKey);
     kScreen.frame();
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
-    EXPECT_EQ(vm::currentLesson, 0);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentLesson, 0);
 }
 
 TEST_F(ReplayOptions, ReturnStartsTheReplay) {
     open();
     kScreen.key(vm::kReturnKey);
     kScreen.frame();
-    EXPECT_EQ(vm::currentScreen, vm::replayScreen);
-    EXPECT_EQ(vm::currentLesson, 3);
+    EXPECT_EQ(vm::session.currentScreen, vm::replayScreen);
+    EXPECT_EQ(vm::session.currentLesson, 3);
 }
 
 TEST_F(ReplayOptions, FieldsCommitWithTheirMessages) {
@@ -257,7 +257,7 @@ TEST_F(ReplayOptions, ExportSavesTheTakeWhereTheDialogSays) {
     EXPECT_EQ(*file, vm::takeWavFile(vm::lastTakeSamples()));
     EXPECT_EQ(file->size(), 44u + 6000u);
     EXPECT_EQ(vm::alertLines[0], "File exported successfully to " + answer);
-    EXPECT_EQ(vm::currentScreen, vm::replayOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::replayOptionsScreen);
 }
 
 }  // namespace

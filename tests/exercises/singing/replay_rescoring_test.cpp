@@ -27,7 +27,7 @@ Clock clockNow() {
     return {{vm::exercisePoints[0], vm::exercisePoints[1], vm::exercisePoints[2], vm::exercisePoints[3]},
             vm::songClock.currentNoteIndex,
             vm::songClock.songStartTime,
-            vm::consumedSampleCount,
+            vm::frameClock.consumedSampleCount,
             vm::songPlayhead.songTimeMs,
             vm::songPlayhead.melodyCursor,
             vm::songPlayhead.judgedBlockCount};
@@ -80,7 +80,7 @@ protected:
         vm::resetSongClock();
         for (int32_t b = 0; b < kBlocks; ++b) {
             vm::advanceSongClock(0);
-            vm::consumedSampleCount += vm::kBlockSamples;
+            vm::frameClock.consumedSampleCount += vm::kBlockSamples;
             restBlock[static_cast<std::size_t>(b)] =
                 vm::melodyNotes[static_cast<std::size_t>(vm::songClock.currentNoteIndex)].letter == 'r';
             vm::judgePitchHit();
@@ -119,11 +119,11 @@ TEST_F(ReScoring, ASeekStandsWhereThePrePassStoodAtItsBlock) {
         vm::seekToBlock(target);
         EXPECT_EQ(clockNow(), prePass);
         EXPECT_EQ(vm::replayPosition.seekBlock, target);
-        EXPECT_EQ(vm::consumedSampleCount, (target + 1) * vm::kBlockSamples);  // target 0: one step
+        EXPECT_EQ(vm::frameClock.consumedSampleCount, (target + 1) * vm::kBlockSamples);  // target 0: one step
         EXPECT_EQ(vm::replayPosition.freezeSongTime, vm::songPlayhead.songTimeMs);
     }
     vm::reScoreTake(-1);  // no block: completion only
-    EXPECT_EQ(vm::consumedSampleCount, 0);
+    EXPECT_EQ(vm::frameClock.consumedSampleCount, 0);
     EXPECT_EQ(vm::songPlayhead.songTimeMs, 0);
 }
 

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     vm::openCaptureDevice();  // the sing training listens to the microphone
     driver::signIn(std::atoi(argv[2]));
     vm::lesson_menu::openLessonMenuForUser();
-    vm::currentLesson = std::atoi(argv[1]);
+    vm::session.currentLesson = std::atoi(argv[1]);
     vm::interval_identification::setUpIntervalRecognition();
     vm::interval_recognition_options::setUpIntervalRecognitionOptions();
     // The options' set-up starts in regular mode; the trainings-mode toggle
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // loading screen sets up the score overview the series ends on.
     vm::songPlayhead.exerciseType = vm::intervalRecognitionExercise;
     vm::score_overview::setUpScoreOverview();
-    vm::currentScreen = vm::intervalOptionsScreen;
+    vm::session.currentScreen = vm::intervalOptionsScreen;
 
     driver::runFrames();
     return 0;

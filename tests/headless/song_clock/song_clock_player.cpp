@@ -110,9 +110,9 @@ int32_t wallMs() {
 
 void note(char kind, int32_t index, int32_t value, int32_t soft, int32_t scheduled) {
     if (run.eventCount >= static_cast<int32_t>(run.events.size())) return;
-    run.events[static_cast<std::size_t>(run.eventCount++)] = {kind, index, value, soft, scheduled, vm::audioClock,
+    run.events[static_cast<std::size_t>(run.eventCount++)] = {kind, index, value, soft, scheduled, vm::frameClock.audioClock,
                                                               wallMs()};
-    run.latestEvent = std::max(run.latestEvent, vm::audioClock - scheduled);
+    run.latestEvent = std::max(run.latestEvent, vm::frameClock.audioClock - scheduled);
 }
 
 // The three players, as a sung take runs them; what they started is noted.
@@ -121,9 +121,9 @@ void runPlayers() {
     const int32_t melodyBefore = vm::songPlayhead.melodyCursor;
     const int32_t chordBefore = vm::songPlayhead.chordCursor;
     const bool endBefore = vm::melodyNotes[static_cast<std::size_t>(vm::melodyNoteCount)].playedAt != -1;
-    vm::playRhythmClicks(vm::audioClock, vm::songPlayhead.clickPathCursor);
-    vm::playMelodyNotes(vm::audioClock, vm::songPlayhead.melodyCursor);
-    vm::playChordTrack(vm::audioClock, vm::songPlayhead.chordCursor);
+    vm::playRhythmClicks(vm::frameClock.audioClock, vm::songPlayhead.clickPathCursor);
+    vm::playMelodyNotes(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor);
+    vm::playChordTrack(vm::frameClock.audioClock, vm::songPlayhead.chordCursor);
 
     if (vm::songPlayhead.clickPathCursor != clickBefore) {
         const vm::BallPathRecord& r = vm::ballPath[static_cast<std::size_t>(clickBefore)];
@@ -141,7 +141,7 @@ void runPlayers() {
         if (!c.chordSymbol.empty()) note('c', chordBefore, c.chordCode, 0, c.playedAt);
     }
     if (!endBefore && vm::melodyNotes[static_cast<std::size_t>(vm::melodyNoteCount)].playedAt != -1)
-        run.endTime = vm::audioClock;
+        run.endTime = vm::frameClock.audioClock;
 }
 
 void startSong() {
@@ -149,9 +149,9 @@ void startSong() {
     vm::startCapture();  // drops what the warm-up left waiting
     run.captureStart = Clock::now();
     vm::beginPitchTake(run.take);
-    vm::consumedSampleCount = 0;
-    vm::audioClock = 0;
-    vm::eventTimingActive = false;
+    vm::frameClock.consumedSampleCount = 0;
+    vm::frameClock.audioClock = 0;
+    vm::frameClock.eventTimingActive = false;
     if (run.waitMode) {
         const ALuint accompaniment = vm::soundSources[vm::kAccompanimentSource];
         vm::stopSource(accompaniment);
@@ -175,7 +175,7 @@ void analyseBlock() {
     vm::takeBlocks.blockPitchHeight[b] = vm::frequencyToHeight(frequency);
     const int32_t amplitude = vm::roundToInt32(reading.absoluteSum / 16777216.0);
     vm::takeBlocks.blockAmplitude[b] = amplitude == 0 && reading.hasPitch() ? 1 : amplitude;
-    vm::takeBlocks.blockTimeMs[b] = vm::consumedSampleCount * 10 / 441;
+    vm::takeBlocks.blockTimeMs[b] = vm::frameClock.consumedSampleCount * 10 / 441;
     vm::takeBlocks.blockPeakLevel[b] = reading.level;
     vm::takeBlocks.blockPeakOffset[b] = reading.peakPosition;
 }
@@ -233,7 +233,7 @@ void songFrame() {
         draw();
         return;
     }
-    if (vm::eventFrame && !vm::eventTimingActive) {
+    if (vm::frameClock.eventFrame && !vm::frameClock.eventTimingActive) {
         ++run.eventFrames;
         runPlayers();
         return;
@@ -257,7 +257,7 @@ void songFrame() {
             wallMs()};
     }
     runPlayers();
-    if (run.endTime != 0 && vm::audioClock > run.endTime + 1000) finish();
+    if (run.endTime != 0 && vm::frameClock.audioClock > run.endTime + 1000) finish();
     draw();
 }
 

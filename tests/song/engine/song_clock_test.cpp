@@ -28,7 +28,7 @@ protected:
         const auto b = static_cast<std::size_t>(vm::songClock.takeBlockIndex);
         vm::takeBlocks.blockFrequency[b] = frequency;
         vm::takeBlocks.blockPeakLevel[b] = peak;
-        vm::consumedSampleCount += vm::kBlockSamples;
+        vm::frameClock.consumedSampleCount += vm::kBlockSamples;
         vm::judgePitchHit();
     }
 
@@ -170,13 +170,13 @@ TEST_F(SongClock, AFailedNoteClearsThePassedFlagOfItsOwnPartOnly) {
     vm::songClock.lastNotePart = 0;
 
     // Note 0 fails while part 2 is sung: the first note judged in part 2.
-    vm::consumedSampleCount = 100 * 441 / 10;  // 100 ms
+    vm::frameClock.consumedSampleCount = 100 * 441 / 10;  // 100 ms
     vm::advanceSongClock(2);
     EXPECT_EQ(vm::songClock.currentNoteIndex, 1);
     EXPECT_EQ(vm::exerciseParts[2].passed, 1);
 
     // Note 1 fails in the same part: part 2 fails, no other part does.
-    vm::consumedSampleCount = 200 * 441 / 10;
+    vm::frameClock.consumedSampleCount = 200 * 441 / 10;
     vm::advanceSongClock(2);
     EXPECT_EQ(vm::exerciseParts[2].passed, 0);
     EXPECT_EQ(vm::exerciseParts[0].passed, 1);
@@ -185,7 +185,7 @@ TEST_F(SongClock, AFailedNoteClearsThePassedFlagOfItsOwnPartOnly) {
 
     // A note sung right (six hit blocks) fails nothing.
     vm::exercisePoints[vm::pitchHitPoints] = vm::songClock.hitsAtNoteStart + 6;
-    vm::consumedSampleCount = 300 * 441 / 10;
+    vm::frameClock.consumedSampleCount = 300 * 441 / 10;
     vm::advanceSongClock(3);
     EXPECT_EQ(vm::exerciseParts[3].passed, 1);
     EXPECT_EQ(vm::exercisePoints[vm::noteOkPoints], 1);
@@ -227,7 +227,7 @@ TEST_F(SongClock, OnBeatPointsFallWithTheAttacksDistanceFromTheBeat) {
         vm::melodyNotes[0].onsetPeakPos = c.attackMs * 441 / 10;
         vm::melodyNotes[0].onsetPeakLevel = c.onsetLevel;
         vm::melodyNotes[0].holdPeakLevel = c.holdLevel;
-        vm::consumedSampleCount = 1500 * 441 / 10;
+        vm::frameClock.consumedSampleCount = 1500 * 441 / 10;
         vm::advanceSongClock(0);
         ASSERT_EQ(vm::songClock.currentNoteIndex, 1);
         EXPECT_EQ(vm::melodyNotes[0].endSongStartTime, 1000);
@@ -248,7 +248,7 @@ TEST_F(SongClock, ARestEarnsOneOnBeatPointWhenNoStrongAttackFellInIt) {
         setMelody({{0, 500, 'r'}, {500, 500}});
         vm::melodyNotes[0].onsetPeakLevel = c.onsetLevel;
         vm::melodyNotes[0].holdPeakLevel = c.holdLevel;
-        vm::consumedSampleCount = 500 * 441 / 10;
+        vm::frameClock.consumedSampleCount = 500 * 441 / 10;
         vm::advanceSongClock(0);
         EXPECT_EQ(vm::exercisePoints[vm::onBeatPoints], c.points) << c.onsetLevel << "/" << c.holdLevel;
     }
@@ -260,12 +260,12 @@ TEST_F(SongClock, NotesChangeAtTheirStartTimeOneNotePerBlock) {
     vm::advanceSongClock(0);
     EXPECT_EQ(vm::songPlayhead.songTimeMs, 0);
     EXPECT_EQ(vm::songClock.currentNoteIndex, 0);
-    vm::consumedSampleCount += vm::kBlockSamples;
+    vm::frameClock.consumedSampleCount += vm::kBlockSamples;
     vm::advanceSongClock(0);
     EXPECT_EQ(vm::songPlayhead.songTimeMs, 46);
     EXPECT_EQ(vm::songClock.blockSampleBase, 2048);
     EXPECT_EQ(vm::songClock.currentNoteIndex, 1);  // 46 <= 46: note 0 ends now
-    vm::consumedSampleCount += vm::kBlockSamples;
+    vm::frameClock.consumedSampleCount += vm::kBlockSamples;
     vm::advanceSongClock(0);
     EXPECT_EQ(vm::songClock.currentNoteIndex, 2);  // notes 1 and 2 both ended, one per block
     vm::advanceSongClock(0);
@@ -451,32 +451,32 @@ TEST_F(SongClock, APageTurnGrowsItsBarFirstAndThenGlidesThePage) {
     for (int32_t i = 0; i < 3; ++i) vm::melodyNotes[static_cast<std::size_t>(i)].playedAt = 400 * i;
     vm::melodyNotes[2].x = 307;
 
-    vm::audioClock = 1399;
+    vm::frameClock.audioClock = 1399;
     vm::checkPageTurn();
     EXPECT_FALSE(vm::songClock.pageTurn.active);
-    vm::audioClock = 1400;
+    vm::frameClock.audioClock = 1400;
     vm::checkPageTurn();
     ASSERT_TRUE(vm::songClock.pageTurn.active);
     EXPECT_EQ(vm::songClock.pageTurn.turnStart, 1400);
 
-    vm::audioClock = 1540;
+    vm::frameClock.audioClock = 1540;
     vm::advancePageTurn();
     EXPECT_EQ(vm::songClock.pageTurn.progressMs, 700);
     EXPECT_EQ(vm::songClock.pageTurn.phase, 1);
-    vm::audioClock = 1681;
+    vm::frameClock.audioClock = 1681;
     vm::advancePageTurn();
     EXPECT_EQ(vm::songClock.pageTurn.progressMs, 1405);
     EXPECT_EQ(vm::songClock.pageTurn.phase, 0);
     EXPECT_EQ(vm::songClock.pageStartTime, 0);  // the page has not moved yet
 
-    vm::audioClock = 1820;
+    vm::frameClock.audioClock = 1820;
     vm::advancePageTurn();
     EXPECT_EQ(vm::songClock.pageTurn.progressMs, 700);
     EXPECT_EQ(vm::songClock.pageStartTime, 700);
     EXPECT_EQ(vm::songPlayhead.drawnNoteIndex, 2);  // notes played before 700 ms are off the page
     EXPECT_EQ(vm::songClock.displayOriginTime, 700 + 307);
 
-    vm::audioClock = 2100;
+    vm::frameClock.audioClock = 2100;
     vm::advancePageTurn();
     EXPECT_FALSE(vm::songClock.pageTurn.active);
     EXPECT_EQ(vm::songClock.pageStartTime, 700);

@@ -161,17 +161,17 @@ TEST_F(SongPlayers, TheMelodyPlaysEachNoteOnceWhenDueAndPublishesTheNextDeadline
     EXPECT_EQ(cursor, 1);
     EXPECT_EQ(vm::melodyNotes[0].playedAt, 0);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(25));
-    EXPECT_EQ(vm::nextMelodyTime, 500);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 500);
 
     vm::playMelodyNotes(499, cursor);  // not due: the deadline is the end of the note before
     EXPECT_EQ(cursor, 1);
-    EXPECT_EQ(vm::nextMelodyTime, 500);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 500);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(25));
 
     vm::playMelodyNotes(520, cursor);  // two notes due: one per call
     EXPECT_EQ(cursor, 2);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(27));
-    EXPECT_EQ(vm::nextMelodyTime, 750);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 750);
     vm::playMelodyNotes(520, cursor);
     EXPECT_EQ(cursor, 3);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(29));
@@ -181,7 +181,7 @@ TEST_F(SongPlayers, TheMelodyPlaysEachNoteOnceWhenDueAndPublishesTheNextDeadline
     vm::songClock.songStartTime = 100;
     vm::playMelodyNotes(800, cursor);
     EXPECT_EQ(cursor, 3);
-    EXPECT_EQ(vm::nextMelodyTime, 850);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 850);
     vm::playMelodyNotes(850, cursor);
     EXPECT_EQ(cursor, 4);
     EXPECT_EQ(vm::melodyNotes[3].playedAt, 850);
@@ -191,10 +191,10 @@ TEST_F(SongPlayers, TheMelodyPlaysEachNoteOnceWhenDueAndPublishesTheNextDeadline
     vm::playMelodyNotes(1100, cursor);
     EXPECT_EQ(cursor, 4);
     EXPECT_FALSE(playing(melody()));
-    EXPECT_EQ(vm::nextMelodyTime, vm::kNoMoreEvents);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, vm::kNoMoreEvents);
     vm::playMelodyNotes(5000, cursor);
     EXPECT_EQ(cursor, 4);
-    EXPECT_EQ(vm::nextMelodyTime, vm::kNoMoreEvents);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, vm::kNoMoreEvents);
 }
 
 TEST_F(SongPlayers, TiedNotesSoundOnUnlessTheirDecorationChanges) {
@@ -240,7 +240,7 @@ TEST_F(SongPlayers, AMuteMelodyStillMovesItsCursorStampsAndLog) {
         EXPECT_EQ(cursor, 2);
         EXPECT_EQ(vm::melodyNotes[1].playedAt, 100);
         EXPECT_EQ(vm::takeBlocks.onsetLog[2], 100);
-        EXPECT_EQ(vm::nextMelodyTime, 200);
+        EXPECT_EQ(vm::frameClock.nextMelodyTime, 200);
         EXPECT_FALSE(playing(melody()));
     }
 }
@@ -266,7 +266,7 @@ TEST_F(SongPlayers, TheChordTrackPlaysSampledChordsOnly) {
     EXPECT_EQ(cursor, 1);
     EXPECT_EQ(attachedBuffer(chords()), entryBuffer(172));
     EXPECT_FLOAT_EQ(sourceGain(chords()), 1.0f);
-    EXPECT_EQ(vm::nextChordTime, 1000);
+    EXPECT_EQ(vm::frameClock.nextChordTime, 1000);
 
     vm::playChordTrack(1000, cursor);  // no chord symbol: the chord rings on
     EXPECT_EQ(cursor, 2);
@@ -279,12 +279,12 @@ TEST_F(SongPlayers, TheChordTrackPlaysSampledChordsOnly) {
 
     vm::playChordTrack(3000, cursor);
     EXPECT_EQ(attachedBuffer(chords()), entryBuffer(219));
-    EXPECT_EQ(vm::nextChordTime, 3000 + 999999);
+    EXPECT_EQ(vm::frameClock.nextChordTime, 3000 + 999999);
 
     vm::playChordTrack(3000 + 999999, cursor);  // the end entry
     vm::playChordTrack(3000 + 999999, cursor);
     EXPECT_EQ(cursor, 4);
-    EXPECT_EQ(vm::nextChordTime, vm::kNoMoreEvents);
+    EXPECT_EQ(vm::frameClock.nextChordTime, vm::kNoMoreEvents);
 }
 
 TEST_F(SongPlayers, WithoutGuitarChordsTheTrackIsWalkedSilently) {
@@ -368,15 +368,15 @@ TEST_F(RhythmClicks, TheDeadlineIsTheNextRecordAndNothingAfterTheLast) {
     int32_t cursor = 0;
     vm::playRhythmClicks(39, cursor);
     EXPECT_EQ(cursor, 0);
-    EXPECT_EQ(vm::nextClickTime, 40);
+    EXPECT_EQ(vm::frameClock.nextClickTime, 40);
     vm::playRhythmClicks(40, cursor);
     EXPECT_EQ(cursor, 1);
     EXPECT_EQ(vm::ballPath[0].playedAt, 40);
-    EXPECT_EQ(vm::nextClickTime, 290);
+    EXPECT_EQ(vm::frameClock.nextClickTime, 290);
     cursor = 3;
     vm::playRhythmClicks(1040, cursor);
     EXPECT_EQ(cursor, 4);
-    EXPECT_EQ(vm::nextClickTime, vm::kNoMoreEvents);
+    EXPECT_EQ(vm::frameClock.nextClickTime, vm::kNoMoreEvents);
     vm::playRhythmClicks(9999, cursor);
     EXPECT_EQ(cursor, 4);
 }
@@ -387,14 +387,14 @@ TEST_F(SongPlayers, TheMetronomeCountsTheBarsBeatsOnQuarterBeatSteps) {
     vm::songTiming.beatDurationMs = 600;
     vm::viewTimeSpan = 2000;
     vm::songPlayers.beatInBar = 0;
-    vm::nextClickTime = 0;
+    vm::frameClock.nextClickTime = 0;
     int32_t counter = 0;
     std::vector<int32_t> beats;
     std::vector<int32_t> deadlines;
     for (int32_t t = 0; t <= 1800; t += 150) {
         alSourceStop(clicks());
         vm::playMetronomeClicks(t, counter);
-        deadlines.push_back(vm::nextClickTime);
+        deadlines.push_back(vm::frameClock.nextClickTime);
         beats.push_back(playing(clicks()) ? vm::songPlayers.beatInBar : 0);
     }
     // A click (with its beat number) on every fourth step: 600 ms apart.
@@ -402,8 +402,8 @@ TEST_F(SongPlayers, TheMetronomeCountsTheBarsBeatsOnQuarterBeatSteps) {
     EXPECT_EQ(deadlines.front(), 150);
     EXPECT_EQ(deadlines.back(), 1950);
     EXPECT_EQ(counter, 13);
-    EXPECT_EQ(vm::nextMelodyTime, 1950 + 2000);
-    EXPECT_EQ(vm::nextChordTime, 1950 + 2000);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 1950 + 2000);
+    EXPECT_EQ(vm::frameClock.nextChordTime, 1950 + 2000);
 
     vm::playMetronomeClicks(1900, counter);  // not due: nothing moves
     EXPECT_EQ(counter, 13);

@@ -53,8 +53,8 @@ inline void dressFixtureSong() {
     vm::songOptions.countingHints = true;
     vm::songOptions.rhythmKick = true;
     vm::songOptions.BeatAccuracy = 5;
-    vm::lessonTextFont = 2;
-    vm::nextTimerInterval = 20;
+    vm::session.lessonTextFont = 2;
+    vm::frameClock.nextTimerInterval = 20;
     vm::currentPartFirst = 0;
     vm::currentPartLast = vm::melodyNoteCount - 1;
 }

@@ -72,7 +72,7 @@ protected:
 
     static void draw(vm::SongComposer composer) {
         testing_support::clearGlWindow();
-        const int32_t now = vm::audioClock;
+        const int32_t now = vm::frameClock.audioClock;
         const int32_t m = vm::songPlayhead.melodyCursor;
         const int32_t c = vm::songPlayhead.currentChordIndex + 1;
         switch (composer) {
@@ -159,13 +159,13 @@ TEST_F(DataKitSongScreens, ReplayScreenShowsTheBallAtTheNowLine) {
                                                        static_cast<double>(vm::songTiming.pixelsPerMs)));
     const int ballY = static_cast<int>(std::lround(650 + trail.pointHeight[last]));
     EXPECT_TRUE(testing_support::lineNear(ballX - 1, ballY, trailViolet)) << "ball at " << ballX << "," << ballY;
-    EXPECT_NEAR(ballX - 3, vm::nowLineX(vm::audioClock, vm::songPlayhead.melodyCursor), 2.0) << "the ball at the present moment";
+    EXPECT_NEAR(ballX - 3, vm::nowLineX(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor), 2.0) << "the ball at the present moment";
     expectClearOfTraces(5, 667, vm::songTiming.staffNotesX - 20, 80, "the score panel");
     EXPECT_FALSE(lateMessageShown());
 
     // A late frame (the frame timer's judgement) says so on the replay and
     // singing screens only.
-    vm::frameLate = true;
+    vm::frameClock.frameLate = true;
     draw(vm::SongComposer::replay);
     EXPECT_TRUE(lateMessageShown());
     testing_support::saveWindowPicture("song-screen-replay-late.png");
@@ -177,17 +177,17 @@ TEST_F(DataKitSongScreens, ReplayScreenShowsTheBallAtTheNowLine) {
     }
     // Of the grand-staff screens only the singing one.
     testing_support::clearGlWindow();
-    vm::drawGrandStaffSingingScreen(vm::audioClock, vm::songPlayhead.melodyCursor, 0);
+    vm::drawGrandStaffSingingScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, 0);
     EXPECT_TRUE(lateMessageShown()) << "grand-staff singing screen";
     testing_support::clearGlWindow();
-    vm::drawGrandStaffSongScreen(vm::audioClock, vm::songPlayhead.melodyCursor, 0);
+    vm::drawGrandStaffSongScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, 0);
     EXPECT_FALSE(lateMessageShown()) << "grand-staff song screen";
 }
 
 TEST_F(DataKitSongScreens, GrandStaffSingingScreenShowsTheTakeOverTheWholeSong) {
     vm::songOptions.showPitchWithAmplitude = false;
     testing_support::clearGlWindow();
-    vm::drawGrandStaffSingingScreen(vm::audioClock, vm::songPlayhead.melodyCursor, 0);
+    vm::drawGrandStaffSingingScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, 0);
     glFinish();
     testing_support::saveWindowPicture("song-screen-grand-staff-singing.png");
     // The trace lies over the notes as on the song screen (one pixel further

@@ -128,7 +128,7 @@ inline void singUntil(int32_t untilMs, const Detune& detune) {
         vm::advanceSongClock(0);
         const int32_t b = vm::songClock.takeBlockIndex;
         const auto u = static_cast<std::size_t>(b);
-        vm::audioClock = vm::songPlayhead.songTimeMs;
+        vm::frameClock.audioClock = vm::songPlayhead.songTimeMs;
         // The melody player: notes due now start, and a start inside the
         // block is logged.
         while (vm::songPlayhead.melodyCursor < vm::melodyNoteCount) {
@@ -153,7 +153,7 @@ inline void singUntil(int32_t untilMs, const Detune& detune) {
             // The analysis window shows the newest block again.
             vm::analyseWindow(vm::kTakeStartPosition + (b - 1) * vm::kBlockSamples, period);
         }
-        vm::consumedSampleCount += vm::kBlockSamples;
+        vm::frameClock.consumedSampleCount += vm::kBlockSamples;
         vm::judgePitchHit();
         vm::takeBlocks.replayBlockResult[u] = vm::takeBlocks.blockPitchResult[u];
         if (b > 0) vm::takeBlocks.replayOnsetResult[u - 1] = vm::takeBlocks.onsetPitchResult[u - 1];
