@@ -74,7 +74,7 @@ void BM_CaptureBlock(benchmark::State& state) {
         [] { return int64_t{0}; },
         [] {},
     };
-    vm::captureRunning = true;
+    vm::frameClock.captureRunning = true;
     vm::PitchTake take;
     vm::beginPitchTake(take);
     vm::PitchReading reading;
@@ -84,7 +84,7 @@ void BM_CaptureBlock(benchmark::State& state) {
         benchmark::DoNotOptimize(reading);
     }
     const int64_t allocations = heapAllocations.load() - allocationsBefore;
-    vm::captureRunning = false;
+    vm::frameClock.captureRunning = false;
     vm::useRealCaptureHooks();
     state.counters["frequency"] = reading.frequency;
     state.counters["allocations_per_block"] =

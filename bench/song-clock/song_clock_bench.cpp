@@ -101,8 +101,8 @@ void restartSong() {
     for (int32_t r = 0; r < vm::ballPathCount; ++r) vm::ballPath[static_cast<std::size_t>(r)].playedAt = -1;
     vm::resetSongClock();
     vm::takeBlocks.onsetLog = {};
-    vm::audioClock = 0;
-    vm::nextClickTime = vm::nextMelodyTime = vm::nextChordTime = 0;
+    vm::frameClock.audioClock = 0;
+    vm::frameClock.nextClickTime = vm::frameClock.nextMelodyTime = vm::frameClock.nextChordTime = 0;
 }
 
 // One block: the clock, what the analysis would have filled in, the
@@ -112,12 +112,12 @@ void restartSong() {
 void songBlocks(benchmark::State& state, bool waitForHits) {
     makeSound();
     makeSong();
-    vm::pixelsPerMs = 0.1f;
-    vm::songPartVoice = vm::Voice::flute;
-    vm::playGuitarChords = 1;
-    vm::beatClicks = vm::ClickMode::quarterbeatClicks;
-    vm::waitTillHit = waitForHits;
-    vm::playAccompaniment = true;
+    vm::songTiming.pixelsPerMs = 0.1f;
+    vm::songOptions.songPartVoice = vm::Voice::flute;
+    vm::songOptions.playGuitarChords = 1;
+    vm::songOptions.beatClicks = vm::ClickMode::quarterbeatClicks;
+    vm::songOptions.waitTillHit = waitForHits;
+    vm::songOptions.playAccompaniment = true;
     const ALuint accompaniment = vm::soundSources[vm::kAccompanimentSource];
     alSourcei(accompaniment, AL_BUFFER, static_cast<ALint>(vm::soundTable[vm::kAccompanimentSound]));
     alSourcePlay(accompaniment);
@@ -137,18 +137,18 @@ void songBlocks(benchmark::State& state, bool waitForHits) {
         vm::takeBlocks.blockFrequency[b] = miss ? 0.0 : (note.freqLow + note.freqHigh) / 2;
         vm::takeBlocks.blockPeakLevel[b] = 20000;
         vm::takeBlocks.blockPeakOffset[b] = 1000;
-        vm::consumedSampleCount += vm::kBlockSamples;
+        vm::frameClock.consumedSampleCount += vm::kBlockSamples;
         vm::judgePitchHit();
         vm::recordNoteOnset(vm::songClock.blockSampleBase, 20000, 1000);
-        vm::audioClock = vm::songTimeMs;
-        vm::playRhythmClicks(vm::audioClock, vm::clickPathCursor);
-        vm::playMelodyNotes(vm::audioClock, vm::melodyCursor);
-        vm::playChordTrack(vm::audioClock, vm::chordCursor);
-        benchmark::DoNotOptimize(vm::nextMelodyTime);
+        vm::frameClock.audioClock = vm::songPlayhead.songTimeMs;
+        vm::playRhythmClicks(vm::frameClock.audioClock, vm::songPlayhead.clickPathCursor);
+        vm::playMelodyNotes(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor);
+        vm::playChordTrack(vm::frameClock.audioClock, vm::songPlayhead.chordCursor);
+        benchmark::DoNotOptimize(vm::frameClock.nextMelodyTime);
         ++blocks;
     }
     state.counters["allocations"] = static_cast<double>(allocations - allocationsBefore);
-    state.counters["held"] = vm::judgedBlockCount;
+    state.counters["held"] = vm::songPlayhead.judgedBlockCount;
     state.counters["noteOk"] = vm::exercisePoints[vm::noteOkPoints];
     state.SetItemsProcessed(blocks);
 }
@@ -161,25 +161,25 @@ void BM_WaitTilHitBlock(benchmark::State& state) { songBlocks(state, true); }
 void BM_BlockStartingNoteChordAndClick(benchmark::State& state) {
     makeSound();
     makeSong();
-    vm::songPartVoice = vm::Voice::flute;
-    vm::playGuitarChords = 1;
-    vm::beatClicks = vm::ClickMode::beatClicks;
+    vm::songOptions.songPartVoice = vm::Voice::flute;
+    vm::songOptions.playGuitarChords = 1;
+    vm::songOptions.beatClicks = vm::ClickMode::beatClicks;
     restartSong();
     const int64_t allocationsBefore = allocations;
     for (auto _ : state) {
         vm::melodyNotes[2].playedAt = vm::chordNotes[1].playedAt = vm::ballPath[8].playedAt = -1;
-        vm::melodyCursor = 2;
-        vm::chordCursor = 1;
-        vm::clickPathCursor = 8;
-        vm::audioClock = 2 * kNoteMs;
+        vm::songPlayhead.melodyCursor = 2;
+        vm::songPlayhead.chordCursor = 1;
+        vm::songPlayhead.clickPathCursor = 8;
+        vm::frameClock.audioClock = 2 * kNoteMs;
         vm::advanceSongClock(0);
         vm::judgePitchHit();
         vm::recordNoteOnset(vm::songClock.blockSampleBase, 20000, 1000);
-        vm::playRhythmClicks(vm::audioClock, vm::clickPathCursor);
-        vm::playMelodyNotes(vm::audioClock, vm::melodyCursor);
-        vm::playChordTrack(vm::audioClock, vm::chordCursor);
+        vm::playRhythmClicks(vm::frameClock.audioClock, vm::songPlayhead.clickPathCursor);
+        vm::playMelodyNotes(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor);
+        vm::playChordTrack(vm::frameClock.audioClock, vm::songPlayhead.chordCursor);
         if (vm::songClock.takeBlockIndex > 6000) vm::songClock.takeBlockIndex = 0;
-        benchmark::DoNotOptimize(vm::nextMelodyTime);
+        benchmark::DoNotOptimize(vm::frameClock.nextMelodyTime);
     }
     state.counters["allocations"] = static_cast<double>(allocations - allocationsBefore);
 }

@@ -26,8 +26,8 @@ constexpr int32_t kSixteenthMs = 125;
 
 void loadDenseSong() {
     vm::resetSongTables();
-    vm::pixelsPerMs = 0.1f;
-    vm::staffNotesX = 245;
+    vm::songTiming.pixelsPerMs = 0.1f;
+    vm::songTiming.staffNotesX = 245;
     vm::viewTimeSpan = kPageNotes * kSixteenthMs;
     constexpr int32_t steps[8] = {220, 230, 240, 250, 260, 250, 240, 230};
     for (int32_t i = 0; i <= kNotes; ++i) {
@@ -56,7 +56,7 @@ void loadDenseSong() {
     const int32_t current = kPageNotes + kPageNotes / 2 - 1;
     for (int32_t i = 0; i <= current; ++i) vm::melodyNotes[static_cast<std::size_t>(i)].playedAt = i * kSixteenthMs;
     vm::songClock.currentNoteIndex = current;
-    vm::melodyCursor = current + 1;
+    vm::songPlayhead.melodyCursor = current + 1;
     vm::songClock.songStartTime = 0;
     vm::songClock.pageStartTime = kPageNotes * kSixteenthMs;
     vm::songClock.displayOriginTime = vm::songClock.pageStartTime + vm::melodyNotes[kPageNotes].x;
@@ -78,7 +78,7 @@ void BM_SongStaffPage(benchmark::State& state) {
     int64_t marks = 0;
     for (auto _ : state) {
         const vm::StaffView view = vm::currentStaffView();
-        const int32_t c = vm::melodyCursor;
+        const int32_t c = vm::songPlayhead.melodyCursor;
         vm::composeSongNotes(view, false, lists->notes);
         vm::composeBeams(view, c, false, lists->beams);
         vm::composeSlurArcs(view, c, false, lists->arcs);
@@ -110,7 +110,7 @@ void BM_Beams(benchmark::State& state) {
     loadDenseSong();
     auto lists = std::make_unique<Lists>();
     for (auto _ : state) {
-        vm::composeBeams(vm::currentStaffView(), vm::melodyCursor, false, lists->beams);
+        vm::composeBeams(vm::currentStaffView(), vm::songPlayhead.melodyCursor, false, lists->beams);
         benchmark::DoNotOptimize(lists->beams.count);
     }
 }
@@ -120,7 +120,7 @@ void BM_Accidentals(benchmark::State& state) {
     loadDenseSong();
     auto lists = std::make_unique<Lists>();
     for (auto _ : state) {
-        vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, lists->signs);
+        vm::composeAccidentals(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {}, lists->signs);
         benchmark::DoNotOptimize(lists->signs.count);
     }
 }
@@ -133,7 +133,7 @@ void BM_GrandStaffPage(benchmark::State& state) {
     auto lists = std::make_unique<Lists>();
     for (auto _ : state) {
         const vm::StaffView view = vm::currentStaffView();
-        const int32_t c = vm::melodyCursor;
+        const int32_t c = vm::songPlayhead.melodyCursor;
         vm::composeGrandStaffNotes(view, 1, lists->notes);
         vm::composeGrandStaffBeams(view, 1, lists->grandBeams);
         vm::composeGrandStaffAccidentals(view, 1, c, lists->signs);

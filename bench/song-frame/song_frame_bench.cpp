@@ -50,17 +50,17 @@ void loadSixtyFourNotes() {
     vm::resetSharedState();
     vm::resetSongTables();
     vm::songClock = {};
-    vm::beatDurationMs = 500;
-    vm::halfBeatMs = 250;
+    vm::songTiming.beatDurationMs = 500;
+    vm::songTiming.halfBeatMs = 250;
     vm::songKey = 0;
     vm::meterNumerator = 4;
     vm::meterDenominator = 4;
     vm::tempo = 120;
-    vm::pixelsPerMs = 2100.0f / 500 * 0.034f;
-    vm::viewTimeSpan = vm::roundToInt32(1280 / static_cast<double>(vm::pixelsPerMs));
-    vm::markerSpeed = 30.0 / vm::halfBeatMs;
-    vm::staffNotesX = 245;
-    vm::staffHeadX = 185;
+    vm::songTiming.pixelsPerMs = 2100.0f / 500 * 0.034f;
+    vm::viewTimeSpan = vm::roundToInt32(1280 / static_cast<double>(vm::songTiming.pixelsPerMs));
+    vm::songTiming.markerSpeed = 30.0 / vm::songTiming.halfBeatMs;
+    vm::songTiming.staffNotesX = 245;
+    vm::songTiming.staffHeadX = 185;
     constexpr int32_t count = 64;
     static const char* words[] = {"la", "li", "lo", "lu"};
     const char letters[] = "cdefgab";
@@ -99,15 +99,15 @@ void loadSixtyFourNotes() {
     vm::songTitle = "Scale walk";
     vm::songComposer = "Velmaroc";
     vm::songSource = "bench";
-    vm::showPitchProgression = true;
-    vm::showAmplitudeProgression = true;
-    vm::showScope = true;
-    vm::showTeacher = true;
-    vm::onBeatHints = true;
-    vm::countingHints = true;
-    vm::rhythmKick = true;
-    vm::BeatAccuracy = 5;
-    vm::nextTimerInterval = 20;
+    vm::songOptions.showPitchProgression = true;
+    vm::songOptions.showAmplitudeProgression = true;
+    vm::songOptions.showScope = true;
+    vm::songOptions.showTeacher = true;
+    vm::songOptions.onBeatHints = true;
+    vm::songOptions.countingHints = true;
+    vm::songOptions.rhythmKick = true;
+    vm::songOptions.BeatAccuracy = 5;
+    vm::frameClock.nextTimerInterval = 20;
 }
 
 struct Figures {
@@ -149,7 +149,7 @@ struct Scratch {
 
 int32_t workOutFrame(Scratch& s) {
     const vm::StaffView view = vm::currentStaffView();
-    const int32_t m = vm::melodyCursor;
+    const int32_t m = vm::songPlayhead.melodyCursor;
     vm::updateBallPosition();
     vm::composeSongNotes(view, false, s.notes);
     vm::composeBeams(view, m, false, s.beams);
@@ -162,7 +162,7 @@ int32_t workOutFrame(Scratch& s) {
     vm::composePitchTrace(vm::takeBlocks, vm::takeBlocks.blockPitchResult, vm::takeBlocks.onsetPitchResult,
                           vm::currentTraceView(), s.pitch);
     const vm::TeacherPose pose = vm::chooseTeacherPose(
-        {vm::songClock.takeBlockIndex, vm::audioClock, vm::songClock.songStartTime, m, vm::rhythmKick},
+        {vm::songClock.takeBlockIndex, vm::frameClock.audioClock, vm::songClock.songStartTime, m, vm::songOptions.rhythmKick},
         vm::TeacherPlacement::song);
     const vm::ScopeReadout readout = vm::scopeReadout(vm::takeBlocks.blockFrequency[0]);
     return s.notes.count + s.pitch.count + pose.frame + readout.length + s.texts.count;
@@ -171,7 +171,7 @@ int32_t workOutFrame(Scratch& s) {
 // The same for the grand-staff singing screen.
 int32_t workOutGrandStaffFrame(Scratch& s) {
     const vm::StaffView view = vm::currentStaffView();
-    const int32_t m = vm::melodyCursor;
+    const int32_t m = vm::songPlayhead.melodyCursor;
     vm::updateBallPosition();
     vm::composeGrandStaffNotes(view, 1, s.notes);
     vm::composeGrandStaffBeams(view, 1, s.grandBeams);
@@ -181,7 +181,7 @@ int32_t workOutGrandStaffFrame(Scratch& s) {
     vm::composeLyrics(view, m, false, s.texts);
     vm::composePitchTrace(vm::takeBlocks, vm::takeBlocks.blockPitchResult, vm::takeBlocks.onsetPitchResult,
                           vm::grandStaffTraceView(), s.pitch);
-    const double nowX = vm::grandStaffNowLineX(view, vm::audioClock, m);
+    const double nowX = vm::grandStaffNowLineX(view, vm::frameClock.audioClock, m);
     const vm::ScopeReadout readout = vm::scopeReadout(vm::takeBlocks.blockFrequency[0]);
     return s.notes.count + s.pitch.count + s.grandBeams.count + readout.length + static_cast<int32_t>(nowX);
 }
@@ -199,9 +199,9 @@ int main(int argc, char** argv) {
     char* glutArgv[] = {name, nullptr};
     glutInit(&glutArgc, glutArgv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
+    glutInitWindowSize(vm::windowState.windowWidth, vm::windowState.windowHeight);
     glutCreateWindow("bench_song_frame");
-    glViewport(0, 0, vm::windowWidth, vm::windowHeight);
+    glViewport(0, 0, vm::windowState.windowWidth, vm::windowState.windowHeight);
     vm::setupProjection();
     glLoadIdentity();
     glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
@@ -223,19 +223,19 @@ int main(int argc, char** argv) {
     constexpr int frames = 500;
     const Figures singing = timeFrames(frames, [] {
         glClear(GL_DEPTH_BUFFER_BIT);
-        vm::drawSingingSongScreen(vm::audioClock, vm::melodyCursor);
+        vm::drawSingingSongScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor);
         glFinish();
     });
-    vm::showPitchWithAmplitude = true;
+    vm::songOptions.showPitchWithAmplitude = true;
     const Figures replay = timeFrames(frames, [] {
         glClear(GL_DEPTH_BUFFER_BIT);
-        vm::drawReplaySongScreen(vm::audioClock, vm::melodyCursor, vm::currentChordIndex + 1);
+        vm::drawReplaySongScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, vm::songPlayhead.currentChordIndex + 1);
         glFinish();
     });
-    vm::showPitchWithAmplitude = false;
+    vm::songOptions.showPitchWithAmplitude = false;
     const Figures grand = timeFrames(frames, [] {
         glClear(GL_DEPTH_BUFFER_BIT);
-        vm::drawGrandStaffSingingScreen(vm::audioClock, vm::melodyCursor, vm::currentChordIndex + 1);
+        vm::drawGrandStaffSingingScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, vm::songPlayhead.currentChordIndex + 1);
         glFinish();
     });
     auto scratch = std::make_unique<Scratch>();

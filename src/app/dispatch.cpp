@@ -12,7 +12,7 @@ namespace vm {
 
 namespace {
 
-const ScreenRow* liveRow() { return windowClosed ? nullptr : findScreenRow(currentScreen); }
+const ScreenRow* liveRow() { return windowClosed ? nullptr : findScreenRow(session.currentScreen); }
 
 // The unit of the live screen, for the input events; none for a screen
 // without input.
@@ -37,16 +37,16 @@ void displayScreenWith(const ScreenRow* row) {
     if (windowClosed) return;
     // A display that meets a running one (a modal dialog's own event loop) is
     // dropped unless the running screen asked for nested displays.
-    if (inDisplay && !allowNestedDisplay) return;
-    inDisplay = true;
+    if (windowState.inDisplay && !windowState.allowNestedDisplay) return;
+    windowState.inDisplay = true;
     glClear(GL_DEPTH_BUFFER_BIT);
     if (row && row->unit) displayTemplateScreen(*row->unit);
     else if (row && row->display) row->display();
-    inDisplay = false;
+    windowState.inDisplay = false;
     noteFirstScreenDisplay(row);
 }
 
-void displayScreen() { displayScreenWith(findScreenRow(currentScreen)); }
+void displayScreen() { displayScreenWith(findScreenRow(session.currentScreen)); }
 
 void dispatchKeyboard(unsigned char key, int x, int y) {
     if (ScreenUnit* unit = liveUnit()) templateKeyboard(*unit, key, x, y);
@@ -74,8 +74,8 @@ void ignoreEntry(int) {}
 
 void reshapeWindow(int width, int height) {
     if (windowClosed) return;
-    windowWidth = width;
-    windowHeight = height;
+    windowState.windowWidth = width;
+    windowState.windowHeight = height;
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -89,7 +89,7 @@ void setupProjection() {
     glClear(GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, windowWidth, 0, windowHeight, 0, 16);
+    glOrtho(0, windowState.windowWidth, 0, windowState.windowHeight, 0, 16);
     glMatrixMode(GL_MODELVIEW);
 }
 

@@ -47,73 +47,73 @@ void scheduleFrame(int value) {
     }
     const FrameTimerHooks& hooks = frameTimerHooks;
     int32_t t0 = hooks.elapsedTime();
-    if (captureRunning) {
-        samplesWaiting = hooks.waitingSamples();
-        frameStartTime = hooks.elapsedTime();
-        if (resyncPending) {
-            audioClock = nearest((consumedSampleCount + samplesWaiting) / 44100.0 * 1000.0);
-            resyncPending = false;
+    if (frameClock.captureRunning) {
+        frameClock.samplesWaiting = hooks.waitingSamples();
+        frameClock.frameStartTime = hooks.elapsedTime();
+        if (frameClock.resyncPending) {
+            frameClock.audioClock = nearest((frameClock.consumedSampleCount + frameClock.samplesWaiting) / 44100.0 * 1000.0);
+            frameClock.resyncPending = false;
         } else {
-            audioClock += t0 - lastTickTime;
+            frameClock.audioClock += t0 - frameClock.lastTickTime;
         }
         hooks.display();
         int32_t n = hooks.waitingSamples();
         int32_t t1 = hooks.elapsedTime();
-        nextTimerInterval = captureBlockInterval(n);
-        audioClock += t1 - t0;
-        predictedTickTime = audioClock + nextTimerInterval;
-        eventFrame = false;
-        ++shortTickCount;
+        frameClock.nextTimerInterval = captureBlockInterval(n);
+        frameClock.audioClock += t1 - t0;
+        frameClock.predictedTickTime = frameClock.audioClock + frameClock.nextTimerInterval;
+        frameClock.eventFrame = false;
+        ++frameClock.shortTickCount;
         // The earliest event; on equal times the later-named event wins
         // (chord before melody before click), so only strict tests are used.
-        int32_t earliest = nextClickTime < nextMelodyTime
-                               ? (nextClickTime < nextChordTime ? nextClickTime : nextChordTime)
-                               : (nextMelodyTime < nextChordTime ? nextMelodyTime : nextChordTime);
+        int32_t earliest = frameClock.nextClickTime < frameClock.nextMelodyTime
+                               ? (frameClock.nextClickTime < frameClock.nextChordTime ? frameClock.nextClickTime : frameClock.nextChordTime)
+                               : (frameClock.nextMelodyTime < frameClock.nextChordTime ? frameClock.nextMelodyTime : frameClock.nextChordTime);
         int32_t interval;
         bool toDeadline = false;
-        if (earliest <= predictedTickTime) {
-            eventFrame = true;
+        if (earliest <= frameClock.predictedTickTime) {
+            frameClock.eventFrame = true;
             toDeadline = true;
-            interval = earliest - audioClock;
+            interval = earliest - frameClock.audioClock;
         } else {
-            shortTickCount = 0;
-            resyncPending = true;
-            interval = nextTimerInterval;
+            frameClock.shortTickCount = 0;
+            frameClock.resyncPending = true;
+            interval = frameClock.nextTimerInterval;
         }
-        if (shortTickCount > 2) {
-            eventFrame = false;
-            shortTickCount = 0;
-            resyncPending = true;
+        if (frameClock.shortTickCount > 2) {
+            frameClock.eventFrame = false;
+            frameClock.shortTickCount = 0;
+            frameClock.resyncPending = true;
             toDeadline = false;
-            interval = nextTimerInterval;
+            interval = frameClock.nextTimerInterval;
         }
-        if (eventTimingActive) {
+        if (frameClock.eventTimingActive) {
             toDeadline = true;
-            interval = nextClickTime - (eventTimingBase + (t1 - t0));
+            interval = frameClock.nextClickTime - (frameClock.eventTimingBase + (t1 - t0));
         }
         // Silence standing in for a device that is late is the device's
         // delay, not the frame's.
-        frameLate = n - captureSilenceWaiting() >= kCaptureBlockSize || (toDeadline && interval <= -kLateByMs);
-        nextTimerInterval = interval + 1;
+        frameClock.frameLate = n - captureSilenceWaiting() >= kCaptureBlockSize || (toDeadline && interval <= -kLateByMs);
+        frameClock.nextTimerInterval = interval + 1;
     } else {
-        frameStartTime = hooks.elapsedTime();
+        frameClock.frameStartTime = hooks.elapsedTime();
         hooks.display();
-        frameStartTime = hooks.elapsedTime();
-        if (captureRunning) {
-            nextTimerInterval = captureBlockInterval(hooks.waitingSamples());
-            predictedTickTime = audioClock + nextTimerInterval;
-            frameLate = false;
+        frameClock.frameStartTime = hooks.elapsedTime();
+        if (frameClock.captureRunning) {
+            frameClock.nextTimerInterval = captureBlockInterval(hooks.waitingSamples());
+            frameClock.predictedTickTime = frameClock.audioClock + frameClock.nextTimerInterval;
+            frameClock.frameLate = false;
         } else {
-            ++frameCount;
-            nextTimerInterval = nearest((frameCount - 1) * kGridPeriodMs + frameGridStart - hooks.elapsedTime());
-            frameLate = nextTimerInterval <= -kLateByMs;
-            eventFrame = false;
+            ++frameClock.frameCount;
+            frameClock.nextTimerInterval = nearest((frameClock.frameCount - 1) * kGridPeriodMs + frameClock.frameGridStart - hooks.elapsedTime());
+            frameClock.frameLate = frameClock.nextTimerInterval <= -kLateByMs;
+            frameClock.eventFrame = false;
         }
     }
-    if (nextTimerInterval < 0) nextTimerInterval = 0;
-    if (nextTimerInterval > kIntervalCapTestMs) nextTimerInterval = kIntervalCapMs;
-    lastTickTime = hooks.elapsedTime();
-    hooks.arm(nextTimerInterval, value);
+    if (frameClock.nextTimerInterval < 0) frameClock.nextTimerInterval = 0;
+    if (frameClock.nextTimerInterval > kIntervalCapTestMs) frameClock.nextTimerInterval = kIntervalCapMs;
+    frameClock.lastTickTime = hooks.elapsedTime();
+    hooks.arm(frameClock.nextTimerInterval, value);
 }
 
 }  // namespace vm

@@ -75,13 +75,13 @@ void takeFolderLock(const std::string& base) {
 }
 
 void createWindow(int argc, char** argv) {
-    windowWidth = 1124;
-    windowHeight = 765;
+    windowState.windowWidth = 1124;
+    windowState.windowHeight = 765;
     callGlutInit(&argc, argv);
     // The screens layer their drawing by depth, so the window needs a depth buffer.
     callGlutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
     callGlutInitWindowPosition(25, 25);
-    callGlutInitWindowSize(windowWidth, windowHeight);
+    callGlutInitWindowSize(windowState.windowWidth, windowState.windowHeight);
     callGlutCreateWindow("velmaroc");
     callGlutContinueAfterWindowClose();
     setupProjection();
@@ -134,14 +134,14 @@ void runMainProgram(int argc, char** argv) {
     checkUserDataFiles();
     noteStartupStep("settings, user files checked");
     fedisableexcept(FE_ALL_EXCEPT);
-    currentScreen = loadingScreen;
+    session.currentScreen = loadingScreen;
     openCaptureDevice();
     std::atexit(closeSoundDevices);
     captureDeviceLostNotice = reportCaptureDeviceLost;
     noteStartupStep("capture device");
     if (!startMidiRenderer()) {
-        failureReason = midiRendererMissing;
-        currentScreen = failureScreen;
+        session.failureReason = midiRendererMissing;
+        session.currentScreen = failureScreen;
     }
     noteStartupStep("MIDI renderer");
     createWindow(argc, argv);
@@ -153,8 +153,8 @@ void runMainProgram(int argc, char** argv) {
     loading_screen::runSetUps = runScreenSetUps;
     runScreenSetUps(SetUpMoment::programStart);
     noteStartupStep("widgets");
-    frameStartTime = callGlutGet(kGlutElapsedTime);
-    lastTickTime = callGlutGet(kGlutElapsedTime);
+    frameClock.frameStartTime = callGlutGet(kGlutElapsedTime);
+    frameClock.lastTickTime = callGlutGet(kGlutElapsedTime);
     callGlutTimerFunc(kFirstTimerDelayMs, scheduleFrame, 1);
     callGlutMainLoop();
     // The main loop returns only after the window was closed.

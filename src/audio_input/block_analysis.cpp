@@ -51,7 +51,7 @@ PitchReading nextPitchReading(PitchTake& take) {
     const bool captured = captureTakeBlock(take);
     PitchReading reading = analyseTakeWindow(take);
     reading.soundCaptured = captured;
-    consumedSampleCount += kCaptureBlockSize;
+    frameClock.consumedSampleCount += kCaptureBlockSize;
     return reading;
 }
 

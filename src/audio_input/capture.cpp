@@ -100,7 +100,7 @@ int32_t lookAtDevice() {
 int64_t silenceSoFarMs() { return captureHooks.wallClockMs() - flow.lastDeliveryMs; }
 
 // The device has delivered nothing for longer than a late block takes.
-bool deviceSilent() { return captureRunning && flow.started && silenceSoFarMs() >= kCaptureLateBlockWaitMs; }
+bool deviceSilent() { return frameClock.captureRunning && flow.started && silenceSoFarMs() >= kCaptureLateBlockWaitMs; }
 
 // Everything waiting is read away; a full ring (sound already lost) is
 // drained until the device answers that nothing is left.
@@ -137,7 +137,7 @@ int32_t captureSilenceWaiting() {
 }
 
 int32_t pendingCaptureSamples() {
-    if (!captureRunning) return captureHooks.pendingSamples();
+    if (!frameClock.captureRunning) return captureHooks.pendingSamples();
     const int32_t waiting = lookAtDevice();
     return waiting + captureSilenceWaiting();
 }
@@ -158,13 +158,13 @@ void openCaptureDevice() {
     captureDevice = alcCaptureOpenDevice(nullptr, kCaptureRate, AL_FORMAT_MONO16, kCaptureRingSize);
     if (readAlError() != AL_NO_ERROR) stopProgram(0, 266);
     if (!captureDevice) {
-        failureReason = noCaptureDevice;
-        currentScreen = failureScreen;
+        session.failureReason = noCaptureDevice;
+        session.currentScreen = failureScreen;
     }
     captureSamplesEnum = alcGetEnumValue(captureDevice, "ALC_CAPTURE_SAMPLES");
     if (readAlError() != AL_NO_ERROR) {
-        failureReason = noCaptureDevice;
-        currentScreen = failureScreen;
+        session.failureReason = noCaptureDevice;
+        session.currentScreen = failureScreen;
     }
 }
 
@@ -188,13 +188,13 @@ void closeCaptureDevice() {
 }
 
 void startCapture() {
-    if (captureRunning) {
+    if (frameClock.captureRunning) {
         flow.silenceHanded = 0;
         dropEverythingWaiting(lookAtDevice());
         return;
     }
     captureHooks.startDevice();
-    captureRunning = true;
+    frameClock.captureRunning = true;
     flow = {};
     flow.started = true;
     flow.lastDeliveryMs = captureHooks.wallClockMs();
@@ -204,15 +204,15 @@ void startCapture() {
 }
 
 void stopCapture() {
-    if (!captureRunning) return;
+    if (!frameClock.captureRunning) return;
     captureHooks.stopDevice();
-    captureRunning = false;
+    frameClock.captureRunning = false;
     if (flow.started) earlierSilenceMs += silenceSoFarMs();
     flow = {};
 }
 
 bool readCaptureBlock() {
-    if (!captureRunning) {
+    if (!frameClock.captureRunning) {
         fillSilentBlock();
         return false;
     }

@@ -12,31 +12,57 @@
 
 namespace vm {
 
-// ---- Screen and window ----
-extern int32_t currentScreen;
-extern int32_t failureReason;
-extern int32_t windowWidth;
-extern int32_t windowHeight;
-extern bool inDisplay;
-extern bool allowNestedDisplay;
-extern bool windowClosed;  // set by the window's close callback
+// ---- Screen, user and lesson ----
+struct Session {
+    int32_t currentScreen = loadingScreen;
+    int32_t failureReason = noFailure;
+    int32_t currentUserIndex = -1;  // -1: no user signed in
+    int32_t currentUserNumber = 0;
+    std::string currentUserName;
+    int32_t currentUserTessitura = 0;
+    int32_t currentLesson = 0;
+    // What the lesson and exercise screens show.
+    std::string lessonProgressName;
+    int32_t lessonTextFont = 2;  // bitmap font number of the lesson and exercise screens (2: 9 by 15)
+};
+extern Session session;
+
+// ---- Window ----
+struct WindowState {
+    int32_t windowWidth = 1124;
+    int32_t windowHeight = 765;
+    bool inDisplay = false;
+    bool allowNestedDisplay = false;
+};
+extern WindowState windowState;
+// Stays loose: the window's close callback sets it, outside any frame.
+extern bool windowClosed;
 
 // ---- Frame clock (kept by the frame timer; see app/frame_timer.h) ----
-extern int32_t frameStartTime;
-extern int32_t lastTickTime;
-extern bool captureRunning;
-extern int32_t samplesWaiting;
-extern int32_t consumedSampleCount;
-extern int32_t audioClock;
-extern bool resyncPending;
-extern int32_t shortTickCount;
-extern int32_t predictedTickTime;
-extern int32_t nextTimerInterval;
-// The last tick found its frame really late (the frame timer's rule): the
-// screens then say "processor speed too slow".
-extern bool frameLate;
-extern int32_t frameCount;
-extern int32_t frameGridStart;
+struct FrameClock {
+    int32_t frameStartTime = 0;
+    int32_t lastTickTime = 0;
+    bool captureRunning = false;
+    int32_t samplesWaiting = 0;
+    int32_t consumedSampleCount = 0;
+    int32_t audioClock = 0;
+    bool resyncPending = false;
+    int32_t shortTickCount = 0;
+    int32_t predictedTickTime = 0;
+    int32_t nextTimerInterval = 0;
+    // The last tick found its frame really late (the frame timer's rule): the
+    // screens then say "processor speed too slow".
+    bool frameLate = false;
+    int32_t frameCount = 0;
+    int32_t frameGridStart = 0;
+    bool eventFrame = false;
+    int32_t nextClickTime = 0;
+    int32_t nextMelodyTime = 0;
+    int32_t nextChordTime = 0;
+    bool eventTimingActive = false;
+    int32_t eventTimingBase = 0;
+};
+extern FrameClock frameClock;
 // One capture block, 2048 samples at 44,100 Hz, in milliseconds (20480/441):
 // the frame period of every capture-paced screen, the step of the song clock
 // and of the recognition exercises' frame counts. Defined here once.
@@ -46,26 +72,9 @@ inline constexpr double kBlockPeriodMs = 2048.0 * 1000.0 / 44100.0;
 inline constexpr double kGridPeriodMs = kBlockPeriodMs;
 // Frames count again from now: a screen's timing starts afresh after a wait.
 void restartFrameGrid();
-extern bool eventFrame;
-extern int32_t nextClickTime;
-extern int32_t nextMelodyTime;
-extern int32_t nextChordTime;
-extern bool eventTimingActive;
-extern int32_t eventTimingBase;
 
 // The program's single pseudo-random generator, seeded once at start-up.
 extern std::mt19937 randomGenerator;
-
-// ---- The signed-in user and the chosen lesson ----
-extern int32_t currentUserIndex;     // -1: no user signed in
-extern int32_t currentUserNumber;
-extern std::string currentUserName;
-extern int32_t currentUserTessitura;
-extern int32_t currentLesson;
-
-// ---- What the lesson and exercise screens show ----
-extern std::string lessonProgressName;
-extern int32_t lessonTextFont;  // bitmap font number of the lesson and exercise screens (2: 9 by 15)
 
 // Puts every variable of this unit back to its start value.
 void resetProgramState();

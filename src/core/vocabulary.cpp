@@ -1,4 +1,5 @@
 #include "core/vocabulary.h"
+#include "core/lesson_kinds.h"
 
 #include <cmath>
 
@@ -53,11 +54,11 @@ constexpr std::array<int, 6> kSingingNoteCounts{2, 3, 5, 8, 12, 18};
 std::array<std::string, kLessonCount + 1> makeLessonTitles() {
     std::array<std::string, kLessonCount + 1> t;
     for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
-        if (lesson >= 3 && lesson <= 68) {
-            int count = kSingingNoteCounts[(lesson - 3) % 6];
+        if (isSingingLesson(lesson)) {
+            int count = kSingingNoteCounts[singingLessonIndex(lesson) % kSingingNoteCountSteps];
             std::string countText = std::to_string(count);
             if (countText.size() < 2) countText = " " + countText;
-            t[lesson] = "Absolute pitch " + std::to_string(kToleranceCents[(lesson - 3) / 6]) +
+            t[lesson] = "Absolute pitch " + std::to_string(kToleranceCents[singingLessonIndex(lesson) / kSingingNoteCountSteps]) +
                         " cents: " + countText;
         } else {
             t[lesson] = std::string(lessonFolderNames[lesson]);

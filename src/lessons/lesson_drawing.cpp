@@ -88,7 +88,7 @@ void drawTitleRule() {
 
 void drawNavigationLegend() {
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-    drawTextAt(lessonTextFont, "Navigation:", 620, 79);
+    drawTextAt(session.lessonTextFont, "Navigation:", 620, 79);
     glBegin(GL_LINE_LOOP);
     glVertex3f(615.0f, 72.0f, kLegendDepth);
     glVertex3f(1103.0f, 72.0f, kLegendDepth);
@@ -96,8 +96,8 @@ void drawNavigationLegend() {
     glVertex3f(615.0f, 22.0f, kLegendDepth);
     glEnd();
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    drawTextAt(lessonTextFont, "Change Topic ........ ", 620, 54);
-    drawTextAt(lessonTextFont, "Quit Introduction ... ", 620, 32);
+    drawTextAt(session.lessonTextFont, "Change Topic ........ ", 620, 54);
+    drawTextAt(session.lessonTextFont, "Quit Introduction ... ", 620, 32);
 }
 
 // ---- Speech balloons ----
@@ -140,7 +140,7 @@ void drawSpeechBalloon(BalloonTail tail, int32_t x, int32_t y, int32_t width, in
                        std::string_view line1, std::string_view line2, std::string_view line3) {
     const std::array<std::string_view, 3> lines{line1, line2, line3};
     int32_t longest = 0;
-    for (std::string_view line : lines) longest = std::max(longest, textWidth(lessonTextFont, line));
+    for (std::string_view line : lines) longest = std::max(longest, textWidth(session.lessonTextFont, line));
     const BalloonBox box = balloonBox(tail, x, width, offset, longest);
     x = box.x;
     width = box.width;
@@ -161,7 +161,7 @@ void drawSpeechBalloon(BalloonTail tail, int32_t x, int32_t y, int32_t width, in
     glColor4f(0.0f, 0.0f, 1.0f, 0.5f);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].empty())
-            drawTextOnTop(lessonTextFont, lines[i], static_cast<float>(kBalloonTextInset),
+            drawTextOnTop(session.lessonTextFont, lines[i], static_cast<float>(kBalloonTextInset),
                           h - 20.0f * static_cast<float>(i + 1));
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     glBegin(GL_LINE_LOOP);

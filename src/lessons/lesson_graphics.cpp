@@ -220,7 +220,7 @@ void drawAbsolutePitchDefinition(int32_t step) {
         const DefinitionLine& line = panel.lines[static_cast<std::size_t>(i)];
         if (line.current) glColor4f(1.0f, 0.0f, 0.0f, 0.5f);
         else glColor4f(0.0f, 0.0f, 1.0f, 0.5f);
-        drawTextOnTop(lessonTextFont, line.text, 5.0f, static_cast<float>(line.y));
+        drawTextOnTop(session.lessonTextFont, line.text, 5.0f, static_cast<float>(line.y));
     }
     glPopMatrix();
 }

@@ -62,7 +62,7 @@ void beginNarratedTake(NarratedTake& take) {
     std::fill(take.blockFrequency.begin(), take.blockFrequency.begin() + kClearedFrequencies, 0.0);
     take.blockAbsSum = 0;
     take.takeBlockIndex = -1;
-    consumedSampleCount = 0;
+    frameClock.consumedSampleCount = 0;
 }
 
 void pollCaptureBlock() { readCaptureBlock(); }
@@ -79,18 +79,18 @@ int32_t blockTimeOf(int32_t consumedSamples) {
 double analyseCaptureBlock(NarratedTake& take) {
     const PitchReading reading = analyseTakeWindow(take);
     take.blockAbsSum = reading.absoluteSum;
-    consumedSampleCount += kCaptureBlockSize;
+    frameClock.consumedSampleCount += kCaptureBlockSize;
 
     const double frequency = reading.frequency;
     const auto i = static_cast<std::size_t>(heldBlock(take.takeBlockIndex));
     take.blockFrequency[i] = frequency;
     take.blockPitchHeight[i] = frequencyToHeight(frequency);
     take.blockAmplitude[i] = blockAmplitudeOf(reading.absoluteSum, frequency);
-    take.blockTimeMs[i] = blockTimeOf(consumedSampleCount);
+    take.blockTimeMs[i] = blockTimeOf(frameClock.consumedSampleCount);
     take.blockPeakLevel[i] = reading.level;
     take.blockPeakOffset[i] = reading.peakPosition;
     take.blockNoteX[i] = take.noteX;
-    if (take.scoreBlock) take.scoreBlock(consumedSampleCount, reading.level, reading.peakPosition);
+    if (take.scoreBlock) take.scoreBlock(frameClock.consumedSampleCount, reading.level, reading.peakPosition);
     return frequency;
 }
 

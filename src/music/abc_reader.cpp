@@ -238,7 +238,7 @@ void parseNote() {
     }
 
     // Voice range: the melody is written for high voices.
-    const int32_t tessitura = currentUserTessitura;
+    const int32_t tessitura = session.currentUserTessitura;
     if (tessitura == lowVoice) note.spelledStep -= 140;
     else if (tessitura == mediumVoice) note.spelledStep -= 70;
     if (rest && tessitura >= lowVoice && tessitura <= highVoice) note.spelledStep = note.spelledStep < 180 ? 100 : 220;

@@ -117,10 +117,10 @@ int32_t lowestRootFor(bool fitRoot, int32_t quality, int32_t position) {
 // medium by one, where that stays at or above 0.
 void lowerRangeForTessitura(int32_t& low, int32_t& high) {
     auto lower = [](int32_t& bound) {
-        if (currentUserTessitura == 1) {
+        if (session.currentUserTessitura == 1) {
             if (bound - 24 >= 0) bound -= 24;
             else if (bound - 12 >= 0) bound -= 12;
-        } else if (currentUserTessitura == 2) {
+        } else if (session.currentUserTessitura == 2) {
             if (bound - 12 >= 0) bound -= 12;
         }
     };
@@ -269,7 +269,7 @@ int32_t buildPartChordItem(bool fitRoot, bool asSong, int32_t noteCount, int32_t
 
     currentPartShape = exercisePart.shape;
     if (currentPartShape == randomShape) currentPartShape = randomBelow(seventh ? 4 : 3);
-    if (currentLesson == 7) currentPartShape = 0;
+    if (session.currentLesson == 7) currentPartShape = 0;
     const int32_t shape = std::clamp(currentPartShape, 0, 3);
     // The sung tone's rank by shape: triads lowest, middle, top, middle; seventh
     // chords lowest, second, top, third.

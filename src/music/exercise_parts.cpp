@@ -107,8 +107,8 @@ ExercisePartsRead readExercisePartsText(std::span<const uint8_t> text) {
 
     ExercisePartsRead read;
     if (lines.empty()) stopProgram(0, 7253);
-    exerciseType = read.type = exerciseTypeOfKeyword(shortString(lines[0]));
-    if (exerciseType == unknownExercise) stopProgram(0, 7254);
+    songPlayhead.exerciseType = read.type = exerciseTypeOfKeyword(shortString(lines[0]));
+    if (songPlayhead.exerciseType == unknownExercise) stopProgram(0, 7254);
     if (lines.size() < 2) stopProgram(0, 7255);
     read.value = parseDecimal(shortString(lines[1]));
     if (read.value < 0.1 || read.value > 4.5) stopProgram(kHintValueOutOfRange, kStopPartGuard);

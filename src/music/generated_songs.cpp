@@ -58,8 +58,8 @@ void buildSong(const SongPlan& plan, int32_t part, bool twoPitchParts) {
     const int32_t n = static_cast<int32_t>(plan.rawSteps.size());
 
     songKey = 0;
-    staffNotesX = 150;
-    staffHeadX = 90;
+    songTiming.staffNotesX = 150;
+    songTiming.staffHeadX = 90;
     meterNumerator = plan.meterNumerator;
     meterDenominator = 4;
     songTitle = "No Title";
@@ -93,7 +93,7 @@ void buildSong(const SongPlan& plan, int32_t part, bool twoPitchParts) {
         }
         if (i > 0) {
             const SongNote& previous = melodyNotes[static_cast<std::size_t>(i - 1)];
-            startMs = roundToInt32(previous.startMs + previous.lengthUnits * beatDurationMs / 16.0);
+            startMs = roundToInt32(previous.startMs + previous.lengthUnits * songTiming.beatDurationMs / 16.0);
             startUnits += previous.lengthUnits;
         }
         note.startMs = startMs;
@@ -131,19 +131,19 @@ void buildSong(const SongPlan& plan, int32_t part, bool twoPitchParts) {
     currentPartShape = partAt(part).shape;
 
     buildBallPath(n);
-    melodyCursor = 0;
+    songPlayhead.melodyCursor = 0;
     for (int32_t i = 0; i <= n; ++i) melodyNotes[static_cast<std::size_t>(i)].playedAt = -1;
 
     chordNoteCount = 0;
-    chordCursor = 0;
+    songPlayhead.chordCursor = 0;
     SongNote& chordEnd = chordNotes[0];
     chordEnd = SongNote{};
     chordEnd.playedAt = -1;
     chordEnd.startMs = melodyNotes[static_cast<std::size_t>(n)].startMs;
-    chordEnd.lengthMs = roundToInt32(beatDurationMs);
+    chordEnd.lengthMs = roundToInt32(songTiming.beatDurationMs);
 
     pickupLength = 0;
-    if (twoPitchParts) pitchWindowCents = PitchSensitivity;
+    if (twoPitchParts) pitchWindowCents = songOptions.PitchSensitivity;
     referenceNote = melodyNotes[0];
 }
 
@@ -181,7 +181,7 @@ void buildBallPath(int32_t count) {
     ballPathCount = recordCount;
     for (int32_t r = 0; r < ballPathCount; ++r) {
         BallPathRecord& record = ballPath[static_cast<std::size_t>(r)];
-        record.timeMs = roundToInt32(beatDurationMs * record.positionUnits / 16.0);
+        record.timeMs = roundToInt32(songTiming.beatDurationMs * record.positionUnits / 16.0);
         record.playedAt = -1;
         if (r > 0) ballPath[static_cast<std::size_t>(r - 1)].spanMs = record.timeMs - ballPath[static_cast<std::size_t>(r - 1)].timeMs;
     }

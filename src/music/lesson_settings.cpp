@@ -1,5 +1,6 @@
 #include "music/lesson_settings.h"
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "music/song_options.h"
@@ -23,7 +24,7 @@ bool countsInWithoutCall(int32_t lesson) {
 // Singing lessons that plot the sung pitch by default (the last two of each
 // tolerance's six, from the second tolerance on).
 bool plotsPitch(int32_t lesson) {
-    if (lesson < 3 || lesson > 68) return true;
+    if (!isSingingLesson(lesson)) return true;
     switch (lesson) {
         case 12: case 13: case 23: case 24: case 34: case 35: case 45: case 46: case 56: case 57: case 67: case 68:
             return true;
@@ -35,16 +36,16 @@ bool plotsPitch(int32_t lesson) {
 }  // namespace
 
 int32_t singingLessonTolerance(int32_t lesson) {
-    if (lesson < 3 || lesson > 68) return 50;
-    return kToleranceCents[static_cast<std::size_t>((lesson - 3) / 6)];
+    if (!isSingingLesson(lesson)) return 50;
+    return kToleranceCents[static_cast<std::size_t>(singingLessonIndex(lesson) / kSingingNoteCountSteps)];
 }
 
 LessonSettingsTable makeLessonSettingsTable() {
     LessonSettingsTable table{};
-    for (int32_t lesson = 1; lesson <= 103; ++lesson) {
+    for (int32_t lesson = 1; lesson <= kLessonCount; ++lesson) {
         LessonSettings& row = table[static_cast<std::size_t>(lesson)];
-        const bool narratedStart = lesson == 1 || lesson == 2;
-        const bool singing = lesson >= 3 && lesson <= 68;
+        const bool narratedStart = lesson == kAbsolutePitchLesson || lesson == kInstructionsLesson;
+        const bool singing = isSingingLesson(lesson);
         row.referenceNoteMode = narratedStart || (lesson >= 69 && lesson <= 75) ? 1 : 0;
         row.assistanceVoice = narratedStart ? 4 : singing ? 0 : 1;
         row.reservedNumber = narratedStart ? 5 : 0;
@@ -77,52 +78,52 @@ bool copyLessonSettings(LessonCopy copy, int32_t lesson) {
     const bool firstLessons = number <= 2;
     switch (copy) {
         case LessonCopy::singTheNote:
-            assistanceVoice = row.assistanceVoice;
-            countOffMode = row.countOffMode;
+            songOptions.assistanceVoice = row.assistanceVoice;
+            songOptions.countOffMode = row.countOffMode;
             if (firstLessons) tempo = row.tempo;
-            PitchSensitivity = row.PitchSensitivity;
-            showPitchProgression = row.showPitchProgression != 0;
-            showScope = row.showScope != 0;
-            songPartVoice = row.songPartVoice;
-            beatClicks = row.beatClicks;
-            if (!firstLessons) playAccompaniment = row.playAccompaniment != 0;
+            songOptions.PitchSensitivity = row.PitchSensitivity;
+            songOptions.showPitchProgression = row.showPitchProgression != 0;
+            songOptions.showScope = row.showScope != 0;
+            songOptions.songPartVoice = row.songPartVoice;
+            songOptions.beatClicks = row.beatClicks;
+            if (!firstLessons) songOptions.playAccompaniment = row.playAccompaniment != 0;
             break;
         case LessonCopy::recognition:
-            assistanceVoice = row.assistanceVoice;
-            countOffMode = row.countOffMode;
+            songOptions.assistanceVoice = row.assistanceVoice;
+            songOptions.countOffMode = row.countOffMode;
             if (firstLessons) tempo = row.tempo;
-            PitchSensitivity = row.PitchSensitivity;
-            songPartVoice = row.songPartVoice;
-            beatClicks = row.beatClicks;
+            songOptions.PitchSensitivity = row.PitchSensitivity;
+            songOptions.songPartVoice = row.songPartVoice;
+            songOptions.beatClicks = row.beatClicks;
             break;
         case LessonCopy::replay:
-            referenceNoteMode = row.referenceNoteMode;
-            assistanceVoice = row.assistanceVoice;
-            rhythmKick = row.rhythmKick != 0;
-            blindExercise = row.blindExercise != 0;
-            repeatUntilAccepted = row.repeatUntilAccepted != 0;
-            PitchSensitivity = row.PitchSensitivity;
-            BeatAccuracy = row.BeatAccuracy;
-            showPitchProgression = row.showPitchProgression != 0;
-            showPitchWithAmplitude = row.showPitchWithAmplitude != 0;
-            showAmplitudeProgression = row.showAmplitudeProgression != 0;
-            onBeatHints = row.onBeatHints != 0;
-            countingHints = row.countingHints != 0;
-            showScope = row.showScope != 0;
-            showTeacher = row.showTeacher != 0;
-            countOffMode = firstLessons ? 0 : row.countOffMode;
-            if (!firstLessons) transposition = row.transposition;
-            songPartVoice = 0;
-            playGuitarChords = 0;
-            beatClicks = 0;
-            playAccompaniment = false;
+            songOptions.referenceNoteMode = row.referenceNoteMode;
+            songOptions.assistanceVoice = row.assistanceVoice;
+            songOptions.rhythmKick = row.rhythmKick != 0;
+            songOptions.blindExercise = row.blindExercise != 0;
+            songOptions.repeatUntilAccepted = row.repeatUntilAccepted != 0;
+            songOptions.PitchSensitivity = row.PitchSensitivity;
+            songOptions.BeatAccuracy = row.BeatAccuracy;
+            songOptions.showPitchProgression = row.showPitchProgression != 0;
+            songOptions.showPitchWithAmplitude = row.showPitchWithAmplitude != 0;
+            songOptions.showAmplitudeProgression = row.showAmplitudeProgression != 0;
+            songOptions.onBeatHints = row.onBeatHints != 0;
+            songOptions.countingHints = row.countingHints != 0;
+            songOptions.showScope = row.showScope != 0;
+            songOptions.showTeacher = row.showTeacher != 0;
+            songOptions.countOffMode = firstLessons ? 0 : row.countOffMode;
+            if (!firstLessons) songOptions.transposition = row.transposition;
+            songOptions.songPartVoice = 0;
+            songOptions.playGuitarChords = 0;
+            songOptions.beatClicks = 0;
+            songOptions.playAccompaniment = false;
             break;
     }
     return true;
 }
 
 void copyCurrentLessonSettings(LessonCopy copy) {
-    if (!copyLessonSettings(copy, currentLesson)) stopProgram(0, copy == LessonCopy::replay ? 9001 : 7751);
+    if (!copyLessonSettings(copy, session.currentLesson)) stopProgram(0, copy == LessonCopy::replay ? 9001 : 7751);
 }
 
 }  // namespace vm

@@ -22,13 +22,13 @@ std::vector<uint8_t> takeMidiOutput() {
 }  // namespace
 
 std::vector<uint8_t> copyMidiBytes(std::span<const uint8_t> midi) {
-    midi::parseMode = false;
+    midi::midiParse.parseMode = false;
     midi::readMidiBytes(midi, kCopierStops);
     return takeMidiOutput();
 }
 
 void copyMidiFile(std::string_view sourceName, std::string_view destinationName) {
-    midi::parseMode = false;
+    midi::midiParse.parseMode = false;
     midi::readMidiFile(sourceName, kCopierStops);
     if (!writeFileAtomically(resolvePath(destinationName), takeMidiOutput())) stopProgram(0, 11516);
 }

@@ -26,23 +26,7 @@ namespace midi {
 
 // ---- Module state ----
 
-int32_t midiTransposition = 1;
-int32_t midiTempo = 500000;
-bool parseMode = false;
-int32_t currentTrack = 0;
-int64_t currentTime = 0;
-int32_t karaokeMarkerCount = 0;
-std::string metaText;
-int32_t fileTempo = 500000;
-bool fileTempoSeen = false;
-std::string copyrightText;
-std::array<std::string, kNamedTracks> trackNames;
-int32_t timeSigNumerator = 4;
-int32_t timeSigDenominator = 4;
-int32_t clocksPerClick = 24;
-int32_t thirtySecondsPerQuarter = 8;
-int32_t keySharps = 0;
-int32_t channelTrackCount = 0;
+MidiParse midiParse;
 std::array<MidiTrackEntry, kMidiTrackEntries> midiTracks;
 std::list<MidiNote*> activeNotes;
 MidiHeader fileHeader;
@@ -115,7 +99,7 @@ bool eventFits(std::span<const uint8_t> data, std::size_t position, uint8_t runn
 }
 
 int32_t transposeNote(int32_t p) {
-    int32_t t = midiTransposition;
+    int32_t t = midiParse.midiTransposition;
     int32_t r = p + t;
     if (r > 127) r = p - 12 + t;
     else if (r < 0) r = p + 12 + t;
@@ -129,28 +113,28 @@ int32_t transposeNote(int32_t p) {
 bool isLineMark(char c) { return c == '/' || c == '\\' || c == '|' || c == '\n' || c == '\r'; }
 
 void readMetaText(std::span<const uint8_t> bytes) {
-    if (!parseMode) return;
+    if (!midiParse.parseMode) return;
     std::size_t n = bytes.size() < kMaxMetaText ? bytes.size() : kMaxMetaText;
-    metaText.assign(reinterpret_cast<const char*>(bytes.data()), n);
+    midiParse.metaText.assign(reinterpret_cast<const char*>(bytes.data()), n);
 }
 
 void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time, bool& previousEndedWithSpace) {
-    MidiTrackEntry& track = midiTracks[static_cast<std::size_t>(currentTrack)];
+    MidiTrackEntry& track = midiTracks[static_cast<std::size_t>(midiParse.currentTrack)];
     switch (type) {
         case 0x01:
             readMetaText(bytes);
-            if (metaText.starts_with("@KMIDI KARAOKE")) karaokeMarkerCount += 1;
+            if (midiParse.metaText.starts_with("@KMIDI KARAOKE")) midiParse.karaokeMarkerCount += 1;
             track.textEventCount += 1;
-            if (karaokeMarkerCount > 0 && (metaText.empty() || metaText[0] != '@'))
-                addTextItem(metaText, 0, previousEndedWithSpace);
+            if (midiParse.karaokeMarkerCount > 0 && (midiParse.metaText.empty() || midiParse.metaText[0] != '@'))
+                addTextItem(midiParse.metaText, 0, previousEndedWithSpace);
             break;
         case 0x02:
             readMetaText(bytes);
-            if (currentTrack == 0) copyrightText = metaText;
+            if (midiParse.currentTrack == 0) midiParse.copyrightText = midiParse.metaText;
             break;
         case 0x03:
             readMetaText(bytes);
-            if (currentTrack < kNamedTracks) trackNames[static_cast<std::size_t>(currentTrack)] = metaText;
+            if (midiParse.currentTrack < kNamedTracks) midiParse.trackNames[static_cast<std::size_t>(midiParse.currentTrack)] = midiParse.metaText;
             break;
         case 0x04: case 0x06: case 0x07:
             readMetaText(bytes);
@@ -158,7 +142,7 @@ void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time,
         case 0x05:
             readMetaText(bytes);
             track.lyricEventCount += 1;
-            addTextItem(metaText, 5, previousEndedWithSpace);
+            addTextItem(midiParse.metaText, 5, previousEndedWithSpace);
             break;
         case 0x2F:
             track.endTime = time;
@@ -166,11 +150,11 @@ void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time,
         case 0x51:
             // Shorter tempo events carry no tempo to take. A tempo of zero would
             // stand for the file's quarter note lasting no time at all.
-            if (!fileTempoSeen && bytes.size() >= 3) {
+            if (!midiParse.fileTempoSeen && bytes.size() >= 3) {
                 int32_t tempo = bytes[0] << 16 | bytes[1] << 8 | bytes[2];
                 if (tempo == 0) stopProgram(0, kZeroStepStop);
-                fileTempo = tempo;
-                fileTempoSeen = true;
+                midiParse.fileTempo = tempo;
+                midiParse.fileTempoSeen = true;
             }
             break;
         case 0x58:
@@ -180,15 +164,15 @@ void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time,
                 int32_t numerator = bytes[0];
                 if (numerator == 0 || bytes[1] > kMaxDenominatorPower || (int64_t{1} << bytes[1]) > 16 * numerator)
                     stopProgram(0, kZeroStepStop);
-                timeSigNumerator = numerator;
-                timeSigDenominator = int32_t{1} << bytes[1];
-                clocksPerClick = bytes[2];
-                thirtySecondsPerQuarter = bytes[3];
-                setMeter(timeSigNumerator, timeSigDenominator, bytes[3]);
+                midiParse.timeSigNumerator = numerator;
+                midiParse.timeSigDenominator = int32_t{1} << bytes[1];
+                midiParse.clocksPerClick = bytes[2];
+                midiParse.thirtySecondsPerQuarter = bytes[3];
+                setMeter(midiParse.timeSigNumerator, midiParse.timeSigDenominator, bytes[3]);
             }
             break;
         case 0x59:
-            if (!bytes.empty()) keySharps = static_cast<int8_t>(bytes[0]);
+            if (!bytes.empty()) midiParse.keySharps = static_cast<int8_t>(bytes[0]);
             break;
         default:
             break;
@@ -214,19 +198,19 @@ int32_t findChannelTrack(int32_t channel) {
 int32_t channelTrack(int32_t channel) {
     int32_t found = findChannelTrack(channel);
     if (found >= 0) return found;
-    if (channelTrackCount >= kMidiTrackEntries - 1) stopProgram(0, 11510);
-    midiTracks[static_cast<std::size_t>(channelTrackCount)].channel = channel;
-    return channelTrackCount++;
+    if (midiParse.channelTrackCount >= kMidiTrackEntries - 1) stopProgram(0, 11510);
+    midiTracks[static_cast<std::size_t>(midiParse.channelTrackCount)].channel = channel;
+    return midiParse.channelTrackCount++;
 }
 
 void startNote(int32_t pitch, int32_t channel, int32_t velocity) {
-    MidiTrackEntry& track = midiTracks[static_cast<std::size_t>(currentTrack)];
+    MidiTrackEntry& track = midiTracks[static_cast<std::size_t>(midiParse.currentTrack)];
     MidiNote note;
     note.pitch = pitch;
     note.channel = channel;
     note.velocity = velocity;
-    note.startTick = currentTime;
-    note.duration = currentTime;
+    note.startTick = midiParse.currentTime;
+    note.duration = midiParse.currentTime;
     note.index = track.noteCount;
     note.tieCount = 0;
     track.notes.push_back(note);
@@ -239,7 +223,7 @@ void stopNote(int32_t pitch, int32_t channel) {
     for (auto it = activeNotes.begin(); it != activeNotes.end(); ++it) {
         MidiNote* note = *it;
         if (note->pitch == pitch && note->channel == channel) {
-            note->duration = currentTime - note->duration;
+            note->duration = midiParse.currentTime - note->duration;
             activeNotes.erase(it);
             return;
         }
@@ -250,7 +234,7 @@ Syllable makeSyllableText(std::string_view text) {
     Syllable result;
     // Positions count from 1, as the karaoke conventions are described.
     std::size_t start = (!text.empty() && isLineMark(text[0])) ? 2 : 1;
-    if (start <= text.size() && text[start - 1] == ' ' && karaokeMarkerCount == 0) start += 1;
+    if (start <= text.size() && text[start - 1] == ' ' && midiParse.karaokeMarkerCount == 0) start += 1;
     if (start > text.size()) return result;
     result.text.assign(text.substr(start - 1, text.size() - start));
     char last = text.back();
@@ -270,15 +254,15 @@ void addTextItem(std::string_view text, int32_t kind, bool& previousEndedWithSpa
     Syllable syllable = makeSyllableText(text);
     TextItem item;
     item.text = std::move(syllable.text);
-    item.time = currentTime;
+    item.time = midiParse.currentTime;
     item.kind = kind;
     item.endsWithSpace = syllable.endsWithSpace;
-    if (karaokeMarkerCount > 0)
+    if (midiParse.karaokeMarkerCount > 0)
         item.joinsPrevious = !isLineMark(text[0]) && text[0] != ' ' && !previousEndedWithSpace;
     else
         item.joinsPrevious = !item.endsWithSpace;
     previousEndedWithSpace = item.endsWithSpace;
-    midiTracks[static_cast<std::size_t>(currentTrack)].texts.push_back(std::move(item));
+    midiTracks[static_cast<std::size_t>(midiParse.currentTrack)].texts.push_back(std::move(item));
 }
 
 // ---- The event parser ----
@@ -289,7 +273,7 @@ std::size_t parseMidiTrack(std::span<uint8_t> data) {
     uint8_t runningStatus = 0;
     int64_t lastOnsetTime = -1;
     bool previousEndedWithSpace = false;
-    if (parseMode) currentTime = 0;
+    if (midiParse.parseMode) midiParse.currentTime = 0;
     const bool formatZero = fileHeader.format == 0;
 
     while (cursor < data.size()) {
@@ -298,16 +282,16 @@ std::size_t parseMidiTrack(std::span<uint8_t> data) {
         time += delta;
         if (cursor >= data.size() || !eventFits(data, cursor, runningStatus)) break;
         // Note times are 32-bit ticks; a track that runs past them ends there.
-        if (parseMode && time > std::numeric_limits<int32_t>::max()) break;
+        if (midiParse.parseMode && time > std::numeric_limits<int32_t>::max()) break;
 
-        if (parseMode) {
-            currentTime = time;
+        if (midiParse.parseMode) {
+            midiParse.currentTime = time;
             if (lastOnsetTime == -1) {
                 lastOnsetTime = time;
             } else if (delta == 0 && time != lastOnsetTime &&
                        !(cursor + 1 < data.size() && data[cursor + 1] == 0x2F) && (runningStatus & 0xF0) == 0x90) {
-                if (formatZero) currentTrack = channelTrack(runningStatus & 0x0F);
-                midiTracks[static_cast<std::size_t>(currentTrack)].chordOnsetCount += 1;
+                if (formatZero) midiParse.currentTrack = channelTrack(runningStatus & 0x0F);
+                midiTracks[static_cast<std::size_t>(midiParse.currentTrack)].chordOnsetCount += 1;
                 lastOnsetTime = time;
             }
         }
@@ -319,7 +303,7 @@ std::size_t parseMidiTrack(std::span<uint8_t> data) {
             ++cursor;
             if (status < 0xF0) runningStatus = status;
         }
-        if (parseMode && formatZero) currentTrack = channelTrack(status & 0x0F);
+        if (midiParse.parseMode && formatZero) midiParse.currentTrack = channelTrack(status & 0x0F);
 
         const int32_t channel = status & 0x0F;
         switch (status & 0xF0) {
@@ -333,7 +317,7 @@ std::size_t parseMidiTrack(std::span<uint8_t> data) {
                 int32_t velocity = data[cursor + 1];
                 emit(&data[cursor], 2);
                 cursor += 2;
-                if (parseMode) {
+                if (midiParse.parseMode) {
                     if ((status & 0xF0) == 0x90 && velocity > 0) startNote(pitch, channel, velocity);
                     else stopNote(pitch, channel);
                 }
@@ -359,15 +343,15 @@ std::size_t parseMidiTrack(std::span<uint8_t> data) {
                     ++cursor;
                     uint32_t length = 0;
                     readVarLen(data, cursor, length);
-                    if (!parseMode && type == 0x51 && length >= 3) {
-                        data[cursor] = static_cast<uint8_t>(midiTempo >> 16);
-                        data[cursor + 1] = static_cast<uint8_t>(midiTempo >> 8);
-                        data[cursor + 2] = static_cast<uint8_t>(midiTempo);
+                    if (!midiParse.parseMode && type == 0x51 && length >= 3) {
+                        data[cursor] = static_cast<uint8_t>(midiParse.midiTempo >> 16);
+                        data[cursor + 1] = static_cast<uint8_t>(midiParse.midiTempo >> 8);
+                        data[cursor + 2] = static_cast<uint8_t>(midiParse.midiTempo);
                     }
                     std::span<const uint8_t> bytes = data.subspan(cursor, length);
                     emit(bytes.data(), bytes.size());
                     cursor += length;
-                    if (parseMode) handleMetaEvent(type, bytes, time, previousEndedWithSpace);
+                    if (midiParse.parseMode) handleMetaEvent(type, bytes, time, previousEndedWithSpace);
                     if (type == 0x2F) return cursor;
                 }
                 // Other system messages carry no data bytes.
@@ -445,7 +429,7 @@ void readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops) {
     emit(input.bytes.data(), 14);
     if (std::string_view(header.id.data(), 4) != "MThd") stopProgram(0, stops.headerId);
     if (header.trackCount > kMaxTrackChunks) stopProgram(0, 11513);
-    if (parseMode) midiTransposition = 0;
+    if (midiParse.parseMode) midiParse.midiTransposition = 0;
 
     for (int chunk = 0; chunk < header.trackCount; ++chunk) {
         ChunkHeader chunkHeader;
@@ -463,7 +447,7 @@ void readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops) {
         }
         std::size_t consumed = parseMidiTrack(buffer);
         emit(buffer.data() + consumed, buffer.size() - consumed);
-        if (parseMode) currentTrack += 1;
+        if (midiParse.parseMode) midiParse.currentTrack += 1;
     }
 }
 
@@ -481,12 +465,12 @@ void readMidiFile(std::string_view fileName, const MidiReadStops& stops) {
 // ---- The conversion the copier applies ----
 
 void setMidiConversion(int32_t transposition, double quarterMs) {
-    midi::midiTransposition = transposition;
+    midi::midiParse.midiTransposition = transposition;
     // A tempo event holds three bytes; a value beyond them would be cut.
     double tempo = std::trunc(1000.0 * quarterMs + 0.5);
     if (!(tempo >= 0.0)) tempo = 0.0;
     if (tempo > 0xFFFFFF) tempo = 0xFFFFFF;
-    midi::midiTempo = static_cast<int32_t>(tempo);
+    midi::midiParse.midiTempo = static_cast<int32_t>(tempo);
 }
 
 }  // namespace vm

@@ -82,23 +82,27 @@ inline constexpr int kNamedTracks = 31;
 inline constexpr int kMaxTrackChunks = 32;
 
 // ---- Module state ----------------------------------------------------------
-extern int32_t midiTransposition;  // 1 at program start
-extern int32_t midiTempo;          // 500000 at program start
-extern bool parseMode;
-extern int32_t currentTrack;
-extern int64_t currentTime;
-extern int32_t karaokeMarkerCount;
-extern std::string metaText;
-extern int32_t fileTempo;  // the first tempo of the file (500000 when it has none)
-extern bool fileTempoSeen;
-extern std::string copyrightText;
-extern std::array<std::string, kNamedTracks> trackNames;
-extern int32_t timeSigNumerator;
-extern int32_t timeSigDenominator;
-extern int32_t clocksPerClick;
-extern int32_t thirtySecondsPerQuarter;
-extern int32_t keySharps;
-extern int32_t channelTrackCount;
+// What the reader knows of the file being read; the converter reads it after.
+struct MidiParse {
+    int32_t midiTransposition = 1;
+    int32_t midiTempo = 500000;
+    bool parseMode = false;
+    int32_t currentTrack = 0;
+    int64_t currentTime = 0;
+    int32_t karaokeMarkerCount = 0;
+    std::string metaText;
+    int32_t fileTempo = 500000;  // the first tempo of the file (500000 when it has none)
+    bool fileTempoSeen = false;
+    std::string copyrightText;
+    std::array<std::string, kNamedTracks> trackNames;
+    int32_t timeSigNumerator = 4;
+    int32_t timeSigDenominator = 4;
+    int32_t clocksPerClick = 24;
+    int32_t thirtySecondsPerQuarter = 8;
+    int32_t keySharps = 0;
+    int32_t channelTrackCount = 0;
+};
+extern MidiParse midiParse;
 extern std::array<MidiTrackEntry, kMidiTrackEntries> midiTracks;
 extern std::list<MidiNote*> activeNotes;
 extern MidiHeader fileHeader;        // header of the file being read

@@ -24,27 +24,7 @@ namespace midi {
 
 // ---- Converter state ----
 
-int32_t asig = 4;
-int32_t bsig = 4;
-int32_t unitLength = 8;
-int32_t partsPerBarUnit = 16;
-double gridTicks = 0.0;
-int32_t barSize = 16;
-int32_t headerAsig = 0;
-int32_t headerBsig = 0;
-int32_t headerUnitLength = 8;
-int32_t headerThirtySeconds = 8;
-bool meterSet = false;
-bool sharpKey = true;
-std::array<int32_t, 12> keyAlteration{};
-std::array<char, 256> noteLetters{};
-int32_t lyricTrack = -1;
-int32_t melodyTrack = -1;
-int32_t firstNoteTrack = 0;
-int32_t chosenTrack = 0;
-bool linePending = false;
-bool karaokeLineMode = false;
-std::string abcText;
+AbcWriter abcWriter;
 
 namespace {
 
@@ -60,16 +40,19 @@ constexpr int32_t kTuneTooLongStop = 11524;
 // The notes sounding at the current grid position, highest first.
 std::vector<MidiNote*> chordList;
 // writeTrack's cursors into the written track, the lyric track and its own state.
-std::size_t lyricCursor = 0;
-int64_t lastStartedNote = -1;
-int64_t lastGroupNote = -1;
-int32_t tieSkip = 0;
+struct TrackCursors {
+    std::size_t lyricCursor = 0;
+    int64_t lastStartedNote = -1;
+    int64_t lastGroupNote = -1;
+    int32_t tieSkip = 0;
+};
+TrackCursors trackCursors;
 
 int64_t rnd(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
 int64_t trunc64(double x) { return static_cast<int64_t>(std::trunc(x)); }
 
-void write(std::string_view text) { abcText.append(text); }
-void endLine() { abcText.push_back('\n'); }
+void write(std::string_view text) { abcWriter.abcText.append(text); }
+void endLine() { abcWriter.abcText.push_back('\n'); }
 
 MidiTrackEntry& entryOf(int32_t track) { return midiTracks[static_cast<std::size_t>(track)]; }
 
@@ -110,13 +93,13 @@ void writeChord(int64_t length) {
             writeLength(length, 2);
         }
         write(" ");
-        linePending = true;
+        abcWriter.linePending = true;
         return;
     }
     MidiNote* top = chordList.front();
     writePitch(*top);
     writeLength(length, 2);
-    linePending = true;
+    abcWriter.linePending = true;
     if (top->steps > length) {
         write("-");
         top->tieCount += 1;
@@ -172,29 +155,29 @@ void writeTextEvents(int64_t time, std::vector<TextItem>& items, std::size_t& cu
         std::string text = item.text;
         for (char& c : text)
             if (c == '\r' || c == '\n') c = ' ';
-        if (!text.empty() && (text[0] == '\\' || text[0] == '/')) karaokeLineMode = true;
-        if (karaokeLineMode && karaokeMarkerCount > 0) {
+        if (!text.empty() && (text[0] == '\\' || text[0] == '/')) abcWriter.karaokeLineMode = true;
+        if (abcWriter.karaokeLineMode && midiParse.karaokeMarkerCount > 0) {
             if (!text.empty() && text[0] == ' ') {
                 write(text);
-                linePending = true;
+                abcWriter.linePending = true;
             } else if (!text.empty() && text[0] == '/') {
                 endLineIfPending();
                 write("w:");
                 write(std::string_view(text).substr(1));
                 endLine();
-                linePending = true;
+                abcWriter.linePending = true;
             } else if (!text.empty() && text[0] == '\\') {
                 endLineIfPending();
                 write("w:");
                 write(std::string_view(text).substr(1));
-                linePending = true;
-            } else if (!linePending) {
+                abcWriter.linePending = true;
+            } else if (!abcWriter.linePending) {
                 write("%");
                 write(text);
             } else {
                 write("-");
                 write(text);
-                linePending = true;
+                abcWriter.linePending = true;
             }
         } else if (item.kind == 0) {
             endLineIfPending();
@@ -211,15 +194,15 @@ void writeTextEvents(int64_t time, std::vector<TextItem>& items, std::size_t& cu
 
 // One "w:" line for the notes from fromNote up to (not including) toNote.
 void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
-    if (lyricTrack < 0) return;
-    std::deque<MidiNote>& notes = entryOf(chosenTrack).notes;
-    std::vector<TextItem>& items = entryOf(lyricTrack).texts;
+    if (abcWriter.lyricTrack < 0) return;
+    std::deque<MidiNote>& notes = entryOf(abcWriter.chosenTrack).notes;
+    std::vector<TextItem>& items = entryOf(abcWriter.lyricTrack).texts;
     write("w:");
-    if (lastGroupNote >= 0) tieSkip = notes[static_cast<std::size_t>(lastGroupNote)].tieCount;
+    if (trackCursors.lastGroupNote >= 0) trackCursors.tieSkip = notes[static_cast<std::size_t>(trackCursors.lastGroupNote)].tieCount;
     bool firstOfLine = true;
     bool endedWithBlank = false;
     std::size_t n = fromNote;
-    std::size_t& s = lyricCursor;
+    std::size_t& s = trackCursors.lyricCursor;
 
     auto syllable = [](const TextItem& item) { return item.text == " " ? std::string("_") : item.text; };
     auto separator = [&](const TextItem& item) -> std::string_view {
@@ -229,10 +212,10 @@ void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
     };
     // A syllable that belongs to a note already passed (rules 3 and 5).
     auto writeLate = [&](const TextItem& item) {
-        if (tieSkip > 0) {
+        if (trackCursors.tieSkip > 0) {
             bool joins = item.kind == 5 ? !endedWithBlank : item.joinsPrevious;
             if (!firstOfLine && joins) write("-");
-            write(std::string(static_cast<std::size_t>(tieSkip), '*'));
+            write(std::string(static_cast<std::size_t>(trackCursors.tieSkip), '*'));
         } else {
             write(separator(item));
         }
@@ -246,14 +229,14 @@ void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
         TextItem& item = items[s];
         const bool hasSuccessor = s + 1 < items.size();
         if (note.startTick <= item.time && item.time < note.startTick + note.duration) {
-            write(std::string(static_cast<std::size_t>(tieSkip), '*'));
-            tieSkip = 0;
+            write(std::string(static_cast<std::size_t>(trackCursors.tieSkip), '*'));
+            trackCursors.tieSkip = 0;
             write(separator(item));
             write(syllable(item));
             endedWithBlank = item.kind == 5 ? item.endsWithSpace : false;
             firstOfLine = false;
             ++s;
-            tieSkip = note.tieCount;
+            trackCursors.tieSkip = note.tieCount;
             ++n;
         } else if (hasSuccessor && items[s + 1].time <= note.startTick) {
             bool tilde = item.kind == 5 ? endedWithBlank : !item.joinsPrevious;
@@ -264,16 +247,16 @@ void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
         } else if (item.time < note.startTick) {
             writeLate(item);
             ++s;
-            tieSkip = note.tieCount;
+            trackCursors.tieSkip = note.tieCount;
             ++n;
         } else if (hasSuccessor) {
             item.joinsPrevious = false;
             endedWithBlank = true;
-            write(std::string(static_cast<std::size_t>(tieSkip) + 1, '*'));
-            tieSkip = note.tieCount;
+            write(std::string(static_cast<std::size_t>(trackCursors.tieSkip) + 1, '*'));
+            trackCursors.tieSkip = note.tieCount;
             ++n;
         } else {
-            tieSkip = note.tieCount;
+            trackCursors.tieSkip = note.tieCount;
             ++n;
             if (n >= notes.size()) {
                 writeLate(item);
@@ -282,7 +265,7 @@ void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
         }
     }
     endLine();
-    lastGroupNote = lastStartedNote;
+    trackCursors.lastGroupNote = trackCursors.lastStartedNote;
 }
 
 }  // namespace
@@ -292,45 +275,45 @@ void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
 void resetMidiParse() {
     // A file without tempo, time signature or copyright events has the MIDI
     // defaults, not the values of the file converted before it.
-    fileTempo = 500000;
-    timeSigNumerator = 4;
-    timeSigDenominator = 4;
-    copyrightText.clear();
-    for (std::string& name : trackNames) name.clear();
+    midiParse.fileTempo = 500000;
+    midiParse.timeSigNumerator = 4;
+    midiParse.timeSigDenominator = 4;
+    midiParse.copyrightText.clear();
+    for (std::string& name : midiParse.trackNames) name.clear();
     clearMidiTracks();
-    meterSet = false;
-    headerAsig = headerBsig = 0;
-    asig = bsig = 4;
-    fileTempoSeen = false;
-    currentTrack = 0;
-    karaokeMarkerCount = 0;
-    keySharps = 0;
-    channelTrackCount = 0;
-    linePending = false;
+    abcWriter.meterSet = false;
+    abcWriter.headerAsig = abcWriter.headerBsig = 0;
+    abcWriter.asig = abcWriter.bsig = 4;
+    midiParse.fileTempoSeen = false;
+    midiParse.currentTrack = 0;
+    midiParse.karaokeMarkerCount = 0;
+    midiParse.keySharps = 0;
+    midiParse.channelTrackCount = 0;
+    abcWriter.linePending = false;
 }
 
 void endLineIfPending() {
-    if (linePending) {
+    if (abcWriter.linePending) {
         endLine();
-        linePending = false;
+        abcWriter.linePending = false;
     }
 }
 
 void setMeter(int32_t numerator, int32_t denominator, int32_t thirtySeconds) {
-    asig = numerator;
-    bsig = denominator;
-    if (!meterSet) {
-        unitLength = 8;
-        partsPerBarUnit = partsPerUnit * unitLength;
+    abcWriter.asig = numerator;
+    abcWriter.bsig = denominator;
+    if (!abcWriter.meterSet) {
+        abcWriter.unitLength = 8;
+        abcWriter.partsPerBarUnit = partsPerUnit * abcWriter.unitLength;
         int64_t division = ticksPerQuarter(fileHeader.division);
-        gridTicks = static_cast<double>(division * thirtySeconds * 4 / (unitLength * 8));
-        headerAsig = numerator;
-        headerBsig = denominator;
-        headerUnitLength = unitLength;
-        headerThirtySeconds = thirtySeconds;
-        meterSet = true;
+        abcWriter.gridTicks = static_cast<double>(division * thirtySeconds * 4 / (abcWriter.unitLength * 8));
+        abcWriter.headerAsig = numerator;
+        abcWriter.headerBsig = denominator;
+        abcWriter.headerUnitLength = abcWriter.unitLength;
+        abcWriter.headerThirtySeconds = thirtySeconds;
+        abcWriter.meterSet = true;
     }
-    barSize = denominator != 0 ? partsPerBarUnit * numerator / denominator : 0;
+    abcWriter.barSize = denominator != 0 ? abcWriter.partsPerBarUnit * numerator / denominator : 0;
 }
 
 double ticksToSeconds(int64_t ticks, int16_t division, int32_t tempo) {
@@ -340,8 +323,8 @@ double ticksToSeconds(int64_t ticks, int16_t division, int32_t tempo) {
 }
 
 void writeTempoLine() {
-    int64_t quarterTicks = rnd(unitLength * gridTicks / 4);
-    double seconds = ticksToSeconds(quarterTicks, fileHeader.division, fileTempo);
+    int64_t quarterTicks = rnd(abcWriter.unitLength * abcWriter.gridTicks / 4);
+    double seconds = ticksToSeconds(quarterTicks, fileHeader.division, midiParse.fileTempo);
     // A grid of no ticks, or a tempo of zero, leaves no time to count in.
     if (!(seconds > 0.0) || 60.0 / seconds > std::numeric_limits<int32_t>::max()) stopProgram(0, kZeroStepStop);
     write("Q: 1/4=" + std::to_string(rnd(60.0 / seconds)));
@@ -373,7 +356,7 @@ void quantizeTrack(int32_t track, double grid) {
     if (step <= 0) stopProgram(0, kZeroStepStop);
     entry.startUnits = rnd(static_cast<double>(entry.startWait) / static_cast<double>(step));
 
-    const double barTicks = unitLength * grid * timeSigNumerator / timeSigDenominator;
+    const double barTicks = abcWriter.unitLength * grid * midiParse.timeSigNumerator / midiParse.timeSigDenominator;
     // A bar shorter than one grid step could never take its notes.
     if (!(barTicks >= static_cast<double>(step))) stopProgram(0, kZeroStepStop);
     // The tune is quantized and written step by step and bar by bar up to its
@@ -433,21 +416,21 @@ void setupKey(int32_t sharps) {
     if (sharps > 6) sharps = sharps % 12 - 12;
     else if (sharps < -6) sharps = sharps % 12 + 12;
     if (sharps < -6 || sharps > 6) stopProgram(0, kKeyOutOfRangeStop);
-    sharpKey = sharps >= 0;
+    abcWriter.sharpKey = sharps >= 0;
 
     static constexpr std::array<const char*, 13> keyNames{"Gb", "Db", "Ab", "Eb", "Bb", "F", "C",
                                                           "G",  "D",  "A",  "E",  "B",  "F#"};
     static constexpr std::array<int, 6> flatOrder{11, 4, 9, 2, 7, 0};   // B E A D G C
     static constexpr std::array<int, 6> sharpOrder{5, 0, 7, 2, 9, 4};   // F C G D A E
-    keyAlteration.fill(0);
-    for (int k = 0; k < -sharps; ++k) keyAlteration[static_cast<std::size_t>(flatOrder[static_cast<std::size_t>(k)])] = -1;
-    for (int k = 0; k < sharps; ++k) keyAlteration[static_cast<std::size_t>(sharpOrder[static_cast<std::size_t>(k)])] = 1;
+    abcWriter.keyAlteration.fill(0);
+    for (int k = 0; k < -sharps; ++k) abcWriter.keyAlteration[static_cast<std::size_t>(flatOrder[static_cast<std::size_t>(k)])] = -1;
+    for (int k = 0; k < sharps; ++k) abcWriter.keyAlteration[static_cast<std::size_t>(sharpOrder[static_cast<std::size_t>(k)])] = 1;
 
-    std::string letters = sharpKey ? "ccddeffggaab" : "cddeefggaabb";
+    std::string letters = abcWriter.sharpKey ? "ccddeffggaab" : "cddeefggaabb";
     if (sharps == 6) letters[5] = 'e';  // F written as E sharp
     for (int p = 0; p < 256; ++p) {
         char c = letters[static_cast<std::size_t>(p % 12)];
-        noteLetters[static_cast<std::size_t>(p)] = p < 72 ? static_cast<char>(c - 'a' + 'A') : c;
+        abcWriter.noteLetters[static_cast<std::size_t>(p)] = p < 72 ? static_cast<char>(c - 'a' + 'A') : c;
     }
     write("K:");
     write(keyNames[static_cast<std::size_t>(sharps + 6)]);
@@ -491,17 +474,17 @@ void writePitch(const MidiNote& note) {
     else if (note.velocity < 32) write("T");
     int32_t pc = pitch % 12;
     bool natural = pc == 0 || pc == 2 || pc == 4 || pc == 5 || pc == 7 || pc == 9 || pc == 11;
-    auto alteration = [](int32_t i) { return keyAlteration[static_cast<std::size_t>(i)]; };
+    auto alteration = [](int32_t i) { return abcWriter.keyAlteration[static_cast<std::size_t>(i)]; };
     if (natural) {
         if (alteration(pc) != 0 && !(pc == 5 && alteration(4) == 1)) write("=");
-    } else if (sharpKey) {
+    } else if (abcWriter.sharpKey) {
         if (alteration(pc - 1) == -1) stopProgram(0, kAccidentalStop);
         if (alteration(pc - 1) == 0) write("^");
     } else {
         if (alteration(pc + 1) == 1) stopProgram(0, kAccidentalStop);
         if (alteration(pc + 1) == 0) write("_");
     }
-    abcText.push_back(noteLetters[static_cast<std::size_t>(pitch & 0xFF)]);
+    abcWriter.abcText.push_back(abcWriter.noteLetters[static_cast<std::size_t>(pitch & 0xFF)]);
     for (int32_t p = pitch; p >= 84; p -= 12) write("'");
     for (int32_t p = pitch; p < 60; p += 12) write(",");
 }
@@ -532,29 +515,29 @@ bool lyricsFitTrack(int32_t lyrics, int32_t track) {
 void writeTrack(int32_t track, int32_t pickupSteps) {
     MidiTrackEntry& entry = entryOf(track);
     std::deque<MidiNote>& notes = entry.notes;
-    linePending = false;
-    karaokeLineMode = false;
+    abcWriter.linePending = false;
+    abcWriter.karaokeLineMode = false;
     int32_t featureCount = 0;
     char broken = ' ';
     chordList.clear();
-    lastStartedNote = -1;
-    lastGroupNote = -1;
-    tieSkip = 0;
+    trackCursors.lastStartedNote = -1;
+    trackCursors.lastGroupNote = -1;
+    trackCursors.tieSkip = 0;
     std::size_t i = 0;
     std::size_t textCursor = 0;
     std::size_t trackZeroCursor = 0;
     int64_t gap = entry.startUnits;
-    lyricCursor = 0;
-    if (lyricTrack >= 0 && !notes.empty() && notes.front().startTick != 0) {
-        const std::vector<TextItem>& lyrics = entryOf(lyricTrack).texts;
-        while (lyricCursor < lyrics.size() && lyrics[lyricCursor].time == 0) ++lyricCursor;
+    trackCursors.lyricCursor = 0;
+    if (abcWriter.lyricTrack >= 0 && !notes.empty() && notes.front().startTick != 0) {
+        const std::vector<TextItem>& lyrics = entryOf(abcWriter.lyricTrack).texts;
+        while (trackCursors.lyricCursor < lyrics.size() && lyrics[trackCursors.lyricCursor].time == 0) ++trackCursors.lyricCursor;
     }
     std::size_t groupStart = i;
-    int64_t barLeft = pickupSteps > 0 ? pickupSteps : barSize;
+    int64_t barLeft = pickupSteps > 0 ? pickupSteps : abcWriter.barSize;
     int64_t barCount = pickupSteps > 0 ? -1 : 0;
     int64_t barsInGroup = 0;
 
-    setMeter(headerAsig, headerBsig, headerThirtySeconds);
+    setMeter(abcWriter.headerAsig, abcWriter.headerBsig, abcWriter.headerThirtySeconds);
     writeTextEvents(0, entry.texts, textCursor);
 
     while (i < notes.size() || gap != 0) {
@@ -566,7 +549,7 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
             addToChord(&note);
             gap = note.units;
             int64_t now = note.startTick;
-            lastStartedNote = static_cast<int64_t>(i);
+            trackCursors.lastStartedNote = static_cast<int64_t>(i);
             ++i;
             advanceChord(0);
             if (fileHeader.trackCount > 1 && track != 0) writeTextEvents(now, entryOf(0).texts, trackZeroCursor);
@@ -581,14 +564,14 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
         writeChord(length);
         if (featureCount > 0) {
             featureCount -= 1;
-            if (featureCount == 1 && broken != ' ') abcText.push_back(broken);
+            if (featureCount == 1 && broken != ' ') abcWriter.abcText.push_back(broken);
         }
         advanceChord(length);
         gap -= length;
         barLeft -= length;
         if (barLeft == 0) {
             write("| ");
-            barLeft = barSize;
+            barLeft = abcWriter.barSize;
             barCount += 1;
             barsInGroup += 1;
             if (barCount > 0 && barCount % 4 == 0) {
@@ -598,7 +581,7 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
                 groupStart = i;
             }
         } else if (featureCount == 0) {
-            int64_t q = barSize / 2;
+            int64_t q = abcWriter.barSize / 2;
             int64_t r = barLeft;
             if (q % 3 == 0) {
                 if ((r / 2) % 3 == 0 && r % 2 == 0) write(" ");
@@ -623,7 +606,7 @@ constexpr MidiReadStops kConverterStops{11523, 11529, 11531, 11532};
 
 // The reader in parse mode, from the start of a conversion.
 void startConversion() {
-    parseMode = true;
+    midiParse.parseMode = true;
     resetMidiParse();
 }
 
@@ -635,71 +618,71 @@ std::vector<uint8_t> takeMidiOutput() {
 
 // The tune of the file just read, as ABC text.
 std::string writeAbcTune(int32_t pickupSteps, int32_t track) {
-    abcText.clear();
+    abcWriter.abcText.clear();
     write("% Generated abc file from ");
     write(kAbcSourcePath);
     endLine();
 
     const int32_t trackCount =
-        fileHeader.format != 0 ? std::max<int32_t>(fileHeader.trackCount, 0) : channelTrackCount;
-    firstNoteTrack = -1;
-    for (int32_t t = 0; t < trackCount && firstNoteTrack < 0; ++t)
-        if (entryOf(t).noteCount > 0) firstNoteTrack = t;
-    if (firstNoteTrack < 0) stopProgram(0, 11535);
+        fileHeader.format != 0 ? std::max<int32_t>(fileHeader.trackCount, 0) : midiParse.channelTrackCount;
+    abcWriter.firstNoteTrack = -1;
+    for (int32_t t = 0; t < trackCount && abcWriter.firstNoteTrack < 0; ++t)
+        if (entryOf(t).noteCount > 0) abcWriter.firstNoteTrack = t;
+    if (abcWriter.firstNoteTrack < 0) stopProgram(0, 11535);
 
     auto qualifies = [](const MidiTrackEntry& entry) { return !entry.isDrumTrack && entry.endTime > 100; };
-    lyricTrack = -1;
-    melodyTrack = -1;
+    abcWriter.lyricTrack = -1;
+    abcWriter.melodyTrack = -1;
     for (int32_t t = 0; t < trackCount; ++t) {
         const MidiTrackEntry& entry = entryOf(t);
         if (!qualifies(entry) || (entry.lyricEventCount == 0 && entry.textEventCount == 0)) continue;
         if (entry.noteCount > 0 && entry.lyricEventCount > 0) {
-            melodyTrack = t;
-            lyricTrack = -2;
+            abcWriter.melodyTrack = t;
+            abcWriter.lyricTrack = -2;
         } else {
-            lyricTrack = t;
+            abcWriter.lyricTrack = t;
         }
         break;
     }
-    if (melodyTrack == -1) {
+    if (abcWriter.melodyTrack == -1) {
         for (int32_t t = 0; t < trackCount; ++t) {
             const MidiTrackEntry& entry = entryOf(t);
             if (!qualifies(entry) || entry.noteCount == 0) continue;
-            if (lyricTrack >= 0 && !lyricsFitTrack(lyricTrack, t)) continue;
-            if (lyricTrack == -1 && entry.chordOnsetCount != 0) continue;
-            melodyTrack = t;
+            if (abcWriter.lyricTrack >= 0 && !lyricsFitTrack(abcWriter.lyricTrack, t)) continue;
+            if (abcWriter.lyricTrack == -1 && entry.chordOnsetCount != 0) continue;
+            abcWriter.melodyTrack = t;
             break;
         }
     }
     // A track number the file does not have lets the converter choose.
-    chosenTrack = (track >= 0 && track < trackCount) ? track : -1;
-    if (chosenTrack == -1) chosenTrack = melodyTrack >= 0 ? melodyTrack : firstNoteTrack;
+    abcWriter.chosenTrack = (track >= 0 && track < trackCount) ? track : -1;
+    if (abcWriter.chosenTrack == -1) abcWriter.chosenTrack = abcWriter.melodyTrack >= 0 ? abcWriter.melodyTrack : abcWriter.firstNoteTrack;
 
     for (int32_t t = 0; t < trackCount; ++t) computeNoteGaps(t);
 
     write("X: 1");
     endLine();
-    std::string title = chosenTrack < kNamedTracks ? trackNames[static_cast<std::size_t>(chosenTrack)] : std::string();
+    std::string title = abcWriter.chosenTrack < kNamedTracks ? midiParse.trackNames[static_cast<std::size_t>(abcWriter.chosenTrack)] : std::string();
     if (!title.empty()) write("T: " + title);
-    else if (!trackNames[0].empty()) write("T: " + trackNames[0]);
+    else if (!midiParse.trackNames[0].empty()) write("T: " + midiParse.trackNames[0]);
     else write(std::string("T: abc generated from ") + kAbcSourcePath);
     endLine();
-    if (!copyrightText.empty()) {
-        write("C: " + copyrightText);
+    if (!midiParse.copyrightText.empty()) {
+        write("C: " + midiParse.copyrightText);
         endLine();
     }
-    if (headerBsig == 0) setMeter(4, 4, 8);
-    write("M: " + std::to_string(timeSigNumerator) + "/" + std::to_string(timeSigDenominator));
+    if (abcWriter.headerBsig == 0) setMeter(4, 4, 8);
+    write("M: " + std::to_string(midiParse.timeSigNumerator) + "/" + std::to_string(midiParse.timeSigDenominator));
     endLine();
-    write("L: 1/" + std::to_string(headerUnitLength));
+    write("L: 1/" + std::to_string(abcWriter.headerUnitLength));
     endLine();
-    barSize = partsPerUnit * headerAsig * headerUnitLength / headerBsig;
+    abcWriter.barSize = partsPerUnit * abcWriter.headerAsig * abcWriter.headerUnitLength / abcWriter.headerBsig;
     writeTempoLine();
-    quantizeTrack(chosenTrack, gridTicks);
-    setupKey(keySharps);
+    quantizeTrack(abcWriter.chosenTrack, abcWriter.gridTicks);
+    setupKey(midiParse.keySharps);
 
     endLineIfPending();
-    const MidiTrackEntry& chosen = entryOf(chosenTrack);
+    const MidiTrackEntry& chosen = entryOf(abcWriter.chosenTrack);
     if (chosen.noteCount > 0) {
         write("V:1");
         endLine();
@@ -708,11 +691,11 @@ std::string writeAbcTune(int32_t pickupSteps, int32_t track) {
         write("% drum channel");
         endLine();
     }
-    writeTrack(chosenTrack, pickupSteps);
+    writeTrack(abcWriter.chosenTrack, pickupSteps);
 
     clearMidiTracks();
-    std::string text = std::move(abcText);
-    abcText.clear();
+    std::string text = std::move(abcWriter.abcText);
+    abcWriter.abcText.clear();
     return text;
 }
 

@@ -46,28 +46,32 @@ inline constexpr int64_t kLongestTuneSteps = 131072;
 inline constexpr const char* kAbcSourcePath = "/Users/user/Notaflux/midi_in.mid";
 
 // ---- Converter state -------------------------------------------------------
-extern int32_t asig;
-extern int32_t bsig;
-extern int32_t unitLength;
 inline constexpr int32_t partsPerUnit = 2;
-extern int32_t partsPerBarUnit;
-extern double gridTicks;
-extern int32_t barSize;
-extern int32_t headerAsig;
-extern int32_t headerBsig;
-extern int32_t headerUnitLength;
-extern int32_t headerThirtySeconds;
-extern bool meterSet;
-extern bool sharpKey;
-extern std::array<int32_t, 12> keyAlteration;
-extern std::array<char, 256> noteLetters;
-extern int32_t lyricTrack;
-extern int32_t melodyTrack;
-extern int32_t firstNoteTrack;
-extern int32_t chosenTrack;
-extern bool linePending;
-extern bool karaokeLineMode;
-extern std::string abcText;  // the text being written
+// The converter's own state while it writes one tune.
+struct AbcWriter {
+    int32_t asig = 4;
+    int32_t bsig = 4;
+    int32_t unitLength = 8;
+    int32_t partsPerBarUnit = 16;
+    double gridTicks = 0.0;
+    int32_t barSize = 16;
+    int32_t headerAsig = 0;
+    int32_t headerBsig = 0;
+    int32_t headerUnitLength = 8;
+    int32_t headerThirtySeconds = 8;
+    bool meterSet = false;
+    bool sharpKey = true;
+    std::array<int32_t, 12> keyAlteration{};
+    std::array<char, 256> noteLetters{};
+    int32_t lyricTrack = -1;
+    int32_t melodyTrack = -1;
+    int32_t firstNoteTrack = 0;
+    int32_t chosenTrack = 0;
+    bool linePending = false;
+    bool karaokeLineMode = false;
+    std::string abcText;  // the text being written
+};
+extern AbcWriter abcWriter;
 
 // The per-file reset made at the start of every conversion: tempo, time
 // signature and copyright back to the MIDI defaults, track names, track

@@ -33,11 +33,11 @@ bool inMelodyTable(int32_t index) { return index >= 0 && index < kSongTableSize;
 // no sign on a black key that the flat key signature makes.
 bool writtenAsFlat(const SongNote& note) {
     if (note.accidental == '_') return true;
-    return note.accidental == ' ' && note.rawStep % 2 != 0 && keyPrefersFlats;
+    return note.accidental == ' ' && note.rawStep % 2 != 0 && songPlayhead.keyPrefersFlats;
 }
 
 void setSolfegeFromSpelling(SongNote& note) {
-    if (exerciseTypeHasSyllables(exerciseType)) solfegeSyllable(writtenAsFlat(note), note.noteNumber, note.syllable);
+    if (exerciseTypeHasSyllables(songPlayhead.exerciseType)) solfegeSyllable(writtenAsFlat(note), note.noteNumber, note.syllable);
 }
 
 // The counting state that walks a re-timed part step by step: beat, "e", "+",
@@ -161,7 +161,7 @@ void shufflePart(int32_t f, int32_t l) {
 }
 
 void repitchPart(const ExercisePart& part) {
-    int32_t shift = currentUserTessitura == lowVoice ? 24 : currentUserTessitura == mediumVoice ? 12 : 0;
+    int32_t shift = session.currentUserTessitura == lowVoice ? 24 : session.currentUserTessitura == mediumVoice ? 12 : 0;
     const int32_t low = part.lowNote - shift;
     const int32_t high = part.highNote - shift;
     auto draw = [&] {
@@ -220,9 +220,9 @@ int32_t partReferenceNote(int32_t f, int32_t l) {
 
 void copyLoadedNotes() {
     melodyNoteCount = loadedNoteCount;
-    beatDurationMs = 60.0 / tempo * 1000.0;
-    halfBeatMs = beatDurationMs / 2.0;
-    markerSpeed = 30.0 / halfBeatMs * (meterDenominator / 4.0);
+    songTiming.beatDurationMs = 60.0 / tempo * 1000.0;
+    songTiming.halfBeatMs = songTiming.beatDurationMs / 2.0;
+    songTiming.markerSpeed = 30.0 / songTiming.halfBeatMs * (meterDenominator / 4.0);
     songKeyAtLoad = songKey;
     tempoAtLoad = tempo;
     for (int32_t i = 0; i <= melodyNoteCount; ++i) {
@@ -268,10 +268,10 @@ void copyLoadedNotes() {
     }
     for (int32_t i = 0; i <= melodyNoteCount; ++i) setPitchWindow(i);
     for (int32_t i = 0; i <= melodyNoteCount; ++i) widenSlurWindow(i);
-    staffNotesX = staffNotesXForKey(songKey);
-    staffHeadX = staffNotesX - 60;
+    songTiming.staffNotesX = staffNotesXForKey(songKey);
+    songTiming.staffHeadX = songTiming.staffNotesX - 60;
     // Re-pitched notes of the part passes are spelled in this song's key.
-    keyPrefersFlats = keyUsesFlats(songKey);
+    songPlayhead.keyPrefersFlats = keyUsesFlats(songKey);
 }
 
 void copyLoadedChords() {
@@ -352,9 +352,9 @@ void varyExerciseParts(int32_t partCount) {
     for (int32_t i = 0; i <= partCount; ++i) {
         const ExercisePart& part = exerciseParts[i];
         if (!usable(part)) continue;
-        if (exerciseType == intervalFirstExercise)
+        if (songPlayhead.exerciseType == intervalFirstExercise)
             for (int32_t m = part.firstNote + 1; m <= part.lastNote; ++m) melodyNotes[m].hidden = 1;
-        else if (exerciseType == intervalLastExercise)
+        else if (songPlayhead.exerciseType == intervalLastExercise)
             for (int32_t m = part.firstNote; m < part.lastNote; ++m) melodyNotes[m].hidden = 1;
     }
 }

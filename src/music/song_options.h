@@ -9,64 +9,73 @@
 namespace vm {
 
 // ---- Timing and layout of the song screen ----
-extern double beatDurationMs;
-extern double halfBeatMs;
-extern double markerSpeed;
-extern float pixelsPerMs;
-extern int32_t staffHeadX;
-extern int32_t staffNotesX;
+struct SongTiming {
+    double beatDurationMs = 1050.0;
+    double halfBeatMs = 0;
+    double markerSpeed = 0;
+    float pixelsPerMs = 0;
+    int32_t staffHeadX = 185;
+    int32_t staffNotesX = 245;
+};
+extern SongTiming songTiming;
 
 // ---- Exercise options ----
 // Each option screen's set-up copies part of the lesson's settings row into
 // these (music/lesson_settings.h); the rest keep what earlier screens left.
-extern int32_t referenceNoteMode;
-extern int32_t assistanceVoice;
-extern bool waitTillHit;
-extern bool repeatUntilAccepted;
-extern int32_t transposition;
-extern int32_t PitchSensitivity;
-extern int32_t BeatAccuracy;
-extern bool showPitchProgression;
-extern bool showPitchWithAmplitude;
-extern bool showAmplitudeProgression;
-extern bool onBeatHints;
-extern bool countingHints;
-extern bool showScope;
-extern bool showTeacher;
-extern int32_t songPartVoice;
-extern int32_t playGuitarChords;
-extern int32_t beatClicks;
-extern bool playAccompaniment;
-// A blind exercise shows the staff without its notes.
-extern bool blindExercise;
-extern bool scopeChoice;
-extern bool rhythmKick;
-extern int32_t countOffMode;
-extern int32_t lessonClickMode;        // stays 0 for the whole run
-extern int32_t AcceptMinimum;          // a sung note counts when its pitch hits exceed it
-extern int32_t randomPickFromAllBins;
-extern bool shortPause;
-extern int32_t ExerciseTimeLimit;      // answer time limit of the recognition exercises, ms
-extern int32_t optionsTempoEntry;      // the tempo typed on an option screen
-// Whether the option screens show their options before an exercise; set and
-// cleared only by the lesson menu's ShowOptions toggle, never stored.
-extern bool showOptionScreens;
-// Non-zero while the option screens are in trainings mode; the lesson menu
-// clears it after each of its actions.
-extern uint8_t trainingsMode;
+struct SongOptions {
+    int32_t referenceNoteMode = 0;
+    int32_t assistanceVoice = 1;
+    bool waitTillHit = false;
+    bool repeatUntilAccepted = false;
+    int32_t transposition = 0;
+    int32_t PitchSensitivity = 50;
+    int32_t BeatAccuracy = 12;
+    bool showPitchProgression = true;
+    bool showPitchWithAmplitude = true;
+    bool showAmplitudeProgression = true;
+    bool onBeatHints = true;
+    bool countingHints = true;
+    bool showScope = true;
+    bool showTeacher = true;
+    int32_t songPartVoice = 1;
+    int32_t playGuitarChords = 0;
+    int32_t beatClicks = 3;
+    bool playAccompaniment = true;
+    // A blind exercise shows the staff without its notes.
+    bool blindExercise = false;
+    bool scopeChoice = true;
+    bool rhythmKick = false;
+    int32_t countOffMode = 0;
+    int32_t lessonClickMode = 0;        // stays 0 for the whole run
+    int32_t AcceptMinimum = 0;          // a sung note counts when its pitch hits exceed it
+    int32_t randomPickFromAllBins = 0;
+    bool shortPause = false;
+    int32_t ExerciseTimeLimit = 5000;   // answer time limit of the recognition exercises, ms
+    int32_t optionsTempoEntry = 0;      // the tempo typed on an option screen
+    // Whether the option screens show their options before an exercise; set and
+    // cleared only by the lesson menu's ShowOptions toggle, never stored.
+    bool showOptionScreens = false;
+    // Non-zero while the option screens are in trainings mode; the lesson menu
+    // clears it after each of its actions.
+    uint8_t trainingsMode = 0;
+};
+extern SongOptions songOptions;
 
 // ---- The song being performed ----
-extern int32_t clickPathCursor;
-extern int32_t melodyCursor;
-extern int32_t chordCursor;
-extern int32_t songTimeMs;
-extern int32_t currentChordIndex;
-extern int32_t judgedBlockCount;
-extern int32_t drawnNoteIndex;
-extern bool songHeld;
-extern bool keyPrefersFlats;
-extern int32_t exerciseType;
-extern double exerciseValue;
+struct SongPlayhead {
+    int32_t clickPathCursor = 0;
+    int32_t melodyCursor = 0;
+    int32_t chordCursor = 0;
+    int32_t songTimeMs = 0;
+    int32_t currentChordIndex = 0;
+    int32_t judgedBlockCount = 0;
+    int32_t drawnNoteIndex = 0;
+    bool songHeld = false;
+    bool keyPrefersFlats = false;
+    int32_t exerciseType = 0;
+    double exerciseValue = 1.0;
+};
+extern SongPlayhead songPlayhead;
 
 // ---- Points of the exercise being performed ----
 // Entry 0 pitch-hit blocks, 1 On Beat points, 2 notes sung correctly, 3

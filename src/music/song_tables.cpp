@@ -44,7 +44,7 @@ int32_t roundToInt32(double value) {
     return static_cast<int32_t>(r);
 }
 
-int32_t songMs(double units) { return roundToInt32(beatDurationMs * units / 16.0); }
+int32_t songMs(double units) { return roundToInt32(songTiming.beatDurationMs * units / 16.0); }
 
 int32_t tupletLengthMs(int32_t lengthUnits, int32_t position, int32_t size) {
     int32_t plain = songMs(lengthUnits);

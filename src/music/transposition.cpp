@@ -68,7 +68,7 @@ void setLedgerLines(int32_t spelledStep, int32_t& ledgerCount, int32_t& ledgerSt
 void placeNoteOnStaff(int32_t i, int32_t r) {
     SongNote& note = melodyNotes[i];
     if (r % 2 != 0) {
-        if (keyPrefersFlats) {
+        if (songPlayhead.keyPrefersFlats) {
             note.spelledStep = r + 5;
             note.accidental = '_';
         } else {
@@ -127,11 +127,11 @@ void transposeSong() {
         }
     };
     restorePitches();
-    int32_t t = transposition;
-    keyPrefersFlats = songKey == 0 ? t < 0 : keyUsesFlats(songKey);
+    int32_t t = songOptions.transposition;
+    songPlayhead.keyPrefersFlats = songKey == 0 ? t < 0 : keyUsesFlats(songKey);
     if (t != 0) {
         songKey = 0;
-        bool syllables = exerciseTypeHasSyllables(exerciseType);
+        bool syllables = exerciseTypeHasSyllables(songPlayhead.exerciseType);
         for (int32_t i = 0; i <= melodyNoteCount; ++i) {
             SongNote& note = melodyNotes[i];
             if (note.letter == 'r') continue;
@@ -139,7 +139,7 @@ void transposeSong() {
             note.rawStep = noteNumberToStep(note.noteNumber);
             placeNoteOnStaff(i, note.rawStep);
             setPitchWindow(i);
-            if (syllables) solfegeSyllable(keyPrefersFlats, note.noteNumber, note.syllable);
+            if (syllables) solfegeSyllable(songPlayhead.keyPrefersFlats, note.noteNumber, note.syllable);
         }
     } else {
         songKey = songKeyAtLoad;
@@ -154,7 +154,7 @@ void transposeSong() {
         const SongNote& loaded = chordNotesAtLoad[k];
         if (chord.chordCode != 0) {
             chord.chordCode = positiveMod(loaded.chordCode - kBasicChordBase + 5 * s, 60) + kBasicChordBase;
-            chord.chordSymbol = keyPrefersFlats ? chordCodeToFlatName(chord.chordCode) : chordCodeToName(chord.chordCode);
+            chord.chordSymbol = songPlayhead.keyPrefersFlats ? chordCodeToFlatName(chord.chordCode) : chordCodeToName(chord.chordCode);
         } else {
             chord.chordSymbol = loaded.chordSymbol;
             chord.chordCode = loaded.chordCode;

@@ -19,7 +19,7 @@ void runOwnAction(int32_t action) {
         failureCloseButton.value = failureCloseButton.value == 0 ? 1 : 0;
         failureCloseButton.state = WidgetState::idle;
         inputPrompt.clear();
-        currentScreen = quitProgram;
+        session.currentScreen = quitProgram;
     }
     unit.pendingAction = 0;
 }
@@ -31,7 +31,7 @@ void drawFailureMessage() {
     if (imageSet8Textures[static_cast<std::size_t>(unit.frameCounter / 5) % imageSet8Textures.size()] != 0)
         drawCornerAnimation(unit.frameCounter / 5);
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    const std::array<std::string_view, 3> lines = failureMessage(failureReason);
+    const std::array<std::string_view, 3> lines = failureMessage(session.failureReason);
     drawTextAt(unit.font, lines[0], 130, 620);
     drawTextAt(unit.font, lines[1], 130, 420);
     drawTextAt(unit.font, lines[2], 130, 400);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "media/media_tables.h"
@@ -119,7 +120,7 @@ void createAboutBoxWidgets() {
     defineOneButtonScreen(screen(), 580, 643, 158, 176, "return to the User selection dialog",
                           "Click \"Quit\" to return to the User selection dialog", 190, "About Velmaroc");
     unit.hooks.runAction = [](int32_t action) {
-        runCloseAction(action, unit, closeButton, [] { currentScreen = userScreen; });
+        runCloseAction(action, unit, closeButton, [] { session.currentScreen = userScreen; });
     };
     unit.hooks.keyboard = [](unsigned char key) { oneButtonKeyboard(screen(), key); };
     unit.hooks.enter = [] { moveFocus(&closeButton); };
@@ -141,14 +142,14 @@ OneButtonScreen screen() { return {unit, closeButton, false, false}; }
 
 void drawTexts() {
     drawCornerAnimation(unit.frameCounter / 5);
-    drawSongHeader(songInformationLines(currentLesson));
+    drawSongHeader(songInformationLines(session.currentLesson));
 }
 
 }  // namespace
 
 std::vector<std::string> songInformationLines(int32_t lesson) {
-    if (lesson == 1) return {"Not Possible"};
-    if (lesson >= 3 && lesson <= 101)
+    if (lesson == kAbsolutePitchLesson) return {"Not Possible"};
+    if (lesson >= kFirstSingingLesson && lesson <= kTriadQualityLesson)
         return {"This is a Pitch Exercise. Go up a scale with solfege syllables.",
                 "You get aquainted with the solfege system. The solfege system uses ",
                 "solmization syllables: Do, Re, Mi, Fa, So, La, Ti, Do for the notes.",
@@ -161,7 +162,7 @@ std::vector<std::string> songInformationLines(int32_t lesson) {
                 "mechanically produce the same sound again and again, enhances the feeling",
                 "for the notes. By learning a scale, you get the feeling for what sounds",
                 "fit in a particular harmony or music system."};
-    if (lesson == 103) return {"Favorite Song 6", "Have fun and see how well you perform in terms of midi notes"};
+    if (isFavouriteSongLesson(lesson)) return {"Favorite Song 6", "Have fun and see how well you perform in terms of midi notes"};
     return {"No Introdutory Informaion available yet", "for this Lesson:" + folderName(lesson)};
 }
 
@@ -192,7 +193,7 @@ OneButtonScreen screen() { return {unit, closeButton, true, true}; }
 
 void drawTexts() {
     drawCornerAnimation(unit.frameCounter / 5);
-    drawSongHeader(songSampleCaption(currentLesson).lines);
+    drawSongHeader(songSampleCaption(session.currentLesson).lines);
 }
 
 ALuint samplePlayer() { return soundSources[static_cast<std::size_t>(kNarrationSource)]; }
@@ -238,19 +239,19 @@ void enterSongSample() {
 // The sample starts on the screen's first frame and whenever the frame counter
 // has come back to 0, unless the action just left the screen.
 void startSampleWhenDue() {
-    if (unit.frameCounter == 0 && currentScreen == songSampleScreen)
-        playLessonSample(folderName(currentLesson) + "/SampleSound.ogg");
+    if (unit.frameCounter == 0 && session.currentScreen == songSampleScreen)
+        playLessonSample(folderName(session.currentLesson) + "/SampleSound.ogg");
 }
 
 }  // namespace
 
 SampleCaption songSampleCaption(int32_t lesson) {
-    if (lesson == 1) return {{"Not Possible"}, 150};
-    if (lesson >= 3 && lesson <= 101)
+    if (lesson == kAbsolutePitchLesson) return {{"Not Possible"}, 150};
+    if (lesson >= kFirstSingingLesson && lesson <= kTriadQualityLesson)
         return {{"Playing Sample Lesson12 Voice: Male; Tempo: 35;  Key: C Major; ",
                  "GuitarChords: On; Accompaniment: Off; BeatClicks: noClicks"},
                 105000};
-    if (lesson == 103) return {{"No Sample recorded", ""}, 100000};
+    if (isFavouriteSongLesson(lesson)) return {{"No Sample recorded", ""}, 100000};
     return {{"No Informaion available yet", "for this Lesson:" + folderName(lesson)}, 3000};
 }
 
@@ -274,7 +275,7 @@ void createSongSampleWidgets() {
     unit.hooks.frameWork = startSampleWhenDue;
     unit.hooks.drawContent = drawTexts;
     unit.hooks.afterFrame = [] {
-        if (unit.frameCounter >= sampleRepeatFrames(currentLesson)) unit.frameCounter = 0;
+        if (unit.frameCounter >= sampleRepeatFrames(session.currentLesson)) unit.frameCounter = 0;
     };
 }
 

@@ -149,7 +149,7 @@ void go() {
             wipeText(adminPasswordEntry);
             wipeEditBuffer();
             user_screen::createUserScreenWidgets();
-            currentScreen = userScreen;
+            session.currentScreen = userScreen;
         }
     }
     installGoButton.state = WidgetState::idle;
@@ -160,7 +160,7 @@ void go() {
 void exitProgram() {
     dropFocus();
     installExitButton.value = installExitButton.value == 0 ? 1 : 0;
-    currentScreen = quitProgram;
+    session.currentScreen = quitProgram;
     installExitButton.state = WidgetState::idle;
     inputPrompt.clear();
     unit.pendingAction = 0;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/lesson_kinds.h"
 #include "screens/screen_drawing.h"
 
 namespace vm {
@@ -102,7 +103,7 @@ std::array<Lines, kLessonCount + 1> makeLessonDescriptions() {
             "If you do not know where the pitches are select also \"flute\" from the \"Play note\"",
             "drop down menu. This helps you in the beginning to get tuned.",
             "Do not choose notes you have difficulties to sing! Do not stress your voice!"};
-    for (int32_t lesson = 4; lesson <= 68; ++lesson) d[static_cast<std::size_t>(lesson)] = singingLessonLines(lesson);
+    for (int32_t lesson = kFirstSingingLesson + 1; lesson <= kLastSingingLesson; ++lesson) d[static_cast<std::size_t>(lesson)] = singingLessonLines(lesson);
     d[69] = {"This is the starting exercise for the \"rerede ruvavo vurudez\" method.",
              "With this lesson you learn to differentiate pitches, which are an octave apart.",
              "This should be pretty simple. But you it will lay the ground for your orientation.",
@@ -227,7 +228,7 @@ std::string withPlainQuotes(std::string_view text) {
 
 std::vector<DescriptionLine> lessonDescriptionLayout(int32_t lesson) {
     std::vector<DescriptionLine> layout;
-    if (lesson < 1 || lesson > kLessonCount) {
+    if (!isLessonNumber(lesson)) {
         std::string folder;
         if (lesson == 0) folder = std::string(lessonFolderNames[0]);
         layout.push_back({"No Introdutory Informaion available yet", 420});

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "core/vocabulary.h"
 #include "music/song_options.h"
@@ -34,10 +35,6 @@ constexpr int32_t kHintLessonOutOfRange = 5;
 
 enum Tessitura : int32_t { lowVoice = 1, mediumVoice = 2, highVoice = 3 };
 
-bool isNarratedLesson(int32_t lesson) {
-    return lesson == 1 || lesson == 2 || lesson == 77 || lesson == 78 || lesson == 102;
-}
-
 std::string accompanimentFolder(int32_t lesson) { return std::string(lessonFolderNames[lesson]) + "/"; }
 
 // Stops the accompaniment source and takes its buffer away, so that the buffer
@@ -62,7 +59,7 @@ void attachAccompaniment(const std::string& wave) {
 // finds it.
 void renderAccompaniment(int32_t lesson, const std::string& cachePath) {
     const std::string folder = accompanimentFolder(lesson);
-    setMidiConversion(0, beatDurationMs);
+    setMidiConversion(0, songTiming.beatDurationMs);
     copyMidiFile(folder + "Accompaniment.mid", folder + "ConvAccompaniment.mid");
     exportWithQuickTime(folder + "ConvAccompaniment.mid", folder + "Accompaniment.aif", exportProgress);
     convertAiffToWav(folder + "Accompaniment.aif", cachePath);
@@ -87,15 +84,15 @@ void prepareAccompaniment(int32_t lesson, const LessonContentPaths& paths) {
 }  // namespace
 
 LessonContentPaths lessonContentPaths(int32_t lesson) {
-    if (lesson < 1 || lesson > kLessonCount) return {};
+    if (!isLessonNumber(lesson)) return {};
     const std::string folder = isNarratedLesson(lesson) ? "Introduction/" : "lesson" + std::to_string(lesson - 2) + "/";
     LessonContentPaths paths{folder + "ABC-Notes.txt", folder + "ABC-Chords.txt", folder + "ExerciseParts.txt", ""};
-    if (lesson == 103) paths.waveAccompaniment = folder + "WaveAccompaniment.wav";
+    if (isFavouriteSongLesson(lesson)) paths.waveAccompaniment = folder + "WaveAccompaniment.wav";
     return paths;
 }
 
 std::string cachedAccompanimentPath(int32_t lesson, int32_t songTempo) {
-    if (songTempo < 0 || songTempo > 999 || lesson < 1 || lesson > kLessonCount) stopProgram(0, 7279);
+    if (songTempo < 0 || songTempo > 999 || !isLessonNumber(lesson)) stopProgram(0, 7279);
     std::string name = "A000_00_Accompaniment.wav";
     name[1] = static_cast<char>('0' + songTempo / 100);
     name[2] = static_cast<char>('0' + songTempo % 100 / 10);
@@ -105,16 +102,15 @@ std::string cachedAccompanimentPath(int32_t lesson, int32_t songTempo) {
 
 int32_t nextScreenAfterLoad(int32_t lesson, bool skipOverview) {
     if (!skipOverview) return lessonOverviewScreen;
-    if (lesson == 1) return absolutePitchIntroScreen;
-    if (lesson == 2) return instructionsLessonScreen;
-    if (lesson >= 3 && lesson <= 68) return singOptionsScreen;
-    if (lesson >= 69 && lesson <= 76) return noteOptionsScreen;
-    if (lesson == 77) return intervalsIntroScreen;
-    if (lesson == 78) return intervalsInstructionsScreen;
-    if (lesson >= 79 && lesson <= 100) return intervalOptionsScreen;
-    if (lesson == 101) return noteOptionsScreen;  // the note-recognition options, on every route
-    if (lesson == 102) return insideOurMethodsScreen;
-    if (lesson == 103) return spareLessonOptionsScreen;
+    switch (lessonKind(lesson)) {
+        case LessonKind::narrated: return narratedLessonScreen(lesson);
+        case LessonKind::singing: return singOptionsScreen;
+        case LessonKind::noteRecognition: return noteOptionsScreen;
+        case LessonKind::intervalRecognition: return intervalOptionsScreen;
+        case LessonKind::triadQuality: return noteOptionsScreen;  // the note-recognition options, on every route
+        case LessonKind::favouriteSong: return spareLessonOptionsScreen;
+        case LessonKind::none: break;
+    }
     return singOptionsScreen;
 }
 
@@ -134,14 +130,14 @@ int32_t songReferenceNote() {
 }
 
 void setStaffLayout(int32_t key) {
-    staffNotesX = staffNotesXForKey(key);
-    staffHeadX = staffNotesX - 60;
-    keyPrefersFlats = keyUsesFlats(key);
+    songTiming.staffNotesX = staffNotesXForKey(key);
+    songTiming.staffHeadX = songTiming.staffNotesX - 60;
+    songPlayhead.keyPrefersFlats = keyUsesFlats(key);
 }
 
 void setPresetLessonMelody() {
-    const int32_t lesson = currentLesson;
-    if (lesson == 1) {
+    const int32_t lesson = session.currentLesson;
+    if (lesson == kAbsolutePitchLesson) {
         melodyNoteCount = 9;
         for (int32_t i = 0; i < 9; ++i) {
             SongNote& note = melodyNotes[i];
@@ -152,12 +148,12 @@ void setPresetLessonMelody() {
             note.beamKind = note.beamFirst = note.beamLast = note.beamTop = 0;
             note.ledgerCount = 0;
         }
-    } else if (lesson >= 3 && lesson <= 26) {
+    } else if (hasPresetMelody(lesson)) {
         const int32_t tolerance = singingLessonTolerance(lesson);
         lessonSettingsTable[static_cast<std::size_t>(lesson)].PitchSensitivity = tolerance;
         pitchWindowCents = tolerance;
         melodyNoteCount = 8;
-        const int32_t tessitura = currentUserTessitura;
+        const int32_t tessitura = session.currentUserTessitura;
         const int32_t shift = tessitura == lowVoice ? 140 : tessitura == mediumVoice ? 70 : 0;
         static constexpr char kLetters[] = "cdefgabc";
         for (int32_t i = 0; i < 8; ++i) {
@@ -187,39 +183,39 @@ void setPresetLessonMelody() {
     melodyNotes[0].startMs = 0;
     for (int32_t i = 1; i < melodyNoteCount; ++i) {
         const SongNote& previous = melodyNotes[i - 1];
-        melodyNotes[i].startMs = roundToInt32(previous.startMs + previous.lengthUnits * beatDurationMs / 16.0);
+        melodyNotes[i].startMs = roundToInt32(previous.startMs + previous.lengthUnits * songTiming.beatDurationMs / 16.0);
     }
     for (int32_t i = 0; i < melodyNoteCount; ++i) melodyNotes[i].playedAt = -1;
 }
 
 void loadLesson() {
-    const int32_t lesson = currentLesson;
-    if (lesson < 1 || lesson > kLessonCount) stopProgram(kHintLessonOutOfRange, kStopLessonOutOfRange);
+    const int32_t lesson = session.currentLesson;
+    if (!isLessonNumber(lesson)) stopProgram(kHintLessonOutOfRange, kStopLessonOutOfRange);
     const LessonContentPaths paths = lessonContentPaths(lesson);
-    pitchWindowCents = PitchSensitivity;
+    pitchWindowCents = songOptions.PitchSensitivity;
 
     storeSongHeader(readAbcFile(paths.notes, melodyStagingTables(), songHeaderVariables()));
     copyLoadedNotes();
     chordNoteCount = readAbcChordFile(paths.chords, loadedChords, kSongNoteCapacity);
     copyLoadedChords();
     int32_t partCount = 0;
-    readExerciseParts(paths.parts, partCount, exerciseValue);
+    readExerciseParts(paths.parts, partCount, songPlayhead.exerciseValue);
 
-    pixelsPerMs = static_cast<float>(2100.0 / beatDurationMs * 0.034 * exerciseValue);
-    viewTimeSpan = roundToInt32(1280.0 / pixelsPerMs);
+    songTiming.pixelsPerMs = static_cast<float>(2100.0 / songTiming.beatDurationMs * 0.034 * songPlayhead.exerciseValue);
+    viewTimeSpan = roundToInt32(1280.0 / songTiming.pixelsPerMs);
     varyExerciseParts(partCount);
     makeAtLoadCopies();
 
-    if (lesson == 1) {
-        if (tempo != lessonSettingsTable[1].tempo) stopProgram(0, 7272);
+    if (lesson == kAbsolutePitchLesson) {
+        if (tempo != lessonSettingsTable[kAbsolutePitchLesson].tempo) stopProgram(0, 7272);
     } else {
         tempoAtLoad = tempo;
     }
     prepareAccompaniment(lesson, paths);
     referenceNote.noteNumber = songReferenceNote();
     setStaffLayout(songKey);
-    if (lesson == 1 || (lesson >= 3 && lesson <= 26)) setPresetLessonMelody();
-    currentScreen = nextScreenAfterLoad(lesson, skipLessonOverview);
+    if (hasPresetMelody(lesson)) setPresetLessonMelody();
+    session.currentScreen = nextScreenAfterLoad(lesson, skipLessonOverview);
 }
 
 }  // namespace vm

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "core/vocabulary.h"
 #include "exercises/recognition/interval_identification.h"
@@ -98,7 +99,7 @@ int32_t listedRowFrom(int32_t k, int32_t step) {
 void leaveFor(int32_t screen) {
     dropFocus();
     unit.screenPhase = 0;
-    currentScreen = screen;
+    session.currentScreen = screen;
     inputPrompt.clear();
     unit.pendingAction = 0;
 }
@@ -114,7 +115,7 @@ void startLessonOfRow(int32_t k) {
         unit.pendingAction = 0;
         return;
     }
-    currentLesson = lesson;
+    session.currentLesson = lesson;
     skipLessonOverview = lessonRowSkipFlags[static_cast<std::size_t>(k)] != 0;
     setUpChosenLesson();
     leaveFor(lessonLoaderScreen);
@@ -136,17 +137,17 @@ void toggleSkipOfRow(int32_t k) {
         flag = 1;
     }
     toggle.state = WidgetState::idle;
-    setSkipIntro(rowLesson(k), currentUserNumber, flag);
+    setSkipIntro(rowLesson(k), session.currentUserNumber, flag);
     inputPrompt.clear();
 }
 
 void switchShowOptions() {
     if (showOptionsToggle.value == 0) {
         showOptionsToggle.value = 1;
-        showOptionScreens = false;
+        songOptions.showOptionScreens = false;
     } else {
         showOptionsToggle.value = 0;
-        showOptionScreens = true;
+        songOptions.showOptionScreens = true;
     }
     showOptionsToggle.state = WidgetState::idle;
     inputPrompt.clear();
@@ -197,9 +198,9 @@ void drawFixedTexts() {
     drawScreenText(kBlackText, "Select Lesson / Exercise ", 20, 702);
     drawRule(kOliveRule, 15, 697, 1100, 697, kDepthPanel);
     drawScreenText(kBlackText, "User:", 30, 650);
-    drawScreenText(kBlackText, currentUserName, 90, 650);
+    drawScreenText(kBlackText, session.currentUserName, 90, 650);
     drawScreenText(kBlackText, "Tessitura:", 300, 650);
-    drawScreenText(kBlackText, tessituraText(currentUserTessitura), 400, 650);
+    drawScreenText(kBlackText, tessituraText(session.currentUserTessitura), 400, 650);
     drawRule(kOliveRule, 25, 643, 985, 643);
     drawGroup("Select Lesson: ", 30, 617, 25, 979, 409, 610);
     constexpr std::array<std::pair<std::string_view, int32_t>, 7> heads{
@@ -305,7 +306,7 @@ ScreenUnit lessonMenuUnit() {
     menu.runningPhase = kRunningPhase;
     menu.frameCounterLimit = kFrameCounterLimit;
     menu.hooks.runAction = runOwnAction;
-    menu.hooks.afterActions = [] { trainingsMode = 0; };  // whatever the menu did
+    menu.hooks.afterActions = [] { songOptions.trainingsMode = 0; };  // whatever the menu did
     menu.hooks.keyboard = lessonMenuKeyboard;
     menu.hooks.specialKey = lessonMenuSpecialKey;
     menu.hooks.enter = defineLessonMenuPage;
@@ -347,8 +348,8 @@ bool rowListed(int32_t k) { return k >= 1 && k <= kRowCount && rowLesson(k) <= k
 // ---- Entry ----
 
 void openLessonMenuForUser() {
-    lessonMenuPage = (getLastLesson(currentUserNumber) - 1) / 8 + 1;
-    currentLesson = 0;
+    lessonMenuPage = (getLastLesson(session.currentUserNumber) - 1) / 8 + 1;
+    session.currentLesson = 0;
     unit.screenPhase = 0;
     unit.font = kFont9By15;
 }
@@ -364,24 +365,24 @@ void defineLessonMenuPage() {
         defineButton(current.lesson, lessonTitles[static_cast<std::size_t>(lesson)], 30, 290, y,
                      k == 1 ? nullptr : &row(k - 1).skip);
         uint8_t& flag = lessonRowSkipFlags[static_cast<std::size_t>(k)];
-        flag = getSkipIntro(lesson, currentUserNumber);
+        flag = getSkipIntro(lesson, session.currentUserNumber);
         defineWidget(0, current.skip, WidgetKind::radioItem, 300, 400, y, y + 18, WidgetState::idle, flag ? 0 : 1,
                      flag ? "skip" : "Intro", &current.lesson);
     }
     defineButton(previousPageButton, "PreviousPage", 30, 150, 354, &row(kRowCount).skip);
     defineButton(nextPageButton, "NextPage", 170, 290, 354, &previousPageButton);
     defineWidget(0, showOptionsToggle, WidgetKind::radioItem, 505, 525, 303, 321, WidgetState::idle,
-                 showOptionScreens ? 0 : 1, "", &nextPageButton);
+                 songOptions.showOptionScreens ? 0 : 1, "", &nextPageButton);
     defineButton(statisticsButton, "Statistics", 30, 290, 252, &showOptionsToggle);
     defineButton(timeLineGraphButton, "TimeLineGraph", 310, 570, 252, &statisticsButton);
     defineButton(timeLineNumbersButton, "TimeLineNumbers", 590, 850, 252, &timeLineGraphButton);
     defineButton(exitButton, "Exit", 650, 699, 158, &timeLineNumbersButton);
     defineButton(changeUserButton, "ChangeUser", 650, 755, 136, &exitButton);
 
-    captureRunning = false;
+    frameClock.captureRunning = false;
 
     // The row of the last lesson keeps the focus, whichever page is shown.
-    const int32_t r = (getLastLesson(currentUserNumber) - 1) % 8;
+    const int32_t r = (getLastLesson(session.currentUserNumber) - 1) % 8;
     if (r >= 0 && r < kRowCount && rowListed(r + 1)) moveFocus(&row(r + 1).lesson);
     else dropFocus();
 }
@@ -393,19 +394,19 @@ void setUpChosenLesson() {
     // set-up second: singing 3..68, note recognition 69..76, interval
     // recognition 79..100, triad quality 101 (on the note-recognition
     // options); the narrated lessons and 103 have none.
-    const int32_t lesson = currentLesson;
-    if (lesson >= 3 && lesson <= 68) {
+    const int32_t lesson = session.currentLesson;
+    if (isSingingLesson(lesson)) {
         singing_lesson::setUpSingingLesson();
         sing_the_note_options::setUpSingTheNoteOptions();
     }
-    if (lesson >= 69 && lesson <= 76) pitch_identification::setUpNoteRecognition();
-    if (lesson >= 79 && lesson <= 100) interval_identification::setUpIntervalRecognition();
-    if (lesson == 101) triad_quality::setUpTriadQuality();
-    if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
-    else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
+    if (isNoteRecognitionLesson(lesson)) pitch_identification::setUpNoteRecognition();
+    if (isIntervalRecognitionLesson(lesson)) interval_identification::setUpIntervalRecognition();
+    if (isTriadQualityLesson(lesson)) triad_quality::setUpTriadQuality();
+    if (usesNoteRecognitionOptions(lesson)) note_recognition_options::setUpNoteRecognitionOptions();
+    else if (isIntervalRecognitionLesson(lesson)) interval_recognition_options::setUpIntervalRecognitionOptions();
 }
 
-void rememberChosenLesson() { setLastLesson(currentUserNumber, currentLesson); }
+void rememberChosenLesson() { setLastLesson(session.currentUserNumber, session.currentLesson); }
 
 // ---- Drawing ----
 
@@ -414,7 +415,7 @@ void drawPersonalScores() {
         const int32_t y = rowBaseline(k);
         int32_t tessitura = 0;
         ScoreLevel level = 0;
-        const int32_t score = getPersonalScoreWithLevel(rowLesson(k), currentUserNumber, tessitura, level);
+        const int32_t score = getPersonalScoreWithLevel(rowLesson(k), session.currentUserNumber, tessitura, level);
         const Rgba* colour = &kScoreBlue;
         setLevelColour(level, kStopPersonalLevelBase + k, colour);
         drawScreenText(*colour, std::to_string(score), 420, y);
@@ -434,7 +435,7 @@ void drawHighScores() {
         setLevelColour(level, kStopHighLevelBase + k, colour);
         drawScreenText(*colour, std::to_string(highScore), 650, y);
         drawScreenText(kScoreBlue, tessituraText(holderTessitura), 740, y);
-        drawScreenText(holder == currentUserNumber ? kBlackText : *colour, holderName, 830, y);
+        drawScreenText(holder == session.currentUserNumber ? kBlackText : *colour, holderName, 830, y);
     }
     setDrawColour(kScoreBlue);
 }

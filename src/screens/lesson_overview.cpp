@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "exercises/options/sing_the_note_options.h"
 #include "screens/lesson_descriptions.h"
@@ -35,8 +36,8 @@ void changeLesson() {
     leave(changeLessonButton);
     // The sing-the-note options are prepared again for every lesson but 1
     // (the lesson menu sets up the next lesson's screen anyway).
-    if (currentLesson >= 2 && currentLesson <= 103) sing_the_note_options::setUpSingTheNoteOptions();
-    currentScreen = lessonMenuScreen;
+    if (isLessonNumber(session.currentLesson) && session.currentLesson != kAbsolutePitchLesson) sing_the_note_options::setUpSingTheNoteOptions();
+    session.currentScreen = lessonMenuScreen;
     inputPrompt.clear();
     unit.pendingAction = 0;
 }
@@ -73,7 +74,7 @@ void drawScreenContent() {
     drawRule(kOliveRule, 15, 697, 1100, 697, kDepthPanel);
     drawUserAndLessonHeader();
     drawPanel(kWhitePanel, 90, 910, 240, 560);
-    drawLessonDescription(currentLesson);
+    drawLessonDescription(session.currentLesson);
     drawGroup("Control:", 350, 185, 345, 983, 130, 178);
     drawScreenText(kBlackText, "Close Info box and start lesson ..", 350, 158);
     drawScreenText(kBlackText, "Choose new lesson ................", 350, 136);

@@ -1,5 +1,6 @@
 #include "screens/lesson_routing.h"
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "exercises/options/interval_recognition_options.h"
 #include "exercises/options/note_recognition_options.h"
@@ -16,12 +17,12 @@ void openLessonOwnScreen() {
     // note-recognition options for 69..76 and 101, the interval-recognition
     // options for 79..100, the sing-the-note options for 3..68; lesson 103's
     // screen shows without a set-up.
-    const int32_t lesson = currentLesson;
+    const int32_t lesson = session.currentLesson;
     const int32_t next = lessonOwnScreen(lesson);
-    if ((lesson >= 69 && lesson <= 76) || lesson == 101) note_recognition_options::setUpNoteRecognitionOptions();
-    else if (lesson >= 79 && lesson <= 100) interval_recognition_options::setUpIntervalRecognitionOptions();
-    else if (next == singOptionsScreen && lesson >= 1 && lesson <= 103) sing_the_note_options::setUpSingTheNoteOptions();
-    currentScreen = next;
+    if (usesNoteRecognitionOptions(lesson)) note_recognition_options::setUpNoteRecognitionOptions();
+    else if (isIntervalRecognitionLesson(lesson)) interval_recognition_options::setUpIntervalRecognitionOptions();
+    else if (next == singOptionsScreen && isLessonNumber(lesson)) sing_the_note_options::setUpSingTheNoteOptions();
+    session.currentScreen = next;
 }
 
 }  // namespace vm

@@ -114,7 +114,7 @@ void runOwnAction(int32_t action) {
         loadingExitButton.value = loadingExitButton.value == 0 ? 1 : 0;
         loadingExitButton.state = WidgetState::idle;
         inputPrompt.clear();
-        currentScreen = quitProgram;
+        session.currentScreen = quitProgram;
     }
     unit.pendingAction = 0;
 }
@@ -169,7 +169,7 @@ void countLoadingStep() {
     timeLoadingFrameEnd();
     ++loadingStep;
     if (loadingStep >= kLoadingStepCount) unit.screenPhase = 2;
-    frameGridStart = unit.screenPhase == 2 ? loadedGridStart(callGlutGet(kGlutElapsedTime), frameCount)
+    frameClock.frameGridStart = unit.screenPhase == 2 ? loadedGridStart(callGlutGet(kGlutElapsedTime), frameClock.frameCount)
                                            : kLoadingGridStart;
 }
 
@@ -207,7 +207,7 @@ void createLoadingScreenWidgets() {
     unit.hooks.enter = enterLoadingScreen;
     unit.hooks.otherPhase = [] {
         writeLoadingTimes();
-        currentScreen = screenAfterLoading;
+        session.currentScreen = screenAfterLoading;
     };
     unit.hooks.frameWork = [] { timeLoadingStep(loadingStep); };
     unit.hooks.drawContent = drawLoadingContent;

@@ -87,7 +87,7 @@ int32_t clampLevel(int32_t level) { return level < 0 ? 0 : level > 4 ? 4 : level
 
 int32_t currentLevel() {
     ScoreLevel level = 0;
-    gradeLessonScore(outcome.points, currentLesson, level);
+    gradeLessonScore(outcome.points, session.currentLesson, level);
     return clampLevel(level);
 }
 
@@ -102,24 +102,24 @@ bool offeredOnlyOutsideTraining(int32_t type) {
 }
 
 void collectTakeStatistics() {
-    if (currentUserIndex < 0 || currentUserIndex >= static_cast<int32_t>(users.size())) return;
-    UserRecord& user = users[static_cast<std::size_t>(currentUserIndex)];
-    if (runsPitchStatistics(exerciseType)) {
+    if (session.currentUserIndex < 0 || session.currentUserIndex >= static_cast<int32_t>(users.size())) return;
+    UserRecord& user = users[static_cast<std::size_t>(session.currentUserIndex)];
+    if (runsPitchStatistics(songPlayhead.exerciseType)) {
         collectPitchStatistics(user, takeBlocks, songClock.takeBlockIndex, melodyNotes, melodyNoteCount);
-    } else if (exerciseType == rhythmExercise && !waitTillHit) {
-        collectRhythmStatistics(user, melodyNotes, melodyCursor, BeatAccuracy);
+    } else if (songPlayhead.exerciseType == rhythmExercise && !songOptions.waitTillHit) {
+        collectRhythmStatistics(user, melodyNotes, songPlayhead.melodyCursor, songOptions.BeatAccuracy);
     }
 }
 
 void offerScore() {
     outcome.scoreUpdateKind = noScoreUpdate;
-    if (offeredOnlyOutsideTraining(exerciseType) && trainingsMode != 0) return;
+    if (offeredOnlyOutsideTraining(songPlayhead.exerciseType) && songOptions.trainingsMode != 0) return;
     outcome.scoreUpdateKind = scoreGraded;
     const bool higher = outcome.points > outcome.previousPersonalScore;
     if (higher) outcome.scoreUpdateKind = personalRecord;
     // The score file keeps the personal best by itself; only a higher score can
     // make a new high score.
-    const bool newHigh = recordLessonScore(currentLesson, currentUserNumber, currentUserTessitura, outcome.points);
+    const bool newHigh = recordLessonScore(session.currentLesson, session.currentUserNumber, session.currentUserTessitura, outcome.points);
     if (higher && newHigh) outcome.scoreUpdateKind = newHighScore;
 }
 
@@ -137,15 +137,15 @@ void runAction(int32_t action) {
             leave(replayButton);
             replay_options::setUpReplayOptions();
             replay_options::replayFromScoreOverview = true;
-            currentScreen = replayOptionsScreen;
+            session.currentScreen = replayOptionsScreen;
             break;
         case kExitAction:
             leave(exitButton);
-            currentScreen = quitProgram;
+            session.currentScreen = quitProgram;
             break;
         case kChangeLessonAction:
             leave(changeLessonButton);
-            currentScreen = lessonMenuScreen;
+            session.currentScreen = lessonMenuScreen;
             break;
         default:
             break;
@@ -180,7 +180,7 @@ void setColour(const Rgba& colour) { setDrawColour(colour); }
 void drawPersonalScoreLine() {
     int32_t tessitura = 0;
     ScoreLevel level = 0;
-    const int32_t score = getPersonalScoreWithLevel(currentLesson, currentUserNumber, tessitura, level);
+    const int32_t score = getPersonalScoreWithLevel(session.currentLesson, session.currentUserNumber, tessitura, level);
     drawTextAt(unit.font, std::to_string(score), 300, 540);
     drawTextAt(unit.font, tessituraText(tessitura), 430, 540);
 }
@@ -189,17 +189,17 @@ void drawHighScoreLine() {
     int32_t holder = 0, holderTessitura = 0;
     std::string holderName;
     ScoreLevel level = 0;
-    const int32_t high = getHighScoreWithLevel(currentLesson, holder, holderTessitura, holderName, level);
+    const int32_t high = getHighScoreWithLevel(session.currentLesson, holder, holderTessitura, holderName, level);
     drawScreenText(kBlackText, std::to_string(high), 530, 540);
     drawScreenText(kBlackText, tessituraText(holderTessitura), 620, 540);
-    drawScreenText(holder != currentUserNumber ? levelColour(level) : kBlackText, holderName, 710, 540);
+    drawScreenText(holder != session.currentUserNumber ? levelColour(level) : kBlackText, holderName, 710, 540);
     setColour(kBlackText);
 }
 
 void drawContent() {
     const int32_t level = currentLevel();
-    drawScreenText(kBlackText, std::string("Exercise Title: ") + std::string(lessonFolderText(currentLesson)), 30, 650);
-    drawScreenText(kBlackText, exerciseTypeLine(exerciseType), 470, 650);
+    drawScreenText(kBlackText, std::string("Exercise Title: ") + std::string(lessonFolderText(session.currentLesson)), 30, 650);
+    drawScreenText(kBlackText, exerciseTypeLine(songPlayhead.exerciseType), 470, 650);
     drawCornerAnimation((unit.frameCounter % 190) / 5);
     drawScreenText(kBlackText,
                    outcome.scoreUpdateKind == noScoreUpdate ? kNoScoreUpdateMessage
@@ -207,14 +207,14 @@ void drawContent() {
                    30, 390);
 
     drawScreenText(kBlackText, "User:", 30, 630);
-    drawScreenText(kBlackText, currentUserName, 90, 630);
+    drawScreenText(kBlackText, session.currentUserName, 90, 630);
     drawScreenText(kBlackText, "Tessitura:", 470, 630);
-    drawScreenText(kBlackText, tessituraText(currentUserTessitura), 605, 630);
+    drawScreenText(kBlackText, tessituraText(session.currentUserTessitura), 605, 630);
     drawRule(kOliveRule, 25, 623, 930, 623);
 
     drawGroup("Score Overview: ", 30, 587, 25, 912, 532, 580);
     drawScreenText(kBlackText, "Lesson:", 30, 560);
-    drawScreenText(kBlackText, lessonFolderText(currentLesson), 30, 540);
+    drawScreenText(kBlackText, lessonFolderText(session.currentLesson), 30, 540);
     drawScreenText(kBlackText, "PersonalScore", 300, 560);
     drawScreenText(kBlackText, "Tessit.", 430, 560);
     drawScreenText(kBlackText, "HighScore ", 530, 560);
@@ -286,14 +286,14 @@ Rgba levelColour(int32_t level) {
 }
 
 void enterScoreOverview() {
-    outcome.previousPersonalScore = getPersonalScore(currentLesson, currentUserNumber);
+    outcome.previousPersonalScore = getPersonalScore(session.currentLesson, session.currentUserNumber);
     collectTakeStatistics();
     writeUsersFile();
-    outcome.points = exercisePointsOf(exerciseType, exercisePoints);
+    outcome.points = exercisePointsOf(songPlayhead.exerciseType, exercisePoints);
     offerScore();
-    outcome.replayOffered = exerciseType == learningBoxExercise && lastTake.sampleCount > 0;
+    outcome.replayOffered = songPlayhead.exerciseType == learningBoxExercise && lastTake.sampleCount > 0;
     unit.frameCounter = 0;
-    if (currentLevel() >= 3) setLastLesson(currentUserNumber, currentLesson + 1);
+    if (currentLevel() >= 3) setLastLesson(session.currentUserNumber, session.currentLesson + 1);
     replayButton.state = WidgetState::idle;
     moveFocus(&changeLessonButton);
 }

@@ -69,11 +69,11 @@ std::string_view lessonFolderText(int32_t lesson) {
 
 void drawUserAndLessonHeader() {
     drawScreenText(kBlackText, "User:", 130, 620);
-    drawScreenText(kBlackText, currentUserName, 190, 620);
+    drawScreenText(kBlackText, session.currentUserName, 190, 620);
     drawScreenText(kBlackText, "Tessitura:", 330, 620);
-    drawScreenText(kBlackText, tessituraText(currentUserTessitura), 430, 620);
+    drawScreenText(kBlackText, tessituraText(session.currentUserTessitura), 430, 620);
     drawScreenText(kBlackText, "Lesson:", 130, 590);
-    drawScreenText(kBlackText, lessonFolderText(currentLesson), 196, 590);
+    drawScreenText(kBlackText, lessonFolderText(session.currentLesson), 196, 590);
     drawRule(kOliveRule, 25, 585, 980, 585);
 }
 

@@ -88,7 +88,7 @@ void leaveScreen(int32_t screen) {
     dropFocus();
     inputPrompt.clear();
     unit.screenPhase = 0;
-    currentScreen = screen;
+    session.currentScreen = screen;
 }
 
 // The keyboard's way into a field: the caret at the end of its text.
@@ -123,10 +123,10 @@ void endEditFromKeyboard() {
 void signIn(int32_t r) {
     row(r).name.state = WidgetState::idle;
     const UserRecord& record = rowRecord(r);
-    currentUserIndex = r - 1;
-    currentUserNumber = record.number;
-    currentUserName = record.name;
-    currentUserTessitura = record.tessitura;
+    session.currentUserIndex = r - 1;
+    session.currentUserNumber = record.number;
+    session.currentUserName = record.name;
+    session.currentUserTessitura = record.tessitura;
     if (record.number >= 1 && record.number <= 6) {
         lesson_menu::openLessonMenuForUser();
         leaveScreen(lessonMenuScreen);
@@ -245,7 +245,7 @@ void addNewUser() {
         return;
     }
     const int32_t number = addUser(newUserNameField.caption);
-    currentUserNumber = number;
+    session.currentUserNumber = number;
     if (number == 0) {
         showAlert("No more Users possible", 0);
         return;

@@ -58,9 +58,9 @@ bool writeStatisticsExport(const std::string& path, const ExportTotals& totals, 
     auto timeline = std::make_unique<std::array<TimelineDay, kTimelineDays>>();
     std::string dateText;
     for (int32_t d = 0; d < kTimelineDays; ++d)
-        getTimelineDay(currentUserNumber, d, dateText, (*timeline)[static_cast<std::size_t>(d)]);
+        getTimelineDay(session.currentUserNumber, d, dateText, (*timeline)[static_cast<std::size_t>(d)]);
     const std::string text =
-        statisticsExportText(currentUserName, *timeline, totals, profile, todayDayValue(), randomCheckFiller());
+        statisticsExportText(session.currentUserName, *timeline, totals, profile, todayDayValue(), randomCheckFiller());
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     // A place the user cannot write to (a read-only folder, a full disk) is
     // the user's choice to correct, not a reason to end the program.

@@ -67,9 +67,9 @@ void fillGradient(const Rgba& leftColour, const Rgba& rightColour, double left, 
 
 void drawUserHeader(int32_t y) {
     drawText(kText, "User:", 130, y);
-    drawText(kText, currentUserName, 190, y);
+    drawText(kText, session.currentUserName, 190, y);
     drawText(kText, "Tessitura:", 330, y);
-    drawText(kText, tessituraName(currentUserTessitura), 430, y);
+    drawText(kText, tessituraName(session.currentUserTessitura), 430, y);
     drawLine(kOliveRule, 25, y - 8, 980, y - 8, kDepthLines);
 }
 

@@ -53,7 +53,7 @@ void drawGrid() {
     drawText(kText, "Succ", 125, 710);
     drawText(kText, "Miss", 185, 710);
     // Without a record (no user signed in) the grid stays empty.
-    const UserRecord* record = userRecordOf(currentUserNumber);
+    const UserRecord* record = userRecordOf(session.currentUserNumber);
     const int32_t recordIndex = record ? static_cast<int32_t>(record - users.data()) : -1;
     const bool hasRecord = recordIndex >= 0;
     // The labels are the same in every column's pass; they are drawn once.
@@ -101,7 +101,7 @@ void runOwnAction(int32_t action) {
         quitButton.state = WidgetState::idle;
         dropFocus();
         unit.screenPhase = 0;
-        currentScreen = lessonMenuScreen;
+        session.currentScreen = lessonMenuScreen;
     }
     inputPrompt.clear();
     unit.pendingAction = 0;

@@ -48,7 +48,7 @@ void drawRow(const StatisticsRow<Columns>& row, const std::array<int32_t, Column
 
 // The record index of the signed-in user, -1 when no record holds the number.
 int32_t signedInRecordIndex() {
-    const UserRecord* record = userRecordOf(currentUserNumber);
+    const UserRecord* record = userRecordOf(session.currentUserNumber);
     return record ? static_cast<int32_t>(record - users.data()) : -1;
 }
 
@@ -138,7 +138,7 @@ void runOwnAction(int32_t action) {
             quitButton.state = WidgetState::idle;
             dropFocus();
             unit.screenPhase = 0;
-            currentScreen = lessonMenuScreen;
+            session.currentScreen = lessonMenuScreen;
             break;
         default:
             break;

@@ -184,7 +184,7 @@ void leaveScreen() {
     dropFocus();
     timelineScreenMode = kEntering;
     unit.screenPhase = 0;
-    currentScreen = lessonMenuScreen;
+    session.currentScreen = lessonMenuScreen;
 }
 
 // ---- Export ----
@@ -204,7 +204,7 @@ void exportStatistics() {
         setAlertText("Export canceled", "", "");
     } else {
         ExportTotals totals;
-        sumTrainingTotals(currentUserNumber, totals.days, totals.hits, totals.misses);
+        sumTrainingTotals(session.currentUserNumber, totals.days, totals.hits, totals.misses);
         ExportProfile profile;
         profile.gender = gender == Gender::male ? "Male" : "Female";
         profile.age = ageField.caption;
@@ -478,8 +478,8 @@ void drawLabelled(std::string_view label, std::string_view value, int32_t y) {
 void drawForm() {
     drawText(kGroupGreen, "Timeline Export:", 30, 677);
     drawOutline(kGroupGreen, 25, 192, 983, 670, kDepthLines);
-    sumTrainingTotals(currentUserNumber, exportTrainingDays, exportTotalHits, exportTotalMisses);
-    drawLabelled("UserName: ", currentUserName, 630);
+    sumTrainingTotals(session.currentUserNumber, exportTrainingDays, exportTotalHits, exportTotalMisses);
+    drawLabelled("UserName: ", session.currentUserName, 630);
     drawLabelled("Number of training days in statics file: ", std::to_string(exportTrainingDays), 610);
     drawLabelled("Total number of successful moves: ", std::to_string(exportTotalHits), 590);
     drawLabelled("Total number of missed moves: ", std::to_string(exportTotalMisses), 570);
@@ -593,7 +593,7 @@ void drawTimelineDayRow(int32_t firstCategory, int32_t day, int32_t& rowOffset) 
     (void)firstCategory;  // the page gives the first category and the number of columns
     const int32_t y = rowOffset + 200;
     rowOffset += 20;
-    const UserRecord* record = userRecordOf(currentUserNumber);
+    const UserRecord* record = userRecordOf(session.currentUserNumber);
     if (!record || day < 0 || day >= kTimelineDays) return;
     const TimelineRow row = timelineRow(record->timeline[static_cast<std::size_t>(day)], timelinePage);
     if (row.blank) return;

@@ -468,11 +468,11 @@ void openFieldForEditing(ScreenUnit& unit, Widget& field, std::string_view promp
 // ---- Display ----
 
 void enterScreen(ScreenUnit& unit) {
-    const int32_t screen = currentScreen;
+    const int32_t screen = session.currentScreen;
     prepareEntry(unit);
     // A screen that left while entering (it was not to be shown) enters again
     // when it comes back.
-    if (currentScreen == screen) unit.screenPhase = unit.runningPhase;
+    if (session.currentScreen == screen) unit.screenPhase = unit.runningPhase;
 }
 
 void beginScreenFrame() {
@@ -500,16 +500,16 @@ void drawScreenFrame(const ScreenUnit& unit) {
 
 void displayTemplateScreen(ScreenUnit& unit) {
     if (unit.screenPhase == 0) {
-        const int32_t screen = currentScreen;
+        const int32_t screen = session.currentScreen;
         prepareEntry(unit);
-        if (currentScreen != screen) return;  // left while entering: enters again when it comes back
+        if (session.currentScreen != screen) return;  // left while entering: enters again when it comes back
         if (unit.drawsEnteringFrame) {
             drawScreenFrame(unit);
             swapFrame();
         }
         if (unit.restartsFrameGrid) {
-            frameCount = 0;
-            frameGridStart = callGlutGet(kGlutElapsedTime);
+            frameClock.frameCount = 0;
+            frameClock.frameGridStart = callGlutGet(kGlutElapsedTime);
         }
         unit.screenPhase = unit.runningPhase;
         return;

@@ -118,7 +118,7 @@ void recordPosition(Widget& widget, int32_t x, int32_t yUp) {
 }  // namespace
 
 bool widgetHit(const Widget& widget, int32_t x, int32_t y) {
-    const int32_t yUp = windowHeight - y;
+    const int32_t yUp = windowState.windowHeight - y;
     return widget.xLeft < x && x < widget.xRight && widget.yBottom < yUp && yUp < widget.yTop;
 }
 
@@ -126,7 +126,7 @@ bool handleWidgetClick(int32_t button, int32_t state, int32_t x, int32_t y, Widg
                        int32_t leftPressAction, int32_t rightPressAction, int32_t leftReleaseAction,
                        int32_t rightReleaseAction, int32_t& outAction) {
     if (!widgetHit(widget, x, y)) return false;
-    const int32_t yUp = windowHeight - y;
+    const int32_t yUp = windowState.windowHeight - y;
     if (state == 0) {
         if (button == 0) {
             mouseButtonDown = 1;
@@ -168,7 +168,7 @@ bool handleWidgetDrag(int32_t x, int32_t y, Widget& widget, int32_t leftDragActi
         widget.state = WidgetState::rightPressed;
         widget.action = rightDragAction;
     }
-    recordPosition(widget, x, windowHeight - y);
+    recordPosition(widget, x, windowState.windowHeight - y);
     return true;
 }
 
@@ -178,7 +178,7 @@ bool handleWidgetHover(int32_t x, int32_t y, Widget& widget, int32_t hoverAction
         return false;
     }
     widget.state = WidgetState::hovered;
-    recordPosition(widget, x, windowHeight - y);
+    recordPosition(widget, x, windowState.windowHeight - y);
     widget.action = hoverAction;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/lesson_kinds.h"
 #include "core/bytes.h"
 #include "core/stop.h"
 #include "platform/files.h"
@@ -17,7 +18,8 @@ const std::array<int32_t, kLessonCount + 1> referenceScores = [] {
     std::array<int32_t, kLessonCount + 1> table{};
     table[1] = table[2] = 100;
     constexpr int32_t singing[6] = {8, 12, 20, 32, 48, 72};
-    for (int lesson = 3; lesson <= 68; ++lesson) table[lesson] = singing[(lesson - 3) % 6];
+    for (int lesson = kFirstSingingLesson; lesson <= kLastSingingLesson; ++lesson)
+        table[lesson] = singing[singingLessonIndex(lesson) % kSingingNoteCountSteps];
     constexpr int32_t noteRecognition[8] = {35, 63, 91, 119, 147, 175, 203, 343};
     for (int k = 0; k < 8; ++k) table[69 + k] = noteRecognition[k];
     table[77] = table[78] = 100;
@@ -41,7 +43,7 @@ constexpr StoredFileStops kWriteStops{3266, 3267, 3268};
 constexpr std::size_t kUserScoreSize = 12;
 constexpr std::size_t kReferenceScoreOffset = 120;
 
-bool isLesson(int32_t lessonNumber) { return lessonNumber >= 1 && lessonNumber <= kLessonCount; }
+bool isLesson(int32_t lessonNumber) { return isLessonNumber(lessonNumber); }
 bool isSlot(int32_t userNumber) { return userNumber >= 1 && userNumber <= 10; }
 
 // A new score file never replaces scores: a score file found where a new one

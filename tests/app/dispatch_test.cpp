@@ -136,13 +136,13 @@ TEST(ScreenDispatch, TheLessonScreensInputGoesThroughItsRowToTheLesson) {
     ap::createLessonButtons();
     const vm::Widget& high = ap::highNoteButton;
     const int x = (high.xLeft + high.xRight) / 2;
-    const int y = vm::windowHeight - (high.yBottom + high.yTop) / 2;
+    const int y = vm::windowState.windowHeight - (high.yBottom + high.yTop) / 2;
     for (int screen : {int{vm::absolutePitchIntroScreen}, 8, 10}) {
         SCOPED_TRACE(screen);
         ap::lesson.shell.lessonprogress = ap::getAnswerLowOrHighNote;
         ap::lesson.shell.currentTopic = 8;
         ap::lesson.unit.pendingAction = ap::lesson.unit.deferredAction = 0;
-        vm::currentScreen = screen;
+        vm::session.currentScreen = screen;
         vm::dispatchMouse(0, 0, x, y);
         vm::dispatchMouse(0, 1, x, y);
         EXPECT_EQ(ap::lesson.unit.pendingAction, screen == vm::absolutePitchIntroScreen ? ap::kHighNoteAction : 0);
@@ -178,14 +178,14 @@ TEST(ScreenDispatch, SharedAndPartialHandlerSets) {
 TEST(ScreenDispatch, EventsForAScreenWithoutHandlersAreIgnored) {
     vm::resetSharedState();
     for (int screen : {8, 121, 139, 148, 5000, -1}) {
-        vm::currentScreen = screen;
+        vm::session.currentScreen = screen;
         vm::dispatchKeyboard('a', 1, 2);
         vm::dispatchSpecialKey(1, 1, 2);
         vm::dispatchMouse(0, 0, 1, 2);
         vm::dispatchMotion(1, 2);
         vm::dispatchPassiveMotion(1, 2);
         vm::displayScreen();
-        EXPECT_FALSE(vm::inDisplay);
+        EXPECT_FALSE(vm::windowState.inDisplay);
     }
 }
 
@@ -196,7 +196,7 @@ TEST(ScreenDispatchDeathTest, QuitScreenClosesTheLogAndExitsWithZero) {
         {
             vm::debugLog = std::fopen(logPath.c_str(), "wb");
             std::fputs("buffered", vm::debugLog);  // only a real close flushes it
-            vm::currentScreen = vm::quitProgram;
+            vm::session.currentScreen = vm::quitProgram;
             vm::displayScreen();
         },
         ::testing::ExitedWithCode(0), "");
@@ -220,14 +220,14 @@ TEST(DisplayGuard, DropsADisplayThatMeetsARunningOneUnlessNestingIsAllowed) {
     vm::displayScreenWith(&kReentering);
     EXPECT_EQ(displayCalls, 1);
     EXPECT_EQ(nestedDisplayCalls, 0);
-    EXPECT_FALSE(vm::inDisplay);
+    EXPECT_FALSE(vm::windowState.inDisplay);
 
-    vm::allowNestedDisplay = true;
+    vm::windowState.allowNestedDisplay = true;
     vm::displayScreenWith(&kReentering);
     EXPECT_EQ(displayCalls, 2);
     EXPECT_EQ(nestedDisplayCalls, 1);
-    EXPECT_FALSE(vm::inDisplay);  // the nested call clears the flag as it ends
-    vm::allowNestedDisplay = false;
+    EXPECT_FALSE(vm::windowState.inDisplay);  // the nested call clears the flag as it ends
+    vm::windowState.allowNestedDisplay = false;
 }
 
 TEST(DisplayGuard, NothingRunsOnceTheWindowIsClosed) {

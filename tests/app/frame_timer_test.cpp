@@ -53,51 +53,51 @@ protected:
     }
 
     static void setDeadlines(int32_t click, int32_t melody, int32_t chord) {
-        vm::nextClickTime = click;
-        vm::nextMelodyTime = melody;
-        vm::nextChordTime = chord;
+        vm::frameClock.nextClickTime = click;
+        vm::frameClock.nextMelodyTime = melody;
+        vm::frameClock.nextChordTime = chord;
     }
 };
 
 TEST_F(FrameTimer, CapturePacedTicksFollowTheBlockAndResyncFromTheSampleCount) {
-    vm::captureRunning = true;
+    vm::frameClock.captureRunning = true;
     setDeadlines(1000000, 1000000, 1000000);
     world.displayCost = 5;
-    vm::consumedSampleCount = 44100;  // one second already analysed
-    vm::resyncPending = true;
+    vm::frameClock.consumedSampleCount = 44100;  // one second already analysed
+    vm::frameClock.resyncPending = true;
     world.waiting = 2048;
     tick();
-    EXPECT_EQ(vm::audioClock, 1046 + 5);  // nearest((44100 + 2048) / 44.1) = 1046, then the display time
-    EXPECT_FALSE(vm::eventFrame);
-    EXPECT_TRUE(vm::resyncPending);
+    EXPECT_EQ(vm::frameClock.audioClock, 1046 + 5);  // nearest((44100 + 2048) / 44.1) = 1046, then the display time
+    EXPECT_FALSE(vm::frameClock.eventFrame);
+    EXPECT_TRUE(vm::frameClock.resyncPending);
     // The device still holds the block the display did not take: 2048 - 2048 waiting.
     EXPECT_EQ(world.armed.back(), 1 + 1);
     world.waiting = 0;
-    vm::consumedSampleCount += 2048;
+    vm::frameClock.consumedSampleCount += 2048;
     EXPECT_EQ(tick(), 47 + 1);  // nearest(2048 / 44.1 + 1) = 47, plus the added 1
-    EXPECT_EQ(vm::samplesWaiting, 0);
-    EXPECT_EQ(vm::audioClock, 1046 + 5);  // resynchronised: nearest(46148 / 44.1) = 1046
+    EXPECT_EQ(vm::frameClock.samplesWaiting, 0);
+    EXPECT_EQ(vm::frameClock.audioClock, 1046 + 5);  // resynchronised: nearest(46148 / 44.1) = 1046
 }
 
 TEST_F(FrameTimer, AnEventTenMillisecondsAheadBringsTheTickForward) {
-    vm::captureRunning = true;
+    vm::frameClock.captureRunning = true;
     world.waiting = 0;
-    vm::audioClock = 5000;
-    vm::lastTickTime = 0;
+    vm::frameClock.audioClock = 5000;
+    vm::frameClock.lastTickTime = 0;
     setDeadlines(1000000, 5010, 1000000);
     vm::scheduleFrame(1);
-    EXPECT_TRUE(vm::eventFrame);
+    EXPECT_TRUE(vm::frameClock.eventFrame);
     EXPECT_EQ(world.armed.back(), 11);
 }
 
 TEST_F(FrameTimer, DeadlinesStuckInThePastGiveTwoEventTicksThenAResync) {
-    vm::captureRunning = true;
+    vm::frameClock.captureRunning = true;
     world.waiting = 0;
     setDeadlines(-100, -100, -100);
     std::vector<std::pair<int32_t, bool>> ticks;
     for (int i = 0; i < 6; ++i) {
         int32_t interval = tick();
-        ticks.push_back({interval, vm::eventFrame});
+        ticks.push_back({interval, vm::frameClock.eventFrame});
     }
     std::vector<std::pair<int32_t, bool>> expected{{0, true}, {0, true}, {48, false},
                                                    {0, true}, {0, true}, {48, false}};
@@ -118,11 +118,11 @@ TEST_F(FrameTimer, EqualEventTimesGoToTheLaterNamedEvent) {
     };
     for (const Case& c : cases) {
         SetUp();
-        vm::captureRunning = true;
+        vm::frameClock.captureRunning = true;
         setDeadlines(c.click, c.melody, c.chord);
         vm::scheduleFrame(1);
         EXPECT_EQ(world.armed.back(), c.expectedInterval) << c.click << " " << c.melody << " " << c.chord;
-        EXPECT_TRUE(vm::eventFrame);
+        EXPECT_TRUE(vm::frameClock.eventFrame);
     }
 }
 
@@ -130,8 +130,8 @@ TEST_F(FrameTimer, WithoutCaptureTicksFollowTheFixedGrid) {
     // A screen starts during a frame at 10000 ms; each frame takes 7 ms to draw.
     world.now = 10000;
     vm::frameTimerHooks.display = [] {
-        vm::frameGridStart = world.now;
-        vm::frameCount = 0;
+        vm::frameClock.frameGridStart = world.now;
+        vm::frameClock.frameCount = 0;
         world.now += 7;
     };
     vm::scheduleFrame(1);
@@ -144,26 +144,26 @@ TEST_F(FrameTimer, WithoutCaptureTicksFollowTheFixedGrid) {
     }
     // The grid points 0, 46.4, 92.9 and 139.3 ms, the first one late by the frame's own time.
     EXPECT_EQ(tickTimes, (std::vector<int32_t>{7, 46, 93, 139}));
-    EXPECT_FALSE(vm::eventFrame);
+    EXPECT_FALSE(vm::frameClock.eventFrame);
 }
 
 TEST_F(FrameTimer, LoadingGridGivesBackToBackTicksAndLongIntervalsAreCapped) {
-    vm::frameGridStart = -20000;
+    vm::frameClock.frameGridStart = -20000;
     world.now = 500;
     vm::scheduleFrame(1);
     EXPECT_EQ(world.armed.back(), 0);
 
-    vm::frameGridStart = 2000;  // grid point far ahead
-    vm::frameCount = 0;
+    vm::frameClock.frameGridStart = 2000;  // grid point far ahead
+    vm::frameClock.frameCount = 0;
     vm::scheduleFrame(1);
     EXPECT_EQ(world.armed.back(), 464);
 }
 
 TEST_F(FrameTimer, EventTimingMeasuresTheIntervalFromItsBase) {
-    vm::captureRunning = true;
+    vm::frameClock.captureRunning = true;
     world.displayCost = 4;
-    vm::eventTimingActive = true;
-    vm::eventTimingBase = 60;
+    vm::frameClock.eventTimingActive = true;
+    vm::frameClock.eventTimingBase = 60;
     setDeadlines(150, 1000000, 1000000);
     vm::scheduleFrame(1);
     EXPECT_EQ(world.armed.back(), 150 - (60 + 4) + 1);
@@ -178,7 +178,7 @@ TEST_F(FrameTimer, AClosedWindowEndsTheProgramWithoutDrawing) {
 }
 
 TEST_F(FrameTimer, CaptureStartedDuringTheDisplayPacesTheNextTickByTheBlock) {
-    vm::frameTimerHooks.display = [] { vm::captureRunning = true; };
+    vm::frameTimerHooks.display = [] { vm::frameClock.captureRunning = true; };
     world.waiting = 1024;
     vm::scheduleFrame(1);
     EXPECT_EQ(world.armed.back(), vm::captureBlockInterval(1024));
@@ -199,11 +199,11 @@ TEST_F(FrameTimer, IntervalsAreClampedToZeroAndCappedAt464) {
     for (const Case& c : cases) {
         SetUp();
         world.now = 1000;
-        vm::frameGridStart = c.gridStart;
-        vm::frameCount = 0;
+        vm::frameClock.frameGridStart = c.gridStart;
+        vm::frameClock.frameCount = 0;
         vm::scheduleFrame(1);
         EXPECT_EQ(world.armed.back(), c.expected) << c.gridStart;
-        EXPECT_EQ(vm::nextTimerInterval, c.expected);
+        EXPECT_EQ(vm::frameClock.nextTimerInterval, c.expected);
     }
 }
 
@@ -227,9 +227,9 @@ TEST_F(FrameTimer, AfterLoadingTheNextFramesNeitherIdleNorRace) {
         SetUp();
         world.displayCost = 5;
         world.now = c.loadedAt;
-        vm::frameCount = 361;
-        vm::frameGridStart = vm::loading_screen::loadedGridStart(c.loadedAt, vm::frameCount);
-        EXPECT_LE(vm::frameGridStart, 0);
+        vm::frameClock.frameCount = 361;
+        vm::frameClock.frameGridStart = vm::loading_screen::loadedGridStart(c.loadedAt, vm::frameClock.frameCount);
+        EXPECT_LE(vm::frameClock.frameGridStart, 0);
         std::vector<int32_t> got;
         for (std::size_t i = 0; i < c.intervals.size(); ++i) got.push_back(tick());
         EXPECT_EQ(got, c.intervals) << "loaded at " << c.loadedAt;
@@ -237,51 +237,51 @@ TEST_F(FrameTimer, AfterLoadingTheNextFramesNeitherIdleNorRace) {
 }
 
 TEST_F(FrameTimer, MoreThanABlockWaitingGivesAnImmediateTick) {
-    vm::captureRunning = true;
+    vm::frameClock.captureRunning = true;
     setDeadlines(1000000, 1000000, 1000000);
     world.waiting = 4096;  // nearest(-2048 / 44.1 + 1) = -45
     EXPECT_EQ(vm::captureBlockInterval(4096), -45);
     vm::scheduleFrame(1);
     EXPECT_EQ(world.armed.back(), 0);
-    EXPECT_FALSE(vm::eventFrame);
+    EXPECT_FALSE(vm::frameClock.eventFrame);
 }
 
 TEST_F(FrameTimer, FarDeadlinesKeepTheBlockRhythmAndResyncEveryTick) {
-    vm::captureRunning = true;
+    vm::frameClock.captureRunning = true;
     setDeadlines(1000000, 1000000, 1000000);
     world.displayCost = 6;
-    vm::resyncPending = true;
+    vm::frameClock.resyncPending = true;
     // Each tick the display takes one block, and about one block arrives until the next tick.
     for (int tickNumber = 0; tickNumber < 5; ++tickNumber) {
         world.waiting = 2100;
         vm::frameTimerHooks.display = [] {
             world.now += world.displayCost;
             world.waiting -= 2048;
-            vm::consumedSampleCount += 2048;
+            vm::frameClock.consumedSampleCount += 2048;
         };
         tick();
-        EXPECT_FALSE(vm::eventFrame);
-        EXPECT_TRUE(vm::resyncPending);
-        EXPECT_EQ(vm::shortTickCount, 0);
+        EXPECT_FALSE(vm::frameClock.eventFrame);
+        EXPECT_TRUE(vm::frameClock.resyncPending);
+        EXPECT_EQ(vm::frameClock.shortTickCount, 0);
         // The clock came from the count of captured samples, plus the display's time.
         const int32_t fromSamples =
-            static_cast<int32_t>(std::nearbyint((vm::consumedSampleCount - 2048 + 2100) / 44.1));
-        EXPECT_EQ(vm::audioClock, fromSamples + 6) << tickNumber;
+            static_cast<int32_t>(std::nearbyint((vm::frameClock.consumedSampleCount - 2048 + 2100) / 44.1));
+        EXPECT_EQ(vm::frameClock.audioClock, fromSamples + 6) << tickNumber;
         EXPECT_EQ(world.armed.back(), vm::captureBlockInterval(2100 - 2048) + 1);
     }
 }
 
 TEST_F(FrameTimer, EventTimingOverridesTheIntervalButKeepsTheEventFlags) {
-    vm::captureRunning = true;
-    vm::audioClock = 1000;
-    vm::lastTickTime = 0;
+    vm::frameClock.captureRunning = true;
+    vm::frameClock.audioClock = 1000;
+    vm::frameClock.lastTickTime = 0;
     world.now = 0;
-    vm::eventTimingActive = true;
-    vm::eventTimingBase = 900;
+    vm::frameClock.eventTimingActive = true;
+    vm::frameClock.eventTimingBase = 900;
     setDeadlines(1300, 1010, 1000000);  // the melody is due first
     vm::scheduleFrame(1);
-    EXPECT_TRUE(vm::eventFrame);
-    EXPECT_FALSE(vm::resyncPending);
+    EXPECT_TRUE(vm::frameClock.eventFrame);
+    EXPECT_FALSE(vm::frameClock.resyncPending);
     EXPECT_EQ(world.armed.back(), 1300 - 900 + 1);
 }
 
@@ -315,24 +315,24 @@ TEST_F(FrameTimer, AFrameIsLateOnlyByAWholeBlockOrTenMilliseconds) {
         SCOPED_TRACE(c.name);
         SetUp();
         world.now = 5000;
-        vm::lastTickTime = 5000;
+        vm::frameClock.lastTickTime = 5000;
         if (c.capture) {
-            vm::captureRunning = true;
-            vm::audioClock = 1000;
+            vm::frameClock.captureRunning = true;
+            vm::frameClock.audioClock = 1000;
             setDeadlines(1000000, c.deadline, 1000000);
             if (c.eventTiming) {
-                vm::eventTimingActive = true;
+                vm::frameClock.eventTimingActive = true;
                 // The click is due 10 ms (or, with the offset, 3 ms) before the frame ends.
-                vm::eventTimingBase = 0;
-                vm::nextClickTime = -10 - c.gridBehindMs;
+                vm::frameClock.eventTimingBase = 0;
+                vm::frameClock.nextClickTime = -10 - c.gridBehindMs;
             }
             world.waiting = c.waitingAfterDisplay;
         } else {
-            vm::frameGridStart = world.now - c.gridBehindMs;
-            vm::frameCount = 0;
+            vm::frameClock.frameGridStart = world.now - c.gridBehindMs;
+            vm::frameClock.frameCount = 0;
         }
         vm::scheduleFrame(1);
-        EXPECT_EQ(vm::frameLate, c.late);
+        EXPECT_EQ(vm::frameClock.frameLate, c.late);
         if (c.deadline < 1000 || c.eventTiming || c.gridBehindMs > 0) {
             EXPECT_EQ(world.armed.back(), 0);  // the timer still runs at once
         }
@@ -351,10 +351,10 @@ TEST_F(FrameTimer, SilenceStandingInForALateMicrophoneIsNotALateFrame) {
     vm::startCapture();
     deviceClock = 1000;  // a second without a sample
     ASSERT_GT(vm::captureSilenceWaiting(), 2048);
-    vm::captureRunning = true;
+    vm::frameClock.captureRunning = true;
     setDeadlines(1000000, 1000000, 1000000);
     vm::scheduleFrame(1);
-    EXPECT_FALSE(vm::frameLate);
+    EXPECT_FALSE(vm::frameClock.frameLate);
     EXPECT_EQ(world.armed.back(), 0);  // the silent blocks are due: the frames catch up
     vm::useRealCaptureHooks();
     vm::resetSharedState();

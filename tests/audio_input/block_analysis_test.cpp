@@ -44,7 +44,7 @@ protected:
             [] { return int64_t{0}; },
             [] {},
         };
-        vm::captureRunning = true;
+        vm::frameClock.captureRunning = true;
         vm::setStopHandler(vm::throwProgramStopped);
     }
     void TearDown() override {
@@ -66,7 +66,7 @@ TEST_F(BlockAnalysis, ATakeIsRecordedBlockByBlockAndEachBlockGivesOneReading) {
     std::vector<vm::PitchReading> readings;
     for (int block = 0; block < 8; ++block) readings.push_back(vm::nextPitchReading(take));
 
-    EXPECT_EQ(vm::consumedSampleCount, 8 * 2048);
+    EXPECT_EQ(vm::frameClock.consumedSampleCount, 8 * 2048);
     EXPECT_EQ(take.recordPosition, 2048 + 8 * 2048);
     // The take holds the captured sound in order behind the silent head.
     EXPECT_EQ(vm::recordingBuffer[2047], 0);
@@ -127,14 +127,14 @@ TEST_F(BlockAnalysis, AtTheEndOfTheRecordingTheTakeStartsAgainWithItsLastBlockIn
 }
 
 TEST_F(BlockAnalysis, WithoutCaptureTheBlockIsSilenceAndSaysSo) {
-    vm::captureRunning = false;
+    vm::frameClock.captureRunning = false;
     vm::PitchTake take;
     vm::beginPitchTake(take);
     const vm::PitchReading reading = vm::nextPitchReading(take);
     EXPECT_FALSE(reading.soundCaptured);
     EXPECT_EQ(reading.frequency, vm::PitchCode::tooSoft);
     EXPECT_EQ(reading.level, 0);
-    EXPECT_EQ(vm::consumedSampleCount, 2048);  // counted as any block
+    EXPECT_EQ(vm::frameClock.consumedSampleCount, 2048);  // counted as any block
     EXPECT_EQ(device.taken, 0);
 }
 

@@ -90,7 +90,7 @@ protected:
 TEST_F(Capture, StartDropsEverythingWaitingWithoutWaitingForTheDevice) {
     device.scriptedPending = {500};
     vm::startCapture();
-    EXPECT_TRUE(vm::captureRunning);
+    EXPECT_TRUE(vm::frameClock.captureRunning);
     EXPECT_EQ(device.starts, 1);
     EXPECT_EQ(device.sleeps, 0);
     EXPECT_EQ(device.reads, std::vector<int32_t>{500});
@@ -104,7 +104,7 @@ TEST_F(Capture, StartDropsEverythingWaitingWithoutWaitingForTheDevice) {
     // A device with nothing yet: the start returns at once.
     SetUp();
     vm::startCapture();
-    EXPECT_TRUE(vm::captureRunning);
+    EXPECT_TRUE(vm::frameClock.captureRunning);
     EXPECT_EQ(device.sleeps, 0);
     EXPECT_TRUE(device.reads.empty());
 }
@@ -149,17 +149,17 @@ TEST_F(Capture, MorePendingThanTheDrainLimitStopsTheProgram) {
 TEST_F(Capture, StopOnlyStopsARunningDevice) {
     vm::stopCapture();
     EXPECT_EQ(device.stops, 0);
-    EXPECT_FALSE(vm::captureRunning);
+    EXPECT_FALSE(vm::frameClock.captureRunning);
     device.scriptedPending = {10};
     vm::startCapture();
     vm::stopCapture();
     vm::stopCapture();
     EXPECT_EQ(device.stops, 1);
-    EXPECT_FALSE(vm::captureRunning);
+    EXPECT_FALSE(vm::frameClock.captureRunning);
 }
 
 TEST_F(Capture, ABlockIsReadAsSoonAs2048SamplesWaitAndALateOneIsWaitedForBriefly) {
-    vm::captureRunning = true;
+    vm::frameClock.captureRunning = true;
     device.scriptedPending = {2048};
     EXPECT_TRUE(vm::readCaptureBlock());
     EXPECT_EQ(device.sleeps, 0);
@@ -220,7 +220,7 @@ TakeRun runFrames(int64_t untilMs) {
             run.lastBlockStart = device.taken - vm::kCaptureBlockSize;
         }
         device.now += 5;
-        const int32_t waiting = vm::captureRunning ? vm::pendingCaptureSamples() : 0;
+        const int32_t waiting = vm::frameClock.captureRunning ? vm::pendingCaptureSamples() : 0;
         device.now += std::max(vm::captureBlockInterval(waiting), 0);
     }
     return run;
@@ -241,7 +241,7 @@ TEST_F(Capture, ADeviceSlowToStartGetsSilentBlocksWhileTheFramesAndTheTakeGoOn) 
         EXPECT_GE(run.firstSoundAtMs, startsAt);
         EXPECT_LE(run.firstSoundAtMs, startsAt + 100);
         EXPECT_GT(run.soundBlocks, 3500 / 47);
-        EXPECT_TRUE(vm::captureRunning);
+        EXPECT_TRUE(vm::frameClock.captureRunning);
         EXPECT_EQ(device.lost, 0);
         EXPECT_EQ(vm::captureMark().giveUps, 0);
         // The take kept its place in time: the blocks counted cover the
@@ -262,7 +262,7 @@ TEST_F(Capture, APauseInTheTakeKeepsTheFramesComingAndTheTakeInStep) {
     EXPECT_LE(run.longestReadMs, vm::kCaptureLateBlockWaitMs);
     EXPECT_LE(run.longestFrameGapMs, vm::kCaptureLateBlockWaitMs + 60);
     EXPECT_EQ(device.lost, 0);
-    EXPECT_TRUE(vm::captureRunning);
+    EXPECT_TRUE(vm::frameClock.captureRunning);
     // After the pause the frames read the device's newest sound again: the
     // late burst that silent blocks stood in for was dropped.
     EXPECT_NEAR(static_cast<double>(run.lastBlockStart + vm::kCaptureBlockSize),
@@ -294,7 +294,7 @@ TEST_F(Capture, ADeviceSilentForTheWholeLimitIsGivenUpThenAndSaysSo) {
         // (the last delivery before a pause is up to a frame before it).
         EXPECT_GE(run.gaveUpAtMs, c.silentFrom + vm::kCaptureSilenceLimitMs - 60);
         EXPECT_LE(run.gaveUpAtMs, c.silentFrom + vm::kCaptureSilenceLimitMs + 60);
-        EXPECT_FALSE(vm::captureRunning);
+        EXPECT_FALSE(vm::frameClock.captureRunning);
         EXPECT_EQ(device.stops, 1);
         EXPECT_EQ(device.lost, 1);
         EXPECT_EQ(vm::captureMark().giveUps, 1);
@@ -306,7 +306,7 @@ TEST_F(Capture, ADeviceSilentForTheWholeLimitIsGivenUpThenAndSaysSo) {
         EXPECT_EQ(vm::captureBlock[1000], 0);
         // A new start tries the device again.
         vm::startCapture();
-        EXPECT_TRUE(vm::captureRunning);
+        EXPECT_TRUE(vm::frameClock.captureRunning);
         EXPECT_EQ(device.starts, 2);
     }
 }
@@ -364,7 +364,7 @@ TEST_F(Capture, SilentBlocksAreZerosAndReportNoSound) {
     std::fill(vm::captureBlock.begin(), vm::captureBlock.begin() + 2048, int16_t{5});
     EXPECT_FALSE(vm::readCaptureBlock());
     EXPECT_TRUE(std::all_of(vm::captureBlock.begin(), vm::captureBlock.begin() + 2048, [](int16_t v) { return v == 0; }));
-    EXPECT_TRUE(vm::captureRunning);
+    EXPECT_TRUE(vm::frameClock.captureRunning);
 }
 
 TEST_F(Capture, TheSilentDeviceAlertSaysWhatIsKnownAndWhatToCheck) {

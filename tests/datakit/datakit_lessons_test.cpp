@@ -49,11 +49,11 @@ protected:
         vm::setStopHandler(vm::throwProgramStopped);
         vm::lessonSettingsTable = vm::makeLessonSettingsTable();
         vm::skipLessonOverview = false;
-        vm::currentUserTessitura = noTessitura;
-        vm::PitchSensitivity = 50;
+        vm::session.currentUserTessitura = noTessitura;
+        vm::songOptions.PitchSensitivity = 50;
     }
     void TearDown() override {
-        vm::currentUserTessitura = noTessitura;
+        vm::session.currentUserTessitura = noTessitura;
         vm::setStopHandler(nullptr);
     }
 
@@ -71,8 +71,8 @@ protected:
 
     // Loads a lesson as the lesson loader's screen does; the stop number, 0 when none.
     static int load(int lesson) {
-        vm::currentLesson = lesson;
-        vm::currentScreen = vm::lessonLoaderScreen;
+        vm::session.currentLesson = lesson;
+        vm::session.currentScreen = vm::lessonLoaderScreen;
         try {
             vm::loadLesson();
         } catch (const vm::ProgramStopped& stop) {
@@ -114,7 +114,7 @@ TEST_F(DataKitLessons, EveryLessonLoadsItsSongAndItsCachedAccompaniment) {
         EXPECT_GT(vm::melodyNoteCount, 0);
         EXPECT_GT(vm::chordNoteCount, 0);
         EXPECT_GT(vm::ballPathCount, 0);
-        EXPECT_EQ(vm::exerciseType, expectedExerciseType(lesson));
+        EXPECT_EQ(vm::songPlayhead.exerciseType, expectedExerciseType(lesson));
         // Every song at the tempo the exercises run at outside trainings mode
         // (lesson 1's row), so its cache is the one they play.
         EXPECT_EQ(vm::tempo, vm::lessonSettingsTable[1].tempo);
@@ -151,7 +151,7 @@ TEST_F(DataKitLessons, LowerVoicesLoadEveryLessonInsideTheNoteRange) {
     DataKitCopy copy;
     makeSoundNames();
     for (int tessitura : {lowVoice, mediumVoice, highVoice}) {
-        vm::currentUserTessitura = tessitura;
+        vm::session.currentUserTessitura = tessitura;
         for (int lesson = 1; lesson <= vm::kLessonCount; ++lesson) {
             ASSERT_EQ(load(lesson), 0) << "lesson " << lesson << " tessitura " << tessitura;
             for (int k = 0; k < vm::melodyNoteCount; ++k) {
@@ -188,7 +188,7 @@ TEST_F(DataKitLessons, EverySingingLessonsFirstNoteIsHeardAtItsPitchInEveryVoice
     makeSoundNames();
     std::map<int, double> heard;  // note number -> the program's pitch of the male voice singing it
     for (int tessitura : {noTessitura, lowVoice, mediumVoice, highVoice}) {
-        vm::currentUserTessitura = tessitura;
+        vm::session.currentUserTessitura = tessitura;
         for (int lesson = 3; lesson <= 68; ++lesson) {
             SCOPED_TRACE("lesson " + std::to_string(lesson) + " tessitura " + std::to_string(tessitura));
             ASSERT_EQ(load(lesson), 0);

@@ -112,7 +112,7 @@ TEST_F(DataKitNarratedLesson, BalloonsAndTheTalkingTeacherAsTheLessonDrawsThem) 
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    vm::lessonTextFont = 2;
+    vm::session.lessonTextFont = 2;
     vm::drawTitleRule();
     vm::drawNavigationLegend();
     vm::drawSpeechBalloonTailDown(150, 555, 380, 70, 40, "Did you know that it's easier for singers",

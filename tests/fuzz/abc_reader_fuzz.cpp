@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::resetProgramState();
     const std::span<const uint8_t> input(data, size);
     uint64_t hash = fuzz::inputHash(data, size);
-    vm::currentUserTessitura = fuzz::hashedChoice(hash, 0, 3);
+    vm::session.currentUserTessitura = fuzz::hashedChoice(hash, 0, 3);
     const int32_t transposition = fuzz::hashedChoice(hash, -12, 12);
     const int32_t beatsPerMinute = fuzz::hashedChoice(hash, 30, 229);
     fuzz::runUntilStop([&] {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         vm::setStaffLayout(vm::songKey);
         vm::transposition = transposition;
         vm::transposeSong();
-        vm::beatDurationMs = 60000.0 / beatsPerMinute;
+        vm::songTiming.beatDurationMs = 60000.0 / beatsPerMinute;
         vm::rescaleSongTempo();
     });
     return 0;

@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::resetProgramState();
     vm::exerciseParts.fill(vm::ExercisePart{});
-    vm::currentUserTessitura = 2;
+    vm::session.currentUserTessitura = 2;
     fuzz::readLessonSong(fuzz::textBytes(fuzz::kLessonMelody), fuzz::textBytes(fuzz::kLessonChords));
     fuzz::runUntilStop([&] {
         const vm::ExercisePartsRead parts = vm::readExercisePartsText({data, size});
-        vm::exerciseValue = parts.value;
+        vm::songPlayhead.exerciseValue = parts.value;
         vm::varyExerciseParts(parts.partCount);
         vm::makeAtLoadCopies();
     });

@@ -89,7 +89,7 @@ std::string asDataFile(const std::string& relative, const std::string& seedPath)
 // A song seed is read as the target reads it: as melody and as chord track.
 void readAbc(const std::string& path) {
     fuzz::resetProgramState();
-    vm::currentUserTessitura = 2;
+    vm::session.currentUserTessitura = 2;
     const Bytes song = fileBytes(path);
     fuzz::readLessonSong(song, song);
 }
@@ -389,13 +389,13 @@ void lessonSeeds() {
     for (const auto& [name, text] : parts) {
         writeSeed("exercise_parts", name, bytesOf(text), [&](const std::string& path) {
             fuzz::resetProgramState();
-            vm::currentUserTessitura = 2;
+            vm::session.currentUserTessitura = 2;
             fuzz::readLessonSong(fuzz::textBytes(fuzz::kLessonMelody), fuzz::textBytes(fuzz::kLessonChords));
             if (vm::melodyNoteCount != 25 || vm::chordNoteCount != 25)
                 throw std::runtime_error("the lesson song has " + std::to_string(vm::melodyNoteCount) + " notes and " +
                                          std::to_string(vm::chordNoteCount) + " chords");
             const vm::ExercisePartsRead parts = vm::readExercisePartsText(fileBytes(path));
-            vm::exerciseValue = parts.value;
+            vm::songPlayhead.exerciseValue = parts.value;
             vm::varyExerciseParts(parts.partCount);
         });
     }

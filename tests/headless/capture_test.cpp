@@ -64,8 +64,8 @@ TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
     REQUIRE_HEADLESS();
     openLikeStartUp();
     ASSERT_NE(vm::captureDevice, nullptr);
-    EXPECT_EQ(vm::failureReason, vm::noFailure);
-    EXPECT_EQ(vm::currentScreen, vm::loadingScreen);
+    EXPECT_EQ(vm::session.failureReason, vm::noFailure);
+    EXPECT_EQ(vm::session.currentScreen, vm::loadingScreen);
 
     const std::string wav = harness::artifactFolder() + "/microphone-440.wav";
     std::filesystem::create_directories(harness::artifactFolder());
@@ -74,8 +74,8 @@ TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
     vm::PitchTake take;
     vm::beginPitchTake(take);
     vm::startCapture();
-    vm::consumedSampleCount = 0;
-    ASSERT_TRUE(vm::captureRunning);
+    vm::frameClock.consumedSampleCount = 0;
+    ASSERT_TRUE(vm::frameClock.captureRunning);
     harness::MicrophoneFeed feed(wav);
 
     std::vector<double> pitched;
@@ -90,7 +90,7 @@ TEST_F(VirtualMicrophone, A440HertzToneIsCapturedInBlocksAndMeasuredAt440) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     vm::stopCapture();
-    EXPECT_FALSE(vm::captureRunning);
+    EXPECT_FALSE(vm::frameClock.captureRunning);
 
     // 70 blocks are 3.25 s of sound: reading them is paced by the device.
     EXPECT_GT(seconds, 2.5);
@@ -128,7 +128,7 @@ TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringGetsSilentBlocksThenEnds
     };
     int sounding = 0, silent = 0;
     double longestRead = 0;
-    while (vm::captureRunning && since(before) < 30) {
+    while (vm::frameClock.captureRunning && since(before) < 30) {
         if (vm::pendingCaptureSamples() < 2048) {
             std::this_thread::sleep_for(1ms);  // a frame's wait for its block
             continue;
@@ -140,7 +140,7 @@ TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringGetsSilentBlocksThenEnds
     const double waited = since(before);
     EXPECT_EQ(std::system(("pactl suspend-sink " + sink + " 0").c_str()), 0);
 
-    EXPECT_FALSE(vm::captureRunning);
+    EXPECT_FALSE(vm::frameClock.captureRunning);
     EXPECT_EQ(lostReports, 1);
     EXPECT_EQ(vm::alertLines[0], "No sound arrives from the microphone");
     EXPECT_EQ(vm::alertKind, 0);
@@ -156,7 +156,7 @@ TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringGetsSilentBlocksThenEnds
     vm::useRealCaptureHooks();
     vm::startCapture();
     EXPECT_TRUE(vm::readCaptureBlock());
-    EXPECT_TRUE(vm::captureRunning);
+    EXPECT_TRUE(vm::frameClock.captureRunning);
 }
 
 TEST_F(VirtualMicrophone, WithoutACaptureDeviceStartUpRecordsReasonOne) {
@@ -169,7 +169,7 @@ TEST_F(VirtualMicrophone, WithoutACaptureDeviceStartUpRecordsReasonOne) {
             setenv("ALSOFT_DRIVERS", "null", 1);
             openLikeStartUp();
             std::fprintf(stderr, "failureReason=%d currentScreen=%d device=%s\n", vm::failureReason,
-                         vm::currentScreen, vm::captureDevice ? "open" : "none");
+                         vm::session.currentScreen, vm::captureDevice ? "open" : "none");
             // Nothing captures: reads are silence at once.
             vm::startCapture();
             const bool sound = vm::readCaptureBlock();

@@ -54,7 +54,7 @@ TEST_F(NarratedTakeOnTheMicrophone, AHummed220HertzNoteIsMeasuredAt220WithinOneP
     auto take = std::make_unique<vm::NarratedTake>();
     vm::beginNarratedTake(*take);
     vm::startCapture();
-    ASSERT_TRUE(vm::captureRunning);
+    ASSERT_TRUE(vm::frameClock.captureRunning);
     harness::MicrophoneFeed feed(wav);
 
     // One block per frame, checked every 30 frames as the repeat pages do.

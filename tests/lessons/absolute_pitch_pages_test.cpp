@@ -65,7 +65,7 @@ protected:
         vm::resetWidgetToolkit();
         vm::clearAlertLines();
         ap::createLessonButtons();
-        vm::lessonTextFont = 2;
+        vm::session.lessonTextFont = 2;
         if (!picturesLoaded) loadPictures();
         // A user who hummed D4 twice, the second time a little flat.
         ap::results.firstHummedFrequency = 294.0;

@@ -131,9 +131,9 @@ std::string surroundings() {
     o << " focus " << (vm::focusedWidget ? vm::focusedWidget->caption : std::string("-"));
     o << " help " << quoted(vm::helpLine) << " prompt " << quoted(vm::inputPrompt) << " alert "
       << quoted(vm::alertLines[0]) << quoted(vm::alertLines[1]) << quoted(vm::alertLines[2]) << " screen "
-      << vm::currentScreen;
+      << vm::session.currentScreen;
     // Only the grid starts the script sets itself; a restart reads the clock.
-    o << " grid " << (vm::frameGridStart <= 0 ? std::to_string(vm::frameGridStart) : std::string("clock"));
+    o << " grid " << (vm::frameClock.frameGridStart <= 0 ? std::to_string(vm::frameClock.frameGridStart) : std::string("clock"));
     return o.str();
 }
 
@@ -184,7 +184,7 @@ void installRecorders() {
 
 // ---- The user ----
 
-int glutY(int yUp) { return vm::windowHeight - yUp; }
+int glutY(int yUp) { return vm::windowState.windowHeight - yUp; }
 void press(int x, int yUp) { vm::dispatchMouse(0, 0, x, glutY(yUp)); }
 void release(int x, int yUp) { vm::dispatchMouse(0, 1, x, glutY(yUp)); }
 void click(int x, int yUp) {
@@ -216,7 +216,7 @@ void pressEscape() { vm::dispatchKeyboard(vm::kEscapeKey, 0, 0); }
 void pressLetter() { vm::dispatchKeyboard('a', 0, 0); }
 void pressArrow() { vm::dispatchSpecialKey(100, 0, 0); }
 void raiseAlert() { vm::setAlertText("Something", "to read", ""); }
-void enterLesson() { vm::currentScreen = vm::absolutePitchIntroScreen; }
+void enterLesson() { vm::session.currentScreen = vm::absolutePitchIntroScreen; }
 
 constexpr double kPagePast = -1;  // a humming page the user leaves with NextPage
 constexpr int kRight = 1, kWrong = 0, kPaged = -1;
@@ -254,9 +254,9 @@ std::vector<std::string> runRoad(const Road& road, std::vector<std::string>& eve
     Log made;
     recording = &made;
     vm::randomGenerator.seed(road.seed);
-    vm::currentScreen = vm::absolutePitchIntroScreen;
-    vm::nextTimerInterval = 46;
-    vm::eventFrame = false;
+    vm::session.currentScreen = vm::absolutePitchIntroScreen;
+    vm::frameClock.nextTimerInterval = 46;
+    vm::frameClock.eventFrame = false;
 
     std::size_t humVisit = 0, answerVisit = 0;
     int visitCalls = 0;
@@ -278,7 +278,7 @@ std::vector<std::string> runRoad(const Road& road, std::vector<std::string>& eve
             input(call, road.inputs[nextInput].name, road.inputs[nextInput].act);
             ++nextInput;
         }
-        if (vm::currentScreen != vm::absolutePitchIntroScreen) {
+        if (vm::session.currentScreen != vm::absolutePitchIntroScreen) {
             if (road.leavesAtEnd) break;
             continue;  // the menu; an input may enter the lesson again
         }
@@ -477,7 +477,7 @@ protected:
     }
     void TearDown() override {
         lesson_one::tearDown();
-        vm::currentScreen = 0;
+        vm::session.currentScreen = 0;
     }
 };
 

@@ -494,7 +494,7 @@ TEST_F(LessonScript, TheSemitonePageLoadsTheNoteButtonsAndEndsTheLessonAt22820) 
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(shell().lessonprogress, ap::preparation);
     EXPECT_EQ(shell().frameCounter, -1);
-    EXPECT_EQ(vm::currentScreen, 6);
+    EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(Recorder::page(22820), nullptr);  // the last frame draws nothing
     // The singing scene: the note travels into the microphone and back.
     EXPECT_EQ(ap::singingScene(Recorder::page(21712)->scene, 21712).boxKind, 3);
@@ -590,19 +590,19 @@ TEST_F(LessonScript, ThePreparationRunsOneLoaderStepAFrameThenWaitsForTheTimer) 
     startAt(ap::preparation, 1, -1);  // as the last exit left it
     runFrame();
     EXPECT_TRUE(Recorder::named("loader").empty());  // -1 is no step
-    EXPECT_EQ(vm::frameGridStart, -20000);
+    EXPECT_EQ(vm::frameClock.frameGridStart, -20000);
     for (int i = 0; i < 81; ++i) runFrame();
     const std::vector<Call> steps = Recorder::named("loader");
     ASSERT_EQ(steps.size(), 81u);
     for (int i = 0; i <= 80; ++i) EXPECT_EQ(steps[static_cast<std::size_t>(i)].value, i);
     EXPECT_EQ(shell().lessonprogress, ap::waitInitialisation);
-    EXPECT_EQ(vm::frameGridStart, 0);
+    EXPECT_EQ(vm::frameClock.frameGridStart, 0);
     EXPECT_EQ(Recorder::preparations.back(), 80);
 
-    vm::nextTimerInterval = 5;
+    vm::frameClock.nextTimerInterval = 5;
     runFrame();
     EXPECT_EQ(shell().lessonprogress, ap::waitInitialisation);
-    vm::nextTimerInterval = 46;
+    vm::frameClock.nextTimerInterval = 46;
     runFrame();
     EXPECT_EQ(shell().lessonprogress, ap::welcome);
     EXPECT_EQ(shell().frameCounter, 0);
@@ -618,7 +618,7 @@ TEST_F(LessonScript, AnActionRaisedAtTheFirstStepIsDroppedAndLaterOnesRun) {
     EXPECT_EQ(Recorder::named("loader").size(), 1u);  // step 0 ran on the next frame
     ap::lesson.unit.deferredAction = vm::kQuitAction;
     runFrame();  // Quit from step 1 on
-    EXPECT_EQ(vm::currentScreen, 6);
+    EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(releases, 1);
 }
 
@@ -632,7 +632,7 @@ TEST_F(LessonScript, StatesThatAreNeverEnteredStopTheProgram) {
             EXPECT_EQ(s.stopNumber, stop) << state;
         }
     }
-    EXPECT_EQ(vm::lessonProgressName, "22unknown lessonprogress");
+    EXPECT_EQ(vm::session.lessonProgressName, "22unknown lessonprogress");
     EXPECT_EQ(ap::progressName(8), "ListenToMovingBallScaleNoteFeedback");
 }
 

@@ -69,7 +69,7 @@ protected:
 TEST_F(LessonShell, ButtonsAreDefinedOnceWithTheirRectanglesAndTheLessonStartsAtTopicOne) {
     EXPECT_EQ(shell().currentTopic, 1);
     EXPECT_EQ(shell().lessonprogress, 0);
-    EXPECT_EQ(vm::lessonTextFont, 2);
+    EXPECT_EQ(vm::session.lessonTextFont, 2);
     struct Expected {
         const vm::Widget* widget;
         const char* caption;
@@ -119,7 +119,7 @@ TEST_F(LessonShell, EveryTopicGoesToItsStateAndFirstFrame) {
         // Every page starts afresh.
         EXPECT_FALSE(shell().pageStarted) << "topic " << r.topic;
     }
-    EXPECT_EQ(vm::frameCount, 0);
+    EXPECT_EQ(vm::frameClock.frameCount, 0);
 }
 
 TEST_F(LessonShell, TopicFourteenLeavesForTheLessonMenuAndOutsideTheTableStops) {
@@ -127,7 +127,7 @@ TEST_F(LessonShell, TopicFourteenLeavesForTheLessonMenuAndOutsideTheTableStops) 
     shell().currentTopic = 14;
     vm::moveFocus(&ap::nextPageButton);
     vm::gotoTopic(ap::lesson, true);
-    EXPECT_EQ(vm::currentScreen, 6);
+    EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(shell().lessonprogress, 0);
     EXPECT_EQ(shell().frameCounter, -1);
     EXPECT_EQ(vm::focusedWidget, nullptr);
@@ -216,7 +216,7 @@ TEST_F(LessonShell, PagingMovesBetweenTopicsAndPastTheLastOneLeaves) {
     shell().lessonprogress = 14;
     click(ap::nextPageButton);
     runFrame();
-    EXPECT_EQ(vm::currentScreen, 6);
+    EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(shell().lessonprogress, 0);
     EXPECT_EQ(releases, 1);
 }
@@ -293,12 +293,12 @@ TEST_F(LessonShell, QuitLeavesFromAnyStateThatTakesInput) {
     for (int state : {0, 4, 9}) {
         shell().lessonprogress = state;
         shell().frameCounter = 30;
-        vm::currentScreen = 9;
+        vm::session.currentScreen = 9;
         releases = 0;
         click(ap::quitButton);
         EXPECT_EQ(unit().pendingAction, 55);
         runFrame();
-        EXPECT_EQ(vm::currentScreen, 6) << state;
+        EXPECT_EQ(vm::session.currentScreen, 6) << state;
         EXPECT_EQ(shell().lessonprogress, 0);
         EXPECT_EQ(shell().frameCounter, 0);
         EXPECT_EQ(unit().pendingAction, 0);

@@ -178,7 +178,7 @@ TEST_F(NarratedTakeAnalysis, AHummedToneIsMeasuredBlockByBlockAndFoundSteady) {
     for (int block = 0; block < 40; ++block) nextBlock();
     EXPECT_EQ(take->recordPosition, 2048 + 40 * 2048);
     EXPECT_EQ(take->analysisStart, 2048 + 39 * 2048);
-    EXPECT_EQ(vm::consumedSampleCount, 40 * 2048);
+    EXPECT_EQ(vm::frameClock.consumedSampleCount, 40 * 2048);
     for (int block = 2; block < 40; ++block) {
         EXPECT_NEAR(take->blockFrequency[block], 220.0, 2.2) << block;
         EXPECT_GT(take->blockPitchHeight[block], 0.0f);

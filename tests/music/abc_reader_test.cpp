@@ -104,13 +104,13 @@ TEST_F(AbcReader, OctaveMarksAndTheVoiceRange) {
         int restStep;
     };
     for (Case c : {Case{1, 40, 100}, Case{2, 110, 100}, Case{3, 180, 220}, Case{0, 180, 180}}) {
-        vm::currentUserTessitura = c.tessitura;
+        vm::session.currentUserTessitura = c.tessitura;
         readMelody("L:1/4\nQ:60\nC z\n");
         EXPECT_EQ(loadedMelody[0].spelledStep, c.noteStep) << c.tessitura;
         EXPECT_EQ(loadedMelody[0].rawStep, c.noteStep) << c.tessitura;
         EXPECT_EQ(loadedMelody[1].spelledStep, c.restStep) << c.tessitura;
     }
-    vm::currentUserTessitura = 1;
+    vm::session.currentUserTessitura = 1;
     readMelody("L:1/4\nQ:60\nC D\n");
     EXPECT_EQ(loadedMelody[0].ledgerCount, 2);
     EXPECT_EQ(loadedMelody[0].ledgerStep, 20);

@@ -252,7 +252,7 @@ TEST_F(ExerciseItems, PartRangeFollowsTheUsersVoiceRange) {
     };
     const Case cases[] = {{2, 8, 28}, {0, 20, 40}, {3, 20, 40}, {1, 8, 16}};
     for (const Case& c : cases) {
-        vm::currentUserTessitura = c.tessitura;
+        vm::session.currentUserTessitura = c.tessitura;
         // Low: 20 - 12 (24 would pass below 0) and 40 - 24.
         setPart(0, vm::otherMode, 20, 40, 0);
         int lowest = 99, highest = -1;

@@ -31,23 +31,23 @@ TEST_F(ExerciseParts, KeywordsAreComparedExactly) {
     const int types[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
     for (int k = 0; k < 20; ++k) {
         read(std::string(keywords[k]) + "\n1\n0;3;f;24-36;a;2;n.\n");
-        EXPECT_EQ(vm::exerciseType, types[k]) << keywords[k];
+        EXPECT_EQ(vm::songPlayhead.exerciseType, types[k]) << keywords[k];
     }
     read("Song\r\n1\r\n0;3;f;24-36;a;2;n.\r\n");
-    EXPECT_EQ(vm::exerciseType, vm::songExercise);
+    EXPECT_EQ(vm::songPlayhead.exerciseType, vm::songExercise);
     for (const char* wrong : {"pitch", "Pitch ", " Pitch", "", "7"}) {
         EXPECT_EQ(stopOf(std::string(wrong) + "\n1\n0;3;f;24-36;a;2;n.\n"), (StopSeen{0, 7254})) << wrong;
-        EXPECT_EQ(vm::exerciseType, 22);
+        EXPECT_EQ(vm::songPlayhead.exerciseType, 22);
     }
 }
 
 TEST_F(ExerciseParts, ValueLineReadsTheNumberInIt) {
     read("Pitch\n1.5x\n0;3;f;24-36;a;2;n.\n");
-    EXPECT_DOUBLE_EQ(vm::exerciseValue, 1.5);
+    EXPECT_DOUBLE_EQ(vm::songPlayhead.exerciseValue, 1.5);
     read("Pitch\nspeed 0.1\n0;3;f;24-36;a;2;n.\n");
-    EXPECT_DOUBLE_EQ(vm::exerciseValue, 0.1);
+    EXPECT_DOUBLE_EQ(vm::songPlayhead.exerciseValue, 0.1);
     read("Pitch\n4.5\n0;3;f;24-36;a;2;n.\n");
-    EXPECT_DOUBLE_EQ(vm::exerciseValue, 4.5);
+    EXPECT_DOUBLE_EQ(vm::songPlayhead.exerciseValue, 4.5);
     for (const char* value : {"letters only", "0.09", "4.51", "", "45"})
         EXPECT_EQ(stopOf(std::string("Pitch\n") + value + "\n0;3;f;24-36;a;2;n.\n"), (StopSeen{4, 7256})) << value;
 }
@@ -194,12 +194,12 @@ TEST_F(ExerciseParts, RefusesMalformedFilesWithItsStops) {
     testing_support::TempDataFolder data;
     EXPECT_EQ(lesson_test::stopOf([] {
                   int32_t count = 0;
-                  vm::readExerciseParts("lesson9/ExerciseParts.txt", count, vm::exerciseValue);
+                  vm::readExerciseParts("lesson9/ExerciseParts.txt", count, vm::songPlayhead.exerciseValue);
               }),
               (StopSeen{0, 7252}));
     EXPECT_EQ(lesson_test::stopOf([] {
                   int32_t count = 0;
-                  vm::readExerciseParts("", count, vm::exerciseValue);
+                  vm::readExerciseParts("", count, vm::songPlayhead.exerciseValue);
               }),
               (StopSeen{0, 7251}));
 }

@@ -20,7 +20,7 @@ protected:
         vm::resetSharedState();
         vm::resetSongTables();
         vm::exerciseParts.fill(vm::ExercisePart{});
-        vm::beatDurationMs = 1050;
+        vm::songTiming.beatDurationMs = 1050;
     }
 };
 
@@ -82,8 +82,8 @@ TEST_F(GeneratedSongs, OneNoteSongIsAWholeNoteCountedInSixteenSteps) {
     EXPECT_EQ(vm::referenceNote.noteNumber, 27);
     EXPECT_EQ(vm::songTitle, "No Title");
     EXPECT_EQ(vm::songKey, 0);
-    EXPECT_EQ(vm::staffNotesX, 150);
-    EXPECT_EQ(vm::staffHeadX, 90);
+    EXPECT_EQ(vm::songTiming.staffNotesX, 150);
+    EXPECT_EQ(vm::songTiming.staffHeadX, 90);
     EXPECT_EQ(vm::meterNumerator, 4);
     EXPECT_EQ(vm::meterDenominator, 4);
     EXPECT_EQ(vm::chordNoteCount, 0);
@@ -124,7 +124,7 @@ TEST_F(GeneratedSongs, SeventhSongIsFourQuarters) {
 }
 
 TEST_F(GeneratedSongs, TwoPitchSongIsSpelledWithFlatsInThreeParts) {
-    vm::PitchSensitivity = 33;
+    vm::songOptions.PitchSensitivity = 33;
     vm::exerciseParts[1].shape = 3;
     vm::makeTwoPitchSong(235, 240, 1);
     ASSERT_EQ(vm::melodyNoteCount, 6);

@@ -72,14 +72,14 @@ protected:
         vm::setStopHandler(vm::throwProgramStopped);
         vm::lessonSettingsTable = vm::makeLessonSettingsTable();
         // Values no row holds, so a copied field shows.
-        vm::assistanceVoice = vm::countOffMode = vm::songPartVoice = vm::beatClicks = 9;
-        vm::tempo = vm::PitchSensitivity = vm::BeatAccuracy = vm::transposition = vm::referenceNoteMode = 99;
-        vm::showPitchProgression = vm::showScope = false;
-        vm::showPitchWithAmplitude = vm::showAmplitudeProgression = vm::onBeatHints = vm::countingHints =
-            vm::showTeacher = false;
-        vm::rhythmKick = vm::blindExercise = vm::repeatUntilAccepted = true;
-        vm::playGuitarChords = 7;
-        vm::playAccompaniment = true;
+        vm::songOptions.assistanceVoice = vm::songOptions.countOffMode = vm::songOptions.songPartVoice = vm::songOptions.beatClicks = 9;
+        vm::tempo = vm::songOptions.PitchSensitivity = vm::songOptions.BeatAccuracy = vm::songOptions.transposition = vm::songOptions.referenceNoteMode = 99;
+        vm::songOptions.showPitchProgression = vm::songOptions.showScope = false;
+        vm::songOptions.showPitchWithAmplitude = vm::songOptions.showAmplitudeProgression = vm::songOptions.onBeatHints = vm::songOptions.countingHints =
+            vm::songOptions.showTeacher = false;
+        vm::songOptions.rhythmKick = vm::songOptions.blindExercise = vm::songOptions.repeatUntilAccepted = true;
+        vm::songOptions.playGuitarChords = 7;
+        vm::songOptions.playAccompaniment = true;
     }
     void TearDown() override { vm::setStopHandler(nullptr); }
 };
@@ -87,61 +87,61 @@ protected:
 TEST_F(LessonCopies, SingTheNoteCopyTakesTempoOnlyForTheFirstLessonsAndAccompanimentAfter) {
     ASSERT_TRUE(vm::copyLessonSettings(LessonCopy::singTheNote, 2));
     EXPECT_EQ(vm::tempo, 60);
-    EXPECT_EQ(vm::assistanceVoice, 4);
-    EXPECT_TRUE(vm::playAccompaniment);  // not copied for 1, 2
-    EXPECT_EQ(vm::referenceNoteMode, 99);
-    EXPECT_EQ(vm::BeatAccuracy, 99);
+    EXPECT_EQ(vm::songOptions.assistanceVoice, 4);
+    EXPECT_TRUE(vm::songOptions.playAccompaniment);  // not copied for 1, 2
+    EXPECT_EQ(vm::songOptions.referenceNoteMode, 99);
+    EXPECT_EQ(vm::songOptions.BeatAccuracy, 99);
 
     vm::tempo = 99;
     ASSERT_TRUE(vm::copyLessonSettings(LessonCopy::singTheNote, 12));
     EXPECT_EQ(vm::tempo, 99);
-    EXPECT_EQ(vm::PitchSensitivity, 220);
-    EXPECT_TRUE(vm::showPitchProgression);
-    EXPECT_TRUE(vm::showScope);
-    EXPECT_FALSE(vm::playAccompaniment);
-    EXPECT_EQ(vm::countOffMode, 1);
-    EXPECT_EQ(vm::songPartVoice, 0);
-    EXPECT_EQ(vm::beatClicks, 0);
-    EXPECT_EQ(vm::playGuitarChords, 7);
+    EXPECT_EQ(vm::songOptions.PitchSensitivity, 220);
+    EXPECT_TRUE(vm::songOptions.showPitchProgression);
+    EXPECT_TRUE(vm::songOptions.showScope);
+    EXPECT_FALSE(vm::songOptions.playAccompaniment);
+    EXPECT_EQ(vm::songOptions.countOffMode, 1);
+    EXPECT_EQ(vm::songOptions.songPartVoice, 0);
+    EXPECT_EQ(vm::songOptions.beatClicks, 0);
+    EXPECT_EQ(vm::songOptions.playGuitarChords, 7);
     // Lesson 103 is accepted by this copy alone.
     EXPECT_TRUE(vm::copyLessonSettings(LessonCopy::singTheNote, 103));
-    EXPECT_EQ(vm::PitchSensitivity, 50);
+    EXPECT_EQ(vm::songOptions.PitchSensitivity, 50);
 }
 
 TEST_F(LessonCopies, RecognitionCopyLeavesTheDisplayFlagsAndAccompanimentAlone) {
     ASSERT_TRUE(vm::copyLessonSettings(LessonCopy::recognition, 80));
-    EXPECT_EQ(vm::assistanceVoice, 1);
-    EXPECT_EQ(vm::countOffMode, 1);
-    EXPECT_EQ(vm::PitchSensitivity, 50);
-    EXPECT_EQ(vm::songPartVoice, 0);
-    EXPECT_EQ(vm::beatClicks, 0);
+    EXPECT_EQ(vm::songOptions.assistanceVoice, 1);
+    EXPECT_EQ(vm::songOptions.countOffMode, 1);
+    EXPECT_EQ(vm::songOptions.PitchSensitivity, 50);
+    EXPECT_EQ(vm::songOptions.songPartVoice, 0);
+    EXPECT_EQ(vm::songOptions.beatClicks, 0);
     EXPECT_EQ(vm::tempo, 99);
-    EXPECT_FALSE(vm::showPitchProgression);
-    EXPECT_FALSE(vm::showScope);
-    EXPECT_TRUE(vm::playAccompaniment);
+    EXPECT_FALSE(vm::songOptions.showPitchProgression);
+    EXPECT_FALSE(vm::songOptions.showScope);
+    EXPECT_TRUE(vm::songOptions.playAccompaniment);
     ASSERT_TRUE(vm::copyLessonSettings(LessonCopy::recognition, 1));
     EXPECT_EQ(vm::tempo, 60);
 }
 
 TEST_F(LessonCopies, ReplayCopyTakesEveryDisplayFlagAndSilencesThePlayAlongs) {
     ASSERT_TRUE(vm::copyLessonSettings(LessonCopy::replay, 2));
-    EXPECT_EQ(vm::countOffMode, 0);      // set for lessons 1, 2
-    EXPECT_EQ(vm::transposition, 99);    // from lesson 3 on only
-    EXPECT_EQ(vm::referenceNoteMode, 1);
-    EXPECT_EQ(vm::BeatAccuracy, 12);
-    EXPECT_TRUE(vm::rhythmKick);
-    EXPECT_FALSE(vm::blindExercise);
-    EXPECT_FALSE(vm::repeatUntilAccepted);
-    EXPECT_TRUE(vm::showAmplitudeProgression && vm::onBeatHints && vm::countingHints && vm::showTeacher);
-    EXPECT_FALSE(vm::showPitchWithAmplitude);
-    EXPECT_EQ(vm::songPartVoice, 0);
-    EXPECT_EQ(vm::playGuitarChords, 0);
-    EXPECT_EQ(vm::beatClicks, 0);
-    EXPECT_FALSE(vm::playAccompaniment);
+    EXPECT_EQ(vm::songOptions.countOffMode, 0);      // set for lessons 1, 2
+    EXPECT_EQ(vm::songOptions.transposition, 99);    // from lesson 3 on only
+    EXPECT_EQ(vm::songOptions.referenceNoteMode, 1);
+    EXPECT_EQ(vm::songOptions.BeatAccuracy, 12);
+    EXPECT_TRUE(vm::songOptions.rhythmKick);
+    EXPECT_FALSE(vm::songOptions.blindExercise);
+    EXPECT_FALSE(vm::songOptions.repeatUntilAccepted);
+    EXPECT_TRUE(vm::songOptions.showAmplitudeProgression && vm::songOptions.onBeatHints && vm::songOptions.countingHints && vm::songOptions.showTeacher);
+    EXPECT_FALSE(vm::songOptions.showPitchWithAmplitude);
+    EXPECT_EQ(vm::songOptions.songPartVoice, 0);
+    EXPECT_EQ(vm::songOptions.playGuitarChords, 0);
+    EXPECT_EQ(vm::songOptions.beatClicks, 0);
+    EXPECT_FALSE(vm::songOptions.playAccompaniment);
     EXPECT_EQ(vm::tempo, 99);
     ASSERT_TRUE(vm::copyLessonSettings(LessonCopy::replay, 3));
-    EXPECT_EQ(vm::countOffMode, 0);      // lesson 3's own row
-    EXPECT_EQ(vm::transposition, 0);
+    EXPECT_EQ(vm::songOptions.countOffMode, 0);      // lesson 3's own row
+    EXPECT_EQ(vm::songOptions.transposition, 0);
 }
 
 TEST_F(LessonCopies, ALessonOutsideTheCopyStopsWithItsNumber) {
@@ -154,7 +154,7 @@ TEST_F(LessonCopies, ALessonOutsideTheCopyStopsWithItsNumber) {
                          Case{LessonCopy::recognition, 0, 7751}, Case{LessonCopy::recognition, 103, 7751},
                          Case{LessonCopy::recognition, -1, 7751}, Case{LessonCopy::replay, 103, 9001}}) {
         SCOPED_TRACE("lesson " + std::to_string(c.lesson));
-        vm::currentLesson = c.lesson;
+        vm::session.currentLesson = c.lesson;
         std::optional<int> stop;
         try {
             vm::copyCurrentLessonSettings(c.copy);
@@ -162,7 +162,7 @@ TEST_F(LessonCopies, ALessonOutsideTheCopyStopsWithItsNumber) {
             stop = stopped.stopNumber;
         }
         EXPECT_EQ(stop, std::optional<int>(c.stop));
-        EXPECT_EQ(vm::assistanceVoice, 9);  // nothing copied
+        EXPECT_EQ(vm::songOptions.assistanceVoice, 9);  // nothing copied
     }
 }
 

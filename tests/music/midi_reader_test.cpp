@@ -18,12 +18,12 @@ protected:
     void SetUp() override { vm::setStopHandler(vm::throwProgramStopped); }
     void TearDown() override {
         vm::midi::clearMidiTracks();
-        vm::midi::karaokeMarkerCount = 0;
+        vm::midi::midiParse.karaokeMarkerCount = 0;
         vm::setStopHandler(nullptr);
     }
 
     void parse(const Bytes& file) {
-        vm::midi::parseMode = true;
+        vm::midi::midiParse.parseMode = true;
         vm::midi::resetMidiParse();
         vm::midi::readMidiBytes(file, {11523, 11529, 11531, 11532});
     }
@@ -56,7 +56,7 @@ TEST_F(MidiReader, AFormatZeroFileHandsOutEntriesInFirstAppearanceOrder) {
     t.noteOn(0, 0, 60).tempo(0, 600000).noteOn(0, 9, 36).noteOff(240, 9, 36).noteOff(0, 0, 60).end();
     parse(midiFile(0, 480, {t}));
 
-    EXPECT_EQ(vm::midi::channelTrackCount, 3);
+    EXPECT_EQ(vm::midi::midiParse.channelTrackCount, 3);
     EXPECT_EQ(midiTracks[0].channel, 0);
     EXPECT_EQ(midiTracks[1].channel, 15);  // the tempo meta event's low four bits
     EXPECT_EQ(midiTracks[2].channel, 9);
@@ -64,7 +64,7 @@ TEST_F(MidiReader, AFormatZeroFileHandsOutEntriesInFirstAppearanceOrder) {
     EXPECT_EQ(midiTracks[2].noteCount, 1);
     EXPECT_TRUE(midiTracks[2].isDrumTrack);
     EXPECT_FALSE(midiTracks[0].isDrumTrack);
-    EXPECT_EQ(vm::midi::fileTempo, 600000);
+    EXPECT_EQ(vm::midi::midiParse.fileTempo, 600000);
 }
 
 TEST_F(MidiReader, KaraokeTextIsStoredAfterTheMarkerAndLyricsAlways) {
@@ -78,7 +78,7 @@ TEST_F(MidiReader, KaraokeTextIsStoredAfterTheMarkerAndLyricsAlways) {
     t.text(10, 0x01, "/");  // a lone line mark carries no syllable
     parse(midiFile(1, 480, {t.end()}));
 
-    EXPECT_EQ(vm::midi::karaokeMarkerCount, 1);
+    EXPECT_EQ(vm::midi::midiParse.karaokeMarkerCount, 1);
     EXPECT_EQ(midiTracks[0].textEventCount, 6);
     EXPECT_EQ(midiTracks[0].lyricEventCount, 1);
     const auto& items = midiTracks[0].texts;
@@ -108,7 +108,7 @@ TEST_F(MidiReader, SyllablesLoseLineMarksAndTrailingBlanks) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
-        vm::midi::karaokeMarkerCount = c.karaoke;
+        vm::midi::midiParse.karaokeMarkerCount = c.karaoke;
         vm::midi::Syllable s = vm::midi::makeSyllableText(c.text);
         EXPECT_EQ(s.text, c.syllable);
         EXPECT_EQ(s.endsWithSpace, c.endsWithSpace);
@@ -123,14 +123,14 @@ TEST_F(MidiReader, TrackNamesCopyrightMeterAndKeyAreRecorded) {
     second.text(0, 0x03, std::string(300, 'n')).text(0, 0x02, "not the first track").end();
     parse(midiFile(1, 480, {first, second}));
 
-    EXPECT_EQ(vm::midi::trackNames[0], "Conductor");
-    EXPECT_EQ(vm::midi::trackNames[1], std::string(255, 'n'));  // cut at 255 characters
-    EXPECT_EQ(vm::midi::copyrightText, "Public domain");
-    EXPECT_EQ(vm::midi::timeSigNumerator, 3);
-    EXPECT_EQ(vm::midi::timeSigDenominator, 8);
-    EXPECT_EQ(vm::midi::keySharps, -3);
-    EXPECT_EQ(vm::midi::fileTempo, 450000);  // the first tempo of the file only
-    EXPECT_EQ(vm::midi::gridTicks, 240.0);
+    EXPECT_EQ(vm::midi::midiParse.trackNames[0], "Conductor");
+    EXPECT_EQ(vm::midi::midiParse.trackNames[1], std::string(255, 'n'));  // cut at 255 characters
+    EXPECT_EQ(vm::midi::midiParse.copyrightText, "Public domain");
+    EXPECT_EQ(vm::midi::midiParse.timeSigNumerator, 3);
+    EXPECT_EQ(vm::midi::midiParse.timeSigDenominator, 8);
+    EXPECT_EQ(vm::midi::midiParse.keySharps, -3);
+    EXPECT_EQ(vm::midi::midiParse.fileTempo, 450000);  // the first tempo of the file only
+    EXPECT_EQ(vm::midi::abcWriter.gridTicks, 240.0);
 }
 
 TEST_F(MidiReader, ChordOnsetsAreCountedWhenNotesStartTogether) {

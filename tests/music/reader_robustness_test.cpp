@@ -31,7 +31,7 @@ TEST_F(ReaderRobustness, RandomAbcSongsLoadOrStop) {
     const std::set<int> readerStops{3501, 3502, 3503, 3504};
     int accepted = 0;
     for (int run = 0; run < 1500; ++run) {
-        vm::currentUserTessitura = static_cast<int32_t>(random() % 4);
+        vm::session.currentUserTessitura = static_cast<int32_t>(random() % 4);
         std::string song = std::string(kHeaders[random() % std::size(kHeaders)]) + "L:1/8\nQ:60\n";
         int lines = 1 + static_cast<int>(random() % 4);
         for (int l = 0; l < lines; ++l) {
@@ -76,9 +76,9 @@ TEST_F(ReaderRobustness, RandomAbcSongsLoadOrStop) {
         });
         ASSERT_EQ(partStop, StopSeen{}) << song;
         vm::makeAtLoadCopies();
-        vm::transposition = static_cast<int32_t>(random() % 25) - 12;
+        vm::songOptions.transposition = static_cast<int32_t>(random() % 25) - 12;
         vm::transposeSong();
-        vm::beatDurationMs = 60000.0 / (30 + random() % 200);
+        vm::songTiming.beatDurationMs = 60000.0 / (30 + random() % 200);
         vm::rescaleSongTempo();
         for (int i = 0; i <= vm::melodyNoteCount; ++i) {
             ASSERT_GE(vm::melodyNotes[i].startMs, 0);

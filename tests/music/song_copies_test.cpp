@@ -27,15 +27,15 @@ class SongCopies : public lesson_test::SongTest {};
 TEST_F(SongCopies, MelodyTimesInMillisecondsAndTheStaffLayout) {
     readMelody("L:1/8\nQ:120\nK:F\n(3abc d2 z2\n");
     vm::copyLoadedNotes();
-    EXPECT_DOUBLE_EQ(vm::beatDurationMs, 1000);
-    EXPECT_DOUBLE_EQ(vm::halfBeatMs, 500);
-    EXPECT_DOUBLE_EQ(vm::markerSpeed, 0.06);
+    EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 1000);
+    EXPECT_DOUBLE_EQ(vm::songTiming.halfBeatMs, 500);
+    EXPECT_DOUBLE_EQ(vm::songTiming.markerSpeed, 0.06);
     EXPECT_EQ(vm::melodyNoteCount, 5);
     EXPECT_EQ(vm::tempoAtLoad, 60);
     EXPECT_EQ(vm::songKeyAtLoad, 5);
-    EXPECT_EQ(vm::staffNotesX, 164);
-    EXPECT_EQ(vm::staffHeadX, 104);
-    EXPECT_TRUE(vm::keyPrefersFlats);
+    EXPECT_EQ(vm::songTiming.staffNotesX, 164);
+    EXPECT_EQ(vm::songTiming.staffHeadX, 104);
+    EXPECT_TRUE(vm::songPlayhead.keyPrefersFlats);
     const int starts[] = {0, 333, 667, 1000, 2000, 3000};
     const int lengths[] = {333, 333, 334, 1000, 1000, 1000};
     for (int i = 0; i <= 5; ++i) {
@@ -66,7 +66,7 @@ TEST_F(SongCopies, ChordTrackAndBallPathTimes) {
     EXPECT_EQ(chordNotes[3].startUnits, 128);
     for (int r = 0; r < vm::ballPathCount; ++r) {
         EXPECT_EQ(ballPath[r].playedAt, -1);
-        EXPECT_EQ(ballPath[r].timeMs, vm::roundToInt32(vm::beatDurationMs * ballPath[r].positionUnits / 16));
+        EXPECT_EQ(ballPath[r].timeMs, vm::roundToInt32(vm::songTiming.beatDurationMs * ballPath[r].positionUnits / 16));
         if (r > 0) {
             EXPECT_EQ(ballPath[r - 1].spanMs, ballPath[r].timeMs - ballPath[r - 1].timeMs);
         }
@@ -165,7 +165,7 @@ TEST_F(SongCopies, PartsWithBeamsSlursTiesOrTupletsStayAsWritten) {
 
 TEST_F(SongCopies, RandomPitchesFollowTheRangeAndTheVoice) {
     const char* melody = "L:1/4\nQ:60\nCDEF GABc\n";
-    vm::currentUserTessitura = 3;
+    vm::session.currentUserTessitura = 3;
     loadExercise(melody, "L:1/1\nC\n", "Song\n1\n0;3;r;24-24;a;5;n.\n4;7;f;0-51;a;5;n.\n");
     EXPECT_EQ(pitches(0, 3), (std::vector<int>{24, 24, 24, 24}));
     EXPECT_EQ(melodyNotes[0].rawStep, 160);
@@ -178,14 +178,14 @@ TEST_F(SongCopies, RandomPitchesFollowTheRangeAndTheVoice) {
     std::sort(letters.begin(), letters.end());
     EXPECT_EQ(letters, "CDEF");
 
-    vm::currentUserTessitura = 2;
+    vm::session.currentUserTessitura = 2;
     loadExercise(melody, "L:1/1\nC\n", "Song\n1\n0;3;r;36-36;a;5;n.\n4;7;f;0-51;a;5;n.\n");
     EXPECT_EQ(pitches(0, 3), (std::vector<int>{24, 24, 24, 24}));
-    vm::currentUserTessitura = 1;
+    vm::session.currentUserTessitura = 1;
     loadExercise(melody, "L:1/1\nC\n", "Song\n1\n0;3;r;48-48;a;5;n.\n4;7;f;0-51;a;5;n.\n");
     EXPECT_EQ(pitches(0, 3), (std::vector<int>{24, 24, 24, 24}));
 
-    vm::currentUserTessitura = 3;
+    vm::session.currentUserTessitura = 3;
     for (unsigned seed = 1; seed <= 10; ++seed) {
         vm::randomGenerator.seed(seed);
         loadExercise(melody, "L:1/1\nC\n", "Song\n1\n0;7;c;24-36;a;5;n.\n");
@@ -198,7 +198,7 @@ TEST_F(SongCopies, RandomPitchesFollowTheRangeAndTheVoice) {
 }
 
 TEST_F(SongCopies, RepitchedNotesGetSolfegeAndChordNames) {
-    vm::currentUserTessitura = 3;
+    vm::session.currentUserTessitura = 3;
     const char* melody = "L:1/4\nQ:60\nK:Bb\nCDEF\n";
     loadExercise(melody, "L:1/4\nCDEF\n", "Pitch\n1\n0;3;r;28-28;a;5;n.\n");
     for (int i = 0; i < 4; ++i) {

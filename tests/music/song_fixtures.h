@@ -88,7 +88,7 @@ protected:
     // exerciseValue, the part count handed back.
     int32_t readParts(const std::string& text) {
         const vm::ExercisePartsRead read = vm::readExercisePartsText(textBytes(text));
-        vm::exerciseValue = read.value;
+        vm::songPlayhead.exerciseValue = read.value;
         return read.partCount;
     }
 

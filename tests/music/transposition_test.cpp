@@ -60,13 +60,13 @@ TEST(NoteScales, SolfegeSyllablesByPitchClass) {
 class Transposition : public lesson_test::SongTest {};
 
 TEST_F(Transposition, PlaceNoteOnStaffSpellsBlackKeysByTheKey) {
-    vm::keyPrefersFlats = false;
+    vm::songPlayhead.keyPrefersFlats = false;
     vm::placeNoteOnStaff(0, 185);
     EXPECT_EQ(melodyNotes[0].spelledStep, 180);
     EXPECT_EQ(melodyNotes[0].accidental, '^');
     EXPECT_EQ(melodyNotes[0].ledgerCount, 1);
     EXPECT_EQ(melodyNotes[0].ledgerStep, 160);
-    vm::keyPrefersFlats = true;
+    vm::songPlayhead.keyPrefersFlats = true;
     vm::placeNoteOnStaff(0, 185);
     EXPECT_EQ(melodyNotes[0].spelledStep, 190);
     EXPECT_EQ(melodyNotes[0].accidental, '_');
@@ -114,7 +114,7 @@ protected:
         vm::makeAtLoadCopies();
     }
     void transposeBy(int halfSteps) {
-        vm::transposition = halfSteps;
+        vm::songOptions.transposition = halfSteps;
         vm::transposeSong();
     }
     std::string chordNames() const {
@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(SongTransposition, UpAndBackGivesTheLoadedSongExactly) {
-    vm::exerciseType = vm::noteOkExercise;
+    vm::songPlayhead.exerciseType = vm::noteOkExercise;
     load("L:1/4\nQ:60\nK:D\nw:x\nC (DF) ^G z c\nw:a b c d e\n", "L:1/2\n\"D\"D \"A7\"A \"Bm\"B\n");
     transposeBy(2);
     EXPECT_EQ(vm::songKey, 0);
@@ -156,7 +156,7 @@ TEST_F(SongTransposition, ChordNamesFollowTheDirectionAndKey) {
     load("L:1/4\nQ:60\nCDEF\n", "L:1/4\n\"D\"D \"C\"C \"Am\"A z\n");
     transposeBy(-1);
     EXPECT_EQ(chordNames(), "Db B Abm  ");
-    EXPECT_TRUE(vm::keyPrefersFlats);
+    EXPECT_TRUE(vm::songPlayhead.keyPrefersFlats);
     transposeBy(3);
     EXPECT_EQ(chordNames(), "F D# Cm  ");
 
@@ -183,7 +183,7 @@ TEST_F(SongTransposition, NotesComeBackIntoTheNoteRangeByOctaves) {
 }
 
 TEST_F(SongTransposition, SolfegeOfTransposedNotesFollowsTheDirection) {
-    vm::exerciseType = vm::pitchExercise;
+    vm::songPlayhead.exerciseType = vm::pitchExercise;
     load("L:1/4\nQ:60\nCD\n", "L:1/1\nC\n");
     transposeBy(1);
     EXPECT_EQ(melodyNotes[0].syllable, "Di");
@@ -195,18 +195,18 @@ TEST_F(SongTransposition, SolfegeOfTransposedNotesFollowsTheDirection) {
 
 TEST_F(SongTransposition, TempoRescalingStartsFromTheLoadedTimes) {
     load("M:4/4\nL:1/8\nQ:120\nC2 (3DEF G4|\n", "L:1/4\n\"C\"C2 \"G\"G2\n");
-    ASSERT_DOUBLE_EQ(vm::beatDurationMs, 1000);
+    ASSERT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 1000);
     EXPECT_EQ(melodyNotes[1].lengthMs, 333);
     EXPECT_EQ(melodyNotes[3].lengthMs, 334);
     for (int tempo : {120, 90, 60}) {
-        vm::beatDurationMs = 60000.0 / tempo;
+        vm::songTiming.beatDurationMs = 60000.0 / tempo;
         vm::rescaleSongTempo();
     }
     for (int i = 0; i <= vm::melodyNoteCount; ++i) {
         EXPECT_EQ(melodyNotes[i].startMs, vm::melodyNotesAtLoad[i].startMs) << i;
         EXPECT_EQ(melodyNotes[i].lengthMs, vm::melodyNotesAtLoad[i].lengthMs) << i;
     }
-    vm::beatDurationMs = 500;
+    vm::songTiming.beatDurationMs = 500;
     vm::ballPath[3].playedAt = 1234;
     vm::rescaleSongTempo();
     for (int i = 0; i <= vm::melodyNoteCount; ++i)

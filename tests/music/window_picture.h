@@ -15,8 +15,8 @@ namespace testing_support {
 
 inline void saveWindowPicture(const std::string& name) {
     harness::Image image;
-    image.width = vm::windowWidth;
-    image.height = vm::windowHeight;
+    image.width = vm::windowState.windowWidth;
+    image.height = vm::windowState.windowHeight;
     std::vector<Pixel> pixels = readPixels(0, 0, image.width, image.height);
     for (int y = image.height - 1; y >= 0; --y) {
         for (int x = 0; x < image.width; ++x) {

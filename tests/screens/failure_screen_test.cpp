@@ -18,12 +18,12 @@ protected:
     void SetUp() override {
         vm::resetSharedState();
         vm::resetWidgetToolkit();
-        vm::currentScreen = vm::failureScreen;
+        vm::session.currentScreen = vm::failureScreen;
         screen::createFailureScreenWidgets();
         screen::unit.pendingAction = screen::unit.deferredAction = 0;
         screen::unit.frameCounter = 0;
     }
-    static int gy(int yUp) { return vm::windowHeight - yUp; }
+    static int gy(int yUp) { return vm::windowState.windowHeight - yUp; }
     void releaseOnClose() {
         vm::templateMouse(screen::unit, 0, 0, 150, gy(277));
         vm::templateMouse(screen::unit, 0, 1, 150, gy(277));
@@ -56,7 +56,7 @@ TEST_F(FailureScreen, OnlyTheCloseButtonQuits) {
     vm::dispatchSpecialKey(100, 0, 0);
     EXPECT_EQ(screen::unit.pendingAction, 0);
     vm::runTemplateAction(screen::unit);
-    EXPECT_EQ(vm::currentScreen, vm::failureScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::failureScreen);
 
     vm::templatePassiveMotion(screen::unit, 150, gy(277));
     EXPECT_EQ(vm::helpLine, "Click to terminate program");
@@ -64,7 +64,7 @@ TEST_F(FailureScreen, OnlyTheCloseButtonQuits) {
     EXPECT_EQ(vm::helpLine, "Release Button to terminate program");
     releaseOnClose();
     vm::runTemplateAction(screen::unit);
-    EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+    EXPECT_EQ(vm::session.currentScreen, vm::quitProgram);
     EXPECT_EQ(screen::failureCloseButton.value, 0);
     EXPECT_EQ(screen::failureCloseButton.state, vm::WidgetState::idle);
 }
@@ -109,7 +109,7 @@ TEST_F(FailureScreen, TheReasonDecidesTheTextThatIsDrawn) {
     screen::unit.screenPhase = 1;
     // The third line of reason 1 reaches much further right than that of reason 2.
     for (int32_t reason : {1, 2}) {
-        vm::failureReason = reason;
+        vm::session.failureReason = reason;
         testing_support::clearGlWindow();
         vm::drawScreenFrame(screen::unit);
         EXPECT_TRUE(testing_support::pixelIs(1050, 500, {229, 229, 229}));
@@ -129,7 +129,7 @@ TEST_F(FailureScreen, PicturesThatWereNeverLoadedAreLeftOutNotDrawnAsWhiteBoxes)
     vm::imageSet8Textures.fill(0);
     vm::imageSet9Textures.fill(0);
     screen::unit.screenPhase = 1;
-    vm::failureReason = 1;
+    vm::session.failureReason = 1;
     testing_support::clearGlWindow();
     vm::drawScreenFrame(screen::unit);
     const testing_support::Colour background{229, 229, 229};

@@ -37,7 +37,7 @@ protected:
         ab::createAboutBoxWidgets();
         si::createSongInformationWidgets();
         ab::unit.pendingAction = si::unit.pendingAction = 0;
-        vm::currentScreen = vm::aboutBoxScreen;
+        vm::session.currentScreen = vm::aboutBoxScreen;
         vm::enterScreen(ab::unit);
     }
 };
@@ -46,14 +46,14 @@ TEST_F(InformationScreens, TheAboutBoxLeavesOnReturnOrClose) {
     EXPECT_EQ(vm::focusedWidget, &ab::closeButton);
     kAboutBox.key(13);
     kAboutBox.frame();
-    EXPECT_EQ(vm::currentScreen, vm::userScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::userScreen);
     EXPECT_EQ(ab::unit.screenPhase, 0);
     EXPECT_EQ(vm::focusedWidget, nullptr);
 
-    vm::currentScreen = vm::aboutBoxScreen;
+    vm::session.currentScreen = vm::aboutBoxScreen;
     vm::enterScreen(ab::unit);
     kAboutBox.clickAndRun(ab::closeButton);
-    EXPECT_EQ(vm::currentScreen, vm::userScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::userScreen);
 }
 
 TEST_F(InformationScreens, TheAboutBoxExplainsOtherKeysAndLosesTheFocusWithTheAlert) {
@@ -67,7 +67,7 @@ TEST_F(InformationScreens, TheAboutBoxExplainsOtherKeysAndLosesTheFocusWithTheAl
     EXPECT_EQ(ab::unit.pendingAction, 0);
     kAboutBox.key(13);
     EXPECT_EQ(vm::alertLines[0], "Click \"Quit\" to return");
-    EXPECT_EQ(vm::currentScreen, vm::aboutBoxScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::aboutBoxScreen);
 }
 
 TEST_F(InformationScreens, HelpLinesOfTheButtons) {
@@ -75,7 +75,7 @@ TEST_F(InformationScreens, HelpLinesOfTheButtons) {
     EXPECT_EQ(vm::helpLine, "Click to return to the User selection dialog");
     kAboutBox.drag(ab::closeButton);
     EXPECT_EQ(vm::helpLine, "Release Button to return to the User selection dialog");
-    vm::currentScreen = vm::songInformationScreen;
+    vm::session.currentScreen = vm::songInformationScreen;
     vm::enterScreen(si::unit);
     kSongInformation.hover(si::closeButton);
     EXPECT_EQ(vm::helpLine, "Click to return to the exercise choices");
@@ -91,19 +91,19 @@ TEST_F(InformationScreens, SongInformationGoesOnToTheLessonsOwnScreen) {
                                {90, 17}, {101, 16}, {102, 13}, {103, 140}, {0, 15}};
     for (const RouteCase& c : cases) {
         SCOPED_TRACE("lesson " + std::to_string(c.lesson));
-        vm::currentLesson = c.lesson;
-        vm::currentScreen = vm::songInformationScreen;
+        vm::session.currentLesson = c.lesson;
+        vm::session.currentScreen = vm::songInformationScreen;
         si::unit.screenPhase = 0;
         vm::enterScreen(si::unit);
         kSongInformation.key(13);
         kSongInformation.frame();
-        EXPECT_EQ(vm::currentScreen, c.screen);
+        EXPECT_EQ(vm::session.currentScreen, c.screen);
         EXPECT_EQ(si::unit.screenPhase, 0);
     }
 }
 
 TEST_F(InformationScreens, SongInformationExplainsOtherKeysInOneLine) {
-    vm::currentScreen = vm::songInformationScreen;
+    vm::session.currentScreen = vm::songInformationScreen;
     vm::enterScreen(si::unit);
     vm::alertKind = 3;
     kSongInformation.key('z');
@@ -167,8 +167,8 @@ protected:
 
 TEST_F(SongSampleScreen, PlaysTheLessonsSampleAndStopsItWhenClosed) {
     writeSample("lesson3");  // letter case of the data folder does not matter
-    vm::currentLesson = 5;
-    vm::currentScreen = vm::songSampleScreen;
+    vm::session.currentLesson = 5;
+    vm::session.currentScreen = vm::songSampleScreen;
     vm::enterScreen(ss::unit);
     const ALuint first = ss::songSampleBuffers[1];
     EXPECT_NE(first, 0u);
@@ -179,20 +179,20 @@ TEST_F(SongSampleScreen, PlaysTheLessonsSampleAndStopsItWhenClosed) {
 
     ss::unit.pendingAction = vm::kCloseAction;
     vm::runTemplateAction(ss::unit);
-    EXPECT_EQ(vm::currentScreen, vm::singOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
     EXPECT_NE(playerState(), AL_PLAYING);
     ALint attached = -1;
     alGetSourcei(vm::soundSources[vm::kNarrationSource], AL_BUFFER, &attached);
     EXPECT_EQ(attached, 0);
 
     // A second visit reuses the buffer names of the first.
-    vm::currentScreen = vm::songSampleScreen;
+    vm::session.currentScreen = vm::songSampleScreen;
     vm::enterScreen(ss::unit);
     EXPECT_EQ(ss::songSampleBuffers[1], first);
 }
 
 TEST_F(SongSampleScreen, AMissingSampleStopsTheProgram) {
-    vm::currentLesson = 40;
+    vm::session.currentLesson = 40;
     vm::enterScreen(ss::unit);
     try {
         ss::playLessonSample("Lesson38/SampleSound.ogg");

@@ -32,7 +32,7 @@ protected:
         vm::resetSharedState();
         vm::dataFolder = data.folder().path() + "/";
         vm::resetWidgetToolkit();
-        vm::currentScreen = vm::installationScreen;
+        vm::session.currentScreen = vm::installationScreen;
         vm::defaultAdminPassword = std::string(vm::kBuiltInDefaultAdminPassword);
         screen::adminNameEntry.clear();
         screen::adminPasswordEntry.clear();
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override { vm::setStopHandler(nullptr); }
 
-    static int gy(int yUp) { return vm::windowHeight - yUp; }
+    static int gy(int yUp) { return vm::windowState.windowHeight - yUp; }
     void frame() {
         if (screen::unit.pendingAction != 0 || screen::unit.deferredAction != 0) vm::runTemplateAction(screen::unit);
         ++screen::unit.frameCounter;
@@ -107,7 +107,7 @@ TEST_F(InstallationScreen, NameAndThreeReturnsCreateBothFilesWithTheDefaultPassw
     EXPECT_FALSE(fileThere(vm::kUsersFileName));
     key(13);
 
-    EXPECT_EQ(vm::currentScreen, vm::userScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::userScreen);
     ASSERT_TRUE(fileThere(vm::kUsersFileName));
     ASSERT_TRUE(fileThere(vm::kScoreFileName));
     vm::users[0].name.clear();
@@ -130,7 +130,7 @@ TEST_F(InstallationScreen, ATypedPasswordIsStoredHashedAndWipedFromMemory) {
     frame();  // then the hint for Go replaces both
     EXPECT_EQ(screen::adminPasswordEntry, "s3cret+Word x");
     key(13);
-    ASSERT_EQ(vm::currentScreen, vm::userScreen);
+    ASSERT_EQ(vm::session.currentScreen, vm::userScreen);
     EXPECT_TRUE(screen::adminPasswordEntry.empty());
     EXPECT_TRUE(std::all_of(vm::editBuffer.begin(), vm::editBuffer.end(), [](char c) { return c == 0; }));
     vm::readUsersFile();
@@ -142,7 +142,7 @@ TEST_F(InstallationScreen, ATypedPasswordIsStoredHashedAndWipedFromMemory) {
 TEST_F(InstallationScreen, KeysTypedFasterThanTheFramesGoWhereTheFinishedEditLeads) {
     for (char c : std::string("Ada\rpass word\r\r")) vm::templateKeyboard(screen::unit, static_cast<unsigned char>(c), 0, 0);
     frame();
-    EXPECT_EQ(vm::currentScreen, vm::userScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::userScreen);
     vm::readUsersFile();
     EXPECT_EQ(vm::users[0].name, "Ada");
     EXPECT_TRUE(vm::verifyAdminPassword("pass word"));
@@ -159,7 +159,7 @@ TEST_F(InstallationScreen, FieldsKeepTheirOwnKeysAndAtMostFortyCharacters) {
     key(13);
     EXPECT_EQ(screen::adminPasswordEntry, " +" + std::string(38, 'y'));
     key(13);
-    ASSERT_EQ(vm::currentScreen, vm::userScreen);
+    ASSERT_EQ(vm::session.currentScreen, vm::userScreen);
     vm::readUsersFile();
     EXPECT_EQ(vm::users[0].name, "A b" + std::string(37, 'x'));
     EXPECT_TRUE(vm::verifyAdminPassword(" +" + std::string(38, 'y')));
@@ -174,7 +174,7 @@ TEST_F(InstallationScreen, AnEmptyNameIsRefusedAndItsAlertNeedsTwoReleases) {
     EXPECT_EQ(vm::alertLines[0], "AdminName must have at least 1 character");
     releaseAt(600, 600);
     EXPECT_TRUE(vm::alertLines[0].empty());
-    EXPECT_EQ(vm::currentScreen, vm::installationScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::installationScreen);
     EXPECT_FALSE(fileThere(vm::kUsersFileName));
     EXPECT_FALSE(fileThere(vm::kScoreFileName));
 }
@@ -212,7 +212,7 @@ TEST_F(InstallationScreen, AShortPasswordIsRefusedAndGoThenReopensThePasswordFie
     type("longer");
     key(13);
     key(13);
-    EXPECT_EQ(vm::currentScreen, vm::userScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::userScreen);
     vm::readUsersFile();
     EXPECT_TRUE(vm::verifyAdminPassword("longer"));
 }
@@ -222,7 +222,7 @@ TEST_F(InstallationScreen, ExitQuitsWithoutCreatingAnyFile) {
     key(13);
     key(27);
     click(screen::installExitButton);
-    EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+    EXPECT_EQ(vm::session.currentScreen, vm::quitProgram);
     EXPECT_FALSE(fileThere(vm::kUsersFileName));
     EXPECT_FALSE(fileThere(vm::kScoreFileName));
 }
@@ -248,7 +248,7 @@ TEST_F(InstallationScreen, ExitQuitsWhateverTheFieldsHoldAndWhateverAlertIsUp) {
         SetUp();
         c.reach();
         click(screen::installExitButton);
-        EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+        EXPECT_EQ(vm::session.currentScreen, vm::quitProgram);
         EXPECT_FALSE(fileThere(vm::kUsersFileName));
         EXPECT_FALSE(fileThere(vm::kScoreFileName));
     }
@@ -280,7 +280,7 @@ TEST_F(InstallationScreen, KeysWithNoFieldShowTheHintAndReturnOnlyActsOnGo) {
     EXPECT_FALSE(vm::alertIsUp());
     key(13);  // no focus on Go: the hint again, no installation
     EXPECT_TRUE(vm::alertIsUp());
-    EXPECT_EQ(vm::currentScreen, vm::installationScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::installationScreen);
 }
 
 TEST_F(InstallationScreen, HelpLinesNameEachWidgetAndNoneWhileAReleaseWaits) {

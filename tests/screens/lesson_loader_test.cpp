@@ -112,7 +112,7 @@ protected:
         }
         vm::lessonSettingsTable = vm::makeLessonSettingsTable();
         vm::skipLessonOverview = true;
-        vm::currentScreen = vm::lessonLoaderScreen;
+        vm::session.currentScreen = vm::lessonLoaderScreen;
     }
 
     void writeWave(const std::string& relative, int frames = 4410) {
@@ -130,7 +130,7 @@ protected:
     }
 
     StopSeen load(int lesson) {
-        vm::currentLesson = lesson;
+        vm::session.currentLesson = lesson;
         return lesson_test::stopOf([] { vm::loadLesson(); });
     }
 
@@ -153,24 +153,24 @@ const char* kParts = "Song\n1.25\n0;3;f;24-36;a;2;n.\n4;5;f;24-36;a;2;n.\n";
 TEST_F(LessonLoader, SingingLessonWithItsCachedWave) {
     writeLesson("lesson28", kSong, kChords, kParts);
     writeWave("lesson28/A060_00_Accompaniment.wav", 8820);
-    vm::PitchSensitivity = 33;
+    vm::songOptions.PitchSensitivity = 33;
     vm::ballPath[500].playedAt = 5;
     ASSERT_EQ(load(30), (StopSeen{}));
 
-    EXPECT_EQ(vm::currentScreen, vm::singOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
     EXPECT_EQ(vm::melodyNoteCount, 6);
     EXPECT_EQ(vm::chordNoteCount, 2);
     EXPECT_EQ(vm::songTitle, "Little tune");
-    EXPECT_EQ(vm::exerciseType, vm::songExercise);
+    EXPECT_EQ(vm::songPlayhead.exerciseType, vm::songExercise);
     EXPECT_DOUBLE_EQ(vm::pitchWindowCents, 33);
     EXPECT_NEAR(melodyNotes[1].freqHigh, vm::noteFrequencies[32] * std::pow(2.0, 33.0 / 1200), 1e-9);
-    EXPECT_FLOAT_EQ(vm::pixelsPerMs, static_cast<float>(2100.0 / 1000 * 0.034 * 1.25));
-    EXPECT_EQ(vm::viewTimeSpan, static_cast<int>(std::nearbyint(1280.0 / vm::pixelsPerMs)));
+    EXPECT_FLOAT_EQ(vm::songTiming.pixelsPerMs, static_cast<float>(2100.0 / 1000 * 0.034 * 1.25));
+    EXPECT_EQ(vm::viewTimeSpan, static_cast<int>(std::nearbyint(1280.0 / vm::songTiming.pixelsPerMs)));
     EXPECT_EQ(vm::tempoAtLoad, 60);
     EXPECT_EQ(vm::referenceNote.noteNumber, 32);  // F4, the first sounding note
-    EXPECT_EQ(vm::staffNotesX, 164);
-    EXPECT_EQ(vm::staffHeadX, 104);
-    EXPECT_TRUE(vm::keyPrefersFlats);
+    EXPECT_EQ(vm::songTiming.staffNotesX, 164);
+    EXPECT_EQ(vm::songTiming.staffHeadX, 104);
+    EXPECT_TRUE(vm::songPlayhead.keyPrefersFlats);
     EXPECT_EQ(vm::exerciseParts[0].referenceNote, 36);  // A4
     EXPECT_EQ(vm::ballPath[500].playedAt, -1);
     for (int i = 0; i <= vm::melodyNoteCount; ++i) {
@@ -183,32 +183,32 @@ TEST_F(LessonLoader, SingingLessonWithItsCachedWave) {
 
     vm::skipLessonOverview = false;
     ASSERT_EQ(load(30), (StopSeen{}));
-    EXPECT_EQ(vm::currentScreen, vm::lessonOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonOverviewScreen);
 }
 
 TEST_F(LessonLoader, RecognitionLessonsGoToTheirOptionScreens) {
     writeLesson("lesson78", kSong, kChords, "IntervalRecognition\n1\n0;5;f;24-36;a;0;n.\n");
     writeWave("Lesson78/A060_00_Accompaniment.wav");
     ASSERT_EQ(load(80), (StopSeen{}));
-    EXPECT_EQ(vm::currentScreen, vm::intervalOptionsScreen);
-    EXPECT_EQ(vm::exerciseType, vm::intervalRecognitionExercise);
+    EXPECT_EQ(vm::session.currentScreen, vm::intervalOptionsScreen);
+    EXPECT_EQ(vm::songPlayhead.exerciseType, vm::intervalRecognitionExercise);
 
     writeLesson("lesson68", kSong, kChords, "SingleNoteRecognition\n1\n0;5;f;24-36;a;0;n.\n");
     writeWave("lesson68/A060_00_Accompaniment.wav");
     ASSERT_EQ(load(70), (StopSeen{}));
-    EXPECT_EQ(vm::currentScreen, vm::noteOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::noteOptionsScreen);
 
     writeLesson("lesson99", kSong, kChords, "SingleNoteRecognition\n1\n0;5;f;24-36;a;0;n.\n");
     writeWave("Lesson99/A060_00_Accompaniment.wav");
     ASSERT_EQ(load(101), (StopSeen{}));
-    EXPECT_EQ(vm::currentScreen, vm::noteOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::noteOptionsScreen);
 }
 
 TEST_F(LessonLoader, LessonOneChecksItsTempoAndSingsNineAs) {
     writeLesson("Introduction", kSong, kChords, "Pitch\n1\n0;5;f;24-36;a;0;n.\n");
     writeWave("Introduction/A060_00_Accompaniment.wav");
     ASSERT_EQ(load(1), (StopSeen{}));
-    EXPECT_EQ(vm::currentScreen, vm::absolutePitchIntroScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::absolutePitchIntroScreen);
     EXPECT_EQ(vm::melodyNoteCount, 9);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(melodyNotes[i].letter, 'a');
@@ -224,7 +224,7 @@ TEST_F(LessonLoader, LessonOneChecksItsTempoAndSingsNineAs) {
     writeWave("Instructions/A072_00_Accompaniment.wav");
     ASSERT_EQ(load(2), (StopSeen{}));
     EXPECT_EQ(vm::tempoAtLoad, 72);
-    EXPECT_EQ(vm::currentScreen, vm::instructionsLessonScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::instructionsLessonScreen);
     writeWave("Introduction/A072_00_Accompaniment.wav");
     EXPECT_EQ(load(1), (StopSeen{0, 7272}));
 }
@@ -240,7 +240,7 @@ TEST_F(LessonLoader, SingingLessonsThreeToTwentySixSingAPresetScale) {
     const Case cases[] = {{1, 40, {2, 1, 0, 0, 0, 0, 0, 0}}, {2, 110, {0, 0, 0, 0, 0, 0, 0, 1}},
                           {3, 180, {1, 0, 0, 0, 0, 0, 0, 0}}};
     for (const Case& c : cases) {
-        vm::currentUserTessitura = c.tessitura;
+        vm::session.currentUserTessitura = c.tessitura;
         vm::lessonSettingsTable[12].PitchSensitivity = 999;
         ASSERT_EQ(load(12), (StopSeen{})) << c.tessitura;
         EXPECT_EQ(vm::lessonSettingsTable[12].PitchSensitivity, 220);
@@ -254,7 +254,7 @@ TEST_F(LessonLoader, SingingLessonsThreeToTwentySixSingAPresetScale) {
         }
     }
     EXPECT_EQ(melodyNotes[0].ledgerStep, 160);
-    vm::currentUserTessitura = 1;
+    vm::session.currentUserTessitura = 1;
     ASSERT_EQ(load(12), (StopSeen{}));
     EXPECT_EQ(melodyNotes[0].ledgerStep, 20);
     EXPECT_EQ(melodyNotes[1].ledgerStep, 40);
@@ -281,7 +281,7 @@ TEST_F(LessonLoader, LessonOneHundredThreeTakesItsOwnWave) {
     writeWave("lesson101/WaveAccompaniment.wav", 1000);
     writeWave("LastSparelesson/A060_00_Accompaniment.wav", 50);
     ASSERT_EQ(load(103), (StopSeen{}));
-    EXPECT_EQ(vm::currentScreen, vm::spareLessonOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::spareLessonOptionsScreen);
     EXPECT_EQ(accompanimentBufferSize(), 2000);
     std::filesystem::remove(data_.path("lesson101/WaveAccompaniment.wav"));
     ASSERT_EQ(load(103), (StopSeen{}));

@@ -33,25 +33,25 @@ protected:
         UserDataTest::SetUp();
         vm::resetWidgetToolkit();
         ASSERT_EQ(vm::addUser("Anna"), 2);
-        vm::currentUserIndex = 1;
-        vm::currentUserNumber = 2;
-        vm::currentUserName = "Anna";
-        vm::currentUserTessitura = 2;
-        vm::showOptionScreens = false;
+        vm::session.currentUserIndex = 1;
+        vm::session.currentUserNumber = 2;
+        vm::session.currentUserName = "Anna";
+        vm::session.currentUserTessitura = 2;
+        vm::songOptions.showOptionScreens = false;
         vm::skipLessonOverview = false;
         unit.pendingAction = unit.deferredAction = 0;
         enterWithLastLesson(1);
     }
     void enterWithLastLesson(int lesson) {
         vm::setLastLesson(2, lesson);
-        vm::currentScreen = vm::lessonMenuScreen;
+        vm::session.currentScreen = vm::lessonMenuScreen;
         openLessonMenuForUser();
         vm::enterScreen(unit);
     }
     // The display defines the page again on the frame after a page change.
     void frameAndRedefine() {
         kScreen.frame();
-        if (unit.screenPhase == 0 && vm::currentScreen == vm::lessonMenuScreen) vm::enterScreen(unit);
+        if (unit.screenPhase == 0 && vm::session.currentScreen == vm::lessonMenuScreen) vm::enterScreen(unit);
     }
 };
 
@@ -79,14 +79,14 @@ TEST_F(LessonMenu, EnteringShowsThePageAndRowOfTheLastLesson) {
     for (const EntryCase& c : cases) {
         SCOPED_TRACE("last lesson " + std::to_string(c.lastLesson));
         enterWithLastLesson(c.lastLesson);
-        EXPECT_EQ(vm::currentLesson, 0);
+        EXPECT_EQ(vm::session.currentLesson, 0);
         EXPECT_EQ(unit.screenPhase, 2);
         EXPECT_EQ(lessonMenuPage, c.page);
         EXPECT_EQ(lessonMenuFirstLesson, c.firstLesson);
         EXPECT_EQ(row(1).lesson.caption, vm::lessonTitles[static_cast<std::size_t>(c.firstLesson)]);
         if (c.focusedRow) EXPECT_EQ(vm::focusedWidget, &row(c.focusedRow).lesson);
         else EXPECT_EQ(vm::focusedWidget, nullptr) << "no hidden row takes the focus";
-        EXPECT_FALSE(vm::captureRunning);
+        EXPECT_FALSE(vm::frameClock.captureRunning);
     }
 }
 
@@ -116,13 +116,13 @@ TEST_F(LessonMenu, PagingBothWays) {
     for (const PagingCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.lastLesson) + (c.next ? " NextPage" : " PreviousPage"));
         enterWithLastLesson(c.lastLesson);
-        vm::trainingsMode = 1;
+        vm::songOptions.trainingsMode = 1;
         kScreen.click(c.next ? nextPageButton : previousPageButton);
         EXPECT_EQ(unit.pendingAction, c.next ? kNextPage : kPreviousPage);
         frameAndRedefine();
         EXPECT_EQ(lessonMenuPage, c.pageAfter);
         EXPECT_EQ(lessonMenuFirstLesson, 8 * (c.pageAfter - 1) + 1);
-        EXPECT_EQ(vm::trainingsMode, 0) << "every menu action clears trainings mode";
+        EXPECT_EQ(vm::songOptions.trainingsMode, 0) << "every menu action clears trainings mode";
         // The row of the last lesson has the focus again on the new page.
         EXPECT_EQ(vm::focusedWidget, target(c.focusedRow));
     }
@@ -152,7 +152,7 @@ TEST_F(LessonMenu, TheLastPageListsLessons97To102Only) {
     kScreen.click(row(8).skip);
     EXPECT_EQ(unit.pendingAction, 0) << "hidden rows take no clicks";
     kScreen.frame();
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
 }
 
 // ---- Keys ----
@@ -259,12 +259,12 @@ TEST_F(LessonMenu, TheIntroSkipToggleIsStoredAtOnceAndReadBack) {
 TEST_F(LessonMenu, ShowOptionsStartsOffAndSwitchesTheProgramWideFlag) {
     EXPECT_EQ(showOptionsToggle.value, 1) << "not crossed at the first start";
     kScreen.clickAndRun(showOptionsToggle);
-    EXPECT_TRUE(vm::showOptionScreens);
+    EXPECT_TRUE(vm::songOptions.showOptionScreens);
     EXPECT_EQ(showOptionsToggle.value, 0);
     vm::enterScreen(unit);
     EXPECT_EQ(showOptionsToggle.value, 0) << "the page is defined from the flag";
     kScreen.clickAndRun(showOptionsToggle);
-    EXPECT_FALSE(vm::showOptionScreens);
+    EXPECT_FALSE(vm::songOptions.showOptionScreens);
 }
 
 // ---- Starting a lesson ----
@@ -285,14 +285,14 @@ TEST_F(LessonMenu, StartingALessonHandsOverToTheLoader) {
         SCOPED_TRACE("lesson " + std::to_string(c.lesson));
         enterWithLastLesson(c.lastLesson);
         if (c.skip) kScreen.clickAndRun(row(c.row).skip);
-        vm::trainingsMode = 1;
+        vm::songOptions.trainingsMode = 1;
         kScreen.clickAndRun(row(c.row).lesson);
-        EXPECT_EQ(vm::currentLesson, c.lesson);
+        EXPECT_EQ(vm::session.currentLesson, c.lesson);
         EXPECT_EQ(vm::skipLessonOverview, c.skip);
-        EXPECT_EQ(vm::currentScreen, vm::lessonLoaderScreen);
+        EXPECT_EQ(vm::session.currentScreen, vm::lessonLoaderScreen);
         EXPECT_EQ(unit.screenPhase, 0);
         EXPECT_EQ(vm::focusedWidget, nullptr);
-        EXPECT_EQ(vm::trainingsMode, 0);
+        EXPECT_EQ(vm::songOptions.trainingsMode, 0);
         // The lesson is the user's last lesson, in the users file too.
         vm::readUsersFile();
         EXPECT_EQ(vm::getLastLesson(2), c.lesson);
@@ -306,7 +306,7 @@ TEST_F(LessonMenu, TheNextEntryOpensOnTheStartedLesson) {
     vm::enterScreen(unit);
     kScreen.clickAndRun(row(6).lesson);  // lesson 102
     lessonMenuPage = 1;
-    vm::currentScreen = vm::lessonMenuScreen;
+    vm::session.currentScreen = vm::lessonMenuScreen;
     openLessonMenuForUser();
     vm::enterScreen(unit);
     EXPECT_EQ(lessonMenuPage, 13);
@@ -330,7 +330,7 @@ TEST_F(LessonMenu, TheOtherButtonsLeaveForTheirScreens) {
         SCOPED_TRACE(c.button->caption);
         enterWithLastLesson(1);
         kScreen.clickAndRun(*c.button);
-        EXPECT_EQ(vm::currentScreen, c.screen);
+        EXPECT_EQ(vm::session.currentScreen, c.screen);
         EXPECT_EQ(unit.screenPhase, 0);
         EXPECT_EQ(vm::focusedWidget, nullptr);
     }

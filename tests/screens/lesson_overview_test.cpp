@@ -28,8 +28,8 @@ protected:
         enter(5);
     }
     void enter(int lesson) {
-        vm::currentLesson = lesson;
-        vm::currentScreen = vm::lessonOverviewScreen;
+        vm::session.currentLesson = lesson;
+        vm::session.currentScreen = vm::lessonOverviewScreen;
         unit.screenPhase = 0;
         vm::enterScreen(unit);
     }
@@ -49,7 +49,7 @@ TEST_F(LessonOverview, StartOpensTheLessonsOwnScreen) {
         SCOPED_TRACE("lesson " + std::to_string(c.lesson));
         enter(c.lesson);
         kScreen.clickAndRun(startButton);
-        EXPECT_EQ(vm::currentScreen, c.screen);
+        EXPECT_EQ(vm::session.currentScreen, c.screen);
         EXPECT_EQ(unit.screenPhase, 0);
         EXPECT_EQ(vm::focusedWidget, nullptr);
         EXPECT_EQ(startButton.state, vm::WidgetState::idle);
@@ -61,7 +61,7 @@ TEST_F(LessonOverview, ChangeLessonGoesBackToTheMenu) {
     for (int lesson : {1, 5, 101}) {
         enter(lesson);
         kScreen.clickAndRun(changeLessonButton);
-        EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+        EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
         EXPECT_EQ(unit.screenPhase, 0);
     }
 }
@@ -70,7 +70,7 @@ TEST_F(LessonOverview, ReturnRightAfterEnteringStartsTheLesson) {
     EXPECT_EQ(vm::focusedWidget, &startButton);
     kScreen.key(13);
     kScreen.frame();
-    EXPECT_EQ(vm::currentScreen, vm::singOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
 }
 
 TEST_F(LessonOverview, KeysExplainAndAfterAnAlertOnlyTheMouseStarts) {
@@ -88,7 +88,7 @@ TEST_F(LessonOverview, KeysExplainAndAfterAnAlertOnlyTheMouseStarts) {
     kScreen.special(vm::kKeyDown);
     EXPECT_EQ(vm::focusedWidget, nullptr) << "the arrow keys move nothing";
     kScreen.clickAndRun(startButton);
-    EXPECT_EQ(vm::currentScreen, vm::singOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
 }
 
 TEST_F(LessonOverview, HelpLines) {

@@ -46,7 +46,7 @@ protected:
         vm::closeTextureArchive();
         vm::setStopHandler(nullptr);
     }
-    static int gy(int yUp) { return vm::windowHeight - yUp; }
+    static int gy(int yUp) { return vm::windowState.windowHeight - yUp; }
     testing_support::TempDataFolder data;
 };
 
@@ -110,7 +110,7 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
 
     for (int32_t frame = 0; frame < screen::kLoadingStepCount; ++frame) {
         vm::displayTemplateScreen(screen::unit);
-        ASSERT_EQ(vm::currentScreen, vm::loadingScreen) << "frame " << frame;
+        ASSERT_EQ(vm::session.currentScreen, vm::loadingScreen) << "frame " << frame;
         if (frame == 1) {
             EXPECT_EQ(vm::alertLines[1], "Please wait while I load pictures and sounds");
             ALint playing = 0;
@@ -121,8 +121,8 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
         if (frame == 2) {
             EXPECT_EQ(vm::installation_screen::unit.widgets.size(), 4u);
         }
-        if (frame < screen::kLoadingStepCount - 1) EXPECT_EQ(vm::frameGridStart, screen::kLoadingGridStart);
-        else EXPECT_GT(vm::frameGridStart, screen::kLoadingGridStart);
+        if (frame < screen::kLoadingStepCount - 1) EXPECT_EQ(vm::frameClock.frameGridStart, screen::kLoadingGridStart);
+        else EXPECT_GT(vm::frameClock.frameGridStart, screen::kLoadingGridStart);
     }
     EXPECT_EQ(screen::loadingStep, 360);
     EXPECT_EQ(screen::unit.screenPhase, 2);
@@ -135,7 +135,7 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
     for (int32_t i : {1, 110, 219, 247, 253, 279}) EXPECT_TRUE(alIsBuffer(vm::soundTable[static_cast<std::size_t>(i)]));
 
     vm::displayTemplateScreen(screen::unit);  // the last frame only switches
-    EXPECT_EQ(vm::currentScreen, vm::installationScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::installationScreen);
 
     alDeleteSources(vm::kSoundSourceCount, vm::soundSources.data());
     alDeleteBuffers(vm::kSoundTableSize, vm::soundTable.data());
@@ -168,7 +168,7 @@ TEST_F(LoadingScreen, ReleasingExitQuitsAtTheNextFrameAndLoadsNothingMore) {
     vm::templateMouse(screen::unit, 0, 1, x, y);
     vm::templatePassiveMotion(screen::unit, 10, 10);  // motion before the frame does not lose the release
     vm::displayTemplateScreen(screen::unit);
-    EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+    EXPECT_EQ(vm::session.currentScreen, vm::quitProgram);
     EXPECT_EQ(screen::loadingStep, 100);
     EXPECT_EQ(screen::loadingExitButton.value, 0);
 }

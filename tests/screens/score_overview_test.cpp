@@ -103,23 +103,23 @@ protected:
         vm::resetWidgetToolkit();
         vm::clearAlertLines();
         setUpScoreOverview();
-        vm::currentUserIndex = 0;
-        vm::currentUserNumber = vm::users[0].number;
-        vm::currentUserTessitura = 2;
-        vm::currentLesson = kLesson;
-        vm::exerciseType = vm::singleNoteRecognitionExercise;
-        vm::trainingsMode = 0;
+        vm::session.currentUserIndex = 0;
+        vm::session.currentUserNumber = vm::users[0].number;
+        vm::session.currentUserTessitura = 2;
+        vm::session.currentLesson = kLesson;
+        vm::songPlayhead.exerciseType = vm::singleNoteRecognitionExercise;
+        vm::songOptions.trainingsMode = 0;
         vm::exercisePoints.fill(0);
         vm::lastTake = {};
         vm::songClock = {};
     }
     void arrive(int32_t points) {
         vm::exercisePoints[15] = points;
-        vm::currentScreen = vm::scoreOverviewScreen;
+        vm::session.currentScreen = vm::scoreOverviewScreen;
         unit.screenPhase = 0;
         vm::enterScreen(unit);
     }
-    int32_t personalBest() const { return vm::getPersonalScore(kLesson, vm::currentUserNumber); }
+    int32_t personalBest() const { return vm::getPersonalScore(kLesson, vm::session.currentUserNumber); }
 };
 
 TEST_F(ScoreOverview, EntryOffersTheScoreAndGradesIt) {
@@ -158,21 +158,21 @@ TEST_F(ScoreOverview, ABetterScoreBelowSomeoneElsesHighScoreIsAPersonalRecord) {
 }
 
 TEST_F(ScoreOverview, TrainingModeOffersNothingButStillGradesAndMovesTheLessonOn) {
-    vm::trainingsMode = 1;
+    vm::songOptions.trainingsMode = 1;
     const auto scoreFileBefore = userdata_testing::fileBytes(vm::kScoreFileName);
     arrive(30);  // grade 3
     EXPECT_EQ(outcome.scoreUpdateKind, noScoreUpdate);
     EXPECT_EQ(personalBest(), 0);
     EXPECT_EQ(userdata_testing::fileBytes(vm::kScoreFileName), scoreFileBefore);
-    EXPECT_EQ(vm::getLastLesson(vm::currentUserNumber), kLesson + 1);
+    EXPECT_EQ(vm::getLastLesson(vm::session.currentUserNumber), kLesson + 1);
 }
 
 TEST_F(ScoreOverview, OnlyAGoodGradeMovesTheLastLessonOn) {
-    vm::setLastLesson(vm::currentUserNumber, 5);
+    vm::setLastLesson(vm::session.currentUserNumber, 5);
     arrive(22);  // grade 2
-    EXPECT_EQ(vm::getLastLesson(vm::currentUserNumber), 5);
+    EXPECT_EQ(vm::getLastLesson(vm::session.currentUserNumber), 5);
     arrive(23);  // grade 3
-    EXPECT_EQ(vm::getLastLesson(vm::currentUserNumber), kLesson + 1);
+    EXPECT_EQ(vm::getLastLesson(vm::session.currentUserNumber), kLesson + 1);
 }
 
 TEST_F(ScoreOverview, AnAlertUpOnArrivalStaysUntilDismissed) {
@@ -187,7 +187,7 @@ TEST_F(ScoreOverview, ReturnRightAfterArrivingChangesTheLesson) {
     arrive(3);
     kScreen.key(vm::kReturnKey);
     kScreen.frame();
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(unit.screenPhase, 0);
     EXPECT_EQ(vm::focusedWidget, nullptr);
 }
@@ -198,9 +198,9 @@ TEST_F(ScoreOverview, KeysShowHowToLeaveAndExitEndsTheProgram) {
     EXPECT_EQ(vm::alertLines[0], "Click \"Quit\" or hit <Return>");
     kScreen.key(vm::kReturnKey);  // only dismisses the alert
     EXPECT_FALSE(vm::alertIsUp());
-    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);
     kScreen.clickAndRun(exitButton);
-    EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+    EXPECT_EQ(vm::session.currentScreen, vm::quitProgram);
 }
 
 TEST_F(ScoreOverview, ReplayOnlyAfterASingingTakeOfThisRun) {
@@ -208,22 +208,22 @@ TEST_F(ScoreOverview, ReplayOnlyAfterASingingTakeOfThisRun) {
     EXPECT_FALSE(outcome.replayOffered);
     kScreen.click(replayButton);  // not there: nothing happens
     kScreen.frame();
-    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);
 
-    vm::exerciseType = vm::learningBoxExercise;
-    vm::currentLesson = 3;
+    vm::songPlayhead.exerciseType = vm::learningBoxExercise;
+    vm::session.currentLesson = 3;
     arrive(3);
     EXPECT_FALSE(outcome.replayOffered);  // no take
 
     vm::lastTake.sampleCount = 2048 * 40;
-    vm::showOptionScreens = true;
-    vm::playAccompaniment = true;
+    vm::songOptions.showOptionScreens = true;
+    vm::songOptions.playAccompaniment = true;
     arrive(3);
     EXPECT_TRUE(outcome.replayOffered);
     kScreen.clickAndRun(replayButton);
-    EXPECT_EQ(vm::currentScreen, vm::replayOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::replayOptionsScreen);
     EXPECT_TRUE(vm::replay_options::replayFromScoreOverview);
-    EXPECT_FALSE(vm::playAccompaniment);
+    EXPECT_FALSE(vm::songOptions.playAccompaniment);
     EXPECT_EQ(unit.screenPhase, 0);
 }
 

@@ -22,7 +22,7 @@ struct ScreenDriver {
     void runAction() const { vm::runTemplateAction(*unit); }
 
     // GLUT counts y from the top.
-    static int glutY(int yUp) { return vm::windowHeight - yUp; }
+    static int glutY(int yUp) { return vm::windowState.windowHeight - yUp; }
     static int centreX(const vm::Widget& w) { return (w.xLeft + w.xRight) / 2; }
     static int centreY(const vm::Widget& w) { return (w.yBottom + w.yTop) / 2; }
 

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         UserDataTest::SetUp();
         vm::resetWidgetToolkit();
-        vm::currentScreen = vm::userScreen;
+        vm::session.currentScreen = vm::userScreen;
         newUserTessitura = 3;
         deletionAuthorised = false;
         typedAdminPassword.clear();
@@ -110,11 +110,11 @@ TEST_F(UserScreen, SigningIn) {
         if (c.byKey) kScreen.key(13);
         else kScreen.click(row(c.row).name);
         kScreen.frame();
-        EXPECT_EQ(vm::currentScreen, c.screen);
+        EXPECT_EQ(vm::session.currentScreen, c.screen);
         EXPECT_EQ(vm::alertLines[0], c.alert);
-        EXPECT_EQ(vm::currentUserIndex, c.row - 1);
-        EXPECT_EQ(vm::currentUserNumber, users[c.row - 1].number);
-        EXPECT_EQ(vm::currentUserName, users[c.row - 1].name);
+        EXPECT_EQ(vm::session.currentUserIndex, c.row - 1);
+        EXPECT_EQ(vm::session.currentUserNumber, users[c.row - 1].number);
+        EXPECT_EQ(vm::session.currentUserName, users[c.row - 1].name);
         if (c.screen == vm::lessonMenuScreen) {
             EXPECT_EQ(unit.screenPhase, 0) << "the next visit enters anew";
             EXPECT_EQ(vm::lesson_menu::unit.screenPhase, 0);
@@ -271,7 +271,7 @@ TEST_F(UserScreen, WhileAListIsOpenAClickElsewhereOnlyClosesIt) {
     kScreen.openListOf(row(1).tessitura);
     kScreen.clickAndRun(exitButton);
     EXPECT_FALSE(vm::dropDownOpen);
-    EXPECT_EQ(vm::currentScreen, vm::userScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::userScreen);
     EXPECT_EQ(row(1).tessitura.value, 1);
 }
 
@@ -376,10 +376,10 @@ TEST_F(UserScreen, TheRightToDeleteEndsWhenTheScreenIsLeft) {
     typePasswordAndAuthorise(userdata_testing::kAdminPassword);
     dismissAlert();
     kScreen.clickAndRun(aboutButton);
-    EXPECT_EQ(vm::currentScreen, vm::aboutBoxScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::aboutBoxScreen);
     EXPECT_FALSE(deletionAuthorised);
     // Back on the screen, "Del" asks for the password again.
-    vm::currentScreen = vm::userScreen;
+    vm::session.currentScreen = vm::userScreen;
     vm::enterScreen(unit);
     kScreen.clickAndRun(row(2).del);
     EXPECT_EQ(vm::alertLines[0], "Please set AdminPassword to Activate User Deletion");
@@ -569,13 +569,13 @@ TEST_F(UserScreen, HelpLinesNameTheWidgetUnderTheMouse) {
 
 TEST_F(UserScreen, AboutAndExitLeaveTheScreen) {
     kScreen.clickAndRun(aboutButton);
-    EXPECT_EQ(vm::currentScreen, vm::aboutBoxScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::aboutBoxScreen);
     EXPECT_EQ(unit.screenPhase, 0);
     EXPECT_EQ(vm::focusedWidget, nullptr);
-    vm::currentScreen = vm::userScreen;
+    vm::session.currentScreen = vm::userScreen;
     vm::enterScreen(unit);
     kScreen.clickAndRun(exitButton);
-    EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+    EXPECT_EQ(vm::session.currentScreen, vm::quitProgram);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ protected:
     }
     void TearDown() override {
         vm::users[1] = saved;
-        vm::currentUserNumber = 0;
-        vm::currentUserName.clear();
+        vm::session.currentUserNumber = 0;
+        vm::session.currentUserName.clear();
     }
     vm::UserRecord saved;
 };
@@ -89,22 +89,22 @@ TEST_F(StatisticsDrawing, SuccessCellsAreRedFromTheBottomAndGreenAbove) {
 
 TEST_F(StatisticsDrawing, WithoutASignedInUserTheScreensDrawTheirFramesAndQuitWorks) {
     REQUIRE_GL_WINDOW();
-    vm::currentUserNumber = 0;  // no record holds it
-    vm::currentUserName.clear();
+    vm::session.currentUserNumber = 0;  // no record holds it
+    vm::session.currentUserName.clear();
     vm::statistics_pages::createStatisticsPagesWidgets();
     vm::statistics_overview::createStatisticsOverviewWidgets();
     vm::timeline_statistics::createTimelineStatisticsWidgets();
     for (vm::ScreenUnit* unit : {&vm::statistics_pages::unit, &vm::statistics_overview::unit,
                                  &vm::timeline_statistics::unit}) {
-        vm::currentScreen = vm::statisticsPagesScreen;
+        vm::session.currentScreen = vm::statisticsPagesScreen;
         for (int frame = 0; frame < 3; ++frame) vm::displayTemplateScreen(*unit);  // entering, then two frames
         vm::templateKeyboard(*unit, vm::kReturnKey, 0, 0);
         vm::displayTemplateScreen(*unit);
-        EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+        EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
         EXPECT_EQ(unit->screenPhase, 0);
     }
     // The export form with its totals of 0.
-    vm::currentScreen = vm::timelineStatisticsScreen;
+    vm::session.currentScreen = vm::timelineStatisticsScreen;
     vm::displayTemplateScreen(vm::timeline_statistics::unit);
     vm::timeline_statistics::unit.pendingAction = vm::timeline_statistics::kExport;
     vm::displayTemplateScreen(vm::timeline_statistics::unit);
@@ -114,7 +114,7 @@ TEST_F(StatisticsDrawing, WithoutASignedInUserTheScreensDrawTheirFramesAndQuitWo
     EXPECT_EQ(vm::timeline_statistics::exportTotalMisses, 0);
     vm::timeline_statistics::unit.pendingAction = vm::timeline_statistics::kQuit;
     vm::displayTemplateScreen(vm::timeline_statistics::unit);
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_FALSE(vm::textEditActive);
 }
 

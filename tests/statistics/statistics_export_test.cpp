@@ -71,14 +71,14 @@ protected:
         anna().timeline[1].singHits[65] = 1234567;
         anna().timeline[2].intervalHits[21] = 2147483647;
         vm::writeUsersFile();
-        vm::currentUserIndex = 1;
-        vm::currentUserNumber = 2;
-        vm::currentUserName = "Anna Smith";
+        vm::session.currentUserIndex = 1;
+        vm::session.currentUserNumber = 2;
+        vm::session.currentUserName = "Anna Smith";
     }
     void TearDown() override {
-        vm::currentUserIndex = -1;
-        vm::currentUserNumber = 0;
-        vm::currentUserName.clear();
+        vm::session.currentUserIndex = -1;
+        vm::session.currentUserNumber = 0;
+        vm::session.currentUserName.clear();
         UserDataTest::TearDown();
     }
     static vm::UserRecord& anna() { return users[1]; }

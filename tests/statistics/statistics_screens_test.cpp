@@ -42,9 +42,9 @@ protected:
         vm::users[1].timeline[0].date = vm::dayValueOf(2015, 3, 2);
         vm::users[1].timeline[0].singHits[0] = 4;
         vm::users[1].timeline[0].noteMisses[1] = 3;
-        vm::currentUserIndex = 1;
-        vm::currentUserNumber = 2;
-        vm::currentUserName = "Anna";
+        vm::session.currentUserIndex = 1;
+        vm::session.currentUserNumber = 2;
+        vm::session.currentUserName = "Anna";
         vm::programFolder = data_.folder().path() + "/";
         pages::createStatisticsPagesWidgets();
         overview::createStatisticsOverviewWidgets();
@@ -53,21 +53,21 @@ protected:
     void TearDown() override {
         vm::setFileDialogRunner(nullptr);
         vm::programFolder.clear();
-        vm::currentUserIndex = -1;
-        vm::currentUserNumber = 0;
-        vm::currentUserName.clear();
+        vm::session.currentUserIndex = -1;
+        vm::session.currentUserNumber = 0;
+        vm::session.currentUserName.clear();
         UserDataTest::TearDown();
     }
     static void enterPages() {
-        vm::currentScreen = vm::statisticsPagesScreen;
+        vm::session.currentScreen = vm::statisticsPagesScreen;
         vm::enterScreen(pages::unit);
     }
     static void enterOverview() {
-        vm::currentScreen = vm::statisticsOverviewScreen;
+        vm::session.currentScreen = vm::statisticsOverviewScreen;
         vm::enterScreen(overview::unit);
     }
     static void enterTimeline() {
-        vm::currentScreen = vm::timelineStatisticsScreen;
+        vm::session.currentScreen = vm::timelineStatisticsScreen;
         vm::enterScreen(timeline::unit);
     }
     // The table's Export, and the frame that opens the form.
@@ -98,7 +98,7 @@ TEST_F(StatisticsScreens, PagesReturnRightAfterEnteringGoesBackToTheMenu) {
     EXPECT_EQ(vm::focusedWidget, &pages::quitButton);
     kPages.key(13);
     kPages.frame();
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(pages::unit.screenPhase, 0);
     EXPECT_EQ(vm::focusedWidget, nullptr);
 }
@@ -118,7 +118,7 @@ TEST_F(StatisticsScreens, PagesTurnFromOneToSixAndHiddenButtonsChangeNothing) {
     EXPECT_EQ(pages::statisticsPage, 5);
     // Leaving and coming back starts on page 1 again.
     kPages.clickAndRun(pages::quitButton);
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     enterPages();
     EXPECT_EQ(pages::statisticsPage, 1);
 }
@@ -129,7 +129,7 @@ TEST_F(StatisticsScreens, PagesKeysOtherThanReturnOnQuitDoNothing) {
     kPages.key('x');
     kPages.frame();
     EXPECT_EQ(alert(), (std::vector<std::string>{"", "", ""})) << "a key clears the hint lines";
-    EXPECT_EQ(vm::currentScreen, vm::statisticsPagesScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::statisticsPagesScreen);
     // Hover and hold: the help lines, also over a button that is not drawn.
     kPages.hover(pages::previousPageButton);
     EXPECT_EQ(vm::helpLine, "Click to get to the previous statistics page");
@@ -137,7 +137,7 @@ TEST_F(StatisticsScreens, PagesKeysOtherThanReturnOnQuitDoNothing) {
     kPages.drag(pages::quitButton);
     EXPECT_EQ(vm::helpLine, "Release Button to return to the lessons choice menu");
     kPages.frame();
-    EXPECT_EQ(vm::currentScreen, vm::statisticsPagesScreen) << "a press chooses nothing";
+    EXPECT_EQ(vm::session.currentScreen, vm::statisticsPagesScreen) << "a press chooses nothing";
 }
 
 // ---- Statistics overview ----
@@ -154,17 +154,17 @@ TEST_F(StatisticsScreens, OverviewKeysAndQuit) {
     kOverview.clickAt(500, 400);  // dismisses
     kOverview.frame();
     EXPECT_FALSE(vm::alertIsUp());
-    EXPECT_EQ(vm::currentScreen, vm::statisticsOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::statisticsOverviewScreen);
     kOverview.hover(overview::quitButton);
     EXPECT_EQ(vm::helpLine, "Click to return to the lessons choice menu");
     kOverview.clickAndRun(overview::quitButton);
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(overview::unit.screenPhase, 0);
     // The next visit: Return leaves at once.
     enterOverview();
     kOverview.key(13);
     kOverview.frame();
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
 }
 
 // ---- Timeline table ----
@@ -188,14 +188,14 @@ TEST_F(StatisticsScreens, TimelinePagesAndDateViewsStayWithinTheirBounds) {
     EXPECT_EQ(timeline::timelineDateView, 4);
     // Quit, and the next visit starts again at page 1, dates 1, the focus on Quit.
     kTimeline.clickAndRun(timeline::quitButton);
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(timeline::timelineScreenMode, timeline::kEntering);
     enterTimeline();
     EXPECT_EQ(timeline::timelinePage, 1);
     EXPECT_EQ(timeline::timelineDateView, 1);
     kTimeline.key(13);
     kTimeline.frame();
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
 }
 
 TEST_F(StatisticsScreens, TimelineKeysShowTheirHints) {
@@ -421,7 +421,7 @@ TEST_F(StatisticsScreens, ASavePlaceThatCannotBeWrittenIsReportedAndAnotherCanBe
         EXPECT_EQ(alert()[0],
                   (path == unwritable ? "File could not be written to " : "File exported successfully to ") + path);
         EXPECT_EQ(timeline::timelineScreenMode, timeline::kTableView);
-        EXPECT_EQ(vm::currentScreen, vm::timelineStatisticsScreen);
+        EXPECT_EQ(vm::session.currentScreen, vm::timelineStatisticsScreen);
         kTimeline.clickAt(600, 600);  // dismiss
     }
     ASSERT_EQ(requests.size(), 2u);
@@ -512,7 +512,7 @@ TEST_F(StatisticsScreens, FormKeysWithoutAFieldAndQuitFromTheForm) {
     EXPECT_EQ(timeline::instrumentList.value, 1);
     EXPECT_EQ(vm::focusedWidget, nullptr);
     kTimeline.clickAndRun(timeline::quitButton);
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(timeline::timelineScreenMode, timeline::kEntering);
 }
 

@@ -27,9 +27,9 @@ bool openGlWindow() {
     char* argv[] = {name, nullptr};
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
+    glutInitWindowSize(vm::windowState.windowWidth, vm::windowState.windowHeight);
     glutCreateWindow("velmaroc-tests");
-    glViewport(0, 0, vm::windowWidth, vm::windowHeight);
+    glViewport(0, 0, vm::windowState.windowWidth, vm::windowState.windowHeight);
     vm::setupProjection();
     glLoadIdentity();
     glClearColor(0.9f, 0.9f, 0.9f, 1.0f);

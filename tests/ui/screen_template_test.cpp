@@ -96,7 +96,7 @@ protected:
         vm::enterScreen(unit);  // the entering frame
     }
     // Mouse events in window pixels with y up.
-    static int gy(int yUp) { return vm::windowHeight - yUp; }
+    static int gy(int yUp) { return vm::windowState.windowHeight - yUp; }
     void press(int x, int yUp, int button = 0) { vm::templateMouse(unit, button, 0, x, gy(yUp)); }
     void release(int x, int yUp, int button = 0) { vm::templateMouse(unit, button, 1, x, gy(yUp)); }
     void click(int x, int yUp) {
@@ -550,7 +550,7 @@ protected:
         vm::enterScreen(hs::unit);
         hs::calls.clear();
     }
-    static int gy(int yUp) { return vm::windowHeight - yUp; }
+    static int gy(int yUp) { return vm::windowState.windowHeight - yUp; }
 };
 
 TEST_F(TemplateHooks, TheScreenTakesItsTemplateCodesFirstAndHearsAfterEveryRun) {
@@ -670,10 +670,10 @@ TEST(TemplateFrame, EnteringRestartsTheFrameGridOnlyWhenTheScreenAsks) {
     for (bool restarts : {false, true}) {
         hs::createHookedWidgets();
         hs::unit.restartsFrameGrid = restarts;
-        vm::frameCount = 7;
+        vm::frameClock.frameCount = 7;
         hs::unit.screenPhase = 0;
         vm::displayTemplateScreen(hs::unit);
-        EXPECT_EQ(vm::frameCount, restarts ? 0 : 7);
+        EXPECT_EQ(vm::frameClock.frameCount, restarts ? 0 : 7);
     }
 }
 

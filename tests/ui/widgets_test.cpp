@@ -20,7 +20,7 @@ protected:
         vm::defineWidget(0, widget, WidgetKind::button, 580, 643, 158, 176, WidgetState::idle, 1, "Exit", nullptr);
     }
     // GLUT counts y from the top of the 765-pixel window.
-    static int glutY(int yUp) { return vm::windowHeight - yUp; }
+    static int glutY(int yUp) { return vm::windowState.windowHeight - yUp; }
     Widget widget;
 };
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "core/lesson_kinds.h"
 #include "sounds.h"
 
 namespace vm::datakit {
@@ -385,36 +386,35 @@ Song jollyGoodFellow() {
 }
 
 std::vector<int> contentFolderLessons() {
-    std::vector<int> lessons = {1};
-    for (int lesson = 3; lesson <= 76; ++lesson) lessons.push_back(lesson);
-    for (int lesson = 79; lesson <= 101; ++lesson) lessons.push_back(lesson);
-    lessons.push_back(103);
+    std::vector<int> lessons = {vm::kAbsolutePitchLesson};
+    for (int lesson = 1; lesson <= vm::kLessonCount; ++lesson)
+        if (vm::hasExerciseScreen(lesson) || vm::isFavouriteSongLesson(lesson)) lessons.push_back(lesson);
     return lessons;
 }
 
 LessonContent lessonContent(int lesson) {
     LessonContent c;
-    if (lesson == 1 || lesson == 2 || lesson == 77 || lesson == 78 || lesson == 102) {
+    if (vm::isNarratedLesson(lesson)) {
         c.song = silentNight();
         c.exerciseParts = partsFile("Pitch", phraseParts(c.song, 2, 'f', 1));
         c.accompaniment = {AccompanimentStyle::Sustained, 48, 32};
-    } else if (lesson >= 3 && lesson <= 68) {
+    } else if (vm::isSingingLesson(lesson)) {
         c.song = singingSong(lesson);
         c.exerciseParts = partsFile("LearningBox", phraseParts(c.song, 2, 'f', 1));
         c.accompaniment = {AccompanimentStyle::Arpeggio, 24, 32};
-    } else if (lesson >= 69 && lesson <= 76) {
+    } else if (vm::isNoteRecognitionLesson(lesson)) {
         c.song = recognitionSong(lesson);
         c.exerciseParts = partsFile("SingleNoteRecognition", equalParts(5, 5, 'f', 27, 51));
         c.accompaniment = {AccompanimentStyle::Stride, 0, 32};
-    } else if (lesson >= 79 && lesson <= 100) {
+    } else if (vm::isIntervalRecognitionLesson(lesson)) {
         c.song = intervalSong(lesson);
         c.exerciseParts = partsFile("IntervalRecognition", equalParts(13, 2, 'f', 27, 51));
         c.accompaniment = {AccompanimentStyle::Stride, 0, 32};
-    } else if (lesson == 101) {
+    } else if (vm::isTriadQualityLesson(lesson)) {
         c.song = triadSong();
         c.exerciseParts = partsFile("Triad", "0;4;f;15-34;a;1;n.\n5;14;s;15-34;a;1;n.\n15;24;r;15-34;r;1;n.\n");
         c.accompaniment = {AccompanimentStyle::Waltz, 0, 32};
-    } else if (lesson == 103) {
+    } else if (vm::isFavouriteSongLesson(lesson)) {
         c.song = auldLangSyne();
         c.exerciseParts = partsFile("Song", phraseParts(c.song, 2, 'f', 1));
         c.accompaniment = {AccompanimentStyle::Stride, 0, 32};

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "exercises/options/option_drawing.h"
 #include "exercises/options/option_keyboard.h"
@@ -43,8 +44,8 @@ void loadFaces() {
 void go() {
     resetRegularTiming();
     // Stored before the check: a refused Go keeps the user's choice.
-    if (const int32_t slot = intervalSelectionSlot(currentLesson); slot != 0)
-        writeNoteSelectionRecord(currentUserNumber, slot, choice.intervalRecognitionSelection);
+    if (const int32_t slot = intervalSelectionSlot(session.currentLesson); slot != 0)
+        writeNoteSelectionRecord(session.currentUserNumber, slot, choice.intervalRecognitionSelection);
     if (checkChosenKeys(choice.intervalRecognitionSelection)) startExercise(screen);
     inputPrompt.clear();
     screen.unit.pendingAction = 0;
@@ -90,7 +91,7 @@ bool runOwnAction(int32_t action) {
 void runAction(int32_t action) {
     runRecognitionAction(screen, widgets.timeLimitField, widgets.tempoField,
                          {.go = go,
-                          .trainingsModeSwitched = [] { loadIntervalSelection(trainingsMode); },
+                          .trainingsModeSwitched = [] { loadIntervalSelection(songOptions.trainingsMode); },
                           .runOwn = runOwnAction,
                           .switchKey = switchIntervalKey},
                          action);
@@ -98,16 +99,16 @@ void runAction(int32_t action) {
 
 void drawContent() {
     drawCornerAnimation(screen.unit.frameCounter / 5);
-    drawRecognitionTexts(trainingsMode != 0
+    drawRecognitionTexts(songOptions.trainingsMode != 0
                              ? "Select the intervals to exclude in the test by clicking on the desired notes: "
                              : "To change the range of tested intervals, click on Trainingsmode",
                          233);
     drawOptionText(kOptionBlack, "Show Notes on Staff....", 382, 233);
     drawOptionText(kOptionBlack, "Play test interval: ", 32, 209);
     // The play mode stays on view outside trainings mode, where it cannot be changed.
-    if (trainingsMode == 0)
+    if (songOptions.trainingsMode == 0)
         for (const Widget& button : widgets.testIntervalModeButtons) drawWidget(button);
-    setKeyFaces(widgets.intervalButtons, intervalFace, trainingsMode != 0);
+    setKeyFaces(widgets.intervalButtons, intervalFace, songOptions.trainingsMode != 0);
     drawKeys(widgets.intervalButtons, choice.intervalNoteSelected, intervalFace);
 }
 
@@ -141,8 +142,8 @@ ScreenUnit makeUnit() { return makeRecognitionUnit<screen, go, loadFaces>(runAct
 OptionScreen screen{makeUnit(), {}, {}, {}, {}, {}};
 
 int32_t intervalSelectionSlot(int32_t lesson) {
-    if (lesson == 2) return 75;
-    if (lesson >= 79 && lesson <= 100) return lesson - 3;
+    if (lesson == kInstructionsLesson) return 75;
+    if (isIntervalRecognitionLesson(lesson)) return lesson - 3;
     return 0;
 }
 
@@ -164,8 +165,8 @@ void loadIntervalSelection(uint8_t half) {
     NoteSelectionRecord& record = choice.intervalRecognitionSelection;
     record.excluded.fill(0);
     record.trainingExcluded.fill(0);
-    if (const int32_t slot = intervalSelectionSlot(currentLesson); slot != 0)
-        readNoteSelectionRecord(currentUserNumber, slot, record);
+    if (const int32_t slot = intervalSelectionSlot(session.currentLesson); slot != 0)
+        readNoteSelectionRecord(session.currentUserNumber, slot, record);
     showSelectionHalf(keyboard(), half);
 }
 
@@ -173,7 +174,7 @@ void setUpIntervalRecognitionOptions() {
     beginWidgetSetUp(screen.unit);
     setUpOptionUnit(screen, "Choose the options with which you want to do the exercise and click \"Go\"");
     setUpRecognitionValues();
-    const bool intervalLesson = currentLesson >= 79 && currentLesson <= 100;
+    const bool intervalLesson = isIntervalRecognitionLesson(session.currentLesson);
     choice.ascendingInterval = intervalLesson ? 1 : 0;
     choice.descendingInterval = 0;
     choice.harmonicInterval = intervalLesson ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "exercises/options/option_keyboard.h"
 #include "exercises/options/option_preview.h"
@@ -46,8 +47,8 @@ void loadFaces() {
 void go() {
     resetRegularTiming();
     // Stored before the check: a refused Go keeps the user's choice.
-    const int32_t category = noteSelectionCategory(currentLesson);
-    if (category != 0) writeNoteSelectionRecord(currentUserNumber, category, selection.noteRecognitionSelection);
+    const int32_t category = noteSelectionCategory(session.currentLesson);
+    if (category != 0) writeNoteSelectionRecord(session.currentUserNumber, category, selection.noteRecognitionSelection);
     if (checkChosenKeys(selection.noteRecognitionSelection)) {
         // The pitch identification asks only the keys switched on here.
         if (category != 0)
@@ -72,7 +73,7 @@ bool runOwnAction(int32_t action) {
 void runAction(int32_t action) {
     runRecognitionAction(screen, widgets.timeLimitField, widgets.tempoField,
                          {.go = go,
-                          .trainingsModeSwitched = [] { loadNoteSelection(trainingsMode); },
+                          .trainingsModeSwitched = [] { loadNoteSelection(songOptions.trainingsMode); },
                           .runOwn = runOwnAction,
                           .switchKey = switchNoteKey},
                          action);
@@ -80,11 +81,11 @@ void runAction(int32_t action) {
 
 void drawContent() {
     drawCornerAnimation(screen.unit.frameCounter / 5);
-    drawRecognitionTexts(trainingsMode != 0
+    drawRecognitionTexts(songOptions.trainingsMode != 0
                              ? "Select the notes to exclude in the test by clicking on the desired notes: "
                              : "To change the range of tested notes, click on Trainingsmode",
                          229);
-    setKeyFaces(widgets.noteButtons, noteFace, trainingsMode != 0);
+    setKeyFaces(widgets.noteButtons, noteFace, songOptions.trainingsMode != 0);
     drawKeys(widgets.noteButtons, keySelection(), noteFace);
 }
 
@@ -105,14 +106,14 @@ ScreenUnit makeUnit() { return makeRecognitionUnit<screen, go, loadFaces>(runAct
 
 OptionScreen screen{makeUnit(), {}, {}, {}, {}, {}};
 
-int32_t noteSelectionCategory(int32_t lesson) { return lesson >= 69 && lesson <= 76 ? lesson - 2 : 0; }
+int32_t noteSelectionCategory(int32_t lesson) { return isNoteRecognitionLesson(lesson) ? lesson - 2 : 0; }
 
 void loadNoteSelection(uint8_t half) {
     NoteSelectionRecord& record = selection.noteRecognitionSelection;
     record.excluded.fill(0);
     record.trainingExcluded.fill(0);
-    if (const int32_t category = noteSelectionCategory(currentLesson); category != 0)
-        readNoteSelectionRecord(currentUserNumber, category, record);
+    if (const int32_t category = noteSelectionCategory(session.currentLesson); category != 0)
+        readNoteSelectionRecord(session.currentUserNumber, category, record);
     showSelectionHalf(keyboard(), half);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/lesson_kinds.h"
 #include "core/ids.h"
 #include "core/program_state.h"
 #include "core/stop.h"
@@ -20,33 +21,33 @@ namespace vm {
 void songTimingFromTempo() {
     const long double beat = 60.0L / tempo * 1000.0L;
     const long double halfBeat = beat / 2.0L;
-    beatDurationMs = static_cast<double>(beat);
-    halfBeatMs = static_cast<double>(halfBeat);
-    markerSpeed = static_cast<double>(30.0L / halfBeat * (meterDenominator / 4.0L));
-    pixelsPerMs = static_cast<float>(2100.0L / beat * 0.034L * exerciseValue);
-    viewTimeSpan = static_cast<int32_t>(std::nearbyint(1280.0L / pixelsPerMs));
+    songTiming.beatDurationMs = static_cast<double>(beat);
+    songTiming.halfBeatMs = static_cast<double>(halfBeat);
+    songTiming.markerSpeed = static_cast<double>(30.0L / halfBeat * (meterDenominator / 4.0L));
+    songTiming.pixelsPerMs = static_cast<float>(2100.0L / beat * 0.034L * songPlayhead.exerciseValue);
+    viewTimeSpan = static_cast<int32_t>(std::nearbyint(1280.0L / songTiming.pixelsPerMs));
     rescaleSongTempo();
 }
 
-int32_t timeLimitFromBeat() { return static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs + 1000.0)); }
+int32_t timeLimitFromBeat() { return static_cast<int32_t>(std::nearbyint(4.0 * songTiming.beatDurationMs + 1000.0)); }
 
 // ---- Go, Exit and ChangeLesson ----
 
 int32_t exerciseScreenOfLesson(int32_t lesson) {
-    if ((lesson >= 3 && lesson <= 76) || (lesson >= 79 && lesson <= 101)) return lesson + 19;
-    if (lesson == 103) return spareLessonOptionsScreen;
+    if (hasExerciseScreen(lesson)) return lesson - kFirstSingingLesson + firstSingLessonScreen;
+    if (isFavouriteSongLesson(lesson)) return spareLessonOptionsScreen;
     return 0;
 }
 
 void leaveOptionScreen(OptionScreen& screen, int32_t nextScreen) {
-    eventFrame = false;
+    frameClock.eventFrame = false;
     dropFocus();
     screen.unit.screenPhase = 0;
-    currentScreen = nextScreen;
+    session.currentScreen = nextScreen;
 }
 
 void startExercise(OptionScreen& screen) {
-    const int32_t next = exerciseScreenOfLesson(currentLesson);
+    const int32_t next = exerciseScreenOfLesson(session.currentLesson);
     if (next == 0) stopProgram(0, kStopNoExerciseScreen);
     leaveOptionScreen(screen, next);
 }
@@ -57,7 +58,7 @@ bool runExitOrChangeLesson(OptionScreen& screen, int32_t action) {
         return true;
     }
     if (action == kOptionChangeLesson) {
-        currentLesson = 0;
+        session.currentLesson = 0;
         leaveOptionScreen(screen, lessonMenuScreen);
         return true;
     }
@@ -96,10 +97,10 @@ void switchTrainingsMode(OptionScreen& screen) {
     Widget& toggle = screen.trainingsModeToggle;
     if (toggle.value == 0) {
         toggle.value = 1;
-        trainingsMode = 0;
+        songOptions.trainingsMode = 0;
     } else {
         toggle.value = 0;
-        trainingsMode = 1;
+        songOptions.trainingsMode = 1;
     }
     toggle.state = WidgetState::idle;
 }
@@ -146,7 +147,7 @@ void showFieldLine(std::string_view line) { setAlertText("", line, ""); }
 
 void enterOptionScreen(OptionScreen& screen, void (*go)()) {
     moveFocus(&screen.goButton);
-    if (!showOptionScreens && go) go();
+    if (!songOptions.showOptionScreens && go) go();
 }
 
 void optionScreenKeyboard(OptionScreen& screen, unsigned char key) {

@@ -28,7 +28,7 @@ void setKey(const KeyboardSelection& keyboard, int32_t k, int32_t include) {
     const auto i = static_cast<std::size_t>(k);
     keyboard.selected[i] = static_cast<uint8_t>(include);
     keyboard.keys[i].value = 1 - include;
-    excludedHalf(keyboard.record, trainingsMode)[i] = static_cast<uint8_t>(1 - include);
+    excludedHalf(keyboard.record, songOptions.trainingsMode)[i] = static_cast<uint8_t>(1 - include);
 }
 
 }  // namespace

@@ -38,49 +38,49 @@ std::string_view voiceCaption(int32_t voice) {
 
 void setUpRecognitionValues() {
     copyCurrentLessonSettings(LessonCopy::recognition);
-    optionsTempoEntry = kDefaultTempo;
-    ExerciseTimeLimit = timeLimitFromBeat();
-    trainingsMode = 0;
+    songOptions.optionsTempoEntry = kDefaultTempo;
+    songOptions.ExerciseTimeLimit = timeLimitFromBeat();
+    songOptions.trainingsMode = 0;
 }
 
 void defineRecognitionFrameWidgets(OptionScreen& screen, Widget& timeLimitField, Widget& tempoField, Widget& last) {
     defineWidget(0, screen.goButton, WidgetKind::button, 730, 793, 140, 158, WidgetState::idle, 1, "Go", &last);
     defineWidget(0, screen.voiceList, WidgetKind::dropDown, 155, 275, 702, 720, WidgetState::idle, 1,
-                 voiceCaption(assistanceVoice), &screen.goButton);
+                 voiceCaption(songOptions.assistanceVoice), &screen.goButton);
     defineWidget(0, screen.trainingsModeToggle, WidgetKind::radioItem, 35, 60, 660, 678, WidgetState::idle, 1, "",
                  &screen.voiceList);
     defineWidget(kTimeLimitField, timeLimitField, WidgetKind::textField, 312, 352, 229, 247, WidgetState::idle, 1,
-                 std::to_string(ExerciseTimeLimit), &screen.trainingsModeToggle);
+                 std::to_string(songOptions.ExerciseTimeLimit), &screen.trainingsModeToggle);
     defineWidget(kTempoField, tempoField, WidgetKind::textField, 112, 152, 229, 247, WidgetState::idle, 1,
-                 std::to_string(optionsTempoEntry), &timeLimitField);
+                 std::to_string(songOptions.optionsTempoEntry), &timeLimitField);
 }
 
 int32_t defaultTimeLimitEntry() {
-    return static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs + 1000.0 + kBlockPeriodMs));
+    return static_cast<int32_t>(std::nearbyint(4.0 * songTiming.beatDurationMs + 1000.0 + kBlockPeriodMs));
 }
 
 void applyTimeLimitEntry(std::string_view text) {
     const std::optional<int64_t> typed = readFieldNumber(text);
     const int64_t limit = typed && *typed <= std::numeric_limits<int64_t>::max() - kEntryAddedMs ? *typed + kEntryAddedMs : -1;
     if (limit < kShortestLimit || limit > kLongestLimit) {
-        ExerciseTimeLimit = defaultTimeLimitEntry();
+        songOptions.ExerciseTimeLimit = defaultTimeLimitEntry();
         showFieldLine(kTimeLimitReset);
         return;
     }
-    ExerciseTimeLimit = static_cast<int32_t>(limit);
-    showFieldLine("ExerciseTimeLimit set to " + std::to_string(ExerciseTimeLimit));
+    songOptions.ExerciseTimeLimit = static_cast<int32_t>(limit);
+    showFieldLine("ExerciseTimeLimit set to " + std::to_string(songOptions.ExerciseTimeLimit));
 }
 
 void applyTempoEntry(std::string_view text) {
     const std::optional<int64_t> typed = readFieldNumber(text);
     if (typed && *typed >= kSlowestTempo && *typed <= kFastestTempo) {
-        optionsTempoEntry = static_cast<int32_t>(*typed);
-        showFieldLine("Tempo set to " + std::to_string(optionsTempoEntry));
+        songOptions.optionsTempoEntry = static_cast<int32_t>(*typed);
+        showFieldLine("Tempo set to " + std::to_string(songOptions.optionsTempoEntry));
     } else {
-        optionsTempoEntry = kDefaultTempo;
+        songOptions.optionsTempoEntry = kDefaultTempo;
         showFieldLine(kTempoReset);
     }
-    tempo = optionsTempoEntry;
+    tempo = songOptions.optionsTempoEntry;
     songTimingFromTempo();
 }
 
@@ -96,14 +96,14 @@ void switchRehearToggle(Widget& toggle) {
 }
 
 void resetRegularTiming() {
-    if (trainingsMode != 0) return;
+    if (songOptions.trainingsMode != 0) return;
     tempo = kDefaultTempo;
     songTimingFromTempo();
-    ExerciseTimeLimit = timeLimitFromBeat();
+    songOptions.ExerciseTimeLimit = timeLimitFromBeat();
 }
 
 bool checkChosenKeys(NoteSelectionRecord& record) {
-    const int32_t count = countIncludedKeys(record, trainingsMode);
+    const int32_t count = countIncludedKeys(record, songOptions.trainingsMode);
     if (count == 0) {
         setAlertText(kNoKeyAlert, "Please select one or more note(s)", "");
         return false;
@@ -113,7 +113,7 @@ bool checkChosenKeys(NoteSelectionRecord& record) {
 }
 
 void openRecognitionVoiceList(OptionScreen& screen) {
-    const std::size_t count = trainingsMode != 0 ? 4 : 3;
+    const std::size_t count = songOptions.trainingsMode != 0 ? 4 : 3;
     openVoiceList(screen, std::span(kRecognitionVoiceCaptions).first(count));
 }
 
@@ -135,7 +135,7 @@ bool applyRecognitionField(OptionScreen& screen, int32_t field) {
 
 void chooseRecognitionVoice(int32_t owner, int32_t item) {
     if (owner != kVoiceListOwner || item < 0 || item >= static_cast<int32_t>(kRecognitionVoiceOfItem.size())) return;
-    assistanceVoice = kRecognitionVoiceOfItem[static_cast<std::size_t>(item)];
+    songOptions.assistanceVoice = kRecognitionVoiceOfItem[static_cast<std::size_t>(item)];
 }
 
 bool runPresetAction(const KeyboardSelection& keyboard, std::span<Widget, 4> excludeOctaveButtons,
@@ -180,7 +180,7 @@ void addPresetEntries(ScreenUnit& unit, std::span<Widget, 4> excludeOctaveButton
                                   "limit the test to C Major notes", "", shown);
 }
 
-bool inTrainingsMode() { return trainingsMode != 0; }
+bool inTrainingsMode() { return songOptions.trainingsMode != 0; }
 
 void addRecognitionFrameEntries(OptionScreen& screen, Widget& timeLimitField, Widget& tempoField) {
     std::vector<WidgetEntry>& entries = screen.unit.widgets;

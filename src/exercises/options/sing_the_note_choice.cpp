@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/lesson_kinds.h"
 #include "core/stop.h"
 #include "exercises/options/option_frame.h"
 
@@ -126,9 +127,9 @@ std::array<std::string, 2> noteCountAlert(int32_t k, uint8_t trainings) {
 }
 
 std::string singTheNoteTitle(int32_t lesson) {
-    if (lesson < 3 || lesson > 68) return {};
+    if (!isSingingLesson(lesson)) return {};
     char tolerance[16];
-    std::snprintf(tolerance, sizeof tolerance, "%3d", kToleranceLevels[static_cast<std::size_t>((lesson - 3) / 6)]);
+    std::snprintf(tolerance, sizeof tolerance, "%3d", kToleranceLevels[static_cast<std::size_t>(singingLessonIndex(lesson) / kSingingNoteCountSteps)]);
     return std::string("Select Options: PitchSensitivity ") + tolerance + " %, " +
            std::to_string(lessonNoteCount((lesson - 3) % 6)) + " notes ";
 }

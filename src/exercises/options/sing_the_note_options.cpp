@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "core/vocabulary.h"
@@ -36,8 +37,6 @@ constexpr int32_t kLargeBoxPicture = 10;
 constexpr float kPictureDepth = -12.0f;
 constexpr int32_t kRegularTempo = 60;
 constexpr int32_t kRegularAcceptMinimum = 75;
-
-bool isSingingLesson(int32_t lesson) { return lesson >= 3 && lesson <= 68; }
 
 // The lesson's title line, made at set-up: the screen's own text, with
 // nothing a screen before it left behind.
@@ -93,22 +92,22 @@ void finishAction() {
 // ---- Actions ----
 
 void go() {
-    const bool singing = isSingingLesson(currentLesson);
+    const bool singing = isSingingLesson(session.currentLesson);
     // Stored before the count is checked: a refused Go keeps the new box.
     if (singing && syncLearningBox(singing::learningBox.grid, singing::learningBox.counts, choice.chosenNotesAtSetUp,
                                    choice.chosenNotes))
-        saveLearningBox(currentUserNumber, singing::learningBox.singLessonIndex, trainingsMode, singing::learningBox.grid);
-    if (trainingsMode == 0) {
+        saveLearningBox(session.currentUserNumber, singing::learningBox.singLessonIndex, songOptions.trainingsMode, singing::learningBox.grid);
+    if (songOptions.trainingsMode == 0) {
         tempo = kRegularTempo;
         songTimingFromTempo();
-        showPitchProgression = false;
-        showScope = false;
-        AcceptMinimum = kRegularAcceptMinimum;
+        songOptions.showPitchProgression = false;
+        songOptions.showScope = false;
+        songOptions.AcceptMinimum = kRegularAcceptMinimum;
     }
     if (singing) {
         const int32_t k = singing::learningBox.singLessonIndex % 6;
-        if (!noteCountRulePasses(totalCards(), k, trainingsMode)) {
-            const auto alert = noteCountAlert(k, trainingsMode);
+        if (!noteCountRulePasses(totalCards(), k, songOptions.trainingsMode)) {
+            const auto alert = noteCountAlert(k, songOptions.trainingsMode);
             setAlertText(alert[0], alert[1], "");
             choice.chosenNotesAtSetUp = choice.chosenNotes;
             finishAction();
@@ -145,10 +144,10 @@ bool flipToggle(Widget& toggle) {
 
 bool runOwnAction(int32_t action) {
     switch (action) {
-        case kPitchPlotAction: showPitchProgression = flipToggle(widgets.pitchPlotToggle); return true;
-        case kScopeAction: showScope = scopeChoice = flipToggle(widgets.scopeToggle); return true;
-        case kShortPauseAction: shortPause = flipToggle(widgets.shortPauseToggle); return true;
-        case kAmplitudePlotAction: showAmplitudeProgression = flipToggle(widgets.amplitudePlotToggle); return true;
+        case kPitchPlotAction: songOptions.showPitchProgression = flipToggle(widgets.pitchPlotToggle); return true;
+        case kScopeAction: songOptions.showScope = songOptions.scopeChoice = flipToggle(widgets.scopeToggle); return true;
+        case kShortPauseAction: songOptions.shortPause = flipToggle(widgets.shortPauseToggle); return true;
+        case kAmplitudePlotAction: songOptions.showAmplitudeProgression = flipToggle(widgets.amplitudePlotToggle); return true;
         default: return false;
     }
 }
@@ -173,21 +172,21 @@ void runAction(int32_t action) {
 
 void chooseVoice(int32_t owner, int32_t item) {
     if (owner != kVoiceListOwner || item < 0 || item >= static_cast<int32_t>(kVoiceCaptions.size())) return;
-    assistanceVoice = item;
+    songOptions.assistanceVoice = item;
 }
 
 bool applyField(int32_t field) {
     const SingFieldEntry entry = readSingField(static_cast<SingField>(field), editText());
     switch (static_cast<SingField>(field)) {
         case SingField::acceptMinimum:
-            AcceptMinimum = entry.value;
+            songOptions.AcceptMinimum = entry.value;
             break;
         case SingField::randomPick:
-            randomPickFromAllBins = entry.value;
+            songOptions.randomPickFromAllBins = entry.value;
             break;
         case SingField::tempo:
-            optionsTempoEntry = entry.value;
-            tempo = optionsTempoEntry;
+            songOptions.optionsTempoEntry = entry.value;
+            tempo = songOptions.optionsTempoEntry;
             songTimingFromTempo();
             break;
     }
@@ -208,10 +207,10 @@ bool runTemplateCode(int32_t action) {
 void enter() {
     loadFaces();
     moveFocus(&screen.goButton);
-    if (showOptionScreens) return;
+    if (songOptions.showOptionScreens) return;
     // Options switched off: the screen shows only when the stored box does
     // not suit the lesson.
-    if (!isSingingLesson(currentLesson) || boxSuitsLesson()) startExercise(screen);
+    if (!isSingingLesson(session.currentLesson) || boxSuitsLesson()) startExercise(screen);
 }
 
 // ---- Drawing ----
@@ -279,7 +278,7 @@ void drawContent() {
 
 // ---- Widgets ----
 
-bool inTrainingsMode() { return trainingsMode != 0; }
+bool inTrainingsMode() { return songOptions.trainingsMode != 0; }
 
 void addEntries(ScreenUnit& unit) {
     unit.widgets.clear();
@@ -328,15 +327,15 @@ void defineScreenWidgets() {
     defineWidget(0, screen.goButton, WidgetKind::button, 730, 793, 140, 158, WidgetState::idle, 1, "Go",
                  &screen.changeLessonButton);
     defineWidget(0, screen.voiceList, WidgetKind::dropDown, 570, 690, 229, 247, WidgetState::idle, 1,
-                 voiceCaption(assistanceVoice), &screen.goButton);
-    defineToggle(screen.trainingsModeToggle, 30, 260, trainingsMode != 0, &screen.voiceList);
-    defineField(1, widgets.acceptMinimumField, 570, 209, AcceptMinimum, &screen.trainingsModeToggle);
-    defineField(2, widgets.randomPickField, 270, 189, randomPickFromAllBins, &widgets.acceptMinimumField);
-    defineField(3, widgets.tempoField, 872, 209, optionsTempoEntry, &widgets.randomPickField);
-    defineToggle(widgets.pitchPlotToggle, 270, 229, showPitchProgression, &widgets.tempoField);
-    defineToggle(widgets.amplitudePlotToggle, 872, 229, showAmplitudeProgression, &widgets.pitchPlotToggle);
-    defineToggle(widgets.scopeToggle, 270, 209, showScope, &widgets.amplitudePlotToggle);
-    defineToggle(widgets.shortPauseToggle, 570, 189, shortPause, &widgets.scopeToggle);
+                 voiceCaption(songOptions.assistanceVoice), &screen.goButton);
+    defineToggle(screen.trainingsModeToggle, 30, 260, songOptions.trainingsMode != 0, &screen.voiceList);
+    defineField(1, widgets.acceptMinimumField, 570, 209, songOptions.AcceptMinimum, &screen.trainingsModeToggle);
+    defineField(2, widgets.randomPickField, 270, 189, songOptions.randomPickFromAllBins, &widgets.acceptMinimumField);
+    defineField(3, widgets.tempoField, 872, 209, songOptions.optionsTempoEntry, &widgets.randomPickField);
+    defineToggle(widgets.pitchPlotToggle, 270, 229, songOptions.showPitchProgression, &widgets.tempoField);
+    defineToggle(widgets.amplitudePlotToggle, 872, 229, songOptions.showAmplitudeProgression, &widgets.pitchPlotToggle);
+    defineToggle(widgets.scopeToggle, 270, 209, songOptions.showScope, &widgets.amplitudePlotToggle);
+    defineToggle(widgets.shortPauseToggle, 570, 189, songOptions.shortPause, &widgets.scopeToggle);
     Widget* previous = &widgets.shortPauseToggle;
     for (int32_t k = 0; k < kOptionKeyCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -386,8 +385,8 @@ CardPlace chosenCardPlace(int32_t slot) {
 }
 
 bool boxSuitsLesson() {
-    if (!isSingingLesson(currentLesson)) return false;
-    return noteCountRulePasses(totalCards(), singing::learningBox.singLessonIndex % 6, trainingsMode);
+    if (!isSingingLesson(session.currentLesson)) return false;
+    return noteCountRulePasses(totalCards(), singing::learningBox.singLessonIndex % 6, songOptions.trainingsMode);
 }
 
 void setUpSingTheNoteOptions() {
@@ -397,18 +396,18 @@ void setUpSingTheNoteOptions() {
     choice = {};
     singing::learningBox.counts = {};
     noteKeys.noteSelected.fill(0);
-    randomPickFromAllBins = 10;
-    optionsTempoEntry = kRegularTempo;
-    showAmplitudeProgression = true;
+    songOptions.randomPickFromAllBins = 10;
+    songOptions.optionsTempoEntry = kRegularTempo;
+    songOptions.showAmplitudeProgression = true;
 
-    const int32_t lesson = currentLesson;
+    const int32_t lesson = session.currentLesson;
     lessonTitle = singTheNoteTitle(lesson);  // none for a lesson outside 3..68
-    if (const std::optional<int32_t> index = singLessonIndexOf(PitchSensitivity, lesson))
+    if (const std::optional<int32_t> index = singLessonIndexOf(songOptions.PitchSensitivity, lesson))
         singing::learningBox.singLessonIndex = *index;
     // Only a singing lesson has a learning box; for any other lesson the
     // screen lists no notes and stores nothing.
     if (isSingingLesson(lesson)) {
-        loadLearningBox(currentUserNumber, singing::learningBox.singLessonIndex, trainingsMode, singing::learningBox.grid);
+        loadLearningBox(session.currentUserNumber, singing::learningBox.singLessonIndex, songOptions.trainingsMode, singing::learningBox.grid);
         listBoxNotes(singing::learningBox.grid, choice, singing::learningBox.counts, noteKeys.noteSelected);
     }
     choice.chosenNotesAtSetUp = choice.chosenNotes;
@@ -416,7 +415,7 @@ void setUpSingTheNoteOptions() {
 
     defineScreenWidgets();
     addEntries(screen.unit);
-    lessonTextFont = kFont9By15;
+    session.lessonTextFont = kFont9By15;
 }
 
 }  // namespace vm::sing_the_note_options

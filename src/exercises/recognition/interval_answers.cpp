@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/lesson_kinds.h"
 #include "exercises/recognition/interval_identification.h"
 
 namespace vm::interval_identification {
@@ -105,8 +106,8 @@ int32_t buttonCount(const NoteSelectionRecord& record, uint8_t trainings, int32_
 }
 
 int32_t selectionCategory(int32_t lesson) {
-    if (lesson == 2) return 75;
-    if (lesson >= 79 && lesson <= 100) return lesson - 3;
+    if (lesson == kInstructionsLesson) return 75;
+    if (isIntervalRecognitionLesson(lesson)) return lesson - 3;
     return -1;
 }
 

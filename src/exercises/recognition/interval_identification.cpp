@@ -3,6 +3,7 @@
 // hook (the state machine, which plays and counts), then its drawing hook,
 // which draws the state the frame began in.
 #include "exercises/recognition/interval_identification.h"
+#include "core/lesson_kinds.h"
 #include "exercises/recognition/interval_sing_training.h"
 
 #include <AL/al.h>
@@ -115,7 +116,7 @@ void setModeButtons() {
 
 // Regular mode plays the first seven lessons ascending, the others harmonic.
 void setDirectionByLesson() {
-    const bool ascending = currentLesson >= 79 && currentLesson <= 85;
+    const bool ascending = isAscendingIntervalLesson(session.currentLesson);
     choices.harmonicInterval = ascending ? 0 : 1;
     choices.ascendingInterval = ascending ? 1 : 0;
     choices.descendingInterval = 0;
@@ -124,7 +125,7 @@ void setDirectionByLesson() {
 
 void saveSongTiming() {
     savedSongTiming = {songKey,        meterNumerator, meterDenominator, tempo,       pickupLength, melodyNoteCount,
-                       beatDurationMs, halfBeatMs,     markerSpeed,      pixelsPerMs, viewTimeSpan};
+                       songTiming.beatDurationMs, songTiming.halfBeatMs,     songTiming.markerSpeed,      songTiming.pixelsPerMs, viewTimeSpan};
 }
 
 void restoreSongTiming() {
@@ -134,17 +135,17 @@ void restoreSongTiming() {
     tempo = savedSongTiming.tempo;
     pickupLength = savedSongTiming.pickupLength;
     melodyNoteCount = savedSongTiming.melodyNoteCount;
-    beatDurationMs = savedSongTiming.beatDurationMs;
-    halfBeatMs = savedSongTiming.halfBeatMs;
-    markerSpeed = savedSongTiming.markerSpeed;
-    pixelsPerMs = static_cast<float>(savedSongTiming.pixelsPerMs);
+    songTiming.beatDurationMs = savedSongTiming.beatDurationMs;
+    songTiming.halfBeatMs = savedSongTiming.halfBeatMs;
+    songTiming.markerSpeed = savedSongTiming.markerSpeed;
+    songTiming.pixelsPerMs = static_cast<float>(savedSongTiming.pixelsPerMs);
     viewTimeSpan = savedSongTiming.viewTimeSpan;
 }
 
 // ---- Playing ----
 
-int32_t twoBeatTicks() { return static_cast<int32_t>(std::nearbyint(beatDurationMs * 0.5 * 4 / kFrameMs)); }
-int32_t fourBeatTicks() { return static_cast<int32_t>(std::nearbyint(4 * beatDurationMs / kFrameMs)); }
+int32_t twoBeatTicks() { return static_cast<int32_t>(std::nearbyint(songTiming.beatDurationMs * 0.5 * 4 / kFrameMs)); }
+int32_t fourBeatTicks() { return static_cast<int32_t>(std::nearbyint(4 * songTiming.beatDurationMs / kFrameMs)); }
 
 void prepareVoices(int32_t count) {
     stopAllVoices();
@@ -243,10 +244,10 @@ void playSampleMelody(bool ascending) {
     }
     storeSongHeader(readAbcFile(abc, melodyStagingTables(), songHeaderVariables()));
     const MelodyTiming t = melodyTiming(tempo, meterDenominator);
-    beatDurationMs = t.beatDurationMs;
-    halfBeatMs = t.halfBeatMs;
-    markerSpeed = t.markerSpeed;
-    pixelsPerMs = t.pixelsPerMs;
+    songTiming.beatDurationMs = t.beatDurationMs;
+    songTiming.halfBeatMs = t.halfBeatMs;
+    songTiming.markerSpeed = t.markerSpeed;
+    songTiming.pixelsPerMs = t.pixelsPerMs;
     viewTimeSpan = t.viewTimeSpan;
     makeAtLoadCopies();
     rescaleSongTempo();
@@ -286,8 +287,8 @@ void preparationFrame() {
 }
 
 void waitInitialisationFrame() {
-    if (nextTimerInterval < 20) return;
-    if (!trainingsMode) {
+    if (frameClock.nextTimerInterval < 20) return;
+    if (!songOptions.trainingsMode) {
         setRegularTiming();
         setDirectionByLesson();
         saveSongTiming();
@@ -298,10 +299,10 @@ void waitInitialisationFrame() {
 }
 
 void buildQuestion() {
-    if (!trainingsMode) setDirectionByLesson();
+    if (!songOptions.trainingsMode) setDirectionByLesson();
     runner.rehearVoiceCount = 1;
     setUpFourVoiceChord(27);
-    const PickedInterval picked = pickRandomIntervalKey(choices.selection, trainingsMode, randomBelow);
+    const PickedInterval picked = pickRandomIntervalKey(choices.selection, songOptions.trainingsMode, randomBelow);
     runner.correctIntervalKey = picked.key;
     runner.correctButton = picked.correctButton;
     runner.testLowNote = pickLowNoteForInterval(testHalfSteps(), randomBelow);
@@ -325,7 +326,7 @@ void buildQuestion() {
 void answerFrame() {
     if (!runner.intervalQuestionReady) buildQuestion();
     tickSequencer();
-    if (!answerGiven() && runner.frameCounter * kFrameMs <= ExerciseTimeLimit) {
+    if (!answerGiven() && runner.frameCounter * kFrameMs <= songOptions.ExerciseTimeLimit) {
         if (runner.frameCounter > kAnswerLimitFrame) setFrameCounter(runner, 1);
     } else {
         runner.intervalExerciseStep = 3;
@@ -371,9 +372,9 @@ void feedbackFrame() {
         setFrameCounter(runner, 415);
     } else if (frame == 415) {
         stopSource(source(kNarrationSource));
-        updateAnswerCounts(choices.selection, trainingsMode, runner.correctIntervalKey, runner.givenIntervalAnswer);
-        if (const int32_t category = selectionCategory(currentLesson); category >= 0)
-            writeNoteSelectionRecord(currentUserNumber, category, choices.selection);
+        updateAnswerCounts(choices.selection, songOptions.trainingsMode, runner.correctIntervalKey, runner.givenIntervalAnswer);
+        if (const int32_t category = selectionCategory(session.currentLesson); category >= 0)
+            writeNoteSelectionRecord(session.currentUserNumber, category, choices.selection);
         playCorrect(runner.rehearVoiceCount);
     } else if (frame == fourBeatTicks() + 427) {
         endOfQuestion();
@@ -391,8 +392,8 @@ void rehearFrame() {
 void statisticsFrame() {
     if (runner.frameCounter == 0) {
         stopAllVoices();
-        exercisePoints[kIntervalPointsEntry] = answerPointSum(choices.selection, trainingsMode);
-        const int32_t category = selectionCategory(currentLesson);
+        exercisePoints[kIntervalPointsEntry] = answerPointSum(choices.selection, songOptions.trainingsMode);
+        const int32_t category = selectionCategory(session.currentLesson);
         if (category >= 0) singing::recordDayResult(category, runner.intervalMissCount, runner.intervalHitCount);
         restartFrameGrid();
     }
@@ -427,14 +428,14 @@ void drawIntervalAnswerButtons() {
     for (int32_t b = 0; b < kKeyCount; ++b) {
         if (included(b))
             drawAnswerCounter(intervalAnswerButtons[static_cast<std::size_t>(b)],
-                              buttonCount(choices.selection, trainingsMode, b));
+                              buttonCount(choices.selection, songOptions.trainingsMode, b));
     }
 }
 
 void drawScoreBoxes() {
-    const int32_t sum = answerPointSum(choices.selection, trainingsMode);
+    const int32_t sum = answerPointSum(choices.selection, songOptions.trainingsMode);
     exercisePoints[kIntervalPointsEntry] = sum;
-    drawScoreBox(sum, trainingsMode, runner.intervalExercisesToDo, 1116);
+    drawScoreBox(sum, songOptions.trainingsMode, runner.intervalExercisesToDo, 1116);
 }
 
 void drawCommonPage(std::string_view title, bool rehear) {
@@ -530,7 +531,7 @@ void drawLoadingScreen(int32_t frame) {
 }
 
 void drawQuestionScreen(int32_t frame) {
-    drawCommonPage(std::string("Identify Interval: ") + lessonProgressName, false);
+    drawCommonPage(std::string("Identify Interval: ") + session.lessonProgressName, false);
     drawStaffPanelFrame();
     if (choices.showNotesOnStaff) {
         setUpIntervalVoices(runner.testLowNote, testHalfSteps(), choices.descendingInterval != 0);
@@ -540,9 +541,9 @@ void drawQuestionScreen(int32_t frame) {
     }
     const double elapsed = frame * kFrameMs;
     double share = 0;
-    if (elapsed >= ExerciseTimeLimit) share = 1;
-    else if (!(melodic() && elapsed <= std::nearbyint(2 * beatDurationMs)) && ExerciseTimeLimit > 0)
-        share = elapsed / ExerciseTimeLimit;
+    if (elapsed >= songOptions.ExerciseTimeLimit) share = 1;
+    else if (!(melodic() && elapsed <= std::nearbyint(2 * songTiming.beatDurationMs)) && songOptions.ExerciseTimeLimit > 0)
+        share = elapsed / songOptions.ExerciseTimeLimit;
     drawElapsedTime(share);
     drawWidget(quitButton);
 }
@@ -583,8 +584,8 @@ void drawSingIntervalScale() {
     spelledNoteName(5, p + 3, pName);
     spelledNoteName(5, q + 3, qName);
     colour(kNameBlue);
-    drawTextOnTop(lessonTextFont, pName, static_cast<float>(p * 4 + 800), 143);
-    drawTextOnTop(lessonTextFont, qName, static_cast<float>(q * 4 + 800), 118);
+    drawTextOnTop(session.lessonTextFont, pName, static_cast<float>(p * 4 + 800), 143);
+    drawTextOnTop(session.lessonTextFont, qName, static_cast<float>(q * 4 + 800), 118);
     colour(kAnswerRed);
     glBegin(GL_LINE_STRIP);
     glVertex3f(static_cast<float>(p * 4 + 813), 139, -11);
@@ -600,8 +601,8 @@ void drawIntervalMelodyNames(int32_t interval) {
     gl::quad(kWhitePanel, 300, 590, 114, 132, -10);
     const MelodyNameRecord& r = intervalMelodyNames[static_cast<std::size_t>(interval)];
     colour(kNameBlue);
-    drawTextOnTop(lessonTextFont, r.ascendingSongName, 310, 138);
-    drawTextOnTop(lessonTextFont, r.descendingSongName, 310, 118);
+    drawTextOnTop(session.lessonTextFont, r.ascendingSongName, 310, 138);
+    drawTextOnTop(session.lessonTextFont, r.descendingSongName, 310, 118);
 }
 
 // The sample melody: its notes from the start, on the staff from x 1 to 500,
@@ -611,7 +612,7 @@ void drawSampleMelody() {
     const int32_t songMs = static_cast<int32_t>(runner.sampleMelodyFrame * kFrameMs);
     drawGrandStaffSong(1, 500, 0, songMs, melodyNoteCount, 0);
     if (songMs < viewTimeSpan) {
-        const float x = static_cast<float>(songMs * pixelsPerMs + staffNotesX);
+        const float x = static_cast<float>(songMs * songTiming.pixelsPerMs + songTiming.staffNotesX);
         line({0.4f, 0, 1, 0.4f}, x, 285, x, 600);
     }
     colour(kAnswerRed);
@@ -851,7 +852,7 @@ void runIntervalRecognitionAction(int32_t action) {
         case kResetCountsAction:
             acted = &resetCountsButton;
             flip(resetCountsButton);
-            resetIntervalAnswerCounts(choices.selection, trainingsMode);
+            resetIntervalAnswerCounts(choices.selection, songOptions.trainingsMode);
             break;
         default:
             if (const int32_t button = buttonOfAction(action); button >= 0) {
@@ -878,7 +879,7 @@ void setUpIntervalRecognition() {
     }
     defineIntervalRecognitionWidgets();
     setIntervalKeyFaces(true);
-    lessonTextFont = kFont9By15;
+    session.lessonTextFont = kFont9By15;
     interval_recognition::readMelodyNames();
 }
 

@@ -128,38 +128,38 @@ void startCaptureOnce() {
 
 void setPageSpan() {
     PageTurn& turn = songClock.pageTurn;
-    turn.pageSpanMs = pageSpanMs(pixelsPerMs);
+    turn.pageSpanMs = pageSpanMs(songTiming.pixelsPerMs);
     turn.turnTimeMs = pageTurnMs(turn.pageSpanMs);
 }
 
 void takeSnapshot() {
-    training.singClockSnapshot = {songClock,      songTimeMs,   audioClock,  consumedSampleCount,
-                                  clickPathCursor, melodyCursor, chordCursor, currentChordIndex};
+    training.singClockSnapshot = {songClock,      songPlayhead.songTimeMs,   frameClock.audioClock,  frameClock.consumedSampleCount,
+                                  songPlayhead.clickPathCursor, songPlayhead.melodyCursor, songPlayhead.chordCursor, songPlayhead.currentChordIndex};
 }
 
 void restoreSnapshot() {
     const ClockSnapshot& s = training.singClockSnapshot;
     songClock = s.clock;
-    songTimeMs = s.songTimeMs;
-    audioClock = s.audioClock;
-    consumedSampleCount = s.consumedSampleCount;
-    clickPathCursor = s.clickPathCursor;
-    melodyCursor = s.melodyCursor;
-    chordCursor = s.chordCursor;
-    currentChordIndex = s.currentChordIndex;
+    songPlayhead.songTimeMs = s.songTimeMs;
+    frameClock.audioClock = s.audioClock;
+    frameClock.consumedSampleCount = s.consumedSampleCount;
+    songPlayhead.clickPathCursor = s.clickPathCursor;
+    songPlayhead.melodyCursor = s.melodyCursor;
+    songPlayhead.chordCursor = s.chordCursor;
+    songPlayhead.currentChordIndex = s.currentChordIndex;
 }
 
 void resetClock() {
     resetSongClock();
     songClock.takeBlockIndex = -1;
     songPlayers.beatInBar = 0;
-    nextClickTime = nextMelodyTime = nextChordTime = 0;
+    frameClock.nextClickTime = frameClock.nextMelodyTime = frameClock.nextChordTime = 0;
     songPlayers.melodySourceSample = songPlayers.chordSourceSample = 0;
-    audioClock = 0;
-    eventTimingActive = false;
-    frameCount = 0;
-    frameGridStart = callGlutGet(kGlutElapsedTime);
-    training.singCountInStart = frameGridStart;
+    frameClock.audioClock = 0;
+    frameClock.eventTimingActive = false;
+    frameClock.frameCount = 0;
+    frameClock.frameGridStart = callGlutGet(kGlutElapsedTime);
+    training.singCountInStart = frameClock.frameGridStart;
     std::fill(takeBlocks.blockActionMarks.begin(), takeBlocks.blockActionMarks.begin() + kLastTakeBlock + 3,
               uint8_t{0});
 }
@@ -204,14 +204,14 @@ void analyseIntervalSingBlock() {
     // the end of the recording buffer starts again at its head, where the
     // capture copies its last block.
     const PitchReading reading = analyseTakeWindow(training.take);
-    consumedSampleCount += kBlockSamples;
+    frameClock.consumedSampleCount += kBlockSamples;
     if (b < 0 || b >= kTakeBlockCapacity) return;
     const auto i = static_cast<std::size_t>(b);
     takeBlocks.blockFrequency[i] = reading.frequency;
     takeBlocks.blockPitchHeight[i] = frequencyToHeight(reading.frequency);
     // A quiet block stays 0 even with a pitch, so the pitch line leaves it out.
     takeBlocks.blockAmplitude[i] = nearest(reading.absoluteSum / kAmplitudeUnit);
-    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(consumedSampleCount) * 1000 / 44100);
+    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(frameClock.consumedSampleCount) * 1000 / 44100);
     takeBlocks.blockPeakLevel[i] = reading.level;
     takeBlocks.blockPeakOffset[i] = reading.peakPosition;
     takeBlocks.blockNoteX[i] =
@@ -231,8 +231,8 @@ void initFrame() {
     if (ii::runner.frameCounter == 0) {
         firstSettings();
         std::fill(recordingBuffer.begin(), recordingBuffer.begin() + 4096, int16_t{0});
-        blindExercise = repeatUntilAccepted = showPitchWithAmplitude = playAccompaniment = false;
-        showPitchProgression = true;
+        songOptions.blindExercise = songOptions.repeatUntilAccepted = songOptions.showPitchWithAmplitude = songOptions.playAccompaniment = false;
+        songOptions.showPitchProgression = true;
         exercisePoints[pitchHitPoints] = 0;
         ii::runner.rehearVoiceCount = savedSeries.parts[static_cast<std::size_t>(savedSeries.partIndex)].repeatCount == 30 ? 4 : 3;
         makeTwoPitchSong(noteNumberToStep(ii::runner.singFirstNote), noteNumberToStep(ii::runner.singSecondNote), 0);
@@ -262,9 +262,9 @@ void prepareFrame() {
     songClock.songStartTime = 0;
     for (int32_t e = pitchHitPoints; e <= loudnessPoints; ++e) exercisePoints[static_cast<std::size_t>(e)] = 0;
     takePartGlobals();
-    if (frameStartTime - training.singCountInStart > kPrepareMs) {
-        training.singCountInStart = frameStartTime;
-        training.singCountInFrames = countInFrames(beatDurationMs, pickupLength, meterNumerator, meterDenominator);
+    if (frameClock.frameStartTime - training.singCountInStart > kPrepareMs) {
+        training.singCountInStart = frameClock.frameStartTime;
+        training.singCountInFrames = countInFrames(songTiming.beatDurationMs, pickupLength, meterNumerator, meterDenominator);
         training.singCountInFrame = -1;
         training.singLastBeat = 0;
         ii::runner.lessonprogress = BarCountOff;
@@ -274,30 +274,30 @@ void prepareFrame() {
 void countInFrame() {
     training.singCountInFrame += 1;
     if (training.singCountInFrame == 0) {
-        nextClickTime = 0;
-        training.singCountInStart = frameStartTime;
+        frameClock.nextClickTime = 0;
+        training.singCountInStart = frameClock.frameStartTime;
         stopAllVoices();
         startCaptureOnce();
-        playMetronomeClicks(0, clickPathCursor);
+        playMetronomeClicks(0, songPlayhead.clickPathCursor);
         training.frameShow = FrameShow::nothing;
         return;
     }
     // The count-in's blocks are read and dropped, so that the program clock
     // follows the capture.
     readCaptureBlock();
-    consumedSampleCount += kBlockSamples;
+    frameClock.consumedSampleCount += kBlockSamples;
     if (training.singCountInFrame >= training.singCountInFrames) {
         stopAllVoices();
         stopSounding(kClickSource, songPlayers.clickSourceSample);
         stopSounding(kMelodySource, songPlayers.melodySourceSample);
         drainAlErrors();
         setPageSpan();
-        eventTimingActive = true;
-        eventTimingBase = audioClock;
+        frameClock.eventTimingActive = true;
+        frameClock.eventTimingBase = frameClock.audioClock;
         restoreSnapshot();
         setPageSpan();
         for (BallPathRecord& p : ballPath) p.playedAt = -1;
-        if (referenceNoteMode == 0) {
+        if (songOptions.referenceNoteMode == 0) {
             ii::runner.intervalQuestionReady = false;
             ii::runner.lessonprogress = animation1;
         } else {
@@ -308,15 +308,15 @@ void countInFrame() {
 }
 
 void startTake() {
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     ii::runner.intervalQuestionReady = true;
-    songTimeMs = 0;
+    songPlayhead.songTimeMs = 0;
     songClock.pageStartTime = songClock.displayOriginTime = 0;
-    melodyCursor = chordCursor = clickPathCursor = 0;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = songPlayhead.clickPathCursor = 0;
     songClock.songStartTime = 0;
     songClock.pageTurn = {};
-    drawnNoteIndex = 0;
-    judgedBlockCount = 0;
+    songPlayhead.drawnNoteIndex = 0;
+    songPlayhead.judgedBlockCount = 0;
     songClock.hitsAtNoteStart = 0;
     songClock.lastNotePart = 0;
     for (int32_t e = pitchHitPoints; e <= loudnessPoints; ++e) exercisePoints[static_cast<std::size_t>(e)] = 0;
@@ -325,20 +325,20 @@ void startTake() {
     startCaptureOnce();
     training.take = {};
     beginPitchTake(training.take);
-    consumedSampleCount = 0;
+    frameClock.consumedSampleCount = 0;
     songClock.blockSampleBase = 0;
-    audioClock = 0;
+    frameClock.audioClock = 0;
     songClock.noteBlockCount = 0;
     songClock.takeBlockIndex = -1;
     songClock.currentNoteIndex = 0;
-    playRhythmClicks(audioClock, clickPathCursor);
-    playMelodyNotes(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
 }
 
 void endOfPart() {
     songClock.resumeSampleOffset +=
-        (judgedBlockCount + songClock.takeBlockIndex - songClock.phraseStartBlock + 1) * kBlockSamples;
+        (songPlayhead.judgedBlockCount + songClock.takeBlockIndex - songClock.phraseStartBlock + 1) * kBlockSamples;
     songClock.phraseStartBlock = songClock.takeBlockIndex + 1;
     const ExercisePart& part = exerciseParts[static_cast<std::size_t>(ii::runner.intervalPartIndex)];
     if (part.partKind == kLastPartKind) {
@@ -366,11 +366,11 @@ void takeFrame() {
     }
     takeBlock();
     updateBallPosition();
-    if (callGlutGet(kGlutElapsedTime) - frameStartTime >= kSlowFrameMs) training.frameShow = FrameShow::lateNotice;
+    if (callGlutGet(kGlutElapsedTime) - frameClock.frameStartTime >= kSlowFrameMs) training.frameShow = FrameShow::lateNotice;
     checkPageTurn();
     const SongNote& last = melodyNotes[static_cast<std::size_t>(std::clamp(currentPartLast, 0, melodyNoteCount))];
     const int32_t end = last.startMs + last.lengthMs + songClock.songStartTime;
-    if (end - kFrameMs <= nearest((consumedSampleCount + 2048) / 44100.0 * 1000.0)) endOfPart();
+    if (end - kFrameMs <= nearest((frameClock.consumedSampleCount + 2048) / 44100.0 * 1000.0)) endOfPart();
 }
 
 void feedbackFrame() {
@@ -380,12 +380,12 @@ void feedbackFrame() {
             takeBlock();
             checkPageTurn();
             pointsBar.pointsToEarn = exercisePoints[pitchHitPoints];
-            training.singFeedbackTime = audioClock;
+            training.singFeedbackTime = frameClock.audioClock;
             songClock.currentNoteIndex += 1;
         }
         stopSingTraining();
-        frameCount = 0;
-        frameGridStart = callGlutGet(kGlutElapsedTime);
+        frameClock.frameCount = 0;
+        frameClock.frameGridStart = callGlutGet(kGlutElapsedTime);
     }
     ii::runner.frameCounter += 1;
     if (ii::runner.frameCounter >= kFeedbackFrames) {
@@ -401,7 +401,7 @@ constexpr float kAlpha = 0.4f;
 
 void textAt(float r, float g, float b, std::string_view text, float x, float y) {
     glColor4f(r, g, b, kAlpha);
-    drawTextAt(lessonTextFont, text, x, y);
+    drawTextAt(session.lessonTextFont, text, x, y);
 }
 
 void lineAt(float r, float g, float b, float x0, float y0, float x1, float y1, float depth) {
@@ -424,7 +424,7 @@ void outlineAt(float r, float g, float b, float left, float right, float bottom,
 
 void drawPitchHitScore() {
     textAt(0.1f, 0.5f, 0.1f, "Score:", 10, 670);
-    outlineAt(0.1f, 0.5f, 0.1f, 5, static_cast<float>(staffNotesX - 10), 647, 686);
+    outlineAt(0.1f, 0.5f, 0.1f, 5, static_cast<float>(songTiming.staffNotesX - 10), 647, 686);
     char hits[40];
     std::snprintf(hits, sizeof hits, "PitchHit = %d", exercisePoints[pitchHitPoints]);
     textAt(0, 0, 0, hits, 10, 650);
@@ -433,7 +433,7 @@ void drawPitchHitScore() {
 void drawSingNavigationLegend() {
     textAt(0.1f, 0.5f, 0.1f, "Navigation:", 755, 75);
     outlineAt(0.1f, 0.5f, 0.1f, 755, 1067, 17, 70);
-    if (waitTillHit || repeatUntilAccepted) textAt(0, 0, 0, "Skip Note ........ ", 620, 20);
+    if (songOptions.waitTillHit || songOptions.repeatUntilAccepted) textAt(0, 0, 0, "Skip Note ........ ", 620, 20);
     textAt(0, 0, 0, "Return  ", 760, 50);
 }
 
@@ -483,7 +483,7 @@ void drawPanels(int32_t state, bool feedback) {
     char title[96];
     const std::string_view heading = stateTitle(state);
     std::snprintf(title, sizeof title, "%.*s%s", static_cast<int>(heading.size()), heading.data(),
-                  lessonProgressName.c_str());
+                  session.lessonProgressName.c_str());
     textAt(0, 0, 0, title, 300, 702);
     lineAt(0.5f, 0.5f, 0.1f, 25, 697, 1065, 697, -11);
     drawSingNotesPanel();
@@ -527,7 +527,7 @@ int32_t writeStateMessage(int32_t state, std::string& text) {
         case PrepareBarCountOff: return fixed("Prepare", 6);
         case BarCountOff: return fixed("Synchronize with beat,imagine note", 6);
         case animation1:
-            return writeSingMessage(training.singNoteCountText.data(), exerciseType == rhythmExercise, text);
+            return writeSingMessage(training.singNoteCountText.data(), songPlayhead.exerciseType == rhythmExercise, text);
         case showPitchCurve: return fixed("See Notes and Pitch Curve", 3);
         default: return fixed("", 1);
     }
@@ -561,19 +561,19 @@ void runSingTrainingFrame() {
 }
 
 bool serveSingTrainingEvents() {
-    if (!eventFrame || eventTimingActive) return false;
+    if (!frameClock.eventFrame || frameClock.eventTimingActive) return false;
     switch (ii::runner.lessonprogress) {
         case BarCountOff:
             if (training.singCountInFrame >= 0) {
-                playMetronomeClicks(audioClock, clickPathCursor);
+                playMetronomeClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
                 if (songPlayers.beatInBar != training.singLastBeat) training.singLastBeat = songPlayers.beatInBar;
             }
             break;
         case animation1:
             if (!ii::runner.intervalQuestionReady) return false;
-            playRhythmClicks(audioClock, clickPathCursor);
-            playMelodyNotes(audioClock, melodyCursor);
-            playChordTrack(audioClock, chordCursor);
+            playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+            playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+            playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
             break;
         default: return false;
     }
@@ -593,7 +593,7 @@ void stopSingTraining() {
     stopSounding(kChordSource, songPlayers.chordSourceSample);
     stopSounding(kClickSource, songPlayers.clickSourceSample);
     drainAlErrors();
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     stopCaptureOnce();
 }
 
@@ -606,23 +606,23 @@ void drawSingTrainingPage(int32_t state, int32_t frame) {
             break;
         case BarCountOff: {
             drawGrandStaffSongScreen(0, 0, 0);
-            const double beat = beatDurationMs > 0 ? beatDurationMs : 1000;
-            const double t = frameStartTime - training.singCountInStart;
+            const double beat = songTiming.beatDurationMs > 0 ? songTiming.beatDurationMs : 1000;
+            const double t = frameClock.frameStartTime - training.singCountInStart;
             const double within = std::nearbyint(t - std::trunc(t / beat) * beat);
             drawTeacherBeat(static_cast<int32_t>(std::trunc(within / (beat / 24))));
             drawPanels(state, false);
             break;
         }
         case animation1:
-            drawGrandStaffSingingScreen(audioClock, melodyCursor, chordCursor);
+            drawGrandStaffSingingScreen(frameClock.audioClock, songPlayhead.melodyCursor, songPlayhead.chordCursor);
             drawPanels(state, false);
             break;
         case showPitchCurve: {
-            const bool blind = blindExercise;
-            blindExercise = false;
+            const bool blind = songOptions.blindExercise;
+            songOptions.blindExercise = false;
             songClock.currentNoteIndex = 0;
             drawGrandStaffSingingScreen(training.singFeedbackTime, melodyNoteCount, 0);
-            blindExercise = blind;
+            songOptions.blindExercise = blind;
             drawPanels(state, true);
             break;
         }

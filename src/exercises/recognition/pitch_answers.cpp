@@ -111,7 +111,7 @@ PickedNote pickRandomNote(NoteSelectionRecord selection, uint8_t trainings, Rand
 // ---- Counts ----
 
 void sumAnswerPoints() {
-    exercisePoints[kSingleNoteRecognitionPoints] = answerPointSum(choices.selection, trainingsMode);
+    exercisePoints[kSingleNoteRecognitionPoints] = answerPointSum(choices.selection, songOptions.trainingsMode);
 }
 
 std::vector<int32_t> correctAnswerFrames(int32_t testNote, int32_t correctButton,

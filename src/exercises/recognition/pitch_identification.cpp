@@ -114,8 +114,8 @@ void preparationFrame() {
 }
 
 void waitInitialisationFrame() {
-    if (nextTimerInterval < 20) return;
-    if (!trainingsMode) setRegularTiming();
+    if (frameClock.nextTimerInterval < 20) return;
+    if (!songOptions.trainingsMode) setRegularTiming();
     runner.previousTestNote = 51;
     rewindSongTimes();
     runner.noteRecognitionStage = 2;
@@ -124,9 +124,9 @@ void waitInitialisationFrame() {
 
 void prepareQuestion() {
     setUpFourVoiceChord(27);
-    PickedNote picked = pickRandomNote(choices.selection, trainingsMode, randomBelow);
+    PickedNote picked = pickRandomNote(choices.selection, songOptions.trainingsMode, randomBelow);
     for (int32_t i = 0; i < 4 && picked.note == runner.previousTestNote; ++i)
-        picked = pickRandomNote(choices.selection, trainingsMode, randomBelow);
+        picked = pickRandomNote(choices.selection, songOptions.trainingsMode, randomBelow);
     runner.testNote = picked.note;
     runner.correctButton = picked.correctButton;
     runner.previousTestNote = runner.testNote;
@@ -137,7 +137,7 @@ void prepareQuestion() {
     stopAllVoices();
     prepareVoice(1, 1);
     highlightVoice(1);
-    const auto hold = static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs / kFrameMs));
+    const auto hold = static_cast<int32_t>(std::nearbyint(4.0 * songTiming.beatDurationMs / kFrameMs));
     requestTimedVoiceSequence(29, 2, hold, 0, 0, 0, 0, 0, 0, 0, 1);
     saveVoiceSet();
     runner.answerSounding = false;
@@ -150,7 +150,7 @@ void prepareQuestion() {
 void answerFrame() {
     if (!runner.testNotePrepared) prepareQuestion();
     tickSequencer();
-    if (answerGiven() || runner.frameCounter * kFrameMs > ExerciseTimeLimit) {
+    if (answerGiven() || runner.frameCounter * kFrameMs > songOptions.ExerciseTimeLimit) {
         runner.noteRecognitionStage = 3;
         enterExerciseStage();
     } else if (runner.frameCounter > kAnswerLimitFrame) {
@@ -174,8 +174,8 @@ void feedbackFrame() {
         }
     } else if (frame == 155) {
         stopSource(source(kNarrationSource));
-        updateAnswerCounts(choices.selection, trainingsMode, runner.testNote, runner.answeredNote);
-        writeNoteSelectionRecord(currentUserNumber, currentLesson - kFirstSelectionCategoryLesson, choices.selection);
+        updateAnswerCounts(choices.selection, songOptions.trainingsMode, runner.testNote, runner.answeredNote);
+        writeNoteSelectionRecord(session.currentUserNumber, session.currentLesson - kFirstSelectionCategoryLesson, choices.selection);
         setUpNoteVoices(runner.testNote);
         soundVoiceOne(false);
     } else if (frame == 244) {
@@ -197,7 +197,7 @@ void statisticsFrame() {
     if (runner.frameCounter == 0) {
         stopAllVoices();
         sumAnswerPoints();
-        singing::recordDayResult(currentLesson - kFirstSelectionCategoryLesson, runner.seriesMisses,
+        singing::recordDayResult(session.currentLesson - kFirstSelectionCategoryLesson, runner.seriesMisses,
                                  runner.seriesHits);
         restartFrameGrid();
     }
@@ -232,14 +232,14 @@ void drawNoteAnswerButtons() {
     for (int32_t b = kFirstNoteButton; b <= kLastNoteButton; ++b)
         drawAnswerKey(noteButtonWidget(b), selected(b),
                       noteButtonTextures[static_cast<std::size_t>(buttonNote(b) - 3)]);
-    const auto& counts = countSet(choices.selection, trainingsMode);
+    const auto& counts = countSet(choices.selection, songOptions.trainingsMode);
     for (int32_t b = kFirstNoteButton; b <= kLastNoteButton; ++b) {
         if (selected(b)) drawAnswerCounter(noteButtonWidget(b), counts[static_cast<std::size_t>(buttonNote(b) - 3)]);
     }
 }
 
 void drawNoteScoreBox() {
-    drawScoreBox(answerPointSum(choices.selection, trainingsMode), trainingsMode, runner.exercisesToDo, 1115);
+    drawScoreBox(answerPointSum(choices.selection, songOptions.trainingsMode), songOptions.trainingsMode, runner.exercisesToDo, 1115);
 }
 
 void drawAnswerPanel() {
@@ -287,12 +287,12 @@ void drawLoadingScreen(int32_t frame) {
 }
 
 void drawAnswerScreen(int32_t frame) {
-    drawHeader(std::string("Identify Pitch: ") + lessonProgressName);
+    drawHeader(std::string("Identify Pitch: ") + session.lessonProgressName);
     outline(kDarkRed, 215, 470, 312, 620);
     drawStaff();
     drawHiddenNote();
     const double elapsed = frame * kFrameMs;
-    drawElapsedTime(ExerciseTimeLimit > 0 ? std::min(1.0, elapsed / ExerciseTimeLimit) : 1.0);
+    drawElapsedTime(songOptions.ExerciseTimeLimit > 0 ? std::min(1.0, elapsed / songOptions.ExerciseTimeLimit) : 1.0);
     drawNoteScoreBox();
     drawAnswerPanel();
     drawNavigation(false);
@@ -398,7 +398,7 @@ Widget& noteButtonWidget(int32_t button) {
 
 void setUpNoteVoices(int32_t note) {
     // No female samples: the flute sings for her.
-    if (assistanceVoice == 4) exerciseVoices[1].instrument = fluteInstrument;
+    if (songOptions.assistanceVoice == 4) exerciseVoices[1].instrument = fluteInstrument;
     setUpOneNoteVoices(note);  // under the marker of the hidden note
 }
 
@@ -450,7 +450,7 @@ void runNoteRecognitionAction(int32_t action) {
     } else if (action == kResetCountsAction) {
         acted = &resetCountsButton;
         resetCountsButton.value = resetCountsButton.value == 1 ? 0 : 1;
-        resetAnswerCounts(choices.selection, trainingsMode);
+        resetAnswerCounts(choices.selection, songOptions.trainingsMode);
     } else if (const int32_t button = buttonOfAction(action); button != 0) {
         acted = &noteButtonWidget(button);
         acted->value = acted->value == 1 ? 0 : 1;
@@ -507,7 +507,7 @@ void setUpNoteRecognition() {
     defineWidget(0, pauseButton, WidgetKind::button, 810, 900, 53, 71, WidgetState::idle, 1, "Pause", nullptr);
     defineNoteButtons();
     setNoteButtonFaces(true);
-    lessonTextFont = kFont9By15;
+    session.lessonTextFont = kFont9By15;
 
     // Hit-test order: Reset Counts, the note buttons (C2..C6, then the second
     // buttons), the rehear buttons, Quit; each only in the states that offer it.

@@ -16,7 +16,7 @@ void outline(const Rgba& c, float x1, float x2, float y1, float y2) { gl::outlin
 
 void text(const Rgba& c, std::string_view s, float x, float y) {
     gl::setColour(c);
-    drawTextAt(lessonTextFont, s, x, y);
+    drawTextAt(session.lessonTextFont, s, x, y);
 }
 
 void drawLoaderPage(const LoaderPage& page, int32_t frame) {

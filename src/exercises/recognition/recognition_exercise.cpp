@@ -82,12 +82,12 @@ void runStateStep(StateClock& clock, DrawnFrame& drawn, bool& actionFrame, const
     const std::string_view name = steps.progressName(state);
     if (state >= 0 && state <= steps.lastNamedState && name.empty()) {
         const std::string number = std::to_string(state);
-        lessonProgressName = steps.numberBeforeUnknown ? number + "unknown lessonprogress"
+        session.lessonProgressName = steps.numberBeforeUnknown ? number + "unknown lessonprogress"
                                                        : "unknown lessonprogress" + number;
         stopProgram(0, kStopUnknownState);
     }
     // In place: the name's room is reused from frame to frame.
-    lessonProgressName.assign(name);
+    session.lessonProgressName.assign(name);
     if (steps.ownStep && steps.ownStep(state)) return;
     void (*step)() = nullptr;
     switch (state) {
@@ -129,7 +129,7 @@ void leaveForScoreOverview(StateClock& clock, ScreenUnit& unit) {
     dropFocus();
     clock.lessonprogress = kPreparation;
     unit.screenPhase = 0;
-    currentScreen = scoreOverviewScreen;
+    session.currentScreen = scoreOverviewScreen;
 }
 
 void passRehearPause(StateClock& clock, void (*next)()) {
@@ -229,25 +229,25 @@ void runPreparation(StateClock& clock, const Preparation& p) {
 
 void setRegularTiming() {
     tempo = 60;
-    beatDurationMs = 60.0 / tempo * 1000.0;
-    halfBeatMs = beatDurationMs / 2.0;
-    markerSpeed = 30.0 / halfBeatMs * (meterDenominator / 4.0);
-    pixelsPerMs = static_cast<float>(2100.0 / beatDurationMs * 0.034 * exerciseValue);
-    if (pixelsPerMs > 0) viewTimeSpan = static_cast<int32_t>(std::nearbyint(1280.0 / pixelsPerMs));
+    songTiming.beatDurationMs = 60.0 / tempo * 1000.0;
+    songTiming.halfBeatMs = songTiming.beatDurationMs / 2.0;
+    songTiming.markerSpeed = 30.0 / songTiming.halfBeatMs * (meterDenominator / 4.0);
+    songTiming.pixelsPerMs = static_cast<float>(2100.0 / songTiming.beatDurationMs * 0.034 * songPlayhead.exerciseValue);
+    if (songTiming.pixelsPerMs > 0) viewTimeSpan = static_cast<int32_t>(std::nearbyint(1280.0 / songTiming.pixelsPerMs));
     rescaleSongTempo();
-    ExerciseTimeLimit = static_cast<int32_t>(std::nearbyint(4.0 * beatDurationMs + 1000.0));
+    songOptions.ExerciseTimeLimit = static_cast<int32_t>(std::nearbyint(4.0 * songTiming.beatDurationMs + 1000.0));
 }
 
 void rewindSongTimes() {
-    songTimeMs = 0;
+    songPlayhead.songTimeMs = 0;
     songClock.pageStartTime = 0;
     songClock.displayOriginTime = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
     songClock.songStartTime = 0;
     songClock.resumeSampleOffset = 0;
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
 }
 
 void takeExercisePart(int32_t index, int32_t& partIndex, int32_t& leftInPart) {
@@ -260,7 +260,7 @@ void takeExercisePart(int32_t index, int32_t& partIndex, int32_t& leftInPart) {
 }
 
 int32_t assistanceInstrument(int32_t current) {
-    switch (assistanceVoice) {
+    switch (songOptions.assistanceVoice) {
         case 0: return noInstrument;
         case 1: return fluteInstrument;
         case 2: return solfegeInstrument;

@@ -236,7 +236,7 @@ void setRootCHint() {
         markChordSounding();
         return;
     }
-    const int32_t target = rootCTarget(currentUserTessitura, question.triadRootVoice.note);
+    const int32_t target = rootCTarget(session.currentUserTessitura, question.triadRootVoice.note);
     if (target >= 0) {
         question.rootShift = target - question.triadRootVoice.note;
         for (int32_t v = 1; v <= kVoiceCount; ++v) {
@@ -419,7 +419,7 @@ void preparationFrame() {
 }
 
 void waitInitialisationFrame() {
-    if (nextTimerInterval < 20) return;
+    if (frameClock.nextTimerInterval < 20) return;
     rewindSongTimes();
     runner.triadExerciseStep = 2;
     enterTriadStep();
@@ -667,7 +667,7 @@ void setUpTriadQuality() {
     defineButton(yourAnswerButton, 775, 890, 202, 220, "Your Answer");
     defineButton(correctAnswerButton, 895, 1030, 202, 220, "Correct Answer");
     defineWidget(0, triadPauseButton, WidgetKind::button, 810, 900, 53, 71, WidgetState::idle, 1, "Pause", nullptr);
-    lessonTextFont = kFont9By15;
+    session.lessonTextFont = kFont9By15;
 
     // Hit-test order by state: the answer state's hints, instrument, answers,
     // hear row and Quit; the rehear state's hear row, rehear buttons, Pause and Quit.

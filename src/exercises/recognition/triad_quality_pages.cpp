@@ -196,7 +196,7 @@ void questionTriad() {
 }
 
 void questionPage() {
-    heading(std::string("Identify Quality: ") + lessonProgressName);
+    heading(std::string("Identify Quality: ") + session.lessonProgressName);
     stereoBox();
     staff();
     questionTriad();
@@ -210,7 +210,7 @@ void questionPage() {
 
 void feedbackPage(int32_t frame) {
     text(kBlack, "Name the quality ", 300, 702);
-    line(kOlive, static_cast<float>(staffNotesX - 5), 697, 1065, 697);
+    line(kOlive, static_cast<float>(songTiming.staffNotesX - 5), 697, 1065, 697);
     navigationBlock(false);
     glDisable(GL_TEXTURE_2D);
     if (frame <= 102) {
@@ -262,7 +262,7 @@ void feedbackPage(int32_t frame) {
 
 void rehearPage() {
     text(kBlack, "Rehear Chords ", 300, 702);
-    line(kOlive, static_cast<float>(staffNotesX - 5), 697, 1065, 697);
+    line(kOlive, static_cast<float>(songTiming.staffNotesX - 5), 697, 1065, 697);
     navigationBlock(true);
     stereoBox();
     answerLabels();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "core/lesson_kinds.h"
 #include "core/ids.h"
 #include "core/program_state.h"
 #include "core/stop.h"
@@ -133,10 +134,10 @@ std::string_view typeLine(int32_t type) {
 void drawContent() {
     drawCornerAnimation(screen.unit.frameCounter / 5);
     const std::string_view title =
-        currentLesson >= 0 && currentLesson <= kLessonCount ? lessonFolderNames[static_cast<std::size_t>(currentLesson)]
+        (session.currentLesson == 0 || isLessonNumber(session.currentLesson)) ? lessonFolderNames[static_cast<std::size_t>(session.currentLesson)]
                                                             : std::string_view{};
     text(kBlack, std::string("Exercise Title: ") + std::string(title), 30, 630);
-    text(kBlack, typeLine(exerciseType), 470, 630);
+    text(kBlack, typeLine(songPlayhead.exerciseType), 470, 630);
     setColour(kRule);
     glBegin(GL_LINES);
     glVertex3f(25, 623, kFrameDepth);
@@ -164,17 +165,17 @@ bool toggle(Widget& item) {
 void toggleAction(int32_t action) {
     auto& d = widgets.displayToggles;
     switch (action) {
-        case 56: rhythmKick = toggle(widgets.rhythmKickToggle); break;
-        case 57: blindExercise = toggle(widgets.blindExerciseToggle); break;
-        case 33: playGuitarChords = toggle(widgets.guitarChordsToggle) ? 1 : 0; break;
-        case 41: showPitchProgression = toggle(d[0]); break;
-        case 42: showPitchWithAmplitude = toggle(d[1]); break;
-        case 43: showAmplitudeProgression = toggle(d[2]); break;
-        case 44: onBeatHints = toggle(d[3]); break;
-        case 45: countingHints = toggle(d[4]); break;
-        case 46: showScope = toggle(d[5]); break;
-        case 47: showTeacher = toggle(d[6]); break;
-        case 49: playAccompaniment = toggle(widgets.accompanimentToggle); break;
+        case 56: songOptions.rhythmKick = toggle(widgets.rhythmKickToggle); break;
+        case 57: songOptions.blindExercise = toggle(widgets.blindExerciseToggle); break;
+        case 33: songOptions.playGuitarChords = toggle(widgets.guitarChordsToggle) ? 1 : 0; break;
+        case 41: songOptions.showPitchProgression = toggle(d[0]); break;
+        case 42: songOptions.showPitchWithAmplitude = toggle(d[1]); break;
+        case 43: songOptions.showAmplitudeProgression = toggle(d[2]); break;
+        case 44: songOptions.onBeatHints = toggle(d[3]); break;
+        case 45: songOptions.countingHints = toggle(d[4]); break;
+        case 46: songOptions.showScope = toggle(d[5]); break;
+        case 47: songOptions.showTeacher = toggle(d[6]); break;
+        case 49: songOptions.playAccompaniment = toggle(widgets.accompanimentToggle); break;
         default: break;
     }
 }
@@ -186,25 +187,25 @@ std::span<const std::string_view> firstNames(const std::array<std::string_view, 
 
 void leave(int32_t next) {
     if (next == replayScreen) replay_screen::setUpReplay();
-    eventFrame = false;
+    frameClock.eventFrame = false;
     dropFocus();
     screen.unit.screenPhase = 0;
-    currentScreen = next;
+    session.currentScreen = next;
 }
 
 void runAction(int32_t action) {
     ScreenUnit& unit = screen.unit;
     switch (action) {
         case kReplay:
-            eventFrame = false;
-            if (currentLesson >= 1 && currentLesson <= 102) leave(replayScreen);
+            frameClock.eventFrame = false;
+            if (isLessonNumber(session.currentLesson) && !isFavouriteSongLesson(session.currentLesson)) leave(replayScreen);
             break;
         case kQuit:
-            currentLesson = 0;
+            session.currentLesson = 0;
             leave(lessonMenuScreen);
             break;
         case kExport: {
-            eventFrame = false;
+            frameClock.eventFrame = false;
             std::string path;
             chooseWavSaveFile(programFolder, path);
             exportTakeAsWav(path);
@@ -236,13 +237,13 @@ void runAction(int32_t action) {
 }
 
 void applyListItem(int32_t owner, int32_t item) {
-    if (owner == kSongPartVoiceOwner) songPartVoice = item;
-    else if (owner == kBeatClicksOwner) beatClicks = item;
-    else if (owner == kCountOffOwner) countOffMode = item;
+    if (owner == kSongPartVoiceOwner) songOptions.songPartVoice = item;
+    else if (owner == kBeatClicksOwner) songOptions.beatClicks = item;
+    else if (owner == kCountOffOwner) songOptions.countOffMode = item;
 }
 
 void resizePitchWindows() {
-    pitchWindowCents = PitchSensitivity;
+    pitchWindowCents = songOptions.PitchSensitivity;
     for (int32_t i = 0; i <= melodyNoteCount; ++i) setPitchWindow(i);
     for (int32_t i = 0; i <= melodyNoteCount; ++i) widenSlurWindow(i);
 }
@@ -260,18 +261,18 @@ bool applyField(int32_t field) {
         }
         case kTranspositionField: {
             const FieldCommit c = commitTransposition(entry);
-            transposition = c.value;
+            songOptions.transposition = c.value;
             if (edited) edited->caption = c.text;
             transposeSong();
             break;
         }
         case kPitchSensitivityField:
-            if (waitTillHit) {
+            if (songOptions.waitTillHit) {
                 if (edited) edited->caption = editSavedText;
                 showFieldLine("Wait til Hit disables pitch sensitivity changes in replay");
             } else {
                 const FieldCommit c = commitPitchSensitivity(entry);
-                PitchSensitivity = c.value;
+                songOptions.PitchSensitivity = c.value;
                 if (edited) edited->caption = c.text;
                 resizePitchWindows();
                 showFieldLine(c.line);
@@ -280,7 +281,7 @@ bool applyField(int32_t field) {
             break;
         case kBeatAccuracyField: {
             const FieldCommit c = commitBeatAccuracy(entry);
-            BeatAccuracy = c.value;
+            songOptions.BeatAccuracy = c.value;
             if (edited) edited->caption = c.text;
             showFieldLine(c.line);
             inputPrompt.clear();
@@ -318,12 +319,12 @@ void enter() {
     const bool fromOverview = replayFromScoreOverview;
     replayFromScoreOverview = false;
     alertKind = 0;
-    if (fromOverview && !showOptionScreens) {
+    if (fromOverview && !songOptions.showOptionScreens) {
         // The replay starts at once with the lesson's options.
         dropFocus();
         screen.unit.screenPhase = 0;
         replay_screen::setUpReplay();
-        currentScreen = replayScreen;
+        session.currentScreen = replayScreen;
         return;
     }
     moveFocus(fromOverview ? &screen.goButton : &screen.exitButton);
@@ -377,32 +378,32 @@ ScreenUnit makeUnit() {
 }
 
 void copyLessonSettings() {
-    const LessonSettings& row = lessonSettingsTable[static_cast<std::size_t>(currentLesson)];
-    referenceNoteMode = row.referenceNoteMode;
-    assistanceVoice = row.assistanceVoice;
-    rhythmKick = row.rhythmKick != 0;
-    blindExercise = row.blindExercise != 0;
-    repeatUntilAccepted = row.repeatUntilAccepted != 0;
-    PitchSensitivity = row.PitchSensitivity;
-    BeatAccuracy = row.BeatAccuracy;
-    showPitchProgression = row.showPitchProgression != 0;
-    showPitchWithAmplitude = row.showPitchWithAmplitude != 0;
-    showAmplitudeProgression = row.showAmplitudeProgression != 0;
-    onBeatHints = row.onBeatHints != 0;
-    countingHints = row.countingHints != 0;
-    showScope = row.showScope != 0;
-    showTeacher = row.showTeacher != 0;
-    if (currentLesson <= 2) {
-        countOffMode = 0;
+    const LessonSettings& row = lessonSettingsTable[static_cast<std::size_t>(session.currentLesson)];
+    songOptions.referenceNoteMode = row.referenceNoteMode;
+    songOptions.assistanceVoice = row.assistanceVoice;
+    songOptions.rhythmKick = row.rhythmKick != 0;
+    songOptions.blindExercise = row.blindExercise != 0;
+    songOptions.repeatUntilAccepted = row.repeatUntilAccepted != 0;
+    songOptions.PitchSensitivity = row.PitchSensitivity;
+    songOptions.BeatAccuracy = row.BeatAccuracy;
+    songOptions.showPitchProgression = row.showPitchProgression != 0;
+    songOptions.showPitchWithAmplitude = row.showPitchWithAmplitude != 0;
+    songOptions.showAmplitudeProgression = row.showAmplitudeProgression != 0;
+    songOptions.onBeatHints = row.onBeatHints != 0;
+    songOptions.countingHints = row.countingHints != 0;
+    songOptions.showScope = row.showScope != 0;
+    songOptions.showTeacher = row.showTeacher != 0;
+    if (session.currentLesson <= kInstructionsLesson) {
+        songOptions.countOffMode = 0;
     } else {
-        countOffMode = row.countOffMode;
-        transposition = row.transposition;
+        songOptions.countOffMode = row.countOffMode;
+        songOptions.transposition = row.transposition;
     }
     // The replay plays the take itself: nothing else sounds unless chosen here.
-    songPartVoice = 0;
-    playGuitarChords = 0;
-    beatClicks = 0;
-    playAccompaniment = false;
+    songOptions.songPartVoice = 0;
+    songOptions.playGuitarChords = 0;
+    songOptions.beatClicks = 0;
+    songOptions.playAccompaniment = false;
 }
 
 std::string_view nameOf(std::span<const std::string_view> names, int32_t index) {
@@ -418,37 +419,37 @@ void defineWidgets() {
     defineWidget(0, w.infoButton, WidgetKind::button, 330, 395, 546, 564, idle, 1, "Info", &w.listenButton);
     defineWidget(0, screen.goButton, WidgetKind::button, 750, 813, 160, 178, idle, 1, "Replay", &w.infoButton);
     defineWidget(0, w.referenceNoteList, WidgetKind::dropDown, 330, 450, 458, 476, idle, 1,
-                 nameOf(referenceNoteModeNames, referenceNoteMode), &screen.goButton);
+                 nameOf(referenceNoteModeNames, songOptions.referenceNoteMode), &screen.goButton);
     defineWidget(0, w.assistanceVoiceList, WidgetKind::dropDown, 330, 450, 436, 454, idle, 1,
-                 nameOf(voiceNames, assistanceVoice), &w.referenceNoteList);
-    defineWidget(0, w.rhythmKickToggle, WidgetKind::radioItem, 330, 355, 414, 432, idle, onOffValue(rhythmKick), "",
+                 nameOf(voiceNames, songOptions.assistanceVoice), &w.referenceNoteList);
+    defineWidget(0, w.rhythmKickToggle, WidgetKind::radioItem, 330, 355, 414, 432, idle, onOffValue(songOptions.rhythmKick), "",
                  &w.assistanceVoiceList);
     defineWidget(0, w.blindExerciseToggle, WidgetKind::radioItem, 330, 355, 392, 410, idle,
-                 onOffValue(blindExercise), "", &w.rhythmKickToggle);
-    defineWidget(0, w.waitTillHitToggle, WidgetKind::radioItem, 330, 355, 370, 388, idle, onOffValue(waitTillHit),
+                 onOffValue(songOptions.blindExercise), "", &w.rhythmKickToggle);
+    defineWidget(0, w.waitTillHitToggle, WidgetKind::radioItem, 330, 355, 370, 388, idle, onOffValue(songOptions.waitTillHit),
                  "", &w.blindExerciseToggle);
     defineWidget(0, w.repeatToggle, WidgetKind::radioItem, 330, 355, 348, 366, idle,
-                 onOffValue(repeatUntilAccepted), "", &w.waitTillHitToggle);
+                 onOffValue(songOptions.repeatUntilAccepted), "", &w.waitTillHitToggle);
     defineWidget(0, w.countOffList, WidgetKind::dropDown, 330, 450, 326, 344, idle, 1,
-                 nameOf(countOffModeNames, countOffMode), &w.repeatToggle);
+                 nameOf(countOffModeNames, songOptions.countOffMode), &w.repeatToggle);
     defineWidget(0, screen.voiceList, WidgetKind::dropDown, 750, 830, 370, 388, idle, 1,
-                 nameOf(voiceNames, songPartVoice), &w.countOffList);
+                 nameOf(voiceNames, songOptions.songPartVoice), &w.countOffList);
     defineWidget(0, w.guitarChordsToggle, WidgetKind::radioItem, 750, 775, 348, 366, idle,
-                 onOffValue(playGuitarChords != 0), "", &screen.voiceList);
+                 onOffValue(songOptions.playGuitarChords != 0), "", &screen.voiceList);
     defineWidget(0, w.beatClicksList, WidgetKind::dropDown, 750, 920, 326, 344, idle, 1,
-                 nameOf(clickModeNames, beatClicks), &w.guitarChordsToggle);
+                 nameOf(clickModeNames, songOptions.beatClicks), &w.guitarChordsToggle);
     defineWidget(0, w.accompanimentToggle, WidgetKind::radioItem, 750, 775, 304, 322, idle,
-                 onOffValue(playAccompaniment), "", &w.beatClicksList);
+                 onOffValue(songOptions.playAccompaniment), "", &w.beatClicksList);
     defineWidget(kTranspositionField, w.transpositionField, WidgetKind::textField, 330, 370, 282, 300, idle, 1,
-                 std::to_string(transposition), &w.accompanimentToggle);
+                 std::to_string(songOptions.transposition), &w.accompanimentToggle);
     defineWidget(kTempoField, w.tempoField, WidgetKind::textField, 330, 370, 304, 322, idle, 1,
                  std::to_string(tempo), &w.transpositionField);
     defineWidget(kPitchSensitivityField, w.pitchSensitivityField, WidgetKind::textField, 330, 370, 260, 278, idle, 1,
-                 std::to_string(PitchSensitivity), &w.tempoField);
+                 std::to_string(songOptions.PitchSensitivity), &w.tempoField);
     defineWidget(kBeatAccuracyField, w.beatAccuracyField, WidgetKind::textField, 330, 370, 238, 256, idle, 1,
-                 std::to_string(BeatAccuracy), &w.pitchSensitivityField);
-    const bool flags[7] = {showPitchProgression, showPitchWithAmplitude, showAmplitudeProgression, onBeatHints,
-                           countingHints, showScope, showTeacher};
+                 std::to_string(songOptions.BeatAccuracy), &w.pitchSensitivityField);
+    const bool flags[7] = {songOptions.showPitchProgression, songOptions.showPitchWithAmplitude, songOptions.showAmplitudeProgression, songOptions.onBeatHints,
+                           songOptions.countingHints, songOptions.showScope, songOptions.showTeacher};
     Widget* previous = &w.beatAccuracyField;
     for (std::size_t i = 0; i < d.size(); ++i) {
         const int32_t top = 586 - 22 * static_cast<int32_t>(i);
@@ -494,7 +495,7 @@ std::string teacherLabel() {
 }
 
 void setUpReplayOptions() {
-    if (currentLesson < 1 || currentLesson > 102) stopProgram(0, kStopNoLessonForReplay);
+    if (!isLessonNumber(session.currentLesson) || isFavouriteSongLesson(session.currentLesson)) stopProgram(0, kStopNoLessonForReplay);
     copyLessonSettings();
     beginWidgetSetUp(screen.unit);
     setUpOptionUnit(screen, "Choose the options with which you want to replay the exercise");

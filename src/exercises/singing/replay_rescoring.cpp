@@ -68,9 +68,9 @@ void endPartIfDone(int32_t k) {
     if (currentPartLast < 0 || currentPartLast > melodyNoteCount || !validPart(r.replayPartIndex)) return;
     const SongNote& last = melodyNote(currentPartLast);
     const double partEnd = static_cast<double>(last.startMs) + last.lengthMs + songClock.songStartTime - kBlockMs;
-    if (samplesToMs(static_cast<int64_t>(consumedSampleCount) + kBlockSamples) < partEnd) return;
+    if (samplesToMs(static_cast<int64_t>(frameClock.consumedSampleCount) + kBlockSamples) < partEnd) return;
     ExercisePart& part = exerciseParts[static_cast<std::size_t>(r.replayPartIndex)];
-    if (repeatUntilAccepted && part.passed == 0) songClock.phraseBlockCount = k - songClock.phraseStartBlock;
+    if (songOptions.repeatUntilAccepted && part.passed == 0) songClock.phraseBlockCount = k - songClock.phraseStartBlock;
     songClock.phraseStartBlock = k + 1;
     if (part.partKind != kLastPartKind && validPart(r.replayPartIndex + 1)) {
         ++r.replayPartIndex;
@@ -81,12 +81,12 @@ void endPartIfDone(int32_t k) {
 
 void complete() {
     SongClock& clock = songClock;
-    clock.blockSampleBase = consumedSampleCount;
-    songTimeMs = samplesToMs(clock.blockSampleBase);
-    audioClock = songTimeMs;
-    replayPosition.freezeSongTime = songTimeMs;
-    replayPosition.freezeMelodyCursor = melodyCursor;
-    replayPosition.freezeChordCursor = chordCursor;
+    clock.blockSampleBase = frameClock.consumedSampleCount;
+    songPlayhead.songTimeMs = samplesToMs(clock.blockSampleBase);
+    frameClock.audioClock = songPlayhead.songTimeMs;
+    replayPosition.freezeSongTime = songPlayhead.songTimeMs;
+    replayPosition.freezeMelodyCursor = songPlayhead.melodyCursor;
+    replayPosition.freezeChordCursor = songPlayhead.chordCursor;
 }
 
 }  // namespace
@@ -102,12 +102,12 @@ void resetReScoring() {
     SongClock& clock = songClock;
     clock.noteBlockCount = 0;
     clock.songStartTime = 0;
-    judgedBlockCount = 0;
-    melodyCursor = chordCursor = clickPathCursor = 0;
-    consumedSampleCount = 0;
+    songPlayhead.judgedBlockCount = 0;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = songPlayhead.clickPathCursor = 0;
+    frameClock.consumedSampleCount = 0;
     replayPosition.replayWindowStart = 0;
     clock.currentNoteIndex = 0;
-    currentChordIndex = 0;
+    songPlayhead.currentChordIndex = 0;
     clock.hitsAtNoteStart = 0;
     clock.lastNotePart = 0;
     for (int32_t entry = pitchHitPoints; entry <= loudnessPoints; ++entry) exercisePoints[entry] = 0;
@@ -119,7 +119,7 @@ void resetReScoring() {
     clock.pageStartTime = 0;
     clock.pageTurn.active = 0;
     clock.pageTurn.phase = 0;
-    drawnNoteIndex = 0;
+    songPlayhead.drawnNoteIndex = 0;
 }
 
 void rejudgeBlock() {
@@ -146,12 +146,12 @@ void rejudgeBlock() {
     }
 
     const bool liveHit = takeBlocks.blockPitchResult[block] == blockHit;
-    if (clock.noteBlockCount < 5 && waitTillHit) {
+    if (clock.noteBlockCount < 5 && songOptions.waitTillHit) {
         if (!liveHit) {
             clock.noteBlockCount = 0;
             if (note.playedAt != -1 && static_cast<int64_t>(note.playedAt) + kHoldGraceMs < t) {
-                ++judgedBlockCount;
-                clock.songStartTime = samplesToMs(static_cast<int64_t>(judgedBlockCount) * kBlockSamples);
+                ++songPlayhead.judgedBlockCount;
+                clock.songStartTime = samplesToMs(static_cast<int64_t>(songPlayhead.judgedBlockCount) * kBlockSamples);
                 note.playedAt = t - kHoldGraceMs;
             }
         } else {
@@ -204,10 +204,10 @@ void advanceReplayPageTurn() {
         return;
     }
     clock.pageStartTime = turn.turnStart - turn.progressMs;
-    while (drawnNoteIndex < melodyNoteCount && melodyNote(drawnNoteIndex).playedAt != -1 &&
-           melodyNote(drawnNoteIndex).playedAt < clock.pageStartTime)
-        ++drawnNoteIndex;
-    const int32_t drawn = drawnNoteIndex >= 0 && drawnNoteIndex <= melodyNoteCount ? drawnNoteIndex : 0;
+    while (songPlayhead.drawnNoteIndex < melodyNoteCount && melodyNote(songPlayhead.drawnNoteIndex).playedAt != -1 &&
+           melodyNote(songPlayhead.drawnNoteIndex).playedAt < clock.pageStartTime)
+        ++songPlayhead.drawnNoteIndex;
+    const int32_t drawn = songPlayhead.drawnNoteIndex >= 0 && songPlayhead.drawnNoteIndex <= melodyNoteCount ? songPlayhead.drawnNoteIndex : 0;
     clock.displayOriginTime = clock.pageStartTime + melodyNote(drawn).x;
 }
 
@@ -219,18 +219,18 @@ void reScoreStep(int32_t k, ReScoreDriver driver) {
     r.stepTimeMs = replayStepTime(k);
     const int32_t t = r.stepTimeMs;
 
-    if (melodyCursor >= 0 && melodyCursor <= melodyNoteCount) {
-        SongNote& next = melodyNote(melodyCursor);
-        markPlayed(next, next.startMs, melodyCursor, melodyNoteCount, t);
+    if (songPlayhead.melodyCursor >= 0 && songPlayhead.melodyCursor <= melodyNoteCount) {
+        SongNote& next = melodyNote(songPlayhead.melodyCursor);
+        markPlayed(next, next.startMs, songPlayhead.melodyCursor, melodyNoteCount, t);
     }
     if (seek) {
-        if (chordCursor >= 0 && chordCursor <= chordNoteCount) {
-            SongNote& chord = chordNotes[static_cast<std::size_t>(chordCursor)];
-            markPlayed(chord, chord.startMs, chordCursor, chordNoteCount, t);
+        if (songPlayhead.chordCursor >= 0 && songPlayhead.chordCursor <= chordNoteCount) {
+            SongNote& chord = chordNotes[static_cast<std::size_t>(songPlayhead.chordCursor)];
+            markPlayed(chord, chord.startMs, songPlayhead.chordCursor, chordNoteCount, t);
         }
-        if (clickPathCursor >= 0 && clickPathCursor < static_cast<int32_t>(ballPath.size())) {
-            BallPathRecord& point = ballPath[static_cast<std::size_t>(clickPathCursor)];
-            markPlayed(point, point.timeMs, clickPathCursor, ballPathCount, t);
+        if (songPlayhead.clickPathCursor >= 0 && songPlayhead.clickPathCursor < static_cast<int32_t>(ballPath.size())) {
+            BallPathRecord& point = ballPath[static_cast<std::size_t>(songPlayhead.clickPathCursor)];
+            markPlayed(point, point.timeMs, songPlayhead.clickPathCursor, ballPathCount, t);
         }
     }
 
@@ -242,12 +242,12 @@ void reScoreStep(int32_t k, ReScoreDriver driver) {
     if (c < melodyNoteCount && static_cast<int64_t>(melodyNote(c + 1).startMs) + clock.songStartTime <= t)
         endNoteForReplay(melodyNote(c));
 
-    if (seek && currentChordIndex >= 0 && currentChordIndex < chordNoteCount &&
-        static_cast<int64_t>(chordNotes[static_cast<std::size_t>(currentChordIndex + 1)].startMs) +
+    if (seek && songPlayhead.currentChordIndex >= 0 && songPlayhead.currentChordIndex < chordNoteCount &&
+        static_cast<int64_t>(chordNotes[static_cast<std::size_t>(songPlayhead.currentChordIndex + 1)].startMs) +
                 clock.songStartTime <=
             t) {
-        chordNotes[static_cast<std::size_t>(currentChordIndex)].endSongStartTime = clock.songStartTime;
-        ++currentChordIndex;
+        chordNotes[static_cast<std::size_t>(songPlayhead.currentChordIndex)].endSongStartTime = clock.songStartTime;
+        ++songPlayhead.currentChordIndex;
     }
 
     checkReplayPageTurn();
@@ -256,7 +256,7 @@ void reScoreStep(int32_t k, ReScoreDriver driver) {
         takeBlocks.blockPitchHeight[static_cast<std::size_t>(k)] =
             frequencyToHeight(takeBlocks.blockFrequency[static_cast<std::size_t>(k)]);
 
-    consumedSampleCount += kBlockSamples;
+    frameClock.consumedSampleCount += kBlockSamples;
     if (r.replayWindowStart < kReplayWindowWrap) r.replayWindowStart += kBlockSamples;
     else r.replayWindowStart = 0;
 

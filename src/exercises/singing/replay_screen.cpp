@@ -90,7 +90,7 @@ void clearReplayPoints() {
 
 void sizePageTurn() {
     PageTurn& turn = songClock.pageTurn;
-    turn.pageSpanMs = roundToInt32(700.0 / pixelsPerMs);
+    turn.pageSpanMs = roundToInt32(700.0 / songTiming.pixelsPerMs);
     turn.turnTimeMs = roundToInt32(turn.pageSpanMs / 5.0);
 }
 
@@ -98,14 +98,14 @@ void sizePageTurn() {
 
 void drawReplayLegend() {
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-    drawTextAt(lessonTextFont, "Navigation:", 470, 102);
+    drawTextAt(session.lessonTextFont, "Navigation:", 470, 102);
     glBegin(GL_LINE_STRIP);
     for (const auto& [x, y] : std::array<std::array<float, 2>, 5>{{{465, 95}, {983, 95}, {983, 9}, {465, 9}, {465, 95}}})
         glVertex3f(x, y, -6);
     glEnd();
     glColor4f(0, 0, 0, 0.4f);
-    drawTextAt(lessonTextFont, "Quit Replay .....", 470, 40);
-    drawTextAt(lessonTextFont, "Pause ...........", 470, 15);
+    drawTextAt(session.lessonTextFont, "Quit Replay .....", 470, 40);
+    drawTextAt(session.lessonTextFont, "Pause ...........", 470, 15);
 }
 
 void drawReplayContent() {
@@ -115,7 +115,7 @@ void drawReplayContent() {
             drawReplayPlaybackScreen(0, 0, 0);
             drawTeacherBeat(teacherPhase);
             break;
-        case Picture::playing: drawReplaySongScreen(audioClock, melodyCursor, chordCursor); break;
+        case Picture::playing: drawReplaySongScreen(frameClock.audioClock, songPlayhead.melodyCursor, songPlayhead.chordCursor); break;
         case Picture::frozen:
             drawReplaySongScreen(replayPosition.freezeSongTime, replayPosition.freezeMelodyCursor,
                                  replayPosition.freezeChordCursor);
@@ -152,19 +152,19 @@ void setSampleOffset(ALuint source, int32_t offset) {
 void startTake(int32_t offset) {
     setSampleOffset(takeSource, offset);
     alSourcePlay(takeSource);
-    if (playAccompaniment) {
+    if (songOptions.playAccompaniment) {
         const ALuint accompaniment = soundSources[kAccompanimentSource];
         setSampleOffset(accompaniment, songClock.resumeSampleOffset);
         alSourcePlay(accompaniment);
-        songHeld = false;
+        songPlayhead.songHeld = false;
     }
     drainAlErrors();
 }
 
 void playSongTracks() {
-    playRhythmClicks(audioClock, clickPathCursor);
-    playReplayMelodyNotes(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playReplayMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
 }
 
 // ---- Leaving ----
@@ -174,16 +174,16 @@ void leaveReplay() {
     restartFrameGrid();
     dropFocus();
     replay.progress = preparation;
-    currentScreen = replayOptionsScreen;
+    session.currentScreen = replayOptionsScreen;
 }
 
 void freeze() {
     replayPauseButton.value = 0;
     replayPauseButton.caption = "Resume";
     pauseReplaySound();
-    replayPosition.freezeSongTime = audioClock;
-    replayPosition.freezeMelodyCursor = melodyCursor;
-    replayPosition.freezeChordCursor = chordCursor;
+    replayPosition.freezeSongTime = frameClock.audioClock;
+    replayPosition.freezeMelodyCursor = songPlayhead.melodyCursor;
+    replayPosition.freezeChordCursor = songPlayhead.chordCursor;
     restartFrameGrid();
     inputPrompt.clear();
     replay.progress = Freeze;
@@ -218,7 +218,7 @@ bool pauseShown() { return replay.progress != BarCountOff; }
 void serveEventsOnly() {
     switch (replay.progress) {
         case BarCountOff:
-            if (replay.countOffBlock >= 0) playMetronomeClicks(audioClock, clickPathCursor);
+            if (replay.countOffBlock >= 0) playMetronomeClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
             break;
         case Replay:
         case ResumeReplay:
@@ -245,23 +245,23 @@ void preparationFrame() {
 
 void waitInitialisationFrame() {
     moveFocus(&replayQuitButton);
-    if (nextTimerInterval < 20) return;
+    if (frameClock.nextTimerInterval < 20) return;
     SongClock& clock = songClock;
-    songTimeMs = 0;
+    songPlayhead.songTimeMs = 0;
     clock.pageStartTime = clock.displayOriginTime = 0;
-    melodyCursor = chordCursor = clickPathCursor = 0;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = songPlayhead.clickPathCursor = 0;
     clock.songStartTime = 0;
     clock.resumeSampleOffset = 0;
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     songPlayers.melodySourceSample = songPlayers.chordSourceSample = 0;
-    consumedSampleCount = 0;
-    audioClock = 0;
+    frameClock.consumedSampleCount = 0;
+    frameClock.audioClock = 0;
     for (int32_t i = 0; i <= melodyNoteCount; ++i) melodyNotes[static_cast<std::size_t>(i)].playedAt = -1;
     for (int32_t i = 0; i <= chordNoteCount; ++i) chordNotes[static_cast<std::size_t>(i)].playedAt = -1;
     for (int32_t i = 0; i <= ballPathCount && i < static_cast<int32_t>(ballPath.size()); ++i)
         ballPath[static_cast<std::size_t>(i)].playedAt = -1;
     clock.currentNoteIndex = 0;
-    currentChordIndex = 0;
+    songPlayhead.currentChordIndex = 0;
     replayPauseButton.value = 1;
     replayPauseButton.caption = "Pause";
     restartFrameGrid();
@@ -276,7 +276,7 @@ void waitInitialisationFrame() {
     alSourcei(takeSource, AL_BUFFER, static_cast<ALint>(takeBuffer));
     drainAlErrors();
 
-    replay.countOffStartTime = frameGridStart;
+    replay.countOffStartTime = frameClock.frameGridStart;
     songPlayers.beatInBar = 0;
     replay.countOffBlock = -1;
     sizePageTurn();
@@ -284,7 +284,7 @@ void waitInitialisationFrame() {
     replay.replayStarted = false;
     clock.blockSampleBase = 0;
     replay.resumeRequested = false;
-    replay.progress = countOffMode != 0 ? prepareBarCountOff : Replay;
+    replay.progress = songOptions.countOffMode != 0 ? prepareBarCountOff : Replay;
 }
 
 void prepareCountOffFrame() {
@@ -294,9 +294,9 @@ void prepareCountOffFrame() {
     replayPosition.replayPartIndex = 0;
     loadCurrentPart();
     drawFrame(Picture::countOffWait, songClock.takeBlockIndex, kPictureCountOff, kCountOffTitle);
-    if (frameStartTime <= replay.countOffStartTime + 200) return;
-    replay.countOffStartTime = frameStartTime;
-    replay.countOffLastBlock = replayCountOffLastBlock(beatDurationMs, pickupLength, meterNumerator, meterDenominator);
+    if (frameClock.frameStartTime <= replay.countOffStartTime + 200) return;
+    replay.countOffStartTime = frameClock.frameStartTime;
+    replay.countOffLastBlock = replayCountOffLastBlock(songTiming.beatDurationMs, pickupLength, meterNumerator, meterDenominator);
     replay.countOffBlock = -1;
     replay.progress = BarCountOff;
 }
@@ -308,13 +308,13 @@ void countOffFrame() {
     }
     replay.countOffBlock += 1;
     if (replay.countOffBlock == 0) {
-        nextClickTime = 0;
-        replay.countOffStartTime = frameStartTime;
+        frameClock.nextClickTime = 0;
+        replay.countOffStartTime = frameClock.frameStartTime;
         startCapture();
-        playMetronomeClicks(0, clickPathCursor);
+        playMetronomeClicks(0, songPlayhead.clickPathCursor);
         const ExercisePart& part = exerciseParts[static_cast<std::size_t>(
             std::clamp(replayPosition.replayPartIndex, 0, kPartCapacity))];
-        switch (countOffMode) {
+        switch (songOptions.countOffMode) {
             case 2: singing::playAssistanceNote(referenceNote.noteNumber); break;
             case 3: singing::playAssistanceNote(part.repeatCount); break;
             case 4: singing::playAssistanceNote(part.randomNote); break;
@@ -323,39 +323,39 @@ void countOffFrame() {
         return;
     }
     readCaptureBlock();
-    consumedSampleCount += kBlockSamples;
-    const double e = frameStartTime - replay.countOffStartTime;
-    const double intoBeat = std::nearbyint(e - std::trunc(e / beatDurationMs) * beatDurationMs);
-    teacherPhase = static_cast<int32_t>(std::trunc(intoBeat / (beatDurationMs / 24.0)));
+    frameClock.consumedSampleCount += kBlockSamples;
+    const double e = frameClock.frameStartTime - replay.countOffStartTime;
+    const double intoBeat = std::nearbyint(e - std::trunc(e / songTiming.beatDurationMs) * songTiming.beatDurationMs);
+    teacherPhase = static_cast<int32_t>(std::trunc(intoBeat / (songTiming.beatDurationMs / 24.0)));
     drawFrame(Picture::countOff, songClock.takeBlockIndex, kPictureCountOff, kCountOffTitle);
     // A count-off whose last frame comes out at 0 or below ends on its first drawn frame.
     if (replay.countOffBlock < replay.countOffLastBlock) return;
     stopSounding(kClickSource, songPlayers.clickSourceSample);
     stopSounding(kMelodySource, songPlayers.melodySourceSample);
     sizePageTurn();
-    eventTimingActive = true;
-    eventTimingBase = audioClock;
+    frameClock.eventTimingActive = true;
+    frameClock.eventTimingBase = frameClock.audioClock;
     singing::restoreSongPosition(replay.saved);
     for (int32_t i = 0; i <= ballPathCount && i < static_cast<int32_t>(ballPath.size()); ++i)
         ballPath[static_cast<std::size_t>(i)].playedAt = -1;
-    clickPathCursor = 0;
+    songPlayhead.clickPathCursor = 0;
     replay.replayStarted = false;
     replay.progress = Replay;
 }
 
 void startReplay() {
     SongClock& clock = songClock;
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     replay.replayStarted = true;
-    songTimeMs = 0;
+    songPlayhead.songTimeMs = 0;
     clock.pageStartTime = clock.displayOriginTime = 0;
-    melodyCursor = chordCursor = clickPathCursor = 0;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = songPlayhead.clickPathCursor = 0;
     clock.songStartTime = 0;
     clock.pageTurn.active = 0;
     clock.pageTurn.phase = 0;
     clock.pageTurn.progressMs = 0;
-    drawnNoteIndex = 0;
-    judgedBlockCount = 0;
+    songPlayhead.drawnNoteIndex = 0;
+    songPlayhead.judgedBlockCount = 0;
     clock.hitsAtNoteStart = 0;
     clock.lastNotePart = 0;
     clearReplayPoints();
@@ -366,12 +366,12 @@ void startReplay() {
     clock.resumeSampleOffset = 0;
     startTake(0);
     replayPosition.replayWindowStart = 0;
-    consumedSampleCount = 0;
+    frameClock.consumedSampleCount = 0;
     clock.blockSampleBase = 0;
-    audioClock = 0;
+    frameClock.audioClock = 0;
     clock.takeBlockIndex = -1;
     clock.noteBlockCount = 0;
-    melodyCursor = chordCursor = 0;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = 0;
     playSongTracks();
 }
 
@@ -379,11 +379,11 @@ void endPartIfDone() {
     const int32_t last = std::clamp(currentPartLast, 0, melodyNoteCount);
     const SongNote& note = melodyNotes[static_cast<std::size_t>(last)];
     const double end = static_cast<double>(note.startMs) + note.lengthMs + songClock.songStartTime;
-    if (samplesToMs(static_cast<int64_t>(consumedSampleCount) + kBlockSamples) < end - kBlockMs) return;
+    if (samplesToMs(static_cast<int64_t>(frameClock.consumedSampleCount) + kBlockSamples) < end - kBlockMs) return;
     const int32_t index = replayPosition.replayPartIndex;
     if (index < 0 || index >= kPartCapacity) return;
     ExercisePart& part = exerciseParts[static_cast<std::size_t>(index)];
-    if (repeatUntilAccepted && part.passed == 0)
+    if (songOptions.repeatUntilAccepted && part.passed == 0)
         songClock.phraseBlockCount = songClock.takeBlockIndex - songClock.phraseStartBlock;
     songClock.phraseStartBlock = songClock.takeBlockIndex + 1;
     if (part.partKind == kLastPartKind) return;
@@ -398,7 +398,7 @@ void replayStep() {
     readCaptureBlock();
     ReplayPosition& r = replayPosition;
     smoothAndMeasure(r.replayWindowStart, analysisBuffer.data());
-    consumedSampleCount += kBlockSamples;
+    frameClock.consumedSampleCount += kBlockSamples;
     // The window only feeds the scope; near the buffer's end it starts over.
     if (r.replayWindowStart < kReplayWindowWrap) r.replayWindowStart += kBlockSamples;
     else r.replayWindowStart = 0;
@@ -453,7 +453,7 @@ void freezeFrame() {
 void resumeFrame() {
     replay.takeSourceOffset = songClock.takeBlockIndex * kBlockSamples;
     songClock.resumeSampleOffset = replay.takeSourceOffset;
-    audioClock = replayStepTime(songClock.takeBlockIndex);
+    frameClock.audioClock = replayStepTime(songClock.takeBlockIndex);
     replayPauseButton.value = 1;
     replayPauseButton.caption = "Pause";
     replay.resumeRequested = true;
@@ -601,12 +601,12 @@ void runFreezeAction(int32_t action) {
 void runReplay() {
     const std::optional<std::string_view> name = replayStateName(replay.progress);
     if (!name) {
-        lessonProgressName = std::to_string(replay.progress) + "unknown replayprogress";
+        session.lessonProgressName = std::to_string(replay.progress) + "unknown replayprogress";
         stopProgram(0, kStopUnknownProgress);
     }
-    lessonProgressName = *name;
+    session.lessonProgressName = *name;
     if (replay.progress == preparation) setUpReplay();
-    if (eventFrame && !eventTimingActive && !(replay.progress == Replay && !replay.replayStarted)) {
+    if (frameClock.eventFrame && !frameClock.eventTimingActive && !(replay.progress == Replay && !replay.replayStarted)) {
         serveEventsOnly();
         return;
     }

@@ -60,7 +60,7 @@ constexpr int32_t kSlowFrameMs = 47;
 constexpr std::array<std::string_view, 12> kSolfege = {"Do", "Di", "Re", "Ri", "Mi", "Fa",
                                                         "Fi", "So", "Si", "La", "Li", "Ti"};
 
-bool inTrainings() { return trainingsMode != 0; }
+bool inTrainings() { return songOptions.trainingsMode != 0; }
 
 void setPoints(int32_t points) {
     learningBox.points = points;
@@ -154,13 +154,13 @@ void drawPanels() {
     constexpr int32_t top = kPanelTop;
     glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
     closedLine({{990, top}, {1115, top}, {1115, top - 55}, {990, top - 55}}, -6);
-    drawTextAt(lessonTextFont, "Total Points", 1000, top - 15);
+    drawTextAt(session.lessonTextFont, "Total Points", 1000, top - 15);
     const PanelText points = pointsPanelText(learningBox.points, inTrainings());
     if (inTrainings()) glColor4f(1.0f, 0.0f, 0.0f, 0.4f);
     drawLargeTextAt(points.text.data(), static_cast<float>(points.x), top - 45);
     glColor4f(0.0f, 0.6f, 0.6f, 0.4f);
     closedLine({{835, top}, {985, top}, {985, top - 55}, {835, top - 55}}, -6);
-    drawTextAt(lessonTextFont, "Exercises To Do", 845, top - 15);
+    drawTextAt(session.lessonTextFont, "Exercises To Do", 845, top - 15);
     std::array<char, 16> count{};
     std::snprintf(count.data(), count.size(), "%d", run.exercisesToDo);
     drawLargeTextAt(count.data(), 905, top - 45);
@@ -168,13 +168,13 @@ void drawPanels() {
 
 void drawLegend() {
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-    drawTextAt(lessonTextFont, "Navigation:", 470, 69);
+    drawTextAt(session.lessonTextFont, "Navigation:", 470, 69);
     closedLine({{465, 62}, {983, 62}, {983, 9}, {465, 9}}, -6);
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     if (inTrainings() && (run.state == singPart || run.state == judgeTake)) {
-        drawTextAt(lessonTextFont, "Skip Note ........ ", 470, 15);
+        drawTextAt(session.lessonTextFont, "Skip Note ........ ", 470, 15);
     }
-    drawTextAt(lessonTextFont, "Quit Exercise ... ", 470, 40);
+    drawTextAt(session.lessonTextFont, "Quit Exercise ... ", 470, 40);
 }
 
 // The song screen under the box: the composers clear the frame and leave
@@ -184,8 +184,8 @@ enum class SongArea { plain, singing, playback };
 void drawSongArea(SongArea area, int32_t nowMs) {
     switch (area) {
         case SongArea::plain: drawPlainSongScreen(0, 0); break;
-        case SongArea::singing: drawSingingSongScreen(nowMs, melodyCursor); break;
-        case SongArea::playback: drawPlaybackSongScreen(nowMs, melodyCursor, chordCursor); break;
+        case SongArea::singing: drawSingingSongScreen(nowMs, songPlayhead.melodyCursor); break;
+        case SongArea::playback: drawPlaybackSongScreen(nowMs, songPlayhead.melodyCursor, songPlayhead.chordCursor); break;
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
@@ -239,12 +239,12 @@ void drawLessonContent() {
             drawPitchRuler(1035, 621);
             drawPanels();
             if (run.state == countOff)
-                drawTeacherBeat(countOffBeatPhase(frameStartTime - run.countOffStepTime, beatDurationMs));
+                drawTeacherBeat(countOffBeatPhase(frameClock.frameStartTime - run.countOffStepTime, songTiming.beatDurationMs));
             drawLegend();
             drawTheBox();
             break;
         case singPart: {
-            drawSongArea(SongArea::singing, audioClock);
+            drawSongArea(SongArea::singing, frameClock.audioClock);
             drawBoxPicture(1, 165, 631);
             drawPitchRuler(1035, 621);
             drawPanels();
@@ -261,7 +261,7 @@ void drawLessonContent() {
             break;
         }
         case listenToReference:
-            drawSongArea(SongArea::playback, audioClock);
+            drawSongArea(SongArea::playback, frameClock.audioClock);
             drawBoxSingingTeacher();
             drawLegend();
             break;
@@ -316,7 +316,7 @@ int64_t accompanimentFrames(ALuint source) {
 // past its end leaves it silent: OpenAL would refuse the offset and play on
 // from wherever the source was paused.
 void playAccompanimentFrom(int32_t offset) {
-    if (!playAccompaniment) return;
+    if (!songOptions.playAccompaniment) return;
     const ALuint source = soundSources[kAccompanimentSource];
     if (offset < 0 || offset >= accompanimentFrames(source)) {
         stopSource(source);
@@ -346,7 +346,7 @@ void storeBlock(const PitchReading& reading) {
     takeBlocks.blockPitchHeight[i] = frequencyToHeight(reading.frequency);
     const int32_t amplitude = roundToInt32(reading.absoluteSum / 16777216.0);
     takeBlocks.blockAmplitude[i] = amplitude == 0 && reading.frequency > 10.0 ? 1 : amplitude;
-    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(consumedSampleCount) * 1000 / 44100);
+    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(frameClock.consumedSampleCount) * 1000 / 44100);
     takeBlocks.blockPeakLevel[i] = reading.level;
     takeBlocks.blockPeakOffset[i] = reading.peakPosition;
     takeBlocks.blockNoteX[i] = melodyNotes[static_cast<std::size_t>(
@@ -382,14 +382,14 @@ void endLesson() {
         run.finishRequested = true;
     } else {
         run.finishRequested = false;
-        saveLearningBox(currentUserNumber, learningBox.singLessonIndex, trainingsMode, learningBox.grid);
-        singing::recordDayResult(learningBoxCategory(currentLesson), run.tally.rejected, run.tally.accepted);
+        saveLearningBox(session.currentUserNumber, learningBox.singLessonIndex, songOptions.trainingsMode, learningBox.grid);
+        singing::recordDayResult(learningBoxCategory(session.currentLesson), run.tally.rejected, run.tally.accepted);
         finishSingingTake();
         restartFrameGrid();
         dropFocus();
         run.state = chooseCard;
         freeNoteButtonImages();
-        currentScreen = scoreOverviewScreen;
+        session.currentScreen = scoreOverviewScreen;
     }
     stopButton.state = WidgetState::idle;
     inputPrompt.clear();
@@ -454,21 +454,21 @@ void silenceSongSources() {
 void serveEventsOnly() {
     switch (run.state) {
         case countOff:
-            if (run.countOffBlock >= 0) playMetronomeClicks(audioClock, run.clickCursor);
+            if (run.countOffBlock >= 0) playMetronomeClicks(frameClock.audioClock, run.clickCursor);
             break;
         case singPart:
             if (run.singPhaseStarted) {
-                playRhythmClicks(audioClock, clickPathCursor);
-                playMelodyNotes(audioClock, melodyCursor);
-                playChordTrack(audioClock, chordCursor);
+                playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+                playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+                playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
                 if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
         case listenToReference:
             if (run.listenPhaseStarted) {
-                playLessonRhythmClicks(audioClock, clickPathCursor);
-                playAssistanceMelodyNotes(audioClock, melodyCursor);
-                playChordTrack(audioClock, chordCursor);
+                playLessonRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+                playAssistanceMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+                playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
                 if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
@@ -479,12 +479,12 @@ void serveEventsOnly() {
 void resetSongPosition() {
     resetSongClock();
     exercisePoints[kLearningBoxPointsEntry] = learningBox.points;
-    eventTimingActive = false;
-    run.countOffStepTime = frameGridStart;
+    frameClock.eventTimingActive = false;
+    run.countOffStepTime = frameClock.frameGridStart;
     songPlayers = {};
     run.singPhaseStarted = false;
     run.partIndex = 0;
-    nextClickTime = nextMelodyTime = nextChordTime = 0;
+    frameClock.nextClickTime = frameClock.nextMelodyTime = frameClock.nextChordTime = 0;
     run.resumeAfterListen = false;
     run.listenPhaseStarted = false;
     takeBlocks.blockActionMarks.fill(0);
@@ -508,7 +508,7 @@ void chooseCardFrame() {
     // The options screen may have changed the cards since the set-up.
     singing::countLearningBox(learningBox);
     setPoints(learningBox.points);
-    run.card = singing::chooseLearningBoxCard(learningBox, randomPickFromAllBins, randomBelow);
+    run.card = singing::chooseLearningBoxCard(learningBox, songOptions.randomPickFromAllBins, randomBelow);
     makeOneNoteSong(noteNumberToStep(run.card.note), '0', 0);
     exerciseParts[0].partKind = kLastPartKind;
     melodyNotes[0].syllable = solfegeName(run.card.note);
@@ -516,7 +516,7 @@ void chooseCardFrame() {
     melodyNotes[static_cast<std::size_t>(melodyNoteCount)].barLine = 2;
     restartFrameGrid();
     run.stateFrames = 0;
-    countOffMode = 2;
+    songOptions.countOffMode = 2;
     referenceNote.noteNumber = run.card.note;
     pickupLength = 32;
     run.singPhaseStarted = false;
@@ -535,14 +535,14 @@ void chooseCardFrame() {
 
 void waitBeforeCardFrame() {
     resetSongPosition();
-    if (nextTimerInterval >= 20 && run.stateFrames > 50) {
-        consumedSampleCount = 0;
+    if (frameClock.nextTimerInterval >= 20 && run.stateFrames > 50) {
+        frameClock.consumedSampleCount = 0;
         songClock.blockSampleBase = 0;
-        audioClock = 0;
-        songTimeMs = 0;
+        frameClock.audioClock = 0;
+        songPlayhead.songTimeMs = 0;
         run.take = {};
         restartFrameGrid();
-        run.countOffStepTime = frameGridStart;
+        run.countOffStepTime = frameClock.frameGridStart;
         songPlayers.beatInBar = 2;
         takeSnapshot();
         run.singerOffset = 0;
@@ -558,16 +558,16 @@ void waitBeforeCardFrame() {
 
 void prepareCountOffFrame() {
     if (actionWaiting(unit)) runTemplateAction(unit);
-    if (currentScreen == scoreOverviewScreen) return;
+    if (session.currentScreen == scoreOverviewScreen) return;
     takeSnapshot();
     songClock.songStartTime = 0;
     for (int32_t e : {pitchHitPoints, onBeatPoints, noteOkPoints, loudnessPoints}) exercisePoints[static_cast<std::size_t>(e)] = 0;
     followPart(0);
     showState(kPictureWaiting, "Relax ");
     drawAndShow();
-    if (run.countOffStepTime + 200 < frameStartTime) {
-        run.countOffStepTime = frameStartTime;
-        run.countOffBlocks = countOffLastBlock(beatDurationMs, pickupLength, meterNumerator, meterDenominator);
+    if (run.countOffStepTime + 200 < frameClock.frameStartTime) {
+        run.countOffStepTime = frameClock.frameStartTime;
+        run.countOffBlocks = countOffLastBlock(songTiming.beatDurationMs, pickupLength, meterNumerator, meterDenominator);
         run.countOffBlock = -1;
         run.state = countOff;
     }
@@ -580,32 +580,32 @@ void countOffFrame() {
     }
     run.countOffBlock += 1;
     if (run.countOffBlock == 0) {
-        nextClickTime = 0;
-        run.countOffStepTime = frameStartTime;
+        frameClock.nextClickTime = 0;
+        run.countOffStepTime = frameClock.frameStartTime;
         startCapture();
         run.clickCursor = 0;
         playMetronomeClicks(0, run.clickCursor);
         if (inTrainings()) {
             // The count field doubles as a note number where a part asks for a reference note.
-            if (countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
-            if (countOffMode == 3) singing::playAssistanceNote(currentPartCount);
-            if (countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
+            if (songOptions.countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
+            if (songOptions.countOffMode == 3) singing::playAssistanceNote(currentPartCount);
+            if (songOptions.countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
         }
         return;
     }
     readCaptureBlock();
-    consumedSampleCount += kBlockSamples;
+    frameClock.consumedSampleCount += kBlockSamples;
     showState(kPictureGettingReady, "Synchronize with beat,imagine note");
     drawAndShow();
     if (run.countOffBlock >= run.countOffBlocks) {
         stopSounding(kClickSource, songPlayers.clickSourceSample);
         stopSounding(kMelodySource, songPlayers.melodySourceSample);
-        eventTimingActive = true;
-        eventTimingBase = audioClock;
+        frameClock.eventTimingActive = true;
+        frameClock.eventTimingBase = frameClock.audioClock;
         restoreSnapshot();
         if (run.clickCursor >= 0 && run.clickCursor <= ballPathCount)
             ballPath[static_cast<std::size_t>(run.clickCursor)].playedAt = -1;
-        if (referenceNoteMode == 0) {
+        if (songOptions.referenceNoteMode == 0) {
             run.state = singPart;
             run.singPhaseStarted = false;
         } else {
@@ -616,7 +616,7 @@ void countOffFrame() {
 }
 
 void startSinging() {
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     run.singPhaseStarted = true;
     run.resumeAfterListen = false;
     restartFrameGrid();
@@ -624,31 +624,31 @@ void startSinging() {
     exercisePoints[kLearningBoxPointsEntry] = learningBox.points;
     followPart(0);
     if (!inTrainings()) {
-        showPitchProgression = false;
-        showScope = false;
-        AcceptMinimum = 75;
+        songOptions.showPitchProgression = false;
+        songOptions.showScope = false;
+        songOptions.AcceptMinimum = 75;
     } else {
-        showScope = scopeChoice;
+        songOptions.showScope = songOptions.scopeChoice;
     }
     startCapture();
     run.heardAtTakeStart = captureMark();
-    if (playAccompaniment) {
+    if (songOptions.playAccompaniment) {
         songClock.resumeSampleOffset = 0;
         playAccompanimentFrom(0);
     }
     beginPitchTake(run.take);
-    consumedSampleCount = 0;
+    frameClock.consumedSampleCount = 0;
     songClock.blockSampleBase = 0;
-    audioClock = 0;
+    frameClock.audioClock = 0;
     songClock.takeBlockIndex = -1;
     songClock.noteBlockCount = 0;
     songClock.phraseStartBlock = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
-    playRhythmClicks(audioClock, clickPathCursor);
-    playMelodyNotes(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
+    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
 }
 
 void enterJudging() {
@@ -661,7 +661,7 @@ void endOfPart() {
     ExercisePart& part = exerciseParts[static_cast<std::size_t>(run.partIndex)];
     if (exercisePoints[pitchHitPoints] <= songClock.hitsAtNoteStart + 5) part.passed = 0;
     const int32_t count = currentPartLast - currentPartFirst + 1;
-    if (repeatUntilAccepted && part.passed == 0) {
+    if (songOptions.repeatUntilAccepted && part.passed == 0) {
         songClock.phraseBlockCount = songClock.takeBlockIndex - songClock.phraseStartBlock;
         if (!singing::repeatPhrase(songClock.currentNoteIndex, count) ||
             !singing::insertRepeatedPart(run.partIndex, count)) {
@@ -670,10 +670,10 @@ void endOfPart() {
         }
     } else {
         songClock.resumeSampleOffset +=
-            (songClock.takeBlockIndex + 1 - songClock.phraseStartBlock + judgedBlockCount) * kBlockSamples;
+            (songClock.takeBlockIndex + 1 - songClock.phraseStartBlock + songPlayhead.judgedBlockCount) * kBlockSamples;
     }
     songClock.phraseStartBlock = songClock.takeBlockIndex + 1;
-    if (referenceNoteMode != 0) {
+    if (songOptions.referenceNoteMode != 0) {
         if (part.partKind == kLastPartKind) {
             enterJudging();
         } else {
@@ -681,8 +681,8 @@ void endOfPart() {
             run.state = listenToReference;
         }
         run.listenPhaseStarted = false;
-        eventTimingActive = true;
-        eventTimingBase = audioClock;
+        frameClock.eventTimingActive = true;
+        frameClock.eventTimingBase = frameClock.audioClock;
         return;
     }
     if (part.partKind == kLastPartKind) {
@@ -698,7 +698,7 @@ void endOfPart() {
 // Modes 6 and 7 would never end the listening; they play the part's own
 // notes and end like mode 1.
 int32_t listeningMode() {
-    return referenceNoteMode == 6 || referenceNoteMode == 7 ? 1 : referenceNoteMode;
+    return songOptions.referenceNoteMode == 6 || songOptions.referenceNoteMode == 7 ? 1 : songOptions.referenceNoteMode;
 }
 
 // The note heard in place of the part's own for modes 3..5, shown on the
@@ -726,7 +726,7 @@ void swapOutReference() {
 
 void startListening() {
     run.listenPhaseStarted = true;
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     silenceSongSources();
     if (songClock.takeBlockIndex > 0) {
         advanceSongClock(run.partIndex);
@@ -744,9 +744,9 @@ void startListening() {
     exerciseParts[static_cast<std::size_t>(run.partIndex)].passed = 1;
     run.savedPartNoteCountText = run.partNoteCountText;
     if (mode != 1) run.partNoteCountText = {'1', 0};
-    playLessonRhythmClicks(audioClock, clickPathCursor);
-    playAssistanceMelodyNotes(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    playLessonRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playAssistanceMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
 }
 
 // The records from `from` through `to` sound again when the song plays on.
@@ -757,12 +757,12 @@ void markUnplayed(Table& table, int32_t from, int32_t to, int32_t count) {
 
 void endListening() {
     const singing::SongPosition& p = run.phraseStart;
-    markUnplayed(ballPath, p.clickPathCursor, clickPathCursor, ballPathCount);
-    markUnplayed(melodyNotes, p.melodyCursor, melodyCursor, melodyNoteCount);
-    markUnplayed(chordNotes, p.chordCursor, chordCursor, chordNoteCount);
+    markUnplayed(ballPath, p.clickPathCursor, songPlayhead.clickPathCursor, ballPathCount);
+    markUnplayed(melodyNotes, p.melodyCursor, songPlayhead.melodyCursor, melodyNoteCount);
+    markUnplayed(chordNotes, p.chordCursor, songPlayhead.chordCursor, chordNoteCount);
     silenceSongSources();
-    eventTimingActive = true;
-    eventTimingBase = audioClock;
+    frameClock.eventTimingActive = true;
+    frameClock.eventTimingBase = frameClock.audioClock;
     restoreSnapshot();
     run.partNoteCountText = run.savedPartNoteCountText;
     run.resumeAfterListen = true;
@@ -784,20 +784,20 @@ void listenFrame() {
         enterJudging();
         return;
     }
-    songClock.blockSampleBase = consumedSampleCount;
-    if (static_cast<int64_t>(songClock.takeBlockIndex) * kBlockSamples != consumedSampleCount)
+    songClock.blockSampleBase = frameClock.consumedSampleCount;
+    if (static_cast<int64_t>(songClock.takeBlockIndex) * kBlockSamples != frameClock.consumedSampleCount)
         stopProgram(0, kStopListenBlocksAstray);
-    songTimeMs = samplesToMs(consumedSampleCount);
+    songPlayhead.songTimeMs = samplesToMs(frameClock.consumedSampleCount);
     const auto startOf = [](const SongNoteTable& notes, int32_t i) {
         return notes[static_cast<std::size_t>(std::clamp(i, 0, kSongNoteCapacity))].startMs + songClock.songStartTime;
     };
-    if (startOf(melodyNotes, songClock.currentNoteIndex + 1) <= songTimeMs) {
+    if (startOf(melodyNotes, songClock.currentNoteIndex + 1) <= songPlayhead.songTimeMs) {
         songClock.currentNoteIndex += 1;
         if (songClock.currentNoteIndex > melodyNoteCount) stopProgram(0, kStopListenPastSong);
     }
-    if (startOf(chordNotes, currentChordIndex + 1) <= songTimeMs) currentChordIndex += 1;
+    if (startOf(chordNotes, songPlayhead.currentChordIndex + 1) <= songPlayhead.songTimeMs) songPlayhead.currentChordIndex += 1;
     readCaptureBlock();
-    consumedSampleCount += kBlockSamples;
+    frameClock.consumedSampleCount += kBlockSamples;
     advancePageTurn();
 
     std::array<char, 48> text{};
@@ -808,7 +808,7 @@ void listenFrame() {
     const int32_t mode = listeningMode();
     if (mode == 0) stopProgram(0, kStopListenEndWithoutReference);
     const int32_t endNote = mode == 1 ? currentPartLast + 1 : currentPartFirst + 1;
-    if (audioClock < startOf(melodyNotes, endNote) - kRoundedBlockMs) return;
+    if (frameClock.audioClock < startOf(melodyNotes, endNote) - kRoundedBlockMs) return;
     swapOutReference();
     endListening();
 }
@@ -834,21 +834,21 @@ void singPartFrame() {
     if (run.singerMood == 2) run.singerMood = result == blockHit ? 2 : (result == tooHigh ? 3 : 1);
     singing::advanceSingerOffset(run.singerOffset, result, run.singerMood);
 
-    if (callGlutGet(kGlutElapsedTime) - frameStartTime >= kSlowFrameMs) {
+    if (callGlutGet(kGlutElapsedTime) - frameClock.frameStartTime >= kSlowFrameMs) {
         glColor4f(0, 0, 0, 1);
-        drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
+        drawTextAt(session.lessonTextFont, kLateFrameText, 20, 630);
     } else {
         std::array<char, 40> text{};
         std::snprintf(text.data(), text.size(), "Sing %s note%s", run.partNoteCountText.data(),
                       std::string_view(run.partNoteCountText.data()) == "1" ? "" : "s");
-        showState(exerciseType == rhythmExercise ? kPictureClapping : kPictureSinging, text.data());
+        showState(songPlayhead.exerciseType == rhythmExercise ? kPictureClapping : kPictureSinging, text.data());
         drawAndShow();
     }
     checkPageTurn();
 
     const SongNote& last = melodyNotes[static_cast<std::size_t>(std::clamp(currentPartLast, 0, melodyNoteCount))];
     const int32_t partEnd = last.startMs + last.lengthMs + songClock.songStartTime;
-    const int32_t now = samplesToMs(static_cast<int64_t>(consumedSampleCount) + kBlockSamples);
+    const int32_t now = samplesToMs(static_cast<int64_t>(frameClock.consumedSampleCount) + kBlockSamples);
     if (now >= partEnd - kRoundedBlockMs) endOfPart();
 }
 
@@ -893,7 +893,7 @@ void judgeTakeFrame() {
             advanceSongClock(run.partIndex);
             takeOneBlock();
             checkPageTurn();
-            run.frozenSongTime = audioClock;
+            run.frozenSongTime = frameClock.audioClock;
             songClock.currentNoteIndex += 1;
             run.finishRequested = false;
         }
@@ -901,7 +901,7 @@ void judgeTakeFrame() {
         run.takeCutShort = captureFailedSince(run.heardAtTakeStart);
         if (!run.takeCutShort) singing::recordSingingStatistics();
         restartFrameGrid();
-        run.accepted = takeAccepted(exercisePoints[pitchHitPoints], AcceptMinimum);
+        run.accepted = takeAccepted(exercisePoints[pitchHitPoints], songOptions.AcceptMinimum);
         run.flight = {.note = run.card.note,
                       .compartment = run.card.compartment,
                       .slot = run.card.slot,
@@ -910,10 +910,10 @@ void judgeTakeFrame() {
     }
     run.stateFrames += 1;
     if (actionWaiting(unit)) runTemplateAction(unit);
-    if (currentScreen == scoreOverviewScreen) return;
+    if (session.currentScreen == scoreOverviewScreen) return;
     // The judged take is shown in full, whatever the options hid while singing.
-    showPitchProgression = true;
-    showScope = true;
+    songOptions.showPitchProgression = true;
+    songOptions.showScope = true;
     showState(kPictureWaiting, "Relax ");
     drawAndShow();
     if (run.takeCutShort) {
@@ -923,7 +923,7 @@ void judgeTakeFrame() {
 
     const singing::FlightFrame frame =
         singing::stepCardFlight(learningBox, run.flight, run.tally, run.stateFrames,
-                                {.quick = inTrainings() && shortPause, .finishRequested = run.finishRequested});
+                                {.quick = inTrainings() && songOptions.shortPause, .finishRequested = run.finishRequested});
     setPoints(learningBox.points);
     playFlightSound(frame);
     run.stateFrames = frame.frame;
@@ -1052,26 +1052,26 @@ int32_t waitingSingerX(int32_t frame) {
 void setUpSingingLesson() {
     run = {};
     defineLessonWidgets();
-    lessonTextFont = 2;
+    session.lessonTextFont = 2;
     for (int32_t step = 0; !loadNoteButtonImages(step); ++step) {
     }
     learningBox = {};
-    learningBox.singLessonIndex = learningBoxCategory(currentLesson);
-    loadLearningBox(currentUserNumber, learningBox.singLessonIndex, trainingsMode, learningBox.grid);
+    learningBox.singLessonIndex = learningBoxCategory(session.currentLesson);
+    loadLearningBox(session.currentUserNumber, learningBox.singLessonIndex, songOptions.trainingsMode, learningBox.grid);
     singing::countLearningBox(learningBox);
     setPoints(learningBox.points);
-    AcceptMinimum = 75;
-    showPitchWithAmplitude = false;
-    countOffMode = 2;
+    songOptions.AcceptMinimum = 75;
+    songOptions.showPitchWithAmplitude = false;
+    songOptions.countOffMode = 2;
 }
 
 void startSingingLesson() {
     setUpSingingLesson();
-    currentScreen = currentLesson + 19;
+    session.currentScreen = session.currentLesson + 19;
 }
 
 void runSingingLesson() {
-    if (eventFrame && !eventTimingActive && !(run.state == singPart && !run.singPhaseStarted)) {
+    if (frameClock.eventFrame && !frameClock.eventTimingActive && !(run.state == singPart && !run.singPhaseStarted)) {
         serveEventsOnly();
         return;
     }

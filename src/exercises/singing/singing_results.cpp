@@ -42,7 +42,7 @@ void addTakeToStatistics(NoteStatistics& stats, int32_t n, std::span<const doubl
 
 void recordSingingStatistics() {
     const SongNote& note = melodyNotes[0];
-    UserRecord* user = userRecordOf(currentUserNumber);
+    UserRecord* user = userRecordOf(session.currentUserNumber);
     if (note.letter != 'r' && user != nullptr) {
         const int32_t n = stepToNoteNumber(note.rawStep);
         const auto blocks = static_cast<std::size_t>(std::clamp(songClock.takeBlockIndex, 0, kTakeBlockCapacity));
@@ -62,7 +62,7 @@ std::array<std::string, 3> hundredthDayAlert() {
 }
 
 void recordDayResult(int32_t category, int32_t misses, int32_t hits) {
-    if (!recordTimelineResult(currentUserNumber, trainingsMode, category, misses, hits)) return;
+    if (!recordTimelineResult(session.currentUserNumber, songOptions.trainingsMode, category, misses, hits)) return;
     inputPrompt.clear();
     const std::array<std::string, 3> lines = hundredthDayAlert();
     setAlertText(lines[0], lines[1], lines[2]);

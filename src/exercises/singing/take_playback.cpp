@@ -11,43 +11,43 @@ namespace vm::singing {
 SongPosition currentSongPosition() {
     const SongClock& clock = songClock;
     return {.takeBlockIndex = clock.takeBlockIndex,
-            .consumedSampleCount = consumedSampleCount,
-            .audioClock = audioClock,
-            .clickPathCursor = clickPathCursor,
-            .melodyCursor = melodyCursor,
-            .chordCursor = chordCursor,
-            .songTimeMs = songTimeMs,
+            .consumedSampleCount = frameClock.consumedSampleCount,
+            .audioClock = frameClock.audioClock,
+            .clickPathCursor = songPlayhead.clickPathCursor,
+            .melodyCursor = songPlayhead.melodyCursor,
+            .chordCursor = songPlayhead.chordCursor,
+            .songTimeMs = songPlayhead.songTimeMs,
             .pageStartTime = clock.pageStartTime,
             .displayOriginTime = clock.displayOriginTime,
             .pageTurnPhase = clock.pageTurn.phase,
             .pageTurnActive = clock.pageTurn.active,
             .pageTurnStart = clock.pageTurn.turnStart,
             .currentNoteIndex = clock.currentNoteIndex,
-            .currentChordIndex = currentChordIndex,
+            .currentChordIndex = songPlayhead.currentChordIndex,
             .songStartTime = clock.songStartTime};
 }
 
 void restoreSongPosition(const SongPosition& position) {
     SongClock& clock = songClock;
     clock.takeBlockIndex = position.takeBlockIndex;
-    consumedSampleCount = position.consumedSampleCount;
-    audioClock = position.audioClock;
-    clickPathCursor = position.clickPathCursor;
-    melodyCursor = position.melodyCursor;
-    chordCursor = position.chordCursor;
-    songTimeMs = position.songTimeMs;
+    frameClock.consumedSampleCount = position.consumedSampleCount;
+    frameClock.audioClock = position.audioClock;
+    songPlayhead.clickPathCursor = position.clickPathCursor;
+    songPlayhead.melodyCursor = position.melodyCursor;
+    songPlayhead.chordCursor = position.chordCursor;
+    songPlayhead.songTimeMs = position.songTimeMs;
     clock.pageStartTime = position.pageStartTime;
     clock.displayOriginTime = position.displayOriginTime;
     clock.pageTurn.phase = position.pageTurnPhase;
     clock.pageTurn.active = position.pageTurnActive;
     clock.pageTurn.turnStart = position.pageTurnStart;
     clock.currentNoteIndex = position.currentNoteIndex;
-    currentChordIndex = position.currentChordIndex;
+    songPlayhead.currentChordIndex = position.currentChordIndex;
     clock.songStartTime = position.songStartTime;
 }
 
 void playAssistanceNote(int32_t note) {
-    switch (assistanceVoice) {
+    switch (songOptions.assistanceVoice) {
         case Voice::flute: playFluteNote(note, ' '); break;
         case Voice::male: playMaleNote(note, ' '); break;
         case Voice::sinus: playSinusNote(note, ' '); break;
@@ -58,13 +58,13 @@ void playAssistanceNote(int32_t note) {
 
 bool resumeTake(bool& resumeRequested, void (*startSources)(), MelodyPlayer playMelody) {
     if (!resumeRequested) return false;
-    eventTimingActive = false;
+    frameClock.eventTimingActive = false;
     resumeRequested = false;
     startCapture();
     startSources();
-    playRhythmClicks(audioClock, clickPathCursor);
-    playMelody(audioClock, melodyCursor);
-    playChordTrack(audioClock, chordCursor);
+    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playMelody(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
     return true;
 }
 

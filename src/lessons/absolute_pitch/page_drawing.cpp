@@ -90,7 +90,7 @@ void beginScreen() {
 
 void drawHeading(std::string_view text, float x) {
     black();
-    drawTextAt(lessonTextFont, text, x, 702);
+    drawTextAt(session.lessonTextFont, text, x, 702);
     glColor4f(0.5f, 0.5f, 0.1f, 0.4f);
     line(15, 697, 1100, 697, -11.0f);
     drawTitleRule();
@@ -99,7 +99,7 @@ void drawHeading(std::string_view text, float x) {
 // Lesson 1's legend sits a little lower than the later lessons' one.
 void drawLegend() {
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-    drawTextAt(lessonTextFont, "Navigation:", 620, 77);
+    drawTextAt(session.lessonTextFont, "Navigation:", 620, 77);
     glBegin(GL_LINE_LOOP);
     glVertex3f(615.0f, 70.0f, -6.0f);
     glVertex3f(1103.0f, 70.0f, -6.0f);
@@ -107,8 +107,8 @@ void drawLegend() {
     glVertex3f(615.0f, 22.0f, -6.0f);
     glEnd();
     black();
-    drawTextAt(lessonTextFont, "Change Topic ........ ", 620, 50);
-    drawTextAt(lessonTextFont, "Quit Introduction ... ", 620, 28);
+    drawTextAt(session.lessonTextFont, "Change Topic ........ ", 620, 50);
+    drawTextAt(session.lessonTextFont, "Quit Introduction ... ", 620, 28);
 }
 
 void drawProgressBar(int32_t filledTo) {
@@ -126,7 +126,7 @@ void drawInstructionBox(float left, std::string_view text) {
     glVertex3f(1060.0f, 620.0f, -6.0f);
     glVertex3f(left, 620.0f, -6.0f);
     glEnd();
-    drawTextAt(lessonTextFont, text, left + 5, 630);
+    drawTextAt(session.lessonTextFont, text, left + 5, 630);
 }
 
 // ---- The notes of the humming and comparing pages ----

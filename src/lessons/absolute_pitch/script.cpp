@@ -260,7 +260,7 @@ PlanInputs planInputs() {
     in.lowHighCorrectAnswer = results.lowHighCorrectAnswer;
     in.tomorrowOffset = scriptVariables.tomorrowOffset;
     in.deviationCents = scriptVariables.deviationCents;
-    in.progressName = lessonProgressName;
+    in.progressName = session.lessonProgressName;
     return in;
 }
 
@@ -280,17 +280,17 @@ HummingTexts hummingTexts(int32_t topic) {
 // Puts the song clock back to its start and sends the song events far away,
 // so the frame timer paces the page by the microphone alone.
 void resetSongClock() {
-    eventTimingActive = false;
-    songTimeMs = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
+    frameClock.eventTimingActive = false;
+    songPlayhead.songTimeMs = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
     currentNoteIndex = 0;
-    currentChordIndex = 0;
+    songPlayhead.currentChordIndex = 0;
     const int32_t far = callGlutGet(kGlutElapsedTime) + kSongEventsAway;
-    nextClickTime = far;
-    nextMelodyTime = far;
-    nextChordTime = far;
+    frameClock.nextClickTime = far;
+    frameClock.nextMelodyTime = far;
+    frameClock.nextChordTime = far;
 }
 
 void startHummingTake() {
@@ -300,7 +300,7 @@ void startHummingTake() {
     resetSongClock();
     startCapture();
     beginNarratedTake(hummingTake);
-    audioClock = 0;
+    frameClock.audioClock = 0;
     scriptVariables.nextStableCheck = topic == 2 ? 60 : 30;
 }
 
@@ -415,7 +415,7 @@ void startPreparation(int32_t) {
     // Every exit releases the narration; buffers still held here are
     // released rather than forgotten.
     deleteNarrationBuffers(narration, 7004);
-    frameCount = 0;
+    frameClock.frameCount = 0;
     hummingTake.takeBlockIndex = 0;
     helpLine.clear();
     inputPrompt.clear();
@@ -466,11 +466,11 @@ std::vector<PreparationStep> preparationSteps() {
 }
 
 void settleAfterPreparation() {
-    songTimeMs = 0;
-    melodyCursor = 0;
-    chordCursor = 0;
-    clickPathCursor = 0;
-    eventTimingActive = false;
+    songPlayhead.songTimeMs = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
+    frameClock.eventTimingActive = false;
     setUpIntervalVoices(27, 12, false);
 }
 

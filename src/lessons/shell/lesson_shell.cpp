@@ -65,7 +65,7 @@ void returnToLessonMenu(Lesson& lesson, int32_t frameCounterLeft) {
     shell.frameHold = false;
     shell.lessonprogress = 0;
     if (lesson.definition.freeLessonMedia) lesson.definition.freeLessonMedia();
-    currentScreen = kLessonMenuScreen;
+    session.currentScreen = kLessonMenuScreen;
     quitButton(lesson).state = WidgetState::idle;
     inputPrompt.clear();
     lesson.unit.pendingAction = 0;
@@ -114,7 +114,7 @@ void createLessonButtons(Lesson& lesson) {
     unit.defaultHint = std::string(d.editEndLine);
     lesson.shell = {};
     lesson.shell.currentTopic = d.initialTopic;
-    lessonTextFont = kFont9By15;
+    session.lessonTextFont = kFont9By15;
 }
 
 Widget& previousPageButton(Lesson& lesson) { return buttonWidget(lesson, 0); }
@@ -168,11 +168,11 @@ void showStateName(const Lesson& lesson, int32_t state) {
     const bool named = state >= 0 && state < static_cast<int32_t>(names.size()) &&
                        !names[static_cast<std::size_t>(state)].empty();
     if (!named) {
-        lessonProgressName = std::to_string(state) + "unknown lessonprogress";
+        session.lessonProgressName = std::to_string(state) + "unknown lessonprogress";
         stopProgram(0, lesson.definition.stopNumberBase + 42);
         return;
     }
-    lessonProgressName = names[static_cast<std::size_t>(state)];
+    session.lessonProgressName = names[static_cast<std::size_t>(state)];
 }
 
 // The sound of a row's first frame.
@@ -258,11 +258,11 @@ void runPreparationFrame(Lesson& lesson) {
     ++lesson.shell.frameCounter;
     // The loader's frames follow each other at once; the wait paces them again.
     const PageRow* waiting = findPageOfKind(lesson, PageKind::waiting);
-    frameGridStart = waiting && lesson.shell.lessonprogress == waiting->state ? 0 : kLoadingGridStart;
+    frameClock.frameGridStart = waiting && lesson.shell.lessonprogress == waiting->state ? 0 : kLoadingGridStart;
 }
 
 void runWaitingFrame(Lesson& lesson) {
-    if (nextTimerInterval < kSettledIntervalMs) return;
+    if (frameClock.nextTimerInterval < kSettledIntervalMs) return;
     if (lesson.definition.settle) lesson.definition.settle();
     const PageRow* first = findTopic(lesson, lesson.definition.firstTopic);
     if (!first) return;
@@ -278,7 +278,7 @@ void runLessonFrame(Lesson& lesson) {
     showStateName(lesson, state);
     // The frame timer's extra frames for song events draw nothing, unless
     // the state plays a song.
-    if (eventFrame && !eventTimingActive && !(d.eventFrameRuns && d.eventFrameRuns(state))) return;
+    if (frameClock.eventFrame && !frameClock.eventTimingActive && !(d.eventFrameRuns && d.eventFrameRuns(state))) return;
     for (const StateStop& stop : d.stateStops)
         if (state >= stop.first && state <= stop.last) stopProgram(0, stop.stopNumber);
     const PageRow* page = findPage(lesson, state);
@@ -471,18 +471,18 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     glDepthFunc(GL_LESS);
     drawCornerAnimation(frame < 66 ? frame / 5 : frame);
     ShortText heading("introduction: ");
-    heading.append(lessonProgressName);
+    heading.append(session.lessonProgressName);
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    drawTextAt(lessonTextFont, heading.view(), 20, 702);
+    drawTextAt(session.lessonTextFont, heading.view(), 20, 702);
     gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, 1100, 697, -11.0f);
     drawTitleRule();
     gl::quad({1.0f, 1.0f, 1.0f, 0.5f}, 100, 940, 230, 650, -11.0f);
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
-    drawTextAt(lessonTextFont,
+    drawTextAt(session.lessonTextFont,
                "The introductory lesson contains a lot of animations. Depending on your computers ", 130, 620);
-    drawTextAt(lessonTextFont, "performance this may take a while to load. Please be patient.", 130, 600);
-    drawTextAt(lessonTextFont, "loading animation images ...", 130, 560);
-    if (frame >= 65) drawTextAt(lessonTextFont, "loading animation sounds ...", 130, 540);
+    drawTextAt(session.lessonTextFont, "performance this may take a while to load. Please be patient.", 130, 600);
+    drawTextAt(session.lessonTextFont, "loading animation images ...", 130, 560);
+    if (frame >= 65) drawTextAt(session.lessonTextFont, "loading animation sounds ...", 130, 540);
     const Preparation& preparation = lesson.definition.preparation;
     if (preparation.drawLegend) preparation.drawLegend();
     else drawNavigationLegend();

@@ -41,7 +41,7 @@ void realShowFrame() {
     callGlutSwapBuffers();
 }
 
-void realRecordLastLesson(int32_t lessonNumber) { setLastLesson(currentUserNumber, lessonNumber); }
+void realRecordLastLesson(int32_t lessonNumber) { setLastLesson(session.currentUserNumber, lessonNumber); }
 
 }  // namespace
 

@@ -60,7 +60,7 @@ int64_t attachedFrames(ALuint source) {
 void pauseAccompaniment() {
     alSourcePause(accompanimentSource());
     alGetError();  // a source that never played cannot be paused; nothing to hold then
-    songHeld = true;
+    songPlayhead.songHeld = true;
 }
 
 // The accompaniment plays on where the song now is: the block being judged,
@@ -68,10 +68,10 @@ void pauseAccompaniment() {
 // blocks ahead. A position past the accompaniment's end leaves it silent
 // instead of asking OpenAL for an offset it refuses.
 void resumeAccompaniment(int32_t block) {
-    songHeld = false;
+    songPlayhead.songHeld = false;
     const ALuint source = accompanimentSource();
     const int64_t frames = attachedFrames(source);
-    int64_t offset = (static_cast<int64_t>(block) - songClock.phraseBlockCount - judgedBlockCount + kResumeLeadBlocks) *
+    int64_t offset = (static_cast<int64_t>(block) - songClock.phraseBlockCount - songPlayhead.judgedBlockCount + kResumeLeadBlocks) *
                      kBlockSamples;
     if (offset < 0) offset = 0;
     if (offset >= frames) {
@@ -114,7 +114,7 @@ void endNote(SongNote& note, int32_t partIndex) {
 int32_t noteOnBeatPoints(const SongNote& note) {
     if (note.letter == 'r') return note.onsetPeakLevel < kAttackLevel && note.holdPeakLevel < kAttackLevel ? 1 : 0;
     const double start = static_cast<double>(note.startMs) + note.endSongStartTime;
-    const double tolerance = BeatAccuracy * 10.0;
+    const double tolerance = songOptions.BeatAccuracy * 10.0;
     // pos x 1000 / 44100 keeps whole milliseconds exact, so an attack right
     // on the window's edge is judged on it.
     const double attack = note.onsetPeakPos * 1000.0 / 44100.0;
@@ -131,15 +131,15 @@ int32_t samplesToMs(int64_t samples) {
 
 void resetSongClock() {
     songClock = {};
-    consumedSampleCount = 0;
-    songTimeMs = 0;
-    judgedBlockCount = 0;
-    currentChordIndex = 0;
-    drawnNoteIndex = 0;
-    songHeld = false;
-    melodyCursor = chordCursor = clickPathCursor = 0;
+    frameClock.consumedSampleCount = 0;
+    songPlayhead.songTimeMs = 0;
+    songPlayhead.judgedBlockCount = 0;
+    songPlayhead.currentChordIndex = 0;
+    songPlayhead.drawnNoteIndex = 0;
+    songPlayhead.songHeld = false;
+    songPlayhead.melodyCursor = songPlayhead.chordCursor = songPlayhead.clickPathCursor = 0;
     PageTurn& turn = songClock.pageTurn;
-    turn.pageSpanMs = roundToInt32(700.0 / pixelsPerMs);
+    turn.pageSpanMs = roundToInt32(700.0 / songTiming.pixelsPerMs);
     turn.turnTimeMs = roundToInt32(turn.pageSpanMs / 5.0);
     for (int32_t entry = pitchHitPoints; entry <= loudnessPoints; ++entry) exercisePoints[entry] = 0;
 }
@@ -150,22 +150,22 @@ bool advanceSongClock(int32_t partIndex) {
     if (clock.takeBlockIndex > kTakeBlockStopLimit) stopProgram(0, kStopTakeTooLong);
     const bool more = clock.takeBlockIndex < kLastTakeBlock;
 
-    clock.blockSampleBase = consumedSampleCount;
-    songTimeMs = samplesToMs(consumedSampleCount);
+    clock.blockSampleBase = frameClock.consumedSampleCount;
+    songPlayhead.songTimeMs = samplesToMs(frameClock.consumedSampleCount);
 
     const int32_t c = clock.currentNoteIndex;
     if (c > melodyNoteCount || c < 0) stopProgram(0, kStopNoteBeyondSong);
     if (c < melodyNoteCount &&
-        static_cast<int64_t>(melodyNotes[static_cast<std::size_t>(c + 1)].startMs) + clock.songStartTime <= songTimeMs) {
+        static_cast<int64_t>(melodyNotes[static_cast<std::size_t>(c + 1)].startMs) + clock.songStartTime <= songPlayhead.songTimeMs) {
         endNote(melodyNotes[static_cast<std::size_t>(c)], partIndex);
     }
 
-    const int32_t chord = currentChordIndex;
+    const int32_t chord = songPlayhead.currentChordIndex;
     if (chord >= 0 && chord < chordNoteCount &&
         static_cast<int64_t>(chordNotes[static_cast<std::size_t>(chord + 1)].startMs) + clock.songStartTime <=
-            songTimeMs) {
+            songPlayhead.songTimeMs) {
         chordNotes[static_cast<std::size_t>(chord)].endSongStartTime = clock.songStartTime;
-        ++currentChordIndex;
+        ++songPlayhead.currentChordIndex;
     }
 
     advancePageTurn();
@@ -201,22 +201,22 @@ void judgePitchHit() {
     }
 
     const int32_t result = pitchResult(takeBlocks.blockFrequency[block], note);
-    if (clock.noteBlockCount < 5 && waitTillHit) {
+    if (clock.noteBlockCount < 5 && songOptions.waitTillHit) {
         takeBlocks.blockPitchResult[block] = result;
         if (result != blockHit) {
             clock.noteBlockCount = 0;
-            if (note.playedAt != -1 && static_cast<int64_t>(note.playedAt) + kHoldGraceMs < songTimeMs) {
-                ++judgedBlockCount;
-                clock.songStartTime = samplesToMs(static_cast<int64_t>(judgedBlockCount) * kBlockSamples);
-                note.playedAt = songTimeMs - kHoldGraceMs;
-                if (playAccompaniment) pauseAccompaniment();
+            if (note.playedAt != -1 && static_cast<int64_t>(note.playedAt) + kHoldGraceMs < songPlayhead.songTimeMs) {
+                ++songPlayhead.judgedBlockCount;
+                clock.songStartTime = samplesToMs(static_cast<int64_t>(songPlayhead.judgedBlockCount) * kBlockSamples);
+                note.playedAt = songPlayhead.songTimeMs - kHoldGraceMs;
+                if (songOptions.playAccompaniment) pauseAccompaniment();
             }
         } else {
             addHit();
-            if (songHeld) resumeAccompaniment(b);
+            if (songPlayhead.songHeld) resumeAccompaniment(b);
         }
     } else {
-        if (songHeld) resumeAccompaniment(b);
+        if (songPlayhead.songHeld) resumeAccompaniment(b);
         takeBlocks.blockPitchResult[block] = result;
         if (result == blockHit) addHit();
     }
@@ -237,7 +237,7 @@ void recordNoteOnset(int32_t blockStart, int32_t strength, int32_t offset) {
     if (c < 0 || c > melodyNoteCount) return;
     SongNote& current = melodyNotes[static_cast<std::size_t>(c)];
     const double quarter = current.lengthMs / 4.0;
-    const double t = songTimeMs;
+    const double t = songPlayhead.songTimeMs;
     const double o = songClock.songStartTime;
     const int32_t position = blockStart + offset;
 
@@ -272,10 +272,10 @@ void recordNoteOnset(int32_t blockStart, int32_t strength, int32_t offset) {
 
 void checkPageTurn() {
     PageTurn& turn = songClock.pageTurn;
-    if (!turn.active && static_cast<int64_t>(audioClock) - songClock.pageStartTime >= turn.pageSpanMs) {
+    if (!turn.active && static_cast<int64_t>(frameClock.audioClock) - songClock.pageStartTime >= turn.pageSpanMs) {
         turn.active = 1;
         turn.phase = 1;
-        turn.turnStart = audioClock;
+        turn.turnStart = frameClock.audioClock;
     }
 }
 
@@ -286,11 +286,11 @@ void advancePageTurn() {
     // A page too narrow to take a fifth of still turns, one millisecond a phase.
     const double turnTime = turn.turnTimeMs > 0 ? turn.turnTimeMs : 1;
     if (turn.phase == 1) {
-        turn.progressMs = roundToInt32((static_cast<double>(audioClock) - turn.turnStart) / turnTime * turn.pageSpanMs);
+        turn.progressMs = roundToInt32((static_cast<double>(frameClock.audioClock) - turn.turnStart) / turnTime * turn.pageSpanMs);
         if (turn.progressMs > turn.pageSpanMs) turn.phase = 0;
         return;
     }
-    const double glided = (static_cast<double>(audioClock) - (static_cast<double>(turn.turnStart) + turn.turnTimeMs)) /
+    const double glided = (static_cast<double>(frameClock.audioClock) - (static_cast<double>(turn.turnStart) + turn.turnTimeMs)) /
                           turnTime * turn.pageSpanMs;
     turn.progressMs = roundToInt32(turn.pageSpanMs - static_cast<double>(roundToInt32(glided)));
     if (turn.progressMs <= 0) {
@@ -298,10 +298,10 @@ void advancePageTurn() {
         return;
     }
     clock.pageStartTime = turn.turnStart - turn.progressMs;
-    while (drawnNoteIndex < melodyNoteCount && melodyNotes[static_cast<std::size_t>(drawnNoteIndex)].playedAt != -1 &&
-           melodyNotes[static_cast<std::size_t>(drawnNoteIndex)].playedAt < clock.pageStartTime)
-        ++drawnNoteIndex;
-    const int32_t drawn = drawnNoteIndex >= 0 && drawnNoteIndex <= melodyNoteCount ? drawnNoteIndex : 0;
+    while (songPlayhead.drawnNoteIndex < melodyNoteCount && melodyNotes[static_cast<std::size_t>(songPlayhead.drawnNoteIndex)].playedAt != -1 &&
+           melodyNotes[static_cast<std::size_t>(songPlayhead.drawnNoteIndex)].playedAt < clock.pageStartTime)
+        ++songPlayhead.drawnNoteIndex;
+    const int32_t drawn = songPlayhead.drawnNoteIndex >= 0 && songPlayhead.drawnNoteIndex <= melodyNoteCount ? songPlayhead.drawnNoteIndex : 0;
     clock.displayOriginTime = clock.pageStartTime + melodyNotes[static_cast<std::size_t>(drawn)].x;
 }
 

@@ -78,7 +78,7 @@ void stopMelodySource() {
 void playMelodyTrack(int32_t time, int32_t& cursor, int32_t voice, bool logOnsets) {
     const int32_t i = cursor;
     if (i < 0 || i > melodyNoteCount) {
-        nextMelodyTime = kNoMoreEvents;
+        frameClock.nextMelodyTime = kNoMoreEvents;
         return;
     }
     SongNote& note = melodyNotes[static_cast<std::size_t>(i)];
@@ -88,11 +88,11 @@ void playMelodyTrack(int32_t time, int32_t& cursor, int32_t voice, bool logOnset
 
     if (note.playedAt != -1) {
         note.playedAt = start;
-        nextMelodyTime = atEnd ? kNoMoreEvents : endOf(previous);
+        frameClock.nextMelodyTime = atEnd ? kNoMoreEvents : endOf(previous);
         return;
     }
     if (start > time) {
-        nextMelodyTime = endOf(previous);
+        frameClock.nextMelodyTime = endOf(previous);
         return;
     }
     note.playedAt = start;
@@ -105,9 +105,9 @@ void playMelodyTrack(int32_t time, int32_t& cursor, int32_t voice, bool logOnset
     }
     if (note.letter != 'r' && restrike) playNoteInVoice(voice, note.noteNumber, note.decoration);
     if (atEnd) {
-        nextMelodyTime = kNoMoreEvents;
+        frameClock.nextMelodyTime = kNoMoreEvents;
     } else {
-        nextMelodyTime = endOf(note);
+        frameClock.nextMelodyTime = endOf(note);
         ++cursor;
     }
 }
@@ -116,7 +116,7 @@ void playMelodyTrack(int32_t time, int32_t& cursor, int32_t voice, bool logOnset
 void walkBallPath(int32_t time, int32_t& cursor, bool withSound) {
     const int32_t i = cursor;
     if (i < 0 || i >= ballPathCount) {
-        nextClickTime = kNoMoreEvents;
+        frameClock.nextClickTime = kNoMoreEvents;
         return;
     }
     BallPathRecord& record = ballPath[static_cast<std::size_t>(i)];
@@ -132,7 +132,7 @@ void walkBallPath(int32_t time, int32_t& cursor, bool withSound) {
         if (withSound) {
             const int32_t n = record.noteIndex;
             const bool rest = n >= 0 && n <= melodyNoteCount && melodyNotes[static_cast<std::size_t>(n)].letter == 'r';
-            const ClickSound click = clickFor(beatClicks, record.kind, record.attack != 0, rest, record.beatNumber);
+            const ClickSound click = clickFor(songOptions.beatClicks, record.kind, record.attack != 0, rest, record.beatNumber);
             if (click.soft) {
                 playSoftClickSound(click.entry);
             } else {
@@ -141,7 +141,7 @@ void walkBallPath(int32_t time, int32_t& cursor, bool withSound) {
         }
         ++cursor;
     }
-    nextClickTime = cursor < ballPathCount ? atOffset(ballPath[static_cast<std::size_t>(cursor)].timeMs) : kNoMoreEvents;
+    frameClock.nextClickTime = cursor < ballPathCount ? atOffset(ballPath[static_cast<std::size_t>(cursor)].timeMs) : kNoMoreEvents;
 }
 
 }  // namespace
@@ -226,16 +226,16 @@ void playMaleNote(int32_t noteNumber, char decoration) { playMelodyEntry(maleNot
 void playSinusNote(int32_t noteNumber, char decoration) { playMelodyEntry(sinusNoteEntry(noteNumber), decoration); }
 void playFemaleNote(int32_t noteNumber, char decoration) { playMelodyEntry(femaleNoteEntry(noteNumber), decoration); }
 
-void playMelodyNotes(int32_t time, int32_t& cursor) { playMelodyTrack(time, cursor, songPartVoice, true); }
-void playReplayMelodyNotes(int32_t time, int32_t& cursor) { playMelodyTrack(time, cursor, songPartVoice, false); }
+void playMelodyNotes(int32_t time, int32_t& cursor) { playMelodyTrack(time, cursor, songOptions.songPartVoice, true); }
+void playReplayMelodyNotes(int32_t time, int32_t& cursor) { playMelodyTrack(time, cursor, songOptions.songPartVoice, false); }
 void playAssistanceMelodyNotes(int32_t time, int32_t& cursor) {
-    playMelodyTrack(time, cursor, assistanceVoice, false);
+    playMelodyTrack(time, cursor, songOptions.assistanceVoice, false);
 }
 
 void playChordTrack(int32_t time, int32_t& cursor) {
     const int32_t i = cursor;
     if (i < 0 || i > chordNoteCount) {
-        nextChordTime = kNoMoreEvents;
+        frameClock.nextChordTime = kNoMoreEvents;
         return;
     }
     SongNote& chord = chordNotes[static_cast<std::size_t>(i)];
@@ -244,15 +244,15 @@ void playChordTrack(int32_t time, int32_t& cursor) {
     const int32_t start = atOffset(chord.startMs);
 
     if (chord.playedAt != -1) {
-        nextChordTime = atEnd ? kNoMoreEvents : endOf(previous);
+        frameClock.nextChordTime = atEnd ? kNoMoreEvents : endOf(previous);
         return;
     }
     if (start > time) {
-        nextChordTime = endOf(previous);
+        frameClock.nextChordTime = endOf(previous);
         return;
     }
     chord.playedAt = start;
-    if (!chord.chordSymbol.empty() && playGuitarChords != 0) {
+    if (!chord.chordSymbol.empty() && songOptions.playGuitarChords != 0) {
         if (songPlayers.chordSourceSample != 0) {
             stopSource(soundSources[kChordSource]);
             songPlayers.chordSourceSample = 0;
@@ -264,9 +264,9 @@ void playChordTrack(int32_t time, int32_t& cursor) {
         playChordSample(sampled ? code : 0, chord.decoration);
     }
     if (atEnd) {
-        nextChordTime = kNoMoreEvents;
+        frameClock.nextChordTime = kNoMoreEvents;
     } else {
-        nextChordTime = endOf(chord);
+        frameClock.nextChordTime = endOf(chord);
         ++cursor;
     }
 }
@@ -275,7 +275,7 @@ void playRhythmClicks(int32_t time, int32_t& cursor) { walkBallPath(time, cursor
 void playLessonRhythmClicks(int32_t time, int32_t& cursor) { walkBallPath(time, cursor, false); }
 
 void playMetronomeClicks(int32_t time, int32_t& counter) {
-    if (time >= nextClickTime) {
+    if (time >= frameClock.nextClickTime) {
         if (songPlayers.clickSourceSample != 0) {
             stopSource(soundSources[kClickSource]);
             songPlayers.clickSourceSample = 0;
@@ -286,11 +286,11 @@ void playMetronomeClicks(int32_t time, int32_t& counter) {
             playClickSound(kBeatClickSound);
         }
         const int32_t unit = meterDenominator > 0 ? meterDenominator : 4;
-        nextClickTime = roundToInt32((static_cast<double>(counter) + 1.0) * beatDurationMs / unit);
+        frameClock.nextClickTime = roundToInt32((static_cast<double>(counter) + 1.0) * songTiming.beatDurationMs / unit);
         ++counter;
     }
-    const int64_t governed = static_cast<int64_t>(nextClickTime) + viewTimeSpan;
-    nextMelodyTime = nextChordTime = governed > kNoMoreEvents ? kNoMoreEvents : static_cast<int32_t>(governed);
+    const int64_t governed = static_cast<int64_t>(frameClock.nextClickTime) + viewTimeSpan;
+    frameClock.nextMelodyTime = frameClock.nextChordTime = governed > kNoMoreEvents ? kNoMoreEvents : static_cast<int32_t>(governed);
 }
 
 }  // namespace vm

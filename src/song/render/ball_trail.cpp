@@ -87,7 +87,7 @@ void updateBallPosition() {
     BallTrail& trail = ballTrail;
     TrailWriter out{trail};
     const int32_t pageStart = songClock.pageStartTime;
-    const int32_t now = audioClock;
+    const int32_t now = frameClock.audioClock;
     const int32_t records = ballPathCount;
     trail.pointCount = 0;
     trail.startsStrip[0] = 0;
@@ -176,7 +176,7 @@ void updateBallPosition() {
     const int64_t due = int64_t{l.playedAt} + l.spanMs;
     const double dt = static_cast<double>(int64_t{now} - l.playedAt);
     if (now <= due + 200) {
-        out.add(static_cast<double>(int64_t{now} + l.x), start + direction * markerSpeed * dt, 0);
+        out.add(static_cast<double>(int64_t{now} + l.x), start + direction * songTiming.markerSpeed * dt, 0);
     } else {
         out.add(static_cast<double>(due + l.x), waiting, 0);
         out.add(static_cast<double>(int64_t{now} + l.x), waiting, 0);
@@ -193,8 +193,8 @@ void drawBallTrail() {
     const BallTrail& trail = ballTrail;
     if (trail.pointCount < 2) return;
     const double origin = songClock.displayOriginTime;
-    const double scale = pixelsPerMs;
-    const double left = staffNotesX + 3;
+    const double scale = songTiming.pixelsPerMs;
+    const double left = songTiming.staffNotesX + 3;
     auto xOf = [&](int32_t i) { return left + (trail.pointX[static_cast<std::size_t>(i)] - origin) * scale; };
     auto yOf = [&](int32_t i) { return 650 + trail.pointHeight[static_cast<std::size_t>(i)]; };
     auto mark = [&](int32_t i) {
@@ -228,8 +228,8 @@ void drawBallTrail() {
 void drawPageTurnBar() {
     const PageTurn& turn = songClock.pageTurn;
     if (turn.active == 0) return;
-    const double left = staffNotesX;
-    const double right = staffNotesX + turn.progressMs * static_cast<double>(pixelsPerMs);
+    const double left = songTiming.staffNotesX;
+    const double right = songTiming.staffNotesX + turn.progressMs * static_cast<double>(songTiming.pixelsPerMs);
     glDisable(GL_TEXTURE_2D);
     glColor4f(1, 1, 0, 0.4f);
     glBegin(GL_LINES);

@@ -183,7 +183,7 @@ void drawBeamMarks(const BeamMarkList& marks) {
         }
         for (int32_t k = 0; k < mark.barCount; ++k) barQuad(mark.bars[static_cast<std::size_t>(k)]);
         if (mark.figure)
-            drawTextAt(lessonTextFont, "3", static_cast<float>(mark.figureX), static_cast<float>(mark.figureY));
+            drawTextAt(session.lessonTextFont, "3", static_cast<float>(mark.figureX), static_cast<float>(mark.figureY));
         if (mark.extensionPicture >= 0)
             drawImageSet7Sprite(mark.extensionPicture, mark.extensionX, mark.extensionY, 50, 67, -9);
     }

@@ -142,7 +142,7 @@ void drawGrandStaffTempo(int32_t x) {
     std::copy(label.begin(), label.end(), text.begin());
     const auto written = std::to_chars(text.data() + label.size(), text.data() + text.size(), tempo);
     glColor4f(0, 0, 0, 0.4f);
-    drawTextAt(lessonTextFont, std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data())),
+    drawTextAt(session.lessonTextFont, std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data())),
                static_cast<float>(x + 10), 610);
 }
 
@@ -164,7 +164,7 @@ void drawGrandStaffSong(int32_t x0, int32_t x1, int32_t barX, int32_t /*songTime
     drawKeySignatureAt(x0);
     drawTimeSignatureAt(x0);
     drawGrandStaffTempo(x0);
-    if (!blindExercise) {
+    if (!songOptions.blindExercise) {
         const StaffView view = currentStaffView();
         composeGrandStaffNotes(view, x0, staffScratch.notes);
         drawNoteMarks(staffScratch.notes);
@@ -218,7 +218,7 @@ void drawGrandStaffSingingScreen(int32_t songTimeMs, int32_t noteCursor, int32_t
     if (lateFrame()) {
         // The trace leaves its last colour set; the warning must read plainly.
         glColor4f(0, 0, 0, 1);
-        drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
+        drawTextAt(session.lessonTextFont, kLateFrameText, 20, 630);
     }
 }
 

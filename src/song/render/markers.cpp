@@ -36,7 +36,7 @@ void drawAnswerCounter(const Widget& key, int32_t count) {
         default: break;
     }
     if (look.large) drawLargeTextAt(look.text, static_cast<float>(look.x), static_cast<float>(look.y));
-    else drawTextAt(lessonTextFont, look.text, static_cast<float>(look.x), static_cast<float>(look.y));
+    else drawTextAt(session.lessonTextFont, look.text, static_cast<float>(look.x), static_cast<float>(look.y));
 }
 
 void drawPointMarker(int32_t x, int32_t y) {
@@ -69,7 +69,7 @@ void setUpIntervalVoices(int32_t lowNote, int32_t halfSteps, bool descending) {
         if (k <= 2) {
             // The voice the options chose: mute, flute, male (sung names), sine;
             // the female voice keeps the instruments as they were.
-            switch (assistanceVoice) {
+            switch (songOptions.assistanceVoice) {
                 case 0: voice.instrument = 0; break;
                 case 1: voice.instrument = 1; break;
                 case 2: voice.instrument = 7; break;

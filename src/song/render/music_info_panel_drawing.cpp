@@ -11,7 +11,7 @@ namespace vm {
 void drawPanelTexts(const PanelTexts& texts) {
     for (const PanelText& t : texts) {
         if (t.large) drawLargeTextAt(t.text, static_cast<float>(t.x), static_cast<float>(t.y));
-        else drawTextAt(lessonTextFont, t.text, static_cast<float>(t.x), static_cast<float>(t.y));
+        else drawTextAt(session.lessonTextFont, t.text, static_cast<float>(t.x), static_cast<float>(t.y));
     }
 }
 

@@ -25,7 +25,7 @@ void drawBarQuad(float right, float depth) {
 
 void drawProgressBar(int32_t done, int32_t total) {
     if (total <= 0) return;
-    drawTextAt(lessonTextFont, "Please wait while I recalculate the pitches and times", 465, 42);
+    drawTextAt(session.lessonTextFont, "Please wait while I recalculate the pitches and times", 465, 42);
     glColor4f(0.5f, 0, 0.3f, 0.9f);
     drawBarQuad(865, -9);
     glColor4f(1, 0, 0.3f, 0.9f);

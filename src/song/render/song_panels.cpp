@@ -64,28 +64,28 @@ FixedText bullsEyeText(double windowCents) {
 void drawSongTitle() {
     glDisable(GL_TEXTURE_2D);
     glColor4f(0, 0, 0, 0.4f);
-    const auto x = static_cast<float>(staffNotesX);
-    drawTextAt(lessonTextFont, joinedText("Title:   ", songTitle).view(), x + 50, 750);
-    drawTextAt(lessonTextFont, joinedText("Music: ", songComposer).view(), x + 450, 750);
-    drawTextAt(lessonTextFont, joinedText("Text : ", songSource).view(), x + 450, 730);
+    const auto x = static_cast<float>(songTiming.staffNotesX);
+    drawTextAt(session.lessonTextFont, joinedText("Title:   ", songTitle).view(), x + 50, 750);
+    drawTextAt(session.lessonTextFont, joinedText("Music: ", songComposer).view(), x + 450, 750);
+    drawTextAt(session.lessonTextFont, joinedText("Text : ", songSource).view(), x + 450, 730);
     putLine(0.5f, 0.5f, 0.1f, x - 5, 725, 980, 725, -6);
 }
 
 void drawTempo() {
     glColor4f(0, 0, 0, 0.4f);
-    drawTextAt(lessonTextFont, labelledNumber("Tempo = ", tempo).view(), 10, 610);
+    drawTextAt(session.lessonTextFont, labelledNumber("Tempo = ", tempo).view(), 10, 610);
 }
 
 void drawScoresPanel() {
     glDisable(GL_TEXTURE_2D);
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-    drawTextAt(lessonTextFont, "Scores:", 10, 750);
-    closedFrame(5, 745, static_cast<float>(staffNotesX - 10), 667);
+    drawTextAt(session.lessonTextFont, "Scores:", 10, 750);
+    closedFrame(5, 745, static_cast<float>(songTiming.staffNotesX - 10), 667);
     glColor4f(0, 0, 0, 0.4f);
-    drawTextAt(lessonTextFont, labelledNumber("On Beat  = ", exercisePoints[onBeatPoints]).view(), 10, 730);
-    drawTextAt(lessonTextFont, labelledNumber("Note ok  = ", exercisePoints[noteOkPoints]).view(), 10, 710);
-    drawTextAt(lessonTextFont, labelledNumber("Loudness = ", exercisePoints[loudnessPoints]).view(), 10, 690);
-    drawTextAt(lessonTextFont, labelledNumber("PitchHit = ", exercisePoints[pitchHitPoints]).view(), 10, 670);
+    drawTextAt(session.lessonTextFont, labelledNumber("On Beat  = ", exercisePoints[onBeatPoints]).view(), 10, 730);
+    drawTextAt(session.lessonTextFont, labelledNumber("Note ok  = ", exercisePoints[noteOkPoints]).view(), 10, 710);
+    drawTextAt(session.lessonTextFont, labelledNumber("Loudness = ", exercisePoints[loudnessPoints]).view(), 10, 690);
+    drawTextAt(session.lessonTextFont, labelledNumber("PitchHit = ", exercisePoints[pitchHitPoints]).view(), 10, 670);
 }
 
 void drawBullsEyePanel() {
@@ -93,12 +93,12 @@ void drawBullsEyePanel() {
     glColor4f(0, 0, 0, 0.4f);
     drawLargeTextAt(bullsEyeText(pitchWindowCents).view(), 10, 730);
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-    drawTextAt(lessonTextFont, "Scores:", 10, 710);
-    closedFrame(5, 705, static_cast<float>(staffNotesX + 6), 667);
+    drawTextAt(session.lessonTextFont, "Scores:", 10, 710);
+    closedFrame(5, 705, static_cast<float>(songTiming.staffNotesX + 6), 667);
     glColor4f(0, 0, 0, 0.4f);
-    drawTextAt(lessonTextFont, labelledNumber("PitchHit = ", exercisePoints[pitchHitPoints]).view(), 10, 690);
+    drawTextAt(session.lessonTextFont, labelledNumber("PitchHit = ", exercisePoints[pitchHitPoints]).view(), 10, 690);
     // The learning box's entry: the type LearningBox (19) less 5.
-    drawTextAt(lessonTextFont, labelledNumber("Notes Moved = ", exercisePoints[14]).view(), 10, 670);
+    drawTextAt(session.lessonTextFont, labelledNumber("Notes Moved = ", exercisePoints[14]).view(), 10, 670);
 }
 
 void composeOnBeatHints(const StaffView& view, int32_t beatAccuracy, OnBeatLineList& lines) {
@@ -164,8 +164,8 @@ void composeOnBeatHints(const StaffView& view, int32_t beatAccuracy, OnBeatLineL
 }
 
 void drawOnBeatHints() {
-    if (!onBeatHints) return;
-    composeOnBeatHints(currentStaffView(), BeatAccuracy, onBeatScratch);
+    if (!songOptions.onBeatHints) return;
+    composeOnBeatHints(currentStaffView(), songOptions.BeatAccuracy, onBeatScratch);
     glDisable(GL_TEXTURE_2D);
     glBegin(GL_LINES);
     for (const OnBeatLine& l : onBeatScratch.view()) {
@@ -209,7 +209,7 @@ void drawPointsToEarnBar() {
     glVertex3f(920, 565, -6);
     glVertex3f(920, 620, -6);
     glEnd();
-    drawTextAt(lessonTextFont, "Points to earn", 930, 605);
+    drawTextAt(session.lessonTextFont, "Points to earn", 930, 605);
     drawLargeTextAt(labelledNumber("", pointsBar.pointsToEarn).view(), 990, 575);
     advancePointsBar(pointsBar);
 }

@@ -80,7 +80,7 @@ constexpr std::size_t kLongestList = kReplayLayers.size();
 
 void drawComposer(SongComposer composer, int32_t nowMs, int32_t melodyCursor, int32_t chordCursor) {
     std::array<SongLayer, kLongestList> layers{};
-    const int32_t count = layersToDraw(composer, blindExercise, layers);
+    const int32_t count = layersToDraw(composer, songOptions.blindExercise, layers);
     for (int32_t i = 0; i < count; ++i)
         drawSongLayer(layers[static_cast<std::size_t>(i)], nowMs, melodyCursor, chordCursor);
 }
@@ -131,10 +131,10 @@ int32_t layersToDraw(SongComposer composer, bool blind, std::span<SongLayer> out
 double nowLineX(int32_t nowMs, int32_t melodyCursor) {
     const int32_t note = melodyCursor > 0 ? melodyCursor - 1 : 0;
     const int64_t sum = int64_t{nowMs} + melodyNotes[static_cast<std::size_t>(note)].x - songClock.displayOriginTime;
-    return static_cast<double>(sum) * static_cast<double>(pixelsPerMs) + staffNotesX;
+    return static_cast<double>(sum) * static_cast<double>(songTiming.pixelsPerMs) + songTiming.staffNotesX;
 }
 
-bool lateFrame() { return frameLate; }
+bool lateFrame() { return frameClock.frameLate; }
 
 void drawSongLayer(SongLayer layer, int32_t nowMs, int32_t m, int32_t c) {
     switch (layer) {
@@ -208,7 +208,7 @@ void drawSongLayer(SongLayer layer, int32_t nowMs, int32_t m, int32_t c) {
         case L::scoresPanel: drawScoresPanel(); break;
         case L::bullsEyePanel: drawBullsEyePanel(); break;
         case L::lateFrameMessage:
-            if (lateFrame()) drawTextAt(lessonTextFont, kLateFrameText, 20, 630);
+            if (lateFrame()) drawTextAt(session.lessonTextFont, kLateFrameText, 20, 630);
             break;
     }
 }

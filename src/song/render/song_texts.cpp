@@ -69,9 +69,9 @@ void drawTexts(const SongTextList& texts, bool behind) {
         setTextColour(t.colour);
         const auto x = static_cast<float>(t.x);
         const auto y = static_cast<float>(t.y);
-        if (behind) drawTextBehindAt(lessonTextFont, t.text, x, y);
-        else drawTextAt(lessonTextFont, t.text, x, y);
-        if (t.underscores > 0) drawUnderscores(lessonTextFont, t.underscores, x, y);
+        if (behind) drawTextBehindAt(session.lessonTextFont, t.text, x, y);
+        else drawTextAt(session.lessonTextFont, t.text, x, y);
+        if (t.underscores > 0) drawUnderscores(session.lessonTextFont, t.underscores, x, y);
     }
 }
 
@@ -129,8 +129,8 @@ void drawChordSymbols(int32_t chordCursor) {
 }
 
 void drawCountingHints(int32_t /*melodyCursor*/) {
-    if (!countingHints) return;
-    composeCountingHints(currentStaffView(), audioClock, textScratch);
+    if (!songOptions.countingHints) return;
+    composeCountingHints(currentStaffView(), frameClock.audioClock, textScratch);
     drawTexts(textScratch, true);
 }
 

@@ -164,7 +164,7 @@ void drawAccentMarks(const AccentMarkList& marks) {
     for (const AccentMark& mark : marks) {
         const float* c = kRunColours[mark.run];
         glColor4f(c[0], c[1], c[2], 0.4f);
-        drawTextAt(lessonTextFont, ">", static_cast<float>(mark.x), static_cast<float>(mark.y));
+        drawTextAt(session.lessonTextFont, ">", static_cast<float>(mark.x), static_cast<float>(mark.y));
     }
 }
 

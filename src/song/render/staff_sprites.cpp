@@ -176,8 +176,8 @@ void drawKeySignatureAt(int32_t x) {
 
 void drawTimeSignatureAt(int32_t x) {
     const int32_t picture = timeSignaturePicture(meterNumerator, meterDenominator);
-    drawImageSet7Sprite(picture, x + staffHeadX, 450, 60, 140, -11);
-    drawImageSet7Sprite(picture, x + staffHeadX, 330, 60, 140, -11);
+    drawImageSet7Sprite(picture, x + songTiming.staffHeadX, 450, 60, 140, -11);
+    drawImageSet7Sprite(picture, x + songTiming.staffHeadX, 330, 60, 140, -11);
 }
 
 void drawClefSprites() { drawClefAt(20); }

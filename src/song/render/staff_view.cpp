@@ -16,7 +16,7 @@ double xAtTime(int64_t captureTime, int32_t shift, const StaffView& view) {
 
 StaffView currentStaffView() {
     return {songClock.currentNoteIndex, songClock.songStartTime, songClock.pageStartTime, songClock.displayOriginTime,
-            viewTimeSpan,           pixelsPerMs,           staffNotesX};
+            viewTimeSpan,           songTiming.pixelsPerMs,           songTiming.staffNotesX};
 }
 
 double playedX(const SongNote& note, const StaffView& view) { return xAtTime(note.playedAt, note.x, view); }

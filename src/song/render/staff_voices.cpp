@@ -45,7 +45,7 @@ void drawBracket(const BracketShape& shape) {
     }
     glEnd();
     glColor4f(0, 0, 0, 0.4f);
-    drawTextAt(lessonTextFont, shape.label, static_cast<float>(shape.labelX), static_cast<float>(shape.labelY));
+    drawTextAt(session.lessonTextFont, shape.label, static_cast<float>(shape.labelX), static_cast<float>(shape.labelY));
 }
 
 // The bracket's label sits beside the middle of its upright; div truncates.
@@ -243,8 +243,8 @@ void drawHalfStepCount(int32_t count) {
     glVertex3f(530, 312, -6);
     glVertex3f(530, 620, -6);
     glEnd();
-    drawTextAt(lessonTextFont, "half", 528, 650);
-    drawTextAt(lessonTextFont, "steps", 528, 634);
+    drawTextAt(session.lessonTextFont, "half", 528, 650);
+    drawTextAt(session.lessonTextFont, "steps", 528, 634);
     for (const BracketShape& bracket : halfStepCountBrackets(count)) drawBracket(bracket);
 }
 

@@ -35,8 +35,8 @@ GLuint set6Texture(int32_t picture) {
 
 void drawSongPose(TeacherFamily family, int32_t frame) {
     const TeacherPose pose{family, frame};
-    const int32_t x = teacherNowX(audioClock, melodyCursor);
-    drawSpritePicture(set6Texture(teacherPicture(pose, TeacherPlacement::song)), staffNotesX - 168 + x, 90, 190,
+    const int32_t x = teacherNowX(frameClock.audioClock, songPlayhead.melodyCursor);
+    drawSpritePicture(set6Texture(teacherPicture(pose, TeacherPlacement::song)), songTiming.staffNotesX - 168 + x, 90, 190,
                       210, -6);
 }
 
@@ -44,7 +44,7 @@ void drawSongPose(TeacherFamily family, int32_t frame) {
 // are culled while it is drawn.
 void drawBoxPose(TeacherFamily family, int32_t frame) {
     const TeacherPose pose{family, frame};
-    const double left = staffNotesX - 20 + teacherNowX(audioClock, melodyCursor);
+    const double left = songTiming.staffNotesX - 20 + teacherNowX(frameClock.audioClock, songPlayhead.melodyCursor);
     const double bottom = 90;
     glColor4f(1, 1, 1, 0.4f);
     glEnable(GL_TEXTURE_2D);
@@ -75,7 +75,7 @@ void drawPose(TeacherPose pose, TeacherPlacement placement) {
 }
 
 TeacherMoment currentTeacherMoment() {
-    return {songClock.takeBlockIndex, audioClock, songClock.songStartTime, melodyCursor, rhythmKick};
+    return {songClock.takeBlockIndex, frameClock.audioClock, songClock.songStartTime, songPlayhead.melodyCursor, songOptions.rhythmKick};
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ int32_t teacherBeatPicture(int32_t phase) {
 int32_t teacherNowX(int32_t clock, int32_t cursor) {
     const int32_t note = cursor > 0 ? cursor - 1 : 0;
     const int64_t sum = int64_t{clock} + melodyNotes[static_cast<std::size_t>(note)].x - songClock.displayOriginTime;
-    return roundToInt32(static_cast<double>(sum) * static_cast<double>(pixelsPerMs));
+    return roundToInt32(static_cast<double>(sum) * static_cast<double>(songTiming.pixelsPerMs));
 }
 
 void drawTeacherSingPose(int32_t frame) { drawSongPose(TeacherFamily::sing, frame); }
@@ -134,23 +134,23 @@ void drawBoxTeacherOnsetPose(int32_t frame) { drawBoxPose(TeacherFamily::onset, 
 void drawBoxTeacherRestPose(int32_t frame) { drawBoxPose(TeacherFamily::rest, frame); }
 
 void drawSingingTeacher() {
-    if (!showTeacher) return;
+    if (!songOptions.showTeacher) return;
     drawPose(chooseTeacherPose(currentTeacherMoment(), TeacherPlacement::song), TeacherPlacement::song);
 }
 
 void drawBoxSingingTeacher() {
-    if (!showTeacher) return;
+    if (!songOptions.showTeacher) return;
     drawPose(chooseTeacherPose(currentTeacherMoment(), TeacherPlacement::learningBox),
              TeacherPlacement::learningBox);
 }
 
 void drawTeacherBeat(int32_t phase) {
     const int32_t picture = teacherBeatPicture(phase);
-    if (picture >= 0) drawSpritePicture(set6Texture(picture), staffNotesX - 190, 90, 190, 210, -6);
+    if (picture >= 0) drawSpritePicture(set6Texture(picture), songTiming.staffNotesX - 190, 90, 190, 210, -6);
     glColor4f(0, 0, 0, 0.4f);
     char number[16];
     const int n = std::snprintf(number, sizeof number, "%d", songPlayers.beatInBar);
-    drawLargeTextAt(std::string_view(number, n > 0 ? static_cast<std::size_t>(n) : 0), staffNotesX - 95, 280);
+    drawLargeTextAt(std::string_view(number, n > 0 ? static_cast<std::size_t>(n) : 0), songTiming.staffNotesX - 95, 280);
 }
 
 }  // namespace vm

@@ -113,7 +113,7 @@ void drawBandPiece(const PitchPiece& p) {
 }
 
 void drawPitchPieces(const PitchPieceList& list) {
-    const bool band = showPitchWithAmplitude;
+    const bool band = songOptions.showPitchWithAmplitude;
     glDisable(GL_TEXTURE_2D);
     if (!band) {
         glLineWidth(3);
@@ -144,7 +144,7 @@ void drawPitchPieces(const PitchPieceList& list) {
 }
 
 void drawTraceOf(std::span<const int32_t> results, std::span<const int32_t> onsetResults, const TraceView& view) {
-    if (!showPitchProgression) return;
+    if (!songOptions.showPitchProgression) return;
     composePitchTrace(takeBlocks, results, onsetResults, view, pitchScratch);
     drawPitchPieces(pitchScratch);
 }
@@ -153,7 +153,7 @@ void drawLoudnessBars(int32_t base, int32_t lineEnd, bool bars) {
     glDisable(GL_TEXTURE_2D);
     glColor4f(1, 0.6f, 0, 0.4f);
     glBegin(GL_LINES);
-    glVertex3d(staffNotesX + 1, base, -11);
+    glVertex3d(songTiming.staffNotesX + 1, base, -11);
     glVertex3d(lineEnd, base, -11);
     if (bars) {
         composeLoudnessBars(takeBlocks, currentTraceView(), base, loudnessScratch);
@@ -169,9 +169,9 @@ void drawLoudnessBars(int32_t base, int32_t lineEnd, bool bars) {
 }  // namespace
 
 TraceView currentTraceView() {
-    const int32_t started = melodyCursor > 0 ? melodyCursor - 1 : 0;
-    return {songClock.takeBlockIndex, songClock.pageStartTime, songTimeMs,  songClock.displayOriginTime,
-            pixelsPerMs,             staffNotesX,             melodyNotes[static_cast<std::size_t>(started)].x,
+    const int32_t started = songPlayhead.melodyCursor > 0 ? songPlayhead.melodyCursor - 1 : 0;
+    return {songClock.takeBlockIndex, songClock.pageStartTime, songPlayhead.songTimeMs,  songClock.displayOriginTime,
+            songTiming.pixelsPerMs,             songTiming.staffNotesX,             melodyNotes[static_cast<std::size_t>(started)].x,
             kPitchJumpLimit};
 }
 
@@ -288,14 +288,14 @@ void drawGrandStaffPitchTrace() {
 }
 
 void drawLoudnessTrace() {
-    if (!showAmplitudeProgression) return;
+    if (!songOptions.showAmplitudeProgression) return;
     drawLoudnessBars(620, 1023, true);
 }
 
-void drawLoudnessTraceCompact() { drawLoudnessBars(622, 360, showAmplitudeProgression); }
+void drawLoudnessTraceCompact() { drawLoudnessBars(622, 360, songOptions.showAmplitudeProgression); }
 
 void drawScope() {
-    if (!showScope) return;
+    if (!songOptions.showScope) return;
     const int32_t start = scopeStart(std::span<const int32_t>(periodMarks.data(), 1000), scopeTriggerMark);
     glDisable(GL_TEXTURE_2D);
     glColor4f(0.6f, 0.5f, 0.3f, 0.9f);
@@ -311,7 +311,7 @@ void drawScope() {
     const int32_t block = songClock.takeBlockIndex;
     const double frequency =
         block >= 0 && block < kTakeBlockCapacity ? takeBlocks.blockFrequency[static_cast<std::size_t>(block)] : 0;
-    drawTextAt(lessonTextFont, scopeReadout(frequency).view(), 360, 10);
+    drawTextAt(session.lessonTextFont, scopeReadout(frequency).view(), 360, 10);
 }
 
 }  // namespace vm

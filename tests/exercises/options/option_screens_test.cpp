@@ -57,8 +57,8 @@ protected:
         vm::noteButtonImagesLoaded = vm::intervalButtonImagesLoaded = true;
         user = vm::addUser("Anna");
         ASSERT_GT(user, 0);
-        vm::currentUserNumber = user;
-        vm::showOptionScreens = true;
+        vm::session.currentUserNumber = user;
+        vm::songOptions.showOptionScreens = true;
     }
     void TearDown() override {
         vm::noteButtonImagesLoaded = vm::intervalButtonImagesLoaded = false;
@@ -66,20 +66,20 @@ protected:
     }
     // A lesson's option screen set up and entered, as the lesson overview's Start does.
     void openNote(int lesson) {
-        vm::currentLesson = lesson;
+        vm::session.currentLesson = lesson;
         note::setUpNoteRecognitionOptions();
-        vm::currentScreen = vm::noteOptionsScreen;
+        vm::session.currentScreen = vm::noteOptionsScreen;
         vm::enterScreen(note::screen.unit);
     }
     void openInterval(int lesson) {
-        vm::currentLesson = lesson;
+        vm::session.currentLesson = lesson;
         interval::setUpIntervalRecognitionOptions();
-        vm::currentScreen = vm::intervalOptionsScreen;
+        vm::session.currentScreen = vm::intervalOptionsScreen;
         vm::enterScreen(interval::screen.unit);
     }
     void trainingsOn(const ScreenDriver& d, vm::OptionScreen& s) {
         d.clickAndRun(s.trainingsModeToggle);
-        ASSERT_EQ(vm::trainingsMode, 1);
+        ASSERT_EQ(vm::songOptions.trainingsMode, 1);
     }
     vm::NoteSelectionRecord stored(int category) {
         vm::NoteSelectionRecord record;
@@ -109,13 +109,13 @@ TEST(OptionTiming, TempoGivesTheSongTiming) {
         SCOPED_TRACE("tempo " + std::to_string(c.tempo));
         vm::resetSongOptions();
         vm::meterDenominator = 4;
-        vm::exerciseValue = 1.0;
+        vm::songPlayhead.exerciseValue = 1.0;
         vm::tempo = c.tempo;
         vm::songTimingFromTempo();
-        EXPECT_DOUBLE_EQ(vm::beatDurationMs, c.beat);
-        EXPECT_DOUBLE_EQ(vm::halfBeatMs, c.halfBeat);
-        EXPECT_NEAR(vm::markerSpeed, c.marker, 1e-12);
-        EXPECT_FLOAT_EQ(vm::pixelsPerMs, c.pixels);
+        EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, c.beat);
+        EXPECT_DOUBLE_EQ(vm::songTiming.halfBeatMs, c.halfBeat);
+        EXPECT_NEAR(vm::songTiming.markerSpeed, c.marker, 1e-12);
+        EXPECT_FLOAT_EQ(vm::songTiming.pixelsPerMs, c.pixels);
         EXPECT_EQ(vm::viewTimeSpan, c.view);
     }
 }
@@ -127,11 +127,11 @@ TEST_F(OptionScreens, TheTimeLimitFollowsTheBeatInForceAtSetUp) {
     };
     // 1050 ms is the beat before any song was loaded.
     for (const Case c : {Case{1050.0, 5200}, Case{1000.0, 5000}, Case{60000.0 / 35, 7857}}) {
-        vm::beatDurationMs = c.beat;
+        vm::songTiming.beatDurationMs = c.beat;
         openNote(70);
-        EXPECT_EQ(vm::ExerciseTimeLimit, c.limit);
+        EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, c.limit);
         EXPECT_EQ(note::widgets.timeLimitField.caption, std::to_string(c.limit));
-        EXPECT_EQ(vm::optionsTempoEntry, 60);
+        EXPECT_EQ(vm::songOptions.optionsTempoEntry, 60);
     }
 }
 
@@ -149,7 +149,7 @@ TEST(OptionGo, EachLessonGoesToItsExerciseScreen) {
 
 TEST_F(OptionScreens, GoForALessonWithoutAnExerciseStops) {
     openNote(70);
-    vm::currentLesson = 102;
+    vm::session.currentLesson = 102;
     const auto stopped = stopOf([] { vm::startExercise(note::screen); });
     ASSERT_TRUE(stopped);
     EXPECT_EQ(stopped->stopNumber, 7752);
@@ -164,31 +164,31 @@ TEST_F(OptionScreens, APressMoveAndReleaseOnGoStillStartsTheExercise) {
     kNote.hover(note::widgets.rehearToggle);
     EXPECT_EQ(note::screen.unit.pendingAction, 0);
     kNote.frame();
-    EXPECT_EQ(vm::currentScreen, 95);
+    EXPECT_EQ(vm::session.currentScreen, 95);
     EXPECT_EQ(note::screen.unit.screenPhase, 0);
     EXPECT_EQ(vm::alertLines[1], "No of Notes selected: 49");
 }
 
 TEST_F(OptionScreens, WithTheOptionsSwitchedOffTheEnteringFrameRunsGo) {
-    vm::showOptionScreens = false;
+    vm::songOptions.showOptionScreens = false;
     openNote(72);
-    EXPECT_EQ(vm::currentScreen, 91);
+    EXPECT_EQ(vm::session.currentScreen, 91);
     openInterval(85);
-    EXPECT_EQ(vm::currentScreen, 104);
-    vm::currentLesson = 101;  // the triad lesson runs on the note screen
+    EXPECT_EQ(vm::session.currentScreen, 104);
+    vm::session.currentLesson = 101;  // the triad lesson runs on the note screen
     note::setUpNoteRecognitionOptions();
     vm::enterScreen(note::screen.unit);
-    EXPECT_EQ(vm::currentScreen, 120);
+    EXPECT_EQ(vm::session.currentScreen, 120);
 }
 
 TEST_F(OptionScreens, ExitQuitsAndChangeLessonGoesBackWithoutALesson) {
     openNote(70);
     kNote.clickAndRun(note::screen.exitButton);
-    EXPECT_EQ(vm::currentScreen, vm::quitProgram);
+    EXPECT_EQ(vm::session.currentScreen, vm::quitProgram);
     openInterval(80);
     kInterval.clickAndRun(interval::screen.changeLessonButton);
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
-    EXPECT_EQ(vm::currentLesson, 0);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentLesson, 0);
     EXPECT_EQ(interval::screen.unit.screenPhase, 0);
 }
 
@@ -201,7 +201,7 @@ TEST_F(OptionScreens, ReturnOnGoStartsAndOtherKeysExplain) {
     moveFocus(&note::screen.goButton);
     kNote.key(13);
     kNote.frame();
-    EXPECT_EQ(vm::currentScreen, 89);
+    EXPECT_EQ(vm::session.currentScreen, 89);
 }
 
 // ---- Number fields ----
@@ -232,7 +232,7 @@ TEST(OptionNumberFields, OnlyAPlusAndDigitsAreANumber) {
 }
 
 TEST_F(OptionScreens, TheTimeLimitTakesTheTypedNumberPlus46) {
-    vm::beatDurationMs = 1000.0;
+    vm::songTiming.beatDurationMs = 1000.0;
     struct Case {
         const char* typed;
         int limit;
@@ -260,7 +260,7 @@ TEST_F(OptionScreens, TheTimeLimitTakesTheTypedNumberPlus46) {
         kNote.key(13);
         kNote.frames(2);
         EXPECT_FALSE(vm::textEditActive);
-        EXPECT_EQ(vm::ExerciseTimeLimit, c.limit);
+        EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, c.limit);
         EXPECT_EQ(vm::alertLines[1], c.line);
         EXPECT_EQ(vm::focusedWidget, &note::screen.goButton);  // a second Return starts
     }
@@ -285,16 +285,16 @@ TEST_F(OptionScreens, TheTempoFieldTakes30To200AndRetimesTheSong) {
         SCOPED_TRACE(c.typed);
         openNote(70);
         trainingsOn(kNote, note::screen);
-        const int limit = vm::ExerciseTimeLimit;
+        const int limit = vm::songOptions.ExerciseTimeLimit;
         kNote.clickAndRun(note::widgets.tempoField);
         eraseField();
         kNote.type(c.typed);
         kNote.key(9);  // Tab ends it like Return
         kNote.frames(2);
         EXPECT_EQ(vm::tempo, c.tempo);
-        EXPECT_EQ(vm::optionsTempoEntry, c.tempo);
-        EXPECT_DOUBLE_EQ(vm::beatDurationMs, 60000.0 / c.tempo);
-        EXPECT_EQ(vm::ExerciseTimeLimit, limit);
+        EXPECT_EQ(vm::songOptions.optionsTempoEntry, c.tempo);
+        EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 60000.0 / c.tempo);
+        EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, limit);
         EXPECT_EQ(vm::focusedWidget, &note::screen.goButton);
     }
 }
@@ -311,8 +311,8 @@ TEST_F(OptionScreens, GoOutsideTrainingsModePutsBackTempo60AndItsLimit) {
     kNote.clickAndRun(note::screen.trainingsModeToggle);
     kNote.clickAndRun(note::screen.goButton);
     EXPECT_EQ(vm::tempo, 60);
-    EXPECT_EQ(vm::ExerciseTimeLimit, 5000);
-    EXPECT_EQ(vm::currentScreen, 89);
+    EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, 5000);
+    EXPECT_EQ(vm::session.currentScreen, 89);
 }
 
 // ---- Voice list ----
@@ -322,13 +322,13 @@ TEST_F(OptionScreens, TheVoiceListOffersFourVoicesOnlyInTrainingsMode) {
     kNote.openListOf(note::screen.voiceList);
     EXPECT_EQ(vm::dropDownItemCount, 3);
     kNote.chooseItem(2);
-    EXPECT_EQ(vm::assistanceVoice, 3);  // sinus
+    EXPECT_EQ(vm::songOptions.assistanceVoice, 3);  // sinus
     EXPECT_EQ(note::screen.voiceList.caption, "sinus");
     trainingsOn(kNote, note::screen);
     kNote.openListOf(note::screen.voiceList);
     EXPECT_EQ(vm::dropDownItemCount, 4);
     kNote.chooseItem(3);
-    EXPECT_EQ(vm::assistanceVoice, 2);  // male
+    EXPECT_EQ(vm::songOptions.assistanceVoice, 2);  // male
 }
 
 // ---- The keyboard ----
@@ -457,7 +457,7 @@ TEST_F(OptionScreens, GoStoresTheSelectionBeforeItsCountCheck) {
     trainingsOn(kNote, note::screen);
     for (int octave = 0; octave < 4; ++octave) kNote.clickAndRun(note::widgets.excludeOctaveButtons[static_cast<std::size_t>(octave)]);
     kNote.clickAndRun(note::screen.goButton);
-    EXPECT_EQ(vm::currentScreen, vm::noteOptionsScreen);  // refused
+    EXPECT_EQ(vm::session.currentScreen, vm::noteOptionsScreen);  // refused
     EXPECT_EQ(vm::alertLines[0], "At least on note must be selected");
     EXPECT_EQ(vm::alertLines[1], "Please select one or more note(s)");
     const vm::NoteSelectionRecord record = stored(74);
@@ -472,7 +472,7 @@ TEST_F(OptionScreens, TrainingsModeShowsItsOwnStoredHalfAndDropsUnsavedKeys) {
     trainingsOn(kNote, note::screen);
     kNote.clickAndRun(note::widgets.noteButtons[3]);
     kNote.clickAndRun(note::screen.goButton);  // stored: D#2 off in the trainings half
-    ASSERT_EQ(vm::currentScreen, 95);
+    ASSERT_EQ(vm::session.currentScreen, 95);
 
     openNote(76);
     EXPECT_EQ(vm::noteKeys.noteSelected[6], 1);  // the regular half has it
@@ -497,7 +497,7 @@ struct AskedNotes {
 AskedNotes askedNotes() {
     AskedNotes asked;
     for (int i = 0; i < 400; ++i) {
-        const pi::PickedNote p = pi::pickRandomNote(pi::choices.selection, vm::trainingsMode, vm::randomBelow);
+        const pi::PickedNote p = pi::pickRandomNote(pi::choices.selection, vm::songOptions.trainingsMode, vm::randomBelow);
         asked.notes.insert(p.note);
         asked.buttons.insert(p.correctButton);
     }
@@ -528,7 +528,7 @@ TEST_F(OptionScreens, GoHandsThePitchIdentificationOnlyTheKeysSwitchedOn) {
         for (int k : c.keysOn) kNote.clickAndRun(note::widgets.noteButtons[static_cast<std::size_t>(k)]);
         if (note::widgets.rehearToggle.value == (c.rehear ? 1 : 0)) kNote.clickAndRun(note::widgets.rehearToggle);
         kNote.clickAndRun(note::screen.goButton);
-        ASSERT_EQ(vm::currentScreen, 71 + 19) << vm::alertLines[0] << "|" << vm::alertLines[1];
+        ASSERT_EQ(vm::session.currentScreen, 71 + 19) << vm::alertLines[0] << "|" << vm::alertLines[1];
 
         EXPECT_EQ(pi::choices.noteSelected, vm::noteKeys.noteSelected);
         EXPECT_EQ(pi::choices.selection.trainingExcluded, note::selection.noteRecognitionSelection.trainingExcluded);
@@ -545,7 +545,7 @@ TEST_F(OptionScreens, OutsideTrainingsModeGoHandsOverTheLessonsOwnNotes) {
     pi::choices = {};
     openNote(70);  // the lesson tests C and G of every octave
     kNote.clickAndRun(note::screen.goButton);
-    ASSERT_EQ(vm::currentScreen, 89);
+    ASSERT_EQ(vm::session.currentScreen, 89);
     EXPECT_EQ(pi::choices.noteSelected, vm::noteKeys.noteSelected);
     for (int32_t note : askedNotes().notes) {
         SCOPED_TRACE(note);
@@ -568,7 +568,7 @@ TEST_F(OptionScreens, TheTriadLessonStoresNothing) {
     const std::vector<uint8_t> before = usersFile();
     kNote.clickAndRun(note::widgets.noteButtons[0]);
     kNote.clickAndRun(note::screen.goButton);
-    EXPECT_EQ(vm::currentScreen, 120);
+    EXPECT_EQ(vm::session.currentScreen, 120);
     EXPECT_EQ(usersFile(), before);
 }
 
@@ -631,7 +631,7 @@ TEST_F(OptionScreens, IntervalGoStoresInTheLessonsSlotAndCountsNoClosingKey) {
         kInterval.clickAndRun(interval::widgets.excludeOctaveButtons[static_cast<std::size_t>(octave)]);
     for (int k : {49, 50, 51}) kInterval.clickAndRun(interval::widgets.intervalButtons[static_cast<std::size_t>(k)]);
     kInterval.clickAndRun(interval::screen.goButton);
-    EXPECT_EQ(vm::currentScreen, vm::intervalOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::intervalOptionsScreen);
     EXPECT_EQ(vm::alertLines[0], "At least on note must be selected");
     EXPECT_EQ(stored(79).trainingExcluded[49], 0);
     EXPECT_EQ(stored(79).trainingExcluded[0], 1);
@@ -639,7 +639,7 @@ TEST_F(OptionScreens, IntervalGoStoresInTheLessonsSlotAndCountsNoClosingKey) {
     kInterval.key(13);  // the alert goes
     kInterval.clickAndRun(interval::widgets.intervalButtons[7]);
     kInterval.clickAndRun(interval::screen.goButton);
-    EXPECT_EQ(vm::currentScreen, 101);
+    EXPECT_EQ(vm::session.currentScreen, 101);
     EXPECT_EQ(vm::alertLines[1], "No of Notes selected: 1");
     EXPECT_EQ(stored(79).trainingExcluded[7], 0);
 }
@@ -667,7 +667,7 @@ TEST_F(OptionScreens, AClickThatDismissesAnAlertDoesNothingElse) {
         {"sing the note", kSing, sing::widgets.noteButtons,
          [&] {
              vm::singing::learningBox = {};
-             vm::currentLesson = 3;  // two notes, and the box is empty
+             vm::session.currentLesson = 3;  // two notes, and the box is empty
              sing::setUpSingTheNoteOptions();
              vm::enterScreen(sing::screen.unit);
              kSing.clickAndRun(sing::screen.goButton);
@@ -729,7 +729,7 @@ TEST_F(OptionScreens, TheRehearSwitchCarriesOverToTheNextScreen) {
 
 TEST_F(OptionScreens, SetUpForALessonOutsideTheRecognitionCopyStops) {
     for (int lesson : {0, 103}) {
-        vm::currentLesson = lesson;
+        vm::session.currentLesson = lesson;
         const auto a = stopOf([] { note::setUpNoteRecognitionOptions(); });
         const auto b = stopOf([] { interval::setUpIntervalRecognitionOptions(); });
         ASSERT_TRUE(a && b);

@@ -265,17 +265,17 @@ protected:
         vm::noteButtonImagesLoaded = true;  // entering draws on the faces
         user = vm::addUser("Anna");
         ASSERT_GT(user, 0);
-        vm::currentUserNumber = user;
-        vm::showOptionScreens = true;
+        vm::session.currentUserNumber = user;
+        vm::songOptions.showOptionScreens = true;
     }
     void TearDown() override {
         vm::noteButtonImagesLoaded = false;
         UserDataTest::TearDown();
     }
     void open(int lesson) {
-        vm::currentLesson = lesson;
+        vm::session.currentLesson = lesson;
         sing::setUpSingTheNoteOptions();
-        vm::currentScreen = vm::singOptionsScreen;
+        vm::session.currentScreen = vm::singOptionsScreen;
         vm::enterScreen(sing::screen.unit);
     }
     void storeBox(int category, uint8_t trainings, const vm::LearningBoxGrid& grid) {
@@ -302,17 +302,17 @@ TEST_F(SingOptions, SetUpShowsTheStoredBoxAsKeysCardsAndPoints) {
     EXPECT_EQ(key(C4).value, 0);
     EXPECT_EQ(sing::widgets.noteButtons[50].value, 0) << "the second C4 key";
     EXPECT_EQ(key(A4).value, 1);
-    EXPECT_EQ(vm::PitchSensitivity, 480);
-    EXPECT_EQ(vm::randomPickFromAllBins, 10);
-    EXPECT_EQ(vm::optionsTempoEntry, 60);
-    EXPECT_TRUE(vm::showAmplitudeProgression);
+    EXPECT_EQ(vm::songOptions.PitchSensitivity, 480);
+    EXPECT_EQ(vm::songOptions.randomPickFromAllBins, 10);
+    EXPECT_EQ(vm::songOptions.optionsTempoEntry, 60);
+    EXPECT_TRUE(vm::songOptions.showAmplitudeProgression);
 
     // Lesson 101's row holds 50, the level of 27..32: the category stays and no box is read.
     open(101);
     EXPECT_EQ(vm::singing::learningBox.singLessonIndex, 0);
     EXPECT_EQ(sing::choice.chosenNoteCount, 0);
 
-    vm::currentLesson = 0;
+    vm::session.currentLesson = 0;
     const auto stopped = stopOf([] { sing::setUpSingTheNoteOptions(); });
     ASSERT_TRUE(stopped);
     EXPECT_EQ(stopped->stopNumber, 7751);
@@ -359,7 +359,7 @@ TEST_F(SingOptions, GoStoresTheBoxBeforeTheCountIsCheckedAndOnlyWhenItChanged) {
     kSing.clickAndRun(key(E2));  // three notes for a two-note lesson
     const std::vector<uint8_t> before = usersFile();
     go();
-    EXPECT_EQ(vm::currentScreen, vm::singOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
     EXPECT_EQ(vm::alertLines[0], "In this exercise you must select 2 notes");
     EXPECT_EQ(vm::alertLines[1], "Please select 2 notes");
     EXPECT_EQ(storedBox(0, 0), box({{C2, E2}, {D2}}));
@@ -374,13 +374,13 @@ TEST_F(SingOptions, GoStoresTheBoxBeforeTheCountIsCheckedAndOnlyWhenItChanged) {
     kSing.clickAt(5, 5);
     kSing.clickAndRun(key(C2));  // C2 leaves compartment 0, D2 keeps its card
     go();
-    EXPECT_EQ(vm::currentScreen, 22);
+    EXPECT_EQ(vm::session.currentScreen, 22);
     EXPECT_EQ(storedBox(0, 0), box({{E2}, {D2}}));
     EXPECT_EQ(storedBox(0, 1), box({})) << "the trainings box is another";
     EXPECT_EQ(vm::tempo, 60);
-    EXPECT_EQ(vm::AcceptMinimum, 75);
-    EXPECT_FALSE(vm::showPitchProgression);
-    EXPECT_FALSE(vm::showScope);
+    EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
+    EXPECT_FALSE(vm::songOptions.showPitchProgression);
+    EXPECT_FALSE(vm::songOptions.showScope);
     EXPECT_EQ(sing::screen.unit.screenPhase, 0);
 }
 
@@ -388,13 +388,13 @@ TEST_F(SingOptions, TrainingsModeHasItsOwnBoxAndRelaxesOnlyTheEighteenNoteLesson
     storeBox(5, 1, box({{A4}}));
     open(8);
     kSing.clickAndRun(key(C2));  // dropped by the switch, never stored
-    vm::randomPickFromAllBins = 99;
+    vm::songOptions.randomPickFromAllBins = 99;
     kSing.clickAndRun(sing::screen.trainingsModeToggle);
-    ASSERT_EQ(vm::trainingsMode, 1);
+    ASSERT_EQ(vm::songOptions.trainingsMode, 1);
     EXPECT_EQ(sing::screen.unit.screenPhase, 0);
     vm::enterScreen(sing::screen.unit);
     EXPECT_EQ(sing::choice.chosenNotes, slots({A4}));
-    EXPECT_EQ(vm::randomPickFromAllBins, 10);
+    EXPECT_EQ(vm::songOptions.randomPickFromAllBins, 10);
     EXPECT_EQ(storedBox(5, 0), box({}));
 
     kSing.clickAndRun(key(A4));
@@ -404,7 +404,7 @@ TEST_F(SingOptions, TrainingsModeHasItsOwnBoxAndRelaxesOnlyTheEighteenNoteLesson
     kSing.clickAndRun(key(A4));
     vm::tempo = 90;
     go();
-    EXPECT_EQ(vm::currentScreen, 27);
+    EXPECT_EQ(vm::session.currentScreen, 27);
     EXPECT_EQ(vm::tempo, 90) << "trainings mode keeps the tempo";
 
     // A three-note lesson takes exactly three notes in trainings mode too.
@@ -431,7 +431,7 @@ TEST_F(SingOptions, TrainingsWidgetsWorkOnlyInTrainingsMode) {
     kSing.type("29");
     kSing.key(13);
     kSing.frames(2);
-    EXPECT_EQ(vm::AcceptMinimum, 75);
+    EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
     EXPECT_EQ(vm::alertLines[1], "-- !!! AcceptMinimum reset to Default !!!! --");
     EXPECT_EQ(sing::widgets.acceptMinimumField.caption, "29") << "the field keeps the typed text";
     EXPECT_EQ(vm::focusedWidget, &sing::screen.goButton);
@@ -445,21 +445,21 @@ TEST_F(SingOptions, TrainingsWidgetsWorkOnlyInTrainingsMode) {
     kSing.key(9);
     kSing.frames(2);
     EXPECT_EQ(vm::tempo, 120);
-    EXPECT_DOUBLE_EQ(vm::beatDurationMs, 500.0);
+    EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 500.0);
     EXPECT_EQ(vm::alertLines[1], "Tempo set to 120");
 
     kSing.clickAndRun(sing::widgets.scopeToggle);
-    EXPECT_EQ(vm::showScope, !vm::lessonSettingsTable[3].showScope);
-    EXPECT_EQ(vm::scopeChoice, vm::showScope);
-    const bool shortPause = vm::shortPause;
+    EXPECT_EQ(vm::songOptions.showScope, !vm::lessonSettingsTable[3].showScope);
+    EXPECT_EQ(vm::songOptions.scopeChoice, vm::songOptions.showScope);
+    const bool shortPauseBefore = vm::songOptions.shortPause;
     kSing.clickAndRun(sing::widgets.shortPauseToggle);
-    EXPECT_NE(vm::shortPause, shortPause);
+    EXPECT_NE(vm::songOptions.shortPause, shortPauseBefore);
 
     kSing.openListOf(sing::screen.voiceList);
     ASSERT_TRUE(vm::dropDownOpen);
     EXPECT_EQ(vm::dropDownItemCount, 4);
     kSing.chooseItem(2);
-    EXPECT_EQ(vm::assistanceVoice, 2);
+    EXPECT_EQ(vm::songOptions.assistanceVoice, 2);
     EXPECT_EQ(sing::screen.voiceList.caption, "male");
 
     kSing.hover(sing::widgets.amplitudePlotToggle);
@@ -469,20 +469,20 @@ TEST_F(SingOptions, TrainingsWidgetsWorkOnlyInTrainingsMode) {
 }
 
 TEST_F(SingOptions, WithOptionsOffTheScreenShowsOnlyForABoxThatDoesNotSuit) {
-    vm::showOptionScreens = false;
+    vm::songOptions.showOptionScreens = false;
     storeBox(0, 0, box({{C2, D2}}));
     open(3);
-    EXPECT_EQ(vm::currentScreen, 22);
+    EXPECT_EQ(vm::session.currentScreen, 22);
     storeBox(0, 0, box({{C2}}));
     open(3);
-    EXPECT_EQ(vm::currentScreen, vm::singOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
     EXPECT_EQ(sing::screen.unit.screenPhase, 1);
 
     // The eighteen-note lesson in trainings mode takes any non-empty box.
-    vm::trainingsMode = 1;
+    vm::songOptions.trainingsMode = 1;
     storeBox(5, 1, box({{C2}}));
     open(8);
-    EXPECT_EQ(vm::currentScreen, 27);
+    EXPECT_EQ(vm::session.currentScreen, 27);
 }
 
 }  // namespace

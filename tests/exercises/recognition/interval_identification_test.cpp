@@ -77,7 +77,7 @@ protected:
         ii::unit.deferredAction = 0;
     }
     void TearDown() override { vm::intervalButtonImagesLoaded = false; }
-    static int gy(int yUp) { return vm::windowHeight - yUp; }
+    static int gy(int yUp) { return vm::windowState.windowHeight - yUp; }
     int32_t releaseAt(int x, int yUp) {
         ii::unit.pendingAction = 0;
         ii::unit.deferredAction = 0;
@@ -298,12 +298,12 @@ protected:
         std::ofstream(folder_.path() + "/Sounds/TuvkoDingDong.ogg", std::ios::binary)
             .write(reinterpret_cast<const char*>(ding_.data()), static_cast<std::streamsize>(ding_.size()));
         vm::dataFolder = folder_.path() + "/";
-        vm::trainingsMode = 0;
+        vm::songOptions.trainingsMode = 0;
         vm::tempo = 90;
-        vm::ExerciseTimeLimit = 999;
-        vm::nextTimerInterval = 46;
-        vm::currentUserNumber = 0;  // no user: nothing is written
-        vm::currentLesson = 79;     // ascending
+        vm::songOptions.ExerciseTimeLimit = 999;
+        vm::frameClock.nextTimerInterval = 46;
+        vm::session.currentUserNumber = 0;  // no user: nothing is written
+        vm::session.currentLesson = 79;     // ascending
         vm::clearAlertLines();
         ii::choices = {};
         ii::runner = {};
@@ -358,18 +358,18 @@ TEST_F(IntervalIdentificationRunner, PreparationStartsTheSeriesAndRegularModeSet
     EXPECT_EQ(ii::runner.lessonprogress, ii::waitInitialisation);
     EXPECT_EQ(ii::runner.intervalExercisesToDo, 25);
     EXPECT_EQ(ii::runner.intervalHitCount, 0);
-    vm::nextTimerInterval = 19;
+    vm::frameClock.nextTimerInterval = 19;
     ii::runIntervalRecognitionFrame();
     EXPECT_EQ(ii::runner.lessonprogress, ii::waitInitialisation);
-    vm::nextTimerInterval = 20;
+    vm::frameClock.nextTimerInterval = 20;
     ii::runIntervalRecognitionFrame();
     EXPECT_EQ(ii::runner.lessonprogress, ii::getExerciseAnswer);
     EXPECT_EQ(vm::tempo, 60);
-    EXPECT_EQ(vm::ExerciseTimeLimit, 5000);
+    EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, 5000);
     EXPECT_EQ(ii::choices.ascendingInterval, 1);  // lessons 79..85
     EXPECT_EQ(ii::choices.harmonicInterval, 0);
 
-    vm::currentLesson = 86;
+    vm::session.currentLesson = 86;
     ii::runner.lessonprogress = ii::waitInitialisation;
     ii::runIntervalRecognitionFrame();
     EXPECT_EQ(ii::choices.harmonicInterval, 1);
@@ -409,7 +409,7 @@ TEST_F(IntervalIdentificationRunner, AMelodicQuestionPlaysTwoNotesAndTimesOut) {
 }
 
 TEST_F(IntervalIdentificationRunner, AnswersAreCountedAndTheSeriesEndsInTheScoreOverview) {
-    vm::currentLesson = 90;  // harmonic
+    vm::session.currentLesson = 90;  // harmonic
     only(4);                 // M3
     ii::choices.rehearButtons = 0;
     ii::runner.lessonprogress = ii::waitInitialisation;
@@ -433,9 +433,9 @@ TEST_F(IntervalIdentificationRunner, AnswersAreCountedAndTheSeriesEndsInTheScore
     EXPECT_EQ(count(8), 0);
     EXPECT_EQ(ii::runner.intervalMissCount, 1);
     ASSERT_EQ(ii::runner.lessonprogress, ii::statistics);
-    vm::currentScreen = 109;
+    vm::session.currentScreen = 109;
     ii::runIntervalRecognitionFrame();
-    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);
     EXPECT_EQ(ii::runner.lessonprogress, ii::preparation);
     EXPECT_EQ(vm::exercisePoints[16], 0);
 }

@@ -155,19 +155,19 @@ protected:
         ii::runner.singFirstNote = 27;   // C4
         ii::runner.singSecondNote = 34;  // G4
         vm::tempo = 60;
-        vm::beatDurationMs = 1000.0;
+        vm::songTiming.beatDurationMs = 1000.0;
         vm::meterNumerator = 4;
         vm::meterDenominator = 4;
-        vm::pixelsPerMs = static_cast<float>(2100.0 / 1000.0 * 0.034);
-        vm::referenceNoteMode = 0;
-        vm::exerciseType = 0;
-        vm::nextTimerInterval = 46;
-        vm::eventFrame = false;
+        vm::songTiming.pixelsPerMs = static_cast<float>(2100.0 / 1000.0 * 0.034);
+        vm::songOptions.referenceNoteMode = 0;
+        vm::songPlayhead.exerciseType = 0;
+        vm::frameClock.nextTimerInterval = 46;
+        vm::frameClock.eventFrame = false;
     }
     void TearDown() override {
         vm::interval_sing_training::stopSingTraining();
         vm::useRealCaptureHooks();
-        vm::captureRunning = false;
+        vm::frameClock.captureRunning = false;
     }
 
     // Frames from "Go" until the rehear page is back; the frames each state
@@ -195,7 +195,7 @@ protected:
             ++spans.back().frames;
             // The take's first frame starts the capture: the singer begins.
             if (state == st::animation1 && !ii::runner.intervalQuestionReady) singer = {sung, 0};
-            vm::frameStartTime = start + 46 * frame;
+            vm::frameClock.frameStartTime = start + 46 * frame;
             st::runSingTrainingFrame();
         }
         return spans;
@@ -216,7 +216,7 @@ TEST_F(IntervalSingTrainingRun, TheSungIntervalScoresPitchHitsAndSilenceNone) {
     EXPECT_EQ(spans[4].state, st::showPitchCurve);
     EXPECT_EQ(spans[4].frames, 100);
     EXPECT_EQ(ii::runner.rehearVoiceCount, 3);
-    EXPECT_FALSE(vm::captureRunning) << "the capture ends with the take";
+    EXPECT_FALSE(vm::frameClock.captureRunning) << "the capture ends with the take";
 
     const int32_t hits = vm::exercisePoints[vm::pitchHitPoints];
     EXPECT_GT(hits, 150) << "most of the 258 blocks on pitch";
@@ -238,14 +238,14 @@ TEST_F(IntervalSingTrainingRun, QuitSingTrainingStopsTheCaptureAndReturnsToTheRe
     st::startSingTraining();
     const int32_t start = vm::callGlutGet(vm::kGlutElapsedTime);
     for (int32_t frame = 0; frame < 200 && ii::runner.lessonprogress != st::animation1; ++frame) {
-        vm::frameStartTime = start + 46 * frame;
+        vm::frameClock.frameStartTime = start + 46 * frame;
         st::runSingTrainingFrame();
     }
     ASSERT_EQ(ii::runner.lessonprogress, st::animation1);
-    EXPECT_TRUE(vm::captureRunning) << "the count-in captures";
+    EXPECT_TRUE(vm::frameClock.captureRunning) << "the count-in captures";
     ii::runIntervalRecognitionAction(ii::kQuitSingTrainingAction);
     EXPECT_EQ(ii::runner.lessonprogress, ii::letUserRehear);
-    EXPECT_FALSE(vm::captureRunning);
+    EXPECT_FALSE(vm::frameClock.captureRunning);
 }
 
 }  // namespace
@@ -267,16 +267,16 @@ TEST_F(IntervalSingTrainingRun, OnlyTheFramesThatShowAPageAreDrawn) {
         const int32_t state = ii::runner.lessonprogress;
         if (seen.empty() || seen.back().state != state) seen.push_back(Seen{state, 0, 0, 0, {}});
         if (state == st::animation1 && !ii::runner.intervalQuestionReady) singer = {{noteHz(27), noteHz(34)}, 0};
-        vm::frameStartTime = start + 46 * frame;
-        vm::eventFrame = false;
+        vm::frameClock.frameStartTime = start + 46 * frame;
+        vm::frameClock.eventFrame = false;
         // A frame cut short for a click of the count-in, one for a note of the
         // take, and one take frame that starts 60 ms late.
         if (state == st::BarCountOff && st::training.singCountInFrame == 9 && !countInEvent)
-            vm::eventFrame = countInEvent = true;
+            vm::frameClock.eventFrame = countInEvent = true;
         if (state == st::animation1 && vm::songClock.takeBlockIndex == 20 && !takeEvent)
-            vm::eventFrame = takeEvent = true;
+            vm::frameClock.eventFrame = takeEvent = true;
         if (state == st::animation1 && vm::songClock.takeBlockIndex == 40 && !late) {
-            vm::frameStartTime = vm::callGlutGet(vm::kGlutElapsedTime) - 60;
+            vm::frameClock.frameStartTime = vm::callGlutGet(vm::kGlutElapsedTime) - 60;
             late = true;
         }
         Seen& s = seen.back();
@@ -286,7 +286,7 @@ TEST_F(IntervalSingTrainingRun, OnlyTheFramesThatShowAPageAreDrawn) {
             case Shown::lateNotice: ++s.notices; break;
         }
     }
-    vm::eventFrame = false;
+    vm::frameClock.eventFrame = false;
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[0].pages, 22) << "every frame of the preparation";
     EXPECT_EQ(seen[0].nothing, 0);
@@ -335,7 +335,7 @@ TEST_F(IntervalSingTrainingRun, AClickWaitsForTheCountInOrTheRehearPage) {
                 ii::unit.deferredAction = ii::kQuitSingTrainingAction;  // the release, before the frame
                 clicked = true;
             }
-            vm::frameStartTime = start + 46 * frame;
+            vm::frameClock.frameStartTime = start + 46 * frame;
             const bool pending = ii::unit.deferredAction != 0 || ii::unit.pendingAction != 0;
             const Shown shown = templateFrame();
             if (pending && ii::unit.pendingAction == 0) {
@@ -350,7 +350,7 @@ TEST_F(IntervalSingTrainingRun, AClickWaitsForTheCountInOrTheRehearPage) {
         EXPECT_EQ(waited > 0, c.waits) << waited << " frames waited";
         EXPECT_EQ(actingFrame, Shown::nothing) << "the frame is the action's";
         EXPECT_EQ(ii::runner.lessonprogress, ii::letUserRehear);
-        EXPECT_FALSE(vm::captureRunning);
+        EXPECT_FALSE(vm::frameClock.captureRunning);
     }
 }
 

@@ -224,12 +224,12 @@ protected:
         std::ofstream(folder_.path() + "/Sounds/TuvkoDingDong.ogg", std::ios::binary)
             .write(reinterpret_cast<const char*>(ding_.data()), static_cast<std::streamsize>(ding_.size()));
         vm::dataFolder = folder_.path() + "/";
-        vm::trainingsMode = 0;
+        vm::songOptions.trainingsMode = 0;
         vm::tempo = 90;
-        vm::ExerciseTimeLimit = 999;
-        vm::nextTimerInterval = 46;
-        vm::currentUserNumber = 0;  // no user: nothing is written
-        vm::currentLesson = 69;
+        vm::songOptions.ExerciseTimeLimit = 999;
+        vm::frameClock.nextTimerInterval = 46;
+        vm::session.currentUserNumber = 0;  // no user: nothing is written
+        vm::session.currentLesson = 69;
         vm::clearAlertLines();
         pi::choices = {};
         pi::runner = {};
@@ -274,15 +274,15 @@ TEST_F(PitchIdentificationRunner, PreparationTakesSevenFramesAndTheFirstQuestion
     EXPECT_EQ(pi::runner.exercisesToDo, 25);
     EXPECT_FALSE(vm::alertIsUp());
 
-    vm::nextTimerInterval = 19;
+    vm::frameClock.nextTimerInterval = 19;
     pi::runNoteRecognitionFrame();
     EXPECT_EQ(pi::runner.lessonprogress, pi::waitInitialisation);
-    vm::nextTimerInterval = 20;
+    vm::frameClock.nextTimerInterval = 20;
     pi::runNoteRecognitionFrame();
     EXPECT_EQ(pi::runner.lessonprogress, pi::getExerciseAnswer);
     // Regular mode plays at tempo 60 with the 5000 ms limit, whatever the options said.
     EXPECT_EQ(vm::tempo, 60);
-    EXPECT_EQ(vm::ExerciseTimeLimit, 5000);
+    EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, 5000);
 }
 
 TEST_F(PitchIdentificationRunner, ANoteLeftAloneTimesOutAndOnlyItsCountFalls) {
@@ -350,9 +350,9 @@ TEST_F(PitchIdentificationRunner, RightAndWrongAnswersAreCountedAfterTheFeedback
     // The last exercise leads through the statistics to the score overview.
     EXPECT_EQ(runUntilStateChanges(), 244 - 156 + 1);
     EXPECT_EQ(pi::runner.lessonprogress, pi::statistics);
-    vm::currentScreen = 88;
+    vm::session.currentScreen = 88;
     pi::runNoteRecognitionFrame();
-    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);
     EXPECT_EQ(pi::runner.lessonprogress, pi::preparation);
     EXPECT_EQ(vm::exercisePoints[15], 0);
 }
@@ -368,9 +368,9 @@ TEST_F(PitchIdentificationRunner, QuitLeadsThroughTheStatisticsFromEveryState) {
         pi::choices.selection.counts[27] = 3;
         click(pi::kQuitAction);
         EXPECT_EQ(pi::runner.lessonprogress, pi::statistics);
-        vm::currentScreen = 88;
+        vm::session.currentScreen = 88;
         pi::runNoteRecognitionFrame();
-        EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+        EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);
         EXPECT_EQ(vm::exercisePoints[15], 3);
     }
     // An action on the preparation's first frame is dropped, so the loading goes on.

@@ -153,10 +153,10 @@ protected:
         std::ofstream(folder_.path() + "/Sounds/TuvkoDingDong.ogg", std::ios::binary)
             .write(reinterpret_cast<const char*>(ding_.data()), static_cast<std::streamsize>(ding_.size()));
         vm::dataFolder = folder_.path() + "/";
-        vm::nextTimerInterval = 46;
-        vm::currentUserNumber = 0;
-        vm::currentUserTessitura = 0;
-        vm::currentLesson = 101;
+        vm::frameClock.nextTimerInterval = 46;
+        vm::session.currentUserNumber = 0;
+        vm::session.currentUserTessitura = 0;
+        vm::session.currentLesson = 101;
         vm::clearAlertLines();
         // Three parts of 3, 2 and 4 questions (the third marked last); major
         // triads in root position between C3 and A4.
@@ -237,9 +237,9 @@ TEST_F(TriadQualityRunner, ARunOfThreePartsAsksNineQuestionsOnTheFrameCounts) {
     EXPECT_EQ(tq::runner.frameCounter, 245);
     EXPECT_EQ(framesUntilStateChanges(), 41);
     EXPECT_EQ(tq::runner.lessonprogress, tq::statistics);
-    vm::currentScreen = vm::triadQualityScreen;
+    vm::session.currentScreen = vm::triadQualityScreen;
     frame();
-    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);
     EXPECT_EQ(tq::runner.lessonprogress, tq::preparation);
     EXPECT_EQ(tq::triadPoints(), 100);
 }
@@ -303,7 +303,7 @@ TEST_F(TriadQualityRunner, SetRootCMovesTheChordForALowVoiceAndNotWithoutOne) {
     EXPECT_EQ(vm::pointsBar.pointsToEarn, 8) << "but the hint is used";
 
     tq::setUpTriadQuality();
-    vm::currentUserTessitura = 1;
+    vm::session.currentUserTessitura = 1;
     toFirstQuestion();
     const int32_t before = tq::question.triadRootVoice.note;
     const int32_t third = vm::exerciseVoices[2].note;
@@ -346,9 +346,9 @@ TEST_F(TriadQualityRunner, QuitLeadsToTheScoreOverviewWithThePointsBooked) {
     frame();
     click(tq::kQuitAction);
     EXPECT_EQ(tq::runner.lessonprogress, tq::statistics);
-    vm::currentScreen = vm::triadQualityScreen;
+    vm::session.currentScreen = vm::triadQualityScreen;
     frame();
-    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);
     EXPECT_EQ(tq::triadPoints(), 20) << "the quit question is not booked";
 
     // An action on the loader's first frame is dropped, so the loading goes on.

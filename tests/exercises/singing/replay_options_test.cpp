@@ -92,14 +92,14 @@ protected:
         vm::resetSharedState();
         vm::resetWidgetToolkit();
         vm::setStopHandler(vm::throwProgramStopped);
-        vm::currentLesson = 3;
+        vm::session.currentLesson = 3;
         vm::melodyNoteCount = 0;
-        vm::waitTillHit = false;
-        vm::showOptionScreens = true;
-        vm::songPartVoice = 2;
-        vm::playGuitarChords = 1;
-        vm::beatClicks = 3;
-        vm::playAccompaniment = true;
+        vm::songOptions.waitTillHit = false;
+        vm::songOptions.showOptionScreens = true;
+        vm::songOptions.songPartVoice = 2;
+        vm::songOptions.playGuitarChords = 1;
+        vm::songOptions.beatClicks = 3;
+        vm::songOptions.playAccompaniment = true;
         vm::lastTake = {};
     }
     void TearDown() override {
@@ -109,7 +109,7 @@ protected:
     void open(bool fromOverview = true) {
         setUpReplayOptions();
         replayFromScoreOverview = fromOverview;
-        vm::currentScreen = vm::replayOptionsScreen;
+        vm::session.currentScreen = vm::replayOptionsScreen;
         vm::enterScreen(screen.unit);
     }
     void typeInto(vm::Widget& field, std::string_view text) {
@@ -125,13 +125,13 @@ protected:
 TEST_F(ReplayOptions, SettingUpTakesTheLessonsRowWithNothingPlayingAlong) {
     open();
     const vm::LessonSettings& row = vm::lessonSettingsTable[3];
-    EXPECT_EQ(vm::PitchSensitivity, row.PitchSensitivity);
-    EXPECT_EQ(vm::BeatAccuracy, row.BeatAccuracy);
-    EXPECT_EQ(vm::countOffMode, row.countOffMode);
-    EXPECT_EQ(vm::songPartVoice, 0);
-    EXPECT_EQ(vm::playGuitarChords, 0);
-    EXPECT_EQ(vm::beatClicks, 0);
-    EXPECT_FALSE(vm::playAccompaniment);
+    EXPECT_EQ(vm::songOptions.PitchSensitivity, row.PitchSensitivity);
+    EXPECT_EQ(vm::songOptions.BeatAccuracy, row.BeatAccuracy);
+    EXPECT_EQ(vm::songOptions.countOffMode, row.countOffMode);
+    EXPECT_EQ(vm::songOptions.songPartVoice, 0);
+    EXPECT_EQ(vm::songOptions.playGuitarChords, 0);
+    EXPECT_EQ(vm::songOptions.beatClicks, 0);
+    EXPECT_FALSE(vm::songOptions.playAccompaniment);
     EXPECT_EQ(screen.voiceList.caption, "mute");
     EXPECT_EQ(widgets.beatClicksList.caption, "noClicks");
     EXPECT_EQ(widgets.accompanimentToggle.value, 1);  // off
@@ -139,7 +139,7 @@ TEST_F(ReplayOptions, SettingUpTakesTheLessonsRowWithNothingPlayingAlong) {
     EXPECT_EQ(vm::focusedWidget, &screen.goButton);
     EXPECT_EQ(screen.unit.widgets.size(), 19u);
 
-    vm::currentLesson = 0;
+    vm::session.currentLesson = 0;
     std::optional<int32_t> stop;
     try {
         setUpReplayOptions();
@@ -150,88 +150,88 @@ TEST_F(ReplayOptions, SettingUpTakesTheLessonsRowWithNothingPlayingAlong) {
 }
 
 TEST_F(ReplayOptions, WithOptionScreensOffTheReplayStartsAtOnce) {
-    vm::showOptionScreens = false;
+    vm::songOptions.showOptionScreens = false;
     open();
-    EXPECT_EQ(vm::currentScreen, vm::replayScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::replayScreen);
     EXPECT_EQ(screen.unit.screenPhase, 0);
     EXPECT_FALSE(replayFromScoreOverview);
     // Back from the replay the screen shows, the focus on Quit.
-    vm::currentScreen = vm::replayOptionsScreen;
+    vm::session.currentScreen = vm::replayOptionsScreen;
     vm::enterScreen(screen.unit);
     EXPECT_EQ(screen.unit.screenPhase, 1);
     EXPECT_EQ(vm::focusedWidget, &screen.exitButton);
     kScreen.key(vm::kReturnKey);
     kScreen.frame();
-    EXPECT_EQ(vm::currentScreen, vm::lessonMenuScreen);
-    EXPECT_EQ(vm::currentLesson, 0);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(vm::session.currentLesson, 0);
 }
 
 TEST_F(ReplayOptions, ReturnStartsTheReplay) {
     open();
     kScreen.key(vm::kReturnKey);
     kScreen.frame();
-    EXPECT_EQ(vm::currentScreen, vm::replayScreen);
-    EXPECT_EQ(vm::currentLesson, 3);
+    EXPECT_EQ(vm::session.currentScreen, vm::replayScreen);
+    EXPECT_EQ(vm::session.currentLesson, 3);
 }
 
 TEST_F(ReplayOptions, FieldsCommitWithTheirMessages) {
     open();
     typeInto(widgets.pitchSensitivityField, "");
-    EXPECT_EQ(vm::PitchSensitivity, 10);
+    EXPECT_EQ(vm::songOptions.PitchSensitivity, 10);
     EXPECT_EQ(vm::alertLines[1], "pitch sensitivity changed to 10");
     typeInto(widgets.pitchSensitivityField, "501");
-    EXPECT_EQ(vm::PitchSensitivity, 50);
+    EXPECT_EQ(vm::songOptions.PitchSensitivity, 50);
     EXPECT_EQ(widgets.pitchSensitivityField.caption, "50");
     EXPECT_EQ(vm::alertLines[1], "-- !!! Pitch Sensitivity reset to default !!!! --");
     EXPECT_DOUBLE_EQ(vm::pitchWindowCents, 50.0);
     typeInto(widgets.beatAccuracyField, "21");
-    EXPECT_EQ(vm::BeatAccuracy, 12);
+    EXPECT_EQ(vm::songOptions.BeatAccuracy, 12);
     EXPECT_EQ(vm::alertLines[1], "-- !!! BeatAccuracy reset to default !!!! --");
     typeInto(widgets.beatAccuracyField, "-+5");  // no minus can be typed
-    EXPECT_EQ(vm::BeatAccuracy, 5);
+    EXPECT_EQ(vm::songOptions.BeatAccuracy, 5);
     EXPECT_EQ(vm::focusedWidget, &screen.goButton);  // Return leaves the focus on Replay
 }
 
 TEST_F(ReplayOptions, WaitTilHitRefusesAPitchSensitivityChange) {
-    vm::waitTillHit = true;
+    vm::songOptions.waitTillHit = true;
     open();
     const std::string before = widgets.pitchSensitivityField.caption;
-    const int32_t value = vm::PitchSensitivity;
+    const int32_t value = vm::songOptions.PitchSensitivity;
     typeInto(widgets.pitchSensitivityField, "77");
     EXPECT_EQ(widgets.pitchSensitivityField.caption, before);
-    EXPECT_EQ(vm::PitchSensitivity, value);
+    EXPECT_EQ(vm::songOptions.PitchSensitivity, value);
     EXPECT_EQ(vm::alertLines[1], "Wait til Hit disables pitch sensitivity changes in replay");
 }
 
 TEST_F(ReplayOptions, TogglesAndListsSetTheirOptions) {
     open();
     kScreen.clickAndRun(widgets.accompanimentToggle);
-    EXPECT_TRUE(vm::playAccompaniment);
+    EXPECT_TRUE(vm::songOptions.playAccompaniment);
     EXPECT_EQ(widgets.accompanimentToggle.value, 0);
     kScreen.clickAndRun(widgets.accompanimentToggle);
-    EXPECT_FALSE(vm::playAccompaniment);
-    const bool scope = vm::showScope;
+    EXPECT_FALSE(vm::songOptions.playAccompaniment);
+    const bool scope = vm::songOptions.showScope;
     kScreen.clickAndRun(widgets.displayToggles[5]);
-    EXPECT_EQ(vm::showScope, !scope);
+    EXPECT_EQ(vm::songOptions.showScope, !scope);
 
     kScreen.openListOf(screen.voiceList);
     ASSERT_TRUE(vm::dropDownOpen);
     EXPECT_EQ(vm::dropDownItemCount, 4);
     EXPECT_EQ(vm::dropDownItems[3].caption, "sinus");
     kScreen.chooseItem(3);
-    EXPECT_EQ(vm::songPartVoice, 3);
+    EXPECT_EQ(vm::songOptions.songPartVoice, 3);
     EXPECT_EQ(screen.voiceList.caption, "sinus");
 
     kScreen.openListOf(widgets.beatClicksList);
     EXPECT_EQ(vm::dropDownItemCount, 6);
     kScreen.chooseItem(4);
-    EXPECT_EQ(vm::beatClicks, 4);
+    EXPECT_EQ(vm::songOptions.beatClicks, 4);
     EXPECT_EQ(widgets.beatClicksList.caption, "RhythmClick");
 
     kScreen.openListOf(widgets.countOffList);
     EXPECT_EQ(vm::dropDownItemCount, 5);
     kScreen.chooseItem(2);
-    EXPECT_EQ(vm::countOffMode, 2);
+    EXPECT_EQ(vm::songOptions.countOffMode, 2);
 }
 
 TEST_F(ReplayOptions, ExportSavesTheTakeWhereTheDialogSays) {
@@ -257,7 +257,7 @@ TEST_F(ReplayOptions, ExportSavesTheTakeWhereTheDialogSays) {
     EXPECT_EQ(*file, vm::takeWavFile(vm::lastTakeSamples()));
     EXPECT_EQ(file->size(), 44u + 6000u);
     EXPECT_EQ(vm::alertLines[0], "File exported successfully to " + answer);
-    EXPECT_EQ(vm::currentScreen, vm::replayOptionsScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::replayOptionsScreen);
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ Clock clockNow() {
     return {{vm::exercisePoints[0], vm::exercisePoints[1], vm::exercisePoints[2], vm::exercisePoints[3]},
             vm::songClock.currentNoteIndex,
             vm::songClock.songStartTime,
-            vm::consumedSampleCount,
-            vm::songTimeMs,
-            vm::melodyCursor,
-            vm::judgedBlockCount};
+            vm::frameClock.consumedSampleCount,
+            vm::songPlayhead.songTimeMs,
+            vm::songPlayhead.melodyCursor,
+            vm::songPlayhead.judgedBlockCount};
 }
 
 // A small song (notes every 500 ms, one rest) and a take of 64 blocks whose
@@ -39,10 +39,10 @@ class ReScoring : public ::testing::Test {
 protected:
     void SetUp() override {
         vm::resetSharedState();
-        vm::pixelsPerMs = 0.5f;
-        vm::waitTillHit = false;
-        vm::repeatUntilAccepted = false;
-        vm::BeatAccuracy = 12;
+        vm::songTiming.pixelsPerMs = 0.5f;
+        vm::songOptions.waitTillHit = false;
+        vm::songOptions.repeatUntilAccepted = false;
+        vm::songOptions.BeatAccuracy = 12;
         vm::chordNoteCount = 0;
         vm::ballPathCount = 0;
         vm::takeBlocks = {};
@@ -80,7 +80,7 @@ protected:
         vm::resetSongClock();
         for (int32_t b = 0; b < kBlocks; ++b) {
             vm::advanceSongClock(0);
-            vm::consumedSampleCount += vm::kBlockSamples;
+            vm::frameClock.consumedSampleCount += vm::kBlockSamples;
             restBlock[static_cast<std::size_t>(b)] =
                 vm::melodyNotes[static_cast<std::size_t>(vm::songClock.currentNoteIndex)].letter == 'r';
             vm::judgePitchHit();
@@ -106,7 +106,7 @@ TEST_F(ReScoring, UnchangedSettingsReproduceTheLiveJudgement) {
     EXPECT_GT(judged, 30);
     EXPECT_EQ(clockNow().points, live.points);
     EXPECT_EQ(vm::songClock.currentNoteIndex, live.noteIndex);
-    EXPECT_EQ(vm::songTimeMs, vm::samplesToMs(kBlocks * vm::kBlockSamples));
+    EXPECT_EQ(vm::songPlayhead.songTimeMs, vm::samplesToMs(kBlocks * vm::kBlockSamples));
     EXPECT_GT(live.points[0], 0);
 }
 
@@ -119,12 +119,12 @@ TEST_F(ReScoring, ASeekStandsWhereThePrePassStoodAtItsBlock) {
         vm::seekToBlock(target);
         EXPECT_EQ(clockNow(), prePass);
         EXPECT_EQ(vm::replayPosition.seekBlock, target);
-        EXPECT_EQ(vm::consumedSampleCount, (target + 1) * vm::kBlockSamples);  // target 0: one step
-        EXPECT_EQ(vm::replayPosition.freezeSongTime, vm::songTimeMs);
+        EXPECT_EQ(vm::frameClock.consumedSampleCount, (target + 1) * vm::kBlockSamples);  // target 0: one step
+        EXPECT_EQ(vm::replayPosition.freezeSongTime, vm::songPlayhead.songTimeMs);
     }
     vm::reScoreTake(-1);  // no block: completion only
-    EXPECT_EQ(vm::consumedSampleCount, 0);
-    EXPECT_EQ(vm::songTimeMs, 0);
+    EXPECT_EQ(vm::frameClock.consumedSampleCount, 0);
+    EXPECT_EQ(vm::songPlayhead.songTimeMs, 0);
 }
 
 TEST_F(ReScoring, AQuietRestBlockCountsButWritesNoResult) {
@@ -149,7 +149,7 @@ TEST_F(ReScoring, OnsetTimingPointsFollowTheBeatAccuracy) {
     const Case cases[] = {{12, 500.0, 10}, {12, 620.0, 0}, {12, 560.0, 5}, {0, 500.0, 0}, {-3, 500.0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attackMs);
-        vm::BeatAccuracy = c.beatAccuracy;
+        vm::songOptions.BeatAccuracy = c.beatAccuracy;
         vm::SongNote& d = vm::melodyNotes[1];
         d.onsetPeakPos = static_cast<int32_t>(c.attackMs * 44.1);
         d.onsetPeakLevel = 9000;

@@ -120,7 +120,7 @@ protected:
         replay = {};
         replayPauseButton.value = 1;
         replayPauseButton.caption = "Pause";
-        currentScreen = replayScreen;
+        session.currentScreen = replayScreen;
     }
     void TearDown() override { setStopHandler(nullptr); }
     int32_t stopOf(void (*executor)(int32_t), int32_t action) {
@@ -135,8 +135,8 @@ protected:
 
 TEST_F(ReplayControls, PauseFreezesWhereThePlayStoodAndResumeComesBackThere) {
     replay.progress = Replay;
-    audioClock = 1234;
-    melodyCursor = 3;
+    frameClock.audioClock = 1234;
+    songPlayhead.melodyCursor = 3;
     unit.pendingAction = kPauseAction;
     runReplayAction(kPauseAction);
     EXPECT_EQ(replay.progress, Freeze);
@@ -158,8 +158,8 @@ TEST_F(ReplayControls, PauseFreezesWhereThePlayStoodAndResumeComesBackThere) {
     EXPECT_TRUE(replay.resumeRequested);
     EXPECT_EQ(replay.takeSourceOffset, 10 * 2048);
     EXPECT_EQ(songClock.resumeSampleOffset, 10 * 2048);
-    EXPECT_EQ(audioClock, 464);
-    EXPECT_EQ(lessonProgressName, "ResumeReplay");
+    EXPECT_EQ(frameClock.audioClock, 464);
+    EXPECT_EQ(session.lessonProgressName, "ResumeReplay");
 }
 
 TEST_F(ReplayControls, AReleaseOnTheStripPausesAndSeeksOnTheFrozenFrame) {
@@ -184,12 +184,12 @@ TEST_F(ReplayControls, TheCountOffIgnoresPauseAndTheStripButNotQuit) {
     }
     for (int32_t state : {BarCountOff, Replay, Freeze}) {
         replay.progress = state;
-        currentScreen = replayScreen;
+        session.currentScreen = replayScreen;
         focusedWidget = &replayQuitButton;
         unit.pendingAction = kQuitAction;
         (state == Freeze ? runFreezeAction : runReplayAction)(kQuitAction);
         EXPECT_EQ(replay.progress, preparation) << state;
-        EXPECT_EQ(currentScreen, replayOptionsScreen) << state;
+        EXPECT_EQ(session.currentScreen, replayOptionsScreen) << state;
         EXPECT_EQ(focusedWidget, nullptr);
         EXPECT_EQ(unit.pendingAction, 0);
     }
@@ -218,7 +218,7 @@ TEST_F(ReplayControls, StatesWithoutAFrameStop) {
         return 0;
     };
     EXPECT_EQ(stopAt(5), 9261);
-    EXPECT_EQ(lessonProgressName, "5unknown replayprogress");
+    EXPECT_EQ(session.lessonProgressName, "5unknown replayprogress");
     EXPECT_EQ(stopAt(3), 9269);
     EXPECT_EQ(stopAt(4), 9269);
     EXPECT_EQ(stopAt(12), 0);

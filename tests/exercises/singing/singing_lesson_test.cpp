@@ -108,24 +108,24 @@ protected:
         // The card faces are not drawn here: no picture archive is needed.
         vm::noteButtonImagesLoaded = true;
         ASSERT_EQ(vm::addUser("Anna"), 2);
-        vm::currentUserNumber = 2;
-        vm::currentLesson = 3;
-        vm::trainingsMode = 0;
+        vm::session.currentUserNumber = 2;
+        vm::session.currentLesson = 3;
+        vm::songOptions.trainingsMode = 0;
         vm::tempo = 60;
-        vm::beatDurationMs = 1000.0;
+        vm::songTiming.beatDurationMs = 1000.0;
         vm::meterNumerator = 4;
         vm::meterDenominator = 4;
-        vm::randomPickFromAllBins = 10;
-        vm::repeatUntilAccepted = false;
-        vm::referenceNoteMode = 0;
-        vm::nextTimerInterval = 46;
-        vm::eventFrame = false;
+        vm::songOptions.randomPickFromAllBins = 10;
+        vm::songOptions.repeatUntilAccepted = false;
+        vm::songOptions.referenceNoteMode = 0;
+        vm::frameClock.nextTimerInterval = 46;
+        vm::frameClock.eventFrame = false;
         vm::clearAlertLines();
     }
     void TearDown() override {
         vm::noteButtonImagesLoaded = false;
         vm::useRealCaptureHooks();
-        vm::captureRunning = false;
+        vm::frameClock.captureRunning = false;
         UserDataTest::TearDown();
     }
 
@@ -139,12 +139,12 @@ protected:
     // The frame timer's reading at a frame's start: a frame period on from
     // the clock the runner's own readings use.
     static void nextFrame(int32_t frame) {
-        vm::frameStartTime = vm::callGlutGet(vm::kGlutElapsedTime) + 46 * frame;
+        vm::frameClock.frameStartTime = vm::callGlutGet(vm::kGlutElapsedTime) + 46 * frame;
     }
     // Frames until the runner is back at the card choice (the next exercise).
     void runOneExercise() {
         sl::startSingingLesson();
-        ASSERT_EQ(vm::currentScreen, 22);
+        ASSERT_EQ(vm::session.currentScreen, 22);
         for (int32_t frame = 0; frame < 1000; ++frame) {
             nextFrame(frame);
             try {
@@ -187,11 +187,11 @@ TEST_F(SingingLessonRun, ASungNoteIsAcceptedRecordedAndMovesTheCardUp) {
     // Stop in the next exercise's waiting is taken up once the count-in is
     // prepared: the box is stored and the score overview follows.
     sl::unit.pendingAction = sl::kEndLessonAction;
-    for (int32_t frame = 0; frame < 200 && vm::currentScreen == 22; ++frame) {
+    for (int32_t frame = 0; frame < 200 && vm::session.currentScreen == 22; ++frame) {
         nextFrame(frame);
         sl::runSingingLesson();
     }
-    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);
     vm::LearningBoxGrid stored;
     vm::readUsersFile();
     vm::loadLearningBox(2, 0, 0, stored);
@@ -233,7 +233,7 @@ TEST_F(SingingLessonRun, AReferenceIsHeardBeforeTheCardIsSung) {
         SCOPED_TRACE(c.mode);
         boxWithOneCard(0);
         singer.frequency = vm::noteFrequencies[kCard];
-        vm::referenceNoteMode = c.mode;
+        vm::songOptions.referenceNoteMode = c.mode;
         sl::startSingingLesson();
         int32_t heard = -1, listenFrames = 0;
         std::string title;
@@ -241,7 +241,7 @@ TEST_F(SingingLessonRun, AReferenceIsHeardBeforeTheCardIsSung) {
         for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
             nextFrame(frame);
             // The frame timer's audio clock: the samples taken so far.
-            vm::audioClock = static_cast<int32_t>(std::lround(vm::consumedSampleCount / 44.1));
+            vm::frameClock.audioClock = static_cast<int32_t>(std::lround(vm::frameClock.consumedSampleCount / 44.1));
             const int32_t before = sl::run.state;
             if (before == sl::waitBeforeCard) {
                 vm::exerciseParts[0].repeatCount = kCount;
@@ -283,7 +283,7 @@ TEST_F(SingingLessonRun, TheLessonDrawsFromTheBoxTheOptionsLeft) {
     now.chosenNotes[1] = kD4;
     ASSERT_TRUE(vm::syncLearningBox(vm::singing::learningBox.grid, vm::singing::learningBox.counts,
                                     before.chosenNotes, now.chosenNotes));
-    vm::currentScreen = 22;
+    vm::session.currentScreen = 22;
     singer.frequency = vm::noteFrequencies[kD4];
     for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
         nextFrame(frame);
@@ -293,7 +293,7 @@ TEST_F(SingingLessonRun, TheLessonDrawsFromTheBoxTheOptionsLeft) {
     for (int32_t frame = 0; frame < 300 && sl::run.state == sl::judgeTake; ++frame) sl::runSingingLesson();
     EXPECT_EQ(sl::learningBox.grid[1][1], kD4) << "accepted: one compartment up";
     sl::unit.pendingAction = sl::kEndLessonAction;
-    for (int32_t frame = 0; frame < 200 && vm::currentScreen == 22; ++frame) {
+    for (int32_t frame = 0; frame < 200 && vm::session.currentScreen == 22; ++frame) {
         nextFrame(frame);
         sl::runSingingLesson();
     }
@@ -324,9 +324,9 @@ TEST_F(SingingLessonRun, TheAccompanimentPausesForAReferenceAndPlaysOnWhereTheSo
         ASSERT_EQ(alGetError(), AL_NO_ERROR);
         boxWithOneCard(0);
         singer.frequency = vm::noteFrequencies[kCard];
-        vm::referenceNoteMode = 1;
+        vm::songOptions.referenceNoteMode = 1;
         sl::startSingingLesson();
-        vm::playAccompaniment = enabled;  // after the lesson's own set-up
+        vm::songOptions.playAccompaniment = enabled;  // after the lesson's own set-up
 
         struct Seen {
             bool firstReference = false, pausedAfterIt = false, singingFromStart = false;
@@ -336,7 +336,7 @@ TEST_F(SingingLessonRun, TheAccompanimentPausesForAReferenceAndPlaysOnWhereTheSo
         bool sentToReference = false;
         for (int32_t frame = 0; frame < 1000 && sl::run.state != sl::judgeTake; ++frame) {
             nextFrame(frame);
-            vm::audioClock = static_cast<int32_t>(std::lround(vm::consumedSampleCount / 44.1));
+            vm::frameClock.audioClock = static_cast<int32_t>(std::lround(vm::frameClock.consumedSampleCount / 44.1));
             const int32_t before = sl::run.state;
             const bool listening = sl::run.listenPhaseStarted, singing = sl::run.singPhaseStarted;
             const bool resuming = sl::run.resumeAfterListen;
@@ -391,9 +391,9 @@ TEST_F(SingingLessonRun, StopDuringTheFlightLetsTheCardLandFirst) {
     sl::unit.pendingAction = sl::kEndLessonAction;
     sl::runSingingLesson();
     EXPECT_TRUE(sl::run.finishRequested);
-    EXPECT_EQ(vm::currentScreen, 22);
-    for (int32_t frame = 0; frame < 300 && vm::currentScreen == 22; ++frame) sl::runSingingLesson();
-    EXPECT_EQ(vm::currentScreen, vm::scoreOverviewScreen);
+    EXPECT_EQ(vm::session.currentScreen, 22);
+    for (int32_t frame = 0; frame < 300 && vm::session.currentScreen == 22; ++frame) sl::runSingingLesson();
+    EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);
     vm::LearningBoxGrid stored;
     vm::readUsersFile();
     vm::loadLearningBox(2, 0, 0, stored);

@@ -33,13 +33,13 @@ void readUserFiles() {
 }
 
 void createWindow(char** argv, const char* title) {
-    vm::windowWidth = 1124;
-    vm::windowHeight = 765;
+    vm::windowState.windowWidth = 1124;
+    vm::windowState.windowHeight = 765;
     int argc = 1;
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
     glutInitWindowPosition(25, 25);
-    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
+    glutInitWindowSize(vm::windowState.windowWidth, vm::windowState.windowHeight);
     glutCreateWindow(title);
     vm::callGlutContinueAfterWindowClose();
     vm::setupProjection();
@@ -98,10 +98,10 @@ void signIn(int32_t userNumber) {
         std::exit(2);
     }
     const vm::UserRecord& record = vm::users[static_cast<std::size_t>(index)];
-    vm::currentUserIndex = index;
-    vm::currentUserNumber = record.number;
-    vm::currentUserName = record.name;
-    vm::currentUserTessitura = record.tessitura;
+    vm::session.currentUserIndex = index;
+    vm::session.currentUserNumber = record.number;
+    vm::session.currentUserName = record.name;
+    vm::session.currentUserTessitura = record.tessitura;
 }
 
 void openProgram(char** argv) {
@@ -113,8 +113,8 @@ void openProgram(char** argv) {
 }
 
 void runFrames() {
-    vm::frameStartTime = glutGet(GLUT_ELAPSED_TIME);
-    vm::lastTickTime = vm::frameStartTime;
+    vm::frameClock.frameStartTime = glutGet(GLUT_ELAPSED_TIME);
+    vm::frameClock.lastTickTime = vm::frameClock.frameStartTime;
     glutTimerFunc(1, vm::scheduleFrame, 1);
     glutMainLoop();
 }

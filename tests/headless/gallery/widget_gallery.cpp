@@ -205,7 +205,7 @@ void runGalleryAction(int32_t action) {
             report("alert dismissed");
             break;
         case 25:
-            vm::currentScreen = vm::quitProgram;
+            vm::session.currentScreen = vm::quitProgram;
             break;
         case 40: {
             std::string result = "untouched";
@@ -276,7 +276,7 @@ void createGalleryWidgets() {
 // ---- The window ----
 
 void displayPage() {
-    if (vm::currentScreen == vm::quitProgram) {
+    if (vm::session.currentScreen == vm::quitProgram) {
         report("quit");
         std::exit(0);
     }
@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
     dialogFolder = argc > 2 ? argv[2] : "/tmp/";
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
     glutInitWindowPosition(25, 25);
-    glutInitWindowSize(vm::windowWidth, vm::windowHeight);
+    glutInitWindowSize(vm::windowState.windowWidth, vm::windowState.windowHeight);
     glutCreateWindow(gallery::kWindowTitle);
     // As the program does: a close only sets a flag, and the next tick ends the run.
     vm::callGlutContinueAfterWindowClose();

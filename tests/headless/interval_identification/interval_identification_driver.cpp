@@ -36,24 +36,24 @@ int main(int argc, char** argv) {
     vm::openCaptureDevice();  // the sing training listens to the microphone
     driver::signIn(std::atoi(argv[2]));
     vm::lesson_menu::openLessonMenuForUser();
-    vm::currentLesson = std::atoi(argv[1]);
+    vm::session.currentLesson = std::atoi(argv[1]);
     vm::interval_identification::setUpIntervalRecognition();
     vm::interval_recognition_options::setUpIntervalRecognitionOptions();
     // The options' set-up starts in regular mode; the trainings-mode toggle
     // and the tempo field come after it.
-    vm::trainingsMode = argc == 4 ? 1 : 0;
-    if (vm::trainingsMode) {
-        vm::tempo = vm::optionsTempoEntry = std::atoi(argv[3]);
+    vm::songOptions.trainingsMode = argc == 4 ? 1 : 0;
+    if (vm::songOptions.trainingsMode) {
+        vm::tempo = vm::songOptions.optionsTempoEntry = std::atoi(argv[3]);
         vm::songTimingFromTempo();
-        vm::ExerciseTimeLimit = vm::timeLimitFromBeat();
+        vm::songOptions.ExerciseTimeLimit = vm::timeLimitFromBeat();
     }
-    vm::assistanceVoice = 1;  // flute
+    vm::songOptions.assistanceVoice = 1;  // flute
     vm::recognitionChoices.rehearButtons = 1;
     // The lesson loader reads this type from the lesson's exercise parts; the
     // loading screen sets up the score overview the series ends on.
-    vm::exerciseType = vm::intervalRecognitionExercise;
+    vm::songPlayhead.exerciseType = vm::intervalRecognitionExercise;
     vm::score_overview::setUpScoreOverview();
-    vm::currentScreen = vm::intervalOptionsScreen;
+    vm::session.currentScreen = vm::intervalOptionsScreen;
 
     driver::runFrames();
     return 0;

@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
     vm::song_sample::createSongSampleWidgets();
     vm::lesson_overview::createLessonOverviewWidgets();
 
-    vm::currentLesson = std::atoi(argv[2]);
+    vm::session.currentLesson = std::atoi(argv[2]);
     driver::signIn(std::atoi(argv[3]));
-    vm::currentScreen = std::atoi(argv[1]);
+    vm::session.currentScreen = std::atoi(argv[1]);
 
     driver::runFrames();
     return 0;

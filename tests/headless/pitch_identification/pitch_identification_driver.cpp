@@ -33,15 +33,15 @@ int main(int argc, char** argv) {
     driver::signIn(std::atoi(argv[2]));
     vm::lesson_menu::openLessonMenuForUser();
     vm::score_overview::setUpScoreOverview();
-    vm::currentLesson = std::atoi(argv[1]);
+    vm::session.currentLesson = std::atoi(argv[1]);
     namespace pi = vm::pitch_identification;
     pi::setUpNoteRecognition();
-    vm::showOptionScreens = true;
+    vm::songOptions.showOptionScreens = true;
     vm::note_recognition_options::setUpNoteRecognitionOptions();
-    vm::assistanceVoice = 1;  // flute, whose samples the test writes as sines
+    vm::songOptions.assistanceVoice = 1;  // flute, whose samples the test writes as sines
     // The lesson loader reads this type from the lesson's exercise parts.
-    vm::exerciseType = vm::singleNoteRecognitionExercise;
-    vm::currentScreen = vm::noteOptionsScreen;
+    vm::songPlayhead.exerciseType = vm::singleNoteRecognitionExercise;
+    vm::session.currentScreen = vm::noteOptionsScreen;
 
     driver::runFrames();
     return 0;

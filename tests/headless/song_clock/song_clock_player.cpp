@@ -110,38 +110,38 @@ int32_t wallMs() {
 
 void note(char kind, int32_t index, int32_t value, int32_t soft, int32_t scheduled) {
     if (run.eventCount >= static_cast<int32_t>(run.events.size())) return;
-    run.events[static_cast<std::size_t>(run.eventCount++)] = {kind, index, value, soft, scheduled, vm::audioClock,
+    run.events[static_cast<std::size_t>(run.eventCount++)] = {kind, index, value, soft, scheduled, vm::frameClock.audioClock,
                                                               wallMs()};
-    run.latestEvent = std::max(run.latestEvent, vm::audioClock - scheduled);
+    run.latestEvent = std::max(run.latestEvent, vm::frameClock.audioClock - scheduled);
 }
 
 // The three players, as a sung take runs them; what they started is noted.
 void runPlayers() {
-    const int32_t clickBefore = vm::clickPathCursor;
-    const int32_t melodyBefore = vm::melodyCursor;
-    const int32_t chordBefore = vm::chordCursor;
+    const int32_t clickBefore = vm::songPlayhead.clickPathCursor;
+    const int32_t melodyBefore = vm::songPlayhead.melodyCursor;
+    const int32_t chordBefore = vm::songPlayhead.chordCursor;
     const bool endBefore = vm::melodyNotes[static_cast<std::size_t>(vm::melodyNoteCount)].playedAt != -1;
-    vm::playRhythmClicks(vm::audioClock, vm::clickPathCursor);
-    vm::playMelodyNotes(vm::audioClock, vm::melodyCursor);
-    vm::playChordTrack(vm::audioClock, vm::chordCursor);
+    vm::playRhythmClicks(vm::frameClock.audioClock, vm::songPlayhead.clickPathCursor);
+    vm::playMelodyNotes(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor);
+    vm::playChordTrack(vm::frameClock.audioClock, vm::songPlayhead.chordCursor);
 
-    if (vm::clickPathCursor != clickBefore) {
+    if (vm::songPlayhead.clickPathCursor != clickBefore) {
         const vm::BallPathRecord& r = vm::ballPath[static_cast<std::size_t>(clickBefore)];
         const int32_t n = r.noteIndex;
         const bool rest = vm::melodyNotes[static_cast<std::size_t>(n)].letter == 'r';
-        const vm::ClickSound click = vm::clickFor(vm::beatClicks, r.kind, r.attack != 0, rest, r.beatNumber);
+        const vm::ClickSound click = vm::clickFor(vm::songOptions.beatClicks, r.kind, r.attack != 0, rest, r.beatNumber);
         if (click.entry != 0) note('k', clickBefore, click.entry, click.soft ? 1 : 0, r.playedAt);
     }
-    if (vm::melodyCursor != melodyBefore) {
+    if (vm::songPlayhead.melodyCursor != melodyBefore) {
         const vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(melodyBefore)];
         if (n.letter != 'r') note('n', melodyBefore, n.noteNumber, 0, n.playedAt);
     }
-    if (vm::chordCursor != chordBefore) {
+    if (vm::songPlayhead.chordCursor != chordBefore) {
         const vm::SongNote& c = vm::chordNotes[static_cast<std::size_t>(chordBefore)];
         if (!c.chordSymbol.empty()) note('c', chordBefore, c.chordCode, 0, c.playedAt);
     }
     if (!endBefore && vm::melodyNotes[static_cast<std::size_t>(vm::melodyNoteCount)].playedAt != -1)
-        run.endTime = vm::audioClock;
+        run.endTime = vm::frameClock.audioClock;
 }
 
 void startSong() {
@@ -149,9 +149,9 @@ void startSong() {
     vm::startCapture();  // drops what the warm-up left waiting
     run.captureStart = Clock::now();
     vm::beginPitchTake(run.take);
-    vm::consumedSampleCount = 0;
-    vm::audioClock = 0;
-    vm::eventTimingActive = false;
+    vm::frameClock.consumedSampleCount = 0;
+    vm::frameClock.audioClock = 0;
+    vm::frameClock.eventTimingActive = false;
     if (run.waitMode) {
         const ALuint accompaniment = vm::soundSources[vm::kAccompanimentSource];
         vm::stopSource(accompaniment);
@@ -175,7 +175,7 @@ void analyseBlock() {
     vm::takeBlocks.blockPitchHeight[b] = vm::frequencyToHeight(frequency);
     const int32_t amplitude = vm::roundToInt32(reading.absoluteSum / 16777216.0);
     vm::takeBlocks.blockAmplitude[b] = amplitude == 0 && reading.hasPitch() ? 1 : amplitude;
-    vm::takeBlocks.blockTimeMs[b] = vm::consumedSampleCount * 10 / 441;
+    vm::takeBlocks.blockTimeMs[b] = vm::frameClock.consumedSampleCount * 10 / 441;
     vm::takeBlocks.blockPeakLevel[b] = reading.level;
     vm::takeBlocks.blockPeakOffset[b] = reading.peakPosition;
 }
@@ -211,7 +211,7 @@ void draw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The song's progress as a bar, so that a look at the window tells it runs.
     const double end = vm::melodyNotes[static_cast<std::size_t>(vm::melodyNoteCount)].startMs;
-    const double shown = end > 0 ? std::min(1.0, vm::songTimeMs / end) : 0.0;
+    const double shown = end > 0 ? std::min(1.0, vm::songPlayhead.songTimeMs / end) : 0.0;
     glColor4f(0.2f, 0.4f, 0.8f, 1.0f);
     glRectd(100, 360, 100 + 900 * shown, 400);
     vm::callGlutSwapBuffers();
@@ -233,31 +233,31 @@ void songFrame() {
         draw();
         return;
     }
-    if (vm::eventFrame && !vm::eventTimingActive) {
+    if (vm::frameClock.eventFrame && !vm::frameClock.eventTimingActive) {
         ++run.eventFrames;
         runPlayers();
         return;
     }
     if (!vm::advanceSongClock(0)) finish();
-    const int32_t heldBefore = vm::judgedBlockCount;
-    const bool wasHeld = vm::songHeld;
+    const int32_t heldBefore = vm::songPlayhead.judgedBlockCount;
+    const bool wasHeld = vm::songPlayhead.songHeld;
     analyseBlock();
     vm::judgePitchHit();
     vm::recordNoteOnset(vm::songClock.blockSampleBase,
                         vm::takeBlocks.blockPeakLevel[static_cast<std::size_t>(vm::songClock.takeBlockIndex)],
                         vm::takeBlocks.blockPeakOffset[static_cast<std::size_t>(vm::songClock.takeBlockIndex)]);
-    if (vm::judgedBlockCount != heldBefore && run.holdCount < static_cast<int32_t>(run.holdBlocks.size()))
+    if (vm::songPlayhead.judgedBlockCount != heldBefore && run.holdCount < static_cast<int32_t>(run.holdBlocks.size()))
         run.holdBlocks[static_cast<std::size_t>(run.holdCount++)] = vm::songClock.takeBlockIndex;
-    if (wasHeld && !vm::songHeld && run.resumeCount < static_cast<int32_t>(run.resumes.size())) {
+    if (wasHeld && !vm::songPlayhead.songHeld && run.resumeCount < static_cast<int32_t>(run.resumes.size())) {
         ALint offset = 0;
         alGetSourcei(vm::soundSources[vm::kAccompanimentSource], AL_SAMPLE_OFFSET, &offset);
         const int32_t b = vm::songClock.takeBlockIndex;
         run.resumes[static_cast<std::size_t>(run.resumeCount++)] = {
-            b, vm::judgedBlockCount, (b - vm::songClock.phraseBlockCount - vm::judgedBlockCount + 5) * 2048, offset,
+            b, vm::songPlayhead.judgedBlockCount, (b - vm::songClock.phraseBlockCount - vm::songPlayhead.judgedBlockCount + 5) * 2048, offset,
             wallMs()};
     }
     runPlayers();
-    if (run.endTime != 0 && vm::audioClock > run.endTime + 1000) finish();
+    if (run.endTime != 0 && vm::frameClock.audioClock > run.endTime + 1000) finish();
     draw();
 }
 
@@ -286,8 +286,8 @@ void loadSong() {
     vm::copyLoadedNotes();
     vm::chordNoteCount = vm::readAbcChordFile("SongClock/ABC-Chords.txt", vm::loadedChords, vm::kSongNoteCapacity);
     vm::copyLoadedChords();
-    vm::pixelsPerMs = static_cast<float>(2100.0 / vm::beatDurationMs * 0.034);
-    vm::viewTimeSpan = vm::roundToInt32(1280.0 / vm::pixelsPerMs);
+    vm::songTiming.pixelsPerMs = static_cast<float>(2100.0 / vm::songTiming.beatDurationMs * 0.034);
+    vm::viewTimeSpan = vm::roundToInt32(1280.0 / vm::songTiming.pixelsPerMs);
 }
 
 }  // namespace
@@ -310,11 +310,11 @@ int main(int argc, char** argv) {
     loadSong();
 
     // While waiting, only the accompaniment sounds: the melody is stamped but mute.
-    vm::songPartVoice = run.waitMode ? vm::Voice::mute : vm::Voice::flute;
-    vm::playGuitarChords = run.waitMode ? 0 : 1;
-    vm::beatClicks = run.waitMode ? vm::ClickMode::noClicks : vm::ClickMode::beatClicks;
-    vm::waitTillHit = run.waitMode;
-    vm::playAccompaniment = run.waitMode;
+    vm::songOptions.songPartVoice = run.waitMode ? vm::Voice::mute : vm::Voice::flute;
+    vm::songOptions.playGuitarChords = run.waitMode ? 0 : 1;
+    vm::songOptions.beatClicks = run.waitMode ? vm::ClickMode::noClicks : vm::ClickMode::beatClicks;
+    vm::songOptions.waitTillHit = run.waitMode;
+    vm::songOptions.playAccompaniment = run.waitMode;
 
     driver::createWindow(argv, "velmaroc song clock");
     vm::frameTimerHooks.display = songFrame;

@@ -38,11 +38,11 @@ bool rightChordReported = false;
 
 // A frame draws the page of the state and counter it begins with.
 void reportingDisplay() {
-    if (vm::currentScreen == vm::scoreOverviewScreen) {
+    if (vm::session.currentScreen == vm::scoreOverviewScreen) {
         std::printf("score overview: points %d, to do %d\n", tq::triadPoints(), tq::runner.triadsToDo);
         std::fflush(stdout);
     }
-    const bool exercise = vm::currentScreen == vm::triadQualityScreen && tq::unit.screenPhase != 0;
+    const bool exercise = vm::session.currentScreen == vm::triadQualityScreen && tq::unit.screenPhase != 0;
     const int32_t state = tq::runner.lessonprogress;
     const int32_t counter = tq::runner.frameCounter;
     vm::displayScreen();
@@ -72,13 +72,13 @@ int main(int argc, char** argv) {
     // A new chord at every run, as the program's start-up seeds it.
     vm::randomGenerator.seed(static_cast<uint32_t>(glutGet(GLUT_ELAPSED_TIME)) ^ static_cast<uint32_t>(getpid()));
     vm::lesson_menu::openLessonMenuForUser();
-    vm::currentLesson = 101;
+    vm::session.currentLesson = 101;
     vm::lesson_menu::setUpChosenLesson();
     vm::melodyNoteCount = 100;  // the parts name notes of a melody the loader would have read
     const std::string parts = argv[2];
     vm::readExercisePartsText(std::span(reinterpret_cast<const uint8_t*>(parts.data()), parts.size()));
-    vm::showOptionScreens = false;
-    vm::currentScreen = vm::noteOptionsScreen;
+    vm::songOptions.showOptionScreens = false;
+    vm::session.currentScreen = vm::noteOptionsScreen;
 
     vm::frameTimerHooks.display = reportingDisplay;
     driver::runFrames();

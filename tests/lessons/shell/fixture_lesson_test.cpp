@@ -165,8 +165,8 @@ protected:
         releases = 0;
         screenLoaded = false;
         screenStep = vm::loadPictureSetStep;
-        vm::currentScreen = 9;
-        vm::nextTimerInterval = 46;
+        vm::session.currentScreen = 9;
+        vm::frameClock.nextTimerInterval = 46;
     }
     void TearDown() override {
         // Page changes silence sources this test never made; their errors are not the next test's.
@@ -174,7 +174,7 @@ protected:
         vm::closeTextureArchive();
         vm::setStopHandler(nullptr);
         vm::clearAlertLines();
-        vm::currentScreen = 0;
+        vm::session.currentScreen = 0;
     }
 
     static vm::LessonShellState& shell() { return lesson.shell; }
@@ -195,18 +195,18 @@ TEST_F(FixtureLesson, ThePreparationLoadsOneStepAFrameAndTheWaitStartsTheFirstPa
     EXPECT_EQ(happened, (std::vector<std::string>{"load@0", "loading@0", "load@1", "loading@1", "load@2", "loading@2",
                                                   "loading@3"}));
     EXPECT_EQ(shell().lessonprogress, waitInitialisation);
-    EXPECT_EQ(vm::frameGridStart, 0);  // the loader's frames ran back to back; the wait paces them again
+    EXPECT_EQ(vm::frameClock.frameGridStart, 0);  // the loader's frames ran back to back; the wait paces them again
     EXPECT_EQ(vm::focusedWidget, &nextPageButton);
-    vm::nextTimerInterval = 5;
+    vm::frameClock.nextTimerInterval = 5;
     frame();
     EXPECT_EQ(shell().lessonprogress, waitInitialisation);
-    vm::nextTimerInterval = 46;
+    vm::frameClock.nextTimerInterval = 46;
     frame();
     EXPECT_TRUE(saw("settled@4"));
     EXPECT_EQ(shell().lessonprogress, welcome);
     EXPECT_EQ(shell().frameCounter, 0);
     frame();
-    EXPECT_EQ(vm::lessonProgressName, "Welcome");  // each frame shows its state's name
+    EXPECT_EQ(vm::session.lessonProgressName, "Welcome");  // each frame shows its state's name
 }
 
 TEST_F(FixtureLesson, TheNarratedPageSpeaksItsRowsJumpsAndMovesOnByItsEvents) {
@@ -265,7 +265,7 @@ TEST_F(FixtureLesson, AQuestionIsAnsweredByAClickAndTheSimulatedScreenLoadsItsPi
               (std::vector<std::string>{"screen@500", "screen@501", "screen@502", "screen@503", "screen@504", "end@0"}));
     EXPECT_TRUE(screenPictures.loaded);
     for (GLuint texture : screenTextures) EXPECT_TRUE(glIsTexture(texture));
-    EXPECT_EQ(vm::currentScreen, 6);
+    EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(releases, 1);
 
     // A set that is loaded answers at once; beyond its last step nothing happens.
@@ -290,12 +290,12 @@ TEST_F(FixtureLesson, APendingActionWaitsForItsPagesGate) {
     EXPECT_EQ(shell().frameCounter, kScreenTakesActionsFrom);
     EXPECT_NE(lesson.unit.deferredAction, 0);  // still waiting
     frame();  // 505: NextPage runs and the page is left: the frame ends undrawn
-    EXPECT_EQ(vm::currentScreen, 6);
+    EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(shell().lessonprogress, preparation);
     EXPECT_FALSE(saw("screen@505"));
 
     // On the narrated page an action runs at once and the frame ends.
-    vm::currentScreen = 9;
+    vm::session.currentScreen = 9;
     enter(1);
     happened.clear();
     click(nextPageButton);
@@ -331,7 +331,7 @@ TEST_F(FixtureLesson, PagingFollowsThePageTableAndPastTheLastTopicLeaves) {
     frame();
     EXPECT_EQ(shell().lessonprogress, screen);
     enter(4);
-    EXPECT_EQ(vm::currentScreen, 6);
+    EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(shell().lessonprogress, preparation);
     shell().currentTopic = 7;
@@ -353,7 +353,7 @@ TEST_F(FixtureLesson, QuitLeavesFromEveryPageThatTakesTheMouseAndPreparationPagi
     EXPECT_EQ(shell().currentTopic, 1);
     EXPECT_EQ(nextPageButton.state, vm::WidgetState::idle);
     for (int topic : {1, 2, 3}) {
-        vm::currentScreen = 9;
+        vm::session.currentScreen = 9;
         enter(topic);
         shell().frameCounter = 600;  // past every gate
         releases = 0;
@@ -361,12 +361,12 @@ TEST_F(FixtureLesson, QuitLeavesFromEveryPageThatTakesTheMouseAndPreparationPagi
         // The question page starts first; the others take Quit in their first frame.
         if (topic == 2) frame();
         frame();
-        EXPECT_EQ(vm::currentScreen, 6) << topic;
+        EXPECT_EQ(vm::session.currentScreen, 6) << topic;
         EXPECT_EQ(releases, 1) << topic;
         EXPECT_EQ(shell().lessonprogress, preparation) << topic;
     }
     // The wait takes no input at all.
-    vm::currentScreen = 9;
+    vm::session.currentScreen = 9;
     shell().lessonprogress = waitInitialisation;
     click(quitButton);
     EXPECT_EQ(lesson.unit.deferredAction, 0);

@@ -96,7 +96,7 @@ protected:
         vm::voiceSequencer = {};
         vm::exerciseVoices = {};
         vm::soundingVoices = {};
-        vm::pixelsPerMs = 0.5f;
+        vm::songTiming.pixelsPerMs = 0.5f;
         vm::resetSongClock();
         vm::takeBlocks = {};
         vm::exercisePoints = {};

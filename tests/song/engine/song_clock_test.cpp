@@ -28,7 +28,7 @@ protected:
         const auto b = static_cast<std::size_t>(vm::songClock.takeBlockIndex);
         vm::takeBlocks.blockFrequency[b] = frequency;
         vm::takeBlocks.blockPeakLevel[b] = peak;
-        vm::consumedSampleCount += vm::kBlockSamples;
+        vm::frameClock.consumedSampleCount += vm::kBlockSamples;
         vm::judgePitchHit();
     }
 
@@ -58,7 +58,7 @@ TEST_F(SongClock, ThePitchWindowsEdgesAreHitsWithAndWithoutWaiting) {
     const Case cases[] = {{0.0, vm::tooLow},  {199.99, vm::tooLow}, {200.0, vm::blockHit},
                           {210.0, vm::blockHit}, {220.0, vm::blockHit}, {220.01, vm::tooHigh}};
     for (bool waiting : {false, true}) {
-        vm::waitTillHit = waiting;
+        vm::songOptions.waitTillHit = waiting;
         for (const Case& c : cases) {
             vm::exercisePoints = {};
             vm::songClock.noteBlockCount = 0;
@@ -170,13 +170,13 @@ TEST_F(SongClock, AFailedNoteClearsThePassedFlagOfItsOwnPartOnly) {
     vm::songClock.lastNotePart = 0;
 
     // Note 0 fails while part 2 is sung: the first note judged in part 2.
-    vm::consumedSampleCount = 100 * 441 / 10;  // 100 ms
+    vm::frameClock.consumedSampleCount = 100 * 441 / 10;  // 100 ms
     vm::advanceSongClock(2);
     EXPECT_EQ(vm::songClock.currentNoteIndex, 1);
     EXPECT_EQ(vm::exerciseParts[2].passed, 1);
 
     // Note 1 fails in the same part: part 2 fails, no other part does.
-    vm::consumedSampleCount = 200 * 441 / 10;
+    vm::frameClock.consumedSampleCount = 200 * 441 / 10;
     vm::advanceSongClock(2);
     EXPECT_EQ(vm::exerciseParts[2].passed, 0);
     EXPECT_EQ(vm::exerciseParts[0].passed, 1);
@@ -185,7 +185,7 @@ TEST_F(SongClock, AFailedNoteClearsThePassedFlagOfItsOwnPartOnly) {
 
     // A note sung right (six hit blocks) fails nothing.
     vm::exercisePoints[vm::pitchHitPoints] = vm::songClock.hitsAtNoteStart + 6;
-    vm::consumedSampleCount = 300 * 441 / 10;
+    vm::frameClock.consumedSampleCount = 300 * 441 / 10;
     vm::advanceSongClock(3);
     EXPECT_EQ(vm::exerciseParts[3].passed, 1);
     EXPECT_EQ(vm::exercisePoints[vm::noteOkPoints], 1);
@@ -222,12 +222,12 @@ TEST_F(SongClock, OnBeatPointsFallWithTheAttacksDistanceFromTheBeat) {
     for (const Case& c : cases) {
         SetUp();
         setMelody({{0, 500}, {500, 500}});
-        vm::BeatAccuracy = c.beatAccuracy;
+        vm::songOptions.BeatAccuracy = c.beatAccuracy;
         vm::songClock.songStartTime = 1000;
         vm::melodyNotes[0].onsetPeakPos = c.attackMs * 441 / 10;
         vm::melodyNotes[0].onsetPeakLevel = c.onsetLevel;
         vm::melodyNotes[0].holdPeakLevel = c.holdLevel;
-        vm::consumedSampleCount = 1500 * 441 / 10;
+        vm::frameClock.consumedSampleCount = 1500 * 441 / 10;
         vm::advanceSongClock(0);
         ASSERT_EQ(vm::songClock.currentNoteIndex, 1);
         EXPECT_EQ(vm::melodyNotes[0].endSongStartTime, 1000);
@@ -248,7 +248,7 @@ TEST_F(SongClock, ARestEarnsOneOnBeatPointWhenNoStrongAttackFellInIt) {
         setMelody({{0, 500, 'r'}, {500, 500}});
         vm::melodyNotes[0].onsetPeakLevel = c.onsetLevel;
         vm::melodyNotes[0].holdPeakLevel = c.holdLevel;
-        vm::consumedSampleCount = 500 * 441 / 10;
+        vm::frameClock.consumedSampleCount = 500 * 441 / 10;
         vm::advanceSongClock(0);
         EXPECT_EQ(vm::exercisePoints[vm::onBeatPoints], c.points) << c.onsetLevel << "/" << c.holdLevel;
     }
@@ -258,14 +258,14 @@ TEST_F(SongClock, NotesChangeAtTheirStartTimeOneNotePerBlock) {
     // Block 1 lies at round(2048 / 44.1) = 46 ms.
     setMelody({{0, 46}, {46, 1}, {47, 1}, {48, 100}});
     vm::advanceSongClock(0);
-    EXPECT_EQ(vm::songTimeMs, 0);
+    EXPECT_EQ(vm::songPlayhead.songTimeMs, 0);
     EXPECT_EQ(vm::songClock.currentNoteIndex, 0);
-    vm::consumedSampleCount += vm::kBlockSamples;
+    vm::frameClock.consumedSampleCount += vm::kBlockSamples;
     vm::advanceSongClock(0);
-    EXPECT_EQ(vm::songTimeMs, 46);
+    EXPECT_EQ(vm::songPlayhead.songTimeMs, 46);
     EXPECT_EQ(vm::songClock.blockSampleBase, 2048);
     EXPECT_EQ(vm::songClock.currentNoteIndex, 1);  // 46 <= 46: note 0 ends now
-    vm::consumedSampleCount += vm::kBlockSamples;
+    vm::frameClock.consumedSampleCount += vm::kBlockSamples;
     vm::advanceSongClock(0);
     EXPECT_EQ(vm::songClock.currentNoteIndex, 2);  // notes 1 and 2 both ended, one per block
     vm::advanceSongClock(0);
@@ -273,10 +273,10 @@ TEST_F(SongClock, NotesChangeAtTheirStartTimeOneNotePerBlock) {
 
     // The chord track moves the same way, and records the offset it ended with.
     engine_test::setChords({{0, 46, 160}, {46, 100, 165}});
-    vm::currentChordIndex = 0;
+    vm::songPlayhead.currentChordIndex = 0;
     vm::songClock.songStartTime = 0;
     vm::advanceSongClock(0);
-    EXPECT_EQ(vm::currentChordIndex, 1);
+    EXPECT_EQ(vm::songPlayhead.currentChordIndex, 1);
 }
 
 TEST_F(SongClock, TheSongsEndEntryStaysCurrentAndThePartsArraysAreNeverLeft) {
@@ -287,7 +287,7 @@ TEST_F(SongClock, TheSongsEndEntryStaysCurrentAndThePartsArraysAreNeverLeft) {
         vm::recordNoteOnset(vm::songClock.blockSampleBase, 12000, 100);
     }
     EXPECT_EQ(vm::songClock.currentNoteIndex, 1);
-    EXPECT_EQ(vm::currentChordIndex, 0);
+    EXPECT_EQ(vm::songPlayhead.currentChordIndex, 0);
     EXPECT_EQ(vm::melodyNotes[2].onsetPeakLevel, 0);
 }
 
@@ -311,7 +311,7 @@ TEST_F(SongClock, AttacksGoToTheNoteAroundWhoseStartTheyLie) {
     vm::SongNote& first = vm::melodyNotes[0];
     vm::SongNote& second = vm::melodyNotes[1];
     auto offer = [](int32_t t, int32_t strength, int32_t position) {
-        vm::songTimeMs = t;
+        vm::songPlayhead.songTimeMs = t;
         vm::recordNoteOnset(position - 7, strength, 7);
     };
 
@@ -356,23 +356,23 @@ TEST_F(SongClock, WaitTilHitHoldsTheSongAndPlaysTheAccompanimentOnWhereTheSongIs
         alSourcei(accompaniment, AL_BUFFER, static_cast<ALint>(engine_test::entryBuffer(vm::kAccompanimentSound)));
         alSourcePlay(accompaniment);
         ASSERT_EQ(alGetError(), AL_NO_ERROR);
-        vm::waitTillHit = true;
-        vm::playAccompaniment = true;
+        vm::songOptions.waitTillHit = true;
+        vm::songOptions.playAccompaniment = true;
         vm::songClock.phraseBlockCount = c.phraseBlocks;
         setMelody({{0, 3000}, {3000, 500}});
         vm::melodyNotes[0].playedAt = 0;  // the melody player started it at capture time 0
 
         // Misses hold nothing during the note's first 200 ms (blocks 0..4).
         for (int32_t b = 0; b < 5; ++b) runBlock(0.0);
-        EXPECT_EQ(vm::judgedBlockCount, 0);
-        EXPECT_FALSE(vm::songHeld);
+        EXPECT_EQ(vm::songPlayhead.judgedBlockCount, 0);
+        EXPECT_FALSE(vm::songPlayhead.songHeld);
         for (int32_t j = 1; j <= c.heldBlocks; ++j) {
             runBlock(0.0);
-            EXPECT_EQ(vm::judgedBlockCount, j);
+            EXPECT_EQ(vm::songPlayhead.judgedBlockCount, j);
             EXPECT_EQ(vm::songClock.songStartTime, vm::samplesToMs(static_cast<int64_t>(j) * 2048));
-            EXPECT_EQ(vm::melodyNotes[0].playedAt, vm::songTimeMs - 200);
+            EXPECT_EQ(vm::melodyNotes[0].playedAt, vm::songPlayhead.songTimeMs - 200);
         }
-        EXPECT_TRUE(vm::songHeld);
+        EXPECT_TRUE(vm::songPlayhead.songHeld);
         EXPECT_EQ(engine_test::sourceState(accompaniment), AL_PAUSED);
         EXPECT_EQ(vm::songClock.noteBlockCount, 0);
 
@@ -381,7 +381,7 @@ TEST_F(SongClock, WaitTilHitHoldsTheSongAndPlaysTheAccompanimentOnWhereTheSongIs
         runBlock(105.0);
         const int32_t b = vm::songClock.takeBlockIndex;
         const int32_t expected = (b - c.phraseBlocks - c.heldBlocks + 5) * 2048;
-        EXPECT_FALSE(vm::songHeld);
+        EXPECT_FALSE(vm::songPlayhead.songHeld);
         EXPECT_EQ(engine_test::sourceState(accompaniment), AL_PLAYING);
         const ALint offset = engine_test::sampleOffset(accompaniment);
         EXPECT_GE(offset, expected);
@@ -393,8 +393,8 @@ TEST_F(SongClock, WaitTilHitHoldsTheSongAndPlaysTheAccompanimentOnWhereTheSongIs
         // The next note starts later by the time the song was held.
         const int32_t heldMs = vm::songClock.songStartTime;
         while (vm::songClock.currentNoteIndex == 0) runBlock(105.0);
-        EXPECT_GE(vm::songTimeMs, 3000 + heldMs);
-        EXPECT_LT(vm::songTimeMs, 3000 + heldMs + 47);
+        EXPECT_GE(vm::songPlayhead.songTimeMs, 3000 + heldMs);
+        EXPECT_LT(vm::songPlayhead.songTimeMs, 3000 + heldMs + 47);
     }
 }
 
@@ -402,29 +402,29 @@ TEST_F(SongClock, AHeldSongIsReleasedByABlockJudgedWithoutWaiting) {
     const ALuint accompaniment = engine_test::source(vm::kAccompanimentSource);
     alSourcei(accompaniment, AL_BUFFER, static_cast<ALint>(engine_test::entryBuffer(vm::kAccompanimentSound)));
     alSourcePlay(accompaniment);
-    vm::waitTillHit = true;
+    vm::songOptions.waitTillHit = true;
     setMelody({{0, 3000}, {3000, 500}});
     vm::melodyNotes[0].playedAt = 0;
     for (int32_t b = 0; b < 7; ++b) runBlock(0.0);
-    ASSERT_TRUE(vm::songHeld);
-    EXPECT_EQ(vm::judgedBlockCount, 2);
+    ASSERT_TRUE(vm::songPlayhead.songHeld);
+    EXPECT_EQ(vm::songPlayhead.judgedBlockCount, 2);
 
-    vm::waitTillHit = false;
+    vm::songOptions.waitTillHit = false;
     runBlock(0.0);  // a miss, but no longer waiting
-    EXPECT_FALSE(vm::songHeld);
-    EXPECT_EQ(vm::judgedBlockCount, 2);
+    EXPECT_FALSE(vm::songPlayhead.songHeld);
+    EXPECT_EQ(vm::songPlayhead.judgedBlockCount, 2);
     EXPECT_EQ(pitchResult(vm::songClock.takeBlockIndex), vm::tooLow);
     EXPECT_EQ(engine_test::sourceState(accompaniment), AL_PLAYING);
 }
 
 TEST_F(SongClock, WithoutTheAccompanimentAHoldPausesNothing) {
-    vm::waitTillHit = true;
-    vm::playAccompaniment = false;
+    vm::songOptions.waitTillHit = true;
+    vm::songOptions.playAccompaniment = false;
     setMelody({{0, 3000}, {3000, 500}});
     vm::melodyNotes[0].playedAt = 0;
     for (int32_t b = 0; b < 8; ++b) runBlock(0.0);
-    EXPECT_EQ(vm::judgedBlockCount, 3);
-    EXPECT_FALSE(vm::songHeld);
+    EXPECT_EQ(vm::songPlayhead.judgedBlockCount, 3);
+    EXPECT_FALSE(vm::songPlayhead.songHeld);
 }
 
 TEST_F(SongClock, AHoldLongerThanTheAccompanimentLeavesItSilent) {
@@ -432,13 +432,13 @@ TEST_F(SongClock, AHoldLongerThanTheAccompanimentLeavesItSilent) {
     const ALuint accompaniment = engine_test::source(vm::kAccompanimentSource);
     alSourcei(accompaniment, AL_BUFFER, static_cast<ALint>(engine_test::entryBuffer(1)));
     alSourcePlay(accompaniment);
-    vm::waitTillHit = true;
+    vm::songOptions.waitTillHit = true;
     setMelody({{0, 3000}, {3000, 500}});
     vm::melodyNotes[0].playedAt = 0;
     for (int32_t b = 0; b < 7; ++b) runBlock(0.0);
-    ASSERT_TRUE(vm::songHeld);
+    ASSERT_TRUE(vm::songPlayhead.songHeld);
     runBlock(105.0);
-    EXPECT_FALSE(vm::songHeld);
+    EXPECT_FALSE(vm::songPlayhead.songHeld);
     EXPECT_EQ(engine_test::sourceState(accompaniment), AL_STOPPED);
     EXPECT_EQ(alGetError(), AL_NO_ERROR);
 }
@@ -451,32 +451,32 @@ TEST_F(SongClock, APageTurnGrowsItsBarFirstAndThenGlidesThePage) {
     for (int32_t i = 0; i < 3; ++i) vm::melodyNotes[static_cast<std::size_t>(i)].playedAt = 400 * i;
     vm::melodyNotes[2].x = 307;
 
-    vm::audioClock = 1399;
+    vm::frameClock.audioClock = 1399;
     vm::checkPageTurn();
     EXPECT_FALSE(vm::songClock.pageTurn.active);
-    vm::audioClock = 1400;
+    vm::frameClock.audioClock = 1400;
     vm::checkPageTurn();
     ASSERT_TRUE(vm::songClock.pageTurn.active);
     EXPECT_EQ(vm::songClock.pageTurn.turnStart, 1400);
 
-    vm::audioClock = 1540;
+    vm::frameClock.audioClock = 1540;
     vm::advancePageTurn();
     EXPECT_EQ(vm::songClock.pageTurn.progressMs, 700);
     EXPECT_EQ(vm::songClock.pageTurn.phase, 1);
-    vm::audioClock = 1681;
+    vm::frameClock.audioClock = 1681;
     vm::advancePageTurn();
     EXPECT_EQ(vm::songClock.pageTurn.progressMs, 1405);
     EXPECT_EQ(vm::songClock.pageTurn.phase, 0);
     EXPECT_EQ(vm::songClock.pageStartTime, 0);  // the page has not moved yet
 
-    vm::audioClock = 1820;
+    vm::frameClock.audioClock = 1820;
     vm::advancePageTurn();
     EXPECT_EQ(vm::songClock.pageTurn.progressMs, 700);
     EXPECT_EQ(vm::songClock.pageStartTime, 700);
-    EXPECT_EQ(vm::drawnNoteIndex, 2);  // notes played before 700 ms are off the page
+    EXPECT_EQ(vm::songPlayhead.drawnNoteIndex, 2);  // notes played before 700 ms are off the page
     EXPECT_EQ(vm::songClock.displayOriginTime, 700 + 307);
 
-    vm::audioClock = 2100;
+    vm::frameClock.audioClock = 2100;
     vm::advancePageTurn();
     EXPECT_FALSE(vm::songClock.pageTurn.active);
     EXPECT_EQ(vm::songClock.pageStartTime, 700);

@@ -153,25 +153,25 @@ TEST_F(SongPlayers, ANoteOutsideTheVoicesRangeStartsTheHeldEntryAgain) {
 }
 
 TEST_F(SongPlayers, TheMelodyPlaysEachNoteOnceWhenDueAndPublishesTheNextDeadline) {
-    vm::songPartVoice = vm::Voice::flute;
+    vm::songOptions.songPartVoice = vm::Voice::flute;
     setMelody({{0, 500, 'c', 27}, {500, 250, 'd', 29}, {500, 250, 'e', 31}, {750, 250, 'f', 32}});
-    int32_t& cursor = vm::melodyCursor;
+    int32_t& cursor = vm::songPlayhead.melodyCursor;
 
     vm::playMelodyNotes(0, cursor);  // due at exactly its start
     EXPECT_EQ(cursor, 1);
     EXPECT_EQ(vm::melodyNotes[0].playedAt, 0);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(25));
-    EXPECT_EQ(vm::nextMelodyTime, 500);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 500);
 
     vm::playMelodyNotes(499, cursor);  // not due: the deadline is the end of the note before
     EXPECT_EQ(cursor, 1);
-    EXPECT_EQ(vm::nextMelodyTime, 500);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 500);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(25));
 
     vm::playMelodyNotes(520, cursor);  // two notes due: one per call
     EXPECT_EQ(cursor, 2);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(27));
-    EXPECT_EQ(vm::nextMelodyTime, 750);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 750);
     vm::playMelodyNotes(520, cursor);
     EXPECT_EQ(cursor, 3);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(29));
@@ -181,7 +181,7 @@ TEST_F(SongPlayers, TheMelodyPlaysEachNoteOnceWhenDueAndPublishesTheNextDeadline
     vm::songClock.songStartTime = 100;
     vm::playMelodyNotes(800, cursor);
     EXPECT_EQ(cursor, 3);
-    EXPECT_EQ(vm::nextMelodyTime, 850);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 850);
     vm::playMelodyNotes(850, cursor);
     EXPECT_EQ(cursor, 4);
     EXPECT_EQ(vm::melodyNotes[3].playedAt, 850);
@@ -191,14 +191,14 @@ TEST_F(SongPlayers, TheMelodyPlaysEachNoteOnceWhenDueAndPublishesTheNextDeadline
     vm::playMelodyNotes(1100, cursor);
     EXPECT_EQ(cursor, 4);
     EXPECT_FALSE(playing(melody()));
-    EXPECT_EQ(vm::nextMelodyTime, vm::kNoMoreEvents);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, vm::kNoMoreEvents);
     vm::playMelodyNotes(5000, cursor);
     EXPECT_EQ(cursor, 4);
-    EXPECT_EQ(vm::nextMelodyTime, vm::kNoMoreEvents);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, vm::kNoMoreEvents);
 }
 
 TEST_F(SongPlayers, TiedNotesSoundOnUnlessTheirDecorationChanges) {
-    vm::songPartVoice = vm::Voice::flute;
+    vm::songOptions.songPartVoice = vm::Voice::flute;
     setMelody({{0, 100, 'c', 27, ' ', 1}, {100, 100, 'c', 27, ' ', 2}, {200, 100, 'c', 27, 'L', 3}});
     int32_t cursor = 0;
     vm::playMelodyNotes(0, cursor);
@@ -218,7 +218,7 @@ TEST_F(SongPlayers, TiedNotesSoundOnUnlessTheirDecorationChanges) {
 }
 
 TEST_F(SongPlayers, ARestStopsTheNoteBeforeItAndLogsItsStart) {
-    vm::songPartVoice = vm::Voice::male;
+    vm::songOptions.songPartVoice = vm::Voice::male;
     setMelody({{0, 100, 'c', 27}, {100, 100, 'r', 0}});
     int32_t cursor = 0;
     vm::playMelodyNotes(0, cursor);
@@ -232,7 +232,7 @@ TEST_F(SongPlayers, ARestStopsTheNoteBeforeItAndLogsItsStart) {
 TEST_F(SongPlayers, AMuteMelodyStillMovesItsCursorStampsAndLog) {
     for (int32_t voice : {vm::Voice::mute, 7}) {
         SetUp();
-        vm::songPartVoice = voice;
+        vm::songOptions.songPartVoice = voice;
         setMelody({{0, 100, 'c', 27}, {100, 100, 'd', 29}});
         int32_t cursor = 0;
         vm::playMelodyNotes(0, cursor);
@@ -240,15 +240,15 @@ TEST_F(SongPlayers, AMuteMelodyStillMovesItsCursorStampsAndLog) {
         EXPECT_EQ(cursor, 2);
         EXPECT_EQ(vm::melodyNotes[1].playedAt, 100);
         EXPECT_EQ(vm::takeBlocks.onsetLog[2], 100);
-        EXPECT_EQ(vm::nextMelodyTime, 200);
+        EXPECT_EQ(vm::frameClock.nextMelodyTime, 200);
         EXPECT_FALSE(playing(melody()));
     }
 }
 
 TEST_F(SongPlayers, TheReplayAndAssistancePlayersLogNothingAndUseTheirVoices) {
     setMelody({{0, 100, 'c', 27}, {100, 100, 'd', 29}});
-    vm::songPartVoice = vm::Voice::sinus;
-    vm::assistanceVoice = vm::Voice::male;
+    vm::songOptions.songPartVoice = vm::Voice::sinus;
+    vm::songOptions.assistanceVoice = vm::Voice::male;
     int32_t cursor = 0;
     vm::playReplayMelodyNotes(0, cursor);
     EXPECT_EQ(attachedBuffer(melody()), entryBuffer(27 + 108));
@@ -259,14 +259,14 @@ TEST_F(SongPlayers, TheReplayAndAssistancePlayersLogNothingAndUseTheirVoices) {
 }
 
 TEST_F(SongPlayers, TheChordTrackPlaysSampledChordsOnly) {
-    vm::playGuitarChords = 1;
+    vm::songOptions.playGuitarChords = 1;
     setChords({{0, 1000, 172, 'L'}, {1000, 1000, 0}, {2000, 1000, 300}, {3000, 999999, 219}});
-    int32_t& cursor = vm::chordCursor;
+    int32_t& cursor = vm::songPlayhead.chordCursor;
     vm::playChordTrack(0, cursor);
     EXPECT_EQ(cursor, 1);
     EXPECT_EQ(attachedBuffer(chords()), entryBuffer(172));
     EXPECT_FLOAT_EQ(sourceGain(chords()), 1.0f);
-    EXPECT_EQ(vm::nextChordTime, 1000);
+    EXPECT_EQ(vm::frameClock.nextChordTime, 1000);
 
     vm::playChordTrack(1000, cursor);  // no chord symbol: the chord rings on
     EXPECT_EQ(cursor, 2);
@@ -279,16 +279,16 @@ TEST_F(SongPlayers, TheChordTrackPlaysSampledChordsOnly) {
 
     vm::playChordTrack(3000, cursor);
     EXPECT_EQ(attachedBuffer(chords()), entryBuffer(219));
-    EXPECT_EQ(vm::nextChordTime, 3000 + 999999);
+    EXPECT_EQ(vm::frameClock.nextChordTime, 3000 + 999999);
 
     vm::playChordTrack(3000 + 999999, cursor);  // the end entry
     vm::playChordTrack(3000 + 999999, cursor);
     EXPECT_EQ(cursor, 4);
-    EXPECT_EQ(vm::nextChordTime, vm::kNoMoreEvents);
+    EXPECT_EQ(vm::frameClock.nextChordTime, vm::kNoMoreEvents);
 }
 
 TEST_F(SongPlayers, WithoutGuitarChordsTheTrackIsWalkedSilently) {
-    vm::playGuitarChords = 0;
+    vm::songOptions.playGuitarChords = 0;
     setChords({{0, 1000, 172}});
     int32_t cursor = 0;
     vm::playChordTrack(0, cursor);
@@ -344,39 +344,39 @@ protected:
 
 TEST_F(RhythmClicks, EachModeClicksItsEvents) {
     using Heard = std::vector<std::pair<int32_t, float>>;
-    vm::beatClicks = vm::ClickMode::noClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::noClicks;
     EXPECT_EQ(heard(), (Heard{{0, 0.0f}, {0, 0.0f}, {0, 0.0f}, {0, 0.0f}}));
     SetUp();
-    vm::beatClicks = vm::ClickMode::beatClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::beatClicks;
     // The beat on the rest and the unattacked beat are soft.
     EXPECT_EQ(heard(), (Heard{{220, 1.0f}, {0, 0.0f}, {220, 0.25f}, {220, 0.25f}}));
     SetUp();
-    vm::beatClicks = vm::ClickMode::halfbeatClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::halfbeatClicks;
     EXPECT_EQ(heard(), (Heard{{220, 1.0f}, {222, 1.0f}, {220, 0.25f}, {220, 0.25f}}));
     SetUp();
-    vm::beatClicks = vm::ClickMode::RhythmClickVoice;
+    vm::songOptions.beatClicks = vm::ClickMode::RhythmClickVoice;
     EXPECT_EQ(heard(), (Heard{{226, 1.0f}, {0, 0.0f}, {227, 0.25f}, {242, 0.25f}}));
     SetUp();
-    vm::beatClicks = vm::ClickMode::quarterbeatClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::quarterbeatClicks;
     EXPECT_EQ(heard(true), (Heard{{0, 0.0f}, {0, 0.0f}, {0, 0.0f}, {0, 0.0f}}));
     EXPECT_EQ(vm::ballPath[3].playedAt, 1000);
 }
 
 TEST_F(RhythmClicks, TheDeadlineIsTheNextRecordAndNothingAfterTheLast) {
-    vm::beatClicks = vm::ClickMode::beatClicks;
+    vm::songOptions.beatClicks = vm::ClickMode::beatClicks;
     vm::songClock.songStartTime = 40;
     int32_t cursor = 0;
     vm::playRhythmClicks(39, cursor);
     EXPECT_EQ(cursor, 0);
-    EXPECT_EQ(vm::nextClickTime, 40);
+    EXPECT_EQ(vm::frameClock.nextClickTime, 40);
     vm::playRhythmClicks(40, cursor);
     EXPECT_EQ(cursor, 1);
     EXPECT_EQ(vm::ballPath[0].playedAt, 40);
-    EXPECT_EQ(vm::nextClickTime, 290);
+    EXPECT_EQ(vm::frameClock.nextClickTime, 290);
     cursor = 3;
     vm::playRhythmClicks(1040, cursor);
     EXPECT_EQ(cursor, 4);
-    EXPECT_EQ(vm::nextClickTime, vm::kNoMoreEvents);
+    EXPECT_EQ(vm::frameClock.nextClickTime, vm::kNoMoreEvents);
     vm::playRhythmClicks(9999, cursor);
     EXPECT_EQ(cursor, 4);
 }
@@ -384,17 +384,17 @@ TEST_F(RhythmClicks, TheDeadlineIsTheNextRecordAndNothingAfterTheLast) {
 TEST_F(SongPlayers, TheMetronomeCountsTheBarsBeatsOnQuarterBeatSteps) {
     vm::meterNumerator = 3;
     vm::meterDenominator = 4;
-    vm::beatDurationMs = 600;
+    vm::songTiming.beatDurationMs = 600;
     vm::viewTimeSpan = 2000;
     vm::songPlayers.beatInBar = 0;
-    vm::nextClickTime = 0;
+    vm::frameClock.nextClickTime = 0;
     int32_t counter = 0;
     std::vector<int32_t> beats;
     std::vector<int32_t> deadlines;
     for (int32_t t = 0; t <= 1800; t += 150) {
         alSourceStop(clicks());
         vm::playMetronomeClicks(t, counter);
-        deadlines.push_back(vm::nextClickTime);
+        deadlines.push_back(vm::frameClock.nextClickTime);
         beats.push_back(playing(clicks()) ? vm::songPlayers.beatInBar : 0);
     }
     // A click (with its beat number) on every fourth step: 600 ms apart.
@@ -402,8 +402,8 @@ TEST_F(SongPlayers, TheMetronomeCountsTheBarsBeatsOnQuarterBeatSteps) {
     EXPECT_EQ(deadlines.front(), 150);
     EXPECT_EQ(deadlines.back(), 1950);
     EXPECT_EQ(counter, 13);
-    EXPECT_EQ(vm::nextMelodyTime, 1950 + 2000);
-    EXPECT_EQ(vm::nextChordTime, 1950 + 2000);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 1950 + 2000);
+    EXPECT_EQ(vm::frameClock.nextChordTime, 1950 + 2000);
 
     vm::playMetronomeClicks(1900, counter);  // not due: nothing moves
     EXPECT_EQ(counter, 13);

@@ -71,7 +71,7 @@ TEST(SetUpIntervalVoices, PutsTheIntervalIntoTheFirstTwoVoices) {
 
     const int instruments[][2] = {{0, 0}, {1, 1}, {2, 7}, {3, 2}, {4, 2}};  // female keeps the last one
     for (const auto& [voice, instrument] : instruments) {
-        vm::assistanceVoice = voice;
+        vm::songOptions.assistanceVoice = voice;
         vm::setUpIntervalVoices(27, 4, false);
         EXPECT_EQ(vm::exerciseVoices[1].instrument, instrument) << "voice " << voice;
         EXPECT_EQ(vm::exerciseVoices[2].instrument, instrument) << "voice " << voice;

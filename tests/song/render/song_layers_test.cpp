@@ -38,7 +38,7 @@ protected:
         vm::resetSongTables();
         vm::songClock = {};
         vm::ballTrail = {};
-        vm::markerSpeed = 30.0 / 250;  // a half beat of 250 ms
+        vm::songTiming.markerSpeed = 30.0 / 250;  // a half beat of 250 ms
         // One note over the whole path, played at 0.
         vm::melodyNoteCount = 1;
         note(0).playedAt = 0;
@@ -104,14 +104,14 @@ TEST_F(BallTrailTest, HeightsOfTheSyllables) {
 
 TEST_F(BallTrailTest, NothingBeforeTheFirstSyllableIsReached) {
     makePath({1, 2, 1, 2}, 250, 0);
-    vm::audioClock = 100;
+    vm::frameClock.audioClock = 100;
     vm::updateBallPosition();
     EXPECT_EQ(vm::ballTrail.pointCount, 0);
 }
 
 TEST_F(BallTrailTest, OnTimeTheBallBouncesAndMovesOnFromTheLastSyllable) {
     makePath({1, 2, 1, 2, 1}, 250, 4);
-    vm::audioClock = 800;
+    vm::frameClock.audioClock = 800;
     vm::updateBallPosition();
     // Point 0 keeps its height: a beat followed by "+" has no page-start value.
     expectPoints({{0, 0, false}, {250, 0, false}, {500, 30, false}, {750, 0, false}, {800, 0 + 0.12 * 50, false}});
@@ -120,13 +120,13 @@ TEST_F(BallTrailTest, OnTimeTheBallBouncesAndMovesOnFromTheLastSyllable) {
 TEST_F(BallTrailTest, HeldSongRunsLevelAndWaitsAfter200Ms) {
     makePath({1, 2, 1, 2, 1}, 250, 4);
     record(3).playedAt = 900;  // reached 150 ms late: the song was held
-    vm::audioClock = 1000;
+    vm::frameClock.audioClock = 1000;
     vm::updateBallPosition();
     expectPoints({{0, 0, false}, {250, 0, false}, {500, 30, false}, {750, 0, false}, {900, 0, false},
                   {1000, 0.12 * 100, false}});
 
     // The next syllable is more than 200 ms overdue: the ball waits level.
-    vm::audioClock = 1400;
+    vm::frameClock.audioClock = 1400;
     vm::updateBallPosition();
     const std::vector<Point> got = points();
     ASSERT_EQ(got.size(), 7u);
@@ -149,11 +149,11 @@ TEST_F(BallTrailTest, MovingAndWaitingHeightsByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " after " << c.kindBefore);
         makePath({1, c.kindBefore, c.kind, 1}, 250, 3);
-        vm::audioClock = 550;
+        vm::frameClock.audioClock = 550;
         vm::updateBallPosition();
         ASSERT_GE(vm::ballTrail.pointCount, 1);
         EXPECT_NEAR(vm::ballTrail.pointHeight[static_cast<std::size_t>(vm::ballTrail.pointCount - 1)], c.moving, 1e-9);
-        vm::audioClock = 951;
+        vm::frameClock.audioClock = 951;
         vm::updateBallPosition();
         EXPECT_EQ(vm::ballTrail.pointHeight[static_cast<std::size_t>(vm::ballTrail.pointCount - 1)], c.waiting);
         EXPECT_EQ(vm::ballTrail.pointX[static_cast<std::size_t>(vm::ballTrail.pointCount - 2)], 750);
@@ -165,7 +165,7 @@ TEST_F(BallTrailTest, BarLineLeavesAGapAndTheBeatMarkGoesAfterIt) {
     for (int32_t k = 2; k < 4; ++k) record(k).x = 150;
     record(2).barFlag = 1;
     record(2).barSpace = 150;
-    vm::audioClock = 760;
+    vm::frameClock.audioClock = 760;
     vm::updateBallPosition();
     expectPoints({{0, 0, false}, {250, 0, false}, {500, 30, false}, {650, 30, true}, {900, 0, false},
                   {910, 0.12 * 10, false}});
@@ -202,7 +202,7 @@ TEST_F(BallTrailTest, PageStartPointFromTheSyllableOnItsWayOrWaiting) {
     note(2).firstBallPoint = 9;
     vm::songClock.pageStartTime = 1060;
     vm::songClock.displayOriginTime = 1060;
-    vm::audioClock = 1200;
+    vm::frameClock.audioClock = 1200;
     vm::updateBallPosition();
     ASSERT_GE(vm::ballTrail.pointCount, 2);
     EXPECT_EQ(vm::ballTrail.pointX[0], 1060);
@@ -226,7 +226,7 @@ TEST_F(BallTrailTest, PageStartRecordWithABarLineStartsLeftOfTheNoteArea) {
     note(1).firstBallPoint = 4;
     vm::songClock.pageStartTime = 520;
     vm::songClock.displayOriginTime = 520;
-    vm::audioClock = 700;
+    vm::frameClock.audioClock = 700;
     vm::updateBallPosition();
     ASSERT_GE(vm::ballTrail.pointCount, 3);
     EXPECT_EQ(vm::ballTrail.pointX[0], 370);
@@ -240,7 +240,7 @@ TEST_F(BallTrailTest, TrailStopsGrowingAt502Points) {
     for (std::size_t i = 1; i < kinds.size(); i += 2) kinds[i] = 2;
     makePath(kinds, 10, 1100);
     for (int32_t k = 1; k < 1100; k += 3) record(k).barFlag = 1;  // two points each
-    vm::audioClock = 20000;
+    vm::frameClock.audioClock = 20000;
     vm::updateBallPosition();
     EXPECT_EQ(vm::ballTrail.pointCount, vm::kBallTrailCapacity);
 }
@@ -308,9 +308,9 @@ TEST_F(TraceTest, GrandStaffTraceJoinsLeapsOnePixelRight) {
     vm::songClock = {};
     vm::songClock.takeBlockIndex = 6;
     vm::songClock.displayOriginTime = 50;
-    vm::songTimeMs = 100000;
-    vm::pixelsPerMs = 0.5f;
-    vm::staffNotesX = 40;
+    vm::songPlayhead.songTimeMs = 100000;
+    vm::songTiming.pixelsPerMs = 0.5f;
+    vm::songTiming.staffNotesX = 40;
     const float heights[] = {200, 300, 210, 0, 290, 100, 140};
     for (int32_t i = 0; i < 7; ++i) block(i, heights[i]);
     const vm::TraceView song = vm::currentTraceView();
@@ -795,8 +795,8 @@ TEST(SongComposers, BlindExerciseSkipsExactlyTheFiveNoteLayers) {
 TEST(SongComposers, NowLineUsesTheOffsetOfTheNoteBeforeTheCursor) {
     vm::resetSongTables();
     vm::songClock = {};
-    vm::pixelsPerMs = 0.5f;
-    vm::staffNotesX = 245;
+    vm::songTiming.pixelsPerMs = 0.5f;
+    vm::songTiming.staffNotesX = 245;
     vm::songClock.displayOriginTime = 100;
     note(0).x = 40;
     note(2).x = 300;

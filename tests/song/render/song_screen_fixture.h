@@ -40,21 +40,21 @@ inline void dressFixtureSong() {
     }
     take_test::makeBallPath(250);
     vm::meterNumerator = 4;
-    vm::halfBeatMs = 250;
-    vm::markerSpeed = 30.0 / 250;
+    vm::songTiming.halfBeatMs = 250;
+    vm::songTiming.markerSpeed = 30.0 / 250;
     vm::songTitle = "Sing a Song of Sixpence";
     vm::songComposer = "Traditional";
     vm::songSource = "Nursery rhyme";
-    vm::showPitchProgression = true;
-    vm::showAmplitudeProgression = true;
-    vm::showScope = true;
-    vm::showTeacher = true;
-    vm::onBeatHints = true;
-    vm::countingHints = true;
-    vm::rhythmKick = true;
-    vm::BeatAccuracy = 5;
-    vm::lessonTextFont = 2;
-    vm::nextTimerInterval = 20;
+    vm::songOptions.showPitchProgression = true;
+    vm::songOptions.showAmplitudeProgression = true;
+    vm::songOptions.showScope = true;
+    vm::songOptions.showTeacher = true;
+    vm::songOptions.onBeatHints = true;
+    vm::songOptions.countingHints = true;
+    vm::songOptions.rhythmKick = true;
+    vm::songOptions.BeatAccuracy = 5;
+    vm::session.lessonTextFont = 2;
+    vm::frameClock.nextTimerInterval = 20;
     vm::currentPartFirst = 0;
     vm::currentPartLast = vm::melodyNoteCount - 1;
 }

@@ -72,9 +72,9 @@ protected:
 
     static void draw(vm::SongComposer composer) {
         testing_support::clearGlWindow();
-        const int32_t now = vm::audioClock;
-        const int32_t m = vm::melodyCursor;
-        const int32_t c = vm::currentChordIndex + 1;
+        const int32_t now = vm::frameClock.audioClock;
+        const int32_t m = vm::songPlayhead.melodyCursor;
+        const int32_t c = vm::songPlayhead.currentChordIndex + 1;
         switch (composer) {
             case vm::SongComposer::replay: vm::drawReplaySongScreen(now, m, c); break;
             case vm::SongComposer::singing: vm::drawSingingSongScreen(now, m); break;
@@ -100,7 +100,7 @@ protected:
         const vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(k)];
         const vm::StaffView view = vm::currentStaffView();
         const int left = static_cast<int>(vm::playedX(n, view)) + 6;
-        const int width = static_cast<int>(n.lengthMs * static_cast<double>(vm::pixelsPerMs)) - 12;
+        const int width = static_cast<int>(n.lengthMs * static_cast<double>(vm::songTiming.pixelsPerMs)) - 12;
         const double f = take_test::noteFrequency(n) * std::pow(2.0, detune(k) / 1200);
         const int y = 300 + static_cast<int>(std::lround(vm::frequencyToHeight(f)));
         const testing_support::Blob trace = testing_support::blobOf(ink, left, y - 6, width > 4 ? width : 4, 13);
@@ -134,19 +134,19 @@ protected:
 };
 
 TEST_F(DataKitSongScreens, SingingScreenShowsTheTakeOverTheStaff) {
-    vm::showPitchWithAmplitude = false;
+    vm::songOptions.showPitchWithAmplitude = false;
     draw(vm::SongComposer::singing);
     testing_support::saveWindowPicture("song-screen-singing.png");
     for (int32_t k : {0, 5, 6}) expectTraceOver(k, hitGreen);
     expectTraceOver(4, tooHighYellow);
     // The Bull's eye panel and the tempo line stay clear.
-    expectClearOfTraces(5, 600, vm::staffNotesX - 5, 160, "the panel");
+    expectClearOfTraces(5, 600, vm::songTiming.staffNotesX - 5, 160, "the panel");
     EXPECT_GT(testing_support::darkPixels(10, 725, 300, 30), 50) << "Bull's eye text";
     EXPECT_FALSE(lateMessageShown());
 }
 
 TEST_F(DataKitSongScreens, ReplayScreenShowsTheBallAtTheNowLine) {
-    vm::showPitchWithAmplitude = true;
+    vm::songOptions.showPitchWithAmplitude = true;
     draw(vm::SongComposer::replay);
     testing_support::saveWindowPicture("song-screen-replay.png");
     for (int32_t k : {0, 5, 6}) expectTraceOver(k, hitGreen);
@@ -154,18 +154,18 @@ TEST_F(DataKitSongScreens, ReplayScreenShowsTheBallAtTheNowLine) {
     const vm::BallTrail& trail = vm::ballTrail;
     ASSERT_GE(trail.pointCount, 2);
     const auto last = static_cast<std::size_t>(trail.pointCount - 1);
-    const int ballX = static_cast<int>(std::lround(vm::staffNotesX + 3 +
+    const int ballX = static_cast<int>(std::lround(vm::songTiming.staffNotesX + 3 +
                                                    (trail.pointX[last] - vm::songClock.displayOriginTime) *
-                                                       static_cast<double>(vm::pixelsPerMs)));
+                                                       static_cast<double>(vm::songTiming.pixelsPerMs)));
     const int ballY = static_cast<int>(std::lround(650 + trail.pointHeight[last]));
     EXPECT_TRUE(testing_support::lineNear(ballX - 1, ballY, trailViolet)) << "ball at " << ballX << "," << ballY;
-    EXPECT_NEAR(ballX - 3, vm::nowLineX(vm::audioClock, vm::melodyCursor), 2.0) << "the ball at the present moment";
-    expectClearOfTraces(5, 667, vm::staffNotesX - 20, 80, "the score panel");
+    EXPECT_NEAR(ballX - 3, vm::nowLineX(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor), 2.0) << "the ball at the present moment";
+    expectClearOfTraces(5, 667, vm::songTiming.staffNotesX - 20, 80, "the score panel");
     EXPECT_FALSE(lateMessageShown());
 
     // A late frame (the frame timer's judgement) says so on the replay and
     // singing screens only.
-    vm::frameLate = true;
+    vm::frameClock.frameLate = true;
     draw(vm::SongComposer::replay);
     EXPECT_TRUE(lateMessageShown());
     testing_support::saveWindowPicture("song-screen-replay-late.png");
@@ -177,17 +177,17 @@ TEST_F(DataKitSongScreens, ReplayScreenShowsTheBallAtTheNowLine) {
     }
     // Of the grand-staff screens only the singing one.
     testing_support::clearGlWindow();
-    vm::drawGrandStaffSingingScreen(vm::audioClock, vm::melodyCursor, 0);
+    vm::drawGrandStaffSingingScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, 0);
     EXPECT_TRUE(lateMessageShown()) << "grand-staff singing screen";
     testing_support::clearGlWindow();
-    vm::drawGrandStaffSongScreen(vm::audioClock, vm::melodyCursor, 0);
+    vm::drawGrandStaffSongScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, 0);
     EXPECT_FALSE(lateMessageShown()) << "grand-staff song screen";
 }
 
 TEST_F(DataKitSongScreens, GrandStaffSingingScreenShowsTheTakeOverTheWholeSong) {
-    vm::showPitchWithAmplitude = false;
+    vm::songOptions.showPitchWithAmplitude = false;
     testing_support::clearGlWindow();
-    vm::drawGrandStaffSingingScreen(vm::audioClock, vm::melodyCursor, 0);
+    vm::drawGrandStaffSingingScreen(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, 0);
     glFinish();
     testing_support::saveWindowPicture("song-screen-grand-staff-singing.png");
     // The trace lies over the notes as on the song screen (one pixel further
@@ -210,7 +210,7 @@ TEST_F(DataKitSongScreens, EveryOtherComposer) {
         draw(composer);
         testing_support::saveWindowPicture(name);
         // The staff's notes stand on every screen.
-        EXPECT_GT(inkPixels(vm::staffNotesX, 380, 600, 200), 2000);
+        EXPECT_GT(inkPixels(vm::songTiming.staffNotesX, 380, 600, 200), 2000);
         if (composer == vm::SongComposer::overlay) {
             expectTraceOver(0, hitGreen);
             expectTraceOver(4, tooHighYellow);
@@ -218,20 +218,20 @@ TEST_F(DataKitSongScreens, EveryOtherComposer) {
             // Over the sung notes: left of the current note's green head and
             // of the now line (the trail's colour), below the current chord
             // symbol (green).
-            const vm::SongNote& current = vm::melodyNotes[static_cast<std::size_t>(vm::melodyCursor - 1)];
+            const vm::SongNote& current = vm::melodyNotes[static_cast<std::size_t>(vm::songPlayhead.melodyCursor - 1)];
             const int currentX = static_cast<int>(vm::playedX(current, vm::currentStaffView()));
-            expectClearOfTraces(vm::staffNotesX, 300, currentX - 5 - vm::staffNotesX, 270,
+            expectClearOfTraces(vm::songTiming.staffNotesX, 300, currentX - 5 - vm::songTiming.staffNotesX, 270,
                                 "a screen without traces");
         }
     }
     // A blind exercise keeps the staff lines but not the heads.
-    vm::blindExercise = true;
+    vm::songOptions.blindExercise = true;
     draw(vm::SongComposer::singing);
     testing_support::saveWindowPicture("song-screen-singing-blind.png");
-    const int blindInk = inkPixels(vm::staffNotesX + 10, 470, 600, 100);
-    vm::blindExercise = false;
+    const int blindInk = inkPixels(vm::songTiming.staffNotesX + 10, 470, 600, 100);
+    vm::songOptions.blindExercise = false;
     draw(vm::SongComposer::singing);
-    EXPECT_LT(blindInk + 1000, inkPixels(vm::staffNotesX + 10, 470, 600, 100));
+    EXPECT_LT(blindInk + 1000, inkPixels(vm::songTiming.staffNotesX + 10, 470, 600, 100));
 }
 
 }  // namespace

@@ -124,23 +124,23 @@ inline void singUntil(int32_t untilMs, const Detune& detune) {
     vm::songClock.currentNoteIndex = 0;
     double period = 0;
     int32_t previousTime = -1;
-    while (vm::songTimeMs < untilMs) {
+    while (vm::songPlayhead.songTimeMs < untilMs) {
         vm::advanceSongClock(0);
         const int32_t b = vm::songClock.takeBlockIndex;
         const auto u = static_cast<std::size_t>(b);
-        vm::audioClock = vm::songTimeMs;
+        vm::frameClock.audioClock = vm::songPlayhead.songTimeMs;
         // The melody player: notes due now start, and a start inside the
         // block is logged.
-        while (vm::melodyCursor < vm::melodyNoteCount) {
-            vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(vm::melodyCursor)];
+        while (vm::songPlayhead.melodyCursor < vm::melodyNoteCount) {
+            vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(vm::songPlayhead.melodyCursor)];
             const int32_t start = n.startMs + vm::songClock.songStartTime;
-            if (start > vm::songTimeMs) break;
+            if (start > vm::songPlayhead.songTimeMs) break;
             n.playedAt = start;
-            if (start > previousTime && start != vm::songTimeMs) vm::takeBlocks.onsetLog[u] = start;
-            ++vm::melodyCursor;
+            if (start > previousTime && start != vm::songPlayhead.songTimeMs) vm::takeBlocks.onsetLog[u] = start;
+            ++vm::songPlayhead.melodyCursor;
         }
-        previousTime = vm::songTimeMs;
-        vm::takeBlocks.blockTimeMs[u] = vm::songTimeMs;
+        previousTime = vm::songPlayhead.songTimeMs;
+        vm::takeBlocks.blockTimeMs[u] = vm::songPlayhead.songTimeMs;
         vm::takeBlocks.blockNoteX[u] = vm::melodyNotes[static_cast<std::size_t>(vm::songClock.currentNoteIndex)].x;
         const vm::PitchReading reading = vm::analyseWindow(vm::kTakeStartPosition + (b - 1) * vm::kBlockSamples, period);
         fillBlock(b, reading);
@@ -153,14 +153,14 @@ inline void singUntil(int32_t untilMs, const Detune& detune) {
             // The analysis window shows the newest block again.
             vm::analyseWindow(vm::kTakeStartPosition + (b - 1) * vm::kBlockSamples, period);
         }
-        vm::consumedSampleCount += vm::kBlockSamples;
+        vm::frameClock.consumedSampleCount += vm::kBlockSamples;
         vm::judgePitchHit();
         vm::takeBlocks.replayBlockResult[u] = vm::takeBlocks.blockPitchResult[u];
         if (b > 0) vm::takeBlocks.replayOnsetResult[u - 1] = vm::takeBlocks.onsetPitchResult[u - 1];
         vm::recordNoteOnset(vm::songClock.blockSampleBase, reading.level, reading.peakPosition);
         for (int32_t r = 0; r < vm::ballPathCount; ++r) {
             vm::BallPathRecord& rec = vm::ballPath[static_cast<std::size_t>(r)];
-            if (rec.playedAt == -1 && rec.timeMs + vm::songClock.songStartTime <= vm::songTimeMs)
+            if (rec.playedAt == -1 && rec.timeMs + vm::songClock.songStartTime <= vm::songPlayhead.songTimeMs)
                 rec.playedAt = rec.timeMs + vm::songClock.songStartTime;
         }
     }

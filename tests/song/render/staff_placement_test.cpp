@@ -28,7 +28,7 @@ vm::SongNote& note(int32_t k) { return vm::melodyNotes[static_cast<std::size_t>(
 // Where the score puts note k (or where it started), made whole half to even.
 int32_t expectedX(double captureTime, int32_t k) {
     const double offset = captureTime + note(k).x - vm::songClock.displayOriginTime;
-    return static_cast<int32_t>(std::nearbyint(offset * static_cast<double>(vm::pixelsPerMs) + vm::staffNotesX));
+    return static_cast<int32_t>(std::nearbyint(offset * static_cast<double>(vm::songTiming.pixelsPerMs) + vm::songTiming.staffNotesX));
 }
 int32_t scheduledAt(int32_t k) { return expectedX(note(k).startMs + vm::songClock.songStartTime, k); }
 int32_t playedAt(int32_t k) { return expectedX(note(k).playedAt, k); }
@@ -289,7 +289,7 @@ TEST_F(StaffLayers, StemExtensionsOnlyWhereAStemFallsShortOfTheBeam) {
     for (int32_t k : {1, 2, 9, 10, 14, 15}) {
         const vm::BeamMark& m = beamOf(k);
         EXPECT_EQ(m.extensionPicture, 38) << k;
-        EXPECT_DOUBLE_EQ(m.extensionX, (note(k).startMs + note(k).x) * double(vm::pixelsPerMs) + 245 - 2) << k;
+        EXPECT_DOUBLE_EQ(m.extensionX, (note(k).startMs + note(k).x) * double(vm::songTiming.pixelsPerMs) + 245 - 2) << k;
     }
     // Tops: the bar's height at the segment start (first notes), at its end
     // (last notes), half-way for the middle ones; the sprite 32 below.
@@ -318,7 +318,7 @@ TEST_F(StaffLayers, TripletFigureOverTheInnerNote) {
 
 TEST_F(StaffLayers, BeamColoursAndExtensionsFollowProgress) {
     playThrough(9);  // C5 B4 of group 2-5-8 played; B4 (9) is sounding
-    vm::composeBeams(vm::currentStaffView(), vm::melodyCursor, false, *beams_);
+    vm::composeBeams(vm::currentStaffView(), vm::songPlayhead.melodyCursor, false, *beams_);
     EXPECT_EQ(beamOf(8).colour, 2);
     EXPECT_EQ(beamOf(9).colour, 1);
     EXPECT_EQ(beamOf(10).colour, 0);
@@ -327,8 +327,8 @@ TEST_F(StaffLayers, BeamColoursAndExtensionsFollowProgress) {
     EXPECT_EQ(beamOf(10).extensionPicture, 38);
     // The current note not yet started stays grey.
     note(9).playedAt = -1;
-    vm::melodyCursor = 9;
-    vm::composeBeams(vm::currentStaffView(), vm::melodyCursor, false, *beams_);
+    vm::songPlayhead.melodyCursor = 9;
+    vm::composeBeams(vm::currentStaffView(), vm::songPlayhead.melodyCursor, false, *beams_);
     EXPECT_EQ(beamOf(9).colour, 0);
 
     vm::composeBeams(vm::currentStaffView(), 10, true, *beams_);
@@ -352,7 +352,7 @@ TEST_F(StaffLayers, BeamSegmentsStopAtThePageEdges) {
     loadFixtureSong();
     playThrough(10);
     turnPageTo(8);
-    vm::composeBeams(vm::currentStaffView(), vm::melodyCursor, false, *beams_);
+    vm::composeBeams(vm::currentStaffView(), vm::songPlayhead.melodyCursor, false, *beams_);
     EXPECT_EQ(beamIndices(), (std::vector<int32_t>{8, 9, 10, 13, 14, 15}));
 }
 
@@ -370,22 +370,22 @@ TEST_F(StaffLayers, TiesAndSlursStretchFromFirstToLastNote) {
     // Begun (its first note current and sounding): in progress; once its last
     // note is finished: completed.
     playThrough(4);
-    vm::composeSlurArcs(vm::currentStaffView(), vm::melodyCursor, false, *arcs_);
+    vm::composeSlurArcs(vm::currentStaffView(), vm::songPlayhead.melodyCursor, false, *arcs_);
     EXPECT_EQ(arcs_->marks[0].picture, 42);
     playThrough(5);
-    vm::composeSlurArcs(vm::currentStaffView(), vm::melodyCursor, false, *arcs_);
+    vm::composeSlurArcs(vm::currentStaffView(), vm::songPlayhead.melodyCursor, false, *arcs_);
     EXPECT_EQ(arcs_->marks[0].picture, 42);
     playThrough(6);
-    vm::composeSlurArcs(vm::currentStaffView(), vm::melodyCursor, false, *arcs_);
+    vm::composeSlurArcs(vm::currentStaffView(), vm::songPlayhead.melodyCursor, false, *arcs_);
     EXPECT_EQ(arcs_->marks[0].picture, 43);
     EXPECT_EQ(arcs_->marks[1].picture, 41);
-    vm::composeSlurArcs(vm::currentStaffView(), vm::melodyCursor, true, *arcs_);
+    vm::composeSlurArcs(vm::currentStaffView(), vm::songPlayhead.melodyCursor, true, *arcs_);
     EXPECT_EQ(arcs_->marks[0].picture, 41);
 
     // A slur start whose links are 0 and 0 (it encloses another slur) gives an
     // arc of no width at note 0.
     note(20).arcLinks[0] = {0, 0};
-    vm::composeSlurArcs(vm::currentStaffView(), vm::melodyCursor, false, *arcs_);
+    vm::composeSlurArcs(vm::currentStaffView(), vm::songPlayhead.melodyCursor, false, *arcs_);
     EXPECT_DOUBLE_EQ(arcs_->marks[1].x0, arcs_->marks[1].x1);
     EXPECT_DOUBLE_EQ(arcs_->marks[1].x0, playedAt(0) + 15);
 }
@@ -495,7 +495,7 @@ TEST_F(StaffLayers, MarksOfFinishedCurrentAndComingNotes) {
     note(17).decoration = 'T';
     vm::viewTimeSpan = 20000;
     playThrough(12);
-    vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
+    vm::composeAccidentals(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {}, *signs_);
     // F4 finished (sung), Bb4 coming; the hidden C#5 has no mark.
     ASSERT_EQ(signs_->count, 2);
     EXPECT_EQ(signs_->marks[0].picture, 52);
@@ -503,19 +503,19 @@ TEST_F(StaffLayers, MarksOfFinishedCurrentAndComingNotes) {
     EXPECT_EQ(signs_->marks[1].picture, 47);
 
     playThrough(13);
-    vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
+    vm::composeAccidentals(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {}, *signs_);
     EXPECT_EQ(signs_->marks[1].picture, 48) << "current once started";
     note(13).playedAt = -1;
-    vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
+    vm::composeAccidentals(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {}, *signs_);
     EXPECT_EQ(signs_->marks[1].picture, 47) << "coming before that";
 
     // Once the hidden note has been passed, its marks show.
     playThrough(18);
-    vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
+    vm::composeAccidentals(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {}, *signs_);
     ASSERT_EQ(signs_->count, 3);
     EXPECT_EQ(signs_->marks[1].picture, 49);
     EXPECT_EQ(signs_->marks[2], (vm::SignMark{17, 46, playedAt(17) - 7, 550 - 33, 28}));
-    vm::composeDecorations(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
+    vm::composeDecorations(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {}, *signs_);
     ASSERT_EQ(signs_->count, 2);
     EXPECT_EQ(signs_->marks[0], (vm::SignMark{17, 58, playedAt(17) + 17, 550 + 25, 30}));
     EXPECT_EQ(signs_->marks[1], (vm::SignMark{19, 53, scheduledAt(19) + 17, 550 + 25, 30}));
@@ -523,7 +523,7 @@ TEST_F(StaffLayers, MarksOfFinishedCurrentAndComingNotes) {
     // On the next page the signs of notes sung on the page before are gone
     // with their heads.
     turnPageTo(16);
-    vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {}, *signs_);
+    vm::composeAccidentals(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {}, *signs_);
     ASSERT_EQ(signs_->count, 1);
     EXPECT_EQ(signs_->marks[0].index, 17);
 }
@@ -539,7 +539,7 @@ TEST_F(StaffLayers, ComingMarksBeyondThePageAreSkippedButThePlainTwinsDrawThem) 
     EXPECT_EQ(signs_->marks[1].picture, 47);
     EXPECT_EQ(signs_->marks[2].picture, 50);
     playThrough(5);
-    vm::composeAccidentals(vm::currentStaffView(), vm::melodyCursor, {.plain = true}, *signs_);
+    vm::composeAccidentals(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {.plain = true}, *signs_);
     EXPECT_EQ(signs_->marks[0].picture, 50) << "finished, and still in the coming look";
 }
 
@@ -561,7 +561,7 @@ TEST_F(StaffLayers, BarLinesByRunAndTheFinalBar) {
     playThrough(17);
     turnPageTo(16);
     vm::viewTimeSpan = 6200;
-    vm::composeBarLines(vm::currentStaffView(), vm::melodyCursor, {}, *bars_);
+    vm::composeBarLines(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {}, *bars_);
     // The bar line of bar 2 was sung on the page before: it would stand over
     // the clefs, left of the note area, and is left out like its notes.
     ASSERT_EQ(bars_->count, 4);
@@ -570,10 +570,10 @@ TEST_F(StaffLayers, BarLinesByRunAndTheFinalBar) {
     EXPECT_EQ(bars_->marks[3], (vm::BarMark{24, 2, scheduledAt(24), false}));
     // A shorter page ends the run at the first entry beyond it.
     vm::viewTimeSpan = 4000;
-    vm::composeBarLines(vm::currentStaffView(), vm::melodyCursor, {}, *bars_);
+    vm::composeBarLines(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {}, *bars_);
     EXPECT_EQ(bars_->count, 2);
     // The grand staff goes on to the end entry and shifts by x0.
-    vm::composeBarLines(vm::currentStaffView(), vm::melodyCursor, {.x0 = 1, .throughPageEnd = true}, *bars_);
+    vm::composeBarLines(vm::currentStaffView(), vm::songPlayhead.melodyCursor, {.x0 = 1, .throughPageEnd = true}, *bars_);
     ASSERT_EQ(bars_->count, 4);
     EXPECT_EQ(bars_->marks[3].x, scheduledAt(24) + 1);
 }
@@ -636,10 +636,10 @@ TEST_F(StaffLayers, GrandStaffAccidentalQuadHangsFromItsTopLeftCorner) {
 }
 
 TEST_F(StaffLayers, GrandStaffNotesHeadsAtTheUnroundedX) {
-    vm::pixelsPerMs = 0.1234f;
+    vm::songTiming.pixelsPerMs = 0.1234f;
     vm::composeGrandStaffNotes(vm::currentStaffView(), 1, *notes_);
     const vm::NoteMark& d = notes_->marks[1];
-    const double x = 500 * double(vm::pixelsPerMs) + 245 + 1;
+    const double x = 500 * double(vm::songTiming.pixelsPerMs) + 245 + 1;
     EXPECT_DOUBLE_EQ(d.headX, x);
     EXPECT_DOUBLE_EQ(d.x, x);
     EXPECT_EQ(d.wholeX, 308);
@@ -661,8 +661,8 @@ TEST_F(StaffLayers, GrandStaffBeamsAtTheScoresTimes) {
     for (const vm::GrandBeamBar& bar : *grandBeams_) indices.push_back(bar.index);
     EXPECT_EQ(indices, (std::vector<int32_t>{1, 3, 6, 13}));
     const vm::GrandBeamBar& first = grandBeams_->marks[0];
-    EXPECT_DOUBLE_EQ(first.left, 500 * double(vm::pixelsPerMs) + 246 + 25);
-    EXPECT_DOUBLE_EQ(first.right, (500 + note(1).lengthMs) * double(vm::pixelsPerMs) + 246);
+    EXPECT_DOUBLE_EQ(first.left, 500 * double(vm::songTiming.pixelsPerMs) + 246 + 25);
+    EXPECT_DOUBLE_EQ(first.right, (500 + note(1).lengthMs) * double(vm::songTiming.pixelsPerMs) + 246);
     EXPECT_EQ(first.bottom, 190 + 300 + 24);
     const vm::GrandBeamBar& last = grandBeams_->marks[1];
     EXPECT_DOUBLE_EQ(last.right - last.left, 25);
@@ -671,9 +671,9 @@ TEST_F(StaffLayers, GrandStaffBeamsAtTheScoresTimes) {
 
 TEST_F(StaffLayers, GrandStaffNowLineFollowsTheLastStartedNotesShift) {
     vm::songClock.displayOriginTime = 100;
-    EXPECT_DOUBLE_EQ(vm::grandStaffNowLineX(vm::currentStaffView(), 2100, 0), 2000 * double(vm::pixelsPerMs) + 246);
+    EXPECT_DOUBLE_EQ(vm::grandStaffNowLineX(vm::currentStaffView(), 2100, 0), 2000 * double(vm::songTiming.pixelsPerMs) + 246);
     EXPECT_DOUBLE_EQ(vm::grandStaffNowLineX(vm::currentStaffView(), 2100, 7),
-                     (2000 + 150) * double(vm::pixelsPerMs) + 246);
+                     (2000 + 150) * double(vm::songTiming.pixelsPerMs) + 246);
 }
 
 TEST(HiddenChordMarker, LitAndShakenWhileAVoiceSounds) {

@@ -98,15 +98,15 @@ inline void loadFixtureSong() {
     vm::resetSharedState();
     vm::resetSongTables();
     vm::songClock = {};
-    vm::beatDurationMs = 500;
+    vm::songTiming.beatDurationMs = 500;
     vm::songKey = 6;
     vm::meterNumerator = 4;
     vm::meterDenominator = 4;
     vm::tempo = 120;
-    vm::pixelsPerMs = kPixelsPerMs;
+    vm::songTiming.pixelsPerMs = kPixelsPerMs;
     vm::viewTimeSpan = kPageSpanMs;
-    vm::staffNotesX = 245;
-    vm::staffHeadX = 185;
+    vm::songTiming.staffNotesX = 245;
+    vm::songTiming.staffHeadX = 185;
 
     double units = 0;
     int32_t shift = 0;
@@ -164,7 +164,7 @@ inline void loadFixtureSong() {
     end.lengthUnits = 0;
     vm::melodyNoteCount = static_cast<int32_t>(count);
     vm::songClock.currentNoteIndex = -1;
-    vm::melodyCursor = 0;
+    vm::songPlayhead.melodyCursor = 0;
 }
 
 // Leaves the song state as the tests found it.
@@ -182,7 +182,7 @@ inline void playThrough(int32_t last) {
         n.playedAt = n.startMs + vm::songClock.songStartTime;
     }
     vm::songClock.currentNoteIndex = last;
-    vm::melodyCursor = last + 1;
+    vm::songPlayhead.melodyCursor = last + 1;
 }
 
 // Turns to the page whose first note is firstNote: its left edge at that

@@ -107,7 +107,7 @@ protected:
         vm::drawClefSprites();
         vm::drawKeySignature();
         vm::drawTimeSignature();
-        const int32_t m = vm::melodyCursor;
+        const int32_t m = vm::songPlayhead.melodyCursor;
         if (plain) {
             vm::drawPlainSongNotes(m);
             vm::drawPlainBeams(m);
@@ -160,7 +160,7 @@ protected:
     static void expectStemReachesBeam(const vm::BeamMark& b) {
         const vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(b.index)];
         const vm::BeamBar& bar = b.bars[0];
-        const double stemX = vm::wholeX(vm::joinedNoteX(b.index, vm::melodyCursor, vm::currentStaffView())) + 25;
+        const double stemX = vm::wholeX(vm::joinedNoteX(b.index, vm::songPlayhead.melodyCursor, vm::currentStaffView())) + 25;
         const double t = bar.x1 > bar.x0 ? (stemX - bar.x0) / (bar.x1 - bar.x0) : 0;
         const int barBottom = static_cast<int>(std::lround(bar.y0 + t * (bar.y1 - bar.y0)));
         const int headTop = n.spelledStep + 280 + 8;
@@ -194,7 +194,7 @@ protected:
     // Checks one moment's picture against the layers' own marks.
     void checkSongStaff(bool plain, int minimumBeamBars) {
         const vm::StaffView view = vm::currentStaffView();
-        const int32_t c = vm::melodyCursor;
+        const int32_t c = vm::songPlayhead.melodyCursor;
 
         expectStaffLinesAt(170);
         expectStaffLinesAt(1090);
@@ -323,7 +323,7 @@ TEST_F(DataKitSongStaff, GrandStaffSongByColourKinds) {
         vm::melodyNotes[static_cast<std::size_t>(k)].syllable = std::string(1, static_cast<char>('0' + k % 3));
     // The dispatcher clears the depth buffer before every frame.
     testing_support::clearGlWindow();
-    vm::drawGrandStaffSongScreen(2700, vm::melodyCursor, 0);
+    vm::drawGrandStaffSongScreen(2700, vm::songPlayhead.melodyCursor, 0);
     testing_support::saveWindowPicture("grand-staff-song.png");
 
     expectStaffLinesAt(170);
@@ -337,7 +337,7 @@ TEST_F(DataKitSongStaff, GrandStaffSongByColourKinds) {
         EXPECT_EQ(m.state, m.index % 3);
     }
     auto signs = std::make_unique<vm::SignMarkList>();
-    vm::composeGrandStaffAccidentals(vm::currentStaffView(), 1, vm::melodyCursor, *signs);
+    vm::composeGrandStaffAccidentals(vm::currentStaffView(), 1, vm::songPlayhead.melodyCursor, *signs);
     ASSERT_EQ(signs->count, 2);
     for (const vm::SignMark& s : *signs)
         EXPECT_GT(blobOf(inkOf(s.picture), s.left, s.bottom, 20, 28).count, 15) << "accidental " << s.index;
@@ -349,12 +349,12 @@ TEST_F(DataKitSongStaff, GrandStaffSongByColourKinds) {
                                              beamColours[0]))
             << "grand beam of note " << bar.index;
     // The now-line at the song time, with the shift of the note that started last.
-    const int nowX = static_cast<int>(vm::grandStaffNowLineX(vm::currentStaffView(), 2700, vm::melodyCursor));
+    const int nowX = static_cast<int>(vm::grandStaffNowLineX(vm::currentStaffView(), 2700, vm::songPlayhead.melodyCursor));
     EXPECT_TRUE(lineNear(nowX, 600, {102, 0, 255}));
 
-    vm::blindExercise = true;
+    vm::songOptions.blindExercise = true;
     testing_support::clearGlWindow();
-    vm::drawGrandStaffSongScreen(2700, vm::melodyCursor, 0);
+    vm::drawGrandStaffSongScreen(2700, vm::songPlayhead.melodyCursor, 0);
     testing_support::saveWindowPicture("grand-staff-blind.png");
     expectStaffLinesAt(1060);
     for (const vm::NoteMark& m : *notes) {

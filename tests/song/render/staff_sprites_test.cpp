@@ -108,7 +108,7 @@ TEST_F(StaffSprites, FurnitureAtItsPlaces) {
     vm::songKey = 1;  // D major: picture 3 at height 487
     vm::meterNumerator = 5;
     vm::meterDenominator = 4;
-    vm::staffHeadX = 185;
+    vm::songTiming.staffHeadX = 185;
     vm::drawClefSprites();
     vm::drawKeySignature();
     vm::drawTimeSignature();
@@ -171,8 +171,8 @@ TEST_F(StaffSprites, NoteRestAndCoverSprites) {
 TEST_F(StaffSprites, TheNotesLayerKeepsTheUnroundedXForLedgerLinesAndRoundsHalvesToEvenForHeads) {
     // Two notes at x 300.5 and 301.5 (halves go to the even neighbour), both
     // middle C with its ledger line.
-    vm::pixelsPerMs = 0.5f;
-    vm::staffNotesX = 300;
+    vm::songTiming.pixelsPerMs = 0.5f;
+    vm::songTiming.staffNotesX = 300;
     vm::viewTimeSpan = 10000;
     for (int k = 0; k < 2; ++k) {
         vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(k)];

@@ -69,9 +69,9 @@ struct Run {
 Run run;
 
 void runPlayers() {
-    vm::playRhythmClicks(vm::audioClock, vm::clickPathCursor);
-    vm::playMelodyNotes(vm::audioClock, vm::melodyCursor);
-    vm::playChordTrack(vm::audioClock, vm::chordCursor);
+    vm::playRhythmClicks(vm::frameClock.audioClock, vm::songPlayhead.clickPathCursor);
+    vm::playMelodyNotes(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor);
+    vm::playChordTrack(vm::frameClock.audioClock, vm::songPlayhead.chordCursor);
 }
 
 // The singing lesson's step for one block: the note start of the block
@@ -93,7 +93,7 @@ void storeBlock(const vm::PitchReading& reading) {
     t.blockPitchHeight[i] = vm::frequencyToHeight(reading.frequency);
     const int32_t amplitude = vm::roundToInt32(reading.absoluteSum / 16777216.0);
     t.blockAmplitude[i] = amplitude == 0 && reading.frequency > 10.0 ? 1 : amplitude;
-    t.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(vm::consumedSampleCount) * 1000 / 44100);
+    t.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(vm::frameClock.consumedSampleCount) * 1000 / 44100);
     t.blockPeakLevel[i] = reading.level;
     t.blockPeakOffset[i] = reading.peakPosition;
     t.blockNoteX[i] =
@@ -105,9 +105,9 @@ void storeBlock(const vm::PitchReading& reading) {
 }
 
 void drawShown() {
-    const int32_t now = vm::audioClock;
-    const int32_t m = vm::melodyCursor;
-    const int32_t c = vm::chordCursor;
+    const int32_t now = vm::frameClock.audioClock;
+    const int32_t m = vm::songPlayhead.melodyCursor;
+    const int32_t c = vm::songPlayhead.chordCursor;
     switch (run.shownKey) {
         case '2': vm::drawReplaySongScreen(now, m, c); break;
         case '3':
@@ -130,11 +130,11 @@ void drawShown() {
 void draw() {
     // The frame timer moves the audio clock on with the wall clock; the
     // pictures hold the moment the take stopped.
-    if (run.phase == Phase::frozen) vm::audioClock = run.frozenClock;
+    if (run.phase == Phase::frozen) vm::frameClock.audioClock = run.frozenClock;
     glClear(GL_DEPTH_BUFFER_BIT);
     if (run.phase == Phase::singing || run.phase == Phase::frozen) {
         // Pictures of the replay screens show the loudness band.
-        vm::showPitchWithAmplitude = run.phase == Phase::frozen && run.shownKey == '2';
+        vm::songOptions.showPitchWithAmplitude = run.phase == Phase::frozen && run.shownKey == '2';
         drawShown();
     } else {
         glClear(GL_COLOR_BUFFER_BIT);
@@ -151,46 +151,46 @@ void draw() {
 void startSong() {
     vm::resetSongClock();
     vm::beginPitchTake(run.take);
-    vm::consumedSampleCount = 0;
+    vm::frameClock.consumedSampleCount = 0;
     vm::songClock.blockSampleBase = 0;
-    vm::audioClock = 0;
+    vm::frameClock.audioClock = 0;
     vm::songClock.takeBlockIndex = -1;
-    vm::melodyCursor = 0;
-    vm::chordCursor = 0;
-    vm::clickPathCursor = 0;
-    vm::eventTimingActive = false;
+    vm::songPlayhead.melodyCursor = 0;
+    vm::songPlayhead.chordCursor = 0;
+    vm::songPlayhead.clickPathCursor = 0;
+    vm::frameClock.eventTimingActive = false;
     runPlayers();
 }
 
 void freeze() {
     run.phase = Phase::frozen;
-    run.frozenClock = vm::audioClock;
+    run.frozenClock = vm::frameClock.audioClock;
     vm::stopCapture();
     vm::exercisePoints[14] = 3;
-    std::printf("frozen %d %d %d\n", vm::audioClock, vm::melodyCursor, vm::songClock.takeBlockIndex);
+    std::printf("frozen %d %d %d\n", vm::frameClock.audioClock, vm::songPlayhead.melodyCursor, vm::songClock.takeBlockIndex);
     for (int32_t b = 0; b <= vm::songClock.takeBlockIndex; ++b) {
         const auto u = static_cast<std::size_t>(b);
         std::printf("block %d %d %.2f %d\n", b, vm::takeBlocks.blockTimeMs[u], vm::takeBlocks.blockFrequency[u],
                     vm::takeBlocks.blockPitchResult[u]);
     }
     const vm::StaffView view = vm::currentStaffView();
-    for (int32_t k = 0; k < vm::melodyCursor - 1; ++k) {
+    for (int32_t k = 0; k < vm::songPlayhead.melodyCursor - 1; ++k) {
         const vm::SongNote& n = vm::melodyNotes[static_cast<std::size_t>(k)];
         if (n.letter == 'r' || n.playedAt < view.pageStartTime) continue;
         const double f = take_test::noteFrequency(n) * std::pow(2.0, screen_test::detune(k) / 1200);
         std::printf("note %d %.1f %.1f %.1f\n", k, vm::playedX(n, view),
-                    n.lengthMs * static_cast<double>(vm::pixelsPerMs), 300 + vm::frequencyToHeight(f));
+                    n.lengthMs * static_cast<double>(vm::songTiming.pixelsPerMs), 300 + vm::frequencyToHeight(f));
     }
     const vm::BallTrail& trail = vm::ballTrail;
     if (trail.pointCount > 0) {
         const auto last = static_cast<std::size_t>(trail.pointCount - 1);
         std::printf("ball %.1f %.1f\n",
-                    vm::staffNotesX + 3 +
-                        (trail.pointX[last] - vm::songClock.displayOriginTime) * static_cast<double>(vm::pixelsPerMs),
+                    vm::songTiming.staffNotesX + 3 +
+                        (trail.pointX[last] - vm::songClock.displayOriginTime) * static_cast<double>(vm::songTiming.pixelsPerMs),
                     650 + trail.pointHeight[last]);
     }
-    std::printf("now %.1f %.1f\n", vm::nowLineX(vm::audioClock, vm::melodyCursor),
-                vm::grandStaffNowLineX(view, vm::audioClock, vm::melodyCursor));
+    std::printf("now %.1f %.1f\n", vm::nowLineX(vm::frameClock.audioClock, vm::songPlayhead.melodyCursor),
+                vm::grandStaffNowLineX(view, vm::frameClock.audioClock, vm::songPlayhead.melodyCursor));
     std::fflush(stdout);
     run.announce = true;
 }
@@ -203,8 +203,8 @@ void takeBlock() {
     vm::checkPageTurn();
     // The audio clock counts the samples still waiting in the device too;
     // the pictures wait (a little) for a frame that has caught up.
-    if (vm::songTimeMs >= screen_test::kScreenNowMs &&
-        (vm::audioClock - vm::songTimeMs < 60 || vm::songTimeMs >= screen_test::kScreenNowMs + 700))
+    if (vm::songPlayhead.songTimeMs >= screen_test::kScreenNowMs &&
+        (vm::frameClock.audioClock - vm::songPlayhead.songTimeMs < 60 || vm::songPlayhead.songTimeMs >= screen_test::kScreenNowMs + 700))
         freeze();
 }
 
@@ -219,7 +219,7 @@ void songFrame() {
         case Phase::listening: {
             // A quiet sound server delivers nothing until the singer's sound
             // flows: capture stops after its time-out and starts again here.
-            if (!vm::captureRunning) vm::startCapture();
+            if (!vm::frameClock.captureRunning) vm::startCapture();
             vm::readCaptureBlock();
             int32_t peak = 0;
             for (int32_t s = 0; s < vm::kCaptureBlockSize; ++s)
@@ -231,7 +231,7 @@ void songFrame() {
             break;
         }
         case Phase::singing:
-            if (vm::eventFrame && !vm::eventTimingActive) {
+            if (vm::frameClock.eventFrame && !vm::frameClock.eventTimingActive) {
                 runPlayers();
                 return;
             }
@@ -289,9 +289,9 @@ int main(int argc, char** argv) {
     glutKeyboardFunc(keyPressed);
     if (!loadPictures()) return 5;
 
-    vm::songPartVoice = vm::Voice::mute;
-    vm::playGuitarChords = 0;
-    vm::beatClicks = vm::ClickMode::noClicks;
+    vm::songOptions.songPartVoice = vm::Voice::mute;
+    vm::songOptions.playGuitarChords = 0;
+    vm::songOptions.beatClicks = vm::ClickMode::noClicks;
 
     vm::frameTimerHooks.display = songFrame;
     driver::runFrames();
