@@ -23,6 +23,8 @@
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "song/render/corner_animation.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
@@ -210,8 +212,11 @@ void runNarratedFrame(Lesson& lesson, const PageRow& page) {
     if (d.drawNarrated) d.drawNarrated(page, frame);
     lesson.output.showFrame();
     if (move.kind == Move::topic) {
-        // A new page starts exactly at its first frame.
+        // A new page starts exactly at its first frame, unless this page's
+        // count goes on past it.
         lesson.output.changeTopic(lesson, move.value);
+        const PageRow* next = findTopic(lesson, move.value);
+        if (page.countsPastNextStart && next && next->kind != PageKind::leaving) ++lesson.shell.frameCounter;
         return;
     }
     if (move.kind == Move::jump) lesson.output.setFrameCounter(lesson, move.value);
@@ -375,11 +380,8 @@ void quitLesson(Lesson& lesson) {
     Widget& quit = quitButton(lesson);
     flipValue(lesson, quit);
     stopLessonSource(kNarrationSource);
-    const ALuint accompaniment = soundSources[static_cast<std::size_t>(kAccompanimentSource)];
-    alGetError();  // an older error is not this call's
-    alSourceStop(accompaniment);
-    checkOpenAl(base + 6);
-    alSourcei(accompaniment, AL_BUFFER, 0);
+    stopAccompaniment(base + 6);
+    alSourcei(soundSources[static_cast<std::size_t>(kAccompanimentSource)], AL_BUFFER, 0);
     checkOpenAl(base + 7);
     stopCapture();
     restartFrameGrid();
@@ -463,6 +465,29 @@ void endPreparation(Lesson& lesson) {
 int32_t preparationBarEnd(int32_t frame, int32_t lastStep) {
     if (lastStep <= 0) return 615;
     return 615 + static_cast<int32_t>(std::nearbyint(static_cast<double>(frame) / lastStep * 250));
+}
+
+void startLoadingMusic(int32_t stopNumberBase) {
+    static constexpr std::string_view kLoadingMusic = "Sounds/HeIsAJollyGoodFellow.ogg";
+    const ALuint accompaniment = soundSources[static_cast<std::size_t>(kAccompanimentSource)];
+    alGetError();
+    alSourceStop(accompaniment);
+    checkOpenAl(stopNumberBase + 44);
+    alSourcei(accompaniment, AL_BUFFER, 0);
+    checkOpenAl(stopNumberBase + 45);
+    if (!fileExists(resolvePath(kLoadingMusic))) stopProgram(0, stopNumberBase + 46);
+    const ALuint buffer = soundTable[static_cast<std::size_t>(kAccompanimentSound)];
+    loadOggSound(std::string(kLoadingMusic), buffer);
+    prepareSource(accompaniment, buffer);
+    // A tune that does not start is no reason to stop loading.
+    alSourcePlay(accompaniment);
+    alGetError();
+}
+
+void stopAccompaniment(int32_t stopNumber) {
+    alGetError();
+    alSourceStop(soundSources[static_cast<std::size_t>(kAccompanimentSource)]);
+    checkOpenAl(stopNumber);
 }
 
 void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
