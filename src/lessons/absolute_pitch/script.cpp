@@ -387,31 +387,18 @@ int32_t questionAnswered() { return results.lowHighAnswer != 0 ? shell().current
 
 void startPreparation(int32_t) {
     shell().currentTopic = kFirstTopic;
-    // Every exit releases the narration; buffers still held here are
-    // released rather than forgotten.
-    deleteNarrationBuffers(narration, 7004);
-    frameCount = 0;
     hummingTake.takeBlockIndex = 0;
-    helpLine.clear();
-    inputPrompt.clear();
-    setAlertText("", "Please wait - loading animation images", "");
-    startLoadingMusic(7000);
+    beginLessonLoading(lesson);
 }
 
 // The narration, and how long the teacher speaks in each clip: the
 // teachers' timelines follow the clips as they were generated.
 void startLoadingSounds(int32_t) {
-    setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
-    createNarration();
-    loadSpokenLengths(narrationClips, 7050);
+    beginLoadingSounds(lesson);
     buildFeedbackTimelines();
 }
 
-void finishPreparation(int32_t) {
-    stopAccompaniment(7051);
-    setAlertText("", "", "");
-    endPreparation(lesson);
-}
+void finishPreparation(int32_t) { endLessonLoading(lesson); }
 
 }  // namespace
 

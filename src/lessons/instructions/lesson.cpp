@@ -1,7 +1,5 @@
 #include "lessons/instructions/lesson.h"
 
-#include <GL/gl.h>
-
 #include <climits>
 #include <string>
 
@@ -10,12 +8,9 @@
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/pages.h"
-#include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
 #include "song/render/markers.h"
-#include "ui/message_area.h"
-#include "userdata/user_management.h"
 
 namespace vm::instructions {
 
@@ -159,28 +154,16 @@ bool runOwnAction(int32_t code) {
 
 void startPreparation(int32_t) {
     lesson.shell.currentTopic = 0;
-    // Every exit releases the narration; buffers still held here are
-    // released rather than forgotten.
-    deleteNarrationBuffers(narration, 19004);
-    frameCount = 0;
-    helpLine.clear();
-    inputPrompt.clear();
-    setAlertText("", "Please wait - loading animation images", "");
-    startLoadingMusic(19000);
+    beginLessonLoading(lesson);
 }
 
-void startLoadingSounds(int32_t) {
-    setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
-    createNarration();
-    loadSpokenLengths(narrationClips, 19050);
-}
+void startLoadingSounds(int32_t) { beginLoadingSounds(lesson); }
 
+// The WAV clip last, then the wait for the frame timer.
 void finishPreparation(int32_t) {
     loadNarrationBatch(kWavBatch);
-    stopAccompaniment(19051);
-    setAlertText("", "", "");
     lesson.shell.currentTopic = 1;
-    endPreparation(lesson);
+    endLessonLoading(lesson);
 }
 
 // Once the frame timer paces the frames again, the song position starts
@@ -231,14 +214,11 @@ bool eventFrameRuns(int32_t state) {
 
 LessonDefinition definition() {
     LessonDefinition d;
+    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
     d.buttons = {
-        {&previousPageButton, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction,
-         "Click to repeat previous practice session", "Release Button to repeat previous practice session"},
-        {&nextPageButton, "NextPage", 935, 1055, 50, 68, kNextPageAction,
-         "Click to leave current practice session and continue",
-         "Release Button to leave current practice session and continue"},
-        {&quitButton, "Quit", 810, 859, 28, 46, kQuitAction, "Click to return to the lessons choice menu",
-         "Release Button to return to the lessons choice menu"},
+        navigation[0],
+        navigation[1],
+        navigation[2],
         {.widget = &rehearToggle,
          .caption = "",
          .xLeft = 250,

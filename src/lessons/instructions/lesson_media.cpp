@@ -61,8 +61,6 @@ void freeImageSet38() { freeImageSet(imageSet38); }
 
 void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
 
-void createNarration() { createNarrationBuffers(narration, 19047); }
-
 void loadNarrationBatch(int32_t batch) {
     if (batch < 0 || batch >= static_cast<int32_t>(kNarrationBatches.size())) return;
     const NarrationBatch& b = kNarrationBatches[static_cast<std::size_t>(batch)];

@@ -47,8 +47,6 @@ void freeImageSet38();
 // The loader's steps of "Images0" (loadImages0Step).
 void loadImageSet0Step(int32_t step);
 
-// Generates the 301 buffers and fills the paths (stop 19047).
-void createNarration();
 // Decodes one of the loader's batches (0..13); stops 19048 (Ogg) and 19049
 // (WAV).
 void loadNarrationBatch(int32_t batch);

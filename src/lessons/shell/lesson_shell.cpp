@@ -20,6 +20,7 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/lesson_drawing.h"
+#include "lessons/spoken_lengths.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
@@ -117,6 +118,16 @@ void createLessonButtons(Lesson& lesson) {
     lesson.shell = {};
     lesson.shell.currentTopic = d.initialTopic;
     lessonTextFont = kFont9By15;
+}
+
+std::array<LessonButton, 3> navigationButtons(Widget& previousPage, Widget& nextPage, Widget& quit) {
+    return {{{&previousPage, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction,
+              "Click to repeat previous practice session", "Release Button to repeat previous practice session"},
+             {&nextPage, "NextPage", 935, 1055, 50, 68, kNextPageAction,
+              "Click to leave current practice session and continue",
+              "Release Button to leave current practice session and continue"},
+             {&quit, "Quit", 810, 859, 28, 46, kQuitAction, "Click to return to the lessons choice menu",
+              "Release Button to return to the lessons choice menu"}}};
 }
 
 Widget& previousPageButton(Lesson& lesson) { return buttonWidget(lesson, 0); }
@@ -482,6 +493,30 @@ void startLoadingMusic(int32_t stopNumberBase) {
     // A tune that does not start is no reason to stop loading.
     alSourcePlay(accompaniment);
     alGetError();
+}
+
+void beginLessonLoading(Lesson& lesson) {
+    const int32_t base = lesson.definition.stopNumberBase;
+    if (lesson.definition.narration) deleteNarrationBuffers(*lesson.definition.narration, base + 4);
+    frameCount = 0;
+    helpLine.clear();
+    inputPrompt.clear();
+    setAlertText("", "Please wait - loading animation images", "");
+    startLoadingMusic(base);
+}
+
+void beginLoadingSounds(Lesson& lesson) {
+    const int32_t base = lesson.definition.stopNumberBase;
+    setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
+    if (!lesson.definition.narration) return;
+    createNarrationBuffers(*lesson.definition.narration, base + 47);
+    loadSpokenLengths(lesson.definition.narration->clips, base + 50);
+}
+
+void endLessonLoading(Lesson& lesson) {
+    stopAccompaniment(lesson.definition.stopNumberBase + 51);
+    setAlertText("", "", "");
+    endPreparation(lesson);
 }
 
 void stopAccompaniment(int32_t stopNumber) {
