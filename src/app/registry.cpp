@@ -15,6 +15,7 @@
 #include "exercises/singing/replay_screen.h"
 #include "exercises/recognition/triad_quality.h"
 #include "lessons/absolute_pitch/lesson.h"
+#include "lessons/instructions/lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -49,6 +50,8 @@ constexpr ScreenRow kScreens[] = {
     {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit},
     {absolutePitchIntroScreen, absolutePitchIntroScreen, "absolute-pitch introduction lesson",
      &absolute_pitch::lesson.unit, nullptr, SpecialKeys::taken, absolute_pitch::createLessonButtons},
+    {instructionsLessonScreen, instructionsLessonScreen, "instructions lesson", &instructions::lesson.unit, nullptr,
+     SpecialKeys::taken, instructions::createLessonButtons},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
     {singOptionsScreen, singOptionsScreen, "sing-the-note options", &sing_the_note_options::screen.unit},
     {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},

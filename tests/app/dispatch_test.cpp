@@ -29,6 +29,7 @@
 #include "screens/installation_screen.h"
 #include "app/program_reset.h"
 #include "lessons/absolute_pitch/lesson.h"
+#include "lessons/instructions/lesson.h"
 #include "statistics/statistics_overview.h"
 #include "statistics/statistics_pages.h"
 #include "statistics/timeline_statistics.h"
@@ -52,7 +53,8 @@ constexpr DispatchRow kDispatchTable[] = {
     {6, 6, "lesson menu"},
     {7, 8, "none"},
     {9, 9, "absolute-pitch lesson"},
-    {10, 13, "none"},
+    {10, 10, "instructions lesson"},
+    {11, 13, "none"},
     {14, 14, "lesson loader"},
     {15, 15, "sing-the-note options"},
     {16, 16, "note options"},
@@ -108,6 +110,7 @@ const HandlerSet kHandlerSets[] = {
     {"replay options", &vm::replay_options::screen.unit, nullptr},
     {"replay", &vm::replay_screen::unit, nullptr},
     {"absolute-pitch lesson", &vm::absolute_pitch::lesson.unit, nullptr},
+    {"instructions lesson", &vm::instructions::lesson.unit, nullptr},
     {"triad quality", &vm::triad_quality::unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},
 };

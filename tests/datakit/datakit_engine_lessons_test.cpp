@@ -1,7 +1,8 @@
 // The generated narration of every narrated lesson on the engine
 // (support/engine_lessons.h): every clip a script row plays is in the
 // generated folder, decodes, and ends within every row that plays it (the
-// rows' limits come from the lesson's script and event rows).
+// rows' limits come from the lesson's script and event rows) and within the
+// limit its narration table gives it.
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
@@ -78,7 +79,17 @@ TEST_P(DataKitEngineLessonClips, EveryClipARowPlaysExistsAndEndsWithinThatRow) {
             ++rows;
         }
     }
-    EXPECT_GT(rows, 0);
+    // The narration table's own limits: a lesson whose pages do not play
+    // their clips yet keeps each clip's shortest row there.
+    int limited = 0;
+    for (int32_t k = 1; k <= count; ++k) {
+        const vm::NarrationClip& clip = media.clips[static_cast<std::size_t>(k - 1)];
+        if (vm::clipFrameCount(clip) == 0) continue;
+        EXPECT_LE(clipMilliseconds(media.buffers[static_cast<std::size_t>(k)]), vm::clipTimeLimitMs(clip))
+            << clip.fileName;
+        ++limited;
+    }
+    EXPECT_GT(rows + limited, 0);
     vm::deleteNarrationBuffers(media, 4);
 }
 

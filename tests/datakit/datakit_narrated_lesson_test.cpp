@@ -18,6 +18,7 @@
 #include "lessons/absolute_pitch/lesson_media.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/teacher.h"
+#include "lessons/instructions/lesson_media.h"
 #include "lessons/lesson_drawing.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
@@ -59,7 +60,9 @@ TEST_F(DataKitNarratedLesson, EveryPictureSetReadsAtItsSizesAndHoldsNoMore) {
         ap::loadImageSet0Step(step);
     }
     expectLoaded(ap::imageSet0);
-    for (vm::LessonPictureSet* set : {&ap::imageSet1, &ap::imageSet14, &ap::imageSet37}) {
+    // Lesson 2's own sets come from the same folder.
+    for (vm::LessonPictureSet* set : {&ap::imageSet1, &ap::imageSet14, &ap::imageSet37, &vm::instructions::imageSet38,
+                                      &vm::instructions::imageSet44}) {
         vm::openPictureSet(*set);
         for (std::size_t i = 0; i < set->pictures.size(); ++i) vm::loadSetPicture(*set, i);
         EXPECT_TRUE(archiveEnds()) << set->archive << " holds more pictures than the lesson reads";

@@ -168,10 +168,12 @@ TEST_F(DataKitNarration, TheSpokenLengthsNameEveryNarrationFileWithItsLengthAsTh
     ASSERT_TRUE(bytes);
     const auto table = vm::parseSpokenLengths(std::string(bytes->begin(), bytes->end()));
     ASSERT_TRUE(table);
-    std::set<std::string> named, made;
+    std::set<std::string> named, made, spoken;
     for (const vm::SpokenLength& length : *table) named.insert(length.fileName);
-    for (const NarrationFile& file : vm::datakit::narrationFiles(vm::datakit::narrationTables()))
+    for (const NarrationFile& file : vm::datakit::narrationFiles(vm::datakit::narrationTables())) {
         made.insert(file.fileName);
+        if (!file.words.empty()) spoken.insert(file.fileName);
+    }
     EXPECT_EQ(named, made);
 
     // The program's own reader, for every narrated lesson.
@@ -188,8 +190,8 @@ TEST_F(DataKitNarration, TheSpokenLengthsNameEveryNarrationFileWithItsLengthAsTh
         const int frames = static_cast<int>(std::ceil(endMs / vm::kScriptFrameMs - 1e-9));
         EXPECT_EQ(length.frames, frames) << length.fileName;
         EXPECT_EQ(vm::spokenFrames(length.fileName), length.frames) << length.fileName;
-        // Every clip says something.
-        EXPECT_GT(length.frames, 3) << length.fileName;
+        // Every clip says something; a sound (a click) may be over within a frame.
+        EXPECT_GT(length.frames, spoken.count(length.fileName) ? 3 : 0) << length.fileName;
         ++checked;
     }
     EXPECT_EQ(checked, made.size());

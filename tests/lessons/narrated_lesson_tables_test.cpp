@@ -2,8 +2,8 @@
 // hold together: each narrated page's script rows in order and apart but for
 // the variants of one stretch, every event inside its page, every clip a row
 // plays in the narration table and allowed some frames, the page table's
-// start frames where the pages' scripts begin, and every topic reachable by
-// paging from the first.
+// start frames where the pages' scripts begin, and every topic reachable from
+// the first by paging or by the script's own moves.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -73,8 +73,9 @@ TEST_P(NarratedLessonTables, EveryEventLiesInsideItsPageAndJumpsWithinIt) {
             SCOPED_TRACE("event at " + std::to_string(e.first));
             EXPECT_LE(e.first, e.last);
             if (e.kind == vm::Event::leave) {
-                // The page ends where its last row ends.
-                EXPECT_EQ(e.first, span.last + 1);
+                // The page ends where its last row ends, or at once (a page that only sets up the next).
+                EXPECT_TRUE(e.first == span.last + 1 || (e.first == span.first && span.first == span.last))
+                    << span.first << ".." << span.last;
                 continue;
             }
             EXPECT_TRUE(inside(e.first) && inside(e.last));
@@ -131,7 +132,7 @@ TEST_P(NarratedLessonTables, EveryClipARowPlaysIsInTheNarrationTableAndHasFrames
     }
 }
 
-TEST_P(NarratedLessonTables, PagingReachesEveryTopicFromTheFirst) {
+TEST_P(NarratedLessonTables, PagingOrTheScriptReachesEveryTopicFromTheFirst) {
     const vm::LessonDefinition& d = definition();
     std::set<int32_t> topics;
     for (const vm::PageRow& page : d.pages)
@@ -143,9 +144,20 @@ TEST_P(NarratedLessonTables, PagingReachesEveryTopicFromTheFirst) {
         open.pop_back();
         const int32_t previous = d.previousTopic ? d.previousTopic(topic) : std::max(topic - 1, 1);
         const int32_t next = d.nextTopic ? d.nextTopic(topic) : topic + 1;
-        for (int32_t to : {previous, next})
+        std::vector<int32_t> moves{previous, next};
+        // The script's own moves from the page: its topic events.
+        if (const vm::PageRow* page = vm::findTopic(*GetParam().lesson, topic)) {
+            for (const vm::EventRow& e : page->script.events) {
+                if (e.kind == vm::Event::topic || e.kind == vm::Event::leave) moves.push_back(e.target);
+                if (e.kind == vm::Event::topicBy) moves.push_back(topic + e.target);
+            }
+        }
+        for (int32_t to : moves)
             if (topics.count(to) && reached.insert(to).second) open.push_back(to);
     }
+    // The parts of a longer page come with it.
+    for (const vm::PageRow& page : d.pages)
+        if (page.insideTopic != 0 && reached.count(page.insideTopic)) reached.insert(page.topic);
     EXPECT_EQ(reached, topics);
 }
 

@@ -13,12 +13,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "datakit.h"
 #include "lessons/absolute_pitch/narration_table.h"
+#include "lessons/instructions/narration_table.h"
 #include "lessons/spoken_lengths.h"
 #include "media/samples.h"
 #include "narration.h"
@@ -26,6 +28,7 @@
 #include "sound_output.h"
 #include "soundfont_render.h"
 #include "speech.h"
+#include "waveforms.h"
 
 namespace vm::datakit {
 
@@ -33,6 +36,7 @@ namespace {
 
 constexpr std::array kNarrationTables{
     NarrationTable{"lesson 1", absolute_pitch::narrationClips},
+    NarrationTable{"lesson 2", instructions::narrationClips},
 };
 
 // Room left at a clip's end for the decoder's and the mixer's few samples.
@@ -68,6 +72,70 @@ SoundClip hum(double limitSeconds) {
     return hummedQuestion(std::min(1.0, limitSeconds * kFitMargin), teacherVoiceRate());
 }
 
+// "Hmmm": the teacher's hum; a second where no row limits it.
+SoundClip hmmm(double limitSeconds) {
+    const double length = limitSeconds > 0 ? std::min(1.0, limitSeconds * kFitMargin) : 1.0;
+    return hummedQuestion(length, teacherVoiceRate());
+}
+
+// A mouse button's click, short enough for the one frame it has.
+SoundClip mouseClick(double limitSeconds) {
+    const double length = limitSeconds > 0 ? std::min(0.03, limitSeconds * kFitMargin) : 0.03;
+    Samples samples = clickSound(2500.0, length, 0.6f, 0x6d6f7573u);
+    return {std::move(samples), kSampleRate};
+}
+
+// A page of a card turned over: a swish of noise that rises and falls.
+SoundClip pageFlip(double limitSeconds) {
+    const double length = limitSeconds > 0 ? std::min(0.6, limitSeconds * kFitMargin) : 0.6;
+    const int count = secondsToSamples(length);
+    Samples samples(static_cast<std::size_t>(count));
+    NoiseSource noise{0x666c6970u};
+    float low = 0;
+    for (int i = 0; i < count; ++i) {
+        low += 0.35f * (noise.next() - low);  // a soft, papery noise
+        const double t = static_cast<double>(i) / count;
+        const double swell = std::sin(std::numbers::pi * t) * (0.6 + 0.4 * std::sin(std::numbers::pi * 3 * t));
+        samples[static_cast<std::size_t>(i)] = static_cast<float>(low * swell);
+    }
+    normalizePeak(samples, 0.5f);
+    applyFades(samples, 0.01, 0.05);
+    return {std::move(samples), kSampleRate};
+}
+
+// The first phrase of "Silent Night" (a public-domain carol) on the flute,
+// starting on `firstKey`, in eighths: "Si-lent night, ho-ly night, all is
+// calm, all is bright".
+SoundClip silentNight(int firstKey, double limitSeconds) {
+    struct Step {
+        int fromFirst;   // half steps above the first note
+        double eighths;  // its length
+    };
+    static constexpr std::array<Step, 14> kPhrase{{{0, 1.5}, {2, 0.5}, {0, 1}, {-3, 3}, {0, 1.5}, {2, 0.5}, {0, 1},
+                                                   {-3, 3}, {7, 2}, {7, 1}, {4, 3}, {5, 2}, {5, 1}, {0, 3}}};
+    double eighths = 0;
+    for (const Step& s : kPhrase) eighths += s.eighths;
+    const double length = limitSeconds > 0 ? std::min(10.0, limitSeconds * kFitMargin) : 10.0;
+    const double eighth = (length - 0.4) / eighths;  // room for the last note to die away
+    const ChannelSetup flute{0, 73, 110};
+    std::vector<MidiNote> notes;
+    double at = 0;
+    for (const Step& s : kPhrase) {
+        notes.push_back({at, at + s.eighths * eighth * 0.95, firstKey + s.fromFirst, 96, 0});
+        at += s.eighths * eighth;
+    }
+    RenderOptions options;
+    options.seconds = length;
+    options.reverb = true;
+    Samples samples = renderNotes({&flute, 1}, notes, options);
+    samples.resize(std::min(samples.size(), static_cast<std::size_t>(secondsToSamples(length))));
+    normalizePeak(samples, 0.7f);
+    applyFades(samples, 0.0, 0.3);
+    return {std::move(samples), kSampleRate};
+}
+SoundClip silentNightFromC4(double limitSeconds) { return silentNight(60, limitSeconds); }
+SoundClip silentNightFromG4(double limitSeconds) { return silentNight(67, limitSeconds); }
+
 // The files that are sounds rather than words.
 struct SoundEffect {
     std::string_view fileName;
@@ -77,6 +145,11 @@ struct SoundEffect {
 constexpr std::array kSoundEffects{
     SoundEffect{"TuvkoDingDong.ogg", dingDong, false},
     SoundEffect{"TuvkoHmmmQuestionmark.wav", hum, true},
+    SoundEffect{"TuvkoHmmm.ogg", hmmm, true},
+    SoundEffect{"TuvkoMouseClick.ogg", mouseClick, false},
+    SoundEffect{"TuvkoFlipPage.ogg", pageFlip, false},
+    SoundEffect{"SilentNightC4.ogg", silentNightFromC4, false},
+    SoundEffect{"SilentNightG4.ogg", silentNightFromG4, false},
 };
 
 const SoundEffect* soundEffect(std::string_view fileName) {

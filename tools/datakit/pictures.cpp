@@ -58,7 +58,8 @@ std::vector<PictureSet> allPictureSets() {
     std::vector<PictureSet> sets = loadingScreenPictureSets();
     sets.push_back(imageSet36());
     sets.push_back(imageSet39());
-    for (PictureSet set : {imageSet0(), imageSet1(), imageSet14(), imageSet37()}) sets.push_back(std::move(set));
+    for (PictureSet set : {imageSet0(), imageSet1(), imageSet14(), imageSet37(), imageSet38(), imageSet44()})
+        sets.push_back(std::move(set));
     return sets;
 }
 

@@ -53,6 +53,9 @@ PictureSet imageSet0();
 PictureSet imageSet1();
 PictureSet imageSet14();
 PictureSet imageSet37();
+// Lesson 2's own sets.
+PictureSet imageSet38();
+PictureSet imageSet44();
 
 // Drawing routines of the sets, one per kind of picture.
 enum class TeacherFamily { Sing, Prepare, Onset, Rest };

@@ -66,14 +66,11 @@ PageRow feedbackPage(int32_t state, int32_t topic, int32_t start, void (*enter)(
 
 LessonDefinition definition() {
     LessonDefinition d;
+    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
     d.buttons = {
-        {&previousPageButton, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction,
-         "Click to repeat previous practice session", "Release Button to repeat previous practice session"},
-        {&nextPageButton, "NextPage", 935, 1055, 50, 68, kNextPageAction,
-         "Click to leave current practice session and continue",
-         "Release Button to leave current practice session and continue"},
-        {&quitButton, "Quit", 810, 859, 28, 46, kQuitAction, "Click to return to the lessons choice menu",
-         "Release Button to return to the lessons choice menu"},
+        navigation[0],
+        navigation[1],
+        navigation[2],
         // The hit test leaves the answer buttons as they are: the answer
         // pages mark the pressed one.
         {&lowNoteButton, "LowNote", 650, 740, 313, 331, kLowNoteAction,

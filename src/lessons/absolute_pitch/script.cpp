@@ -385,60 +385,20 @@ int32_t questionAnswered() { return results.lowHighAnswer != 0 ? shell().current
 
 // ---- Preparation and the wait after it ----
 
-constexpr std::string_view kLoadingMusic = "Sounds/HeIsAJollyGoodFellow.ogg";
-
-ALuint source(int32_t index) { return soundSources[static_cast<std::size_t>(index)]; }
-
-void checkOpenAl(int32_t stopNumber) {
-    if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
-}
-
-// The loading music starts while everything else loads.
-void startLoadingMusic() {
-    const ALuint accompaniment = source(kAccompanimentSource);
-    alGetError();
-    alSourceStop(accompaniment);
-    checkOpenAl(7044);
-    alSourcei(accompaniment, AL_BUFFER, 0);
-    checkOpenAl(7045);
-    if (!fileExists(resolvePath(kLoadingMusic))) stopProgram(0, 7046);
-    const ALuint buffer = soundTable[static_cast<std::size_t>(kAccompanimentSound)];
-    loadOggSound(std::string(kLoadingMusic), buffer);
-    prepareSource(accompaniment, buffer);
-    // A tune that does not start is no reason to stop loading.
-    alSourcePlay(accompaniment);
-    alGetError();
-}
-
 void startPreparation(int32_t) {
     shell().currentTopic = kFirstTopic;
-    // Every exit releases the narration; buffers still held here are
-    // released rather than forgotten.
-    deleteNarrationBuffers(narration, 7004);
-    frameClock.frameCount = 0;
     hummingTake.takeBlockIndex = 0;
-    helpLine.clear();
-    inputPrompt.clear();
-    setAlertText("", "Please wait - loading animation images", "");
-    startLoadingMusic();
+    beginLessonLoading(lesson);
 }
 
 // The narration, and how long the teacher speaks in each clip: the
 // teachers' timelines follow the clips as they were generated.
 void startLoadingSounds(int32_t) {
-    setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
-    createNarration();
-    loadSpokenLengths(narrationClips, 7050);
+    beginLoadingSounds(lesson);
     buildFeedbackTimelines();
 }
 
-void finishPreparation(int32_t) {
-    alGetError();
-    alSourceStop(source(kAccompanimentSource));
-    checkOpenAl(7051);
-    setAlertText("", "", "");
-    endPreparation(lesson);
-}
+void finishPreparation(int32_t) { endLessonLoading(lesson); }
 
 }  // namespace
 

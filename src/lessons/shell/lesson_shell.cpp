@@ -20,9 +20,12 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/lesson_drawing.h"
+#include "lessons/spoken_lengths.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "song/render/corner_animation.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
@@ -115,6 +118,16 @@ void createLessonButtons(Lesson& lesson) {
     lesson.shell = {};
     lesson.shell.currentTopic = d.initialTopic;
     session.lessonTextFont = kFont9By15;
+}
+
+std::array<LessonButton, 3> navigationButtons(Widget& previousPage, Widget& nextPage, Widget& quit) {
+    return {{{&previousPage, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction,
+              "Click to repeat previous practice session", "Release Button to repeat previous practice session"},
+             {&nextPage, "NextPage", 935, 1055, 50, 68, kNextPageAction,
+              "Click to leave current practice session and continue",
+              "Release Button to leave current practice session and continue"},
+             {&quit, "Quit", 810, 859, 28, 46, kQuitAction, "Click to return to the lessons choice menu",
+              "Release Button to return to the lessons choice menu"}}};
 }
 
 Widget& previousPageButton(Lesson& lesson) { return buttonWidget(lesson, 0); }
@@ -210,8 +223,11 @@ void runNarratedFrame(Lesson& lesson, const PageRow& page) {
     if (d.drawNarrated) d.drawNarrated(page, frame);
     lesson.output.showFrame();
     if (move.kind == Move::topic) {
-        // A new page starts exactly at its first frame.
+        // A new page starts exactly at its first frame, unless this page's
+        // count goes on past it.
         lesson.output.changeTopic(lesson, move.value);
+        const PageRow* next = findTopic(lesson, move.value);
+        if (page.countsPastNextStart && next && next->kind != PageKind::leaving) ++lesson.shell.frameCounter;
         return;
     }
     if (move.kind == Move::jump) lesson.output.setFrameCounter(lesson, move.value);
@@ -375,11 +391,8 @@ void quitLesson(Lesson& lesson) {
     Widget& quit = quitButton(lesson);
     flipValue(lesson, quit);
     stopLessonSource(kNarrationSource);
-    const ALuint accompaniment = soundSources[static_cast<std::size_t>(kAccompanimentSource)];
-    alGetError();  // an older error is not this call's
-    alSourceStop(accompaniment);
-    checkOpenAl(base + 6);
-    alSourcei(accompaniment, AL_BUFFER, 0);
+    stopAccompaniment(base + 6);
+    alSourcei(soundSources[static_cast<std::size_t>(kAccompanimentSource)], AL_BUFFER, 0);
     checkOpenAl(base + 7);
     stopCapture();
     restartFrameGrid();
@@ -463,6 +476,53 @@ void endPreparation(Lesson& lesson) {
 int32_t preparationBarEnd(int32_t frame, int32_t lastStep) {
     if (lastStep <= 0) return 615;
     return 615 + static_cast<int32_t>(std::nearbyint(static_cast<double>(frame) / lastStep * 250));
+}
+
+void startLoadingMusic(int32_t stopNumberBase) {
+    static constexpr std::string_view kLoadingMusic = "Sounds/HeIsAJollyGoodFellow.ogg";
+    const ALuint accompaniment = soundSources[static_cast<std::size_t>(kAccompanimentSource)];
+    alGetError();
+    alSourceStop(accompaniment);
+    checkOpenAl(stopNumberBase + 44);
+    alSourcei(accompaniment, AL_BUFFER, 0);
+    checkOpenAl(stopNumberBase + 45);
+    if (!fileExists(resolvePath(kLoadingMusic))) stopProgram(0, stopNumberBase + 46);
+    const ALuint buffer = soundTable[static_cast<std::size_t>(kAccompanimentSound)];
+    loadOggSound(std::string(kLoadingMusic), buffer);
+    prepareSource(accompaniment, buffer);
+    // A tune that does not start is no reason to stop loading.
+    alSourcePlay(accompaniment);
+    alGetError();
+}
+
+void beginLessonLoading(Lesson& lesson) {
+    const int32_t base = lesson.definition.stopNumberBase;
+    if (lesson.definition.narration) deleteNarrationBuffers(*lesson.definition.narration, base + 4);
+    frameClock.frameCount = 0;
+    helpLine.clear();
+    inputPrompt.clear();
+    setAlertText("", "Please wait - loading animation images", "");
+    startLoadingMusic(base);
+}
+
+void beginLoadingSounds(Lesson& lesson) {
+    const int32_t base = lesson.definition.stopNumberBase;
+    setAlertText("", "Please wait - loading animation images", "Please wait - loading animation sounds");
+    if (!lesson.definition.narration) return;
+    createNarrationBuffers(*lesson.definition.narration, base + 47);
+    loadSpokenLengths(lesson.definition.narration->clips, base + 50);
+}
+
+void endLessonLoading(Lesson& lesson) {
+    stopAccompaniment(lesson.definition.stopNumberBase + 51);
+    setAlertText("", "", "");
+    endPreparation(lesson);
+}
+
+void stopAccompaniment(int32_t stopNumber) {
+    alGetError();
+    alSourceStop(soundSources[static_cast<std::size_t>(kAccompanimentSource)]);
+    checkOpenAl(stopNumber);
 }
 
 void drawPreparationScreen(const Lesson& lesson, int32_t frame) {

@@ -85,6 +85,7 @@
 // lesson joins the table checks by one line in tests/support/engine_lessons.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -191,6 +192,13 @@ struct PageRow {
     Counting counting = Counting::held;
     GateRule gate{};
     bool stopsNarration = false;     // entering stops the narration and accompaniment sources once more
+    // The frame whose event moves the script on to the next page still counts
+    // one on, so that page starts one frame after its start frame (its first
+    // frame's work is left out); paging still starts it at its start frame.
+    bool countsPastNextStart = false;
+    // A state the script enters while this topic runs (a part of one longer
+    // page): the script moves into it directly, so no move enters its own topic.
+    int32_t insideTopic = 0;
     void (*enter)(bool byUser) = nullptr;  // the page's own resets, before its frame is set
     NarratedScript script{};
     PageHooks hooks{};
@@ -326,10 +334,29 @@ void endPreparation(Lesson& lesson);
 void drawPreparationScreen(const Lesson& lesson, int32_t frame);
 // The bar's filled part ends here: 615 + frame / lastStep x 250.
 int32_t preparationBarEnd(int32_t frame, int32_t lastStep);
+// The tune that plays on the accompaniment source while a lesson loads:
+// the source is stopped (stop base + 44) and emptied (+ 45), the tune is
+// decoded (a missing file: + 46) and started.
+void startLoadingMusic(int32_t stopNumberBase);
+// The loader's common steps. The first: narration buffers still held are
+// released (+ 4: every exit releases them), the frame count restarts, the
+// help line and prompt are emptied, the alert says the pictures load, and
+// the tune starts. The sounds' step: the alert says so, the narration's
+// buffers are made (+ 47) and the spoken lengths of its clips read (+ 50).
+// The last: the tune stops (+ 51), the alert clears, and the preparation ends.
+void beginLessonLoading(Lesson& lesson);
+void beginLoadingSounds(Lesson& lesson);
+void endLessonLoading(Lesson& lesson);
+// Stops the accompaniment source (the loading tune, a song); an OpenAL error
+// stops the program with stopNumber.
+void stopAccompaniment(int32_t stopNumber);
 
 // ---- Drawing ----
 void drawNavigationButtons(const Lesson& lesson);
 void drawLessonButtons(const Lesson& lesson, std::span<const int32_t> buttons);
+
+// PreviousPage, NextPage and Quit as every lesson places them, with their texts.
+std::array<LessonButton, 3> navigationButtons(Widget& previousPage, Widget& nextPage, Widget& quit);
 
 // The lesson's buttons by their role.
 Widget& previousPageButton(Lesson& lesson);

@@ -43,6 +43,10 @@ void realShowFrame() {
 
 void realRecordLastLesson(int32_t lessonNumber) { setLastLesson(session.currentUserNumber, lessonNumber); }
 
+void realWriteNoteSelection(int32_t category, const NoteSelectionRecord& record) {
+    writeNoteSelectionRecord(session.currentUserNumber, category, record);
+}
+
 }  // namespace
 
 void realSetFrameCounter(Lesson& lesson, int32_t frame) { setFrameCounter(lesson, frame); }
@@ -57,7 +61,8 @@ void realLoaderStep(Lesson& lesson, int32_t step) { runPreparationStep(lesson, s
 ScriptOutput realScriptOutput() {
     return {realStopSource,     realPlayNarration,    realPlayFluteNote,     restartFrameGrid,
             realLoaderStep,     loadImageSet,         loadNoteButtonImages,  drawPreparationScreen,
-            realShowFrame,      realSetFrameCounter,  realChangeTopic,       realRecordLastLesson};
+            realShowFrame,      realSetFrameCounter,  realChangeTopic,       realRecordLastLesson,
+            realWriteNoteSelection};
 }
 
 }  // namespace vm

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "lessons/lesson_media.h"
+#include "userdata/users_file.h"
 
 namespace vm {
 
@@ -29,6 +30,8 @@ struct ScriptOutput {
     void (*setFrameCounter)(Lesson& lesson, int32_t frame);
     void (*changeTopic)(Lesson& lesson, int32_t topic);  // currentTopic := topic, then gotoTopic(false)
     void (*recordLastLesson)(int32_t lesson);
+    // The signed-in user's note selection of an exercise category.
+    void (*writeNoteSelection)(int32_t category, const NoteSelectionRecord& record);
 };
 
 ScriptOutput realScriptOutput();

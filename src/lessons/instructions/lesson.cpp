@@ -1,0 +1,358 @@
+#include "lessons/instructions/lesson.h"
+
+#include <climits>
+#include <string>
+
+#include "core/program_state.h"
+#include "core/vocabulary.h"
+#include "lessons/instructions/lesson_media.h"
+#include "lessons/instructions/narration_table.h"
+#include "lessons/instructions/pages.h"
+#include "media/media_tables.h"
+#include "music/song_options.h"
+#include "song/render/markers.h"
+
+namespace vm::instructions {
+
+Widget previousPageButton, nextPageButton, quitButton, rehearToggle, resetCountsButton;
+std::array<Widget, kNoteKeys> noteKeys{};
+Lesson lesson;
+ExerciseDemo exerciseDemo;
+
+namespace {
+
+// Button indexes in the lesson's list: the three navigation buttons, the
+// rehear toggle, Reset Counts, then the 52 answer keys.
+enum Button : int32_t { previousPage, nextPage, quit, rehear, resetCounts, firstKey };
+
+constexpr std::string_view kStateNames[] = {"preparation",
+                                            "waitInitialisation",
+                                            "Welcome",
+                                            "SelectNotesToSing",
+                                            "IntroSingExerciseIntro",
+                                            "DemoSingExercise",
+                                            "prepareBarCountOff",
+                                            "BarCountOff",
+                                            "PrepareChord",
+                                            "animation1",
+                                            "DemoExercisePart1",
+                                            "statistics",
+                                            "SingExerciseFeedBack",
+                                            "IntroGuessExercise",
+                                            "GuessExercise",
+                                            "GetExerciseAnswer",
+                                            "ExerciseFeedback",
+                                            "letUserRehear",
+                                            "RelativePitchIsMoreImportant",
+                                            "RelativePitchToTheCent",
+                                            "finish"};
+
+// ---- Paging ----
+
+// Topic -> topic, for topics 0..20; -1: no entry, the topic stays.
+constexpr std::array<int32_t, 21> kPreviousTopics{-1, 1, 1, 2, 3, 4, 5, 5, 6, 6, 6,
+                                                  6,  6, 12, 13, 13, 13, 13, 14, 18, 19};
+constexpr std::array<int32_t, 21> kNextTopics{1, 2, 3, 4, 5, 6, 12, 12, 12, 12, 12,
+                                              12, 13, 14, 18, 18, 18, 18, 19, 20, 20};
+
+int32_t pageBy(const std::array<int32_t, 21>& table, int32_t topic) {
+    if (topic < 0 || topic >= static_cast<int32_t>(table.size())) return topic;
+    const int32_t to = table[static_cast<std::size_t>(topic)];
+    return to < 0 ? topic : to;
+}
+
+// ---- The answer keys ----
+
+// Each key's texts name its own note ("C2", "G#2" .. "C6").
+struct KeyTexts {
+    std::array<std::string, kNoteKeys> hover;
+    std::array<std::string, kNoteKeys> drag;
+};
+const KeyTexts kKeyTexts = [] {
+    KeyTexts texts;
+    for (int32_t key = 0; key < kNoteKeys; ++key) {
+        const std::string note(noteNames[static_cast<std::size_t>(noteOfKey(key))]);
+        texts.hover[static_cast<std::size_t>(key)] = "Click to choose " + note + " as answer";
+        texts.drag[static_cast<std::size_t>(key)] = "Release Button to choose " + note + " as answer";
+    }
+    return texts;
+}();
+
+// The keys stand in four rows of twelve, C..B of one octave each, 45 px
+// apart from x 30; a thirteenth column at x 570 holds the C that opens the
+// next row (C3, C4, C5 once more) and, in the top row, C6.
+constexpr int32_t kKeyWidth = 36;
+constexpr int32_t kKeyHeight = 80;
+int32_t keyLeft(int32_t key) {
+    if (key >= 48) return 570;
+    return 30 + key % 12 * 45;
+}
+int32_t keyBottom(int32_t key) {
+    if (key >= 48) return 300 + (key == 48 ? 3 : key - 49) * 90;
+    return 300 + key / 12 * 90;
+}
+
+bool resetCountsLive() { return exerciseDemo.rehearEnabled; }
+
+// ---- The lesson's own actions ----
+
+void finishOwnAction(Widget& widget) {
+    widget.state = WidgetState::idle;
+    inputPrompt.clear();
+    lesson.unit.pendingAction = 0;
+}
+
+void answerWithKey(int32_t key) {
+    Widget& button = noteKeys[static_cast<std::size_t>(key)];
+    button.value = button.value == 0 ? 1 : 0;
+    exerciseDemo.clickedNote = noteOfKey(key);
+    exerciseDemo.lastClickedButton = button;
+    finishOwnAction(button);
+}
+
+// The counters of the mode the exercise runs in start again from 0; the
+// user's stored record is left as it is.
+void resetModeCounts() {
+    NoteSelectionRecord& record = exerciseDemo.noteSelection;
+    (exerciseDemo.trainingsMode ? record.trainingCounts : record.counts).fill(0);
+    finishOwnAction(resetCountsButton);
+}
+
+// Quit inside the note exercise closes the exercise: the user's selection
+// and counts are kept, and the lesson goes on with the relative-pitch pages.
+void closeExercise() {
+    quitButton.value = quitButton.value == 0 ? 1 : 0;
+    lesson.output.stopSource(kNarrationSource);
+    stopAccompaniment(19006);
+    dropFocus();
+    lesson.output.writeNoteSelection(kExerciseCategory, exerciseDemo.noteSelection);
+    lesson.shell.frameCounter = kRelativePitchStart;
+    lesson.shell.frameHold = false;
+    lesson.shell.lessonprogress = relativePitchIsMoreImportant;
+    lesson.shell.currentTopic = kRelativePitchTopic;
+    finishOwnAction(quitButton);
+}
+
+bool runOwnAction(int32_t code) {
+    if (code == kQuitAction) {
+        const int32_t topic = lesson.shell.currentTopic;
+        if (topic < kFirstExerciseTopic || topic > kLastExerciseTopic) return false;
+        closeExercise();
+        return true;
+    }
+    if (code == kResetCountsAction) {
+        resetModeCounts();
+        return true;
+    }
+    const int32_t key = keyOfAction(code);
+    if (key < 0) return false;
+    answerWithKey(key);
+    return true;
+}
+
+// ---- Preparation and the wait after it ----
+
+void startPreparation(int32_t) {
+    lesson.shell.currentTopic = 0;
+    beginLessonLoading(lesson);
+}
+
+void startLoadingSounds(int32_t) { beginLoadingSounds(lesson); }
+
+// The WAV clip last, then the wait for the frame timer.
+void finishPreparation(int32_t) {
+    loadNarrationBatch(kWavBatch);
+    lesson.shell.currentTopic = 1;
+    endLessonLoading(lesson);
+}
+
+// Once the frame timer paces the frames again, the song position starts
+// afresh, the interval voices sound C4 and its octave, and the Welcome
+// follows.
+void settleAfterPreparation() {
+    songPlayhead.songTimeMs = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
+    frameClock.eventTimingActive = false;
+    setUpIntervalVoices(27, 12, false);
+    lesson.shell.currentTopic = welcome;
+}
+
+// Topic 1 restarts the time base once more.
+void enterWaiting(bool) { lesson.output.restartFrameGrid(); }
+
+// ---- The page table ----
+
+// A page of the script: its state is its topic.
+PageRow page(int32_t state, int32_t start, bool held, Counting counting) {
+    return {.state = state,
+            .topic = state,
+            .startFrame = start,
+            .held = held,
+            .counting = counting,
+            .stopsNarration = true,
+            .countsPastNextStart = counting == Counting::direct,
+            .script = stubScript(state)};
+}
+
+// A state of the singing demonstration's topic, entered by its neighbours.
+PageRow demonstrationState(int32_t state) {
+    return {.state = state,
+            .topic = state,
+            .stopsNarration = true,
+            .insideTopic = state == prepareBarCountOff ? 0 : prepareBarCountOff,
+            .script = stubScript(state)};
+}
+
+// Pending actions wait while the card moves.
+constexpr GateRule kNoActionsHere = fromFrame(INT_MAX);
+
+bool eventFrameRuns(int32_t state) {
+    return state == barCountOff || state == animation1 || state == demoExercisePart1;
+}
+
+LessonDefinition definition() {
+    LessonDefinition d;
+    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
+    d.buttons = {
+        navigation[0],
+        navigation[1],
+        navigation[2],
+        {.widget = &rehearToggle,
+         .caption = "",
+         .xLeft = 250,
+         .xRight = 275,
+         .yBottom = 209,
+         .yTop = 227,
+         .hoverText = "Click to enable Rehear buttons",
+         .dragText = "Release Button to enable Rehear buttons",
+         .kind = WidgetKind::radioItem,
+         .hintsOnly = true},
+        {.widget = &resetCountsButton,
+         .caption = "Reset Counts",
+         .xLeft = 970,
+         .xRight = 1095,
+         .yBottom = 640,
+         .yTop = 658,
+         .releaseAction = kResetCountsAction,
+         .hoverText = "Click to Reset all counts",
+         .dragText = "Release Button to Reset all counts",
+         .live = resetCountsLive},
+    };
+    for (int32_t key = 0; key < kNoteKeys; ++key) {
+        const auto k = static_cast<std::size_t>(key);
+        d.buttons.push_back({.widget = &noteKeys[k],
+                             .caption = "",
+                             .xLeft = keyLeft(key),
+                             .xRight = keyLeft(key) + kKeyWidth,
+                             .yBottom = keyBottom(key),
+                             .yTop = keyBottom(key) + kKeyHeight,
+                             .releaseAction = key < 49 ? kFirstNoteKeyAction + key : kFirstRowEndAction + key - 49,
+                             .hoverText = kKeyTexts.hover[k],
+                             .dragText = kKeyTexts.drag[k],
+                             .kind = WidgetKind::imageToggle});
+    }
+    std::vector<HitButton> answerSet{previousPage, nextPage, rehear, resetCounts};
+    for (int32_t key = 0; key < kNoteKeys; ++key) answerSet.emplace_back(firstKey + key);
+    answerSet.emplace_back(quit);
+    d.hitSets = {
+        {{preparation, welcome, selectNotesToSing, introSingExerciseIntro, demoSingExercise, prepareBarCountOff,
+          barCountOff, prepareChord, animation1, demoExercisePart1, statistics, singExerciseFeedBack,
+          introGuessExercise, guessExercise, exerciseFeedback, relativePitchIsMoreImportant, relativePitchToTheCent},
+         {previousPage, nextPage, quit}},
+        {{getExerciseAnswer}, answerSet, true},
+        {{letUserRehear},
+         {{resetCounts, "Click to enable Rehear buttons", "Release Button to enable Rehear buttons"}, quit},
+         true},
+    };
+    d.lastReturnState = finish;
+    d.initialTopic = 0;
+    d.firstTopic = welcome;
+    PageRow relax = page(demoSingExercise, kDemoSingStart, true, Counting::held);
+    relax.gate = fromFrameGoingOn(0);
+    PageRow movingCard = demonstrationState(statistics);
+    movingCard.gate = kNoActionsHere;
+    PageRow singFeedback = page(singExerciseFeedBack, kSingFeedbackStart, true, Counting::held);
+    PageRow exerciseStart = page(guessExercise, 0, false, Counting::held);
+    d.pages = {
+        {.state = preparation, .kind = PageKind::preparation},
+        {.state = waitInitialisation, .topic = 1, .kind = PageKind::waiting, .held = true, .enter = enterWaiting},
+        {.state = welcome,
+         .topic = 2,
+         .startFrame = kWelcomeStart,
+         .held = true,
+         .counting = Counting::direct,
+         .countsPastNextStart = true,
+         .script = stubScript(welcome)},
+        page(selectNotesToSing, kSelectNotesStart, true, Counting::direct),
+        page(introSingExerciseIntro, kIntroSingStart, true, Counting::direct),
+        relax,
+        demonstrationState(prepareBarCountOff),
+        demonstrationState(barCountOff),
+        demonstrationState(animation1),
+        demonstrationState(demoExercisePart1),
+        movingCard,
+        singFeedback,
+        page(introGuessExercise, kIntroGuessStart, true, Counting::direct),
+        exerciseStart,
+        page(getExerciseAnswer, 0, false, Counting::held),
+        page(exerciseFeedback, kExerciseFeedbackStart, true, Counting::held),
+        page(letUserRehear, 0, false, Counting::held),
+        page(relativePitchIsMoreImportant, kRelativePitchStart, true, Counting::held),
+        page(relativePitchToTheCent, kToTheCentStart, true, Counting::direct),
+        {.topic = kLeavingTopic, .kind = PageKind::leaving},
+    };
+    d.previousTopic = previousTopic;
+    d.nextTopic = nextTopic;
+    d.pagingTogglesValue = true;
+    d.runOwnAction = runOwnAction;
+    d.freeLessonMedia = freeLessonMedia;
+    d.editEndLine = "Click \"Quit\" to finish introduction";
+    d.stopNumberBase = 19000;
+    d.stateNames = kStateNames;
+    // PrepareChord has no body, and finish is never entered.
+    d.stateStops = {{prepareChord, prepareChord, 19079}, {finish, finish, 19079}};
+    d.eventFrameRuns = eventFrameRuns;
+    d.drawNarrated = drawPageFrame;
+    d.preparation = {preparationSteps(), 80, nullptr};
+    d.settle = settleAfterPreparation;
+    d.narration = &narration;
+    return d;
+}
+
+}  // namespace
+
+int32_t previousTopic(int32_t topic) { return pageBy(kPreviousTopics, topic); }
+int32_t nextTopic(int32_t topic) { return pageBy(kNextTopics, topic); }
+
+int32_t noteOfKey(int32_t key) {
+    constexpr int32_t kC2 = 3;
+    if (key >= 49) return kC2 + (key - 48) * 12;
+    return kC2 + key;
+}
+
+int32_t keyOfAction(int32_t code) {
+    if (code >= kFirstNoteKeyAction && code <= kFirstNoteKeyAction + 48) return code - kFirstNoteKeyAction;
+    if (code >= kFirstRowEndAction && code <= kFirstRowEndAction + 2) return 49 + code - kFirstRowEndAction;
+    return -1;
+}
+
+std::vector<PreparationStep> preparationSteps() {
+    return {
+        {0, 0, startPreparation},
+        {1, 1, [](int32_t) { lesson.output.loadPictureSet(imageSet1); }},
+        {2, 2, [](int32_t) { lesson.output.loadPictureSet(imageSet14); }},
+        {3, 64, loadImageSet0Step},
+        {65, 65, startLoadingSounds},
+        {66, 78, [](int32_t step) { loadNarrationBatch(step - 66); }},
+        {80, 80, finishPreparation},
+    };
+}
+
+void createLessonButtons() {
+    createLesson<lesson>(definition());
+    exerciseDemo = {};
+}
+
+}  // namespace vm::instructions

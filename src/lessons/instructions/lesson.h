@@ -1,0 +1,108 @@
+// Lesson 2, the program instructions (screen 10), on the lesson engine
+// (lessons/shell/lesson_shell.h): its buttons and the answer keys of the
+// note exercise it embeds, which of them each script state tests, its page
+// table and paging tables, and its own actions (the answers, Reset Counts,
+// and Quit inside the exercise, which closes the exercise rather than the
+// lesson).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "lessons/shell/lesson_shell.h"
+#include "ui/widgets.h"
+#include "userdata/users_file.h"
+
+namespace vm::instructions {
+
+// The script states (lessonprogress) by name.
+enum Progress : int32_t {
+    preparation = 0,
+    waitInitialisation = 1,
+    welcome = 2,
+    selectNotesToSing = 3,
+    introSingExerciseIntro = 4,
+    demoSingExercise = 5,
+    prepareBarCountOff = 6,
+    barCountOff = 7,
+    prepareChord = 8,
+    animation1 = 9,
+    demoExercisePart1 = 10,
+    statistics = 11,
+    singExerciseFeedBack = 12,
+    introGuessExercise = 13,
+    guessExercise = 14,
+    getExerciseAnswer = 15,
+    exerciseFeedback = 16,
+    letUserRehear = 17,
+    relativePitchIsMoreImportant = 18,
+    relativePitchToTheCent = 19,
+    finish = 20,
+};
+
+// Action codes of the lesson's own buttons.
+inline constexpr int32_t kResetCountsAction = 162;
+inline constexpr int32_t kFirstNoteKeyAction = 170;  // keys 0..48 (C2..C6): 170..218
+inline constexpr int32_t kFirstRowEndAction = 220;   // keys 49..51 (C3, C4, C5 once more): 220..222
+
+// The answer keys of the embedded note exercise.
+inline constexpr int32_t kNoteKeys = 52;
+inline constexpr int32_t kNoAnswer = 74;
+
+// The topic past the last page: paging there leaves the lesson.
+inline constexpr int32_t kLeavingTopic = 20;
+// The note exercise's topics; Quit there closes the exercise only.
+inline constexpr int32_t kFirstExerciseTopic = 14;
+inline constexpr int32_t kLastExerciseTopic = 17;
+// Where the lesson goes on after the exercise.
+inline constexpr int32_t kRelativePitchTopic = 18;
+// The user's note selection of the embedded exercise is stored under this
+// exercise category.
+inline constexpr int32_t kExerciseCategory = 66;
+// The lesson the menu offers next once this one has been played to its end.
+inline constexpr int32_t kNextLesson = 3;
+
+// The first frames of the pages, as the page table starts them.
+inline constexpr int32_t kWelcomeStart = 1;
+inline constexpr int32_t kSelectNotesStart = 2986;
+inline constexpr int32_t kIntroSingStart = 3778;
+inline constexpr int32_t kDemoSingStart = 6967;
+inline constexpr int32_t kSingFeedbackStart = 7007;
+inline constexpr int32_t kIntroGuessStart = 11535;
+inline constexpr int32_t kExerciseFeedbackStart = 14157;
+inline constexpr int32_t kRelativePitchStart = 14482;
+inline constexpr int32_t kToTheCentStart = 20926;
+
+extern Widget previousPageButton, nextPageButton, quitButton, rehearToggle, resetCountsButton;
+extern std::array<Widget, kNoteKeys> noteKeys;
+extern Lesson lesson;
+
+// What the embedded note exercise shares with the lesson's actions.
+struct ExerciseDemo {
+    bool rehearEnabled = false;  // Reset Counts takes clicks only while set
+    bool trainingsMode = false;  // which counters Reset Counts clears
+    int32_t clickedNote = kNoAnswer;
+    Widget lastClickedButton{};
+    NoteSelectionRecord noteSelection{};
+};
+extern ExerciseDemo exerciseDemo;
+
+// The paging tables: the topic PreviousPage and NextPage go to from a topic.
+int32_t previousTopic(int32_t topic);
+int32_t nextTopic(int32_t topic);
+
+// The note answer key k gives (NoteNumber): 3 + k for keys 0..48, C3, C4
+// and C5 for keys 49..51.
+int32_t noteOfKey(int32_t key);
+// The key of an answer code (170..218, 220..222); -1 for any other code.
+int32_t keyOfAction(int32_t code);
+
+// The loader's step table.
+std::vector<PreparationStep> preparationSteps();
+
+// The lesson on the engine and its buttons defined (once, at start-up: the
+// registry row's set-up).
+void createLessonButtons();
+
+}  // namespace vm::instructions

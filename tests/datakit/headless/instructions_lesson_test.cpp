@@ -1,0 +1,125 @@
+// Lesson 2 in the real program on a fresh copy of the generated data folder,
+// one road through its frame (one start of the program keeps the suite
+// short): a new user starts the lesson from the lesson menu, the preparation
+// loads behind its progress bar while the waiting tune plays, NextPage pages
+// from the Welcome through every page the buttons reach and past the last
+// one back to the menu; a second start loads afresh, and Quit inside the
+// embedded exercise goes on at the relative-pitch page (two pages before
+// the end) instead of leaving. Screenshots go to the artifact folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "default_folder.h"
+#include "harness/harness.h"
+#include "harness/screens.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using harness::isLessonMenu;
+using harness::isLessonOverview;
+using harness::isWhite;
+using harness::top;
+
+bool nearBlend(const harness::Rgb& p, const harness::Rgb& c, int tolerance = 6) { return harness::near(p, c, tolerance); }
+bool background(const harness::Image& i, int x, int yUp) { return nearBlend(i.pixel(x, top(yUp)), {230, 230, 230}, 3); }
+
+int drawnPixels(const harness::Image& i, int x, int yUp, int w, int h) {
+    int n = 0;
+    for (int yy = yUp; yy < yUp + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) n += background(i, xx, yy) ? 0 : 1;
+    return n;
+}
+
+// The loading screen: the white panel and the progress bar, part-way (red
+// from the left, still purple at its right end).
+bool isPreparation(const harness::Image& i) {
+    return isWhite(i, 500, 400) && nearBlend(i.pixel(620, top(110)), {255, 0, 77}) &&
+           nearBlend(i.pixel(860, top(110)), {128, 0, 77});
+}
+// A page of the lesson: the navigation legend, the state's heading at x 20,
+// the message area, and no loading panel.
+bool isLessonPage(const harness::Image& i) {
+    return drawnPixels(i, 620, 74, 90, 14) > 20 && !isWhite(i, 500, 400) &&
+           harness::countDarkPixels(i, 20, 698, 70, 14) > 20;
+}
+
+class InstructionsLessonRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_HEADLESS();
+        default_folder::copyInto(home);
+    }
+
+    std::optional<harness::Image> startLessonTwo(harness::Program& program, const std::string& name) {
+        harness::clickAt(program, 160, 555);
+        if (!harness::shownScreen(program, isLessonOverview, "lesson2-overview-" + name)) return std::nullopt;
+        harness::clickAt(program, 720, 167);
+        return harness::shownScreen(program, isPreparation, "lesson2-preparation-" + name);
+    }
+
+    // NextPage once the page shows; the page's screenshot is kept.
+    ::testing::AssertionResult pageOn(harness::Program& program, const std::string& name) {
+        auto shown = harness::waitForScreen(program, isLessonPage, "lesson2-" + name);
+        if (!shown) return shown;
+        if (!program.waitForFrames(3)) return ::testing::AssertionFailure() << "no frames on " << name;
+        harness::clickAt(program, 995, 59);
+        return ::testing::AssertionSuccess();
+    }
+
+    harness::TempDataHome home;
+};
+
+TEST_F(InstructionsLessonRoad, ANewUserPagesThroughTheLessonLoadsItAgainAndQuitsTheExerciseOnly) {
+    const std::string recordingPath = harness::artifactFolder() + "/lesson2-speaker.wav";
+    harness::SpeakerRecording speaker(recordingPath);
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson2", "Anna", 90s));
+
+    ASSERT_TRUE(startLessonTwo(program, "first"));
+    // From the Welcome on: 3, 4, 5, 6, 12, 13, 14 (the exercise's answer
+    // page at once), 18, 19, and past the last page to the menu.
+    for (const char* page : {"welcome", "select-notes", "sing-exercise", "relax", "count-off", "sing-feedback",
+                             "guess-intro", "exercise", "relative-pitch", "to-the-cent"})
+        ASSERT_TRUE(pageOn(program, page));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "lesson2-menu-after-last-page"));
+
+    // The media were released: the next start loads everything again.
+    ASSERT_TRUE(startLessonTwo(program, "again"));
+    for (const char* page : {"welcome-again", "select-notes-again", "sing-exercise-again", "relax-again",
+                             "count-off-again", "sing-feedback-again", "guess-intro-again"})
+        ASSERT_TRUE(pageOn(program, page));
+    // Quit on the exercise's answer page closes the exercise: the
+    // relative-pitch page follows, two pages before the menu.
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson2-exercise-again"));
+    ASSERT_TRUE(program.waitForFrames(3));
+    harness::clickAt(program, 834, 37);
+    ASSERT_TRUE(program.waitForFrames(5));
+    const auto afterQuit = program.screenshot();
+    ASSERT_TRUE(afterQuit);
+    afterQuit->savePng(harness::artifactFolder() + "/lesson2-after-exercise-quit.png");
+    EXPECT_TRUE(isLessonPage(*afterQuit)) << "Quit left the lesson";
+    ASSERT_TRUE(pageOn(program, "relative-pitch-after-quit"));
+    ASSERT_TRUE(pageOn(program, "to-the-cent-after-quit"));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "lesson2-menu-at-the-end"));
+
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
+    speaker.stop();
+
+    // The pages say nothing yet: what the speaker heard is the waiting tune.
+    const auto recorded = harness::readWavSamples(recordingPath);
+    ASSERT_TRUE(recorded);
+    const int16_t loudest = recorded->empty() ? 0
+                                              : *std::max_element(recorded->begin(), recorded->end(),
+                                                                  [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
+    EXPECT_GT(std::abs(loudest), 2000) << "the waiting tune was not heard";
+}
+
+}  // namespace

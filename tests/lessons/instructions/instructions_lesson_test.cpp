@@ -1,0 +1,399 @@
+// Lesson 2's tables and hooks on the lesson engine, frame by frame over the
+// recording layer (no window, no real time): which buttons each state tests
+// and the texts they show, the paging tables, the lesson's own actions (the
+// answer keys, Reset Counts, Quit inside the exercise), the preparation's
+// steps and frame grid, and the states that stop the program.
+#include <AL/al.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "lessons/instructions/lesson.h"
+#include "lessons/instructions/lesson_media.h"
+#include "lessons/instructions/narration_table.h"
+#include "lessons/instructions/pages.h"
+#include "media/media_tables.h"
+#include "screens/screen_driver.h"
+#include "support/al_device.h"
+#include "ui/message_area.h"
+#include "ui/screen_template.h"
+#include "ui/widgets.h"
+
+namespace {
+
+namespace in = vm::instructions;
+
+std::vector<std::string> happened;
+int releases = 0;
+std::vector<int32_t> writtenCategories;
+std::vector<int32_t> lastLessons;
+
+void note(const std::string& what) {
+    happened.push_back(what + "@" + std::to_string(in::lesson.shell.frameCounter));
+}
+
+void installRecorders() {
+    vm::ScriptOutput& out = in::lesson.output;
+    out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
+    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
+    out.playFluteNote = [](int32_t) {};
+    out.restartFrameGrid = [] {};
+    out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
+    out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
+    out.loadNoteButtonStep = [](int32_t) { return true; };
+    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
+    out.showFrame = [] {};
+    out.recordLastLesson = [](int32_t lesson) { lastLessons.push_back(lesson); };
+    out.writeNoteSelection = [](int32_t category, const vm::NoteSelectionRecord&) {
+        writtenCategories.push_back(category);
+    };
+    in::lesson.definition.freeLessonMedia = [] { ++releases; };
+    in::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) {
+        note("draw" + std::to_string(frame));
+    };
+}
+
+class InstructionsLesson : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::setStopHandler(vm::throwProgramStopped);
+        vm::resetProgramState();
+        vm::resetWidgetToolkit();
+        vm::clearAlertLines();
+        vm::helpLine.clear();
+        in::createLessonButtons();
+        installRecorders();
+        happened.clear();
+        releases = 0;
+        writtenCategories.clear();
+        lastLessons.clear();
+        vm::session.currentScreen = vm::instructionsLessonScreen;
+        vm::frameClock.nextTimerInterval = 46;
+    }
+    void TearDown() override {
+        alGetError();
+        vm::setStopHandler(nullptr);
+        vm::clearAlertLines();
+        vm::session.currentScreen = 0;
+    }
+
+    static vm::LessonShellState& shell() { return in::lesson.shell; }
+    static void frame() { vm::runLessonFrame(in::lesson); }
+    static inline const screen_testing::ScreenDriver input{&in::lesson.unit};
+    static void enter(int32_t topic) {
+        shell().currentTopic = topic;
+        vm::gotoTopic(in::lesson, false);
+    }
+    static void pageWith(vm::Widget& button) {
+        input.click(button);
+        frame();
+    }
+    static void requireSources() {
+        REQUIRE_AL_DEVICE();
+        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
+    }
+};
+
+// ---- Hit sets and hints ----
+
+TEST_F(InstructionsLesson, EachStateTestsItsOwnButtonsWithTheirTexts) {
+    struct Case {
+        int32_t state;
+        vm::Widget* button;
+        const char* hover;  // "": not live in that state
+        const char* drag;
+    };
+    vm::Widget& g2 = in::noteKeys[7];       // G2
+    vm::Widget& gSharp2 = in::noteKeys[8];  // G#2
+    in::exerciseDemo.rehearEnabled = true;
+    const Case cases[] = {
+        {in::welcome, &in::nextPageButton, "Click to leave current practice session and continue",
+         "Release Button to leave current practice session and continue"},
+        {in::preparation, &in::quitButton, "Click to return to the lessons choice menu",
+         "Release Button to return to the lessons choice menu"},
+        {in::welcome, &in::resetCountsButton, "", ""},
+        {in::welcome, &g2, "", ""},
+        {in::getExerciseAnswer, &in::previousPageButton, "Click to repeat previous practice session",
+         "Release Button to repeat previous practice session"},
+        {in::getExerciseAnswer, &g2, "Click to choose G2 as answer", "Release Button to choose G2 as answer"},
+        {in::getExerciseAnswer, &gSharp2, "Click to choose G#2 as answer", "Release Button to choose G#2 as answer"},
+        {in::getExerciseAnswer, &in::noteKeys[48], "Click to choose C6 as answer", "Release Button to choose C6 as answer"},
+        {in::getExerciseAnswer, &in::noteKeys[50], "Click to choose C4 as answer", "Release Button to choose C4 as answer"},
+        {in::getExerciseAnswer, &in::rehearToggle, "Click to enable Rehear buttons",
+         "Release Button to enable Rehear buttons"},
+        {in::getExerciseAnswer, &in::resetCountsButton, "Click to Reset all counts", "Release Button to Reset all counts"},
+        {in::letUserRehear, &in::resetCountsButton, "Click to enable Rehear buttons",
+         "Release Button to enable Rehear buttons"},
+        {in::letUserRehear, &in::nextPageButton, "", ""},
+        {in::letUserRehear, &in::quitButton, "Click to return to the lessons choice menu",
+         "Release Button to return to the lessons choice menu"},
+        {in::waitInitialisation, &in::nextPageButton, "", ""},
+        {in::finish, &in::quitButton, "", ""},
+    };
+    for (const Case& c : cases) {
+        shell().lessonprogress = c.state;
+        vm::helpLine = "before";
+        input.hover(*c.button);
+        const bool live = c.hover[0] != '\0';
+        // Where nothing is tested the line stays; where a button is live but
+        // missed, it is cleared.
+        if (live) EXPECT_EQ(vm::helpLine, c.hover) << c.state << " " << c.button->caption;
+        else EXPECT_NE(vm::helpLine, "Click to choose G2 as answer") << c.state;
+        if (live) {
+            input.drag(*c.button);
+            EXPECT_EQ(vm::helpLine, c.drag) << c.state;
+        }
+    }
+    // Waiting and finish ignore the mouse: the line stays as it was.
+    for (int32_t state : {in::waitInitialisation, in::finish}) {
+        shell().lessonprogress = state;
+        vm::helpLine = "before";
+        input.hover(in::nextPageButton);
+        EXPECT_EQ(vm::helpLine, "before") << state;
+    }
+}
+
+TEST_F(InstructionsLesson, AnswerKeysGiveTheirNotesAndResetCountsTakesClicksOnlyWhileRehearIsOn) {
+    enter(15);
+    ASSERT_EQ(shell().lessonprogress, in::getExerciseAnswer);
+    struct Key {
+        int32_t key, code, note;
+    };
+    for (const Key& k : {Key{0, 170, 3}, Key{8, 178, 11}, Key{48, 218, 51}, Key{49, 220, 15}, Key{50, 221, 27},
+                         Key{51, 222, 39}}) {
+        input.click(in::noteKeys[static_cast<std::size_t>(k.key)]);
+        EXPECT_EQ(in::lesson.unit.deferredAction, k.code) << k.key;
+        frame();
+        EXPECT_EQ(in::exerciseDemo.clickedNote, k.note) << k.key;
+        EXPECT_EQ(in::exerciseDemo.lastClickedButton.xLeft, in::noteKeys[static_cast<std::size_t>(k.key)].xLeft);
+        EXPECT_EQ(in::lesson.unit.pendingAction, 0);
+        EXPECT_EQ(shell().lessonprogress, in::getExerciseAnswer);
+    }
+    // Key 49 opens the second row: the same note as its first key.
+    EXPECT_EQ(in::noteOfKey(49), in::noteOfKey(12));
+    EXPECT_EQ(in::keyOfAction(219), -1);
+
+    in::exerciseDemo.noteSelection.counts.fill(3);
+    in::exerciseDemo.noteSelection.trainingCounts.fill(4);
+    in::exerciseDemo.rehearEnabled = false;
+    input.click(in::resetCountsButton);
+    EXPECT_EQ(in::lesson.unit.deferredAction, 0);
+    in::exerciseDemo.rehearEnabled = true;
+    in::exerciseDemo.trainingsMode = true;
+    input.click(in::resetCountsButton);
+    EXPECT_EQ(in::lesson.unit.deferredAction, in::kResetCountsAction);
+    frame();
+    EXPECT_EQ(in::exerciseDemo.noteSelection.trainingCounts[0], 0);  // the mode's counts only
+    EXPECT_EQ(in::exerciseDemo.noteSelection.counts[0], 3);
+    EXPECT_EQ(in::lesson.unit.pendingAction, 0);
+    EXPECT_EQ(in::resetCountsButton.state, vm::WidgetState::idle);
+    // The rehear toggle shows texts and takes no click.
+    input.click(in::rehearToggle);
+    EXPECT_EQ(in::lesson.unit.deferredAction, 0);
+    EXPECT_EQ(in::lesson.unit.pendingAction, 0);
+}
+
+// ---- Paging ----
+
+TEST_F(InstructionsLesson, PagingFollowsTheLessonsTables) {
+    struct Row {
+        int32_t from, previous, next;
+    };
+    const Row rows[] = {{1, 1, 2},   {2, 1, 3},   {3, 2, 4},   {5, 4, 6},   {6, 5, 12},  {7, 5, 12},
+                        {8, 6, 12},  {11, 6, 12}, {12, 6, 13}, {13, 12, 14}, {14, 13, 18}, {15, 13, 18},
+                        {17, 13, 18}, {18, 14, 19}, {19, 18, 20}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(in::previousTopic(r.from), r.previous) << r.from;
+        EXPECT_EQ(in::nextTopic(r.from), r.next) << r.from;
+    }
+    EXPECT_EQ(in::previousTopic(0), 0);  // no entry: the topic stays
+    EXPECT_EQ(in::nextTopic(0), 1);
+
+    // Each page the buttons reach starts at its own frame, held or plain.
+    struct Start {
+        int32_t topic, state, frame;
+        bool held;
+    };
+    for (const Start& s : {Start{1, in::waitInitialisation, 0, true}, Start{2, in::welcome, 1, true},
+                           Start{3, in::selectNotesToSing, 2986, true}, Start{4, in::introSingExerciseIntro, 3778, true},
+                           Start{5, in::demoSingExercise, 6967, true}, Start{6, in::prepareBarCountOff, 0, false},
+                           Start{12, in::singExerciseFeedBack, 7007, true}, Start{13, in::introGuessExercise, 11535, true},
+                           Start{14, in::guessExercise, 0, false}, Start{16, in::exerciseFeedback, 14157, true},
+                           Start{18, in::relativePitchIsMoreImportant, 14482, true},
+                           Start{19, in::relativePitchToTheCent, 20926, true}}) {
+        enter(s.topic);
+        EXPECT_EQ(shell().lessonprogress, s.state) << s.topic;
+        EXPECT_EQ(shell().frameCounter, s.frame) << s.topic;
+        EXPECT_EQ(shell().frameHold, s.held) << s.topic;
+    }
+
+    // NextPage from the sing demonstration's count-off skips to the feedback page.
+    enter(7);
+    pageWith(in::nextPageButton);
+    EXPECT_EQ(shell().lessonprogress, in::singExerciseFeedBack);
+    EXPECT_EQ(in::nextPageButton.value, 0);  // paging flips the button's value
+    enter(9);
+    pageWith(in::previousPageButton);
+    EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);
+}
+
+TEST_F(InstructionsLesson, NextPageOnTheLastPageReturnsToTheMenuWithTheMediaFreedOnce) {
+    enter(19);
+    pageWith(in::nextPageButton);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(shell().lessonprogress, in::preparation);
+    EXPECT_EQ(shell().frameCounter, 0);
+    EXPECT_EQ(releases, 1);
+    EXPECT_TRUE(lastLessons.empty());  // paging past the end is no finished lesson
+}
+
+TEST_F(InstructionsLesson, QuitInsideTheExerciseGoesOnAtTheRelativePitchPageAndElsewhereLeaves) {
+    requireSources();
+    for (int32_t topic : {14, 15, 16, 17}) {
+        enter(topic);
+        writtenCategories.clear();
+        shell().lessonprogress = topic == 14 ? in::guessExercise : shell().lessonprogress;
+        pageWith(in::quitButton);
+        EXPECT_EQ(writtenCategories, std::vector<int32_t>{in::kExerciseCategory}) << topic;
+        EXPECT_EQ(shell().lessonprogress, in::relativePitchIsMoreImportant) << topic;
+        EXPECT_EQ(shell().currentTopic, 18) << topic;
+        EXPECT_EQ(vm::session.currentScreen, vm::instructionsLessonScreen) << topic;
+        EXPECT_EQ(releases, 0);
+    }
+    // Entered by Quit, the page shows 14482 once.
+    EXPECT_EQ(shell().frameCounter, 14482);
+    frame();
+    EXPECT_EQ(shell().frameCounter, 14483);
+
+    enter(12);
+    writtenCategories.clear();
+    pageWith(in::quitButton);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(shell().lessonprogress, in::preparation);
+    EXPECT_TRUE(writtenCategories.empty());
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(InstructionsLesson, FreeingTheMediaWithNothingLoadedStillSilencesTheSourcesAndKeepsImages44) {
+    requireSources();
+    in::imageSet44.loaded = true;  // once loaded, for the rest of the run
+    EXPECT_NO_THROW(in::freeLessonMedia());
+    EXPECT_FALSE(in::narration.created);
+    EXPECT_TRUE(in::imageSet44.loaded);
+    EXPECT_FALSE(in::imageSet38.loaded);
+    in::imageSet44.loaded = false;
+}
+
+// ---- The script's own moves ----
+
+TEST_F(InstructionsLesson, TheWelcomesEndEntersTheNextPageOneFramePastItsStart) {
+    enter(2);
+    shell().frameCounter = in::kWelcomeEnd;
+    shell().frameHold = false;
+    frame();
+    EXPECT_EQ(shell().lessonprogress, in::selectNotesToSing);
+    EXPECT_EQ(shell().frameCounter, 2987);
+    // The feedback page counts held: its start is shown once.
+    enter(12);
+    frame();
+    EXPECT_EQ(shell().frameCounter, 7007);
+    frame();
+    EXPECT_EQ(shell().frameCounter, 7008);
+    // The exercise's end enters the relative-pitch page past its start.
+    enter(17);
+    shell().frameCounter = 100;
+    frame();
+    EXPECT_EQ(shell().lessonprogress, in::relativePitchIsMoreImportant);
+    EXPECT_EQ(shell().frameCounter, 14483);
+    // NextPage on the relax page: its frame goes on after the action, and
+    // the count-off's set-up still runs.
+    enter(5);
+    pageWith(in::nextPageButton);
+    EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);
+    frame();
+    EXPECT_EQ(shell().lessonprogress, in::barCountOff);
+    EXPECT_EQ(shell().currentTopic, 6);  // the demonstration's states keep its topic
+    // Played to its end, the lesson names the next one.
+    enter(19);
+    shell().frameCounter = in::kLessonEnd;
+    shell().frameHold = false;
+    frame();
+    EXPECT_EQ(lastLessons, std::vector<int32_t>{in::kNextLesson});
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+}
+
+TEST_F(InstructionsLesson, AStateWithoutABodyOrOutsideTheListStopsTheProgram) {
+    struct Case {
+        int32_t state, stop;
+    };
+    for (const Case& c : {Case{in::prepareChord, 19079}, Case{in::finish, 19079}, Case{21, 19042}, Case{-1, 19042}}) {
+        shell().lessonprogress = c.state;
+        try {
+            frame();
+            ADD_FAILURE() << c.state << " did not stop";
+        } catch (const vm::ProgramStopped& stopped) {
+            EXPECT_EQ(stopped.stopNumber, c.stop) << c.state;
+        }
+    }
+}
+
+// ---- The preparation ----
+
+TEST_F(InstructionsLesson, ThePreparationRunsItsStepsBackToBackThenTheWaitPacesTheWelcome) {
+    // The recorder only notes the steps; the last one ends the preparation as the real one does.
+    in::lesson.output.loaderStep = [](vm::Lesson& lesson, int32_t step) {
+        note("step" + std::to_string(step));
+        if (step == 80) vm::endPreparation(lesson);
+    };
+    input.click(in::nextPageButton);  // pending on the first step: dropped
+    std::vector<int32_t> gridStarts;
+    for (int i = 0; i < 82 && shell().lessonprogress == in::preparation; ++i) {
+        frame();
+        gridStarts.push_back(vm::frameClock.frameGridStart);
+    }
+    std::vector<std::string> steps;
+    for (int step = 0; step <= 80; ++step) steps.push_back("step" + std::to_string(step) + "@" + std::to_string(step));
+    EXPECT_EQ(happened, steps);
+    ASSERT_EQ(gridStarts.size(), 82u);  // one frame for the dropped click
+    EXPECT_EQ(gridStarts[80], -20000);
+    EXPECT_EQ(gridStarts.back(), 0);
+    EXPECT_EQ(shell().lessonprogress, in::waitInitialisation);
+    EXPECT_EQ(vm::focusedWidget, &in::nextPageButton);
+
+    vm::frameClock.nextTimerInterval = 5;  // not settled yet
+    frame();
+    EXPECT_EQ(shell().lessonprogress, in::waitInitialisation);
+    vm::frameClock.nextTimerInterval = 46;
+    frame();
+    EXPECT_EQ(shell().lessonprogress, in::welcome);
+    EXPECT_EQ(shell().currentTopic, 2);
+    EXPECT_EQ(shell().frameCounter, 0);
+}
+
+TEST_F(InstructionsLesson, ThePreparationsTableLoadsEveryClipOnceInItsBatches) {
+    const std::vector<vm::PreparationStep> steps = in::preparationSteps();
+    auto covered = [&steps](int32_t step) {
+        for (const vm::PreparationStep& s : steps)
+            if (step >= s.first && step <= s.last) return true;
+        return false;
+    };
+    for (int32_t step : {0, 1, 2, 3, 4, 17, 46, 47, 63, 64, 65, 66, 78, 80}) EXPECT_TRUE(covered(step)) << step;
+    for (int32_t step : {79, 81}) EXPECT_FALSE(covered(step)) << step;
+    // The batches follow each other and hold each clip once; the WAV clip comes last.
+    int32_t next = 1;
+    for (const in::NarrationBatch& b : in::kNarrationBatches) {
+        EXPECT_EQ(b.first, next);
+        next = b.last + 1;
+    }
+    EXPECT_EQ(next, in::kNarrationCount + 1);
+    EXPECT_EQ(in::kNarrationBatches[in::kWavBatch].first, in::kWavNarration);
+    for (int32_t k = 1; k <= in::kNarrationCount; ++k)
+        EXPECT_EQ(vm::isOggClip(in::narrationClip(k)), k != in::kWavNarration) << k;
+    EXPECT_EQ(in::narrationClip(161).fileName, "TuvkoICanSaveliAssume.ogg");  // the names as the data folder spells them
+    EXPECT_EQ(in::narrationClip(9).lastFrame - in::narrationClip(9).firstFrame + 1, 20);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Lesson 2's own picture sets: the learning box of its Welcome page and the
+// two "Silent Night" scores ("Images38"), and the arrow and flute pictures
+// ("Images44"). The order and the sizes come from the program's own tables
+// (lessons/instructions/lesson_media.h), so the archives hold exactly what
+// the lesson's loaders read.
+#include <cairo.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "drawing.h"
+#include "lessons/instructions/lesson_media.h"
+#include "pictures.h"
+
+namespace vm::datakit {
+
+namespace {
+
+PictureSet setFromTable(const LessonPictureSet& table) {
+    PictureSet set{std::string(table.archive), {}};
+    for (std::size_t i = 0; i < table.pictures.size(); ++i)
+        set.pictures.push_back({static_cast<int>(i), table.pictures[i].width, table.pictures[i].height, {}});
+    return set;
+}
+
+// ---- "Images38" ----
+
+// One card of the learning box.
+void card(cairo_t* cr, double x, double y, double w, double h, Colour colour) {
+    roundedRectangle(cr, x, y, w, h, w * 0.08);
+    fillAndOutline(cr, colour, 1.5);
+}
+
+// The box of five bins, seen from the front, with `cards[b]` cards standing
+// in bin b; stage 0 is the closed box of the opening picture.
+void learningBox(cairo_t* cr, int w, int h, const std::array<int, 5>& cards, bool withLid) {
+    const double left = w * 0.06, right = w * 0.94, bottom = h * 0.80, top = h * 0.45;
+    const double bin = (right - left) / 5;
+    for (int b = 0; b < 5; ++b) {
+        for (int c = 0; c < cards[static_cast<std::size_t>(b)]; ++c) {
+            const double x = left + b * bin + bin * 0.12 + c * bin * 0.1;
+            card(cr, x, top - h * 0.12 + c * 3, bin * 0.5, h * 0.3, c % 2 ? palette::paper : palette::yellow);
+        }
+    }
+    roundedRectangle(cr, left, top, right - left, bottom - top, 8);
+    fillAndOutline(cr, palette::orange, 3);
+    setColour(cr, palette::ink);
+    cairo_set_line_width(cr, 3);
+    for (int b = 1; b < 5; ++b) {
+        cairo_move_to(cr, left + b * bin, top);
+        cairo_line_to(cr, left + b * bin, bottom);
+    }
+    cairo_stroke(cr);
+    for (int b = 0; b < 5; ++b)
+        drawCentredText(cr, Font::SansBold, std::to_string(b + 1), left + (b + 0.5) * bin, (top + bottom) / 2, 28);
+    if (withLid) {
+        roundedRectangle(cr, left - 6, top - h * 0.10, right - left + 12, h * 0.10, 6);
+        fillAndOutline(cr, palette::jacket, 3);
+        setColour(cr, palette::white);
+        drawCentredText(cr, Font::SansBold, "Learning Box", w / 2.0, top - h * 0.05, 30);
+    }
+}
+
+// The nine backgrounds of the box animation: the cards move on bin by bin.
+constexpr std::array<std::array<int, 5>, 9> kBoxStages{{{5, 0, 0, 0, 0},
+                                                        {4, 1, 0, 0, 0},
+                                                        {3, 2, 0, 0, 0},
+                                                        {3, 1, 1, 0, 0},
+                                                        {2, 2, 1, 0, 0},
+                                                        {2, 1, 1, 1, 0},
+                                                        {1, 1, 1, 1, 1},
+                                                        {1, 0, 1, 1, 2},
+                                                        {0, 0, 0, 1, 4}}};
+
+// A score band of the "Silent Night" phrase starting on C4 or G4: a staff,
+// the notes spaced as the clip plays them (3.19 px a frame), and the half
+// steps between neighbours in red. Transparent but for the bands.
+void scoreBand(cairo_t* cr, double yTop, int firstStaffStep, double width) {
+    struct Step {
+        int fromFirst;  // staff steps above the first note
+        int halfSteps;  // half steps from the previous note
+        double eighths;
+    };
+    static constexpr std::array<Step, 14> kPhrase{{{0, 0, 1.5}, {1, 2, 0.5}, {0, -2, 1}, {-2, -3, 3}, {0, 3, 1.5},
+                                                   {1, 2, 0.5}, {0, -2, 1}, {-2, -3, 3}, {4, 10, 2}, {4, 0, 1},
+                                                   {2, -3, 3}, {3, 1, 2}, {3, 0, 1}, {0, -5, 3}}};
+    const double spacing = 8.0;  // between staff lines
+    const double bottomLine = yTop + 80;
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_rectangle(cr, 0, yTop - 10, width, 110);
+    cairo_fill(cr);
+    setColour(cr, palette::ink);
+    cairo_set_line_width(cr, 1.5);
+    for (int l = 0; l < 5; ++l) {
+        cairo_move_to(cr, 20, bottomLine - l * spacing);
+        cairo_line_to(cr, width - 20, bottomLine - l * spacing);
+    }
+    cairo_stroke(cr);
+    // An eighth lasts about 8.6 frames of the clip (0.4 s).
+    const double pxPerEighth = 3.19 * 8.6;
+    double x = 60;
+    for (const Step& s : kPhrase) {
+        const int step = firstStaffStep + s.fromFirst;  // 0: the bottom line
+        const double y = bottomLine - step * spacing / 2;
+        setColour(cr, palette::ink);
+        ellipse(cr, x, y, 6.5, 4.8, -0.35);
+        cairo_fill(cr);
+        if (s.halfSteps != 0) {
+            setColour(cr, palette::red);
+            drawCentredText(cr, Font::SansBold, std::to_string(s.halfSteps), x, yTop + 2, 14);
+        }
+        x += s.eighths * pxPerEighth;
+    }
+}
+
+// ---- "Images44" ----
+
+// The bull's-eye target and an arrow flying at it with `deviation` (-1 too
+// low .. 1 too high).
+void arrowPicture(cairo_t* cr, int w, int h, double deviation) {
+    const double cx = w * 0.78, cy = h * 0.5, r = w * 0.16;
+    for (int ring = 4; ring >= 1; --ring) {
+        ellipse(cr, cx, cy, r * ring / 4, r * ring / 4);
+        fillAndOutline(cr, ring % 2 ? palette::red : palette::white, 2);
+    }
+    setColour(cr, palette::ink);
+    cairo_set_line_width(cr, w / 60.0);
+    const double tipY = cy - deviation * r * 1.6;
+    cairo_move_to(cr, w * 0.08, cy);
+    cairo_curve_to(cr, w * 0.35, cy, w * 0.5, tipY, cx - r * 0.1, tipY);
+    cairo_stroke(cr);
+}
+
+// The flute on a hot day, picture k of 8: six phases of the flute as the sun
+// grows and the pipe grows a little longer, then the top picture and the
+// overlay.
+void flutePicture(cairo_t* cr, int w, int h, int k) {
+    if (k <= 6) {
+        const double heat = (k - 1) / 5.0;
+        setColour(cr, palette::yellow, 0.9);
+        ellipse(cr, w * 0.85, h * 0.15, w * (0.05 + 0.05 * heat), w * (0.05 + 0.05 * heat));
+        cairo_fill(cr);
+        roundedRectangle(cr, w * 0.1, h * 0.5, w * (0.6 + 0.02 * heat), h * 0.04, h * 0.02);
+        fillAndOutline(cr, palette::grey, 3);
+        for (int hole = 0; hole < 6; ++hole) {
+            setColour(cr, palette::ink);
+            ellipse(cr, w * (0.3 + hole * 0.06), h * 0.52, w * 0.008, w * 0.008);
+            cairo_fill(cr);
+        }
+    } else if (k == 7) {
+        setColour(cr, palette::sky, 0.6);
+        cairo_rectangle(cr, w * 0.05, h * 0.05, w * 0.9, h * 0.2);
+        cairo_fill(cr);
+        setColour(cr, palette::ink);
+        drawCentredText(cr, Font::SansBold, "A hot day", w / 2.0, h * 0.15, 48);
+    } else {
+        setColour(cr, palette::red, 0.8);
+        cairo_set_line_width(cr, 6);
+        roundedRectangle(cr, w * 0.08, h * 0.45, w * 0.7, h * 0.14, 12);
+        cairo_stroke(cr);
+    }
+}
+
+}  // namespace
+
+PictureSet imageSet38() {
+    PictureSet set = setFromTable(instructions::imageSet38);
+    for (std::size_t i = 0; i < set.pictures.size(); ++i) {
+        PictureSpec& p = set.pictures[i];
+        const int w = p.width, h = p.height;
+        if (i == 0) {
+            p.draw = [w, h](cairo_t* cr) { learningBox(cr, w, h, {3, 0, 0, 0, 0}, true); };
+        } else if (i <= 9) {
+            p.draw = [i, w, h](cairo_t* cr) { learningBox(cr, w, h, kBoxStages[i - 1], false); };
+        } else if (i == 10) {
+            // From C4: below the staff's bottom line, the phrase twice.
+            p.draw = [w](cairo_t* cr) {
+                scoreBand(cr, 85, -2, w);
+                scoreBand(cr, 490, -2, w);
+            };
+        } else {
+            p.draw = [w](cairo_t* cr) { scoreBand(cr, 90, 2, w); };  // from G4: on the second line
+        }
+    }
+    return set;
+}
+
+PictureSet imageSet44() {
+    PictureSet set = setFromTable(instructions::imageSet44);
+    for (std::size_t i = 0; i < set.pictures.size(); ++i) {
+        PictureSpec& p = set.pictures[i];
+        const int w = p.width, h = p.height;
+        if (i <= 2) {
+            p.draw = [i, w, h](cairo_t* cr) {
+                card(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.8, i == 1 ? palette::yellow : palette::paper);
+            };
+        } else if (i == 3) {
+            p.draw = [w, h](cairo_t* cr) { drawNeutralFrame(cr, w, h); };
+        } else if (i <= 9) {
+            // Small and large: the arrow straight, too low, too high.
+            static constexpr std::array<double, 3> kDeviations{0.0, -1.0, 1.0};
+            const double deviation = kDeviations[(i - 4) % 3];
+            p.draw = [w, h, deviation](cairo_t* cr) { arrowPicture(cr, w, h, deviation); };
+        } else {
+            const int k = static_cast<int>(i) - 9;
+            p.draw = [w, h, k](cairo_t* cr) { flutePicture(cr, w, h, k); };
+        }
+    }
+    return set;
+}
+
+}  // namespace vm::datakit
