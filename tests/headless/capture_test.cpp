@@ -168,7 +168,7 @@ TEST_F(VirtualMicrophone, WithoutACaptureDeviceStartUpRecordsReasonOne) {
         {
             setenv("ALSOFT_DRIVERS", "null", 1);
             openLikeStartUp();
-            std::fprintf(stderr, "failureReason=%d currentScreen=%d device=%s\n", vm::failureReason,
+            std::fprintf(stderr, "failureReason=%d currentScreen=%d device=%s\n", vm::session.failureReason,
                          vm::session.currentScreen, vm::captureDevice ? "open" : "none");
             // Nothing captures: reads are silence at once.
             vm::startCapture();
