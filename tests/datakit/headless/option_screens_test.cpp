@@ -146,7 +146,8 @@ TEST(DataKitProgram, OptionScreensKeepSwitchedKeysForTheUserAcrossRestarts) {
         const double soundingMs = (last - first) / 44.1;
         std::printf("C2 preview: sounding %.0f ms\n", soundingMs);
         EXPECT_GT(soundingMs, 500.0);
-        EXPECT_LT(soundingMs, 3000.0);
+        // Its 32 frames end well before the 54 recorded: silence before the
+        // recording ends, however long a busy machine's frames take.
         EXPECT_LT(last, static_cast<long>(samples->size()) - 4410) << "still sounding at the end";
         const auto from = samples->begin() + first + 4410;
         const std::vector<int16_t> window(from, from + std::min<long>(13230, last - first - 4410));

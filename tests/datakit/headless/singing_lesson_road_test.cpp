@@ -129,15 +129,21 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
         // The count-off ("Synchronize with beat,imagine note"), then the
         // take ("Sing 1 note").
         ASSERT_TRUE(harness::waitForScreen(program, isCountOff, "singing-road-count-off-" + take));
+        const char* mic = std::getenv("HEADLESS_MIC_SINK");
+        if (sung == Sung::unplugged) {
+            // The microphone goes during the count-off, while the singer sings
+            // on: had the take heard the note, it would be judged a hit. (Gone
+            // only once the take is seen, a busy machine's late screenshot
+            // could come after the whole take.)
+            ASSERT_EQ(std::system(("pactl suspend-sink " + std::string(mic ? mic : "mic") + " 1").c_str()), 0);
+        }
         ASSERT_TRUE(harness::waitForScreen(program, isTake, "singing-road-singing-" + take));
 
         if (sung == Sung::unplugged) {
             unpluggedCard = card;
-            // The microphone goes: the take runs on without sound and is not
-            // judged; the next card's take too hears nothing, and after ten
-            // seconds of capture without a sound the alert says so.
-            const char* mic = std::getenv("HEADLESS_MIC_SINK");
-            ASSERT_EQ(std::system(("pactl suspend-sink " + std::string(mic ? mic : "mic") + " 1").c_str()), 0);
+            // The take runs on without sound and is not judged; the next
+            // card's take too hears nothing, and after ten seconds of capture
+            // without a sound the alert says so.
             const auto alert = harness::shownScreen(
                 program, [](const harness::Image& i) { return showsAlert(i); }, "singing-road-unplugged-alert");
             std::system(("pactl suspend-sink " + std::string(mic ? mic : "mic") + " 0").c_str());
