@@ -377,35 +377,6 @@ ScreenUnit makeUnit() {
     return unit;
 }
 
-void copyLessonSettings() {
-    const LessonSettings& row = lessonSettingsTable[static_cast<std::size_t>(session.currentLesson)];
-    songOptions.referenceNoteMode = row.referenceNoteMode;
-    songOptions.assistanceVoice = row.assistanceVoice;
-    songOptions.rhythmKick = row.rhythmKick != 0;
-    songOptions.blindExercise = row.blindExercise != 0;
-    songOptions.repeatUntilAccepted = row.repeatUntilAccepted != 0;
-    songOptions.PitchSensitivity = row.PitchSensitivity;
-    songOptions.BeatAccuracy = row.BeatAccuracy;
-    songOptions.showPitchProgression = row.showPitchProgression != 0;
-    songOptions.showPitchWithAmplitude = row.showPitchWithAmplitude != 0;
-    songOptions.showAmplitudeProgression = row.showAmplitudeProgression != 0;
-    songOptions.onBeatHints = row.onBeatHints != 0;
-    songOptions.countingHints = row.countingHints != 0;
-    songOptions.showScope = row.showScope != 0;
-    songOptions.showTeacher = row.showTeacher != 0;
-    if (session.currentLesson <= kInstructionsLesson) {
-        songOptions.countOffMode = 0;
-    } else {
-        songOptions.countOffMode = row.countOffMode;
-        songOptions.transposition = row.transposition;
-    }
-    // The replay plays the take itself: nothing else sounds unless chosen here.
-    songOptions.songPartVoice = 0;
-    songOptions.playGuitarChords = 0;
-    songOptions.beatClicks = 0;
-    songOptions.playAccompaniment = false;
-}
-
 std::string_view nameOf(std::span<const std::string_view> names, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(names.size()) ? names[static_cast<std::size_t>(index)]
                                                                       : std::string_view{};
@@ -496,7 +467,7 @@ std::string teacherLabel() {
 
 void setUpReplayOptions() {
     if (!isLessonNumber(session.currentLesson) || isFavouriteSongLesson(session.currentLesson)) stopProgram(0, kStopNoLessonForReplay);
-    copyLessonSettings();
+    copyCurrentLessonSettings(LessonCopy::replay);
     beginWidgetSetUp(screen.unit);
     setUpOptionUnit(screen, "Choose the options with which you want to replay the exercise");
     defineWidgets();

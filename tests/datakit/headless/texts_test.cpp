@@ -69,19 +69,6 @@ private:
     bool complete_ = false;
 };
 
-void clickAndWait(const harness::Program& program, int x, int yUp) {
-    program.click(x, top(yUp));
-    std::this_thread::sleep_for(150ms);
-}
-void keyAndWait(const harness::Program& program, const std::string& key) {
-    program.pressKey(key);
-    std::this_thread::sleep_for(150ms);
-}
-void typeAndWait(const harness::Program& program, const std::string& text) {
-    program.typeText(text);
-    std::this_thread::sleep_for(150ms);
-}
-
 TEST(DataKitTexts, AnAccentedNameIsKeptAndALessonDescriptionShowsItsQuotationMarks) {
     REQUIRE_HEADLESS();
     harness::TempDataHome home;
@@ -93,14 +80,14 @@ TEST(DataKitTexts, AnAccentedNameIsKeptAndALessonDescriptionShowsItsQuotationMar
     ASSERT_TRUE(harness::waitForScreen(program, isUserSelection, "texts-users", 60s));
 
     // "José Müller", typed as a keyboard with those letters types it.
-    clickAndWait(program, 260, 397);  // the new-user name field
-    typeAndWait(program, "Jos");
-    keyAndWait(program, "eacute");
-    typeAndWait(program, " M");
-    keyAndWait(program, "udiaeresis");
-    typeAndWait(program, "ller");
-    keyAndWait(program, "Return");
-    keyAndWait(program, "Return");  // "Add"
+    harness::clickAt(program, 260, 397);  // the new-user name field
+    program.typeText("Jos");
+    program.pressKey("eacute");
+    program.typeText(" M");
+    program.pressKey("udiaeresis");
+    program.typeText("ller");
+    program.pressKey("Return");
+    program.pressKey("Return");  // "Add"
     // Row 3 (after the teacher and Anna) holds the name.
     ASSERT_TRUE(harness::waitForScreen(
         program, [](const harness::Image& i) { return isUserSelection(i) && countDarkPixels(i, 130, 525, 120, 16) > 60; },
@@ -110,18 +97,18 @@ TEST(DataKitTexts, AnAccentedNameIsKeptAndALessonDescriptionShowsItsQuotationMar
     const auto before = program.screenshot();
     ASSERT_TRUE(before);
     const int hintBefore = countDarkPixels(*before, 141, 20, 450, 50);
-    clickAndWait(program, 385, 397);
-    typeAndWait(program, "!");
+    harness::clickAt(program, 385, 397);
+    program.typeText("!");
     ASSERT_TRUE(harness::waitForScreen(
         program, [&](const harness::Image& i) { return countDarkPixels(i, 141, 20, 450, 50) > hintBefore + 100; },
         "texts-refused-character"));
-    keyAndWait(program, "Escape");
+    program.pressKey("Escape");
 
     // José signs in and opens lesson 4 (row 4 of the first menu page): its
     // description quotes "absolute pitch 480 cents".
-    clickAndWait(program, 260, 533);
+    harness::clickAt(program, 260, 533);
     ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "texts-menu"));
-    clickAndWait(program, 160, 511);
+    harness::clickAt(program, 160, 511);
     const auto overview = harness::waitForScreen(program, isLessonOverview, "texts-lesson-4-description");
     ASSERT_TRUE(overview);
     const auto shot = program.screenshot();
