@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         vm::makeAtLoadCopies();
         observed = vm::songReferenceNote();
         vm::setStaffLayout(vm::songKey);
-        vm::transposition = transposition;
+        vm::songOptions.transposition = transposition;
         vm::transposeSong();
         vm::songTiming.beatDurationMs = 60000.0 / beatsPerMinute;
         vm::rescaleSongTempo();
