@@ -426,11 +426,6 @@ std::vector<PreparationStep> preparationSteps() {
 }
 
 void settleAfterPreparation() {
-    songPlayhead.songTimeMs = 0;
-    songPlayhead.melodyCursor = 0;
-    songPlayhead.chordCursor = 0;
-    songPlayhead.clickPathCursor = 0;
-    frameClock.eventTimingActive = false;
     setUpIntervalVoices(27, 12, false);
 }
 

@@ -170,11 +170,6 @@ void finishPreparation(int32_t) {
 // afresh, the interval voices sound C4 and its octave, and the Welcome
 // follows.
 void settleAfterPreparation() {
-    songPlayhead.songTimeMs = 0;
-    songPlayhead.melodyCursor = 0;
-    songPlayhead.chordCursor = 0;
-    songPlayhead.clickPathCursor = 0;
-    frameClock.eventTimingActive = false;
     setUpIntervalVoices(27, 12, false);
     lesson.shell.currentTopic = welcome;
 }

@@ -24,6 +24,7 @@
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
+#include "music/song_options.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "song/render/corner_animation.h"
@@ -279,6 +280,12 @@ void runPreparationFrame(Lesson& lesson) {
 
 void runWaitingFrame(Lesson& lesson) {
     if (frameClock.nextTimerInterval < kSettledIntervalMs) return;
+    // Whatever the lesson plays from here starts its song clock at zero.
+    songPlayhead.songTimeMs = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
+    frameClock.eventTimingActive = false;
     if (lesson.definition.settle) lesson.definition.settle();
     const PageRow* first = findTopic(lesson, lesson.definition.firstTopic);
     if (!first) return;
