@@ -34,6 +34,10 @@
 #include "statistics/statistics_pages.h"
 #include "statistics/timeline_statistics.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace dispatch_test {
+
 namespace {
 
 // Which handler set each screen number reaches. Screens whose units are not
@@ -243,3 +247,5 @@ TEST(DisplayGuard, NothingRunsOnceTheWindowIsClosed) {
 }
 
 }  // namespace
+
+}  // namespace dispatch_test

@@ -10,6 +10,10 @@
 #include "app/program_reset.h"
 #include "screens/loading_screen.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace frame_timer_test {
+
 namespace {
 
 // A fake world for the timer: a millisecond clock, a capture device whose
@@ -361,3 +365,5 @@ TEST_F(FrameTimer, SilenceStandingInForALateMicrophoneIsNotALateFrame) {
 }
 
 }  // namespace
+
+}  // namespace frame_timer_test

@@ -3,6 +3,10 @@
 
 #include "support/gl_window.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace projection_test {
+
 namespace {
 
 TEST(Projection, DrawingIsInWindowPixelsWithYUpAndLayersByDepth) {
@@ -35,3 +39,5 @@ TEST(Projection, DrawingIsInWindowPixelsWithYUpAndLayersByDepth) {
 }
 
 }  // namespace
+
+}  // namespace projection_test

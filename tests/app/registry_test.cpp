@@ -9,6 +9,10 @@
 #include "lessons/absolute_pitch/lesson.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace registry_test {
+
 namespace {
 
 TEST(ScreenRegistry, EveryRowIsOneKindOfScreenOverItsOwnNumbers) {
@@ -64,3 +68,5 @@ TEST(ScreenRegistry, TheRowsSetUpsMakeTheirUnitsAtTheirMoments) {
 }
 
 }  // namespace
+
+}  // namespace registry_test

@@ -12,6 +12,10 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace block_analysis_test {
+
 namespace {
 
 // A microphone that always has a block waiting and sings a sine of the chosen
@@ -139,3 +143,5 @@ TEST_F(BlockAnalysis, WithoutCaptureTheBlockIsSilenceAndSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace block_analysis_test

@@ -13,6 +13,10 @@
 #include "ui/message_area.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace capture_test {
+
 namespace {
 
 // A scripted capture device. Either it answers pending-sample queries from a
@@ -385,3 +389,5 @@ TEST_F(Capture, TheSilentDeviceAlertSaysWhatIsKnownAndWhatToCheck) {
 }
 
 }  // namespace
+
+}  // namespace capture_test

@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace frequency_height_test {
+
 namespace {
 
 TEST(FrequencyToHeight, NotesLandOnTheirStaffHeights) {
@@ -32,3 +36,5 @@ TEST(FrequencyToHeight, SemitonesAcrossEFAndBCAreTwiceAsTall) {
 }
 
 }  // namespace
+
+}  // namespace frequency_height_test

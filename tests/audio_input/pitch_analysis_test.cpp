@@ -13,6 +13,10 @@
 #include "core/stop.h"
 #include "audio_input/frequency_height.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace pitch_analysis_test {
+
 namespace {
 
 using vm::recordingBuffer;
@@ -359,3 +363,5 @@ TEST_F(PitchAnalysis, PeriodMatchWindowsAndWhatEndsTheSearch) {
 }
 
 }  // namespace
+
+}  // namespace pitch_analysis_test

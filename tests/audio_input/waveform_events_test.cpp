@@ -8,6 +8,10 @@
 
 #include "core/stop.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace waveform_events_test {
+
 namespace {
 
 using vm::WaveEventType;
@@ -183,3 +187,5 @@ TEST(WaveformEvents, AFlatWindowYieldsNoEvents) {
 }
 
 }  // namespace
+
+}  // namespace waveform_events_test

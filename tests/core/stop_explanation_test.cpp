@@ -7,6 +7,10 @@
 #include "core/stop.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace stop_explanation_test {
+
 namespace {
 
 using vm::FileCondition;
@@ -158,3 +162,5 @@ TEST(DebugNote, ALineOfItsOwnWhileTheLogIsOpen) {
 }
 
 }  // namespace
+
+}  // namespace stop_explanation_test

@@ -4,6 +4,10 @@
 
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace stop_test {
+
 namespace {
 
 struct StopCase {
@@ -75,3 +79,5 @@ TEST(StopRoutineHandler, AnInstalledHandlerTurnsTheStopIntoAnException) {
 }
 
 }  // namespace
+
+}  // namespace stop_test

@@ -6,6 +6,10 @@
 
 #include "core/program_state.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace utilities_test {
+
 namespace {
 
 TEST(ParseDecimal, ReadsTheValueLineForms) {
@@ -53,3 +57,5 @@ TEST(RandomBelow, IsTheUpperHalfOfTheProduct) {
 }
 
 }  // namespace
+
+}  // namespace utilities_test

@@ -19,6 +19,10 @@
 #include "support/engine_lessons.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace datakit_engine_lessons_test {
+
 namespace {
 
 using testing_support::EngineLesson;
@@ -97,3 +101,5 @@ INSTANTIATE_TEST_SUITE_P(EveryLesson, DataKitEngineLessonClips, ::testing::Value
                          [](const auto& info) { return testing_support::testNameOf(info.param); });
 
 }  // namespace
+
+}  // namespace datakit_engine_lessons_test

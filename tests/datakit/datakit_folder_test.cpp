@@ -26,6 +26,10 @@
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace datakit_folder_test {
+
 namespace {
 
 using testing_support::DataKitCopy;
@@ -483,3 +487,5 @@ TEST(DataKitFolder, RemakingAnOutdatedFolderKeepsTheFilesTheProgramWroteItself) 
 }
 
 }  // namespace
+
+}  // namespace datakit_folder_test

@@ -35,6 +35,10 @@
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace datakit_lessons_test {
+
 namespace {
 
 using testing_support::DataKitCopy;
@@ -339,3 +343,5 @@ TEST_F(DataKitLessons, TheSharedKeyPicturesLoadThroughTheirLoaders) {
 }
 
 }  // namespace
+
+}  // namespace datakit_lessons_test

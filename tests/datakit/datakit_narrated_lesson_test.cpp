@@ -28,6 +28,10 @@
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace datakit_narrated_lesson_test {
+
 namespace {
 
 namespace ap = vm::absolute_pitch;
@@ -165,3 +169,5 @@ TEST_F(DataKitNarratedLesson, BalloonsAndTheTalkingTeacherAsTheLessonDrawsThem) 
 }
 
 }  // namespace
+
+}  // namespace datakit_narrated_lesson_test

@@ -23,6 +23,10 @@
 #include "support/al_device.h"
 #include "support/datakit_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace datakit_narration_test {
+
 namespace {
 
 using vm::NarrationClip;
@@ -242,3 +246,5 @@ TEST_F(DataKitNarration, TheProgramLoadsEveryClipAtTheRateItWasMadeAt) {
 }
 
 }  // namespace
+
+}  // namespace datakit_narration_test

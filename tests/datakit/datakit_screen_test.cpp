@@ -15,6 +15,10 @@
 #include "support/gl_window.h"
 #include "ui/message_area.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace datakit_screen_test {
+
 namespace {
 
 using testing_support::Pixel;
@@ -78,3 +82,5 @@ TEST(DataKitScreens, TheCornerAnimationAndTheMessageAreaShowTheGeneratedPictures
 }
 
 }  // namespace
+
+}  // namespace datakit_screen_test

@@ -26,6 +26,10 @@
 #include "ui/widgets.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace capture_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -193,3 +197,5 @@ TEST(NoCaptureDevice, TheProgramStillOpensItsWindowAndClosesCleanly) {
 }
 
 }  // namespace
+
+}  // namespace capture_test

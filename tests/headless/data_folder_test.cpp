@@ -24,6 +24,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace data_folder_test {
+
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -160,3 +164,5 @@ TEST_F(DataFolder, TheStatisticsImportDialogShowsTheExportBesideMidiFiles) {
 }
 
 }  // namespace
+
+}  // namespace data_folder_test

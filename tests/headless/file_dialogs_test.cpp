@@ -12,6 +12,10 @@
 #include "harness/harness.h"
 #include "harness/screens.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace file_dialogs_test {
+
 using namespace std::chrono_literals;
 using namespace gallery;
 
@@ -137,3 +141,5 @@ TEST_F(FileDialog, SavingOverAnExistingFileAsksFirst) {
 }
 
 }  // namespace
+
+}  // namespace file_dialogs_test

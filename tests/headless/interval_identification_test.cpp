@@ -35,6 +35,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace interval_identification_test {
+
 using namespace std::chrono_literals;
 namespace ii = vm::interval_identification;
 
@@ -424,3 +428,5 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
 }
 
 }  // namespace
+
+}  // namespace interval_identification_test

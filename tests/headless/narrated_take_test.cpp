@@ -18,6 +18,10 @@
 #include "lessons/narrated_capture.h"
 #include "ui/message_area.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace narrated_take_test {
+
 namespace {
 
 class NarratedTakeOnTheMicrophone : public ::testing::Test {
@@ -75,3 +79,5 @@ TEST_F(NarratedTakeOnTheMicrophone, AHummed220HertzNoteIsMeasuredAt220WithinOneP
 }
 
 }  // namespace
+
+}  // namespace narrated_take_test

@@ -23,6 +23,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace navigation_screens_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -169,3 +173,5 @@ TEST_F(NavigationScreens, TheSongInformationScreenByItsNumber) {
 }
 
 }  // namespace
+
+}  // namespace navigation_screens_test

@@ -36,6 +36,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace pitch_identification_test {
+
 using namespace std::chrono_literals;
 namespace pi = vm::pitch_identification;
 
@@ -344,3 +348,5 @@ TEST_F(PitchIdentificationByEar, RehearButtonsReplayEitherNoteAndHoldThePauseUnt
 }
 
 }  // namespace
+
+}  // namespace pitch_identification_test

@@ -27,6 +27,10 @@
 #include "harness/screens.h"
 #include "support/sound_files.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace song_clock_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -560,3 +564,5 @@ TEST_F(SongClockHeard, WaitTilHitHoldsTheAccompanimentAndPlaysItOnWhereTheHeldSo
 }
 
 }  // namespace
+
+}  // namespace song_clock_test

@@ -16,6 +16,10 @@
 #include "harness/screens.h"
 #include "support/data_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace start_screens_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -258,3 +262,5 @@ TEST_F(StartScreens, AnEmptyNameIsRefusedWithTheInstallationsMessages) {
 }
 
 }  // namespace
+
+}  // namespace start_screens_test

@@ -8,6 +8,10 @@
 #include "harness/screens.h"
 #include "support/data_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace startup_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -89,3 +93,5 @@ TEST(Startup, RewritesTheDebugLogAtEveryStart) {
 }
 
 }  // namespace
+
+}  // namespace startup_test

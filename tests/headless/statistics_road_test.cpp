@@ -25,6 +25,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace statistics_road_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -391,3 +395,5 @@ TEST_F(StatisticsRoad, TheScreensShowTheDayAndItsExportImportsElsewhere) {
 }
 
 }  // namespace
+
+}  // namespace statistics_road_test

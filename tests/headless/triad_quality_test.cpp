@@ -29,6 +29,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace triad_quality_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -165,3 +169,5 @@ TEST_F(TriadQualityByEar, AnswersTheHeardQualityAndReachesTheScoreOverview) {
 }
 
 }  // namespace
+
+}  // namespace triad_quality_test

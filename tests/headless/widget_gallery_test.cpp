@@ -13,6 +13,10 @@
 #include "harness/harness.h"
 #include "harness/screens.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace widget_gallery_test {
+
 using namespace std::chrono_literals;
 using namespace gallery;
 using namespace testing_support::palette;
@@ -320,3 +324,5 @@ TEST_F(InteractiveGallery, ExitQuits) {
 }
 
 }  // namespace
+
+}  // namespace widget_gallery_test

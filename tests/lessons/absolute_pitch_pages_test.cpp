@@ -28,6 +28,10 @@
 #include "ui/message_area.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace absolute_pitch_pages_test {
+
 namespace {
 
 namespace ap = vm::absolute_pitch;
@@ -201,3 +205,5 @@ TEST_F(DataKitLessonOnePages, TheAnswerPagesArrowsLinesPicturesAndSingingScene) 
 }
 
 }  // namespace
+
+}  // namespace absolute_pitch_pages_test

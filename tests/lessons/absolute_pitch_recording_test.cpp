@@ -47,6 +47,10 @@
 #include "ui/text_editing.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace absolute_pitch_recording_test {
+
 namespace {
 
 namespace ap = vm::absolute_pitch;
@@ -517,3 +521,5 @@ TEST_F(LessonOneRecording, EveryRoadPlaysAsItsGoldenLog) {
 }
 
 }  // namespace
+
+}  // namespace absolute_pitch_recording_test

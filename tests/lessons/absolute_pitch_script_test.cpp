@@ -33,6 +33,10 @@
 #include "ui/message_area.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace absolute_pitch_script_test {
+
 namespace {
 
 namespace ap = vm::absolute_pitch;
@@ -734,3 +738,5 @@ TEST(DataKitLessonOneTeacher, TalksForAsLongAsEachGeneratedClipSpeaks) {
 }
 
 }  // namespace
+
+}  // namespace absolute_pitch_script_test

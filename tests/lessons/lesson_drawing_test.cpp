@@ -18,6 +18,10 @@
 #include "lessons/lesson_drawing.h"
 #include "lessons/lesson_graphics.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace lesson_drawing_test {
+
 namespace {
 
 namespace ap = vm::absolute_pitch;
@@ -285,3 +289,5 @@ TEST(MarkerSprites, ByKind) {
 }
 
 }  // namespace
+
+}  // namespace lesson_drawing_test

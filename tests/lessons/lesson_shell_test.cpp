@@ -16,6 +16,10 @@
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace lesson_shell_test {
+
 namespace {
 
 namespace ap = vm::absolute_pitch;
@@ -316,3 +320,5 @@ TEST_F(LessonShell, ACodeNobodyHandlesIsClearedSoTheScriptGoesOn) {
 }
 
 }  // namespace
+
+}  // namespace lesson_shell_test

@@ -13,6 +13,10 @@
 #include "core/program_state.h"
 #include "lessons/narrated_capture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace narrated_capture_test {
+
 namespace {
 
 using vm::NarratedTake;
@@ -213,3 +217,5 @@ TEST_F(NarratedTakeAnalysis, TheBlockIndexIsHeldWithinTheArrays) {
 }
 
 }  // namespace
+
+}  // namespace narrated_capture_test

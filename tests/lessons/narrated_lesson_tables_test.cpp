@@ -13,6 +13,10 @@
 #include "support/engine_lessons.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace narrated_lesson_tables_test {
+
 namespace {
 
 using testing_support::EngineLesson;
@@ -165,3 +169,5 @@ INSTANTIATE_TEST_SUITE_P(EveryLesson, NarratedLessonTables, ::testing::ValuesIn(
                          [](const auto& info) { return testing_support::testNameOf(info.param); });
 
 }  // namespace
+
+}  // namespace narrated_lesson_tables_test

@@ -10,6 +10,10 @@
 #include "core/stop_explanation.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace spoken_lengths_test {
+
 namespace {
 
 // ---- The file's text ----
@@ -135,3 +139,5 @@ TEST_F(SpokenLengthsLoad, AMissingOrDamagedFileStopsTheProgramNamingTheFile) {
 }
 
 }  // namespace
+
+}  // namespace spoken_lengths_test

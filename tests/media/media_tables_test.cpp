@@ -18,6 +18,10 @@
 #include "support/sound_files.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace media_tables_test {
+
 namespace {
 
 // Every sound-table entry's file, as the table of sample files names it.
@@ -443,3 +447,5 @@ TEST_F(MediaTables, IntervalKeySetKeepsItsArchiveOrder) {
 }
 
 }  // namespace
+
+}  // namespace media_tables_test

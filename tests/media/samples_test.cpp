@@ -14,6 +14,10 @@
 #include "support/sound_files.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace samples_test {
+
 namespace {
 
 using testing_support::encodeOgg;
@@ -360,3 +364,5 @@ TEST_F(Samples, OpenAlErrorsStopWithTheNumberOfTheFailingCall) {
 }
 
 }  // namespace
+
+}  // namespace samples_test

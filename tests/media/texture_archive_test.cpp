@@ -11,6 +11,10 @@
 #include "support/gl_window.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace texture_archive_test {
+
 namespace {
 
 using testing_support::ArchiveEntry;
@@ -381,3 +385,5 @@ TEST_F(TextureArchive, TexturesShowTheFirstRowAtTheTopAndWrapAsAsked) {
 }
 
 }  // namespace
+
+}  // namespace texture_archive_test

@@ -6,6 +6,10 @@
 
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace wav_writer_test {
+
 namespace {
 
 std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
@@ -47,3 +51,5 @@ TEST(WavWriter, ReplacesAnEarlierFileAndLeavesItAloneWhenWritingFails) {
 }
 
 }  // namespace
+
+}  // namespace wav_writer_test

@@ -9,6 +9,10 @@
 #include "music/song_timing.h"
 #include "music/transposition.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace abc_reader_test {
+
 namespace {
 
 using lesson_test::SongTest;
@@ -342,3 +346,5 @@ TEST_F(AbcReader, FullTablesAreAcceptedUpToTheirCapacity) {
 }
 
 }  // namespace
+
+}  // namespace abc_reader_test

@@ -9,6 +9,10 @@
 #include "core/bytes.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace aiff_to_wav_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -158,3 +162,5 @@ TEST_F(AiffToWav, ALastFrameCutInHalfIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace aiff_to_wav_test

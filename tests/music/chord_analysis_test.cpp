@@ -8,6 +8,10 @@
 #include "music/key_spelling.h"
 #include "theory_fixtures.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace chord_analysis_test {
+
 namespace {
 
 using theory_test::soundNotes;
@@ -262,3 +266,5 @@ TEST(OrderVoicesByNote, SortsVoiceNumbersStably) {
 }
 
 }  // namespace
+
+}  // namespace chord_analysis_test

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace chord_codes_test {
+
 namespace {
 
 TEST(ChordNameToCode, CodesBothBlocksWithSharpAndFlatRoots) {
@@ -40,3 +44,5 @@ TEST(ChordCodeToName, EveryCodeNamesBackToItself) {
 }
 
 }  // namespace
+
+}  // namespace chord_codes_test

@@ -14,6 +14,10 @@
 #include "theory_fixtures.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace exercise_items_test {
+
 namespace {
 
 using Q = vm::ChordPatternQuality;
@@ -315,3 +319,5 @@ TEST_F(ExerciseItems, PartChordItemsOfEveryModeStayPlayable) {
 }
 
 }  // namespace
+
+}  // namespace exercise_items_test

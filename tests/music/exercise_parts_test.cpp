@@ -7,6 +7,10 @@
 
 #include "music/song_fixtures.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace exercise_parts_test {
+
 namespace {
 
 using lesson_test::StopSeen;
@@ -227,3 +231,5 @@ TEST(ExercisePartScan, ReadNumberAndSkipBlanks) {
 }
 
 }  // namespace
+
+}  // namespace exercise_parts_test

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace exercise_voices_test {
+
 namespace {
 
 void setVoices(const std::vector<std::pair<int, bool>>& noteAndActive) {
@@ -177,3 +181,5 @@ TEST(VoiceHighlights, OneAllAndNone) {
 }
 
 }  // namespace
+
+}  // namespace exercise_voices_test

@@ -12,6 +12,10 @@
 #include "music/key_spelling.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace generated_songs_test {
+
 namespace {
 
 class GeneratedSongs : public ::testing::Test {
@@ -196,3 +200,5 @@ TEST_F(GeneratedSongs, BallPathKeepsTheSyllableOfATiedNote) {
 }
 
 }  // namespace
+
+}  // namespace generated_songs_test

@@ -6,6 +6,10 @@
 
 #include "song/render/voice_shake.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace key_spelling_test {
+
 namespace {
 
 TEST(SetKeyAccidentals, FillsEachKeysSignatureInLetterOrder) {
@@ -95,3 +99,5 @@ TEST(AdvanceShakeOffset, CirclesThroughTenPhases) {
 }
 
 }  // namespace
+
+}  // namespace key_spelling_test

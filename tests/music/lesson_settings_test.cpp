@@ -11,6 +11,10 @@
 #include "music/song_options.h"
 #include "music/song_tables.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace lesson_settings_test {
+
 namespace {
 
 using vm::LessonCopy;
@@ -167,3 +171,5 @@ TEST_F(LessonCopies, ALessonOutsideTheCopyStopsWithItsNumber) {
 }
 
 }  // namespace
+
+}  // namespace lesson_settings_test

@@ -9,6 +9,10 @@
 #include "music/midi_test_file.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace midi_copier_test {
+
 namespace {
 
 using namespace midi_test;
@@ -105,3 +109,5 @@ TEST_F(MidiCopier, ReplacesAnEarlierCopyAndFindsDataFilesWhateverTheirCase) {
 }
 
 }  // namespace
+
+}  // namespace midi_copier_test

@@ -12,6 +12,10 @@
 #include "music/midi_to_abc.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace midi_malformed_test {
+
 namespace {
 
 using namespace midi_test;
@@ -178,3 +182,5 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedMidi, ::testing::ValuesIn(malformedCase
                          });
 
 }  // namespace
+
+}  // namespace midi_malformed_test

@@ -6,6 +6,10 @@
 #include "music/midi_test_file.h"
 #include "music/midi_to_abc.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace midi_reader_test {
+
 namespace {
 
 using namespace midi_test;
@@ -142,3 +146,5 @@ TEST_F(MidiReader, ChordOnsetsAreCountedWhenNotesStartTogether) {
 }
 
 }  // namespace
+
+}  // namespace midi_reader_test

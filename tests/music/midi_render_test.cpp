@@ -16,6 +16,10 @@
 #include "support/gl_window.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace midi_render_test {
+
 namespace {
 
 using namespace midi_test;
@@ -202,3 +206,5 @@ TEST(MidiRenderProgress, TheBarIsFilledToTheRoundedShareAndFullAtTheEnd) {
 }
 
 }  // namespace
+
+}  // namespace midi_render_test

@@ -9,6 +9,10 @@
 #include "music/midi_test_file.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace midi_to_abc_test {
+
 namespace {
 
 using namespace midi_test;
@@ -254,3 +258,5 @@ TEST_F(MidiToAbc, AChosenTrackIsWrittenEvenWhenItIsTheDrums) {
 }
 
 }  // namespace
+
+}  // namespace midi_to_abc_test

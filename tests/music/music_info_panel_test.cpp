@@ -9,6 +9,10 @@
 #include "music/key_spelling.h"
 #include "theory_fixtures.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace music_info_panel_test {
+
 namespace {
 
 using vm::PanelText;
@@ -311,3 +315,5 @@ TEST(MusicInfoPanel, AConsistentAnalysisNeverStops) {
 }
 
 }  // namespace
+
+}  // namespace music_info_panel_test

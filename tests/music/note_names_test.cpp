@@ -6,6 +6,10 @@
 #include "music/key_spelling.h"
 #include "theory_fixtures.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace note_names_test {
+
 namespace {
 
 TEST(SpelledNoteName, NamesNotesWithOctavesInEachSpellingTable) {
@@ -78,3 +82,5 @@ TEST(VoicesInKeyScale, LooksAtTheFirstCountVoicesOnly) {
 }
 
 }  // namespace
+
+}  // namespace note_names_test

@@ -4,6 +4,10 @@
 
 #include "music/key_spelling.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace note_spelling_test {
+
 namespace {
 
 struct SpellCase {
@@ -108,3 +112,5 @@ TEST(SpellingKeyForVoice, ChoosesTheOtherKeyAgainstTheKeysFamily) {
 }
 
 }  // namespace
+
+}  // namespace note_spelling_test

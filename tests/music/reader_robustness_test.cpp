@@ -11,6 +11,10 @@
 #include "music/song_fixtures.h"
 #include "music/transposition.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace reader_robustness_test {
+
 namespace {
 
 using lesson_test::StopSeen;
@@ -126,3 +130,5 @@ TEST_F(ReaderRobustness, RandomPartLinesReadOrStop) {
 }
 
 }  // namespace
+
+}  // namespace reader_robustness_test

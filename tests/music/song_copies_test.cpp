@@ -9,6 +9,10 @@
 #include "music/song_fixtures.h"
 #include "music/transposition.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace song_copies_test {
+
 namespace {
 
 using vm::ballPath;
@@ -280,3 +284,5 @@ TEST_F(SongCopies, IntervalExercisesHideAllButOneNoteOfEachPart) {
 }
 
 }  // namespace
+
+}  // namespace song_copies_test

@@ -7,6 +7,10 @@
 
 #include "music/song_fixtures.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace song_timing_test {
+
 namespace {
 
 using vm::ballPath;
@@ -140,3 +144,5 @@ TEST_F(SongTiming, SixteenthBeamsGetTheirOwnKinds) {
 }
 
 }  // namespace
+
+}  // namespace song_timing_test

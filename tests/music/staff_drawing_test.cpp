@@ -12,6 +12,10 @@
 #include "support/gl_window.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace staff_drawing_test {
+
 namespace {
 
 using testing_support::Pixel;
@@ -154,3 +158,5 @@ TEST_F(StaffDrawing, SpritesSitWhereTheirStepsAre) {
 }
 
 }  // namespace
+
+}  // namespace staff_drawing_test

@@ -40,6 +40,10 @@
 #include "window_picture.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace staff_pictures_test {
+
 namespace {
 
 using testing_support::blobOf;
@@ -400,3 +404,5 @@ TEST_F(DataKitStaffPictures, StaffWithChordsIntervalsAccidentalsLedgerLinesAndPa
 }
 
 }  // namespace
+
+}  // namespace staff_pictures_test

@@ -8,6 +8,10 @@
 #include "music/song_fixtures.h"
 #include "core/vocabulary.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace transposition_test {
+
 namespace {
 
 using vm::chordNotes;
@@ -225,3 +229,5 @@ TEST_F(SongTransposition, TempoRescalingStartsFromTheLoadedTimes) {
 }
 
 }  // namespace
+
+}  // namespace transposition_test

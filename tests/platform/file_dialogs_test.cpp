@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <optional>
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace file_dialogs_test {
+
 namespace {
 
 using Filters = std::vector<std::pair<std::string, std::string>>;
@@ -118,3 +122,5 @@ TEST(FileDialogWithoutDisplayDeathTest, CountsAsCancelled) {
 }
 
 }  // namespace
+
+}  // namespace file_dialogs_test

@@ -6,6 +6,10 @@
 
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace files_test {
+
 namespace {
 
 TEST(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporary) {
@@ -45,3 +49,5 @@ TEST(ReadWholeFile, GivesTheBytesOrNothing) {
 }
 
 }  // namespace
+
+}  // namespace files_test

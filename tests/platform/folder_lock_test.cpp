@@ -9,6 +9,10 @@
 #include "platform/files.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace folder_lock_test {
+
 namespace {
 
 TEST(FolderLock, OneHolderAtATimeAndTheLockEndsWithItsProcess) {
@@ -71,3 +75,5 @@ TEST(MoveFileAside, TheTimeStampIsDateDashTime) {
 }
 
 }  // namespace
+
+}  // namespace folder_lock_test

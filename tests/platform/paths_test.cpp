@@ -5,6 +5,10 @@
 
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace paths_test {
+
 namespace {
 
 TEST(ResolvePath, MatchesEachComponentExactlyFirstThenWithoutCase) {
@@ -73,3 +77,5 @@ TEST_F(SpecialFolder, CommonAppDataIsXdgDataHomeWhenAbsoluteElseHomeLocalShare) 
 }
 
 }  // namespace
+
+}  // namespace paths_test

@@ -9,6 +9,10 @@
 #include "support/pixel_probe.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace failure_screen_test {
+
 namespace {
 
 namespace screen = vm::failure_screen;
@@ -142,3 +146,5 @@ TEST_F(FailureScreen, PicturesThatWereNeverLoadedAreLeftOutNotDrawnAsWhiteBoxes)
 }
 
 }  // namespace
+
+}  // namespace failure_screen_test

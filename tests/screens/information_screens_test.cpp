@@ -18,6 +18,10 @@
 #include "ui/text_editing.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace information_screens_test {
+
 namespace {
 
 using screen_testing::ScreenDriver;
@@ -203,3 +207,5 @@ TEST_F(SongSampleScreen, AMissingSampleStopsTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace information_screens_test

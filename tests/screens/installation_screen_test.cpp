@@ -18,6 +18,10 @@
 #include "userdata/users_file.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace installation_screen_test {
+
 namespace {
 
 namespace screen = vm::installation_screen;
@@ -310,3 +314,5 @@ TEST_F(InstallationScreen, TextsShowTheDefaultPasswordInUse) {
 }
 
 }  // namespace
+
+}  // namespace installation_screen_test

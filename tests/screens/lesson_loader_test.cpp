@@ -18,6 +18,10 @@
 #include "support/sound_files.h"
 #include "core/vocabulary.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace lesson_loader_test {
+
 namespace {
 
 using lesson_test::StopSeen;
@@ -364,3 +368,5 @@ TEST_F(LessonLoader, SongReferenceNote) {
 }
 
 }  // namespace
+
+}  // namespace lesson_loader_test

@@ -16,6 +16,10 @@
 #include "core/vocabulary.h"
 #include "music/song_options.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace lesson_menu_test {
+
 namespace {
 
 using namespace vm::lesson_menu;
@@ -388,3 +392,5 @@ TEST_F(LessonMenu, TheLastPageDrawsNeitherTheHiddenRowsNorNextPage) {
 }
 
 }  // namespace
+
+}  // namespace lesson_menu_test

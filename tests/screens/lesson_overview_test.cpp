@@ -11,6 +11,10 @@
 #include "ui/message_area.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace lesson_overview_test {
+
 namespace {
 
 using namespace vm::lesson_overview;
@@ -188,3 +192,5 @@ TEST(LessonDescriptions, LayoutLeavesEmptyLinesOutAndFallsBackForUnknownLessons)
 }
 
 }  // namespace
+
+}  // namespace lesson_overview_test

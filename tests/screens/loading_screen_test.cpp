@@ -22,6 +22,10 @@
 #include "app/program_reset.h"
 #include "app/registry.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace loading_screen_test {
+
 namespace {
 
 namespace screen = vm::loading_screen;
@@ -205,3 +209,5 @@ TEST_F(LoadingScreen, AFrameShowsThePanelTheListTheBarAndTheControls) {
 }
 
 }  // namespace
+
+}  // namespace loading_screen_test

@@ -18,6 +18,10 @@
 #include "userdata/user_management.h"
 #include "userdata/userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace score_overview_test {
+
 namespace {
 
 using namespace vm::score_overview;
@@ -228,3 +232,5 @@ TEST_F(ScoreOverview, ReplayOnlyAfterASingingTakeOfThisRun) {
 }
 
 }  // namespace
+
+}  // namespace score_overview_test

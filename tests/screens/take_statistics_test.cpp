@@ -9,6 +9,10 @@
 #include "core/vocabulary.h"
 #include "music/transposition.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace take_statistics_test {
+
 namespace {
 
 using vm::SongNote;
@@ -150,3 +154,5 @@ TEST(RhythmStatistics, RestsTiesAndOddLengths) {
 }
 
 }  // namespace
+
+}  // namespace take_statistics_test

@@ -19,6 +19,10 @@
 #include "userdata/user_management.h"
 #include "userdata/userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace user_screen_test {
+
 namespace {
 
 using namespace vm::user_screen;
@@ -579,3 +583,5 @@ TEST_F(UserScreen, AboutAndExitLeaveTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace user_screen_test

@@ -6,6 +6,10 @@
 #include "song/render/progress_bar.h"
 #include "support/gl_window.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace song_screen_routines_test {
+
 namespace {
 
 using testing_support::Pixel;
@@ -94,3 +98,5 @@ TEST_F(SongScreenRoutines, ProgressBarFillsItsShareAndShowsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace song_screen_routines_test

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace export_form_test {
+
 namespace {
 
 using vm::Gender;
@@ -54,3 +58,5 @@ TEST(ExportForm, ExportIsRefusedInTheFormsOrder) {
 }
 
 }  // namespace
+
+}  // namespace export_form_test

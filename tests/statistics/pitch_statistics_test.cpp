@@ -6,6 +6,10 @@
 
 #include "core/vocabulary.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace pitch_statistics_test {
+
 namespace {
 
 using vm::NoteStatistics;
@@ -181,3 +185,5 @@ TEST(StatisticsPages, DurationNamesFitTheirColumn) {
 }
 
 }  // namespace
+
+}  // namespace pitch_statistics_test

@@ -15,6 +15,10 @@
 #include "ui/widgets.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace statistics_drawing_test {
+
 namespace {
 
 using testing_support::Colour;
@@ -119,3 +123,5 @@ TEST_F(StatisticsDrawing, WithoutASignedInUserTheScreensDrawTheirFramesAndQuitWo
 }
 
 }  // namespace
+
+}  // namespace statistics_drawing_test

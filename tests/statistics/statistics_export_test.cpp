@@ -16,6 +16,10 @@
 #include "userdata/user_management.h"
 #include "userdata/userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace statistics_export_test {
+
 namespace {
 
 using namespace userdata_testing;
@@ -277,3 +281,5 @@ TEST_F(StatisticsExport, APlaceThatCannotBeWrittenIsReportedAndLeavesNothingBehi
 }
 
 }  // namespace
+
+}  // namespace statistics_export_test

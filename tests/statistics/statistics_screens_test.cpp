@@ -18,6 +18,10 @@
 #include "userdata/user_management.h"
 #include "userdata/userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace statistics_screens_test {
+
 namespace {
 
 using screen_testing::ScreenDriver;
@@ -530,3 +534,5 @@ TEST_F(StatisticsScreens, AClickAwayEndsTheEditAndExaminesIt) {
 }
 
 }  // namespace
+
+}  // namespace statistics_screens_test

@@ -11,6 +11,10 @@
 #include "statistics/timeline_table.h"
 #include "userdata/calendar.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace timeline_views_test {
+
 namespace {
 
 using vm::TimelineDay;
@@ -270,3 +274,5 @@ TEST(TimelineTable, TotalsCoverEveryCategoryOnEveryPage) {
 }
 
 }  // namespace
+
+}  // namespace timeline_views_test

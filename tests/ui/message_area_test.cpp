@@ -11,6 +11,10 @@
 #include "ui/widgets.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace message_area_test {
+
 namespace {
 
 using Lines = std::vector<std::pair<std::string, int32_t>>;
@@ -219,3 +223,5 @@ TEST_F(MessageAreaDrawing, TheTitleIsDrawnInBlackAtItsLine) {
 }
 
 }  // namespace
+
+}  // namespace message_area_test

@@ -12,6 +12,10 @@
 #include "app/program_reset.h"
 #include "support/gl_window.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace screen_template_test {
+
 namespace {
 
 using vm::Widget;
@@ -678,3 +682,5 @@ TEST(TemplateFrame, EnteringRestartsTheFrameGridOnlyWhenTheScreenAsks) {
 }
 
 }  // namespace
+
+}  // namespace screen_template_test

@@ -7,6 +7,10 @@
 #include "support/pixel_probe.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace screen_text_test {
+
 namespace {
 
 // An open list below an opener at 100..200 x 300..320, with three items:
@@ -69,3 +73,5 @@ TEST(ScreenText, UnderTheOpenListOnlyTheTopLayerIsDrawn) {
 }
 
 }  // namespace
+
+}  // namespace screen_text_test

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace text_editing_test {
+
 
 namespace {
 
@@ -282,3 +286,5 @@ TEST(KeyFilters, ARefusedNameKeySaysWhy) {
 }
 
 }  // namespace
+
+}  // namespace text_editing_test

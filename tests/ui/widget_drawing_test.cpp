@@ -10,6 +10,10 @@
 #include "ui/text_editing.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace widget_drawing_test {
+
 namespace {
 
 using vm::Widget;
@@ -288,3 +292,5 @@ TEST_F(WidgetDrawing, TheCaretIsDrawnOnceForEachFrameThatSetsIt) {
 }
 
 }  // namespace
+
+}  // namespace widget_drawing_test

@@ -5,6 +5,10 @@
 #include "core/program_state.h"
 #include "app/program_reset.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace widgets_test {
+
 namespace {
 
 using vm::Widget;
@@ -183,3 +187,5 @@ TEST(Focus, MovesFromTheOldWidgetToTheNew) {
 }
 
 }  // namespace
+
+}  // namespace widgets_test

@@ -5,6 +5,10 @@
 #include "userdata/text_scrambler.h"
 #include "userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace admin_password_test {
+
 namespace {
 
 using namespace userdata_testing;
@@ -90,3 +94,5 @@ TEST_F(AdminPassword, TheSettingsFileMayNameTheDefaultPassword) {
 }
 
 }  // namespace
+
+}  // namespace admin_password_test

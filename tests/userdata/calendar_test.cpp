@@ -7,6 +7,10 @@
 
 #include "userdata/statistics_format.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace calendar_test {
+
 namespace {
 
 TEST(Calendar, DayValuesCountFromTheThirtiethOfDecember1899) {
@@ -72,3 +76,5 @@ TEST(Calendar, StoredNonsenseStillGivesADayText) {
 }
 
 }  // namespace
+
+}  // namespace calendar_test

@@ -10,6 +10,10 @@
 #include "userdata/user_management.h"
 #include "userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace damaged_files_test {
+
 namespace {
 
 using namespace userdata_testing;
@@ -211,3 +215,5 @@ TEST_F(DamagedFiles, UnreadableFilesStopWithTheirReadStopAndStayWhereTheyAre) {
 }
 
 }  // namespace
+
+}  // namespace damaged_files_test

@@ -6,6 +6,10 @@
 #include "userdata/user_management.h"
 #include "userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace score_file_test {
+
 namespace {
 
 using namespace userdata_testing;
@@ -172,3 +176,5 @@ TEST_F(ScoreFile, TheSkipIntroFlagIsStored) {
 }
 
 }  // namespace
+
+}  // namespace score_file_test

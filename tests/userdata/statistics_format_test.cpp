@@ -6,6 +6,10 @@
 #include "userdata/timeline.h"
 #include "userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace statistics_format_test {
+
 namespace {
 
 using vm::DateLineStatus;
@@ -152,3 +156,5 @@ TEST_F(StatisticsFormatWithUsers, AFileBuiltFromTheSharedBuildingBlocksImports) 
 }
 
 }  // namespace
+
+}  // namespace statistics_format_test

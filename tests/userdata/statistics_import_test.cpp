@@ -10,6 +10,10 @@
 #include "userdata/user_management.h"
 #include "userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace statistics_import_test {
+
 namespace {
 
 using namespace userdata_testing;
@@ -292,3 +296,5 @@ TEST(ImportResultMessages, AreTheScreensTexts) {
 }
 
 }  // namespace
+
+}  // namespace statistics_import_test

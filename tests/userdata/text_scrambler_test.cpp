@@ -4,6 +4,10 @@
 
 #include <set>
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace text_scrambler_test {
+
 namespace {
 
 // These vectors pin the scrambler's constants: files of other installations
@@ -59,3 +63,5 @@ TEST(TextScrambler, EncodedLengthsFollowTheGroupsOfThree) {
 }
 
 }  // namespace
+
+}  // namespace text_scrambler_test

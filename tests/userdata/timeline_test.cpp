@@ -6,6 +6,10 @@
 #include "userdata/user_management.h"
 #include "userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace timeline_test {
+
 namespace {
 
 using namespace userdata_testing;
@@ -210,3 +214,5 @@ TEST_F(Timeline, AMissingUserGivesZerosAndChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace timeline_test

@@ -5,6 +5,10 @@
 #include "userdata/score_file.h"
 #include "userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace user_management_test {
+
 namespace {
 
 using namespace userdata_testing;
@@ -233,3 +237,5 @@ TEST_F(UserManagement, DeletingAHolderRecomputesTheHighScore) {
 }
 
 }  // namespace
+
+}  // namespace user_management_test

@@ -19,6 +19,10 @@
 #include "userdata_fixture.h"
 #include "core/vocabulary.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace users_file_test {
+
 namespace {
 
 using namespace userdata_testing;
@@ -499,3 +503,5 @@ TEST_F(NewUsersFile, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
 }
 
 }  // namespace
+
+}  // namespace users_file_test

@@ -28,6 +28,10 @@
 #include "lessons/spoken_lengths.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace absolute_pitch_lesson_test {
+
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -452,3 +456,5 @@ TEST_F(AbsolutePitchLesson, ANewUsersRoadThroughTheLessonWithHummingByMicrophone
 }
 
 }  // namespace
+
+}  // namespace absolute_pitch_lesson_test

@@ -26,6 +26,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace damaged_folder_test {
+
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -366,3 +370,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, DamagedDataFolder, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace damaged_folder_test

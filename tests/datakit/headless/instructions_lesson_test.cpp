@@ -18,6 +18,10 @@
 #include "harness/harness.h"
 #include "harness/screens.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace instructions_lesson_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -123,3 +127,5 @@ TEST_F(InstructionsLessonRoad, ANewUserPagesThroughTheLessonLoadsItAgainAndQuits
 }
 
 }  // namespace
+
+}  // namespace instructions_lesson_test

@@ -12,6 +12,10 @@
 #include "harness/harness.h"
 #include "harness/screens.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace lessons_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -55,3 +59,5 @@ TEST(DataKitProgram, StartsLessonsOfEveryFamilyFromTheGeneratedFolderWithoutRend
 }
 
 }  // namespace
+
+}  // namespace lessons_test

@@ -19,6 +19,10 @@
 #include "harness/harness.h"
 #include "harness/screens.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace option_screens_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -204,3 +208,5 @@ TEST(DataKitProgram, OptionScreensKeepSwitchedKeysForTheUserAcrossRestarts) {
         closeProgram(program);
     }
 }
+
+}  // namespace option_screens_test

@@ -28,6 +28,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace replay_road_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -192,3 +196,5 @@ TEST(DataKitProgram, ASungTakeIsReplayedFrozenSeekedAndExportedAsWav) {
     ASSERT_TRUE(program.closeLikeWindowManager());
     EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
+
+}  // namespace replay_road_test

@@ -22,6 +22,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace sing_options_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -232,3 +236,5 @@ TEST(DataKitProgram, TheSingingOptionsChangeTheLearningBoxAndKeepItAcrossARestar
         EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     }
 }
+
+}  // namespace sing_options_test

@@ -32,6 +32,10 @@
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace singing_lesson_road_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -217,3 +221,5 @@ TEST_F(DataKitSingingLessonRoad, TakesAreJudgedByEarTheBoxFollowsAndAnUnpluggedM
 }
 
 }  // namespace
+
+}  // namespace singing_lesson_road_test

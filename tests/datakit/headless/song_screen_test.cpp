@@ -29,6 +29,10 @@
 #include "media/wav_writer.h"
 #include "song/render/song_screen_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace song_screen_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -229,3 +233,5 @@ TEST(SongScreenSung, EveryComposerShowsTheTakeSungIntoTheMicrophone) {
 }
 
 }  // namespace
+
+}  // namespace song_screen_test

@@ -19,6 +19,10 @@
 #include "harness/screens.h"
 #include "userdata/users_file.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace texts_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -130,3 +134,5 @@ TEST(DataKitTexts, AnAccentedNameIsKeptAndALessonDescriptionShowsItsQuotationMar
 }
 
 }  // namespace
+
+}  // namespace texts_test

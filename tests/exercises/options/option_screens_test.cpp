@@ -30,6 +30,10 @@
 #include "userdata/user_management.h"
 #include "userdata/userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace option_screens_test {
+
 namespace {
 
 namespace note = vm::note_recognition_options;
@@ -739,3 +743,5 @@ TEST_F(OptionScreens, SetUpForALessonOutsideTheRecognitionCopyStops) {
 }
 
 }  // namespace
+
+}  // namespace option_screens_test

@@ -25,6 +25,10 @@
 #include "userdata/user_management.h"
 #include "userdata/userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace sing_the_note_options_test {
+
 namespace {
 
 namespace sing = vm::sing_the_note_options;
@@ -486,3 +490,5 @@ TEST_F(SingOptions, WithOptionsOffTheScreenShowsOnlyForABoxThatDoesNotSuit) {
 }
 
 }  // namespace
+
+}  // namespace sing_the_note_options_test

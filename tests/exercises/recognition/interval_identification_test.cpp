@@ -22,6 +22,10 @@
 #include "ui/message_area.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace interval_identification_test {
+
 namespace ii = vm::interval_identification;
 
 namespace {
@@ -507,3 +511,5 @@ TEST_F(IntervalIdentificationRunner, QuitRecordsTheSeriesFromEveryStateAndUnused
 }
 
 }  // namespace
+
+}  // namespace interval_identification_test

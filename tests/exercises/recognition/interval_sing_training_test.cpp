@@ -20,6 +20,10 @@
 #include "support/gl_window.h"
 #include "ui/screen_template.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace interval_sing_training_test {
+
 namespace st = vm::interval_sing_training;
 namespace ii = vm::interval_identification;
 
@@ -409,3 +413,5 @@ TEST_F(IntervalSingTrainingRun, TheIntervalPanelIsTranslucentAndLeavesBlendingAs
 }
 
 }  // namespace
+
+}  // namespace interval_sing_training_test

@@ -9,6 +9,10 @@
 #include "music/song_fixtures.h"
 #include "support/temp_folder.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace melody_names_test {
+
 namespace {
 
 using lesson_test::StopSeen;
@@ -134,3 +138,5 @@ TEST(ReadMelodyNames, FindsTheFileWhateverTheCaseOfItsFolder) {
 }
 
 }  // namespace
+
+}  // namespace melody_names_test

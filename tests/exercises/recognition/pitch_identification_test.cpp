@@ -22,6 +22,10 @@
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace pitch_identification_test {
+
 namespace pi = vm::pitch_identification;
 
 namespace {
@@ -421,3 +425,5 @@ TEST_F(PitchIdentificationRunner, UnusedStatesStopTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace pitch_identification_test

@@ -4,6 +4,10 @@
 
 #include <string>
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace recognition_exercise_test {
+
 namespace rc = vm::recognition;
 
 namespace {
@@ -89,3 +93,5 @@ TEST(RecognitionRunner, ASetCounterHoldsForOneAdvance) {
 }
 
 }  // namespace
+
+}  // namespace recognition_exercise_test

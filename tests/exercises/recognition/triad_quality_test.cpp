@@ -21,6 +21,10 @@
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace triad_quality_test {
+
 namespace tq = vm::triad_quality;
 
 namespace {
@@ -379,3 +383,5 @@ TEST_F(TriadQualityRunner, UnusedStatesStopTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace triad_quality_test

@@ -8,6 +8,9 @@
 #include "core/stop.h"
 
 namespace vm::singing {
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace learning_box_test {
 namespace {
 
 // randomBelow answers from a script; each answer is checked against its range.
@@ -261,4 +264,5 @@ TEST(SingerAndPath, DriftFollowsTheMoodAndIsLimited) {
 }
 
 }  // namespace
+}  // namespace learning_box_test
 }  // namespace vm::singing

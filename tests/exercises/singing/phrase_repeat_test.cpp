@@ -8,6 +8,9 @@
 #include "music/song_tables.h"
 
 namespace vm::singing {
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace phrase_repeat_test {
 namespace {
 
 // Three notes of 1000 ms at x 100, 150, 200 (end entry at 3000 ms, x 250),
@@ -161,4 +164,5 @@ TEST(PhraseRepeat, PartTableGetsTheCopyAsItsNextPart) {
 }
 
 }  // namespace
+}  // namespace phrase_repeat_test
 }  // namespace vm::singing

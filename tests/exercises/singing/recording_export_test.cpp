@@ -12,6 +12,10 @@
 #include "ui/message_area.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace recording_export_test {
+
 namespace {
 
 uint32_t u32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
@@ -99,3 +103,5 @@ TEST_F(RecordingExportFile, AFolderThatCannotTakeTheFileStopsTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace recording_export_test

@@ -22,6 +22,10 @@
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace replay_options_test {
+
 namespace {
 
 using namespace vm::replay_options;
@@ -261,3 +265,5 @@ TEST_F(ReplayOptions, ExportSavesTheTakeWhereTheDialogSays) {
 }
 
 }  // namespace
+
+}  // namespace replay_options_test

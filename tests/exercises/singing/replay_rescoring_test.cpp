@@ -13,6 +13,10 @@
 #include "music/song_tables.h"
 #include "song/engine/song_clock.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace replay_rescoring_test {
+
 namespace {
 
 constexpr int32_t kBlocks = 64;
@@ -162,3 +166,5 @@ TEST_F(ReScoring, OnsetTimingPointsFollowTheBeatAccuracy) {
 }
 
 }  // namespace
+
+}  // namespace replay_rescoring_test

@@ -20,6 +20,9 @@
 #include "ui/widgets.h"
 
 namespace vm::replay_screen {
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace replay_screen_test {
 namespace {
 
 // ---- Reading the take back ----
@@ -225,4 +228,5 @@ TEST_F(ReplayControls, StatesWithoutAFrameStop) {
 }
 
 }  // namespace
+}  // namespace replay_screen_test
 }  // namespace vm::replay_screen

@@ -24,6 +24,10 @@
 #include "userdata/user_management.h"
 #include "userdata/userdata_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace singing_lesson_test {
+
 namespace sl = vm::singing_lesson;
 
 namespace {
@@ -402,3 +406,5 @@ TEST_F(SingingLessonRun, StopDuringTheFlightLetsTheCardLandFirst) {
 }
 
 }  // namespace
+
+}  // namespace singing_lesson_test

@@ -8,6 +8,9 @@
 #include "core/vocabulary.h"
 
 namespace vm::singing {
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace singing_results_test {
 namespace {
 
 TEST(SingingStatistics, NearMeansStrictlyBetweenTheNeighbours) {
@@ -51,4 +54,5 @@ TEST(SingingStatistics, NotesOutsideTheTableCountNothing) {
 }
 
 }  // namespace
+}  // namespace singing_results_test
 }  // namespace vm::singing

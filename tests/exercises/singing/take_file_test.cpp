@@ -10,6 +10,9 @@
 #include "support/temp_folder.h"
 
 namespace vm::singing {
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace take_file_test {
 namespace {
 
 // A take of `blocks` blocks as the lesson records it: the silent head, then
@@ -72,4 +75,5 @@ TEST(TakeFile, AFailedWriteStopsAndKeepsTheOldTake) {
 }
 
 }  // namespace
+}  // namespace take_file_test
 }  // namespace vm::singing

@@ -22,6 +22,10 @@
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace instructions_lesson_test {
+
 namespace {
 
 namespace in = vm::instructions;
@@ -397,3 +401,5 @@ TEST_F(InstructionsLesson, ThePreparationsTableLoadsEveryClipOnceInItsBatches) {
 }
 
 }  // namespace
+
+}  // namespace instructions_lesson_test

@@ -28,6 +28,10 @@
 #include "ui/text_editing.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace fixture_lesson_test {
+
 namespace {
 
 // ---- The lesson ----
@@ -373,3 +377,5 @@ TEST_F(FixtureLesson, QuitLeavesFromEveryPageThatTakesTheMouseAndPreparationPagi
 }
 
 }  // namespace
+
+}  // namespace fixture_lesson_test

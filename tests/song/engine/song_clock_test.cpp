@@ -6,6 +6,10 @@
 #include "engine_sound.h"
 #include "music/exercise_parts.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace song_clock_test {
+
 namespace {
 
 // One block is 20480/441 ms to the last bit, the same figure wherever blocks
@@ -483,3 +487,5 @@ TEST_F(SongClock, APageTurnGrowsItsBarFirstAndThenGlidesThePage) {
 }
 
 }  // namespace
+
+}  // namespace song_clock_test

@@ -5,6 +5,10 @@
 #include "core/program_state.h"
 #include "engine_sound.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace song_players_test {
+
 namespace {
 
 using engine_test::attachedBuffer;
@@ -410,3 +414,5 @@ TEST_F(SongPlayers, TheMetronomeCountsTheBarsBeatsOnQuarterBeatSteps) {
 }
 
 }  // namespace
+
+}  // namespace song_players_test

@@ -8,6 +8,10 @@
 #include "music/transposition.h"
 #include "song/render/voice_shake.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace voice_players_test {
+
 namespace {
 
 using engine_test::attachedBuffer;
@@ -201,3 +205,5 @@ TEST_F(VoicePlayers, VoiceNumbersOutsideOneToFourAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace voice_players_test

@@ -7,6 +7,10 @@
 #include "engine_sound.h"
 #include "music/transposition.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace voice_sequencer_test {
+
 namespace {
 
 using engine_test::playing;
@@ -240,3 +244,5 @@ TEST_F(VoiceSequencer, TheLastActiveSlotIsFound) {
 }
 
 }  // namespace
+
+}  // namespace voice_sequencer_test

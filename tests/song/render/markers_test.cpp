@@ -13,6 +13,10 @@
 #include "app/program_reset.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace markers_test {
+
 namespace {
 
 TEST(AnswerCounter, ColoursTheCountByHowFarTheNoteIsLearned) {
@@ -129,3 +133,5 @@ TEST(Arrows, DrawShaftAndBarbsThenRestoreTheLineWidth) {
 }
 
 }  // namespace
+
+}  // namespace markers_test

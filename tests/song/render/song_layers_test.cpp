@@ -24,6 +24,10 @@
 #include "song/render/voice_traces.h"
 #include "staff_song_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace song_layers_test {
+
 namespace {
 
 vm::BallPathRecord& record(int32_t k) { return vm::ballPath[static_cast<std::size_t>(k)]; }
@@ -807,3 +811,5 @@ TEST(SongComposers, NowLineUsesTheOffsetOfTheNoteBeforeTheCursor) {
 }
 
 }  // namespace
+
+}  // namespace song_layers_test

@@ -37,6 +37,10 @@
 #include "support/sprite_probe.h"
 #include "music/window_picture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace song_screen_pictures_test {
+
 namespace {
 
 using testing_support::Colour;
@@ -235,3 +239,5 @@ TEST_F(DataKitSongScreens, EveryOtherComposer) {
 }
 
 }  // namespace
+
+}  // namespace song_screen_pictures_test

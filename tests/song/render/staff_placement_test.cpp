@@ -17,6 +17,10 @@
 #include "song/render/voice_shake.h"
 #include "staff_song_fixture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace staff_placement_test {
+
 namespace {
 
 using staff_test::loadFixtureSong;
@@ -687,3 +691,5 @@ TEST(HiddenChordMarker, LitAndShakenWhileAVoiceSounds) {
 }
 
 }  // namespace
+
+}  // namespace staff_placement_test

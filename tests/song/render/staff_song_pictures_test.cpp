@@ -36,6 +36,10 @@
 #include "support/sprite_probe.h"
 #include "music/window_picture.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace staff_song_pictures_test {
+
 namespace {
 
 using testing_support::Blob;
@@ -396,3 +400,5 @@ TEST_F(DataKitSongStaff, HiddenChordMarkerLightsAndShakesWhileAVoiceSounds) {
 }
 
 }  // namespace
+
+}  // namespace staff_song_pictures_test

@@ -20,6 +20,10 @@
 #include "support/gl_window.h"
 #include "support/pixel_probe.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace staff_sprites_test {
+
 namespace {
 
 using testing_support::Pixel;
@@ -200,3 +204,5 @@ TEST_F(StaffSprites, TheNotesLayerKeepsTheUnroundedXForLedgerLinesAndRoundsHalve
 }
 
 }  // namespace
+
+}  // namespace staff_sprites_test

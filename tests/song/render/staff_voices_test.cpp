@@ -6,6 +6,10 @@
 #include "song/render/voice_shake.h"
 #include "music/theory_fixtures.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace staff_voices_test {
+
 namespace {
 
 using vm::VoiceNoteMarks;
@@ -156,3 +160,5 @@ TEST(HalfStepBrackets, CountBracketsEveryNeighbouringPairInPitchOrder) {
 }
 
 }  // namespace
+
+}  // namespace staff_voices_test
