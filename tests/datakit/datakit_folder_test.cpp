@@ -463,11 +463,22 @@ TEST(DataKitFolder, MakingFilesAgainGivesTheSameBytes) {
 
 namespace {
 
+// A remake writes over what the generator made and nothing else: the files the
+// program wrote itself are not among those the generator makes (the complete
+// folder made once per build shows which it makes), and a remake around them
+// replaces an outdated file of the generator's, keeps theirs and stamps the
+// folder current. One job of the remake runs: the rest would only make the
+// same folder again.
 TEST(DataKitFolder, RemakingAnOutdatedFolderKeepsTheFilesTheProgramWroteItself) {
-    testing_support::TempFolder home;
-    home.write("ResourceFiles/UsersFile", "the users' history");
     // A cached accompaniment at a tempo the user chose, and the intermediate
     // files of its rendering.
+    const std::vector<std::string> programsOwn = {"ResourceFiles/UsersFile", "Lesson12/A072_00_Accompaniment.wav",
+                                                  "Lesson12/ConvAccompaniment.mid"};
+    for (const std::string& name : programsOwn)
+        EXPECT_FALSE(std::filesystem::exists(generatedDataFolder() + "/" + name)) << name;
+
+    testing_support::TempFolder home;
+    home.write("ResourceFiles/UsersFile", "the users' history");
     home.write("Lesson12/A072_00_Accompaniment.wav", "a cached accompaniment");
     home.write("Lesson12/ConvAccompaniment.mid", "the copy at that tempo");
     home.write("Sounds/fluteC2.ogg", "an older flute");
@@ -476,7 +487,13 @@ TEST(DataKitFolder, RemakingAnOutdatedFolderKeepsTheFilesTheProgramWroteItself) 
 
     vm::datakit::Options options;
     options.folder = home.path();
+    std::vector<std::string> ran;
+    options.onlyJobs = [&](const std::string& job) {
+        ran.push_back(job);
+        return job == "Sounds/fluteC2.ogg";
+    };
     ASSERT_TRUE(vm::datakit::generateDataFolder(options));
+    EXPECT_NE(std::find(ran.begin(), ran.end(), "Sounds/fluteC2.ogg"), ran.end()) << "no such job";
 
     EXPECT_EQ(home.read("ResourceFiles/UsersFile"), "the users' history");
     EXPECT_EQ(home.read("Lesson12/A072_00_Accompaniment.wav"), "a cached accompaniment");

@@ -21,6 +21,9 @@ struct Options {
     std::string folder;              // the data folder to fill
     std::string contactSheetFolder;  // empty: no contact sheets
     int jobs = 0;                    // worker threads; 0 = one per core
+    // Empty: every job. A test that only needs a folder remade around files of
+    // its own runs the jobs it names, not the whole folder's minutes of work.
+    std::function<bool(const std::string& jobName)> onlyJobs;
 };
 
 // The text of the version stamp: the generator's source hash and the

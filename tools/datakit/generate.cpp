@@ -94,6 +94,11 @@ bool generateDataFolder(const Options& options) {
         return false;
     }
 
+    if (options.onlyJobs) {
+        for (std::vector<Job>* list : {&jobs, &afterwards})
+            std::erase_if(*list, [&](const Job& job) { return !options.onlyJobs(job.name); });
+    }
+
     int workers = options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
     workers = std::max(1, workers);
     if (!runJobs(jobs, workers, root) || !runJobs(afterwards, workers, root)) return false;
