@@ -56,6 +56,13 @@ PictureSet imageSet37();
 // Lesson 2's own sets.
 PictureSet imageSet38();
 PictureSet imageSet44();
+// Lesson 102's own sets.
+PictureSet imageSet40();
+PictureSet imageSet45();
+PictureSet imageSet46();
+PictureSet imageSet35();
+PictureSet imageSet47();
+PictureSet imageSet48();
 
 // Drawing routines of the sets, one per kind of picture.
 enum class TeacherFamily { Sing, Prepare, Onset, Rest };
