@@ -205,6 +205,7 @@ void finishPreparation(int32_t step) {
 // Once the frame timer paces the frames again, the interval voices sound C4
 // and its octave, and the Welcome follows.
 void settleAfterPreparation() {
+    buildTeacherTimelines();
     setUpIntervalVoices(27, 12, false);
     lesson.shell.currentTopic = welcome;
 }

@@ -262,7 +262,7 @@ const std::array<NarrationClip, kNarrationCount> narrationClips{{
     {"TuvkoTheIntervalListeningSkill.ogg", "The interval listening skill is the ability to hear the frequency ratio of two pitches.", 31059, 31178},  // 253
     {"TuvkoThisFrequencyRatio.ogg", "This frequency ratio makes up the characteristic sound of an interval.", 31179, 31279},  // 254
     {"TuvkoThisFrequencyRatioStays.ogg", "This frequency ratio stays the same for a particular interval, independent of the absolute pitches of the involved notes.", 31280, 31451},  // 255
-    {"TuvkoForExampleTheRatioOfAnOctave.ogg", "For example the ratio of an Octave is always 2.0. (* E. g. A4(440 Hz):A3(220 Hz) = 2:1 = 2.0. *) (* or, C5(523.2 Hz):C4(261.6 Hz) = 2:1 = 2.0 *)", 31452, 31652},  // 256
+    {"TuvkoForExampleTheRatioOfAnOctave.ogg", "For example the ratio of an Octave is always 2.0.", 31452, 31652},  // 256
     {"TuvkoAgainWeUseALearningbox.ogg", "We use a Learning Box (see the video \"Learning Box Basics\") to learn to listen for specific interval characteristics.", 31653, 31819},  // 257
     {"TuvkoAsWithTheSingleNotes.ogg", "As with the single-note recognition process, we start with a simple repertoire of only two interval characteristics:", 31820, 31975},  // 258
     {"TuvkoTheOctaveAndTheUnison.ogg", "the Octave and the Unison.", 31976, 32019},  // 259

@@ -2,7 +2,8 @@
 // order of its narration table (narration k is element k - 1 here), each
 // with the words the teacher says and the shortest script row that plays
 // it, so that the data kit fits every clip to its row. Where a balloon grows
-// by a few words, the clip holds only the new ones.
+// by a few words, the clip holds only the new ones; the bracketed notes
+// "(* ... *)" of a balloon are read, not said.
 #pragma once
 
 #include <array>

@@ -99,7 +99,8 @@ void loadSet(int32_t) {
 
 void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
 
-// The male voice's A4, sung to the user: is it recognised?
+// The male voice's A4, sung to the user: is it recognised? (It takes the
+// narration source, silencing whatever spoke before.)
 constexpr int32_t kMaleA4Sound = 95;
 void singA4(int32_t) { lesson.output.playSample(kMaleA4Sound); }
 
@@ -250,6 +251,20 @@ PageRow topicPage(int32_t state, int32_t start, GateRule gate) {
             .script = topicScript(state)};
 }
 
+// The row's teacher, then its balloon.
+void drawScriptRow(const PageRow& page, int32_t frame) {
+    const ScriptRow* row = findScriptRow(page.script.rows, frame, verdictHolds);
+    if (!row) return;
+    const std::span<const TimelineRow> timeline = teacherTimeline(page.state);
+    if (row->teacher.x >= 0 && findTimelineRow(timeline, frame))
+        drawTeacherTimeline(teacherFigures, timeline, row->teacher.x, row->teacher.y, frame, 19017);
+    glDisable(GL_TEXTURE_2D);
+    const BalloonCue& b = row->balloon;
+    if (b.width > 0)
+        drawSpeechBalloon(b.tail, b.place.x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1],
+                          b.lines[2]);
+}
+
 }  // namespace
 
 std::vector<PageRow> pageTable() {
@@ -334,6 +349,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     if (!ruleInTail(page.state)) drawTitleRule();
     drawNavigationLegend();
     glDisable(GL_TEXTURE_2D);
+    drawScriptRow(page, frame);
     if (ruleInTail(page.state)) drawTitleRule();
     const MessageHeading heading = messageHeading(page.state);
     drawLessonMessageArea(heading.picture, heading.title);

@@ -1,5 +1,12 @@
 #include "lessons/inside_our_methods/timelines.h"
 
+#include <array>
+#include <vector>
+
+#include "lessons/inside_our_methods/narration_table.h"
+#include "lessons/shell/teacher_timelines.h"
+#include "lessons/spoken_lengths.h"
+
 namespace vm::inside_our_methods {
 
 namespace {
@@ -11,7 +18,7 @@ namespace {
 constexpr ScriptRow kWelcomeRows[] = {
     scriptRow(1, 10, kStopOnly, kNoBalloon, 0),
     scriptRow(11, 20, 0, kNoBalloon, 0, at(80, 342)),
-    scriptRow(21, 60, kStopOnly, beside(at(68, 430), 60, 30, 10, "La"), 0, at(80, 342)),
+    scriptRow(21, 60, 0, beside(at(68, 430), 60, 30, 10, "La"), 0, at(80, 342)),
     scriptRow(61, 70, kStopOnly, kNoBalloon, 0),
     scriptRow(71, 118, 15, up(at(270, 320), 315, 30, 60, "If you recognized this sung pitch"), 0, at(280, 342)),
     scriptRow(119, 128, kStopOnly, kNoBalloon, 0),
@@ -643,6 +650,27 @@ std::span<const ScriptRow> timelineRows(int32_t state) {
         case clickTheSongIntervalExerciseFeedback: return kIntervalClickFeedbackRows;
         default: return {};
     }
+}
+
+namespace {
+
+std::array<std::vector<TimelineRow>, 28> timelines;
+
+int32_t talkFramesOfClip(int32_t narration) {
+    if (narration < 1 || narration > kNarrationCount) return 0;
+    return spokenFrames(narrationClip(narration).fileName);
+}
+
+}  // namespace
+
+void buildTeacherTimelines() {
+    for (std::size_t state = 0; state < timelines.size(); ++state)
+        timelines[state] = timelineFromRows(timelineRows(static_cast<int32_t>(state)), talkFramesOfClip);
+}
+
+std::span<const TimelineRow> teacherTimeline(int32_t state) {
+    if (state < 0 || state >= static_cast<int32_t>(timelines.size())) return {};
+    return timelines[static_cast<std::size_t>(state)];
 }
 
 }  // namespace vm::inside_our_methods
