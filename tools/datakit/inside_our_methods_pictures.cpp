@@ -22,12 +22,6 @@ namespace {
 
 namespace io = inside_our_methods;
 
-PictureSet setFromTable(const LessonPictureSet& table) {
-    PictureSet set{std::string(table.archive), {}};
-    for (std::size_t i = 0; i < table.pictures.size(); ++i)
-        set.pictures.push_back({static_cast<int>(i), table.pictures[i].width, table.pictures[i].height, {}});
-    return set;
-}
 
 // A frame with a caption across its middle.
 void captioned(cairo_t* cr, int w, int h, const std::string& caption, Colour fill) {
@@ -108,7 +102,7 @@ constexpr std::array<const char*, 11> kLargePictures{
 }  // namespace
 
 PictureSet imageSet40() {
-    PictureSet set = setFromTable(io::imageSet40);
+    PictureSet set = pictureSetFromTable(io::imageSet40);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int w = set.pictures[i].width, h = set.pictures[i].height;
         set.pictures[i].draw = [i, w, h](cairo_t* cr) {
@@ -119,7 +113,7 @@ PictureSet imageSet40() {
 }
 
 PictureSet imageSet45() {
-    PictureSet set = setFromTable(io::imageSet45);
+    PictureSet set = pictureSetFromTable(io::imageSet45);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int w = set.pictures[i].width, h = set.pictures[i].height;
         const std::string caption = i < kIcons.size() ? kIcons[i] : kLargePictures[i - kIcons.size()];
@@ -131,7 +125,7 @@ PictureSet imageSet45() {
 }
 
 PictureSet imageSet46() {
-    PictureSet set = setFromTable(io::imageSet46);
+    PictureSet set = pictureSetFromTable(io::imageSet46);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int w = set.pictures[i].width, h = set.pictures[i].height;
         set.pictures[i].draw = [i, w, h](cairo_t* cr) {
@@ -147,7 +141,7 @@ PictureSet imageSet35() {
     // Archive pictures 4, 1, 2, 3 divide the string in halves, thirds,
     // quarters and fifths; 5..7 in six, seven and eight parts.
     static constexpr std::array<int, 7> kParts{3, 4, 5, 2, 6, 7, 8};
-    PictureSet set = setFromTable(io::imageSet35);
+    PictureSet set = pictureSetFromTable(io::imageSet35);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int w = set.pictures[i].width, h = set.pictures[i].height, parts = kParts[i];
         set.pictures[i].draw = [w, h, parts](cairo_t* cr) { string(cr, w, h, parts); };
@@ -156,7 +150,7 @@ PictureSet imageSet35() {
 }
 
 PictureSet imageSet47() {
-    PictureSet set = setFromTable(io::imageSet47);
+    PictureSet set = pictureSetFromTable(io::imageSet47);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int w = set.pictures[i].width, h = set.pictures[i].height, points = static_cast<int>(i);
         set.pictures[i].draw = [w, h, points](cairo_t* cr) { symbol(cr, w, h, points); };
@@ -165,7 +159,7 @@ PictureSet imageSet47() {
 }
 
 PictureSet imageSet48() {
-    PictureSet set = setFromTable(io::imageSet48);
+    PictureSet set = pictureSetFromTable(io::imageSet48);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int w = set.pictures[i].width, h = set.pictures[i].height;
         set.pictures[i].draw = [i, w, h](cairo_t* cr) {

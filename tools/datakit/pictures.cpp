@@ -54,6 +54,13 @@ std::vector<PictureSet> loadingScreenPictureSets() {
     return {imageSet6(), imageSet7(), imageSet8(), imageSet9()};
 }
 
+PictureSet pictureSetFromTable(const LessonPictureSet& table) {
+    PictureSet set{std::string(table.archive), {}};
+    for (std::size_t i = 0; i < table.pictures.size(); ++i)
+        set.pictures.push_back({static_cast<int>(i), table.pictures[i].width, table.pictures[i].height, {}});
+    return set;
+}
+
 std::vector<PictureSet> allPictureSets() {
     std::vector<PictureSet> sets = loadingScreenPictureSets();
     sets.push_back(imageSet36());

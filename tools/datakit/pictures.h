@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lesson_media.h"
+
 namespace vm::datakit {
 
 struct PictureSpec {
@@ -44,6 +46,10 @@ void writeContactSheet(const std::string& path, const PictureSet& set,
 // place them, for people to check the alignment.
 void writeStaffPreview(const std::string& path, const PictureSet& set,
                        const std::vector<std::vector<uint8_t>>& rgbaPictures);
+
+// A set's pictures in the order and sizes of a lesson's own table, each
+// still to be given its drawing.
+PictureSet pictureSetFromTable(const LessonPictureSet& table);
 
 // Lesson 1's sets: the talking teacher and the lesson's pictures ("Images0"),
 // the teacher walking in ("Images1"), two more teacher bodies with their own
