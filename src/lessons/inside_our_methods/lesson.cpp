@@ -220,6 +220,11 @@ void enterFeedback(bool byUser) {
 
 bool eventFrameRuns(int32_t) { return !quiz.topicInitialised; }
 
+// The loading screen says what it loads: the pictures up to step 64, then the sounds.
+std::string_view loadingHeading(int32_t frame) {
+    return frame <= 64 ? "Preparation: Loading Images" : "Preparation: Loading Sounds";
+}
+
 LessonDefinition definition() {
     LessonDefinition d;
     d.buttons = {
@@ -271,7 +276,7 @@ LessonDefinition definition() {
     d.eventFrameRuns = eventFrameRuns;
     d.variantHolds = verdictHolds;
     d.drawNarrated = drawPageFrame;
-    d.preparation = {preparationSteps(), 89, nullptr, 80};
+    d.preparation = {preparationSteps(), 89, nullptr, 80, loadingHeading};
     d.settle = settleAfterPreparation;
     d.narration = &narration;
     return d;
