@@ -15,6 +15,7 @@
 #include "exercises/singing/replay_screen.h"
 #include "exercises/recognition/triad_quality.h"
 #include "lessons/absolute_pitch/lesson.h"
+#include "lessons/inside_our_methods/lesson.h"
 #include "lessons/instructions/lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
@@ -52,6 +53,8 @@ constexpr ScreenRow kScreens[] = {
      &absolute_pitch::lesson.unit, nullptr, SpecialKeys::taken, absolute_pitch::createLessonButtons},
     {instructionsLessonScreen, instructionsLessonScreen, "instructions lesson", &instructions::lesson.unit, nullptr,
      SpecialKeys::taken, instructions::createLessonButtons},
+    {insideOurMethodsScreen, insideOurMethodsScreen, "inside-our-methods lesson", &inside_our_methods::lesson.unit,
+     nullptr, SpecialKeys::taken, inside_our_methods::createLessonButtons},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
     {singOptionsScreen, singOptionsScreen, "sing-the-note options", &sing_the_note_options::screen.unit},
     {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},

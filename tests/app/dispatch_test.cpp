@@ -29,6 +29,7 @@
 #include "screens/installation_screen.h"
 #include "app/program_reset.h"
 #include "lessons/absolute_pitch/lesson.h"
+#include "lessons/inside_our_methods/lesson.h"
 #include "lessons/instructions/lesson.h"
 #include "statistics/statistics_overview.h"
 #include "statistics/statistics_pages.h"
@@ -58,7 +59,8 @@ constexpr DispatchRow kDispatchTable[] = {
     {7, 8, "none"},
     {9, 9, "absolute-pitch lesson"},
     {10, 10, "instructions lesson"},
-    {11, 13, "none"},
+    {11, 12, "none"},
+    {13, 13, "inside-our-methods lesson"},
     {14, 14, "lesson loader"},
     {15, 15, "sing-the-note options"},
     {16, 16, "note options"},
@@ -115,6 +117,7 @@ const HandlerSet kHandlerSets[] = {
     {"replay", &vm::replay_screen::unit, nullptr},
     {"absolute-pitch lesson", &vm::absolute_pitch::lesson.unit, nullptr},
     {"instructions lesson", &vm::instructions::lesson.unit, nullptr},
+    {"inside-our-methods lesson", &vm::inside_our_methods::lesson.unit, nullptr},
     {"triad quality", &vm::triad_quality::unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},
 };

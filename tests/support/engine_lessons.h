@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lessons/absolute_pitch/lesson.h"
+#include "lessons/inside_our_methods/lesson.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/shell/lesson_shell.h"
 
@@ -29,6 +30,7 @@ inline std::string testNameOf(const EngineLesson& lesson) {
 inline const EngineLesson kLessonsOnTheEngine[] = {
     {"absolute-pitch introduction", &vm::absolute_pitch::lesson, vm::absolute_pitch::createLessonButtons},
     {"program instructions", &vm::instructions::lesson, vm::instructions::createLessonButtons},
+    {"inside our methods", &vm::inside_our_methods::lesson, vm::inside_our_methods::createLessonButtons},
 };
 
 }  // namespace testing_support

@@ -17,12 +17,6 @@ namespace vm::datakit {
 
 namespace {
 
-PictureSet setFromTable(const LessonPictureSet& table) {
-    PictureSet set{std::string(table.archive), {}};
-    for (std::size_t i = 0; i < table.pictures.size(); ++i)
-        set.pictures.push_back({static_cast<int>(i), table.pictures[i].width, table.pictures[i].height, {}});
-    return set;
-}
 
 // ---- "Images38" ----
 
@@ -165,7 +159,7 @@ void flutePicture(cairo_t* cr, int w, int h, int k) {
 }  // namespace
 
 PictureSet imageSet38() {
-    PictureSet set = setFromTable(instructions::imageSet38);
+    PictureSet set = pictureSetFromTable(instructions::imageSet38);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         PictureSpec& p = set.pictures[i];
         const int w = p.width, h = p.height;
@@ -187,7 +181,7 @@ PictureSet imageSet38() {
 }
 
 PictureSet imageSet44() {
-    PictureSet set = setFromTable(instructions::imageSet44);
+    PictureSet set = pictureSetFromTable(instructions::imageSet44);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         PictureSpec& p = set.pictures[i];
         const int w = p.width, h = p.height;

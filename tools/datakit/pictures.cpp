@@ -54,11 +54,19 @@ std::vector<PictureSet> loadingScreenPictureSets() {
     return {imageSet6(), imageSet7(), imageSet8(), imageSet9()};
 }
 
+PictureSet pictureSetFromTable(const LessonPictureSet& table) {
+    PictureSet set{std::string(table.archive), {}};
+    for (std::size_t i = 0; i < table.pictures.size(); ++i)
+        set.pictures.push_back({static_cast<int>(i), table.pictures[i].width, table.pictures[i].height, {}});
+    return set;
+}
+
 std::vector<PictureSet> allPictureSets() {
     std::vector<PictureSet> sets = loadingScreenPictureSets();
     sets.push_back(imageSet36());
     sets.push_back(imageSet39());
-    for (PictureSet set : {imageSet0(), imageSet1(), imageSet14(), imageSet37(), imageSet38(), imageSet44()})
+    for (PictureSet set : {imageSet0(), imageSet1(), imageSet14(), imageSet37(), imageSet38(), imageSet44(), imageSet40(),
+                            imageSet45(), imageSet46(), imageSet35(), imageSet47(), imageSet48()})
         sets.push_back(std::move(set));
     return sets;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lesson_media.h"
+
 namespace vm::datakit {
 
 struct PictureSpec {
@@ -45,6 +47,10 @@ void writeContactSheet(const std::string& path, const PictureSet& set,
 void writeStaffPreview(const std::string& path, const PictureSet& set,
                        const std::vector<std::vector<uint8_t>>& rgbaPictures);
 
+// A set's pictures in the order and sizes of a lesson's own table, each
+// still to be given its drawing.
+PictureSet pictureSetFromTable(const LessonPictureSet& table);
+
 // Lesson 1's sets: the talking teacher and the lesson's pictures ("Images0"),
 // the teacher walking in ("Images1"), two more teacher bodies with their own
 // mouth ("Images14") and the large pictures ("Images37"), each with the
@@ -56,6 +62,13 @@ PictureSet imageSet37();
 // Lesson 2's own sets.
 PictureSet imageSet38();
 PictureSet imageSet44();
+// Lesson 102's own sets.
+PictureSet imageSet40();
+PictureSet imageSet45();
+PictureSet imageSet46();
+PictureSet imageSet35();
+PictureSet imageSet47();
+PictureSet imageSet48();
 
 // Drawing routines of the sets, one per kind of picture.
 enum class TeacherFamily { Sing, Prepare, Onset, Rest };

@@ -163,9 +163,14 @@ bool passGate(Lesson& lesson, GateRule rule) {
             executePendingAction(lesson);
             return lesson.shell.lessonprogress != state;
         }
-        case Gate::fromGoingOn:
-            if (lesson.shell.frameCounter >= rule.frame) executePendingAction(lesson);
-            return false;
+        case Gate::fromGoingOn: {
+            if (lesson.shell.frameCounter < rule.frame) return false;
+            const int32_t state = lesson.shell.lessonprogress;
+            executePendingAction(lesson);
+            // An action that left the lesson ends the frame: the page's
+            // advance would count on the counter the next visit starts from.
+            return state != 0 && lesson.shell.lessonprogress == 0;
+        }
     }
     return false;
 }
@@ -229,6 +234,7 @@ void runNarratedFrame(Lesson& lesson, const PageRow& page) {
         lesson.output.changeTopic(lesson, move.value);
         const PageRow* next = findTopic(lesson, move.value);
         if (page.countsPastNextStart && next && next->kind != PageKind::leaving) ++lesson.shell.frameCounter;
+        if (page.advancesAfterMove && next && next->kind != PageKind::leaving) advanceFrameCounter(lesson);
         return;
     }
     if (move.kind == Move::jump) lesson.output.setFrameCounter(lesson, move.value);
@@ -246,6 +252,13 @@ void runHookedFrame(Lesson& lesson, const PageRow& page) {
     if (passGate(lesson, page.gate)) return;
     if (hooks.frame) hooks.frame();
     lesson.output.showFrame();
+    if (page.advancesAfterMove) {
+        const int32_t topic = hooks.moveOn ? hooks.moveOn() : 0;
+        if (topic != 0) lesson.output.changeTopic(lesson, topic);
+        const PageRow* next = topic != 0 ? findTopic(lesson, topic) : nullptr;
+        if (topic == 0 || (next && next->kind != PageKind::leaving)) advance(lesson, page.counting);
+        return;
+    }
     advance(lesson, page.counting);
     if (hooks.moveOn) {
         const int32_t topic = hooks.moveOn();
@@ -539,8 +552,9 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     drawCornerAnimation(frame < 66 ? frame / 5 : frame);
     ShortText heading("introduction: ");
     heading.append(session.lessonProgressName);
+    const Preparation& loading = lesson.definition.preparation;
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    drawTextAt(session.lessonTextFont, heading.view(), 20, 702);
+    drawTextAt(session.lessonTextFont, loading.heading ? loading.heading(frame) : heading.view(), 20, 702);
     gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, 1100, 697, -11.0f);
     drawTitleRule();
     gl::quad({1.0f, 1.0f, 1.0f, 0.5f}, 100, 940, 230, 650, -11.0f);
@@ -557,7 +571,7 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     drawOpenList();
     drawLessonMessageArea(kPictureWaiting, "Please wait: Initializing");
     gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
-    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(preparationBarEnd(frame, preparation.lastStep)),
+    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(preparationBarEnd(frame, preparation.barFullAt > 0 ? preparation.barFullAt : preparation.lastStep)),
                         100, 120, -6.0f);
 }
 

@@ -196,6 +196,10 @@ struct PageRow {
     // one on, so that page starts one frame after its start frame (its first
     // frame's work is left out); paging still starts it at its start frame.
     bool countsPastNextStart = false;
+    // The frame that changes the page by its script still ends with its
+    // advance: a page entered at a held start frame shows it once, and a
+    // hooked page moves on before that advance.
+    bool advancesAfterMove = false;
     // A state the script enters while this topic runs (a part of one longer
     // page): the script moves into it directly, so no move enters its own topic.
     int32_t insideTopic = 0;
@@ -223,6 +227,8 @@ struct Preparation {
     std::vector<PreparationStep> steps;
     int32_t lastStep = 0;             // the loading screen's bar is full at this step
     void (*drawLegend)() = nullptr;   // the loading screen's navigation legend; none: drawNavigationLegend
+    int32_t barFullAt = 0;            // the bar is full at this step instead, running past its frame after it
+    std::string_view (*heading)(int32_t frame) = nullptr;  // the loading screen's heading; none: "introduction: " + state
 };
 
 // ---- The lesson ----

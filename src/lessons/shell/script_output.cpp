@@ -36,6 +36,12 @@ void realPlayFluteNote(int32_t noteNumber) {
                        soundTable[static_cast<std::size_t>(kFirstFluteSound + noteNumber - kFirstFluteNote)]);
 }
 
+void realPlaySample(int32_t sound) {
+    if (sound < 0 || static_cast<std::size_t>(sound) >= soundTable.size()) return;
+    stopSource(source(kNarrationSource));
+    playBuffer(source(kNarrationSource), soundTable[static_cast<std::size_t>(sound)]);
+}
+
 void realShowFrame() {
     glFlush();
     callGlutSwapBuffers();
@@ -62,7 +68,8 @@ ScriptOutput realScriptOutput() {
     return {realStopSource,     realPlayNarration,    realPlayFluteNote,     restartFrameGrid,
             realLoaderStep,     loadImageSet,         loadNoteButtonImages,  drawPreparationScreen,
             realShowFrame,      realSetFrameCounter,  realChangeTopic,       realRecordLastLesson,
-            realWriteNoteSelection};
+            realWriteNoteSelection, loadPictureSetStep,   loadIntervalButtonImages,
+            realPlaySample};
 }
 
 }  // namespace vm

@@ -32,6 +32,10 @@ struct ScriptOutput {
     void (*recordLastLesson)(int32_t lesson);
     // The signed-in user's note selection of an exercise category.
     void (*writeNoteSelection)(int32_t category, const NoteSelectionRecord& record);
+    // One step of a picture set loaded over several calls (loadPictureSetStep).
+    bool (*loadPictureSetStep)(LessonPictureSet& set, int32_t step);
+    bool (*loadIntervalButtonStep)(int32_t step);      // one step of the program-wide interval keys
+    void (*playSample)(int32_t sound);                 // an entry of the sample table on the narration source
 };
 
 ScriptOutput realScriptOutput();

@@ -17,6 +17,7 @@
 #include "default_folder.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
+#include "lesson_screens.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
 // names stay in a namespace of its own.
@@ -28,31 +29,9 @@ namespace {
 
 using harness::isLessonMenu;
 using harness::isLessonOverview;
-using harness::isWhite;
-using harness::top;
 
-bool nearBlend(const harness::Rgb& p, const harness::Rgb& c, int tolerance = 6) { return harness::near(p, c, tolerance); }
-bool background(const harness::Image& i, int x, int yUp) { return nearBlend(i.pixel(x, top(yUp)), {230, 230, 230}, 3); }
-
-int drawnPixels(const harness::Image& i, int x, int yUp, int w, int h) {
-    int n = 0;
-    for (int yy = yUp; yy < yUp + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) n += background(i, xx, yy) ? 0 : 1;
-    return n;
-}
-
-// The loading screen: the white panel and the progress bar, part-way (red
-// from the left, still purple at its right end).
-bool isPreparation(const harness::Image& i) {
-    return isWhite(i, 500, 400) && nearBlend(i.pixel(620, top(110)), {255, 0, 77}) &&
-           nearBlend(i.pixel(860, top(110)), {128, 0, 77});
-}
-// A page of the lesson: the navigation legend, the state's heading at x 20,
-// the message area, and no loading panel.
-bool isLessonPage(const harness::Image& i) {
-    return drawnPixels(i, 620, 74, 90, 14) > 20 && !isWhite(i, 500, 400) &&
-           harness::countDarkPixels(i, 20, 698, 70, 14) > 20;
-}
+using lesson_screens::isLessonPage;
+using lesson_screens::isPreparation;
 
 class InstructionsLessonRoad : public ::testing::Test {
 protected:

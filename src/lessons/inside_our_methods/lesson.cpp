@@ -1,0 +1,313 @@
+#include "lessons/inside_our_methods/lesson.h"
+
+#include <climits>
+#include <string>
+
+#include "core/program_state.h"
+#include "core/vocabulary.h"
+#include "lessons/inside_our_methods/lesson_media.h"
+#include "lessons/inside_our_methods/narration_table.h"
+#include "lessons/inside_our_methods/pages.h"
+#include "lessons/inside_our_methods/timelines.h"
+#include "media/media_tables.h"
+#include "music/song_options.h"
+#include "song/engine/voice_players.h"
+#include "song/render/markers.h"
+
+namespace vm::inside_our_methods {
+
+Widget previousPageButton, nextPageButton, quitButton;
+TemplateWidgets templateWidgets;
+std::array<Widget, kSongButtons> songAnswerButtons{};
+Lesson lesson;
+QuizState quiz;
+
+namespace {
+
+// Button indexes in the lesson's list: the three navigation buttons, then
+// the thirteen song buttons in interval order.
+enum Button : int32_t { previousPage, nextPage, quit, firstSong };
+
+constexpr std::string_view kStateNames[] = {"preparation",
+                                            "waitInitialisation",
+                                            "Welcome",
+                                            "",
+                                            "",
+                                            "LearningAForeignLanguage",
+                                            "MotivationAndProgress",
+                                            "AbsolutePitchLikeAForeignLanguage",
+                                            "IntroducingOurMethod",
+                                            "TheFunnelMethodExplained",
+                                            "TheAnchorPitchesMethodExplained",
+                                            "IntervalToMelodyMatchIntro",
+                                            "PrepareIntervalToMelodyMatchExercise",
+                                            "IntervalToMelodyMatchExercise",
+                                            "IntervalToMelodyMatchFeedback",
+                                            "PrepareClickTheSongExercise",
+                                            "ClickTheSongExercise",
+                                            "ClickTheSongExerciseFeedback",
+                                            "PrepareClickTheSongIntervalExercise",
+                                            "ClickTheSongIntervalExercise",
+                                            "ClickTheSongIntervalExerciseFeedback",
+                                            "SimulateIntervalStepByStep",
+                                            "IntervalOvertoneDevelopment",
+                                            "VisualizeOvertoneSeries",
+                                            "ContinuingWithCombinations",
+                                            "VisualizeOvertoneRelationship",
+                                            "MethodDifferences",
+                                            "TrackingTheProgress",
+                                            "finish"};
+
+constexpr std::array<std::string_view, kSongButtons> kIntervalNames{
+    "Perfect Unison", "minor Second", "Major Second",  "minor Third",   "Major Third",
+    "Perfect Fourth", "Tritone",      "Perfect Fifth", "minor Sixth",   "Major Sixth",
+    "minor Seventh",  "Major Seventh", "Perfect Octave"};
+
+// ---- Paging ----
+
+// Topic -> topic for topics 0..28; -1: no entry, the topic stays.
+constexpr std::array<int32_t, 29> kPreviousTopics{-1, 1,  1,  -1, -1, 2,  5,  6,  7,  8,  9,  10, 11, 11, 12,
+                                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+constexpr std::array<int32_t, 29> kNextTopics{1,  2,  5,  -1, -1, 6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                              16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 28};
+
+int32_t pageBy(const std::array<int32_t, 29>& table, int32_t topic) {
+    if (topic < 0 || topic >= static_cast<int32_t>(table.size())) return topic;
+    const int32_t to = table[static_cast<std::size_t>(topic)];
+    return to < 0 ? topic : to;
+}
+
+// ---- The buttons ----
+
+bool songButtonsLive() { return quiz.songButtonsCreated; }
+
+LessonButton navigationButton(Widget& widget, std::string_view caption, int32_t xLeft, int32_t xRight,
+                              int32_t yBottom, int32_t yTop, int32_t action, std::string_view hover,
+                              std::string_view drag) {
+    return {.widget = &widget,
+            .caption = caption,
+            .xLeft = xLeft,
+            .xRight = xRight,
+            .yBottom = yBottom,
+            .yTop = yTop,
+            .releaseAction = action,
+            .hoverText = hover,
+            .dragText = drag};
+}
+
+// The song buttons stand in one column, 28 px apart from the top; the
+// quiz's topic makes them (its captions come with it), and only the eight
+// Perfect and Major ones answer.
+LessonButton songButton(int32_t interval) {
+    return {.widget = &songAnswerButtons[static_cast<std::size_t>(interval)],
+            .caption = kIntervalNames[static_cast<std::size_t>(interval)],
+            .xLeft = 620,
+            .xRight = 920,
+            .yBottom = 540 - 28 * interval,
+            .yTop = 560 - 28 * interval,
+            .releaseAction = kFirstSongAction + interval,
+            .hoverText = "Click to select this song as answer",
+            .dragText = "Release Button to select this song as answer",
+            .live = songButtonsLive};
+}
+
+struct TemplateRow {
+    Widget* widget;
+    std::string_view caption;
+    WidgetKind kind;
+    int32_t xLeft, xRight, yBottom, yTop, value;
+    Widget* after;
+};
+
+// The simulated screens' widgets, each linked after the one its row names.
+void defineTemplateWidgets() {
+    TemplateWidgets& t = templateWidgets;
+    constexpr WidgetKind b = WidgetKind::button;
+    const TemplateRow rows[] = {
+        {&t.firstInterval, "First Interval", b, 130, 280, 313, 331, 1, &quitButton},
+        {&t.secondInterval, "Second Interval", b, 310, 460, 313, 331, 1, &t.firstInterval},
+        {&t.thirdInterval, "Third Interval", b, 490, 640, 313, 331, 1, &t.secondInterval},
+        {&t.quitSingTraining, "Quit Sing Training", b, 830, 1010, 46, 66, 1, &quitButton},
+        {&t.resetCounts, "Reset Counts", b, 970, 1095, 640, 658, 1, &t.quitSingTraining},
+        {&t.yourAnswer, "Your Answer", b, 785, 900, 178, 196, 1, &quitButton},
+        {&t.correctAnswer, "Correct Answer", b, 905, 1040, 178, 196, 1, &quitButton},
+        {&t.harmonic, "Harmonic", WidgetKind::toggle, 120, 255, 178, 196, 0, &quitButton},
+        {&t.ascending, "Ascending", WidgetKind::toggle, 265, 400, 178, 196, 1, &quitButton},
+        {&t.descending, "Descending", WidgetKind::toggle, 410, 545, 178, 196, 1, &quitButton},
+        {&t.ascendingMelody, "Ascending Melody", b, 120, 290, 134, 152, 1, &quitButton},
+        {&t.descendingMelody, "Descending Melody", b, 120, 290, 114, 132, 1, &quitButton},
+        {&t.minus, " -", b, 755, 790, 126, 144, 0, &quitButton},
+        {&t.plus, " +", b, 1025, 1060, 126, 144, 0, &quitButton},
+        {&t.go, "Go", b, 1065, 1100, 126, 144, 0, &quitButton},
+        {&t.pause, "Pause", b, 810, 900, 53, 71, 1, nullptr},
+    };
+    for (const TemplateRow& r : rows)
+        defineWidget(0, *r.widget, r.kind, r.xLeft, r.xRight, r.yBottom, r.yTop, WidgetState::idle, r.value,
+                     r.caption, r.after);
+    // The first page of the lesson menu, as the menu shows it.
+    constexpr std::array<int32_t, kLessonRows> kRowBottoms{568, 546, 524, 502, 480, 458, 438, 416};
+    Widget* after = nullptr;
+    for (std::size_t k = 0; k < kLessonRows; ++k) {
+        const int32_t y = kRowBottoms[k];
+        defineWidget(0, t.lessonTitles[k], b, 30, 290, y, y + 18, WidgetState::idle, 1, lessonTitles[k + 1], after);
+        defineWidget(0, t.lessonIntros[k], WidgetKind::radioItem, 300, 400, y, y + 18, WidgetState::idle, 1,
+                     "Intro", &t.lessonTitles[k]);
+        after = &t.lessonIntros[k];
+    }
+    defineWidget(0, t.listPreviousPage, b, 30, 150, 354, 372, WidgetState::idle, 1, "PreviousPage",
+                 &t.lessonIntros[kLessonRows - 1]);
+    defineWidget(0, t.listNextPage, b, 170, 290, 354, 372, WidgetState::idle, 1, "NextPage", &t.listPreviousPage);
+    // Crossed (0) while the option screens are shown, like the menu's own mark.
+    defineWidget(0, t.showOptionsMark, WidgetKind::radioItem, 505, 525, 303, 321, WidgetState::idle,
+                 songOptions.showOptionScreens ? 0 : 1, "", &t.listNextPage);
+    defineWidget(0, t.statistics, b, 30, 290, 252, 270, WidgetState::idle, 1, "Statistics", &t.showOptionsMark);
+    defineWidget(0, t.exit, b, 800, 849, 158, 176, WidgetState::idle, 1, "Exit", &t.statistics);
+    defineWidget(0, t.changeUser, b, 800, 905, 136, 154, WidgetState::idle, 1, "ChangeUser", &quitButton);
+}
+
+// ---- The lesson's own actions ----
+
+bool runOwnAction(int32_t code) {
+    const int32_t song = songOfAction(code);
+    if (song == 0) return false;
+    Widget& button = songAnswerButtons[static_cast<std::size_t>(code - kFirstSongAction)];
+    button.value = button.value == 0 ? 1 : 0;
+    quiz.songAnswer = song;
+    button.state = WidgetState::idle;
+    inputPrompt.clear();
+    lesson.unit.pendingAction = 0;
+    return true;
+}
+
+// Every topic jump silences the exercise voices and lets the next topic set
+// itself up afresh.
+void silenceVoices() {
+    stopAllVoices();
+    quiz.topicInitialised = false;
+}
+
+// ---- Preparation and the wait after it ----
+
+void startPreparation(int32_t) {
+    lesson.shell.currentTopic = 0;
+    beginLessonLoading(lesson);
+}
+
+void startLoadingSounds(int32_t) { beginLoadingSounds(lesson); }
+
+// The WAV clips last, then the wait for the frame timer.
+void finishPreparation(int32_t step) {
+    loadNarrationStep(step);
+    lesson.shell.currentTopic = 1;
+    endLessonLoading(lesson);
+}
+
+// Once the frame timer paces the frames again, the interval voices sound C4
+// and its octave, and the Welcome follows.
+void settleAfterPreparation() {
+    buildTeacherTimelines();
+    setUpIntervalVoices(27, 12, false);
+    lesson.shell.currentTopic = welcome;
+}
+
+// Topic 1 restarts the time base once more.
+void enterWaiting(bool) { lesson.output.restartFrameGrid(); }
+
+// Paged into, a feedback page shows the quiz answered right.
+void enterFeedback(bool byUser) {
+    if (byUser) quiz.songAnswer = quiz.correctSong;
+}
+
+bool eventFrameRuns(int32_t) { return !quiz.topicInitialised; }
+
+// The loading screen says what it loads: the pictures up to step 64, then the sounds.
+std::string_view loadingHeading(int32_t frame) {
+    return frame <= 64 ? "Preparation: Loading Images" : "Preparation: Loading Sounds";
+}
+
+LessonDefinition definition() {
+    LessonDefinition d;
+    d.buttons = {
+        navigationButton(previousPageButton, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction,
+                         "Click to repeat previous topic", "Release Button to repeat previous topic"),
+        navigationButton(nextPageButton, "NextPage", 935, 1055, 50, 68, kNextPageAction,
+                         "Click to leave current topic and continue",
+                         "Release Button to leave current topic and continue"),
+        navigationButton(quitButton, "Quit", 810, 859, 28, 46, kQuitAction,
+                         "Click to return to the lessons choice menu",
+                         "Release Button to return to the lessons choice menu"),
+    };
+    for (int32_t interval = 0; interval < kSongButtons; ++interval) d.buttons.push_back(songButton(interval));
+    std::vector<HitButton> quizSet{previousPage, nextPage};
+    for (int32_t interval : kAnswerIntervals) quizSet.emplace_back(firstSong + interval);
+    quizSet.emplace_back(quit);
+    std::vector<int32_t> general{preparation, welcome};
+    for (int32_t state = learningAForeignLanguage; state <= trackingTheProgress; ++state)
+        if (state != intervalToMelodyMatchExercise && state != clickTheSongExercise &&
+            state != clickTheSongIntervalExercise)
+            general.push_back(state);
+    d.hitSets = {
+        {general, {previousPage, nextPage, quit}},
+        {{intervalToMelodyMatchExercise, clickTheSongExercise, clickTheSongIntervalExercise}, quizSet},
+    };
+    d.lastReturnState = finish;
+    d.initialTopic = 0;
+    d.firstTopic = welcome;
+    d.pages = pageTable();
+    d.pages.insert(d.pages.begin(),
+                   {{.state = preparation, .kind = PageKind::preparation},
+                    {.state = waitInitialisation, .topic = 1, .kind = PageKind::waiting, .held = true,
+                     .enter = enterWaiting}});
+    for (PageRow& page : d.pages)
+        if (page.state == intervalToMelodyMatchFeedback || page.state == clickTheSongExerciseFeedback ||
+            page.state == clickTheSongIntervalExerciseFeedback)
+            page.enter = enterFeedback;
+    d.previousTopic = previousTopic;
+    d.nextTopic = nextTopic;
+    d.pagingTogglesValue = true;
+    d.runOwnAction = runOwnAction;
+    d.stopVoices = silenceVoices;
+    d.freeLessonMedia = freeLessonMedia;
+    d.editEndLine = "Click \"Quit\" to finish introduction";
+    d.stopNumberBase = 19000;
+    d.stateNames = kStateNames;
+    // finish is never entered: no move of the lesson leads there.
+    d.stateStops = {{finish, finish, 19079}};
+    d.eventFrameRuns = eventFrameRuns;
+    d.variantHolds = verdictHolds;
+    d.drawNarrated = drawPageFrame;
+    d.preparation = {preparationSteps(), 89, nullptr, 80, loadingHeading};
+    d.settle = settleAfterPreparation;
+    d.narration = &narration;
+    return d;
+}
+
+}  // namespace
+
+int32_t previousTopic(int32_t topic) { return pageBy(kPreviousTopics, topic); }
+int32_t nextTopic(int32_t topic) { return pageBy(kNextTopics, topic); }
+
+int32_t songOfAction(int32_t code) {
+    for (int32_t interval : kAnswerIntervals)
+        if (code == kFirstSongAction + interval) return 3 + interval;
+    return 0;
+}
+
+std::vector<PreparationStep> preparationSteps() {
+    return {
+        {0, 0, startPreparation},
+        {2, 2, [](int32_t) { lesson.output.loadPictureSet(imageSet14); }},
+        {3, 64, loadImageSet0Step},
+        {65, 65, startLoadingSounds},
+        {66, 88, loadNarrationStep},
+        {89, 89, finishPreparation},
+    };
+}
+
+void createLessonButtons() {
+    createLesson<lesson>(definition());
+    defineTemplateWidgets();
+    quiz = {};
+}
+
+}  // namespace vm::inside_our_methods

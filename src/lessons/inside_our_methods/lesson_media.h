@@ -1,0 +1,83 @@
+// Lesson 102's pictures and speech: the texture tables it draws from, the
+// archives they come from (with each picture's size, which the archives do
+// not store), its narration of 454 clips, and the release of what it holds
+// when it is left. Some sets stay loaded for the rest of the run once a
+// topic has loaded them; the note-key and interval-key faces are the
+// program's shared sets (media/shared_image_sets.h).
+#pragma once
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstdint>
+
+#include "lessons/lesson_drawing.h"
+#include "lessons/lesson_media.h"
+
+namespace vm::inside_our_methods {
+
+// "Images0", loaded on every entry, in the layout every narrated lesson
+// shares (lessons/lesson_media.h): the teacher's figures 0..5 and the
+// magnifier sprites among them.
+extern Images0Textures images0;
+// "Images14": the bodies of figures 6 and 7 and their extra rest mouth.
+extern std::array<GLuint, 3> imageSet14Textures;
+extern std::array<GLuint, 12> pictureTextures38;
+extern std::array<GLuint, 2> pictureTextures40;
+extern std::array<GLuint, 18> pictureTextures44;
+extern std::array<GLuint, 18> pictureTextures45;
+// Slot by slot from 0: "Images46" 1..5, "Images35" 4, 1, 2, 3, 5, 6, 7,
+// "Images47" 1..13 and "Images48" 1, 2.
+extern std::array<GLuint, 27> insideOurMethodsPictureTextures;
+
+extern LessonPictureSet imageSet0, imageSet14, imageSet38, imageSet40, imageSet44, imageSet45;
+extern LessonPictureSet imageSet46, imageSet35, imageSet47, imageSet48;
+
+// The narration: slot k (1..454) is narration k; 0 and 455 stay empty.
+inline constexpr int32_t kNarrationSlots = 456;
+extern NarrationMedia narration;
+
+// The teacher's figures 0..7 as the choreography draws them.
+extern const FigureTable teacherFigures;
+
+void loadImageSet14();
+void loadImageSet38();
+void loadImageSet40();
+void loadImageSet44();
+void loadImageSet45();
+// A step a call: 0 opens the archive, 1..n load its pictures, n + 1 closes
+// it; true once the set is loaded (at once when it already is).
+bool loadImageSet46(int32_t step);
+bool loadImageSet35(int32_t step);
+bool loadImageSet47(int32_t step);
+bool loadImageSet48(int32_t step);
+void freeImageSet14();
+void freeImageSet38();
+void freeImageSet44();
+void freeImageSet45();
+void freeImageSet46();
+
+// The preparation's steps of "Images0": 3 opens it, 4 and 17..63 read its
+// pictures, 64 closes it.
+void loadImageSet0Step(int32_t step);
+// Whether the preparation left "Images0" open (Quit between its steps 3 and 64).
+bool images0ArchiveOpen();
+
+// Decodes the narration of one loading step (66..89): an Ogg range a step
+// from 66 to 88, the five WAV clips at 89. Stops 19048 (Ogg) and 19049 (WAV).
+void loadNarrationStep(int32_t step);
+// The clips loading step `step` decodes; first > last for a step without any.
+struct NarrationBatch {
+    int32_t first;
+    int32_t last;
+};
+NarrationBatch narrationBatchOfStep(int32_t step);
+
+// Releases what the lesson holds, in this order: image sets 38, 14, 44, 45,
+// 46 and the program-wide note keys; the "Images0" textures (closing its
+// archive when the preparation left it open); the sources 4, 6, 2, 5 and 1
+// (stops 19001..19003); the narration buffers when they exist (19004).
+// "Images35", "Images40", "Images47", "Images48" and the interval keys stay.
+void freeLessonMedia();
+
+}  // namespace vm::inside_our_methods

@@ -1,0 +1,35 @@
+// Lesson 102's narration: the 454 clips of "Inside our Methods" in the
+// order of its narration table (narration k is element k - 1 here), each
+// with the words the teacher says and the shortest script row that plays
+// it, so that the data kit fits every clip to its row. Where a balloon grows
+// by a few words, the clip holds only the new ones; the bracketed notes
+// "(* ... *)" of a balloon are read, not said.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "lessons/narration_clips.h"
+
+namespace vm::inside_our_methods {
+
+inline constexpr int32_t kNarrationCount = 454;
+extern const std::array<NarrationClip, kNarrationCount> narrationClips;
+
+// The clip of narration number k (1..454).
+const NarrationClip& narrationClip(int32_t number);
+
+// Narration numbers with a role of their own in the script.
+inline constexpr int32_t kDingDongNarration = 1;
+inline constexpr int32_t kMouseClickNarration = 2;
+inline constexpr int32_t kSilentNightFromC4 = 6;
+inline constexpr int32_t kFirstIntervalName = 7;  // 7..14: Perfect Unison .. Perfect Octave
+inline constexpr int32_t kFirstWavNarration = 450;  // 450..454 are WAV, 1..449 Ogg Vorbis
+
+// The loader decodes a range of clips a step from step 66 to 89 (the WAV
+// clips last): the last clip of each step's range.
+inline constexpr int32_t kFirstNarrationStep = 66;
+inline constexpr int32_t kWavNarrationStep = 89;
+inline constexpr std::array<int32_t, 24> kNarrationBatchEnds{23, 37, 50, 65, 82, 96, 113, 129, 143, 159, 174, 193, 210, 230, 249, 268, 288, 307, 334, 358, 383, 410, 449, 454};
+
+}  // namespace vm::inside_our_methods

@@ -1,0 +1,359 @@
+#include "lessons/inside_our_methods/pages.h"
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cmath>
+
+#include "core/program_state.h"
+#include "core/utilities.h"
+#include "lessons/inside_our_methods/lesson.h"
+#include "lessons/inside_our_methods/lesson_media.h"
+#include "lessons/inside_our_methods/sprites.h"
+#include "lessons/inside_our_methods/timelines.h"
+#include "lessons/lesson_drawing.h"
+#include "lessons/shell/short_text.h"
+#include "media/media_tables.h"
+#include "music/song_options.h"
+#include "ui/gl_shapes.h"
+#include "ui/message_area.h"
+#include "ui/screen_text.h"
+
+namespace vm::inside_our_methods {
+
+namespace {
+
+// ---- Titles ----
+
+struct StateTexts {
+    std::string_view title;
+    std::string_view heading;
+    int32_t picture;
+};
+constexpr int32_t kPictureQuestion = kPictureChoosing;
+constexpr std::array<StateTexts, 29> kStateTexts{{
+    {"", "Please wait: Initializing", kPictureWaiting},
+    {"", "", 0},
+    {"Comparing the Acquisition of Absolute Pitch to the Acquisition of a Foreign Language",
+     "Absolute and Relative Pitch Recognition Skills", kPictureReading},
+    {"", "", 0},
+    {"", "", 0},
+    {"Introduction: Learning a Foreign Language", "Foreign Language Acquisition Skills", kPictureReading},
+    {"Introduction: Motivation and Progress", "Language Acquisition Skills", kPictureReading},
+    {"Introduction: Learning Absolute Pitch Like A Foreign Language", "Pitch Acquisition Skills", kPictureReading},
+    {"Introduction: Improving Your Ear With Our Methods", "Setting a Goal and Tracking Progress", kPictureReading},
+    {"Introduction: The Dererar Ezerar Method Explained", "Using Muscle-Memory to Immitate and Recognize Pitch",
+     kPictureReading},
+    {"Introduction: The Anchor Pitches Method Explained", "Building a Grid to Sort Out Pitches", kPictureReading},
+    {"Introduction: Intervals and Melody Beginnings", "Using Melodies to Recognize Intervals", kPictureReading},
+    {"Introduction: Prepare Interval To Melody Match Exercise", "Relax and Prepare", kPictureWaiting},
+    {"Introduction: Interval To Melody Match Exercise", "Answer the Question in the Box!", kPictureQuestion},
+    {"Introduction: Interval To Melody Match Feedback", "Melodies contain many hints: not only pitch",
+     kPictureReading},
+    {"Introduction: Prepare Click The Song Exercise", "Relax and Prepare", kPictureWaiting},
+    {"Introduction: Click The Song Exercise", "Answer the Question in the Box!", kPictureQuestion},
+    {"Introduction: Click The Song Exercise Feedback", "Making the Connection Melody to Interval Name",
+     kPictureReading},
+    {"Introduction: Prepare Click The Song Interval Exercise", "Relax and Prepare", kPictureWaiting},
+    {"Introduction: Characteristics of Intervals", "Answer the Question in the Box!", kPictureQuestion},
+    {"Introduction: Click The Song Interval Exercise Feedback", "Make Your Own List of Interval Songs",
+     kPictureReading},
+    {"Introduction: Interval Learning Box", "Overtones generate Harmonic Intervals", kPictureReading},
+    {"Introduction: Interval Overtone Development", "Following the Overtones to easier differentiate",
+     kPictureReading},
+    {"Introduction: Visualize the Overtone Series", "Proposed Learning Order f. Interval Characteristics",
+     kPictureReading},
+    {"Introduction: Use Interval P5, P4 and M3 Combinations", "Combinations of P5, P4 and M3 to build Intervals",
+     kPictureReading},
+    {"Introduction: Visualize Overtone Relationships", "Resemblance of Interval Characteristics Visualized",
+     kPictureReading},
+    {"Introduction: Method Differences", "Recognizing by Exclusion requires comparing sounds", kPictureReading},
+    {"Introduction: Tracking The Progress", "Seeing Progress is what keeps us going", kPictureReading},
+    {"", "", 0},
+}};
+
+const StateTexts& textsOf(int32_t state) {
+    static constexpr StateTexts kNone{"", "", 0};
+    if (state < 0 || state >= static_cast<int32_t>(kStateTexts.size())) return kNone;
+    return kStateTexts[static_cast<std::size_t>(state)];
+}
+
+// The quiz pages draw the title rule in their tail, the others with their title.
+bool ruleInTail(int32_t state) {
+    return state == intervalToMelodyMatchExercise || state == intervalToMelodyMatchFeedback ||
+           state == clickTheSongExercise || state == clickTheSongExerciseFeedback ||
+           state == clickTheSongIntervalExercise || state == clickTheSongIntervalExerciseFeedback;
+}
+
+// ---- Events ----
+
+void stopNarrationAndAccompaniment(int32_t) {
+    lesson.output.stopSource(kNarrationSource);
+    lesson.output.stopSource(kAccompanimentSource);
+}
+
+template <LessonPictureSet& set>
+void loadSet(int32_t) {
+    lesson.output.loadPictureSet(set);
+}
+
+void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
+
+// The male voice's A4, sung to the user: is it recognised? (It takes the
+// narration source, silencing whatever spoke before.)
+constexpr int32_t kMaleA4Sound = 95;
+void singA4(int32_t) { lesson.output.playSample(kMaleA4Sound); }
+
+// A set loaded at once: its steps within one frame.
+void loadNoteButtons(int32_t) {
+    for (int32_t step = 0; step <= 200 && !lesson.output.loadNoteButtonStep(step); ++step) {
+    }
+}
+void loadIntervalButtons(int32_t) {
+    for (int32_t step = 0; step <= 200 && !lesson.output.loadIntervalButtonStep(step); ++step) {
+    }
+}
+template <LessonPictureSet& set>
+void loadSetAtOnce(int32_t) {
+    for (int32_t step = 0; step <= 200 && !lesson.output.loadPictureSetStep(set, step); ++step) {
+    }
+}
+// A set loaded a picture a frame; the page moves on once it is loaded.
+template <LessonPictureSet& set>
+bool setLoadedByStep(int32_t frame, int32_t first) {
+    return lesson.output.loadPictureSetStep(set, frame - first);
+}
+
+// The simulated exercises of the later topics start from these settings.
+void prepareDemoExercises(int32_t) {
+    quiz.songQuizTimeLimitMs = std::nearbyint(4 * songTiming.beatDurationMs + 1000);
+    lesson.output.restartFrameGrid();
+}
+
+void createSongButtons(int32_t) { quiz.songButtonsCreated = true; }
+
+// A quiz asks for one of the eight Perfect and Major intervals.
+void pickQuizSong(int32_t) {
+    lesson.output.stopSource(kNarrationSource);
+    quiz.correctSong = 3 + kAnswerIntervals[static_cast<std::size_t>(randomBelow(8))];
+}
+
+void topicSetUp(int32_t) { quiz.topicInitialised = true; }
+
+void lessonDone(int32_t) { lesson.output.recordLastLesson(kThisLesson); }
+
+constexpr Variant kRightAnswer = 1;
+int32_t answeredRight() { return quiz.songAnswer == quiz.correctSong ? 1 : 0; }
+
+// ---- The scripts ----
+
+constexpr EventRow kWelcomeEvents[] = {on(1, stopNarrationAndAccompaniment), on(2, loadSet<imageSet45>),
+                                       on(3, loadSet<imageSet38>), on(4, loadSet<imageSet40>),
+                                       on(4, restartGrid), on(21, singA4), toTopic(kWelcomeEnd, 5)};
+constexpr EventRow kForeignLanguageEvents[] = {on(3380, prepareDemoExercises), jump(3380, 3449), toTopic(5867, 6)};
+constexpr EventRow kMotivationEvents[] = {on(5967, stopNarrationAndAccompaniment), on(5968, loadSet<imageSet40>),
+                                          on(5969, restartGrid), toTopic(7799, 7)};
+constexpr EventRow kPitchLanguageEvents[] = {on(7839, stopNarrationAndAccompaniment), on(7840, loadSet<imageSet44>),
+                                             on(7841, restartGrid), jump(7841, 7879), toTopic(12351, 8)};
+constexpr EventRow kOurMethodEvents[] = {toTopic(13071, 9)};
+constexpr EventRow kFunnelEvents[] = {on(13112, loadNoteButtons), on(13113, loadIntervalButtons),
+                                      on(13113, restartGrid), jump(13113, 13151), toTopic(17816, 10)};
+constexpr EventRow kAnchorEvents[] = {on(17856, loadIntervalButtons), on(17858, restartGrid), jump(17858, 17896),
+                                      toTopic(24493, 11)};
+constexpr EventRow kMelodyIntroEvents[] = {on(24534, createSongButtons), on(24535, restartGrid),
+                                           jump(25846, 26054), toTopic(26141, 12)};
+constexpr EventRow kPrepareMatchEvents[] = {toTopic(26221, 13)};
+constexpr EventRow kMatchFeedbackEvents[] = {on(26303, restartGrid), jump(26303, 26341),
+                                             jump(26398, 26793, kRightAnswer), toTopic(26753, 13),
+                                             toTopic(27482, 15)};
+constexpr EventRow kPrepareClickEvents[] = {on(27522, pickQuizSong), on(27541, restartGrid), toTopic(27542, 16)};
+constexpr EventRow kClickFeedbackEvents[] = {on(27624, restartGrid), jump(27624, 27662),
+                                             branch(27767, answeredRight, {27768, 27848, 0}),
+                                             toTopic(27808, 16), toTopic(28249, 18)};
+constexpr EventRow kPrepareIntervalClickEvents[] = {on(28289, pickQuizSong), on(28308, restartGrid),
+                                                    toTopic(28309, 19)};
+constexpr EventRow kIntervalClickFeedbackEvents[] = {on(28391, restartGrid), jump(28391, 28429),
+                                                     branch(28534, answeredRight, {28535, 28615, 0}),
+                                                     toTopic(28575, 19), toTopic(29117, 21)};
+constexpr EventRow kStepByStepEvents[] = {on(29157, stopNarrationAndAccompaniment), on(29159, restartGrid),
+                                          jump(29159, 29217), on(29217, topicSetUp), toTopic(33626, 22)};
+constexpr EventRow kOvertoneDevelopmentEvents[] = {on(33708, stopNarrationAndAccompaniment),
+                                                   jumpWhen(33709, 33717, setLoadedByStep<imageSet46>, 33718),
+                                                   jumpWhen(33718, 33726, setLoadedByStep<imageSet35>, 33727),
+                                                   on(33727, restartGrid), jump(33727, 33729), toTopic(35368, 23)};
+constexpr EventRow kOvertoneSeriesEvents[] = {on(35408, stopNarrationAndAccompaniment), on(35410, restartGrid),
+                                              jump(35410, 35448), toTopic(38205, 24)};
+constexpr EventRow kCombinationsEvents[] = {on(38222, restartGrid), jump(38222, 38260), toTopic(42240, 25)};
+constexpr EventRow kRelationshipEvents[] = {on(42293, stopNarrationAndAccompaniment),
+                                            on(42294, loadSetAtOnce<imageSet47>), on(42295, restartGrid),
+                                            jump(42295, 42346), toTopic(48188, 26)};
+constexpr EventRow kMethodDifferencesEvents[] = {toTopic(52166, 27)};
+constexpr EventRow kTrackingEvents[] = {on(52219, stopNarrationAndAccompaniment),
+                                        on(52220, loadSetAtOnce<imageSet48>), on(52221, restartGrid),
+                                        jump(52221, 52272), on(kLessonEnd, lessonDone),
+                                        toTopic(kLessonEnd, kLeavingTopic)};
+
+// ---- The quiz questions ----
+
+// The question's set-up on its first frame after the topic jump.
+void setUpQuestion() {
+    if (quiz.topicInitialised) return;
+    if (lesson.shell.lessonprogress != intervalToMelodyMatchExercise) {
+        lesson.output.stopSource(kNarrationSource);
+        quiz.songQuizTimeLimitMs = std::nearbyint(4 * songTiming.beatDurationMs + 1000);
+    }
+    quiz.songAnswer = kNoSongAnswer;
+    for (int32_t interval : kAnswerIntervals)
+        songAnswerButtons[static_cast<std::size_t>(interval)].kind = WidgetKind::button;
+    quiz.topicInitialised = true;
+}
+
+void drawQuestion() {
+    const PageRow* page = findPage(lesson, lesson.shell.lessonprogress);
+    if (page && lesson.definition.drawNarrated) lesson.definition.drawNarrated(*page, lesson.shell.frameCounter);
+}
+
+// The answer moves on to the feedback; the first question waits for it
+// however long it takes, the later ones for their time limit. While the
+// user thinks, the counter runs from 1 to 1121 over and over.
+int32_t answerOrWait() {
+    const int32_t state = lesson.shell.lessonprogress;
+    const int32_t frame = lesson.shell.frameCounter;
+    const bool timed = state != intervalToMelodyMatchExercise;
+    const double elapsedMs = frame * kScriptFrameMs;
+    if (quiz.songAnswer == kNoSongAnswer && (!timed || elapsedMs <= quiz.songQuizTimeLimitMs)) {
+        if (frame > kQuestionRepeatAfter) lesson.output.setFrameCounter(lesson, 1);
+        return 0;
+    }
+    return state + 1;
+}
+
+PageRow questionPage(int32_t state, int32_t start) {
+    return {.state = state,
+            .topic = state,
+            .startFrame = start,
+            .kind = PageKind::question,
+            .held = true,
+            .gate = atOnceAndEndTheFrame(),
+            .stopsNarration = true,
+            .advancesAfterMove = true,
+            .hooks = {nullptr, setUpQuestion, drawQuestion, answerOrWait}};
+}
+
+PageRow topicPage(int32_t state, int32_t start, GateRule gate) {
+    return {.state = state,
+            .topic = state,
+            .startFrame = start,
+            .held = true,
+            .gate = gate,
+            .stopsNarration = true,
+            .advancesAfterMove = true,
+            .script = topicScript(state)};
+}
+
+// The row's teacher, then its balloon.
+void drawScriptRow(const PageRow& page, int32_t frame) {
+    const ScriptRow* row = findScriptRow(page.script.rows, frame, verdictHolds);
+    if (!row) return;
+    const std::span<const TimelineRow> timeline = teacherTimeline(page.state);
+    if (row->teacher.x >= 0 && findTimelineRow(timeline, frame))
+        drawTeacherTimeline(teacherFigures, timeline, row->teacher.x, row->teacher.y, frame, 19017);
+    glDisable(GL_TEXTURE_2D);
+    const BalloonCue& b = row->balloon;
+    if (b.width > 0)
+        drawSpeechBalloon(b.tail, b.place.x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1],
+                          b.lines[2]);
+}
+
+}  // namespace
+
+std::vector<PageRow> pageTable() {
+    PageRow welcomePage = topicPage(welcome, kWelcomeStart, fromFrame(11));
+    welcomePage.stopsNarration = false;
+    return {
+        welcomePage,
+        topicPage(learningAForeignLanguage, 3378, fromFrame(3449)),
+        topicPage(motivationAndProgress, 5967, fromFrame(5972)),
+        topicPage(absolutePitchLikeAForeignLanguage, 7839, fromFrame(7879)),
+        topicPage(introducingOurMethod, 12391, fromFrame(12391)),
+        topicPage(theFunnelMethodExplained, 13111, fromFrame(13151)),
+        topicPage(theAnchorPitchesMethodExplained, 17856, fromFrame(17896)),
+        topicPage(intervalToMelodyMatchIntro, 24533, atOnceAndEndTheFrame()),
+        topicPage(prepareIntervalToMelodyMatchExercise, 26181, fromFrameGoingOn(26221)),
+        questionPage(intervalToMelodyMatchExercise, 26261),
+        topicPage(intervalToMelodyMatchFeedback, 26301, fromFrame(26341)),
+        topicPage(prepareClickTheSongExercise, 27522, atOnceAndEndTheFrame()),
+        questionPage(clickTheSongExercise, 0),
+        topicPage(clickTheSongExerciseFeedback, 27622, fromFrame(27662)),
+        topicPage(prepareClickTheSongIntervalExercise, 28289, atOnceAndEndTheFrame()),
+        questionPage(clickTheSongIntervalExercise, 0),
+        topicPage(clickTheSongIntervalExerciseFeedback, 28389, fromFrame(28429)),
+        topicPage(simulateIntervalStepByStep, 29157, fromFrame(29217)),
+        topicPage(intervalOvertoneDevelopment, 33708, fromFrame(33729)),
+        topicPage(visualizeOvertoneSeries, 35408, fromFrame(35448)),
+        topicPage(continuingWithCombinations, 38220, fromFrame(38260)),
+        topicPage(visualizeOvertoneRelationship, 42293, fromFrame(42346)),
+        topicPage(methodDifferences, 48193, fromFrame(48193)),
+        topicPage(trackingTheProgress, 52219, fromFrame(52219)),
+        {.topic = kLeavingTopic, .kind = PageKind::leaving},
+    };
+}
+
+NarratedScript topicScript(int32_t state) {
+    const std::span<const ScriptRow> rows = timelineRows(state);
+    switch (state) {
+        case welcome: return {rows, kWelcomeEvents};
+        case learningAForeignLanguage: return {rows, kForeignLanguageEvents};
+        case motivationAndProgress: return {rows, kMotivationEvents};
+        case absolutePitchLikeAForeignLanguage: return {rows, kPitchLanguageEvents};
+        case introducingOurMethod: return {rows, kOurMethodEvents};
+        case theFunnelMethodExplained: return {rows, kFunnelEvents};
+        case theAnchorPitchesMethodExplained: return {rows, kAnchorEvents};
+        case intervalToMelodyMatchIntro: return {rows, kMelodyIntroEvents};
+        case prepareIntervalToMelodyMatchExercise: return {rows, kPrepareMatchEvents};
+        case intervalToMelodyMatchFeedback: return {rows, kMatchFeedbackEvents};
+        case prepareClickTheSongExercise: return {rows, kPrepareClickEvents};
+        case clickTheSongExerciseFeedback: return {rows, kClickFeedbackEvents};
+        case prepareClickTheSongIntervalExercise: return {rows, kPrepareIntervalClickEvents};
+        case clickTheSongIntervalExerciseFeedback: return {rows, kIntervalClickFeedbackEvents};
+        case simulateIntervalStepByStep: return {rows, kStepByStepEvents};
+        case intervalOvertoneDevelopment: return {rows, kOvertoneDevelopmentEvents};
+        case visualizeOvertoneSeries: return {rows, kOvertoneSeriesEvents};
+        case continuingWithCombinations: return {rows, kCombinationsEvents};
+        case visualizeOvertoneRelationship: return {rows, kRelationshipEvents};
+        case methodDifferences: return {rows, kMethodDifferencesEvents};
+        case trackingTheProgress: return {rows, kTrackingEvents};
+        default: return {};
+    }
+}
+
+std::string_view pageTitle(int32_t state) { return textsOf(state).title; }
+
+MessageHeading messageHeading(int32_t state) {
+    const StateTexts& t = textsOf(state);
+    return {t.heading, t.picture};
+}
+
+void drawPageFrame(const PageRow& page, int32_t frame) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    if (frame < 1) {
+        ShortText heading("Introduction: ");
+        heading.append(session.lessonProgressName);
+        drawUnderlinedTitle(20, 1, 1116, heading.view());
+    } else {
+        drawUnderlinedTitle(20, 1, 1116, pageTitle(page.state));
+    }
+    if (!ruleInTail(page.state)) drawTitleRule();
+    drawNavigationLegend();
+    glDisable(GL_TEXTURE_2D);
+    drawScriptRow(page, frame);
+    if (ruleInTail(page.state)) drawTitleRule();
+    const MessageHeading heading = messageHeading(page.state);
+    drawLessonMessageArea(heading.picture, heading.title);
+    drawNavigationButtons(lesson);
+}
+
+}  // namespace vm::inside_our_methods

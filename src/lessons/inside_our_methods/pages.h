@@ -1,0 +1,39 @@
+// The pages of lesson 102 as the page table names them: each topic's script
+// (its rows and events), its gate, and the page frame every topic draws
+// around its own work: page title, legend, message area and buttons.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "lessons/shell/lesson_shell.h"
+
+namespace vm::inside_our_methods {
+
+// The topics 2 and 5..27, the question pages among them, and the leaving row.
+std::vector<PageRow> pageTable();
+
+// The rows and events of a state's page.
+NarratedScript topicScript(int32_t state);
+
+// The page's title (empty for a state without a page) and its message-area
+// heading and picture.
+std::string_view pageTitle(int32_t state);
+struct MessageHeading {
+    std::string_view title;
+    int32_t picture;
+};
+MessageHeading messageHeading(int32_t state);
+
+// The page frame: title and its rules, the navigation legend, the message
+// area and the navigation buttons (no swap).
+void drawPageFrame(const PageRow& page, int32_t frame);
+
+// The frames where the script moves on to another topic.
+inline constexpr int32_t kWelcomeEnd = 3338;
+inline constexpr int32_t kLessonEnd = 55445;
+// A quiz question starts again at frame 1 after this frame while unanswered.
+inline constexpr int32_t kQuestionRepeatAfter = 1120;
+
+}  // namespace vm::inside_our_methods

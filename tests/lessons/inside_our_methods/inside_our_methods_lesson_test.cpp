@@ -1,0 +1,490 @@
+// Lesson 102's tables and hooks on the lesson engine, frame by frame over
+// the recording layer (no window, no real time): the paging maps, each
+// state's gate and hit set, the song answers, Quit from every state, the
+// preparation's ninety steps, the narration table and its loading steps,
+// the stepped picture loaders, the sprites' pictures and places, the
+// teacher's figures, and whole runs through the script.
+#include <AL/al.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "lessons/inside_our_methods/lesson.h"
+#include "lessons/inside_our_methods/lesson_media.h"
+#include "lessons/inside_our_methods/narration_table.h"
+#include "lessons/inside_our_methods/pages.h"
+#include "lessons/inside_our_methods/sprites.h"
+#include "lessons/inside_our_methods/timelines.h"
+#include "lessons/lesson_drawing.h"
+#include "lessons/shell/teacher_timelines.h"
+#include "media/media_tables.h"
+#include "screens/screen_driver.h"
+#include "support/al_device.h"
+#include "ui/message_area.h"
+#include "ui/screen_template.h"
+#include "ui/widgets.h"
+
+namespace {
+
+namespace io = vm::inside_our_methods;
+
+std::vector<std::string> happened;
+std::vector<int32_t> said;  // clips started, in order
+int releases = 0;
+std::vector<int32_t> lastLessons;
+std::vector<int32_t> shownFrames;
+
+void note(const std::string& what) {
+    happened.push_back(what + "@" + std::to_string(io::lesson.shell.frameCounter));
+}
+
+void installRecorders() {
+    vm::ScriptOutput& out = io::lesson.output;
+    out.stopSource = [](int32_t) {};
+    out.playNarration = [](const vm::Lesson&, int32_t clip) { said.push_back(clip); };
+    out.playFluteNote = [](int32_t) {};
+    out.playSample = [](int32_t sound) { note("sample" + std::to_string(sound)); };
+    out.restartFrameGrid = [] {};
+    out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
+    out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
+    out.loadPictureSetStep = [](vm::LessonPictureSet& set, int32_t step) {
+        note(std::string(set.archive) + ":" + std::to_string(step));
+        return step == static_cast<int32_t>(set.pictures.size()) + 1;
+    };
+    out.loadNoteButtonStep = [](int32_t) { return true; };
+    out.loadIntervalButtonStep = [](int32_t) { return true; };
+    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
+    out.showFrame = [] {};
+    out.recordLastLesson = [](int32_t lesson) { lastLessons.push_back(lesson); };
+    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
+    io::lesson.definition.freeLessonMedia = [] { ++releases; };
+    io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
+    io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) { shownFrames.push_back(frame); };
+}
+
+class InsideOurMethodsLesson : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::setStopHandler(vm::throwProgramStopped);
+        vm::resetProgramState();
+        vm::resetWidgetToolkit();
+        vm::clearAlertLines();
+        vm::helpLine.clear();
+        io::createLessonButtons();
+        installRecorders();
+        happened.clear();
+        said.clear();
+        releases = 0;
+        lastLessons.clear();
+        shownFrames.clear();
+        vm::session.currentScreen = vm::insideOurMethodsScreen;
+        vm::frameClock.nextTimerInterval = 46;
+    }
+    void TearDown() override {
+        alGetError();
+        vm::setStopHandler(nullptr);
+        vm::clearAlertLines();
+        vm::session.currentScreen = 0;
+    }
+
+    static vm::LessonShellState& shell() { return io::lesson.shell; }
+    static void frame() { vm::runLessonFrame(io::lesson); }
+    static inline const screen_testing::ScreenDriver input{&io::lesson.unit};
+    static void enter(int32_t topic) {
+        shell().currentTopic = topic;
+        vm::gotoTopic(io::lesson, false);
+    }
+    static void pageWith(vm::Widget& button) {
+        input.click(button);
+        frame();
+    }
+    static bool inLesson() { return vm::session.currentScreen == vm::insideOurMethodsScreen; }
+    // Leaving checks the accompaniment source with OpenAL.
+    static void requireSources() {
+        REQUIRE_AL_DEVICE();
+        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
+    }
+};
+
+// ---- Paging ----
+
+TEST_F(InsideOurMethodsLesson, PagingFollowsTheMapsAndEachTopicStartsAtItsFrame) {
+    struct Row {
+        int32_t from, previous, next;
+    };
+    const Row rows[] = {{0, 0, 1},    {1, 1, 2},    {2, 1, 5},    {5, 2, 6},    {6, 5, 7},    {12, 11, 13},
+                        {13, 11, 14}, {14, 12, 15}, {15, 14, 16}, {16, 15, 17}, {26, 25, 27}, {27, 26, 28},
+                        {28, 27, 28}, {3, 3, 3},    {29, 29, 29}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(io::previousTopic(r.from), r.previous) << r.from;
+        EXPECT_EQ(io::nextTopic(r.from), r.next) << r.from;
+    }
+    struct Start {
+        int32_t topic, frame;
+    };
+    for (const Start& s : {Start{2, 1}, Start{5, 3378}, Start{9, 13111}, Start{13, 26261}, Start{16, 0},
+                           Start{19, 0}, Start{24, 38220}, Start{27, 52219}}) {
+        enter(s.topic);
+        EXPECT_EQ(shell().lessonprogress, s.topic);
+        EXPECT_EQ(shell().frameCounter, s.frame) << s.topic;
+        EXPECT_TRUE(shell().frameHold) << s.topic;
+    }
+    enter(1);
+    EXPECT_EQ(shell().lessonprogress, io::waitInitialisation);
+    EXPECT_EQ(shell().frameCounter, 0);
+    // A topic outside the table stops the program.
+    shell().currentTopic = 3;
+    EXPECT_THROW(vm::gotoTopic(io::lesson, false), vm::ProgramStopped);
+}
+
+TEST_F(InsideOurMethodsLesson, PagingIntoAFeedbackPageCountsTheQuizAsAnsweredRight) {
+    for (int32_t question : {13, 16, 19}) {
+        enter(question);
+        io::quiz.correctSong = 12;
+        io::quiz.songAnswer = io::kNoSongAnswer;
+        pageWith(io::nextPageButton);
+        EXPECT_EQ(shell().lessonprogress, question + 1);
+        EXPECT_EQ(io::quiz.songAnswer, 12) << question;
+    }
+    // Reached by the script, the user's own answer stays.
+    enter(12);
+    io::quiz.songAnswer = 5;
+    enter(14);
+    EXPECT_EQ(io::quiz.songAnswer, 5);
+}
+
+// ---- Gates ----
+
+TEST_F(InsideOurMethodsLesson, EachStateRunsAPendingActionFromItsOwnFrame) {
+    struct Case {
+        int32_t topic, frame;
+        bool runs;   // the action is carried out in this frame
+        bool draws;  // the frame is drawn all the same
+    };
+    const Case cases[] = {
+        {2, 10, false, true},      {2, 11, true, false},      {5, 3448, false, true},  {5, 3449, true, false},
+        {8, 12391, true, false},   {11, 24533, true, false},  {12, 26220, false, true}, {12, 26221, true, true},
+        {13, 26261, true, false},  {14, 26340, false, true},  {14, 26341, true, false}, {15, 27522, true, false},
+        {21, 29216, false, true},  {21, 29217, true, false},  {22, 33728, false, true}, {22, 33729, true, false},
+        {27, 52219, true, false},
+    };
+    for (const Case& c : cases) {
+        enter(c.topic);
+        shell().frameCounter = c.frame;
+        shell().frameHold = false;
+        io::quiz.topicInitialised = true;  // a question already set up
+        shownFrames.clear();
+        input.click(io::previousPageButton);
+        frame();
+        const bool ran = shell().lessonprogress != c.topic;
+        EXPECT_EQ(ran, c.runs) << c.topic << "@" << c.frame;
+        // Topic 12's page goes on drawing its frame after the action.
+        EXPECT_EQ(!shownFrames.empty(), c.draws) << c.topic << "@" << c.frame;
+    }
+}
+
+TEST_F(InsideOurMethodsLesson, QuitFromEveryStateReturnsToTheMenu) {
+    requireSources();
+    for (int32_t topic = 1; topic <= 27; ++topic) {
+        if (topic == 3 || topic == 4) continue;
+        SetUp();
+        requireSources();
+        enter(topic);
+        if (topic == 1) shell().lessonprogress = io::preparation;  // the wait takes no input
+        io::quiz.topicInitialised = true;
+        shell().frameCounter = topic == 1 ? 30 : shell().frameCounter + 60;
+        shell().frameHold = false;
+        input.click(io::quitButton);
+        for (int i = 0; i < 100 && inLesson(); ++i) frame();  // up to the page's own frame
+        EXPECT_FALSE(inLesson()) << topic;
+        EXPECT_EQ(shell().lessonprogress, 0) << topic;
+        EXPECT_EQ(shell().frameCounter, 0) << topic;
+        EXPECT_EQ(releases, 1) << topic;
+        EXPECT_TRUE(lastLessons.empty()) << topic;
+    }
+}
+
+// ---- Input ----
+
+TEST_F(InsideOurMethodsLesson, SongButtonsAnswerOnlyInTheQuestionsOnceTheQuizMadeThem) {
+    vm::Widget& fifth = io::songAnswerButtons[7];
+    vm::Widget& tritone = io::songAnswerButtons[6];
+    EXPECT_EQ(fifth.xLeft, 620);
+    EXPECT_EQ(fifth.yBottom, 344);
+    EXPECT_EQ(io::songAnswerButtons[12].yTop, 224);
+    enter(13);
+    io::quiz.topicInitialised = true;
+    input.click(fifth);
+    EXPECT_EQ(io::lesson.unit.deferredAction, 0);  // not made yet
+    io::quiz.songButtonsCreated = true;
+    input.click(tritone);
+    EXPECT_EQ(io::lesson.unit.deferredAction, 0);  // no answer of the quiz
+    input.click(fifth);
+    EXPECT_EQ(io::lesson.unit.deferredAction, 77);
+    frame();
+    EXPECT_EQ(io::quiz.songAnswer, 10);
+    EXPECT_EQ(fifth.value, 0);
+    EXPECT_EQ(fifth.state, vm::WidgetState::idle);
+    EXPECT_EQ(shell().lessonprogress, 13);
+    frame();  // the answer moves on to the feedback
+    EXPECT_EQ(shell().lessonprogress, 14);
+    // Elsewhere the song buttons take no click.
+    input.click(fifth);
+    EXPECT_EQ(io::lesson.unit.deferredAction, 0);
+    // The hover texts of each set.
+    shell().lessonprogress = 16;
+    input.hover(fifth);
+    EXPECT_EQ(vm::helpLine, "Click to select this song as answer");
+    input.drag(io::nextPageButton);
+    EXPECT_EQ(vm::helpLine, "Release Button to leave current topic and continue");
+    shell().lessonprogress = io::waitInitialisation;
+    vm::helpLine = "before";
+    input.hover(io::quitButton);
+    EXPECT_EQ(vm::helpLine, "before");
+    struct Code {
+        int32_t code, song;
+    };
+    for (const Code& c : {Code{70, 3}, Code{72, 5}, Code{82, 15}, Code{71, 0}, Code{83, 0}})
+        EXPECT_EQ(io::songOfAction(c.code), c.song) << c.code;
+}
+
+TEST_F(InsideOurMethodsLesson, TheSimulatedScreensWidgetsStandAsDefined) {
+    const io::TemplateWidgets& t = io::templateWidgets;
+    EXPECT_EQ(t.firstInterval.caption, "First Interval");
+    EXPECT_EQ(t.harmonic.kind, vm::WidgetKind::toggle);
+    EXPECT_EQ(t.harmonic.value, 0);
+    EXPECT_EQ(t.lessonTitles[0].caption, "Introduction");
+    EXPECT_EQ(t.lessonTitles[7].yBottom, 416);
+    EXPECT_EQ(t.lessonIntros[2].kind, vm::WidgetKind::radioItem);
+    // The options mark is crossed while the option screens are shown.
+    EXPECT_EQ(t.showOptionsMark.value, 1);
+}
+
+// ---- The preparation ----
+
+TEST_F(InsideOurMethodsLesson, ThePreparationRunsNinetyStepsOnceEachThenTheWaitStartsTheWelcome) {
+    io::lesson.output.loaderStep = [](vm::Lesson& lesson, int32_t step) {
+        note("step" + std::to_string(step));
+        if (step == 89) vm::endPreparation(lesson);
+    };
+    input.click(io::nextPageButton);  // pending on the first step: dropped
+    int frames = 0;
+    while (shell().lessonprogress == io::preparation && frames < 200) {
+        frame();
+        ++frames;
+    }
+    std::vector<std::string> steps;
+    for (int step = 0; step <= 89; ++step) steps.push_back("step" + std::to_string(step) + "@" + std::to_string(step));
+    EXPECT_EQ(happened, steps);
+    EXPECT_EQ(frames, 91);
+    EXPECT_EQ(vm::focusedWidget, &io::nextPageButton);
+    frame();
+    EXPECT_EQ(shell().lessonprogress, io::welcome);
+    EXPECT_EQ(shell().frameCounter, 0);
+    // The bar fills its frame at step 80 and runs past it after.
+    EXPECT_EQ(vm::preparationBarEnd(40, 80), 740);
+    EXPECT_EQ(vm::preparationBarEnd(89, 80), 893);
+}
+
+TEST_F(InsideOurMethodsLesson, ThePreparationsStepsLoadEveryClipOnceWithTheRightNames) {
+    std::set<int32_t> loaded;
+    for (int32_t step = 0; step <= 95; ++step) {
+        const io::NarrationBatch b = io::narrationBatchOfStep(step);
+        for (int32_t k = b.first; k <= b.last; ++k) EXPECT_TRUE(loaded.insert(k).second) << k;
+        if (step < 66 || step > 89) {
+            EXPECT_GT(b.first, b.last) << step;
+        }
+    }
+    EXPECT_EQ(loaded.size(), 454u);
+    EXPECT_EQ(io::narrationBatchOfStep(89).first, 450);
+    struct Name {
+        int32_t k;
+        const char* file;
+    };
+    for (const Name& n : {Name{1, "TuvkoDingDong.ogg"}, Name{6, "SilentNightC4.ogg"},
+                          Name{449, "TuvkoThankYouForSupporting.ogg"}, Name{450, "TuvkoGoodAppleVoice.wav"},
+                          Name{454, "TuvkoBrainAs.wav"}})
+        EXPECT_EQ(io::narrationClip(n.k).fileName, n.file) << n.k;
+    for (int32_t k = 1; k <= io::kNarrationCount; ++k) {
+        EXPECT_EQ(vm::isOggClip(io::narrationClip(k)), k < 450) << k;
+        const bool effect = k == 1 || k == 2 || k == 4 || k == 6;
+        EXPECT_EQ(io::narrationClip(k).words.empty(), effect) << k;
+    }
+    // The growing balloon's clips hold only their new words.
+    EXPECT_EQ(io::narrationClip(452).words, "5,");
+    EXPECT_EQ(io::narrationClip(141).words, "13,");
+    EXPECT_EQ(vm::clipFrameCount(io::narrationClip(454)), 13);
+    EXPECT_EQ(vm::clipFrameCount(io::narrationClip(6)), 80);
+    EXPECT_EQ(vm::clipFrameCount(io::narrationClip(2)), 6);
+    for (int32_t k = 7; k <= 14; ++k) EXPECT_EQ(vm::clipFrameCount(io::narrationClip(k)), 22) << k;
+    EXPECT_EQ(vm::clipFrameCount(io::narrationClip(4)), 0);
+}
+
+TEST_F(InsideOurMethodsLesson, SteppedLoadersLoadAPictureAStepAndDoNothingOnceLoadedOrPastTheEnd) {
+    io::imageSet47.loaded = true;
+    EXPECT_TRUE(io::loadImageSet47(0));  // nothing read
+    io::imageSet47.loaded = false;
+    EXPECT_FALSE(io::loadImageSet47(15));  // beyond 13 + 1
+    EXPECT_FALSE(io::imageSet47.loaded);
+    EXPECT_EQ(io::imageSet46.pictures.size(), 5u);
+    EXPECT_EQ(io::imageSet48.pictures[1].width, 1024);
+    // "Images35" fills the slots of the string's halves, thirds, quarters and fifths in that order.
+    EXPECT_EQ(io::imageSet35.pictures[3].texture, &io::insideOurMethodsPictureTextures[5]);
+    EXPECT_EQ(io::imageSet35.pictures[0].texture, &io::insideOurMethodsPictureTextures[6]);
+
+    // Topic 22 loads its sets a picture a frame and goes on once both are in.
+    enter(22);
+    for (int i = 0; i < 30 && shell().frameCounter < 33729; ++i) frame();
+    EXPECT_EQ(shell().frameCounter, 33729);
+    std::vector<std::string> loads;
+    for (const std::string& h : happened)
+        if (h.rfind("Images", 0) == 0) loads.push_back(h);
+    ASSERT_EQ(loads.size(), 16u);  // 5 + 2 steps, then 7 + 2 steps
+    EXPECT_EQ(loads.front(), "Images46:0@33709");
+    EXPECT_EQ(loads[6], "Images46:6@33715");
+    EXPECT_EQ(loads[7], "Images35:0@33718");
+}
+
+// ---- Sprites, balloons and the teacher ----
+
+TEST_F(InsideOurMethodsLesson, SpritesDrawTheirPicturesAtTheirPlaces) {
+    io::pictureTextures45[7] = 71;
+    io::pictureTextures45[17] = 81;
+    io::pictureTextures45[6] = 61;
+    io::pictureTextures38[10] = 31;
+    EXPECT_EQ(io::imageSet45Picture(0, 5, 6).texture, 71u);
+    EXPECT_EQ(io::imageSet45Picture(10, 5, 6).texture, 81u);
+    EXPECT_EQ(io::imageSet45Picture(11, 5, 6).texture, 0u);
+    EXPECT_EQ(io::imageSet45Icon(6, 700, 449).texture, 61u);
+    EXPECT_EQ(io::imageSet45Icon(6, 700, 449).size, 256);
+    const io::SpritePlacement score = io::imageSet38Picture(1, 0);
+    EXPECT_EQ(score.texture, 31u);
+    EXPECT_EQ(score.x, 50);
+    EXPECT_EQ(io::imageSet40Picture(1).x, -140);
+    EXPECT_EQ(io::imageSet44Icon(122, 482, 3).depth, -8.0f);
+    const io::CardBox card = io::wordCaptionBox(350, 200);
+    EXPECT_EQ(card.left, 650);
+    EXPECT_EQ(card.bottom, 450);
+    EXPECT_EQ(card.right, 850);
+    EXPECT_EQ(card.top, 550);
+    // The right tail of a 70-high balloon 10 px below its top.
+    const auto tail = vm::balloonTail(vm::BalloonTail::right, 200, 70, 10);
+    EXPECT_EQ(tail[1].x, 218);
+    EXPECT_EQ(tail[1].y, 53);
+    EXPECT_EQ(tail[0].y, 48);
+    EXPECT_EQ(tail[2].y, 60);
+}
+
+TEST_F(InsideOurMethodsLesson, TheTeachersFiguresShowTheirMouthsAndStopOnKindsTheyLack) {
+    for (int32_t f = 0; f < 5; ++f) io::images0.talkingFigures[static_cast<std::size_t>(5 * f)] = 100 + f;
+    io::images0.talkingFigures[25] = 125;
+    io::imageSet14Textures = {61, 62, 63};
+    io::images0.talkingFigures[9] = 9;
+    struct Case {
+        int32_t figure, restKind;
+        uint32_t body, mouth;
+        int32_t stop;
+    };
+    const Case cases[] = {{0, 3, 100, 0, 0},  {5, 4, 0, 125, 0},   {6, 5, 61, 63, 0}, {7, 3, 62, 9, 0},
+                          {0, 4, 0, 0, 19008}, {5, 3, 0, 0, 19013}, {7, 4, 0, 0, 19015}, {8, 3, 0, 0, 19014}};
+    for (const Case& c : cases) {
+        const vm::FigurePictures p = vm::talkingFigurePictures(io::teacherFigures, c.figure, 30, 0, c.restKind);
+        EXPECT_EQ(p.stop, c.stop) << c.figure << "/" << c.restKind;
+        if (c.stop == 0) {
+            EXPECT_EQ(p.body, c.body) << c.figure;
+            if (c.mouth != 0) {
+                EXPECT_EQ(p.mouth, c.mouth) << c.figure;
+            }
+        }
+    }
+    // A second talking stretch from 22 restarts the cycle: shapes 0, 1, 2, 2, 1, 0, then 0 again.
+    const vm::TimelineRow row{3449, 3580, 0, {17, 3, 22, 119, 3, 0, 0, 3}};
+    const std::vector<int32_t> shapes{0, 1, 2, 2, 1, 0, 0};
+    for (int32_t r = 22; r <= 28; ++r) {
+        const vm::TeacherPose pose = vm::poseOfRow(row, row.first + r);
+        EXPECT_TRUE(pose.talking) << r;
+        EXPECT_EQ(pose.mouth, shapes[static_cast<std::size_t>(r - 22)]) << r;
+    }
+    EXPECT_FALSE(vm::poseOfRow(row, row.first + 20).talking);
+}
+
+// ---- Whole runs ----
+
+TEST_F(InsideOurMethodsLesson, NextPageThroughEveryTopicEndsAtTheMenuWithNothingStored) {
+    enter(2);
+    std::vector<int32_t> visited;
+    for (int i = 0; i < 200 && inLesson(); ++i) {
+        if (visited.empty() || visited.back() != shell().lessonprogress) visited.push_back(shell().lessonprogress);
+        input.click(io::nextPageButton);
+        for (int f = 0; f < 80 && inLesson() && vm::actionWaiting(io::lesson.unit); ++f) frame();
+    }
+    const std::vector<int32_t> topics{2,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                      17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+    EXPECT_EQ(visited, topics);
+    EXPECT_FALSE(inLesson());
+    EXPECT_EQ(shell().frameCounter, 0);
+    EXPECT_EQ(shell().lessonprogress, 0);
+    EXPECT_EQ(releases, 1);
+    EXPECT_TRUE(lastLessons.empty());
+}
+
+TEST_F(InsideOurMethodsLesson, PlayedThroughTheScriptRunsEveryTopicAndStoresTheLessonOnce) {
+    enter(2);
+    std::vector<int32_t> visited;
+    std::map<int32_t, int> wrongAnswers;
+    long frames = 0;
+    while (inLesson() && frames < 200000) {
+        const int32_t state = shell().lessonprogress;
+        if (visited.empty() || visited.back() != state) visited.push_back(state);
+        // Each question is answered: the first time wrong, then right.
+        if ((state == 13 || state == 16 || state == 19) && io::quiz.topicInitialised &&
+            io::quiz.songAnswer == io::kNoSongAnswer && !vm::actionWaiting(io::lesson.unit) &&
+            shell().frameCounter == 7) {
+            const bool wrong = wrongAnswers[state]++ == 0;
+            const int32_t interval = io::quiz.correctSong - 3;
+            io::quiz.songButtonsCreated = true;
+            input.click(io::songAnswerButtons[static_cast<std::size_t>(wrong ? (interval == 0 ? 2 : 0) : interval)]);
+        }
+        frame();
+        ++frames;
+    }
+    const std::vector<int32_t> topics{2,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 13, 14, 15, 16, 17,
+                                      16, 17, 18, 19, 20, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+    EXPECT_EQ(visited, topics);
+    EXPECT_EQ(lastLessons, std::vector<int32_t>{io::kThisLesson});
+    EXPECT_EQ(shell().frameCounter, 0);
+    EXPECT_EQ(releases, 1);
+    // Every clip the script plays is in the table; the verdicts chose their own.
+    std::set<int32_t> clips(said.begin(), said.end());
+    for (int32_t clip : clips) EXPECT_TRUE(clip >= 1 && clip <= io::kNarrationCount) << clip;
+    for (int32_t clip : {1, 5, 15, 44, 221, 229, 450, 451, 454, 449}) EXPECT_TRUE(clips.count(clip)) << clip;
+    // The Welcome sings its A4 at frame 21.
+    EXPECT_NE(std::find(happened.begin(), happened.end(), "sample95@21"), happened.end());
+}
+
+TEST_F(InsideOurMethodsLesson, EachClipsRowIsTheShortestScriptRowPlayingIt) {
+    std::map<int32_t, int32_t> shortest;  // clip -> frames of its shortest row
+    for (const vm::PageRow& page : io::lesson.definition.pages) {
+        if (page.kind != vm::PageKind::narrated) continue;
+        for (const vm::ScriptRow& row : page.script.rows) {
+            if (row.narration <= 0) continue;
+            const int32_t frames = row.last - row.first + 1;
+            auto [at, added] = shortest.try_emplace(row.narration, frames);
+            if (!added && frames < at->second) at->second = frames;
+        }
+    }
+    int checked = 0;
+    for (const auto& [clip, frames] : shortest) {
+        const vm::NarrationClip& c = io::narrationClip(clip);
+        EXPECT_LE(vm::clipFrameCount(c), frames) << clip << " " << c.fileName;
+        ++checked;
+    }
+    EXPECT_GT(checked, 400);
+}
+
+}  // namespace
