@@ -5,15 +5,24 @@
 #include <algorithm>
 #include <string>
 
+#include <AL/al.h>
+
+#include "audio_input/capture.h"
 #include "core/program_state.h"
 #include "core/vocabulary.h"
 #include "exercises/singing/learning_box.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/sing_demo.h"
 #include "lessons/lesson_graphics.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
 #include "song/engine/song_clock.h"
+#include "song/engine/song_players.h"
+#include "song/render/arrow_lines.h"
+#include "song/render/grand_staff_sprites.h"
+#include "song/render/song_screens.h"
 #include "ui/screen_text.h"
 #include "ui/widget_drawing.h"
 
@@ -85,6 +94,9 @@ void quad(const BandQuad& q, float depth) {
     glVertex3f(static_cast<float>(q.x0), static_cast<float>(q.y1), depth);
     glEnd();
 }
+
+// Every card of the box and its lines.
+void drawBoxCardsAndLines();
 
 constexpr Colour kBandRed{1.0f, 0.4f, 0.4f, 1.0f};
 constexpr Colour kBandGreen{0.4f, 1.0f, 0.6f, 1.0f};
@@ -213,6 +225,18 @@ int32_t arrowTraceOffset(int32_t offset, int32_t blockResult, int32_t direction)
 }
 
 float arrowTraceX(int32_t tempo, int32_t block) { return 297.0f + static_cast<float>(tempo * 9 * block) / 60.0f; }
+
+int32_t bullsEyeOverlayKind(int32_t firstResult) {
+    switch (firstResult) {
+        case notJudged:
+        case tooLow: return 2;
+        case blockHit: return 1;
+        case tooHigh: return 3;
+        default: return 0;
+    }
+}
+
+int32_t sungCardFrameColour(int32_t pitchHits, int32_t acceptMinimum) { return pitchHits > acceptMinimum ? 2 : 1; }
 
 // ---- Drawing ----
 
@@ -349,13 +373,7 @@ void drawSingOptionsDemo() {
 }
 
 void drawDemoLearningBox() {
-    const singing::LearningBox& box = singing::learningBox;
-    for (int32_t c = 0; c < singing::kCompartments; ++c)
-        for (int32_t s = 1; s <= singing::kSlotsPerCompartment; ++s)
-            drawLearningBoxCard(box.grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)], c, s);
-    glColor4f(0.5f, 0.5f, 0.5f, 0.4f);
-    segment(388, 125, 1123, 125, -11.0f);
-    for (int32_t x : {388, 530, 680, 830, 980, 1123}) segment(static_cast<float>(x), 125, static_cast<float>(x), 625, -11.0f);
+    drawBoxCardsAndLines();
     drawLearningBoxCardFrame(0, 0, 1, 0, 0);
     drawLearningBoxRuledPicture(1, 1035, 621);
 }
@@ -367,6 +385,78 @@ void drawPitchBandDiagram(int32_t kind) {
     }
     const PitchBands bands = pitchBandDiagram(kind);
     for (int32_t i = 0; i < bands.count; ++i) quad(bands.quads[static_cast<std::size_t>(i)], -12.0f);
+}
+
+void drawOctaveCentsScale() {
+    constexpr double kX = 340;
+    constexpr int32_t kWhole = 64;
+    drawLedgerLines(2, kX, 580);
+    drawNoteSprite(kWhole, 0, 0, kX, 620, 100);
+    drawLedgerLines(2, kX, 320);
+    drawNoteSprite(kWhole, 0, 0, kX, 340, 100);
+    drawNoteSprite(kWhole, 0, 0, kX, 410, 100);
+    drawLedgerLines(2, kX, 460);
+    drawNoteSprite(kWhole, 0, 0, kX, 480, 100);
+    drawNoteSprite(kWhole, 0, 0, kX, 550, 100);
+    struct Octave {
+        int32_t middle, upper, lower, textY, centsY;
+    };
+    constexpr Octave kOctaves[] = {{565, 600, 530, 568, 551}, {495, 530, 460, 501, 485}, {425, 460, 390, 428, 411},
+                                   {355, 390, 320, 361, 345}};
+    for (const Octave& o : kOctaves) {
+        drawSmallArrow(1, 400, o.middle, 400, o.upper, 2);
+        drawSmallArrow(1, 400, o.middle, 400, o.lower, 2);
+        glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+        text("1200", 408, o.textY);
+        text("cents", 408, o.centsY);
+        glColor4f(1.0f, 0.0f, 1.0f, 0.4f);
+        if (o.middle == 565) segment(385, 600, 415, 600, -11.0f);
+        segment(385, static_cast<float>(o.lower), 415, static_cast<float>(o.lower), -11.0f);
+    }
+}
+
+void finishLessonTake() {
+    singDemo.takeBlockCount = songClock.takeBlockIndex;
+    singDemo.takeSampleCount = singDemo.take.recordPosition;
+    alSourcePause(soundSources[kAccompanimentSource]);
+    stopSounding(kMelodySource, songPlayers.melodySourceSample);
+    stopSounding(kChordSource, songPlayers.chordSourceSample);
+    stopSounding(kClickSource, songPlayers.clickSourceSample);
+    drainAlErrors();
+    stopCapture();
+    if (songClock.hitsAtNoteStart + 5 < exercisePoints[pitchHitPoints]) ++exercisePoints[noteOkPoints];
+}
+
+namespace {
+
+void drawBoxCardsAndLines() {
+    const singing::LearningBox& box = singing::learningBox;
+    for (int32_t c = 0; c < singing::kCompartments; ++c)
+        for (int32_t s = 1; s <= singing::kSlotsPerCompartment; ++s)
+            drawLearningBoxCard(box.grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)], c, s);
+    glColor4f(0.5f, 0.5f, 0.5f, 0.4f);
+    segment(388, 125, 1123, 125, -11.0f);
+    for (int32_t x : {388, 530, 680, 830, 980, 1123}) segment(static_cast<float>(x), 125, static_cast<float>(x), 625, -11.0f);
+}
+
+}  // namespace
+
+void drawSingDemoScreen() {
+    SingDemo& demo = singDemo;
+    songOptions.showTeacher = false;
+    drawSingingSongOverlay(demo.frozenSongTime, songPlayhead.melodyCursor);
+    songOptions.showTeacher = true;
+    drawLearningBoxSprite(1, 165, 631);
+    drawLearningBoxRuledPicture(1, 1035, 621);
+    const int32_t overlay = bullsEyeOverlayKind(takeBlocks.blockPitchResult[0]);
+    if (overlay != 0)
+        drawLearningBoxOverlay(overlay, 968, 640 + std::clamp(demo.arrowDeviation, -kArrowLimit, kArrowLimit));
+    drawArrowTrace(songClock.takeBlockIndex, tempo, demo.arrowDirection);
+    drawBoxCardsAndLines();
+    drawLearningBoxCardFrame(sungCardFrameColour(exercisePoints[pitchHitPoints], songOptions.AcceptMinimum),
+                             demo.demoCardBin, demo.demoCardSlot, demo.movingCardDx, demo.movingCardDy);
+    drawMovingLearningBoxCard(demo.movingCardNote, demo.demoCardBin, demo.demoCardSlot, demo.movingCardDx,
+                              demo.movingCardDy);
 }
 
 void drawArrowTrace(int32_t takeBlockIndex, int32_t tempo, int32_t direction) {

@@ -80,6 +80,14 @@ int32_t arrowTraceOffset(int32_t offset, int32_t blockResult, int32_t direction)
 // x of block i's point at a tempo: 297 + tempo x 9 x i / 60.
 float arrowTraceX(int32_t tempo, int32_t block);
 
+// The bull's-eye picture after the take, by the first block's result: the
+// arrow moving away (no pitch, too low), straight (a hit), the cumulated
+// error (too high); 0 for none.
+int32_t bullsEyeOverlayKind(int32_t firstResult);
+// The sung card's frame: green (2) once the take's pitch hits exceed the
+// accept minimum, red (1) up to it.
+int32_t sungCardFrameColour(int32_t pitchHits, int32_t acceptMinimum);
+
 // ---- Drawing ----
 
 void drawNoteButton(const Widget& key);
@@ -96,6 +104,17 @@ void drawSingOptionsDemo();
 void drawDemoLearningBox();
 // Kind 7 draws nothing and switches the loudness trace off.
 void drawPitchBandDiagram(int32_t kind);
+// Five C notes an octave apart, C2..C6, with red arrows between them
+// labelled "1200" and "cents" (drawn over the cyan and yellow octave bands).
+void drawOctaveCentsScale();
+// The demonstration's take ends as a singing take does, without a take
+// file: its counts kept for the replay, the song's sources silent, the
+// capture stopped, and the last note counted as sung when it gathered more
+// than five hits.
+void finishLessonTake();
+// The singing screen as it stood at the end of the take, with the learning
+// box, the arrow's path and the sung card in its frame.
+void drawSingDemoScreen();
 // The path of the take so far, from the blocks' pitch results.
 void drawArrowTrace(int32_t takeBlockIndex, int32_t tempo, int32_t direction);
 

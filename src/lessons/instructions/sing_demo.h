@@ -31,12 +31,17 @@ struct SingDemo {
     int32_t countOffStart = 0;
     singing::SongPosition songStateSnapshot{};
     PitchTake take{};
+    int32_t takeBlockCount = 0;   // a finished take's blocks and samples, for its replay
+    int32_t takeSampleCount = 0;
     int32_t arrowDeviation = 0;
     int32_t arrowDirection = 2;  // not set yet
     int32_t demoCard = 74;
     int32_t demoCardBin = 0;
     int32_t demoCardSlot = 1;
     int32_t movingCardNote = 74;
+    int32_t movingCardDx = 0;
+    int32_t movingCardDy = 0;
+    int32_t frozenSongTime = 0;  // the song time the singing screen stands still at after the take
 };
 extern SingDemo singDemo;
 

@@ -77,4 +77,15 @@ TEST(InstructionsMockPanels, TheArrowsDeviationIsClampedOnlyWhereItIsShown) {
     EXPECT_FLOAT_EQ(in::arrowTraceX(120, 2), 333.0f);
 }
 
+TEST(InstructionsMockPanels, AfterTheTakeTheBullsEyeAndTheSungCardsFrameTellTheResult) {
+    EXPECT_EQ(in::bullsEyeOverlayKind(0), 2);  // no pitch: moving away
+    EXPECT_EQ(in::bullsEyeOverlayKind(1), 2);
+    EXPECT_EQ(in::bullsEyeOverlayKind(2), 1);  // a hit: straight
+    EXPECT_EQ(in::bullsEyeOverlayKind(3), 3);
+    EXPECT_EQ(in::bullsEyeOverlayKind(4), 0);
+    // Hits equal to the accept minimum are not enough; one more is.
+    EXPECT_EQ(in::sungCardFrameColour(75, 75), 1);
+    EXPECT_EQ(in::sungCardFrameColour(76, 75), 2);
+}
+
 }  // namespace
