@@ -16,6 +16,7 @@
 #include "lessons/lesson_graphics.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
+#include "exercises/options/option_keyboard.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
 #include "song/engine/song_clock.h"
@@ -23,6 +24,7 @@
 #include "song/render/arrow_lines.h"
 #include "song/render/grand_staff_sprites.h"
 #include "song/render/song_screens.h"
+#include "ui/gl_shapes.h"
 #include "ui/screen_text.h"
 #include "ui/widget_drawing.h"
 
@@ -48,22 +50,13 @@ void card(GLuint texture, Point at, float depth, bool alphaTested) {
 GLuint noteFace(int32_t note) { return noteButtonTextures[static_cast<std::size_t>(note - 3)]; }
 GLuint boxPicture(int32_t index) { return learningBoxTextures[static_cast<std::size_t>(index)]; }
 
-void segment(float x0, float y0, float x1, float y1, float depth) {
-    glBegin(GL_LINES);
-    glVertex3f(x0, y0, depth);
-    glVertex3f(x1, y1, depth);
-    glEnd();
+// Lines in the colour last set for them.
+Rgba lineColour{0.0f, 0.0f, 0.0f, 1.0f};
+void colour(Rgba c) {
+    lineColour = c;
+    gl::setColour(c);
 }
-
-void rectangleStrip(float x0, float y0, float x1, float y1, float depth) {
-    glBegin(GL_LINE_STRIP);
-    glVertex3f(x0, y0, depth);
-    glVertex3f(x1, y0, depth);
-    glVertex3f(x1, y1, depth);
-    glVertex3f(x0, y1, depth);
-    glVertex3f(x0, y0, depth);
-    glEnd();
-}
+void segment(float x0, float y0, float x1, float y1, float depth) { gl::line(lineColour, x0, y0, x1, y1, depth); }
 
 // A frame of four separate edges: top, right, bottom, left.
 void edges(float x0, float y0, float x1, float y1, float depth) {
@@ -71,6 +64,20 @@ void edges(float x0, float y0, float x1, float y1, float depth) {
     segment(x1, y1, x1, y0, depth);
     segment(x1, y0, x0, y0, depth);
     segment(x0, y0, x0, y1, depth);
+}
+
+// A frame in its kind's colour, or in the colour set last for another kind.
+void frame(int32_t colourKind, float x0, float y0, float x1, float y1, float width) {
+    Colour c;
+    Rgba rgba{};
+    if (frameColour(colourKind, c)) {
+        rgba = {c.r, c.g, c.b, c.a};
+    } else {
+        GLfloat current[4] = {0, 0, 0, 1};
+        glGetFloatv(GL_CURRENT_COLOR, current);
+        rgba = {current[0], current[1], current[2], current[3]};
+    }
+    gl::outline(rgba, x0, x1, y0, y1, -6.0f, width);
 }
 
 void text(std::string_view line, int32_t x, int32_t y) {
@@ -86,13 +93,8 @@ void field(int32_t style, Widget& w, int32_t x, int32_t y, int32_t value, Widget
 }
 
 void quad(const BandQuad& q, float depth) {
-    glColor4f(q.colour.r, q.colour.g, q.colour.b, q.colour.a);
-    glBegin(GL_QUADS);
-    glVertex3f(static_cast<float>(q.x0), static_cast<float>(q.y0), depth);
-    glVertex3f(static_cast<float>(q.x1), static_cast<float>(q.y0), depth);
-    glVertex3f(static_cast<float>(q.x1), static_cast<float>(q.y1), depth);
-    glVertex3f(static_cast<float>(q.x0), static_cast<float>(q.y1), depth);
-    glEnd();
+    gl::quad({q.colour.r, q.colour.g, q.colour.b, q.colour.a}, static_cast<float>(q.x0), static_cast<float>(q.x1),
+             static_cast<float>(q.y0), static_cast<float>(q.y1), depth);
 }
 
 // Every card of the box and its lines.
@@ -162,14 +164,8 @@ Point learningBoxCardPosition(int32_t compartment, int32_t slot) {
 }
 
 Colour noteButtonTint(WidgetState state) {
-    switch (state) {
-        case WidgetState::idle: return {1.0f, 0.0f, 0.0f, 0.6f};
-        case WidgetState::hovered: return {1.0f, 0.8f, 0.9f, 0.4f};
-        case WidgetState::leftPressed: return {1.0f, 0.8f, 0.3f, 0.4f};
-        case WidgetState::leftReleased: return {1.0f, 0.8f, 0.5f, 0.4f};
-        case WidgetState::editing: return {0.6f, 0.6f, 0.9f, 0.4f};
-        default: return {};
-    }
+    const KeyTint t = switchedOffTint(state);
+    return {t.r, t.g, t.b, t.a};
 }
 
 bool frameColour(int32_t kind, Colour& colour) {
@@ -241,34 +237,9 @@ int32_t sungCardFrameColour(int32_t pitchHits, int32_t acceptMinimum) { return p
 // ---- Drawing ----
 
 void drawNoteButton(const Widget& key) {
-    const Widget copy = key;
-    const Colour tint = noteButtonTint(copy.state);
-    glColor4f(tint.r, tint.g, tint.b, tint.a);
     const auto index = std::find_if(noteKeys.begin(), noteKeys.end(), [&key](const Widget& w) { return &w == &key; });
     if (index == noteKeys.end()) return;
-    const auto k = static_cast<int32_t>(index - noteKeys.begin());
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPushMatrix();
-    glTranslatef(static_cast<float>(copy.xLeft), static_cast<float>(copy.yBottom), 0.0f);
-    glBindTexture(GL_TEXTURE_2D, faceOf(k, false));
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.1f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3f(0, 0, -6.0f);
-    glTexCoord2f(1, 1);
-    glVertex3f(kFace, 0, -6.0f);
-    glTexCoord2f(1, 0);
-    glVertex3f(kFace, kFace, -6.0f);
-    glTexCoord2f(0, 0);
-    glVertex3f(0, kFace, -6.0f);
-    glEnd();
-    glPopMatrix();
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    vm::drawNoteButton(key, faceOf(static_cast<int32_t>(index - noteKeys.begin()), false));
 }
 
 void drawChosenNoteCard(int32_t note, int32_t slot) {
@@ -292,20 +263,16 @@ void drawMovingLearningBoxCard(int32_t note, int32_t compartment, int32_t slot, 
 }
 
 void drawLearningBoxCardFrame(int32_t colourKind, int32_t compartment, int32_t slot, int32_t dx, int32_t dy) {
-    Colour c;
-    if (frameColour(colourKind, c)) glColor4f(c.r, c.g, c.b, c.a);
     const Point p = learningBoxCardPosition(compartment, slot);
     const auto x = static_cast<float>(p.x + dx), y = static_cast<float>(p.y + dy);
-    rectangleStrip(x - 1, y - 1, x + 37, y + 81, -6.0f);
+    GLfloat width = 1;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    frame(colourKind, x - 1, y - 1, x + 37, y + 81, width);
 }
 
 void drawAnswerFrame(int32_t colourKind, const Widget& key) {
-    Colour c;
-    if (frameColour(colourKind, c)) glColor4f(c.r, c.g, c.b, c.a);
     const auto x = static_cast<float>(key.xLeft), y = static_cast<float>(key.yBottom);
-    glLineWidth(3.0f);
-    rectangleStrip(x - 2, y - 2, x + 38, y + 82, -6.0f);
-    glLineWidth(1.0f);
+    frame(colourKind, x - 2, y - 2, x + 38, y + 82, 3.0f);
 }
 
 void drawLearningBoxSprite(int32_t kind, int32_t x, int32_t y) {
@@ -319,7 +286,7 @@ void drawLearningBoxOverlay(int32_t kind, int32_t x, int32_t y) {
 }
 
 void drawLearningBoxRuledPicture(int32_t kind, int32_t x, int32_t y) {
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    colour({1.0f, 1.0f, 1.0f, 1.0f});
     segment(300, 676, 1033, 676, -12.0f);
     if (kind != 1) return;
     drawPictureQuad(boxPicture(9), static_cast<float>(x), static_cast<float>(y), kFace, kFace, -12.0f,
@@ -328,10 +295,10 @@ void drawLearningBoxRuledPicture(int32_t kind, int32_t x, int32_t y) {
 
 void drawSingOptionsDemo() {
     const SingOptionsDemo& demo = singOptionsDemo;
-    glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
+    colour({0.1f, 0.5f, 0.1f, 0.4f});
     text("Select the notes to include in the test by clicking on the desired notes: ", 30, 665);
     edges(25, 292, 615, 658, -6.0f);
-    glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
+    colour({0.1f, 0.5f, 0.1f, 0.4f});
     text("Trainings mode: ", 70, 265);
     edges(25, 185, 928, 252, -6.0f);
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
@@ -343,19 +310,13 @@ void drawSingOptionsDemo() {
     text("No Animation Pause ......", 340, 189);
     text("Show loudness ...", 720, 229);
     text("Tempo ...........", 720, 209);
-    glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
+    colour({0.1f, 0.5f, 0.1f, 0.4f});
     text("Control:", 470, 167);
-    glBegin(GL_LINE_STRIP);
-    glVertex3f(465, 160, -6.0f);
-    glVertex3f(928, 160, -6.0f);
-    glVertex3f(928, 110, -6.0f);
-    glVertex3f(465, 110, -6.0f);
-    glVertex3f(465, 160, -6.0f);
-    glEnd();
+    gl::outline(lineColour, 465, 928, 110, 160, -6.0f);
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     text("Start Exercise ................ ", 470, 140);
     for (int32_t s = 1; s <= kChosenCardSlots; ++s) drawChosenNoteCard(demo.chosenNotes[static_cast<std::size_t>(s)], s);
-    glColor4f(0.5f, 0.5f, 0.5f, 0.4f);
+    colour({0.5f, 0.5f, 0.5f, 0.4f});
     segment(950, 187, 1093, 187, -11.0f);
     segment(950, 187, 950, 687, -11.0f);
     segment(1093, 187, 1093, 687, -11.0f);
@@ -409,7 +370,7 @@ void drawOctaveCentsScale() {
         glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
         text("1200", 408, o.textY);
         text("cents", 408, o.centsY);
-        glColor4f(1.0f, 0.0f, 1.0f, 0.4f);
+        colour({1.0f, 0.0f, 1.0f, 0.4f});
         if (o.middle == 565) segment(385, 600, 415, 600, -11.0f);
         segment(385, static_cast<float>(o.lower), 415, static_cast<float>(o.lower), -11.0f);
     }
@@ -434,7 +395,7 @@ void drawBoxCardsAndLines() {
     for (int32_t c = 0; c < singing::kCompartments; ++c)
         for (int32_t s = 1; s <= singing::kSlotsPerCompartment; ++s)
             drawLearningBoxCard(box.grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)], c, s);
-    glColor4f(0.5f, 0.5f, 0.5f, 0.4f);
+    colour({0.5f, 0.5f, 0.5f, 0.4f});
     segment(388, 125, 1123, 125, -11.0f);
     for (int32_t x : {388, 530, 680, 830, 980, 1123}) segment(static_cast<float>(x), 125, static_cast<float>(x), 625, -11.0f);
 }
@@ -475,7 +436,7 @@ void drawArrowTrace(int32_t takeBlockIndex, int32_t tempo, int32_t direction) {
         const int32_t result = results[static_cast<std::size_t>(i)];
         const int32_t next = arrowTraceOffset(offset, result, direction);
         c = blockColour(result);
-        glColor4f(c.r, c.g, c.b, c.a);
+        colour({c.r, c.g, c.b, c.a});
         segment(arrowTraceX(tempo, i - 1), static_cast<float>(676 + offset), arrowTraceX(tempo, i),
                 static_cast<float>(676 + next), -6.0f);
         offset = next;

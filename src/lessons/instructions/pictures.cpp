@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/lesson_graphics.h"
+#include "ui/gl_shapes.h"
 #include "ui/screen_text.h"
 
 namespace vm::instructions {
@@ -207,21 +208,8 @@ void picture(GLuint texture, int32_t x, int32_t y, int32_t side, float depth, bo
 GLuint texture44(int32_t number) { return pictureTextures44[static_cast<std::size_t>(number - 1)]; }
 GLuint texture38(int32_t number) { return pictureTextures38[static_cast<std::size_t>(number - 1)]; }
 
-void vline(float x, float y0, float y1, float depth) {
-    glBegin(GL_LINES);
-    glVertex3f(x, y0, depth);
-    glVertex3f(x, y1, depth);
-    glEnd();
-}
-
-void quad(float x0, float y0, float x1, float y1, float depth) {
-    glBegin(GL_QUADS);
-    glVertex3f(x0, y0, depth);
-    glVertex3f(x1, y0, depth);
-    glVertex3f(x1, y1, depth);
-    glVertex3f(x0, y1, depth);
-    glEnd();
-}
+constexpr Rgba kCover{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Rgba kCursor{0.0f, 0.0f, 1.0f, 1.0f};
 
 struct BandSpan {
     float coverBottom, coverTop, cursorBottom, cursorTop;
@@ -308,19 +296,17 @@ void drawSweepAnimation(int32_t frame, bool withOverlay) {
     drawSweepPicture(40, 110, sweepPictureKind(phase));
     if (withOverlay) drawSweepPicture(40, 110, 7);
     const std::array<SweepBand, 3> bands = sweepBands(phase);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     for (std::size_t i = 0; i < bands.size(); ++i)
-        quad(static_cast<float>(bands[i].coverFrom), kBandSpans[i].coverBottom, static_cast<float>(bands[i].coverTo),
-             kBandSpans[i].coverTop, -10.0f);
-    glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
+        gl::quad(kCover, static_cast<float>(bands[i].coverFrom), static_cast<float>(bands[i].coverTo),
+                 kBandSpans[i].coverBottom, kBandSpans[i].coverTop, -10.0f);
     glLineWidth(1.0f);
-    for (std::size_t i = 0; i < bands.size(); ++i)
-        vline(static_cast<float>(bands[i].cursorX), kBandSpans[i].cursorBottom, kBandSpans[i].cursorTop, -6.0f);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const auto x = static_cast<float>(bands[i].cursorX);
+        gl::line(kCursor, x, kBandSpans[i].cursorBottom, x, kBandSpans[i].cursorTop, -6.0f);
+    }
     const auto slow = static_cast<float>(slowSweepX(phase));
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    for (const BandSpan& b : kBandSpans) quad(slow, b.coverBottom, 684.0f, b.coverTop, -10.0f);
-    glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
-    for (const BandSpan& b : kBandSpans) vline(slow, b.cursorBottom, b.cursorTop, -6.0f);
+    for (const BandSpan& b : kBandSpans) gl::quad(kCover, slow, 684.0f, b.coverBottom, b.coverTop, -10.0f);
+    for (const BandSpan& b : kBandSpans) gl::line(kCursor, slow, b.cursorBottom, slow, b.cursorTop, -6.0f);
     drawSweepPicture(40, 110, 8);
 }
 
@@ -328,25 +314,26 @@ void drawCardBoxPicture(int32_t kind) { picture(texture38(kind + 1), 130, 221, 5
 void drawScrollPicture(int32_t kind, int32_t yOffset) { picture(texture38(10 + kind), 50, 410 + yOffset, 1024, -8.0f, false); }
 void drawDemoPicture(int32_t x, int32_t y) { picture(texture38(1), x, y, 512, -8.0f, false); }
 
+namespace {
+
+void cardLine(int32_t x, int32_t y) {
+    gl::line(kCursor, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 30), static_cast<float>(y + 90),
+             -6.0f);
+}
+
+}  // namespace
+
 void drawBoxCard(int32_t x, int32_t y) {
-    glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
     glLineWidth(2.0f);
-    glBegin(GL_LINES);
-    glVertex3f(static_cast<float>(x), static_cast<float>(y), -6.0f);
-    glVertex3f(static_cast<float>(x + 30), static_cast<float>(y + 90), -6.0f);
-    glEnd();
+    cardLine(x, y);
     glLineWidth(1.0f);
 }
 
 void drawGhostCard(int32_t x, int32_t y) {
-    glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(1, 0x0101);
     glLineWidth(3.0f);
-    glBegin(GL_LINES);
-    glVertex3f(static_cast<float>(x), static_cast<float>(y), -6.0f);
-    glVertex3f(static_cast<float>(x + 30), static_cast<float>(y + 90), -6.0f);
-    glEnd();
+    cardLine(x, y);
     glDisable(GL_LINE_STIPPLE);
     glLineWidth(1.0f);
 }
@@ -363,23 +350,14 @@ void drawCardBoxStep(int32_t stepNumber, int32_t t) {
 }
 
 void drawWordPanel(std::string_view label, std::string_view word, double cover) {
-    glColor4f(1.0f, 1.0f, 0.8f, 0.5f);
-    quad(300, 250, 500, 350, -10.0f);
+    gl::quad({1.0f, 1.0f, 0.8f, 0.5f}, 300, 500, 250, 350, -10.0f);
+    gl::outline({0.0f, 0.0f, 1.0f, 0.5f}, 300, 500, 250, 350, -10.0f, 3.0f);
     glColor4f(0.0f, 0.0f, 1.0f, 0.5f);
-    glLineWidth(3.0f);
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(300, 250, -10.0f);
-    glVertex3f(500, 250, -10.0f);
-    glVertex3f(500, 350, -10.0f);
-    glVertex3f(300, 350, -10.0f);
-    glEnd();
-    glLineWidth(1.0f);
     drawTextAt(session.lessonTextFont, label.substr(0, 255), 320, 315);
     drawLargeTextAt(word.substr(0, 255), 320, 265);
     const int32_t end = wordCoverEnd(cover);
     if (end == 300) return;
-    glColor4f(0.1f, 0.1f, 0.1f, 0.5f);
-    quad(300, 250, static_cast<float>(end), 350, -5.0f);
+    gl::quad({0.1f, 0.1f, 0.1f, 0.5f}, 300, static_cast<float>(end), 250, 350, -5.0f);
 }
 
 }  // namespace vm::instructions

@@ -104,6 +104,19 @@ bool takeAccepted() { return exercisePoints[pitchHitPoints] >= songOptions.Accep
 
 const FigureTable& figureTable() { return table; }
 
+int32_t givenTalkFrames(int32_t narration) {
+    if (narration <= 0) return 0;
+    const NarratedScript welcomeScript = pageScript(welcome);
+    for (const GivenRow& g : kGivenRows) {
+        const TalkingStretches& t = g.stretches;
+        const int32_t talkEnd = std::max({t.talkEnd1, t.talkEnd2, t.talkEnd3});
+        if (talkEnd == 0) continue;
+        for (const ScriptRow& row : welcomeScript.rows)
+            if (row.first == g.first && row.narration == narration) return talkEnd;
+    }
+    return 0;
+}
+
 int32_t spokenFrames(int32_t narration) {
     if (narration < 1 || narration > kNarrationCount) return 0;
     return vm::spokenFrames(narrationClip(narration).fileName);

@@ -36,6 +36,11 @@ int32_t spokenFrames(int32_t narration);
 std::span<const TimelineRow> teacherTimeline(bool accepted);
 void buildTeacherTimeline();
 
+// The frames the teacher talks while narration k plays, where a row kept as
+// it is times him (the data kit speaks the clip to that length); 0 where his
+// talking follows the clip's words.
+int32_t givenTalkFrames(int32_t narration);
+
 // What the teacher shows on a frame; a frame outside 4..28007 gives the stop.
 TeacherPose teacherPose(int32_t frame);
 

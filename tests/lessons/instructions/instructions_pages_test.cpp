@@ -3,9 +3,11 @@
 // fast card animation, the teacher's scripted clicks on the options page,
 // the singing screen's overview, the pages' moves to the next, and the
 // teacher's timeline.
+#include <AL/al.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,6 +15,12 @@
 
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "harness/harness.h"
+#include "lessons/instructions/narration_table.h"
+#include "lessons/spoken_lengths.h"
+#include "media/samples.h"
+#include "platform/paths.h"
+#include "support/datakit_folder.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/pages.h"
@@ -250,3 +258,56 @@ TEST_F(InstructionsPages, TheTimelineKeepsItsGivenRowsAndHasNoGap) {
 }
 
 }  // namespace
+
+// ---- The teacher talks for as long as the generated clips speak ----
+
+namespace {
+
+// Script frames from the clip's start to its last loud sample, as decoded.
+int32_t measuredSpokenFrames(const vm::NarrationClip& clip, std::vector<uint8_t>& decoded) {
+    const std::string name = "Sounds/" + std::string(clip.fileName);
+    std::vector<int16_t> samples;
+    int32_t rate = 0;
+    if (vm::isOggClip(clip)) {
+        int32_t size = 0;
+        ALenum format = 0;
+        vm::decodeOggFile(name, decoded, size, rate, format);
+        samples.resize(static_cast<std::size_t>(size) / 2);
+        std::memcpy(samples.data(), decoded.data(), samples.size() * 2);
+    } else {
+        const auto wav = harness::readWavSamples(vm::resolvePath(name), &rate);
+        if (!wav) return -1;
+        samples = *wav;
+    }
+    return vm::spokenFramesOfSamples(samples, 1, rate);
+}
+
+}  // namespace
+
+TEST(DataKitLessonTwoTeacher, TalksExactlyWhileEachClipOfTheFirstPagesSpeaks) {
+    std::vector<uint8_t> decoded(16000000);
+    const std::string saved = vm::dataFolder;
+    vm::dataFolder = testing_support::generatedDataFolder() + "/";
+    // As the preparation reads them beside the clips, and builds the timeline from them.
+    vm::loadSpokenLengths(in::narrationClips, 19050);
+    in::buildTeacherTimeline();
+    const auto timeline = in::teacherTimeline(false);
+    int rows = 0;
+    for (int32_t state : {in::welcome, in::selectNotesToSing, in::introSingExerciseIntro}) {
+        for (const vm::ScriptRow& row : in::pageScript(state).rows) {
+            if (row.narration <= 0 || !vm::showsTeacher(row.teacher)) continue;
+            const vm::NarrationClip& clip = in::narrationClip(row.narration);
+            if (clip.words.empty()) continue;  // the page flip: no words
+            const vm::TimelineRow* t = vm::findTimelineRow(timeline, row.first);
+            ASSERT_NE(t, nullptr) << row.first;
+            EXPECT_EQ(t->first, row.first);
+            const vm::TalkingStretches& s = t->stretches;
+            const int32_t talks = std::max({s.talkEnd1, s.talkEnd2, s.talkEnd3});
+            EXPECT_NEAR(talks, measuredSpokenFrames(clip, decoded), 1) << clip.fileName << " at " << row.first;
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 17 + 11 + 36);
+    vm::dataFolder = saved;
+    in::buildTeacherTimeline();  // back to the lengths of no folder
+}
