@@ -520,20 +520,8 @@ PageFrame planPage(int32_t state, int32_t frame) {
 namespace {
 
 void drawLoadingBar(int32_t end) {
-    glColor4f(0.5f, 0.0f, 0.3f, 0.9f);
-    glBegin(GL_QUADS);
-    glVertex3f(615, 100, -9.0f);
-    glVertex3f(865, 100, -9.0f);
-    glVertex3f(865, 120, -9.0f);
-    glVertex3f(615, 120, -9.0f);
-    glEnd();
-    glColor4f(1.0f, 0.0f, 0.3f, 0.9f);
-    glBegin(GL_QUADS);
-    glVertex3f(615, 100, -6.0f);
-    glVertex3f(static_cast<float>(end), 100, -6.0f);
-    glVertex3f(static_cast<float>(end), 120, -6.0f);
-    glVertex3f(615, 120, -6.0f);
-    glEnd();
+    gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
+    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(end), 100, 120, -6.0f);
 }
 
 void drawSongScreenScene(const PageFrame& p) {
