@@ -86,6 +86,12 @@ TEST_P(NarratedLessonTables, EveryEventLiesInsideItsPageAndJumpsWithinIt) {
             if (e.kind == vm::Event::jump || e.kind == vm::Event::jumpWhen) {
                 EXPECT_TRUE(inside(e.target)) << e.target;
             }
+            if (e.kind == vm::Event::jumpBy) {
+                ASSERT_NE(e.jumpTo, nullptr);
+                for (int32_t frame = e.first; frame <= e.last; ++frame) {
+                    EXPECT_TRUE(inside(e.jumpTo(frame))) << frame;
+                }
+            }
             if (e.kind == vm::Event::branch) {
                 for (int32_t target : e.targets) {
                     if (target != 0) {

@@ -56,16 +56,52 @@ void learningBox(cairo_t* cr, int w, int h, const std::array<int, 5>& cards, boo
     }
 }
 
-// The nine backgrounds of the box animation: the cards move on bin by bin.
-constexpr std::array<std::array<int, 5>, 9> kBoxStages{{{5, 0, 0, 0, 0},
-                                                        {4, 1, 0, 0, 0},
-                                                        {3, 2, 0, 0, 0},
-                                                        {3, 1, 1, 0, 0},
-                                                        {2, 2, 1, 0, 0},
-                                                        {2, 1, 1, 1, 0},
-                                                        {1, 1, 1, 1, 1},
-                                                        {1, 0, 1, 1, 2},
-                                                        {0, 0, 0, 1, 4}}};
+// The nine backgrounds of the card animation. The program draws them at
+// (130, 221) and its cards (blue lines from (x, 497) to (x + 30, 587))
+// over them, so a window point (x, y) is the picture's column x - 130 and
+// row 733 - y: the box's floor lies at window y 497, and compartment c holds
+// the card places x 210 + 84(c - 1) .. 250 + 84(c - 1). Each background
+// marks the compartment the story is about (kind 4 is never shown).
+double columnOf(double windowX) { return windowX - 130.0; }
+double rowOf(double windowY) { return 733.0 - windowY; }
+
+void cardBoxBackground(cairo_t* cr, int kind) {
+    constexpr double kFloor = 497, kBack = 575, kFront = 440;
+    const int focus = kind <= 4 ? (kind == 2 ? 2 : 1) : std::min(kind - 3, 5);
+    for (int c = 1; c <= 5; ++c) {
+        const double left = columnOf(204 + 84 * (c - 1)), right = columnOf(288 + 84 * (c - 1));
+        // The compartment's back wall, lit for the one the story is about.
+        cairo_rectangle(cr, left, rowOf(kBack), right - left, rowOf(kFloor) - rowOf(kBack));
+        setColour(cr, c == focus ? palette::yellow : palette::paper, c == focus ? 0.7 : 0.9);
+        cairo_fill(cr);
+        // The front below the floor with the compartment's number.
+        cairo_rectangle(cr, left, rowOf(kFloor), right - left, rowOf(kFront) - rowOf(kFloor));
+        setColour(cr, palette::orange);
+        cairo_fill_preserve(cr);
+        setColour(cr, palette::ink);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        drawCentredText(cr, Font::SansBold, std::to_string(c), (left + right) / 2, (rowOf(kFloor) + rowOf(kFront)) / 2,
+                        24);
+    }
+    // The floor and the dividers.
+    setColour(cr, palette::ink);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, columnOf(204), rowOf(kFloor));
+    cairo_line_to(cr, columnOf(624), rowOf(kFloor));
+    for (int d = 0; d <= 5; ++d) {
+        cairo_move_to(cr, columnOf(204 + 84 * d), rowOf(kBack));
+        cairo_line_to(cr, columnOf(204 + 84 * d), rowOf(kFront));
+    }
+    cairo_stroke(cr);
+    // The rule the step shows: right answers move on, a wrong one goes back.
+    const char* caption = kind == 2 ? "correct: into the next bin" : kind == 3 ? "error: back to the end" : nullptr;
+    if (kind == 9) caption = "all cards learned";
+    if (caption) {
+        setColour(cr, kind == 3 ? palette::red : palette::green);
+        drawCentredText(cr, Font::SansBold, caption, columnOf(414), rowOf(410), 22);
+    }
+}
 
 // A score band of the "Silent Night" phrase starting on C4 or G4: a staff,
 // the notes spaced as the clip plays them (3.19 px a frame), and the half
@@ -110,20 +146,67 @@ void scoreBand(cairo_t* cr, double yTop, int firstStaffStep, double width) {
 
 // ---- "Images44" ----
 
-// The bull's-eye target and an arrow flying at it with `deviation` (-1 too
-// low .. 1 too high).
-void arrowPicture(cairo_t* cr, int w, int h, double deviation) {
-    const double cx = w * 0.78, cy = h * 0.5, r = w * 0.16;
+// The bull's-eye target with the arrow's path to it: kind 1 straight
+// within the tolerance, 2 moving away from the centre line, 3 the distance
+// kept as the cumulated error. The small picture shows the whole target;
+// of the large one only the lowest 138 rows lie inside the window, so its
+// path runs there.
+void arrowPath(cairo_t* cr, double x0, double x1, double centre, double span, int kind) {
+    // The tolerance about the centre line.
+    setColour(cr, palette::green, 0.25);
+    cairo_rectangle(cr, x0, centre - span * 0.12, x1 - x0, span * 0.24);
+    cairo_fill(cr);
+    setColour(cr, palette::grey);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, x0, centre);
+    cairo_line_to(cr, x1, centre);
+    cairo_stroke(cr);
+    const double away = kind == 1 ? 0.0 : -span * 0.45;
+    const double bend = x0 + (x1 - x0) * 0.35;
+    if (kind == 3) {
+        setColour(cr, palette::red, 0.3);
+        cairo_move_to(cr, bend, centre);
+        cairo_line_to(cr, x1, centre + away);
+        cairo_line_to(cr, x1, centre);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    setColour(cr, kind == 1 ? palette::green : palette::red);
+    cairo_set_line_width(cr, std::max(3.0, span / 14));
+    cairo_move_to(cr, x0, centre);
+    cairo_line_to(cr, bend, centre);
+    cairo_line_to(cr, x1, centre + away);
+    cairo_stroke(cr);
+    // The arrow head.
+    const double head = span * 0.12;
+    cairo_move_to(cr, x1, centre + away);
+    cairo_line_to(cr, x1 - head, centre + away - head * 0.6);
+    cairo_line_to(cr, x1 - head, centre + away + head * 0.6);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void target(cairo_t* cr, double cx, double cy, double r) {
     for (int ring = 4; ring >= 1; --ring) {
         ellipse(cr, cx, cy, r * ring / 4, r * ring / 4);
         fillAndOutline(cr, ring % 2 ? palette::red : palette::white, 2);
     }
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, w / 60.0);
-    const double tipY = cy - deviation * r * 1.6;
-    cairo_move_to(cr, w * 0.08, cy);
-    cairo_curve_to(cr, w * 0.35, cy, w * 0.5, tipY, cx - r * 0.1, tipY);
-    cairo_stroke(cr);
+}
+
+void smallArrowPicture(cairo_t* cr, int w, int h, int kind) {
+    target(cr, w * 0.82, h * 0.5, w * 0.14);
+    arrowPath(cr, w * 0.05, w * 0.7, h * 0.5, h * 0.5, kind);
+}
+
+void largeArrowPicture(cairo_t* cr, int w, int h, int kind) {
+    const double top = h - 138.0;  // the rows the window shows
+    const double centre = top + 69.0;
+    target(cr, w * 0.6, centre, 50);
+    arrowPath(cr, 10, w * 0.55, centre, 120, kind);
+    if (kind == 3) {
+        setColour(cr, palette::red);
+        drawCentredText(cr, Font::SansBold, "cumulated error", w * 0.75, centre, 26);
+    }
 }
 
 // The flute on a hot day, picture k of 8: six phases of the flute as the sun
@@ -166,7 +249,7 @@ PictureSet imageSet38() {
         if (i == 0) {
             p.draw = [w, h](cairo_t* cr) { learningBox(cr, w, h, {3, 0, 0, 0, 0}, true); };
         } else if (i <= 9) {
-            p.draw = [i, w, h](cairo_t* cr) { learningBox(cr, w, h, kBoxStages[i - 1], false); };
+            p.draw = [i](cairo_t* cr) { cardBoxBackground(cr, static_cast<int>(i)); };
         } else if (i == 10) {
             // From C4: below the staff's bottom line, the phrase twice.
             p.draw = [w](cairo_t* cr) {
@@ -191,11 +274,12 @@ PictureSet imageSet44() {
             };
         } else if (i == 3) {
             p.draw = [w, h](cairo_t* cr) { drawNeutralFrame(cr, w, h); };
+        } else if (i <= 6) {
+            const int kind = static_cast<int>(i) - 3;
+            p.draw = [w, h, kind](cairo_t* cr) { smallArrowPicture(cr, w, h, kind); };
         } else if (i <= 9) {
-            // Small and large: the arrow straight, too low, too high.
-            static constexpr std::array<double, 3> kDeviations{0.0, -1.0, 1.0};
-            const double deviation = kDeviations[(i - 4) % 3];
-            p.draw = [w, h, deviation](cairo_t* cr) { arrowPicture(cr, w, h, deviation); };
+            const int kind = static_cast<int>(i) - 6;
+            p.draw = [w, h, kind](cairo_t* cr) { largeArrowPicture(cr, w, h, kind); };
         } else {
             const int k = static_cast<int>(i) - 9;
             p.draw = [w, h, k](cairo_t* cr) { flutePicture(cr, w, h, k); };

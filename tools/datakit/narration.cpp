@@ -22,6 +22,7 @@
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/inside_our_methods/narration_table.h"
 #include "lessons/instructions/narration_table.h"
+#include "lessons/instructions/teacher.h"
 #include "lessons/spoken_lengths.h"
 #include "media/samples.h"
 #include "narration.h"
@@ -37,13 +38,15 @@ namespace {
 
 constexpr std::array kNarrationTables{
     NarrationTable{"lesson 1", absolute_pitch::narrationClips},
-    NarrationTable{"lesson 2", instructions::narrationClips},
+    NarrationTable{"lesson 2", instructions::narrationClips, instructions::givenTalkFrames},
     NarrationTable{"lesson 102", inside_our_methods::narrationClips},
 };
 
 // Room left at a clip's end for the decoder's and the mixer's few samples.
 constexpr double kFitMargin = 0.96;
 constexpr double kFastestPace = 1.6;
+// The slowest the teacher speaks to fill the talking his timeline gives.
+constexpr double kSlowestPace = 0.6;
 
 std::string secondsText(double seconds) {
     char text[32];
@@ -230,11 +233,13 @@ std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables
             const double limit = clipTimeLimitMs(clip) / 1000.0;
             auto [at, added] = files.try_emplace(name);
             Entry& entry = at->second;
+            const int32_t talk = table.talkFrames ? table.talkFrames(static_cast<int32_t>(k) + 1) : 0;
             if (added) {
-                entry.file = {name, std::string(clip.words), limit, rowName(table, k)};
+                entry.file = {name, std::string(clip.words), limit, rowName(table, k), talk};
                 entry.wordingRow = entry.file.strictestRow;
                 continue;
             }
+            if (talk > 0) entry.file.talkFrames = talk;
             if (entry.file.words != clip.words)
                 throw std::runtime_error(name + " has two wordings: \"" + entry.file.words + "\" in " +
                                          entry.wordingRow + " and \"" + std::string(clip.words) + "\" in " +
@@ -251,9 +256,38 @@ std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables
     return result;
 }
 
-SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName) {
+namespace {
+
+int32_t spokenFramesOf(const SoundClip& clip) {
+    const std::vector<int16_t> pcm = toPcm16(clip.samples);
+    return spokenFramesOfSamples(pcm, 1, clip.rate);
+}
+
+// The words spoken so that they end after `talkFrames` script frames: the
+// pace follows the measured length until it lands within a frame.
+SoundClip speechOfLength(const std::string& words, int32_t talkFrames, double& pace) {
+    SoundClip best;
+    int32_t bestMiss = INT32_MAX;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        SoundClip spoken = speakAsTeacherAtOwnRate(words, pace);
+        normalizePeak(spoken.samples, 0.7f);
+        const int32_t frames = spokenFramesOf(spoken);
+        const int32_t miss = std::abs(frames - talkFrames);
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            best = std::move(spoken);
+        }
+        if (miss <= 1 || frames <= 0) break;
+        pace = std::clamp(pace * frames / talkFrames, kSlowestPace, kFastestPace);
+    }
+    return best;
+}
+
+}  // namespace
+
+SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName, int32_t talkFrames) {
     double pace = kNaturalPace;
-    SoundClip spoken = speakAsTeacherAtOwnRate(words, pace);
+    SoundClip spoken = talkFrames > 0 ? speechOfLength(words, talkFrames, pace) : speakAsTeacherAtOwnRate(words, pace);
     if (limitSeconds > 0) {
         const double target = limitSeconds * kFitMargin;
         for (int attempt = 0; attempt < 6 && spoken.seconds() > target; ++attempt) {
@@ -277,7 +311,7 @@ SoundClip narrationFileSound(const NarrationFile& file) {
     SoundClip sound;
     if (const SoundEffect* effect = soundEffect(file.fileName)) sound = effect->make(file.limitSeconds);
     else if (file.words.empty()) throw std::runtime_error(file.fileName + " has no words and is no sound effect");
-    else sound = fittedSpeech(file.words, file.limitSeconds, clipName);
+    else sound = fittedSpeech(file.words, file.limitSeconds, clipName, file.talkFrames);
     if (file.limitSeconds > 0 && sound.seconds() > file.limitSeconds)
         throw std::runtime_error(clipName + " does not fit: it lasts " + secondsText(sound.seconds()));
     return sound;

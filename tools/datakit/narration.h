@@ -17,6 +17,9 @@ namespace vm::datakit {
 struct NarrationTable {
     std::string_view lesson;               // how messages name it: "lesson 1"
     std::span<const NarrationClip> clips;  // narration k is clips[k - 1]
+    // Frames the teacher talks while narration k plays, where the lesson's
+    // timeline gives them itself; 0 for a clip whose talking follows its words.
+    int32_t (*talkFrames)(int32_t narration) = nullptr;
 };
 
 // Every narrated lesson's table; a lesson that is narrated adds its line.
@@ -29,6 +32,7 @@ struct NarrationFile {
     std::string words;         // empty for a sound effect
     double limitSeconds = 0;   // the strictest (shortest) row; 0: no row plays it
     std::string strictestRow;  // that row, as messages name it
+    int32_t talkFrames = 0;    // the words end after this many frames (0: at the teacher's own pace)
 };
 
 // The union of the tables, one entry per file name, in file-name order.
@@ -39,7 +43,10 @@ std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables
 // The teacher says the words within limitSeconds (none when 0), at his
 // natural pace or as little faster as it takes. Throws when even the fastest
 // pace does not fit, naming the clip by `clipName`.
-SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName);
+// With talkFrames, the pace is set so that the words end after that many
+// script frames (as the program measures them), within the limit.
+SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName,
+                       int32_t talkFrames = 0);
 
 // The sound of one narration file fitted to its strictest row: the teacher's
 // words at his voice's own rate, or a sound effect. Throws, naming the file

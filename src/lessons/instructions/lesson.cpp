@@ -8,8 +8,12 @@
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/pages.h"
+#include "lessons/instructions/sing_demo.h"
+#include "lessons/instructions/teacher.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
+#include "song/engine/song_clock.h"
+#include "song/engine/song_players.h"
 #include "song/render/markers.h"
 
 namespace vm::instructions {
@@ -154,6 +158,9 @@ bool runOwnAction(int32_t code) {
 
 void startPreparation(int32_t) {
     lesson.shell.currentTopic = 0;
+    songPlayers.melodySourceSample = 0;
+    songPlayers.chordSourceSample = 0;
+    songClock.takeBlockIndex = 0;
     beginLessonLoading(lesson);
 }
 
@@ -162,6 +169,7 @@ void startLoadingSounds(int32_t) { beginLoadingSounds(lesson); }
 // The WAV clip last, then the wait for the frame timer.
 void finishPreparation(int32_t) {
     loadNarrationBatch(kWavBatch);
+    buildTeacherTimeline();
     lesson.shell.currentTopic = 1;
     endLessonLoading(lesson);
 }
@@ -179,6 +187,23 @@ void enterWaiting(bool) { lesson.output.restartFrameGrid(); }
 
 // ---- The page table ----
 
+// The picture sets each part of the lesson draws.
+LessonPictureSet* const kWelcomeSets[] = {&imageSet38, &imageSet1};
+LessonPictureSet* const kBoxSets[] = {&imageSet38};
+LessonPictureSet* const kArrowSets[] = {&imageSet38, &imageSet44};
+
+PageRow drawing(PageRow row) {
+    if (row.state == welcome) {
+        row.pictureSets = kWelcomeSets;
+        return row;
+    }
+    const bool arrows = (row.state >= introSingExerciseIntro && row.state <= singExerciseFeedBack) ||
+                        row.state >= relativePitchIsMoreImportant;
+    row.pictureSets = arrows ? std::span<LessonPictureSet* const>(kArrowSets) : kBoxSets;
+    row.drawsNoteButtons = true;
+    return row;
+}
+
 // A page of the script: its state is its topic.
 PageRow page(int32_t state, int32_t start, bool held, Counting counting) {
     return {.state = state,
@@ -188,7 +213,7 @@ PageRow page(int32_t state, int32_t start, bool held, Counting counting) {
             .counting = counting,
             .stopsNarration = true,
             .countsPastNextStart = counting == Counting::direct,
-            .script = stubScript(state)};
+            .script = pageScript(state)};
 }
 
 // A state of the singing demonstration's topic, entered by its neighbours.
@@ -197,7 +222,7 @@ PageRow demonstrationState(int32_t state) {
             .topic = state,
             .stopsNarration = true,
             .insideTopic = state == prepareBarCountOff ? 0 : prepareBarCountOff,
-            .script = stubScript(state)};
+            .script = pageScript(state)};
 }
 
 // Pending actions wait while the card moves.
@@ -266,9 +291,13 @@ LessonDefinition definition() {
     d.firstTopic = welcome;
     PageRow relax = page(demoSingExercise, kDemoSingStart, true, Counting::held);
     relax.gate = fromFrameGoingOn(0);
+    relax.enter = enterRelaxPage;
+    PageRow countOffSetUp = demonstrationState(prepareBarCountOff);
+    countOffSetUp.enter = setUpSingDemo;
     PageRow movingCard = demonstrationState(statistics);
     movingCard.gate = kNoActionsHere;
     PageRow singFeedback = page(singExerciseFeedBack, kSingFeedbackStart, true, Counting::held);
+    singFeedback.enter = enterSingFeedback;
     PageRow exerciseStart = page(guessExercise, 0, false, Counting::held);
     d.pages = {
         {.state = preparation, .kind = PageKind::preparation},
@@ -279,11 +308,11 @@ LessonDefinition definition() {
          .held = true,
          .counting = Counting::direct,
          .countsPastNextStart = true,
-         .script = stubScript(welcome)},
+         .script = pageScript(welcome)},
         page(selectNotesToSing, kSelectNotesStart, true, Counting::direct),
         page(introSingExerciseIntro, kIntroSingStart, true, Counting::direct),
         relax,
-        demonstrationState(prepareBarCountOff),
+        countOffSetUp,
         demonstrationState(barCountOff),
         demonstrationState(animation1),
         demonstrationState(demoExercisePart1),
@@ -298,6 +327,8 @@ LessonDefinition definition() {
         page(relativePitchToTheCent, kToTheCentStart, true, Counting::direct),
         {.topic = kLeavingTopic, .kind = PageKind::leaving},
     };
+    for (PageRow& row : d.pages)
+        if (row.kind == PageKind::narrated) row = drawing(row);
     d.previousTopic = previousTopic;
     d.nextTopic = nextTopic;
     d.pagingTogglesValue = true;

@@ -3,7 +3,8 @@
 namespace vm::instructions {
 
 // The clips' files, the words the teacher says (none for a sound) and the
-// frames of the shortest row that plays each. Where a balloon holds a figure
+// frames of the shortest row that plays each (on the options page, up to the
+// teacher's mouse click, whose sound takes the narration's source). Where a balloon holds a figure
 // in brackets, the teacher leaves it unsaid. The mouse click sounds for one
 // frame; "Hmmm" and the ding-dong are cut by no row of this lesson (the
 // ding-dong rings on across the exercise's answer page).
@@ -32,13 +33,13 @@ const std::array<NarrationClip, kNarrationCount> narrationClips{{
     {"TuvkoFirstYouSelectUpTo.ogg", "First you select up to 18, (out of 48) notes.", 3026, 3129},  // 22
     {"TuvkoStartWithAFewNotes.ogg", "Start with a few notes that you can sing comfortably.", 3130, 3200},  // 23
     {"TuvkoForThisDemoIWillChoose.ogg", "For this demo we will use:", 3201, 3247},  // 24
-    {"TuvkoChooseC4.ogg", "C4,", 3248, 3300},  // 25
-    {"TuvkoChooseD4.ogg", "D4,", 3301, 3351},  // 26
-    {"TuvkoChooseAndF4.ogg", "and F4.,", 3402, 3463},  // 27
-    {"TuvkoIWillAlsoSelectTrainings.ogg", "I will also select the", 3464, 3527},  // 28
-    {"TuvkoSoYouCanSeeThePitch.ogg", "so you can see the pitch progression.", 3528, 3587},  // 29
+    {"TuvkoChooseC4.ogg", "C4,", 3248, 3267},  // 25
+    {"TuvkoChooseD4.ogg", "D4,", 3301, 3318},  // 26
+    {"TuvkoChooseAndF4.ogg", "and F4.,", 3402, 3422},  // 27
+    {"TuvkoIWillAlsoSelectTrainings.ogg", "I will also select the", 3464, 3509},  // 28
+    {"TuvkoSoYouCanSeeThePitch.ogg", "so you can see the pitch progression.", 3528, 3568},  // 29
     {"TuvkoWhenDoneWithTheSelection.ogg", "When you have finished selecting your notes and options,", 3588, 3656},  // 30
-    {"TuvkoClickGoToStartTheExercise.ogg", "click to start the exercise.", 3657, 3737},  // 31
+    {"TuvkoClickGoToStartTheExercise.ogg", "click to start the exercise.", 3657, 3724},  // 31
     {"TuvkoWhenTheExerciseStartsThe.ogg", "When the exercise starts the following screen is presented:", 3818, 3898},  // 32
     {"TuvkoDependingOnTheExercise.ogg", "Depending on the lesson you started", 3899, 3944},  // 33
     {"TuvkoYouWillHitTheBullsEye.ogg", "you will hit the bull / /", 3945, 4045},  // 34
@@ -306,7 +307,7 @@ const std::array<NarrationClip, kNarrationCount> narrationClips{{
     {"TuvkoUseFixedDo.ogg", "Use the Fixed-Do system for ear training as it helps associate specific sounds to unvarying note-names.", 27554, 27718},  // 296
     {"TuvkoHaveFunWithTheProgramVMC.ogg", "Have fun with the program Velmaroc", 27719, 27789},  // 297
     {"TuvkoAndFindOutToWhich.ogg", "and find out how well and accurately you can remember the notes.", 27790, 27905},  // 298
-    {"TuvkoChooseE4.wav", "E4,", 3352, 3401},  // 299
+    {"TuvkoChooseE4.wav", "E4,", 3352, 3368},  // 299
 }};
 
 const NarrationClip& narrationClip(int32_t number) {

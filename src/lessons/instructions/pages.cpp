@@ -1,11 +1,32 @@
+// Contents:
+//   The Welcome: the learning box
+//   The options page: choosing the notes to sing
+//   The singing screen's overview
+//   The states still to come
+//   Planning a frame
+//   Drawing a frame
 #include "lessons/instructions/pages.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "core/program_state.h"
+#include "exercises/singing/singing_lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/instructions/lesson_media.h"
+#include "lessons/instructions/mock_panels.h"
+#include "lessons/instructions/narration_table.h"
+#include "lessons/instructions/sing_demo.h"
+#include "lessons/instructions/teacher.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
+#include "media/media_tables.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "song/render/song_screens.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
 #include "ui/screen_text.h"
@@ -13,6 +34,297 @@
 namespace vm::instructions {
 
 namespace {
+
+// The teacher walks along the bins while he says the answers must go
+// through all of them again.
+constexpr uint8_t kWalkAlongTheBins = 1;
+
+void stopSpeechAndTune(int32_t) {
+    lesson.output.stopSource(kNarrationSource);
+    lesson.output.stopSource(kAccompanimentSource);
+}
+
+void loadNoteKeyFaces() {
+    for (int32_t step = 0; step <= 110; ++step)
+        if (lesson.output.loadNoteButtonStep(step)) break;
+}
+
+// ---- The Welcome: the learning box ----
+
+void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(imageSet38); }
+void loadWelcomeTeacher(int32_t) {
+    lesson.output.loadPictureSet(imageSet1);
+    lesson.output.restartFrameGrid();
+}
+
+constexpr ScriptRow kWelcomeRows[] = {
+    scriptRow(1, 3, 0, kNoBalloon, scene::loadingBar),
+    scriptRow(4, 15, 0, kNoBalloon, scene::demoPicture, kNoTeacher),
+    scriptRow(16, 83, 4, down(at(760, 622), 220, 50, 60, "Acquire absolute pitch ", "using a Learning Box."), scene::demoPicture, at(750, 460)),
+    scriptRow(84, 180, 5, down(at(760, 622), 220, 70, 60, "The Learning Box is ", "used to memorize words", "in a foreign language,"), scene::cardBox, at(750, 460)),
+    scriptRow(181, 254, 6, down(at(480, 362), 280, 50, 60, "where native words are written", "on one side of the card."), scene::cardBox | scene::wordCard, at(430, 200)),
+    scriptRow(255, 289, 7, down(at(480, 362), 200, 30, 60, "And on the other side"), scene::cardBox | scene::wordCard, at(430, 200)),
+    scriptRow(290, 309, 9, kNoBalloon, scene::cardBox | scene::wordCard, at(430, 200)),
+    scriptRow(310, 364, 8, down(at(480, 362), 180, 50, 60, "their translations", "are written."), scene::cardBox | scene::wordCard, at(430, 200)),
+    scriptRow(365, 497, 10, up(at(188, 282), 475, 70, 60, "The student translates the foreign word on one side", "and then checks", "for the correct answer on the back."), scene::cardBox, at(170, 340)),
+    scriptRow(498, 577, 11, up(at(211, 315), 395, 30, 40, "Any cards that he or she correctly answers"), scene::cardBox, at(170, 330)),
+    scriptRow(578, 652, 12, beside(at(90, 382), 285, 50, 10, "are moved to the last position,", "in the next bin"), scene::cardBox, at(290, 330)),
+    scriptRow(653, 692, 13, beside(at(40, 405), 190, 50, 10, "If the student makes", "an error,"), scene::cardBox, at(175, 330)),
+    scriptRow(693, 790, 14, beside(at(58, 365), 232, 70, 15, "the card stays in the ", "first bin, but is placed", "at the end of the stack."), scene::cardBox, at(210, 330)),
+    scriptRow(791, 841, 15, up(at(590, 435), 270, 30, 40, "The task is to move all cards"), scene::cardBox, at(580, 460)),
+    scriptRow(842, 870, 16, up(at(590, 435), 155, 30, 70, "to the last bin."), scene::cardBox, at(580, 460)),
+    scriptRow(871, 2535, kStopOnly, kNoBalloon, scene::cardBox, at(580, 460)),
+    scriptRow(2536, 2592, 17, up(at(590, 435), 335, 30, 40, "Because incorrectly remembered words "), scene::cardBox, at(580, 460)),
+    scriptRow(2593, 2643, 18, beside(at(130, 385), 170, 50, 10, "are returned ", "to the first bin,"), scene::cardBox, at(210, 340)),
+    scriptRow(2644, 2733, 19, beside(at(45, 365), 250, 70, 10, "you repeat words more often", "if you fail ", "to remember them correctly,"), scene::cardBox, at(210, 340)),
+    scriptRow(2734, 2850, 20, beside(at(35, 365), 260, 70, 10, "since the incorrect answers", "must work through all bins ", "again. Make sense?"), scene::cardBox, at(210, 340)).moving(kWalkAlongTheBins),
+    scriptRow(2851, 2945, 21, down(at(660, 625), 390, 50, 170, "Instead of words the Velmaroc", "uses musical notes."), scene::cardBox, at(750, 460)),
+    scriptRow(2946, 2946, kStopOnly, kNoBalloon, scene::cardBox, at(750, 460)),
+};
+
+constexpr EventRow kWelcomeEvents[] = {
+    on(1, stopSpeechAndTune),
+    on(2, loadBoxPictures),
+    on(3, loadWelcomeTeacher),
+    jumpBy(kFastStretchStart, kFastStretchEnd - 1, fastStretchCounter),
+    toTopic(kWelcomeEnd, selectNotesToSing),
+};
+
+// The fast stretch: steps 10..86 of the card animation, each from its first frame.
+struct StepStart {
+    int32_t step, frame;
+};
+constexpr StepStart kFastSteps[] = {
+    {10, 871}, {11, 891}, {12, 911}, {13, 931}, {14, 951}, {15, 971}, {16, 991}, {17, 1011}, {18, 1031}, {19, 
+    1051}, {20, 1071}, {21, 1101}, {22, 1121}, {23, 1141}, {24, 1161}, {25, 1191}, {26, 1211}, {27, 1231}, {28, 
+    1251}, {29, 1271}, {30, 1291}, {31, 1311}, {32, 1331}, {33, 1351}, {34, 1371}, {35, 1391}, {36, 1411}, {37, 
+    1441}, {38, 1461}, {39, 1481}, {40, 1501}, {41, 1531}, {42, 1551}, {43, 1571}, {44, 1591}, {45, 1621}, {46, 
+    1641}, {47, 1661}, {48, 1681}, {49, 1701}, {50, 1721}, {51, 1741}, {52, 1761}, {53, 1781}, {54, 1801}, {55, 
+    1821}, {56, 1841}, {57, 1871}, {58, 1891}, {59, 1911}, {60, 1931}, {61, 1961}, {62, 1981}, {63, 2001}, {64, 
+    2021}, {65, 2051}, {66, 2071}, {67, 2091}, {68, 2111}, {69, 2131}, {70, 2151}, {71, 2171}, {72, 2191}, {73, 
+    2211}, {74, 2231}, {75, 2251}, {76, 2271}, {77, 2301}, {78, 2321}, {79, 2341}, {80, 2361}, {81, 2391}, {82, 
+    2411}, {83, 2431}, {84, 2451}, {85, 2481}, {86, 2511}
+};
+
+// ---- The options page: choosing the notes to sing ----
+
+// The teacher operates the page's widgets: each is hovered from its row's
+// first frame, pressed with a mouse click, and released; a note key puts its
+// note on the next chosen card when pressed and sounds it when released.
+struct ScriptedClick {
+    int32_t hover, press, release, silence;  // silence: the note stops (0: no note)
+    int32_t note;                            // 0: not a note key
+    int32_t card;
+};
+constexpr std::array<ScriptedClick, 7> kClicks{{
+    {3248, 3268, 3274, 3294, 27, 1},
+    {3301, 3319, 3325, 3345, 29, 2},
+    {3352, 3369, 3375, 3395, 31, 3},
+    {3402, 3423, 3429, 3449, 32, 4},
+    {3464, 3510, 3516, 0, 0, 0},  // "Training mode"
+    {3528, 3569, 3575, 0, 0, 0},  // the pitch progression
+    {3657, 3725, 3737, 0, 0, 0},  // "Go"
+}};
+enum ClickIndex : std::size_t { trainingsModeClick = 4, pitchProgressionClick = 5, goClick = 6 };
+
+Widget& clickedWidget(std::size_t i) {
+    SingOptionsDemo& demo = singOptionsDemo;
+    switch (i) {
+        case trainingsModeClick: return demo.trainingsModeToggle;
+        case pitchProgressionClick: return demo.pitchProgressionToggle;
+        case goClick: return demo.goButton;
+        default: return noteKeys[static_cast<std::size_t>(kClicks[i].note - 3)];
+    }
+}
+
+template <std::size_t i>
+void hover(int32_t) {
+    clickedWidget(i).state = WidgetState::hovered;
+}
+
+template <std::size_t i>
+void press(int32_t) {
+    Widget& w = clickedWidget(i);
+    w.state = WidgetState::leftPressed;
+    lesson.output.playNarration(lesson, kMouseClickNarration);
+    const ScriptedClick& c = kClicks[i];
+    if (c.note == 0) return;
+    singOptionsDemo.noteSelected[static_cast<std::size_t>(c.note)] = 1;
+    w.value = 0;
+    singOptionsDemo.chosenNotes[static_cast<std::size_t>(c.card)] = c.note;
+}
+
+// Training mode brings the options of the trainings with it: the accept
+// minimum shows 30 while the demonstration judges at 75.
+void releaseTrainingsMode() {
+    SingOptionsDemo& demo = singOptionsDemo;
+    for (Widget* w : {&demo.pitchProgressionToggle, &demo.loudnessToggle, &demo.scopeToggle, &demo.noAnimationPauseToggle})
+        w->value = 1;
+    songOptions.showPitchProgression = false;
+    songOptions.showScope = true;
+    songOptions.scopeChoice = true;
+    songOptions.showAmplitudeProgression = false;
+    songOptions.shortPause = false;
+    demo.acceptMinimumField.caption = "30";
+    songOptions.AcceptMinimum = 75;
+    songOptions.trainingsMode = 1;
+    demo.trainingsModeToggle.value = 0;
+}
+
+void releasePitchProgression() {
+    singOptionsDemo.pitchProgressionToggle.value = 0;
+    songOptions.showPitchProgression = true;
+    songOptions.shortPause = false;
+}
+
+template <std::size_t i>
+void release(int32_t) {
+    clickedWidget(i).state = WidgetState::idle;
+    const ScriptedClick& c = kClicks[i];
+    if (c.note != 0) {
+        lesson.output.stopSource(kNarrationSource);
+        lesson.output.playFluteNote(c.note);
+    }
+    if (i == trainingsModeClick) releaseTrainingsMode();
+    if (i == pitchProgressionClick) releasePitchProgression();
+}
+
+void silenceNote(int32_t) { lesson.output.stopSource(kMelodySource); }
+
+void setUpOptionsPage(int32_t) {
+    loadNoteKeyFaces();
+    createSingOptionsDemoButtons();
+    exercisePoints[singing_lesson::kLearningBoxPointsEntry] = 0;
+    songOptions.trainingsMode = 0;
+    songOptions.AcceptMinimum = 75;
+    songOptions.countOffMode = 1;
+    songOptions.playAccompaniment = false;
+    lesson.output.restartFrameGrid();
+}
+
+constexpr ScriptRow kSelectNotesRows[] = {
+    scriptRow(2986, 3025, 0, kNoBalloon, scene::loadingBar | scene::cardBox, at(750, 460)),
+    scriptRow(3026, 3129, 22, up(at(620, 210), 250, 50, 40, "First you select up to 18,", "(out of 48) notes."), scene::optionsPage, at(580, 250)),
+    scriptRow(3130, 3200, 23, up(at(620, 210), 280, 50, 10, "Start with a few notes", "that you can sing comfortably."), scene::optionsPage, at(580, 250)),
+    scriptRow(3201, 3247, 24, up(at(620, 230), 250, 30, 10, "For this demo we will use:"), scene::optionsPage, at(580, 250)),
+    scriptRow(3248, 3300, 25, down(at(100, 490), 60, 30, 10, "C4,"), scene::optionsPage, at(10, 330)),
+    scriptRow(3301, 3351, 26, down(at(180, 485), 60, 30, 10, "D4,"), scene::optionsPage, at(90, 330)),
+    scriptRow(3352, 3401, 299, down(at(270, 485), 60, 30, 10, "E4,"), scene::optionsPage, at(180, 330)),
+    scriptRow(3402, 3463, 27, down(at(315, 485), 70, 30, 20, "and F4.,"), scene::optionsPage, at(225, 330)),
+    scriptRow(3464, 3527, 28, down(at(70, 280), 350, 30, 40, "I will also select the \"Training mode\""), scene::optionsPage, at(-2, 98)),
+    scriptRow(3528, 3587, 29, down(at(320, 245), 345, 30, 40, "so you can see the pitch progression."), scene::optionsPage, at(240, 65)),
+    scriptRow(3588, 3656, 30, down(at(770, 240), 305, 50, 90, "When you have finished selecting", "your notes and options,"), scene::optionsPage, at(780, 80)),
+    scriptRow(3657, 3737, 31, down(at(810, 240), 310, 30, 70, "click \"Go\" to start the exercise."), scene::optionsPage, at(780, 80)).figured(1),
+    scriptRow(3738, 3738, kStopOnly, kNoBalloon, scene::optionsPage, at(780, 80)),
+};
+
+constexpr EventRow kSelectNotesEvents[] = {
+    on(kSelectNotesStart, stopSpeechAndTune),
+    on(kSelectNotesStart + 1, loadBoxPictures),
+    on(kSelectNotesStart + 2, setUpOptionsPage),
+    on(kClicks[0].hover, hover<0>),
+    on(kClicks[0].press, press<0>),
+    on(kClicks[0].release, release<0>),
+    on(kClicks[0].silence, silenceNote),
+    on(kClicks[1].hover, hover<1>),
+    on(kClicks[1].press, press<1>),
+    on(kClicks[1].release, release<1>),
+    on(kClicks[1].silence, silenceNote),
+    on(kClicks[2].hover, hover<2>),
+    on(kClicks[2].press, press<2>),
+    on(kClicks[2].release, release<2>),
+    on(kClicks[2].silence, silenceNote),
+    on(kClicks[3].hover, hover<3>),
+    on(kClicks[3].press, press<3>),
+    on(kClicks[3].release, release<3>),
+    on(kClicks[3].silence, silenceNote),
+    on(kClicks[4].hover, hover<4>),
+    on(kClicks[4].press, press<4>),
+    on(kClicks[4].release, release<4>),
+    on(kClicks[5].hover, hover<5>),
+    on(kClicks[5].press, press<5>),
+    on(kClicks[5].release, release<5>),
+    on(kClicks[6].hover, hover<6>),
+    on(kClicks[6].press, press<6>),
+    on(kClicks[6].release, release<6>),
+    toTopic(kSelectNotesEnd, introSingExerciseIntro),
+};
+
+bool pressedNow(int32_t frame) {
+    return std::any_of(kClicks.begin(), kClicks.end(), [frame](const ScriptedClick& c) { return c.press == frame; });
+}
+
+// ---- The singing screen's overview ----
+
+void loadOverviewPictures(int32_t) {
+    lesson.output.loadPictureSet(imageSet38);
+    lesson.output.loadPictureSet(imageSet44);
+}
+
+void setUpOverview(int32_t) {
+    loadNoteKeyFaces();
+    // A user who paged past the options page still finds its copy set up.
+    if (!singOptionsDemo.created) createSingOptionsDemoButtons();
+    pitchWindowCents = kDemoToleranceCents;
+    exercisePoints[singing_lesson::kLearningBoxPointsEntry] = 0;
+    songOptions.trainingsMode = 1;
+    songOptions.AcceptMinimum = 75;
+    songOptions.countOffMode = 2;
+    lesson.output.restartFrameGrid();
+}
+
+void buildOverviewSong(int32_t) { buildDemoSong(); }
+
+constexpr ScriptRow kIntroSingRows[] = {
+    scriptRow(3778, 3817, 0, kNoBalloon, scene::loadingBar | scene::optionsPage),
+    scriptRow(3818, 3898, 32, down(at(760, 535), 315, 50, 130, "When the exercise starts", "the following screen is presented:"), scene::songScreen | scene::bullsEye, at(810, 370)),
+    scriptRow(3899, 3944, 33, up(at(235, 145), 330, 30, 80, "Depending on the lesson you started"), scene::songScreen | scene::bullsEye, at(235, 163)),
+    scriptRow(3945, 4045, 34, up(at(235, 105), 290, 70, 80, "you will hit the bull\"s eye", "when you match the pitch within", "the displayed deviation."), scene::songScreen | scene::bullsEye, at(235, 163)),
+    scriptRow(4046, 4150, 35, up(at(235, 125), 315, 50, 80, "For this demo we have selected ", "an accuracy deviation of 50 cents."), scene::songScreen | scene::bullsEye, at(235, 163)),
+    scriptRow(4151, 4200, 36, up(at(460, 290), 180, 50, 40, "Here are", "our selected notes."), scene::songScreen, at(420, 330)),
+    scriptRow(4201, 4265, 37, up(at(220, 353), 250, 50, 78, "The first note ", "is also shown on the staff."), scene::songScreen, at(220, 390)),
+    scriptRow(4266, 4367, 38, down(at(760, 535), 210, 70, 120, "After a moment,", "I will start counting:", "Three, Four."), scene::songScreen, at(810, 370)),
+    scriptRow(4368, 4403, 156, down(at(760, 535), 180, 30, 120, "Then sing the note."), scene::songScreen, at(810, 370)),
+    scriptRow(4404, 4517, 39, down(at(760, 535), 345, 50, 120, "To remember the sounds more easily,", "we recommend using solfege syllables."), scene::songScreen, at(810, 370)),
+    scriptRow(4518, 4543, 40, up(at(217, 184), 300, 50, 40, "That is: "), scene::songScreen, at(175, 223)),
+    scriptRow(4544, 4696, 41, up(at(217, 184), 300, 50, 40, "That is: Do (Doh),", "Re (Ray), Mi (Mee), Fa (Fah) ..."), scene::songScreen, at(175, 223)),
+    scriptRow(4697, 4799, 42, down(at(710, 535), 370, 50, 170, "Since for absolute pitch it is important", "to have the sound correct in your mind"), scene::songScreen, at(810, 370)),
+    scriptRow(4800, 4880, 43, down(at(710, 535), 260, 70, 170, "we recommend that you start ", "singing your note", "during the count-off."), scene::songScreen, at(810, 370)),
+    scriptRow(4881, 5023, 44, down(at(710, 535), 370, 70, 170, "This allows you to adjust your voice,", "in case the tension and resulting pitch ", "is not what you expected."), scene::songScreen, at(810, 370)),
+    scriptRow(5024, 5135, 45, down(at(690, 535), 420, 50, 190, "Essentially you will put your vocal cords", "in a position to match the sound you remember."), scene::songScreen, at(810, 370)),
+    scriptRow(5136, 5208, 46, down(at(710, 535), 310, 50, 170, "In this way ", "when the actual evaluation starts"), scene::songScreen, at(810, 370)),
+    scriptRow(5209, 5347, 47, down(at(690, 535), 415, 70, 190, "you are not hindered", "by mechanics of executing the pitch,", "and your inner ear is tested more accurately."), scene::songScreen, at(810, 370)),
+    scriptRow(5348, 5506, 48, up(at(300, 443), 600, 70, 40, "The first pitch evaluated", "also sets the direction of the arrow", "showing whether the note sung is below or above the written pitch."), scene::songScreen, at(260, 500)),
+    scriptRow(5507, 5596, 49, up(at(300, 463), 245, 50, 40, "So, if you start too high, ", "the arrow points down"), scene::songScreen, at(260, 500)),
+    scriptRow(5597, 5659, 50, up(at(300, 463), 195, 50, 40, "if you start too low ", "the arrow points up"), scene::songScreen, at(260, 500)),
+    scriptRow(5660, 5765, 51, up(at(300, 463), 525, 50, 40, "and if your sung pitch lies within the lesson's tolerance", "the arrow will be straight."), scene::songScreen, at(260, 500)),
+    scriptRow(5766, 5839, 52, down(at(710, 535), 280, 50, 170, "This initial expression of", "your inner ear is so important"), scene::songScreen, at(810, 370)),
+    scriptRow(5840, 5938, 53, down(at(710, 535), 375, 50, 170, "that this direction of the arrow", "will be kept until the target is reached."), scene::songScreen, at(810, 370)),
+    scriptRow(5939, 6019, 54, up(at(147, 355), 350, 50, 110, "As long as you stay ", "within the selected deviation in cents"), scene::songScreen | scene::arrowPictures, at(180, 390)).withPicture(1),
+    scriptRow(6020, 6085, 55, up(at(400, 463), 250, 50, 70, "the arrow will go straight ", "towards the target."), scene::songScreen | scene::arrowPictures, at(390, 500)).withPicture(1),
+    scriptRow(6086, 6131, 56, up(at(200, 248), 205, 30, 70, "If you miss that goal"), scene::songScreen | scene::arrowPictures, at(190, 265)).withPicture(2),
+    scriptRow(6132, 6193, 57, up(at(640, 463), 285, 50, 70, "the arrow will  ", "move away from the centerline."), scene::songScreen | scene::arrowPictures, at(630, 500)).withPicture(2),
+    scriptRow(6194, 6275, 58, up(at(600, 463), 380, 50, 110, "You won't be able to bring the arrow back ", "to the center line,"), scene::songScreen | scene::arrowPictures, at(630, 500)).withPicture(2),
+    scriptRow(6276, 6336, 59, up(at(260, 255), 210, 50, 110, "by changing your pitch", "going up or down,"), scene::songScreen | scene::arrowPictures, at(290, 290)).withPicture(3),
+    scriptRow(6337, 6413, 60, up(at(850, 425), 265, 50, 180, "because the arrow line shows ", "the cumulated error."), scene::songScreen | scene::arrowPictures, at(950, 460)).withPicture(3),
+    scriptRow(6414, 6535, 61, up(at(250, 213), 445, 70, 50, "To see the deviation", "from the target pitch", "you have to refer to the pitch line on the staff."), scene::songScreen | scene::arrowPictures, at(220, 270)).withPicture(3),
+    scriptRow(6536, 6632, 62, up(at(250, 233), 380, 50, 50, "Keep in mind that the realtime pitch line ", "is only shown in \"Training mode\"."), scene::songScreen | scene::arrowPictures, at(220, 270)).withPicture(3),
+    scriptRow(6633, 6706, 63, down(at(710, 535), 190, 50, 170, "Now it is your turn: ", "Sing the note C4."), scene::songScreen, at(810, 370)),
+    scriptRow(6707, 6761, 64, down(at(710, 535), 250, 50, 170, "Do not worry", "if you cannot hit the note:"), scene::songScreen, at(810, 370)),
+    scriptRow(6762, 6884, 65, down(at(710, 535), 295, 70, 170, "in the exercises of this method", "you will be able to choose notes", "that better fit your voice."), scene::songScreen, at(810, 370)),
+    scriptRow(6885, 6926, 66, down(at(760, 535), 135, 30, 120, "Okay, lets go!"), scene::songScreen, at(810, 370)),
+    scriptRow(6927, 6927, kStopOnly, kNoBalloon, scene::songScreen, at(750, 460)),
+};
+
+constexpr EventRow kIntroSingEvents[] = {
+    on(kIntroSingStart, stopSpeechAndTune),
+    on(kIntroSingStart + 1, loadOverviewPictures),
+    on(kIntroSingStart + 2, setUpOverview),
+    on(kSongBuildFrame, buildOverviewSong),
+    toTopic(kIntroSingEnd, demoSingExercise),
+};
+
+// ---- The states still to come ----
 
 // The singing demonstration and the note exercise move between their states
 // within one topic: the next state starts at its frame 0 (the frame's own
@@ -49,12 +361,6 @@ constexpr int32_t kRehearFrames = 100;
 // Each page runs from its start to its end with the page frame only.
 constexpr ScriptRow stub(int32_t first, int32_t last) { return scriptRow(first, last, 0, kNoBalloon, 0); }
 
-constexpr ScriptRow kWelcomeRows[] = {stub(kWelcomeStart, kWelcomeEnd)};
-constexpr EventRow kWelcomeEvents[] = {toTopic(kWelcomeEnd, selectNotesToSing)};
-constexpr ScriptRow kSelectNotesRows[] = {stub(kSelectNotesStart, kSelectNotesEnd)};
-constexpr EventRow kSelectNotesEvents[] = {toTopic(kSelectNotesEnd, introSingExerciseIntro)};
-constexpr ScriptRow kIntroSingRows[] = {stub(kIntroSingStart, kIntroSingEnd)};
-constexpr EventRow kIntroSingEvents[] = {toTopic(kIntroSingEnd, demoSingExercise)};
 constexpr ScriptRow kRelaxRows[] = {stub(kDemoSingStart, kDemoSingStart + kRelaxFrames)};
 constexpr EventRow kRelaxEvents[] = {toTopic(kDemoSingStart + kRelaxFrames, prepareBarCountOff)};
 // Paged into from the relax page, whose frame goes on after the action, the
@@ -85,9 +391,39 @@ constexpr EventRow kRelativePitchEvents[] = {toTopic(kRelativePitchEnd, relative
 constexpr ScriptRow kToTheCentRows[] = {stub(kToTheCentStart, kLessonEnd)};
 constexpr EventRow kToTheCentEvents[] = {on(kLessonEnd, lessonDone), toTopic(kLessonEnd, kLeavingTopic)};
 
+// ---- Planning a frame ----
+
+int32_t barEnd(double fraction) { return 615 + static_cast<int32_t>(250.0 * std::clamp(fraction, 0.0, 1.0)); }
+
+int32_t loadingBarEnd(int32_t state, int32_t frame) {
+    switch (state) {
+        case welcome: return barEnd((frame - 1) / 3.0);
+        case selectNotesToSing: return barEnd((frame - kSelectNotesStart) / 40.0);
+        case introSingExerciseIntro: return barEnd((frame - kIntroSingStart) / 40.0);
+        default: return 0;
+    }
+}
+
+std::string_view pageTitle(int32_t state) {
+    switch (state) {
+        case welcome: return "introduction: The Learning Box";
+        case selectNotesToSing: return "introduction: Select Notes to Sing";
+        case introSingExerciseIntro: return "introduction: Singing Exercise Overview";
+        default: return session.lessonProgressName;
+    }
+}
+
+TeacherAt teacherAt(int32_t state, const ScriptRow& row, int32_t frame) {
+    TeacherAt t{row.teacher.x, row.teacher.y, frame};
+    if (row.move == kWalkAlongTheBins) t.x += 87 * std::min((frame - row.first) / 10, 4);
+    if (state == welcome && frame >= kFastStretchStart && frame < kFastStretchEnd) t.frame = fastStretchCounter(frame);
+    if (state == selectNotesToSing && pressedNow(frame)) t.y += 1;
+    return t;
+}
+
 }  // namespace
 
-NarratedScript stubScript(int32_t state) {
+NarratedScript pageScript(int32_t state) {
     switch (state) {
         case welcome: return {kWelcomeRows, kWelcomeEvents};
         case selectNotesToSing: return {kSelectNotesRows, kSelectNotesEvents};
@@ -110,21 +446,134 @@ NarratedScript stubScript(int32_t state) {
     }
 }
 
-void drawPageFrame(const PageRow&, int32_t frame) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    if (frame >= 0) {
-        drawTextAt(session.lessonTextFont, session.lessonProgressName, 20, 702);
-    } else {
-        ShortText heading("introduction: ");
-        heading.append(session.lessonProgressName);
-        drawTextAt(session.lessonTextFont, heading.view(), 20, 702);
+BoxStep boxStepAt(int32_t state, int32_t frame) {
+    if (state == selectNotesToSing) {
+        if (frame >= kSelectNotesStart && frame < kSelectNotesStart + 40) return {92, frame - kSelectNotesStart};
+        return {};
     }
+    if (state != welcome) return {};
+    struct Stretch {
+        int32_t first, last, step, from;
+    };
+    constexpr Stretch kStretches[] = {
+        {84, 497, 1, 84},     {498, 577, 2, 498},   {578, 598, 3, 578},   {599, 652, 4, 598},
+        {653, 692, 5, 653},   {693, 713, 6, 693},   {714, 753, 7, 713},   {754, 790, 8, 753},
+        {791, 870, 9, 791},   {2536, 2592, 86, 2536}, {2593, 2643, 86, 2593}, {2644, 2733, 86, 2644},
+        {2851, kWelcomeEnd, 92, 2851},
+    };
+    for (const Stretch& s : kStretches)
+        if (frame >= s.first && frame <= s.last) return {s.step, frame - s.from};
+    if (frame >= 2734 && frame <= 2850) return {87 + std::min((frame - 2734) / 10, 4), frame - 2734};
+    if (frame >= kFastStretchStart && frame <= 2535) {
+        const StepStart* current = &kFastSteps[0];
+        for (const StepStart& s : kFastSteps)
+            if (s.frame <= frame) current = &s;
+        return {current->step, frame - current->frame};
+    }
+    return {};
+}
+
+int32_t fastStretchCounter(int32_t frame) {
+    int32_t c = frame;
+    if (c >= 871) c += 8;
+    if (c >= 1211) c += 2;
+    if (c >= 1641) c += 1;
+    if (c >= 2071) c += 1;
+    if (c >= 1211) c += 1;
+    return c;
+}
+
+PageFrame planPage(int32_t state, int32_t frame) {
+    PageFrame p;
+    p.state = state;
+    p.frame = frame;
+    if (frame >= 0) {
+        p.heading = ShortText(pageTitle(state));
+    } else {
+        p.heading = ShortText("introduction: ");
+        p.heading.append(session.lessonProgressName);
+    }
+    p.titleX = state == introSingExerciseIntro ? 300 : 20;
+    const NarratedScript script = pageScript(state);
+    p.row = findScriptRow(script.rows, frame, [](Variant) { return false; });
+    if (!p.row) return p;
+    const ScriptRow& row = *p.row;
+    p.scene = row.scene;
+    p.picture = row.picture;
+    if (row.scene & scene::loadingBar) p.loadingBarEnd = loadingBarEnd(state, frame);
+    if (row.scene & scene::cardBox) p.box = boxStepAt(state, frame);
+    if (row.scene & scene::wordCard) {
+        p.showsWord = true;
+        p.word = turningWordCard(frame);
+    }
+    if (row.scene & scene::arrowPictures) p.arrowPictureKind = row.picture;
+    if (row.balloon.width > 0) p.balloon = balloonShown(row.balloon, row.balloon.place.x, row.balloon.place.y);
+    if (showsTeacher(row.teacher)) {
+        const TeacherAt t = teacherAt(state, row, frame);
+        p.teacher = TeacherShown{0, t.x, t.y, t.frame};
+    }
+    return p;
+}
+
+// ---- Drawing a frame ----
+
+namespace {
+
+void drawLoadingBar(int32_t end) {
+    gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
+    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(end), 100, 120, -6.0f);
+}
+
+void drawSongScreenScene(const PageFrame& p) {
+    drawDemoLearningBox();
+    drawLearningBoxSprite(6, 165, 631);
+    if (p.arrowPictureKind != 0) {
+        drawSmallLessonPicture(143, 445, p.arrowPictureKind);
+        drawLargeLessonPicture(290, 627, p.arrowPictureKind);
+    } else {
+        drawLearningBoxOverlay(1, 161, 640);
+    }
+    if (p.scene & scene::bullsEye) {
+        ShortText line("Bull's eye: +/- ");
+        line.append(static_cast<int32_t>(std::nearbyint(pitchWindowCents))).append(" cents");
+        glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+        drawLargeTextAt(line.view(), 10, 230);
+    }
+}
+
+void drawScene(const PageFrame& p) {
+    if (p.scene & scene::demoPicture) drawDemoPicture(200, 130);
+    if (p.box.step != 0) drawCardBoxStep(p.box.step, p.box.t);
+    if (p.showsWord) drawWordPanel(p.word.label, p.word.word, p.word.cover);
+    if (p.scene & scene::optionsPage) drawSingOptionsDemo();
+    if (p.scene & scene::songScreen) drawSongScreenScene(p);
+    if (p.loadingBarEnd != 0) drawLoadingBar(p.loadingBarEnd);
+}
+
+}  // namespace
+
+void drawPageFrame(const PageRow& page, int32_t frame) {
+    const PageFrame p = planPage(page.state, frame);
+    if (page.state == introSingExerciseIntro && frame >= kSongBuildFrame) {
+        drawPlainSongScreen(0, songPlayhead.melodyCursor);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+    }
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    drawTextAt(session.lessonTextFont, p.heading.view(), static_cast<float>(p.titleX), 702);
     gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, 1116, 697, -11.0f);
     drawTitleRule();
     drawNavigationLegend();
+    glDisable(GL_TEXTURE_2D);
+    drawScene(p);
+    if (p.balloon) {
+        const BalloonShown& b = *p.balloon;
+        drawSpeechBalloon(b.tail, b.x, b.y, b.width, b.height, b.tailOffset, b.lines[0].view(), b.lines[1].view(),
+                          b.lines[2].view());
+    }
+    if (p.teacher) drawTeacherTimeline(p.teacher->x, p.teacher->y, p.teacher->frame);
     glDisable(GL_TEXTURE_2D);
     drawLessonMessageArea(kPictureReading, "Learn how the program works");
     drawNavigationButtons(lesson);

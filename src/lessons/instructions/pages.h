@@ -1,23 +1,69 @@
 // The pages of lesson 2 as the page table names them: each state's script
-// (its rows and events) and the narrated page frame every page draws
-// around its own work. The pages' own content is still to come: each runs
-// from its start to its end frame and moves on as the lesson's script does.
+// (its rows and events), what a frame of a page shows worked out without
+// drawing, and the drawing of it. The Welcome explains the learning box with
+// its card animation and a turning word card; the options page has the
+// teacher choose four notes and two options on a working copy; the singing
+// screen's overview explains the arrow and the tolerance. The states still
+// to come run from their start to their end frame with the page frame only.
 #pragma once
 
 #include <cstdint>
 
+#include "lessons/instructions/pictures.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/narrated_frame.h"
 
 namespace vm::instructions {
 
 // The rows and events of a state's page.
-NarratedScript stubScript(int32_t state);
+NarratedScript pageScript(int32_t state);
 
-// The page frame: title, its rules, the navigation legend, the message area
-// "Learn how the program works" and the navigation buttons (no swap).
+// What a row shows besides its balloon and teacher.
+namespace scene {
+inline constexpr uint64_t demoPicture = 1u << 0;    // the learning box picture at (200, 130)
+inline constexpr uint64_t cardBox = 1u << 1;        // the card animation's step of the frame
+inline constexpr uint64_t wordCard = 1u << 2;       // the word card, turning at 290..309
+inline constexpr uint64_t loadingBar = 1u << 3;     // the page's loading stretch
+inline constexpr uint64_t optionsPage = 1u << 4;    // the copy of the options page
+inline constexpr uint64_t songScreen = 1u << 5;     // the still singing screen with the box
+inline constexpr uint64_t bullsEye = 1u << 6;       // "Bull's eye: +/- 50 cents"
+inline constexpr uint64_t arrowPictures = 1u << 7;  // the arrow pictures of the row's kind instead of the arrow
+}  // namespace scene
+
+// The card animation's step and its frame t on a frame of the Welcome
+// (state 2) or of the options page's loading stretch (state 3).
+struct BoxStep {
+    int32_t step = 0;  // 0: none
+    int32_t t = 0;
+    bool operator==(const BoxStep&) const = default;
+};
+BoxStep boxStepAt(int32_t state, int32_t frame);
+
+// The Welcome's fast stretch (frames 871..2510): the counter after the
+// frame's additions, before its own + 1.
+int32_t fastStretchCounter(int32_t frame);
+
+// What a page's frame shows.
+struct PageFrame : NarratedFrame {
+    int32_t loadingBarEnd = 0;   // 0: no bar; else the filled part ends here (615..865)
+    BoxStep box{};
+    bool showsWord = false;
+    WordCard word{};
+    int32_t arrowPictureKind = 0;  // 0: the straight arrow (on the singing screen)
+    int32_t titleX = 20;
+};
+PageFrame planPage(int32_t state, int32_t frame);
+
+// The teacher's place and the timeline frame on a frame (the fast stretch
+// draws him at the advanced counter; a scripted click lifts him 1 px).
+struct TeacherAt {
+    int32_t x = 0, y = 0, frame = 0;
+};
+
+// Plans and draws a page's frame (no swap).
 void drawPageFrame(const PageRow& page, int32_t frame);
 
-// The last frame of each page, where it moves on.
+// The first and last frames of the pages.
 inline constexpr int32_t kWelcomeEnd = 2946;
 inline constexpr int32_t kSelectNotesEnd = 3738;
 inline constexpr int32_t kIntroSingEnd = 6927;
@@ -25,5 +71,8 @@ inline constexpr int32_t kSingFeedbackEnd = 11495;
 inline constexpr int32_t kIntroGuessEnd = 14137;
 inline constexpr int32_t kRelativePitchEnd = 20906;
 inline constexpr int32_t kLessonEnd = 27936;
+inline constexpr int32_t kFastStretchStart = 871;
+inline constexpr int32_t kFastStretchEnd = 2511;  // from here the counter moves by one again
+inline constexpr int32_t kSongBuildFrame = 3818;
 
 }  // namespace vm::instructions

@@ -41,6 +41,8 @@ namespace {
 constexpr int32_t kFirstPagingState = 2;
 constexpr int32_t kSettledIntervalMs = 20;
 constexpr int32_t kLoadingGridStart = -20000;
+// The note-key faces' loader is done by this step at the latest.
+constexpr int32_t kLastNoteButtonStep = 110;
 
 Widget& buttonWidget(Lesson& lesson, std::size_t index) { return *lesson.definition.buttons[index].widget; }
 
@@ -319,6 +321,10 @@ void runLessonFrame(Lesson& lesson) {
         if (state >= stop.first && state <= stop.last) stopProgram(0, stop.stopNumber);
     const PageRow* page = findPage(lesson, state);
     if (!page) return;
+    if (lesson.shell.picturesCheckedState != state) {
+        lesson.shell.picturesCheckedState = state;
+        loadMissingPictures(lesson, *page);
+    }
     switch (page->kind) {
         case PageKind::preparation: runPreparationFrame(lesson); return;
         case PageKind::waiting: runWaitingFrame(lesson); return;
@@ -376,6 +382,14 @@ const PageRow* findTopic(const Lesson& lesson, int32_t topic) {
     return nullptr;
 }
 
+void loadMissingPictures(Lesson& lesson, const PageRow& page) {
+    for (LessonPictureSet* set : page.pictureSets)
+        if (!set->loaded) lesson.output.loadPictureSet(*set);
+    if (!page.drawsNoteButtons) return;
+    for (int32_t step = 0; step <= kLastNoteButtonStep; ++step)
+        if (lesson.output.loadNoteButtonStep(step)) break;
+}
+
 void gotoTopic(Lesson& lesson, bool byUser) {
     LessonShellState& shell = lesson.shell;
     stopLessonSource(kNarrationSource);
@@ -387,6 +401,7 @@ void gotoTopic(Lesson& lesson, bool byUser) {
     shell.frameCounter = 0;
     shell.frameHold = false;
     shell.pageStarted = false;
+    shell.picturesCheckedState = -1;
 
     const PageRow* row = findTopic(lesson, shell.currentTopic);
     if (!row) stopProgram(0, lesson.definition.stopNumberBase + 5);

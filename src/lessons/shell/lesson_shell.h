@@ -206,6 +206,11 @@ struct PageRow {
     void (*enter)(bool byUser) = nullptr;  // the page's own resets, before its frame is set
     NarratedScript script{};
     PageHooks hooks{};
+    // The picture sets the page draws. A user who pages quickly may skip the
+    // frames that load them, so the first frame of the state loads each one
+    // that is not loaded (the program-wide note-key faces too, when it draws them).
+    std::span<LessonPictureSet* const> pictureSets{};
+    bool drawsNoteButtons = false;
 };
 
 // Frames in these states stop the program (states that are named but never entered).
@@ -281,6 +286,7 @@ struct LessonShellState {
     int32_t frameCounter = 0;
     bool frameHold = false;
     bool pageStarted = false;  // the page of a visit has run its start
+    int32_t picturesCheckedState = -1;  // the state whose picture sets were last made sure of
 };
 
 struct Lesson {
@@ -319,6 +325,8 @@ void lessonKeyboard(Lesson& lesson, unsigned char key);
 const PageRow* findPage(const Lesson& lesson, int32_t state);
 // The row of a topic; none outside the table.
 const PageRow* findTopic(const Lesson& lesson, int32_t topic);
+// Loads the page's picture sets (and the note-key faces) that are not loaded.
+void loadMissingPictures(Lesson& lesson, const PageRow& page);
 // Makes currentTopic the running page; byUser when the user paged. A topic
 // outside the table stops the program (stop base + 5).
 void gotoTopic(Lesson& lesson, bool byUser);

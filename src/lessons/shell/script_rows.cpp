@@ -18,6 +18,9 @@ Move runEvents(std::span<const EventRow> events, int32_t frame, int32_t currentT
             case Event::jumpWhen:
                 if (e.until && e.until(frame, e.first)) return {Move::jump, e.target};
                 break;
+            case Event::jumpBy:
+                if (e.jumpTo) return {Move::jump, e.jumpTo(frame)};
+                break;
             case Event::branch: {
                 const int32_t outcome = e.outcome ? std::clamp(e.outcome(), 0, 2) : 0;
                 return {Move::jump, e.targets[static_cast<std::size_t>(outcome)]};
@@ -114,6 +117,10 @@ private:
                     if (e.when == kEveryVariant || e.when == variant_) return best;
                     continue;  // the jump may not be taken
                 case Event::jumpWhen: consider(e.target); continue;
+                case Event::jumpBy:
+                    if (!e.jumpTo) continue;
+                    consider(e.jumpTo(frame));
+                    return best;
                 case Event::branch:
                     for (int32_t target : e.targets)
                         if (target != 0) consider(target);

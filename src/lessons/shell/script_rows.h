@@ -35,6 +35,8 @@ struct Place {
 constexpr Place at(int16_t x, int16_t y) { return {x, y, 0}; }
 constexpr Place above(uint8_t from, int16_t x, int16_t dy) { return {x, dy, from}; }
 inline constexpr Place kNoTeacher = at(-1, 0);
+// A teacher may stand partly left of the window (x below 0); only kNoTeacher hides him.
+constexpr bool showsTeacher(Place p) { return p.x != kNoTeacher.x || p.y != kNoTeacher.y || p.from != kNoTeacher.from; }
 
 struct BalloonCue {
     BalloonTail tail = BalloonTail::down;
@@ -147,6 +149,7 @@ enum class Event : uint8_t {
     call,      // the frame's work
     jump,      // the counter jumps after the frame (while `when` holds)
     jumpWhen,  // the counter jumps once `until` says so
+    jumpBy,    // the counter jumps to where `jumpTo` takes it from the frame
     branch,    // the counter jumps to the target of the outcome
     topic,     // the page changes after the frame is drawn
     topicBy,   // the same, by a step from the current topic
@@ -163,6 +166,7 @@ struct EventRow {
     int32_t (*outcome)() = nullptr;             // branch: 0, 1 or 2
     std::array<int32_t, 3> targets{};           // branch: the frame of each outcome; 0 for one that never comes
     bool (*until)(int32_t frame, int32_t first) = nullptr;  // jumpWhen
+    int32_t (*jumpTo)(int32_t frame) = nullptr;             // jumpBy
 };
 
 constexpr EventRow on(int32_t frame, void (*call)(int32_t)) { return {frame, frame, Event::call, call}; }
@@ -175,6 +179,11 @@ constexpr EventRow jump(int32_t frame, int32_t to, Variant when = kEveryVariant)
 // From first to last, a jump to `to` on the first frame `until` returns true.
 constexpr EventRow jumpWhen(int32_t first, int32_t last, bool (*until)(int32_t, int32_t), int32_t to) {
     return {first, last, Event::jumpWhen, nullptr, to, kEveryVariant, nullptr, {}, until};
+}
+// From first to last, the counter jumps after each frame to jumpTo(frame)
+// (a stretch the script runs through faster than frame by frame).
+constexpr EventRow jumpBy(int32_t first, int32_t last, int32_t (*jumpTo)(int32_t)) {
+    return {first, last, Event::jumpBy, nullptr, 0, kEveryVariant, nullptr, {}, nullptr, jumpTo};
 }
 constexpr EventRow branch(int32_t frame, int32_t (*outcome)(), std::array<int32_t, 3> targets) {
     return {frame, frame, Event::branch, nullptr, 0, kEveryVariant, outcome, targets};

@@ -7,7 +7,7 @@ namespace vm {
 std::vector<TimelineRow> timelineFromRows(std::span<const ScriptRow> rows, TalkFrames talkFrames) {
     std::vector<TimelineRow> timeline;
     for (const ScriptRow& r : rows) {
-        if (r.teacher.x < 0) continue;
+        if (!showsTeacher(r.teacher)) continue;
         const int32_t talk = talkFrames ? talkFrames(r.narration) : 0;
         // A variant of the frames before: one teacher row talks for the longer clip.
         if (!timeline.empty() && timeline.back().first == r.first) {

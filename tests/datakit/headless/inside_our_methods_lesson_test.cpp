@@ -20,6 +20,10 @@
 #include "harness/screens.h"
 #include "lesson_screens.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace inside_our_methods_lesson_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -117,3 +121,5 @@ TEST_F(InsideOurMethodsLessonRoad, ANewUserPagesThroughEveryTopicThenQuitsTheNex
 }
 
 }  // namespace
+
+}  // namespace inside_our_methods_lesson_test

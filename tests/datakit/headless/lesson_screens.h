@@ -27,11 +27,12 @@ inline bool isPreparation(const harness::Image& i) {
     return harness::isWhite(i, 500, 400) && nearBlend(i.pixel(620, harness::top(110)), {255, 0, 77}) &&
            nearBlend(i.pixel(860, harness::top(110)), {128, 0, 77});
 }
-// A page of the lesson: the navigation legend, the state's heading at x 20,
-// the message area, and no loading panel.
+// A page of the lesson: the navigation legend, the state's heading (at x 20,
+// or at x 300 on lesson 2's singing screen overview), the message area, and no
+// loading panel.
 inline bool isLessonPage(const harness::Image& i) {
     return drawnPixels(i, 620, 74, 90, 14) > 20 && !harness::isWhite(i, 500, 400) &&
-           harness::countDarkPixels(i, 20, 698, 70, 14) > 20;
+           (harness::countDarkPixels(i, 20, 698, 70, 14) > 20 || harness::countDarkPixels(i, 300, 698, 70, 14) > 20);
 }
 
 }  // namespace lesson_screens

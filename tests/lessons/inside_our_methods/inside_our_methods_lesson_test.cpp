@@ -29,6 +29,10 @@
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace inside_our_methods_lesson_test {
+
 namespace {
 
 namespace io = vm::inside_our_methods;
@@ -488,3 +492,5 @@ TEST_F(InsideOurMethodsLesson, EachClipsRowIsTheShortestScriptRowPlayingIt) {
 }
 
 }  // namespace
+
+}  // namespace inside_our_methods_lesson_test

@@ -15,6 +15,14 @@
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/pages.h"
+#include "lessons/instructions/sing_demo.h"
+#include "exercises/singing/learning_box.h"
+#include "audio_input/pitch_analysis.h"
+#include "audio_input/waveform_events.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "song/engine/song_clock.h"
+#include "song/engine/song_players.h"
 #include "media/media_tables.h"
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
@@ -47,7 +55,10 @@ void installRecorders() {
     out.restartFrameGrid = [] {};
     out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
     out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
-    out.loadNoteButtonStep = [](int32_t) { return true; };
+    out.loadNoteButtonStep = [](int32_t) {
+        note("keys");
+        return true;
+    };
     out.drawPreparation = [](const vm::Lesson&, int32_t) {};
     out.showFrame = [] {};
     out.recordLastLesson = [](int32_t lesson) { lastLessons.push_back(lesson); };
@@ -342,6 +353,120 @@ TEST_F(InstructionsLesson, AStateWithoutABodyOrOutsideTheListStopsTheProgram) {
             EXPECT_EQ(stopped.stopNumber, c.stop) << c.state;
         }
     }
+}
+
+// ---- What entering a page sets up ----
+
+TEST_F(InstructionsLesson, TheRelaxPageStartsTheTakeAfreshAndTheFeedbackPageNeverCountsFromBelowZero) {
+    vm::songClock.takeBlockIndex = 57;
+    vm::periodMarks[1000] = 9;
+    vm::takeBlocks.blockFrequency[3] = 440.0;
+    vm::analysisBuffer[7] = 100;
+    vm::frameClock.nextMelodyTime = 1234;
+    vm::songPlayers.melodySourceSample = 12;
+    in::singDemo.demoRepeatCount = 2;
+    in::singDemo.singDemoStarted = true;
+    enter(5);
+    EXPECT_EQ(vm::songClock.takeBlockIndex, 0);
+    EXPECT_EQ(vm::periodMarks[1000], 0);
+    EXPECT_EQ(vm::takeBlocks.blockFrequency[3], 0.0);
+    EXPECT_EQ(vm::analysisBuffer[7], 0);
+    EXPECT_EQ(vm::frameClock.nextMelodyTime, 0);
+    EXPECT_EQ(vm::songPlayers.melodySourceSample, 0);
+    EXPECT_EQ(in::singDemo.demoRepeatCount, 0);
+    EXPECT_FALSE(in::singDemo.singDemoStarted);
+    EXPECT_EQ(in::singDemo.songStateSnapshot.takeBlockIndex, -1);  // the snapshot is taken before the take index
+
+    struct Case {
+        int32_t before, after;
+    };
+    for (const Case& c : {Case{-1, 0}, Case{0, 0}, Case{37, 37}}) {
+        vm::songClock.takeBlockIndex = c.before;
+        enter(12);
+        EXPECT_EQ(vm::songClock.takeBlockIndex, c.after) << c.before;
+    }
+}
+
+TEST_F(InstructionsLesson, TheDemonstrationAlwaysSingsC4AsDoFromABoxOfFourCards) {
+    // The user's own box and options, which the demonstration overwrites.
+    vm::singing::learningBox.grid[0][1] = 40;
+    vm::singing::learningBox.grid[3][5] = 44;
+    vm::singing::learningBox.counts = {1, 0, 0, 1, 0};
+    vm::songOptions.trainingsMode = 0;
+    vm::songOptions.referenceNoteMode = 2;
+    vm::songOptions.playAccompaniment = true;
+    vm::pitchWindowCents = 20.0;
+    vm::songClock.takeBlockIndex = 300;
+    enter(6);
+    EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);
+    EXPECT_EQ(shell().frameCounter, 0);
+    EXPECT_FALSE(shell().frameHold);
+
+    const vm::singing::LearningBox& box = vm::singing::learningBox;
+    for (int32_t slot = 1; slot <= 4; ++slot)
+        EXPECT_EQ(box.grid[0][static_cast<std::size_t>(slot)], in::kDemoCards[slot - 1]) << slot;
+    EXPECT_EQ(box.grid[0][5], vm::singing::kEmptySlot);
+    EXPECT_EQ(box.grid[3][5], vm::singing::kEmptySlot);
+    EXPECT_EQ(box.counts, (std::array<int32_t, 5>{4, 0, 0, 0, 0}));
+    EXPECT_EQ(in::singDemo.demoCard, 27);
+    EXPECT_EQ(in::singDemo.demoCardSlot, 1);
+
+    EXPECT_EQ(vm::melodyNoteCount, 1);
+    EXPECT_EQ(vm::melodyNotes[0].syllable, "Do");
+    EXPECT_EQ(vm::melodyNotes[0].barLine, 0);
+    EXPECT_EQ(vm::melodyNotes[1].barLine, 2);
+    EXPECT_EQ(vm::referenceNote.noteNumber, 27);
+    EXPECT_EQ(vm::pickupLength, 32);
+    EXPECT_EQ(vm::tempo, in::kDemoTempo);
+    EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 1000.0);
+    EXPECT_EQ(vm::viewTimeSpan, 25610);  // 1280 ms / (2.1 x 0.034 x 0.7 px per ms)
+    EXPECT_EQ(vm::songOptions.trainingsMode, 1);
+    EXPECT_EQ(vm::songOptions.countOffMode, 2);
+    EXPECT_EQ(vm::songOptions.referenceNoteMode, 0);
+    EXPECT_FALSE(vm::songOptions.playAccompaniment);
+    EXPECT_EQ(vm::songOptions.songPartVoice, 0);
+    EXPECT_EQ(vm::songOptions.beatClicks, 0);
+    EXPECT_DOUBLE_EQ(vm::pitchWindowCents, in::kDemoToleranceCents);
+    EXPECT_EQ(vm::songPlayers.beatInBar, 2);
+    EXPECT_EQ(vm::songClock.takeBlockIndex, -1);
+    EXPECT_EQ(in::singDemo.arrowDirection, 2);
+}
+
+TEST_F(InstructionsLesson, AStatesFirstFrameLoadsThePicturesItDrawsThatAreNotLoaded) {
+    struct Case {
+        int32_t topic;
+        std::vector<std::string> loads;
+    };
+    const Case cases[] = {
+        {2, {"Images38@1", "Images1@1"}},
+        {3, {"Images38@2986", "keys@2986"}},
+        {4, {"Images38@3778", "Images44@3778", "keys@3778"}},
+        {13, {"Images38@11535", "keys@11535"}},
+        {19, {"Images38@20926", "Images44@20926", "keys@20926"}},
+    };
+    auto loads = [] {
+        std::vector<std::string> seen;
+        for (const std::string& h : happened)
+            if (h.rfind("Images", 0) == 0 || h.rfind("keys", 0) == 0) seen.push_back(h);
+        return seen;
+    };
+    for (const Case& c : cases) {
+        enter(c.topic);
+        happened.clear();
+        frame();
+        EXPECT_EQ(loads(), c.loads) << c.topic;
+        happened.clear();
+        shell().frameCounter += 100;  // past the page's own loading frames: once per visit
+        frame();
+        EXPECT_TRUE(loads().empty()) << c.topic;
+    }
+    // A set loaded stays as it is.
+    in::imageSet38.loaded = true;
+    enter(4);
+    happened.clear();
+    frame();
+    EXPECT_EQ(loads(), (std::vector<std::string>{"Images44@3778", "keys@3778"}));
+    in::imageSet38.loaded = false;
 }
 
 // ---- The preparation ----

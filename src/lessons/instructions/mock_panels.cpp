@@ -1,0 +1,447 @@
+#include "lessons/instructions/mock_panels.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <string>
+
+#include <AL/al.h>
+
+#include "audio_input/capture.h"
+#include "core/program_state.h"
+#include "core/vocabulary.h"
+#include "exercises/singing/learning_box.h"
+#include "lessons/instructions/lesson.h"
+#include "lessons/instructions/sing_demo.h"
+#include "lessons/lesson_graphics.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
+#include "exercises/options/option_keyboard.h"
+#include "media/shared_image_sets.h"
+#include "music/song_options.h"
+#include "song/engine/song_clock.h"
+#include "song/engine/song_players.h"
+#include "song/render/arrow_lines.h"
+#include "song/render/grand_staff_sprites.h"
+#include "song/render/song_screens.h"
+#include "ui/gl_shapes.h"
+#include "ui/screen_text.h"
+#include "ui/widget_drawing.h"
+
+namespace vm::instructions {
+
+SingOptionsDemo singOptionsDemo;
+
+namespace {
+
+constexpr int32_t kFace = 128;
+constexpr int32_t kSingLessonCategory = 24;
+
+GLuint faceOf(int32_t key, bool lit) {
+    const auto face = static_cast<std::size_t>(key <= 48 ? key : 12 * (key - 48));
+    return lit ? noteButtonLitTextures[face] : noteButtonTextures[face];
+}
+
+void card(GLuint texture, Point at, float depth, bool alphaTested) {
+    drawPictureQuad(texture, static_cast<float>(at.x), static_cast<float>(at.y), kFace, kFace, depth,
+                    alphaTested ? PictureBlend::both : PictureBlend::blended);
+}
+
+GLuint noteFace(int32_t note) { return noteButtonTextures[static_cast<std::size_t>(note - 3)]; }
+GLuint boxPicture(int32_t index) { return learningBoxTextures[static_cast<std::size_t>(index)]; }
+
+// Lines in the colour last set for them.
+Rgba lineColour{0.0f, 0.0f, 0.0f, 1.0f};
+void colour(Rgba c) {
+    lineColour = c;
+    gl::setColour(c);
+}
+void segment(float x0, float y0, float x1, float y1, float depth) { gl::line(lineColour, x0, y0, x1, y1, depth); }
+
+// A frame of four separate edges: top, right, bottom, left.
+void edges(float x0, float y0, float x1, float y1, float depth) {
+    segment(x0, y1, x1, y1, depth);
+    segment(x1, y1, x1, y0, depth);
+    segment(x1, y0, x0, y0, depth);
+    segment(x0, y0, x0, y1, depth);
+}
+
+// A frame in its kind's colour, or in the colour set last for another kind.
+void frame(int32_t colourKind, float x0, float y0, float x1, float y1, float width) {
+    Colour c;
+    Rgba rgba{};
+    if (frameColour(colourKind, c)) {
+        rgba = {c.r, c.g, c.b, c.a};
+    } else {
+        GLfloat current[4] = {0, 0, 0, 1};
+        glGetFloatv(GL_CURRENT_COLOR, current);
+        rgba = {current[0], current[1], current[2], current[3]};
+    }
+    gl::outline(rgba, x0, x1, y0, y1, -6.0f, width);
+}
+
+void text(std::string_view line, int32_t x, int32_t y) {
+    drawTextAt(session.lessonTextFont, line, static_cast<float>(x), static_cast<float>(y));
+}
+
+void toggle(Widget& w, int32_t x, int32_t y, bool on, Widget* previous) {
+    defineWidget(0, w, WidgetKind::radioItem, x, x + 25, y, y + 18, WidgetState::idle, on ? 0 : 1, "", previous);
+}
+void field(int32_t style, Widget& w, int32_t x, int32_t y, int32_t value, Widget* previous) {
+    defineWidget(style, w, WidgetKind::textField, x, x + 40, y, y + 18, WidgetState::idle, 1, std::to_string(value),
+                 previous);
+}
+
+void quad(const BandQuad& q, float depth) {
+    gl::quad({q.colour.r, q.colour.g, q.colour.b, q.colour.a}, static_cast<float>(q.x0), static_cast<float>(q.x1),
+             static_cast<float>(q.y0), static_cast<float>(q.y1), depth);
+}
+
+// Every card of the box and its lines.
+void drawBoxCardsAndLines();
+
+constexpr Colour kBandRed{1.0f, 0.4f, 0.4f, 1.0f};
+constexpr Colour kBandGreen{0.4f, 1.0f, 0.6f, 1.0f};
+constexpr Colour kCyan{0.4f, 1.0f, 1.0f, 0.5f};
+constexpr Colour kYellow{1.0f, 1.0f, 0.4f, 0.5f};
+
+Colour blockColour(int32_t result) {
+    switch (result) {
+        case 0: return {0.6f, 0.41f, 0.25f, 0.9f};
+        case 1: return {1.0f, 0.0f, 1.0f, 0.9f};
+        case 2: return {0.0f, 0.55f, 0.0f, 0.9f};
+        case 3: return {0.8f, 0.8f, 0.0f, 0.9f};
+        default: return {0.0f, 0.0f, 0.0f, 0.9f};
+    }
+}
+
+}  // namespace
+
+void createSingOptionsDemoButtons() {
+    SingOptionsDemo& demo = singOptionsDemo;
+    demo.chosenNotes.fill(kEmptyCard);
+    singing::learningBox.counts.fill(0);
+    demo.noteSelected.fill(0);
+    songOptions.randomPickFromAllBins = 12;
+    singDemo.demoTempo = kDemoTempo;
+    songOptions.trainingsMode = 0;
+    songOptions.showPitchWithAmplitude = false;
+    singing::learningBox.singLessonIndex = kSingLessonCategory;
+    songOptions.assistanceVoice = 0;
+    songOptions.showAmplitudeProgression = false;
+    songOptions.showScope = true;
+    songOptions.scopeChoice = true;
+    demo.created = true;
+
+    defineWidget(0, demo.goButton, WidgetKind::button, 730, 793, 140, 158, WidgetState::idle, 1, "Go", nullptr);
+    defineWidget(0, demo.voiceList, WidgetKind::dropDown, 570, 690, 229, 247, WidgetState::idle, 1,
+                 voiceNames[static_cast<std::size_t>(std::clamp(songOptions.assistanceVoice, 0, 4))], &demo.goButton);
+    toggle(demo.trainingsModeToggle, 30, 260, songOptions.trainingsMode != 0, &demo.voiceList);
+    field(1, demo.acceptMinimumField, 570, 209, songOptions.AcceptMinimum, &demo.trainingsModeToggle);
+    field(2, demo.randomPickField, 270, 189, songOptions.randomPickFromAllBins, &demo.acceptMinimumField);
+    field(4, demo.tempoField, 872, 209, singDemo.demoTempo, &demo.randomPickField);
+    toggle(demo.pitchProgressionToggle, 270, 229, songOptions.showPitchProgression, &demo.tempoField);
+    toggle(demo.loudnessToggle, 872, 229, songOptions.showAmplitudeProgression, &demo.pitchProgressionToggle);
+    toggle(demo.scopeToggle, 270, 209, songOptions.showScope, &demo.loudnessToggle);
+    toggle(demo.noAnimationPauseToggle, 570, 189, songOptions.shortPause, &demo.scopeToggle);
+    for (int32_t k = 0; k < kNoteKeys; ++k) {
+        Widget& key = noteKeys[static_cast<std::size_t>(k)];
+        key.state = WidgetState::idle;
+        key.value = demo.noteSelected[static_cast<std::size_t>(k + 3)] != 0 ? 0 : 1;
+        key.image0Texture = faceOf(k, true);
+        key.image1Texture = faceOf(k, false);
+        key.image0Width = key.image1Width = kFace;
+        key.image0Height = key.image1Height = kFace;
+    }
+}
+
+// ---- Places and colours ----
+
+Point chosenCardSlot(int32_t slot) { return {960 + 45 * ((slot - 1) % 3), 604 - 83 * ((slot - 1) / 3)}; }
+
+Point learningBoxCardPosition(int32_t compartment, int32_t slot) {
+    return {393 + 150 * compartment + 45 * ((slot - 1) % 3), 538 - 83 * ((slot - 1) / 3)};
+}
+
+Colour noteButtonTint(WidgetState state) {
+    const KeyTint t = switchedOffTint(state);
+    return {t.r, t.g, t.b, t.a};
+}
+
+bool frameColour(int32_t kind, Colour& colour) {
+    switch (kind) {
+        case 0: colour = {0.8f, 0.8f, 0.0f, 1.0f}; return true;
+        case 1: colour = {1.0f, 0.0f, 0.0f, 1.0f}; return true;
+        case 2: colour = {0.0f, 1.0f, 0.0f, 1.0f}; return true;
+        default: return false;
+    }
+}
+
+PitchBands pitchBandDiagram(int32_t kind) {
+    PitchBands bands;
+    auto add = [&bands](int32_t x0, int32_t y0, int32_t x1, int32_t y1, Colour c) {
+        bands.quads[static_cast<std::size_t>(bands.count++)] = {x0, y0, x1, y1, c};
+    };
+    // The bar of kinds 1..5: red with the green band of the tolerance.
+    constexpr std::array<std::array<int32_t, 2>, 5> kGreen{{{445, 475}, {452, 468}, {455, 465}, {458, 462}, {593, 607}}};
+    if (kind >= 1 && kind <= 5) {
+        const auto [low, high] = kGreen[static_cast<std::size_t>(kind - 1)];
+        add(150, 290, 360, low, kBandRed);
+        add(150, low, 360, high, kBandGreen);
+        add(150, high, 360, 640, kBandRed);
+    } else if (kind == 6) {
+        constexpr std::array<int32_t, 7> kEdges{290, 355, 425, 495, 565, 635, 640};
+        for (std::size_t i = 0; i + 1 < kEdges.size(); ++i) add(230, kEdges[i], 455, kEdges[i + 1], i % 2 == 0 ? kCyan : kYellow);
+    }
+    return bands;
+}
+
+// ---- The bull's-eye arrow ----
+
+int32_t stepArrowDeviation(int32_t& arrowDeviation, int32_t blockResult, int32_t direction) {
+    if (blockResult != blockHit && direction != 0) {
+        if (direction == 1) --arrowDeviation;
+        if (direction == 3) ++arrowDeviation;
+    }
+    return std::clamp(arrowDeviation, -kArrowLimit, kArrowLimit);
+}
+
+int32_t arrowStartOffset(int32_t firstResult) {
+    if (firstResult == 0 || firstResult == 1) return -1;
+    if (firstResult == 3) return 1;
+    return 0;
+}
+
+int32_t arrowTraceOffset(int32_t offset, int32_t blockResult, int32_t direction) {
+    if (blockResult != blockHit && direction != 0) {
+        if (direction == 1) --offset;
+        if (direction == 3) ++offset;
+    }
+    return std::clamp(offset, -kArrowLimit, kArrowLimit);
+}
+
+float arrowTraceX(int32_t tempo, int32_t block) { return 297.0f + static_cast<float>(tempo * 9 * block) / 60.0f; }
+
+int32_t bullsEyeOverlayKind(int32_t firstResult) {
+    switch (firstResult) {
+        case notJudged:
+        case tooLow: return 2;
+        case blockHit: return 1;
+        case tooHigh: return 3;
+        default: return 0;
+    }
+}
+
+int32_t sungCardFrameColour(int32_t pitchHits, int32_t acceptMinimum) { return pitchHits > acceptMinimum ? 2 : 1; }
+
+// ---- Drawing ----
+
+void drawNoteButton(const Widget& key) {
+    const auto index = std::find_if(noteKeys.begin(), noteKeys.end(), [&key](const Widget& w) { return &w == &key; });
+    if (index == noteKeys.end()) return;
+    vm::drawNoteButton(key, faceOf(static_cast<int32_t>(index - noteKeys.begin()), false));
+}
+
+void drawChosenNoteCard(int32_t note, int32_t slot) {
+    if (note == kEmptyCard) return;
+    card(noteFace(note), chosenCardSlot(slot), -12.0f, true);
+}
+
+void drawLearningBoxPicture() {
+    drawPictureQuad(boxPicture(10), 650, 340, 512, 512, -12.0f, PictureBlend::blended);
+}
+
+void drawLearningBoxCard(int32_t note, int32_t compartment, int32_t slot) {
+    if (note == kEmptyCard) return;
+    card(noteFace(note), learningBoxCardPosition(compartment, slot), -12.0f, true);
+}
+
+void drawMovingLearningBoxCard(int32_t note, int32_t compartment, int32_t slot, int32_t dx, int32_t dy) {
+    if (note == kEmptyCard) return;
+    const Point p = learningBoxCardPosition(compartment, slot);
+    card(noteFace(note), {p.x + dx, p.y + dy}, -11.0f, true);
+}
+
+void drawLearningBoxCardFrame(int32_t colourKind, int32_t compartment, int32_t slot, int32_t dx, int32_t dy) {
+    const Point p = learningBoxCardPosition(compartment, slot);
+    const auto x = static_cast<float>(p.x + dx), y = static_cast<float>(p.y + dy);
+    GLfloat width = 1;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    frame(colourKind, x - 1, y - 1, x + 37, y + 81, width);
+}
+
+void drawAnswerFrame(int32_t colourKind, const Widget& key) {
+    const auto x = static_cast<float>(key.xLeft), y = static_cast<float>(key.yBottom);
+    frame(colourKind, x - 2, y - 2, x + 38, y + 82, 3.0f);
+}
+
+void drawLearningBoxSprite(int32_t kind, int32_t x, int32_t y) {
+    drawPictureQuad(boxPicture(kind - 1), static_cast<float>(x), static_cast<float>(y), kFace, kFace, -12.0f,
+                    PictureBlend::blended);
+}
+
+void drawLearningBoxOverlay(int32_t kind, int32_t x, int32_t y) {
+    drawPictureQuad(boxPicture(5 + kind), static_cast<float>(x), static_cast<float>(y), kFace, kFace, -11.0f,
+                    PictureBlend::blended);
+}
+
+void drawLearningBoxRuledPicture(int32_t kind, int32_t x, int32_t y) {
+    colour({1.0f, 1.0f, 1.0f, 1.0f});
+    segment(300, 676, 1033, 676, -12.0f);
+    if (kind != 1) return;
+    drawPictureQuad(boxPicture(9), static_cast<float>(x), static_cast<float>(y), kFace, kFace, -12.0f,
+                    PictureBlend::blended);
+}
+
+void drawSingOptionsDemo() {
+    const SingOptionsDemo& demo = singOptionsDemo;
+    colour({0.1f, 0.5f, 0.1f, 0.4f});
+    text("Select the notes to include in the test by clicking on the desired notes: ", 30, 665);
+    edges(25, 292, 615, 658, -6.0f);
+    colour({0.1f, 0.5f, 0.1f, 0.4f});
+    text("Trainings mode: ", 70, 265);
+    edges(25, 185, 928, 252, -6.0f);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    text("Show Pitch Progression ...", 30, 229);
+    text("Show Scope ...............", 30, 209);
+    text("Random note every ........", 30, 189);
+    text("Play Note ...............", 340, 229);
+    text("Accept as correct minimum", 340, 209);
+    text("No Animation Pause ......", 340, 189);
+    text("Show loudness ...", 720, 229);
+    text("Tempo ...........", 720, 209);
+    colour({0.1f, 0.5f, 0.1f, 0.4f});
+    text("Control:", 470, 167);
+    gl::outline(lineColour, 465, 928, 110, 160, -6.0f);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    text("Start Exercise ................ ", 470, 140);
+    for (int32_t s = 1; s <= kChosenCardSlots; ++s) drawChosenNoteCard(demo.chosenNotes[static_cast<std::size_t>(s)], s);
+    colour({0.5f, 0.5f, 0.5f, 0.4f});
+    segment(950, 187, 1093, 187, -11.0f);
+    segment(950, 187, 950, 687, -11.0f);
+    segment(1093, 187, 1093, 687, -11.0f);
+    segment(950, 687, 1093, 687, -11.0f);
+    drawLearningBoxPicture();
+    drawWidget(demo.goButton);
+    drawWidget(demo.trainingsModeToggle);
+    if (songOptions.trainingsMode != 0) {
+        for (const Widget* w : {&demo.voiceList, &demo.acceptMinimumField, &demo.randomPickField, &demo.tempoField,
+                                &demo.pitchProgressionToggle, &demo.loudnessToggle, &demo.scopeToggle,
+                                &demo.noAnimationPauseToggle})
+            drawWidget(*w);
+    }
+    for (const Widget& key : noteKeys) drawWidget(key);
+}
+
+void drawDemoLearningBox() {
+    drawBoxCardsAndLines();
+    drawLearningBoxCardFrame(0, 0, 1, 0, 0);
+    drawLearningBoxRuledPicture(1, 1035, 621);
+}
+
+void drawPitchBandDiagram(int32_t kind) {
+    if (kind == 7) {
+        songOptions.showAmplitudeProgression = false;
+        return;
+    }
+    const PitchBands bands = pitchBandDiagram(kind);
+    for (int32_t i = 0; i < bands.count; ++i) quad(bands.quads[static_cast<std::size_t>(i)], -12.0f);
+}
+
+void drawOctaveCentsScale() {
+    constexpr double kX = 340;
+    constexpr int32_t kWhole = 64;
+    drawLedgerLines(2, kX, 580);
+    drawNoteSprite(kWhole, 0, 0, kX, 620, 100);
+    drawLedgerLines(2, kX, 320);
+    drawNoteSprite(kWhole, 0, 0, kX, 340, 100);
+    drawNoteSprite(kWhole, 0, 0, kX, 410, 100);
+    drawLedgerLines(2, kX, 460);
+    drawNoteSprite(kWhole, 0, 0, kX, 480, 100);
+    drawNoteSprite(kWhole, 0, 0, kX, 550, 100);
+    struct Octave {
+        int32_t middle, upper, lower, textY, centsY;
+    };
+    constexpr Octave kOctaves[] = {{565, 600, 530, 568, 551}, {495, 530, 460, 501, 485}, {425, 460, 390, 428, 411},
+                                   {355, 390, 320, 361, 345}};
+    for (const Octave& o : kOctaves) {
+        drawSmallArrow(1, 400, o.middle, 400, o.upper, 2);
+        drawSmallArrow(1, 400, o.middle, 400, o.lower, 2);
+        glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+        text("1200", 408, o.textY);
+        text("cents", 408, o.centsY);
+        colour({1.0f, 0.0f, 1.0f, 0.4f});
+        if (o.middle == 565) segment(385, 600, 415, 600, -11.0f);
+        segment(385, static_cast<float>(o.lower), 415, static_cast<float>(o.lower), -11.0f);
+    }
+}
+
+void finishLessonTake() {
+    singDemo.takeBlockCount = songClock.takeBlockIndex;
+    singDemo.takeSampleCount = singDemo.take.recordPosition;
+    alSourcePause(soundSources[kAccompanimentSource]);
+    stopSounding(kMelodySource, songPlayers.melodySourceSample);
+    stopSounding(kChordSource, songPlayers.chordSourceSample);
+    stopSounding(kClickSource, songPlayers.clickSourceSample);
+    drainAlErrors();
+    stopCapture();
+    if (songClock.hitsAtNoteStart + 5 < exercisePoints[pitchHitPoints]) ++exercisePoints[noteOkPoints];
+}
+
+namespace {
+
+void drawBoxCardsAndLines() {
+    const singing::LearningBox& box = singing::learningBox;
+    for (int32_t c = 0; c < singing::kCompartments; ++c)
+        for (int32_t s = 1; s <= singing::kSlotsPerCompartment; ++s)
+            drawLearningBoxCard(box.grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)], c, s);
+    colour({0.5f, 0.5f, 0.5f, 0.4f});
+    segment(388, 125, 1123, 125, -11.0f);
+    for (int32_t x : {388, 530, 680, 830, 980, 1123}) segment(static_cast<float>(x), 125, static_cast<float>(x), 625, -11.0f);
+}
+
+}  // namespace
+
+void drawSingDemoScreen() {
+    SingDemo& demo = singDemo;
+    songOptions.showTeacher = false;
+    drawSingingSongOverlay(demo.frozenSongTime, songPlayhead.melodyCursor);
+    songOptions.showTeacher = true;
+    drawLearningBoxSprite(1, 165, 631);
+    drawLearningBoxRuledPicture(1, 1035, 621);
+    const int32_t overlay = bullsEyeOverlayKind(takeBlocks.blockPitchResult[0]);
+    if (overlay != 0)
+        drawLearningBoxOverlay(overlay, 968, 640 + std::clamp(demo.arrowDeviation, -kArrowLimit, kArrowLimit));
+    drawArrowTrace(songClock.takeBlockIndex, tempo, demo.arrowDirection);
+    drawBoxCardsAndLines();
+    drawLearningBoxCardFrame(sungCardFrameColour(exercisePoints[pitchHitPoints], songOptions.AcceptMinimum),
+                             demo.demoCardBin, demo.demoCardSlot, demo.movingCardDx, demo.movingCardDy);
+    drawMovingLearningBoxCard(demo.movingCardNote, demo.demoCardBin, demo.demoCardSlot, demo.movingCardDx,
+                              demo.movingCardDy);
+}
+
+void drawArrowTrace(int32_t takeBlockIndex, int32_t tempo, int32_t direction) {
+    const auto& results = takeBlocks.blockPitchResult;
+    int32_t offset = arrowStartOffset(results[0]);
+    Colour c = blockColour(results[0]);
+    glColor4f(c.r, c.g, c.b, c.a);
+    glPointSize(3.0f);
+    glBegin(GL_POINTS);
+    glVertex3f(297.0f, static_cast<float>(676 + offset), -6.0f);
+    glEnd();
+    glPointSize(1.0f);
+    glLineWidth(3.0f);
+    const int32_t last = std::min(takeBlockIndex - 1, kTakeBlockCapacity - 1);
+    for (int32_t i = 1; i <= last; ++i) {
+        const int32_t result = results[static_cast<std::size_t>(i)];
+        const int32_t next = arrowTraceOffset(offset, result, direction);
+        c = blockColour(result);
+        colour({c.r, c.g, c.b, c.a});
+        segment(arrowTraceX(tempo, i - 1), static_cast<float>(676 + offset), arrowTraceX(tempo, i),
+                static_cast<float>(676 + next), -6.0f);
+        offset = next;
+    }
+    glLineWidth(1.0f);
+}
+
+}  // namespace vm::instructions

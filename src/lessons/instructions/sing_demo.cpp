@@ -1,0 +1,136 @@
+#include "lessons/instructions/sing_demo.h"
+
+#include <algorithm>
+
+#include "audio_input/pitch_analysis.h"
+#include "audio_input/waveform_events.h"
+#include "core/program_state.h"
+#include "exercises/options/option_frame.h"
+#include "exercises/singing/learning_box.h"
+#include "exercises/singing/singing_lesson.h"
+#include "music/exercise_parts.h"
+#include "music/generated_songs.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "music/transposition.h"
+#include "song/engine/song_clock.h"
+#include "song/engine/song_players.h"
+
+namespace vm::instructions {
+
+SingDemo singDemo;
+
+namespace {
+
+// The measurements of a take that the relax page clears: the first thousand
+// period marks and block pitches are what a demonstration take can reach.
+constexpr std::size_t kDemoMeasurements = 1001;
+constexpr std::size_t kRecordingHead = 4096;
+constexpr int32_t kBlockMarks = 6462;
+
+// The song position as a reset leaves it, with the bar's beat it starts on.
+void resetSongPosition(int32_t beatInBar) {
+    songClock.pageStartTime = 0;
+    songClock.displayOriginTime = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
+    songClock.songStartTime = 0;
+    songClock.resumeSampleOffset = 0;
+    frameClock.eventTimingActive = false;
+    restartFrameGrid();
+    singDemo.countOffStart = frameClock.frameGridStart;
+    songPlayers.beatInBar = beatInBar;
+    singDemo.singDemoStarted = false;
+    singDemo.singDemoResume = false;
+    singDemo.listenDemoStarted = false;
+    singDemo.demoPartIndex = 0;
+    songClock.pageTurn.active = 0;
+    songClock.currentNoteIndex = 0;
+    songPlayhead.currentChordIndex = 0;
+    songClock.takeBlockIndex = -1;
+    frameClock.nextClickTime = 0;
+    frameClock.nextMelodyTime = 0;
+    frameClock.nextChordTime = 0;
+    songPlayers.melodySourceSample = 0;
+    songPlayers.chordSourceSample = 0;
+    std::fill_n(takeBlocks.blockActionMarks.begin(), kBlockMarks, uint8_t{0});
+    singDemo.songStateSnapshot = singing::currentSongPosition();
+    std::fill_n(recordingBuffer.begin(), kRecordingHead, int16_t{0});
+    PageTurn& turn = songClock.pageTurn;
+    turn.pageSpanMs = roundToInt32(700.0 / songTiming.pixelsPerMs);
+    turn.turnTimeMs = roundToInt32(turn.pageSpanMs / 5.0);
+}
+
+}  // namespace
+
+void resetSingDemo() { resetSongPosition(0); }
+
+void enterRelaxPage(bool) {
+    resetSingDemo();
+    songClock.takeBlockIndex = 0;
+    singDemo.stateStep = 0;
+    singDemo.demoRepeatCount = 0;
+    analysisBuffer.fill(0);
+    std::fill_n(periodMarks.begin(), kDemoMeasurements, 0);
+    std::fill_n(takeBlocks.blockFrequency.begin(), kDemoMeasurements, 0.0);
+    singDemo.demoSongTimeMs = 0;
+}
+
+void setUpSingDemo(bool) {
+    songOptions.trainingsMode = 1;
+    songOptions.playAccompaniment = false;
+    songOptions.countOffMode = 1;
+    songOptions.songPartVoice = 0;
+    songOptions.beatClicks = ClickMode::noClicks;
+    resetSongPosition(2);
+    songPlayhead.songTimeMs = 0;
+    frameClock.consumedSampleCount = 0;
+    songClock.blockSampleBase = 0;
+    frameClock.audioClock = 0;
+    singDemo.take.analysisStart = 0;
+    singDemo.arrowDeviation = 0;
+    singDemo.arrowDirection = 2;
+
+    // The page promises a 50-cent tolerance and the count-off alone, whatever
+    // the user last trained with.
+    pitchWindowCents = kDemoToleranceCents;
+    songOptions.referenceNoteMode = 0;
+    buildDemoSong();
+    singDemo.singDemoStarted = false;
+}
+
+void buildDemoSong() {
+    tempo = singDemo.demoTempo;
+    songPlayhead.exerciseValue = kDemoExerciseValue;
+    songTimingFromTempo();
+    songClock.pageStartTime = 0;
+    songClock.displayOriginTime = 0;
+    songClock.songStartTime = 0;
+
+    singing::LearningBox& box = singing::learningBox;
+    box.grid = singing::emptyLearningBoxGrid();
+    box.counts.fill(0);
+    int32_t slot = 1;
+    for (int32_t note : kDemoCards) box.grid[0][static_cast<std::size_t>(slot++)] = note;
+    box.counts[0] = 4;
+    singDemo.demoCard = kDemoCards[0];
+    singDemo.demoCardBin = 0;
+    singDemo.demoCardSlot = 1;
+    singDemo.movingCardNote = kDemoCards[0];
+
+    makeOneNoteSong(noteNumberToStep(singDemo.demoCard), '0', 0);
+    exerciseParts[0].partKind = kLastPartKind;
+    melodyNotes[0].syllable = singing_lesson::solfegeName(singDemo.demoCard);
+    melodyNotes[0].barLine = 0;
+    melodyNotes[static_cast<std::size_t>(melodyNoteCount)].barLine = 2;
+    restartFrameGrid();
+    songOptions.countOffMode = 2;
+    referenceNote.noteNumber = singDemo.demoCard;
+    pickupLength = 32;
+    songOptions.blindExercise = false;
+}
+
+void enterSingFeedback(bool) { songClock.takeBlockIndex = std::max(songClock.takeBlockIndex, 0); }
+
+}  // namespace vm::instructions

@@ -1,0 +1,319 @@
+// Lesson 2's first pages frame by frame over the recording layer (no window,
+// no real time): the clips start on their rows' first frames, the Welcome's
+// fast card animation, the teacher's scripted clicks on the options page,
+// the singing screen's overview, the pages' moves to the next, and the
+// teacher's timeline.
+#include <AL/al.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "harness/harness.h"
+#include "lessons/instructions/narration_table.h"
+#include "lessons/spoken_lengths.h"
+#include "media/samples.h"
+#include "platform/paths.h"
+#include "support/datakit_folder.h"
+#include "lessons/instructions/lesson.h"
+#include "lessons/instructions/mock_panels.h"
+#include "lessons/instructions/pages.h"
+#include "lessons/instructions/teacher.h"
+#include "media/media_tables.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "ui/message_area.h"
+#include "ui/widgets.h"
+
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace instructions_pages_test {
+
+namespace {
+
+namespace in = vm::instructions;
+
+std::vector<std::string> heard;  // "say4@16", "flute27@3274", "stop2@3294"
+std::vector<int32_t> flutes;
+std::vector<std::pair<int32_t, int32_t>> drawn;  // state, frame
+
+void note(const std::string& what) { heard.push_back(what + "@" + std::to_string(in::lesson.shell.frameCounter)); }
+
+class InstructionsPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::setStopHandler(vm::throwProgramStopped);
+        vm::resetProgramState();
+        vm::resetWidgetToolkit();
+        vm::clearAlertLines();
+        in::createLessonButtons();
+        vm::ScriptOutput& out = in::lesson.output;
+        out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
+        out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
+        out.playFluteNote = [](int32_t n) {
+            note("flute" + std::to_string(n));
+            flutes.push_back(n);
+        };
+        out.restartFrameGrid = [] {};
+        out.loadPictureSet = [](vm::LessonPictureSet&) {};
+        out.loadNoteButtonStep = [](int32_t) { return true; };
+        out.showFrame = [] {};
+        out.recordLastLesson = [](int32_t) {};
+        in::lesson.definition.freeLessonMedia = [] {};
+        in::lesson.definition.drawNarrated = [](const vm::PageRow& page, int32_t frame) {
+            drawn.emplace_back(page.state, frame);
+        };
+        heard.clear();
+        flutes.clear();
+        drawn.clear();
+        vm::session.currentScreen = vm::instructionsLessonScreen;
+        vm::frameClock.nextTimerInterval = 46;
+    }
+    void TearDown() override {
+        vm::setStopHandler(nullptr);
+        vm::session.currentScreen = 0;
+    }
+    static vm::LessonShellState& shell() { return in::lesson.shell; }
+    static void enter(int32_t topic) {
+        shell().currentTopic = topic;
+        vm::gotoTopic(in::lesson, false);
+    }
+    // Frames until the state is left (at most `limit`), with a look at each.
+    static void runState(int32_t state, int limit, const std::function<void()>& look = {}) {
+        for (int i = 0; i < limit && shell().lessonprogress == state; ++i) {
+            vm::runLessonFrame(in::lesson);
+            if (look) look();
+        }
+    }
+    static bool heardAt(const std::string& what) {
+        return std::find(heard.begin(), heard.end(), what) != heard.end();
+    }
+};
+
+TEST_F(InstructionsPages, EachRowStartsItsClipOnItsFirstFrameAndEachPageMovesOnAtItsEnd) {
+    enter(2);
+    runState(in::welcome, 4000);
+    ASSERT_EQ(shell().lessonprogress, in::selectNotesToSing);
+    EXPECT_EQ(shell().frameCounter, 2987);  // its start frame's work is left out
+    EXPECT_EQ(drawn.back(), (std::pair<int32_t, int32_t>{in::welcome, in::kWelcomeEnd}));
+    runState(in::selectNotesToSing, 1000);
+    ASSERT_EQ(shell().lessonprogress, in::introSingExerciseIntro);
+    EXPECT_EQ(shell().frameCounter, 3779);
+    EXPECT_EQ(drawn.back().second, in::kSelectNotesEnd);
+    runState(in::introSingExerciseIntro, 4000);
+    EXPECT_EQ(shell().lessonprogress, in::demoSingExercise);
+    EXPECT_EQ(drawn.back().second, in::kIntroSingEnd);
+
+    int clips = 0;
+    for (int32_t state : {in::welcome, in::selectNotesToSing, in::introSingExerciseIntro}) {
+        for (const vm::ScriptRow& row : in::pageScript(state).rows) {
+            if (row.narration > 0) {
+                EXPECT_TRUE(heardAt("say" + std::to_string(row.narration) + "@" + std::to_string(row.first)))
+                    << "clip " << row.narration << " at " << row.first;
+                ++clips;
+            }
+            if (row.narration == vm::kStopOnly) {
+                EXPECT_TRUE(heardAt("stop1@" + std::to_string(row.first))) << row.first;
+            }
+        }
+    }
+    EXPECT_EQ(clips, 18 + 11 + 36);
+    // Each clip once, and the click's sound at each of the seven clicks.
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& h) { return h.rfind("say", 0) == 0; }),
+              clips + 7);
+}
+
+TEST_F(InstructionsPages, TheFastStretchShowsEveryStepOfTheCardsWayInAboutAHundredAndFortyFrames) {
+    enter(2);
+    vm::setFrameCounter(in::lesson, in::kFastStretchStart - 1);
+    runState(in::welcome, 400, [] {
+        if (shell().frameCounter >= 2600) shell().lessonprogress = -1;  // enough
+    });
+    std::vector<int32_t> frames;
+    for (const auto& [state, frame] : drawn)
+        if (frame >= in::kFastStretchStart && frame < in::kFastStretchEnd) frames.push_back(frame);
+    EXPECT_GE(frames.size(), 135u);
+    EXPECT_LE(frames.size(), 145u);
+    ASSERT_GE(frames.size(), 4u);
+    // 9 script frames a displayed frame at first, 12 from 1203, 13 from 1631, 14 from 2059.
+    EXPECT_EQ(frames[0], 871);
+    EXPECT_EQ(frames[1], 880);
+    EXPECT_EQ(frames[2], 889);
+    auto after = [&frames](int32_t f) { return *std::upper_bound(frames.begin(), frames.end(), f); };
+    EXPECT_EQ(after(1203) - after(after(1203)), -12);
+    EXPECT_EQ(after(2100) - after(after(2100)), -14);
+    std::set<int32_t> steps;
+    for (int32_t f : frames) {
+        const in::BoxStep s = in::boxStepAt(in::welcome, f);
+        steps.insert(s.step);
+        EXPECT_GE(s.t, 0) << f;
+        EXPECT_LT(s.t, 30) << f;  // a step lasts 20 or 30 frames
+    }
+    for (int32_t s = 10; s <= 85; ++s) EXPECT_EQ(steps.count(s), 1u) << "step " << s;
+    // From 2511 the counter moves by one again.
+    const auto from = std::find_if(drawn.begin(), drawn.end(), [](const auto& d) { return d.second >= 2511; });
+    ASSERT_NE(from, drawn.end());
+    ASSERT_NE(std::next(from), drawn.end());
+    EXPECT_EQ(std::next(from)->second, from->second + 1);
+    // The teacher is drawn at the advanced counter; the card at the frame's own.
+    const in::PageFrame p = in::planPage(in::welcome, 1203);
+    ASSERT_TRUE(p.teacher);
+    EXPECT_EQ(p.teacher->frame, 1214);
+    EXPECT_EQ(p.box, (in::BoxStep{25, 12}));
+}
+
+TEST_F(InstructionsPages, TheTeacherClicksFourNotesAndTwoOptionsOnTheOptionsPage) {
+    enter(3);
+    vm::Widget& c4 = in::noteKeys[24];
+    runState(in::selectNotesToSing, 1000, [&c4] {
+        const int32_t f = shell().frameCounter - 1;  // the frame just drawn
+        if (f == 3250) {
+            EXPECT_EQ(c4.state, vm::WidgetState::hovered);
+        }
+        if (f == 3270) {
+            EXPECT_EQ(c4.state, vm::WidgetState::leftPressed);
+            EXPECT_EQ(in::singOptionsDemo.chosenNotes[1], 27);
+            EXPECT_EQ(c4.value, 0);
+        }
+        if (f == 3268) {
+            const in::PageFrame p = in::planPage(in::selectNotesToSing, 3268);
+            ASSERT_TRUE(p.teacher);
+            EXPECT_EQ(p.teacher->y, 331);  // one pixel higher on the click
+        }
+        if (f == 3515) {
+            EXPECT_EQ(vm::songOptions.trainingsMode, 0);
+        }
+        if (f == 3516) {
+            EXPECT_EQ(vm::songOptions.trainingsMode, 1);
+            EXPECT_EQ(in::singOptionsDemo.acceptMinimumField.caption, "30");
+            EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
+            EXPECT_FALSE(vm::songOptions.showPitchProgression);
+        }
+    });
+    for (const char* h : {"say2@3268", "stop1@3274", "flute27@3274", "stop2@3294", "say2@3319", "flute29@3325",
+                          "stop2@3345", "say2@3510", "say2@3569", "say2@3725"})
+        EXPECT_TRUE(heardAt(h)) << h;
+    EXPECT_EQ(flutes, (std::vector<int32_t>{27, 29, 31, 32}));
+    EXPECT_EQ(c4.state, vm::WidgetState::idle);
+    const std::array<int32_t, 6> chosen{27, 29, 31, 32, 74, 74};
+    for (std::size_t s = 0; s < chosen.size(); ++s)
+        EXPECT_EQ(in::singOptionsDemo.chosenNotes[s + 1], chosen[s]) << s + 1;
+    EXPECT_EQ(in::singOptionsDemo.noteSelected[32], 1);
+    EXPECT_TRUE(vm::songOptions.showPitchProgression);
+    EXPECT_EQ(in::singOptionsDemo.pitchProgressionToggle.value, 0);
+}
+
+TEST_F(InstructionsPages, TheOverviewBuildsTheSongAndShowsTheToleranceAndTheArrowPictures) {
+    enter(4);
+    runState(in::introSingExerciseIntro, 3818 - 3778 + 1);
+    EXPECT_EQ(vm::referenceNote.noteNumber, 27);
+    EXPECT_EQ(vm::melodyNotes[0].syllable, "Do");
+    EXPECT_DOUBLE_EQ(vm::pitchWindowCents, 50.0);
+    struct Case {
+        int32_t frame;
+        bool bullsEye;
+        int32_t arrowPictures;
+    };
+    for (const Case& c : {Case{3817, false, 0}, Case{3818, true, 0}, Case{4150, true, 0}, Case{4151, false, 0},
+                          Case{5938, false, 0}, Case{5939, false, 1}, Case{6086, false, 2}, Case{6632, false, 3},
+                          Case{6633, false, 0}}) {
+        const in::PageFrame p = in::planPage(in::introSingExerciseIntro, c.frame);
+        EXPECT_EQ((p.scene & in::scene::bullsEye) != 0, c.bullsEye) << c.frame;
+        EXPECT_EQ(p.arrowPictureKind, c.arrowPictures) << c.frame;
+        EXPECT_EQ(p.heading.view(), "introduction: Singing Exercise Overview");
+        EXPECT_EQ(p.titleX, 300);
+    }
+    EXPECT_EQ(in::planPage(in::introSingExerciseIntro, 3798).loadingBarEnd, 740);
+}
+
+TEST_F(InstructionsPages, TheTimelineKeepsItsGivenRowsAndHasNoGap) {
+    const auto rows = in::teacherTimeline(false);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().first, in::kFirstTeacherFrame);
+    EXPECT_EQ(rows.back().last, in::kLastTeacherFrame);
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].first, rows[i - 1].last + 1) << rows[i].first;
+
+    struct Case {
+        int32_t frame, figure;
+        bool talking;
+    };
+    for (const Case& c : {Case{4, 0, false}, Case{15, 0, false}, Case{16, 0, true}, Case{16 + 55, 0, true},
+                          Case{16 + 56, 0, false}, Case{2535, 0, false}, Case{2536, 0, true}, Case{3722, 1, false},
+                          Case{3723, 2, false}, Case{3724, 3, false}, Case{3725, 2, false}}) {
+        const vm::TeacherPose pose = in::teacherPose(c.frame);
+        EXPECT_EQ(pose.stop, 0) << c.frame;
+        EXPECT_EQ(pose.figure, c.figure) << c.frame;
+        EXPECT_EQ(pose.talking, c.talking) << c.frame;
+    }
+    // The answer to the take: failed below the accept minimum, accepted from it.
+    vm::songOptions.AcceptMinimum = 75;
+    vm::exercisePoints[vm::pitchHitPoints] = 74;
+    EXPECT_FALSE(in::teacherPose(in::kTakeAnswerFrame + 31).talking);
+    vm::exercisePoints[vm::pitchHitPoints] = 75;
+    EXPECT_TRUE(in::teacherPose(in::kTakeAnswerFrame + 31).talking);
+    for (int32_t outside : {3, 28008}) EXPECT_EQ(in::teacherPose(outside).stop, in::kTeacherStop) << outside;
+    EXPECT_THROW(in::drawTeacherTimeline(0, 0, 28008), vm::ProgramStopped);
+}
+
+}  // namespace
+
+// ---- The teacher talks for as long as the generated clips speak ----
+
+namespace {
+
+// Script frames from the clip's start to its last loud sample, as decoded.
+int32_t measuredSpokenFrames(const vm::NarrationClip& clip, std::vector<uint8_t>& decoded) {
+    const std::string name = "Sounds/" + std::string(clip.fileName);
+    std::vector<int16_t> samples;
+    int32_t rate = 0;
+    if (vm::isOggClip(clip)) {
+        int32_t size = 0;
+        ALenum format = 0;
+        vm::decodeOggFile(name, decoded, size, rate, format);
+        samples.resize(static_cast<std::size_t>(size) / 2);
+        std::memcpy(samples.data(), decoded.data(), samples.size() * 2);
+    } else {
+        const auto wav = harness::readWavSamples(vm::resolvePath(name), &rate);
+        if (!wav) return -1;
+        samples = *wav;
+    }
+    return vm::spokenFramesOfSamples(samples, 1, rate);
+}
+
+}  // namespace
+
+TEST(DataKitLessonTwoTeacher, TalksExactlyWhileEachClipOfTheFirstPagesSpeaks) {
+    std::vector<uint8_t> decoded(16000000);
+    const std::string saved = vm::dataFolder;
+    vm::dataFolder = testing_support::generatedDataFolder() + "/";
+    // As the preparation reads them beside the clips, and builds the timeline from them.
+    vm::loadSpokenLengths(in::narrationClips, 19050);
+    in::buildTeacherTimeline();
+    const auto timeline = in::teacherTimeline(false);
+    int rows = 0;
+    for (int32_t state : {in::welcome, in::selectNotesToSing, in::introSingExerciseIntro}) {
+        for (const vm::ScriptRow& row : in::pageScript(state).rows) {
+            if (row.narration <= 0 || !vm::showsTeacher(row.teacher)) continue;
+            const vm::NarrationClip& clip = in::narrationClip(row.narration);
+            if (clip.words.empty()) continue;  // the page flip: no words
+            const vm::TimelineRow* t = vm::findTimelineRow(timeline, row.first);
+            ASSERT_NE(t, nullptr) << row.first;
+            EXPECT_EQ(t->first, row.first);
+            const vm::TalkingStretches& s = t->stretches;
+            const int32_t talks = std::max({s.talkEnd1, s.talkEnd2, s.talkEnd3});
+            EXPECT_NEAR(talks, measuredSpokenFrames(clip, decoded), 1) << clip.fileName << " at " << row.first;
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 17 + 11 + 36);
+    vm::dataFolder = saved;
+    in::buildTeacherTimeline();  // back to the lengths of no folder
+}
+
+}  // namespace instructions_pages_test
