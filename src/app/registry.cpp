@@ -16,6 +16,7 @@
 #include "exercises/recognition/triad_quality.h"
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/intervals_intro/lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -52,6 +53,8 @@ constexpr ScreenRow kScreens[] = {
      &absolute_pitch::lesson.unit, nullptr, SpecialKeys::taken, absolute_pitch::createLessonButtons},
     {instructionsLessonScreen, instructionsLessonScreen, "instructions lesson", &instructions::lesson.unit, nullptr,
      SpecialKeys::taken, instructions::createLessonButtons},
+    {intervalsIntroScreen, intervalsIntroScreen, "intervals introduction", &intervals_intro::lesson.unit, nullptr,
+     SpecialKeys::taken, intervals_intro::createLessonButtons},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
     {singOptionsScreen, singOptionsScreen, "sing-the-note options", &sing_the_note_options::screen.unit},
     {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},

@@ -557,7 +557,7 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     drawOpenList();
     drawLessonMessageArea(kPictureWaiting, "Please wait: Initializing");
     gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
-    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(preparationBarEnd(frame, preparation.lastStep)),
+    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(preparationBarEnd(frame, preparation.barFullStep > 0 ? preparation.barFullStep : preparation.lastStep)),
                         100, 120, -6.0f);
 }
 

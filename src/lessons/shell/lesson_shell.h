@@ -202,6 +202,7 @@ struct PageRow {
     void (*enter)(bool byUser) = nullptr;  // the page's own resets, before its frame is set
     NarratedScript script{};
     PageHooks hooks{};
+    std::span<const int32_t> leadsTo{};  // the topics a hooked page's own work moves to
 };
 
 // Frames in these states stop the program (states that are named but never entered).
@@ -223,6 +224,7 @@ struct Preparation {
     std::vector<PreparationStep> steps;
     int32_t lastStep = 0;             // the loading screen's bar is full at this step
     void (*drawLegend)() = nullptr;   // the loading screen's navigation legend; none: drawNavigationLegend
+    int32_t barFullStep = 0;          // a bar full before the last step (it then runs past its frame); 0: lastStep
 };
 
 // ---- The lesson ----

@@ -47,6 +47,13 @@ void realWriteNoteSelection(int32_t category, const NoteSelectionRecord& record)
     writeNoteSelectionRecord(session.currentUserNumber, category, record);
 }
 
+// The narration source stops first, as for a clip.
+void realPlaySound(int32_t entry) {
+    stopSource(source(kNarrationSource));
+    if (entry < 0 || static_cast<std::size_t>(entry) >= soundTable.size()) return;
+    playBuffer(source(kNarrationSource), soundTable[static_cast<std::size_t>(entry)]);
+}
+
 }  // namespace
 
 void realSetFrameCounter(Lesson& lesson, int32_t frame) { setFrameCounter(lesson, frame); }
@@ -62,7 +69,7 @@ ScriptOutput realScriptOutput() {
     return {realStopSource,     realPlayNarration,    realPlayFluteNote,     restartFrameGrid,
             realLoaderStep,     loadImageSet,         loadNoteButtonImages,  drawPreparationScreen,
             realShowFrame,      realSetFrameCounter,  realChangeTopic,       realRecordLastLesson,
-            realWriteNoteSelection};
+            realWriteNoteSelection, realPlaySound,          loadIntervalButtonImages};
 }
 
 }  // namespace vm

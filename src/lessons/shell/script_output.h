@@ -32,6 +32,8 @@ struct ScriptOutput {
     void (*recordLastLesson)(int32_t lesson);
     // The signed-in user's note selection of an exercise category.
     void (*writeNoteSelection)(int32_t category, const NoteSelectionRecord& record);
+    void (*playSound)(int32_t soundTableEntry);  // a sound of the program's table on the narration source
+    bool (*loadIntervalButtonStep)(int32_t step);  // one step of the program-wide interval buttons
 };
 
 ScriptOutput realScriptOutput();
