@@ -21,6 +21,7 @@
 #include "datakit.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/instructions/narration_table.h"
+#include "lessons/intervals_intro/narration_table.h"
 #include "lessons/spoken_lengths.h"
 #include "media/samples.h"
 #include "narration.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr std::array kNarrationTables{
     NarrationTable{"lesson 1", absolute_pitch::narrationClips},
     NarrationTable{"lesson 2", instructions::narrationClips},
+    NarrationTable{"lesson 77", intervals_intro::narrationClips},
 };
 
 // Room left at a clip's end for the decoder's and the mixer's few samples.

@@ -58,7 +58,8 @@ std::vector<PictureSet> allPictureSets() {
     std::vector<PictureSet> sets = loadingScreenPictureSets();
     sets.push_back(imageSet36());
     sets.push_back(imageSet39());
-    for (PictureSet set : {imageSet0(), imageSet1(), imageSet14(), imageSet37(), imageSet38(), imageSet44()})
+    for (PictureSet set : {imageSet0(), imageSet1(), imageSet14(), imageSet37(), imageSet38(), imageSet44(), imageSet40(),
+                           imageSet41(), imageSet42(), imageSet43()})
         sets.push_back(std::move(set));
     return sets;
 }

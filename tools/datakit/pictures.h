@@ -56,6 +56,11 @@ PictureSet imageSet37();
 // Lesson 2's own sets.
 PictureSet imageSet38();
 PictureSet imageSet44();
+// Lesson 77's large pictures.
+PictureSet imageSet40();
+PictureSet imageSet41();
+PictureSet imageSet42();
+PictureSet imageSet43();
 
 // Drawing routines of the sets, one per kind of picture.
 enum class TeacherFamily { Sing, Prepare, Onset, Rest };

@@ -1,5 +1,6 @@
 #include "lessons/intervals_intro/exercise.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/program_state.h"
@@ -247,9 +248,8 @@ void startItemOnce() {
     const PickedItem picked = pickRandomNote(exercise.narrowWideSelection, trainingsOn(), randomBelow);
     exercise.intervalPick = picked.item;
     exercise.correctAnswerSlot = picked.slot;
-    exercise.correctAnswerButton = picked.slot == kOctaveSlot
-                                       ? intervalButtons[12]
-                                       : (picked.slot < 12 ? intervalButtons[static_cast<std::size_t>(picked.slot)] : Widget{});
+    // The octave's second button is the screen's octave button too.
+    exercise.correctAnswerButton = intervalButtons[static_cast<std::size_t>(std::min(picked.item - kFirstItem, 12))];
     exercise.intervalLowNote = 27;
     exercise.exampleVoiceCount = 2;
     setUpIntervalVoices(27, exercise.intervalPick - kFirstItem, exercise.descendingInterval);
