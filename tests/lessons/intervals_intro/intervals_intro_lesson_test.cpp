@@ -17,6 +17,7 @@
 #include "lessons/intervals_intro/lesson.h"
 #include "lessons/intervals_intro/lesson_media.h"
 #include "lessons/intervals_intro/narration_table.h"
+#include "lessons/intervals_intro/panels.h"
 #include "lessons/intervals_intro/teacher.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
@@ -565,3 +566,46 @@ TEST(IntervalsIntroCharts, TheNumbersChartBuildsTheScaleColumnByColumn) {
 }
 
 }  // namespace charts
+
+// ---- The summary panel and the worked example ----
+
+namespace panels {
+
+TEST(IntervalsIntroPanels, TheSummaryPanelGrowsPointByPoint) {
+    struct Case {
+        int32_t stage, width, lines;
+        std::string_view first;
+    };
+    for (const Case& c : {Case{0, 420, 0, ""}, Case{1, 420, 2, "- Intervals describe a relative relationship "},
+                          Case{2, 420, 5, "- Intervals describe a relative relationship "},
+                          Case{3, 500, 2, "- The relative changes from one note to the next note"},
+                          Case{4, 500, 5, "- The relative changes from one note to the next note"},
+                          Case{6, 700, 5, "- The relationship between two notes can be calculated from their frequencies"},
+                          Case{8, 700, 4, "- The interval number is derived from "}, Case{9, 700, 0, ""}}) {
+        const ii::SummaryPanel p = ii::summaryPanel(c.stage);
+        EXPECT_EQ(p.width, c.width) << c.stage;
+        EXPECT_EQ(p.lineCount, c.lines) << c.stage;
+        if (c.lines > 0) {
+            EXPECT_EQ(p.lines[0], c.first) << c.stage;
+        }
+    }
+    EXPECT_EQ(ii::summaryPanel(8).lines[3], "  to assign the quality to an interval");
+}
+
+TEST(IntervalsIntroPanels, TheWorkedExampleDerivesSevenHalfSteps) {
+    const ii::RatioExample three = ii::ratioExample(3);
+    EXPECT_EQ(three.ratio, "440 Hz / 293.67 Hz = 1.4983071");
+    EXPECT_TRUE(three.logarithm.empty());
+    EXPECT_FALSE(three.firstArrow);
+    const ii::RatioExample four = ii::ratioExample(4);
+    EXPECT_EQ(four.logarithm, "log(1.4983071) ");
+    EXPECT_TRUE(four.firstArrow);
+    EXPECT_FALSE(four.secondArrow);
+    const ii::RatioExample eight = ii::ratioExample(8);
+    EXPECT_EQ(eight.division, "0.1756008 / 0.0250858 =  7");
+    EXPECT_TRUE(eight.secondArrow);
+    EXPECT_EQ(ii::ratioExample(12).division, eight.division);  // held at 8
+    EXPECT_EQ(ii::ratioExample(0).ratio, "440 Hz ");
+}
+
+}  // namespace panels
