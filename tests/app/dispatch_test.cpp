@@ -30,6 +30,7 @@
 #include "app/program_reset.h"
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/intervals_intro/lesson.h"
 #include "statistics/statistics_overview.h"
 #include "statistics/statistics_pages.h"
 #include "statistics/timeline_statistics.h"
@@ -54,7 +55,8 @@ constexpr DispatchRow kDispatchTable[] = {
     {7, 8, "none"},
     {9, 9, "absolute-pitch lesson"},
     {10, 10, "instructions lesson"},
-    {11, 13, "none"},
+    {11, 11, "intervals introduction"},
+    {12, 13, "none"},
     {14, 14, "lesson loader"},
     {15, 15, "sing-the-note options"},
     {16, 16, "note options"},
@@ -111,6 +113,7 @@ const HandlerSet kHandlerSets[] = {
     {"replay", &vm::replay_screen::unit, nullptr},
     {"absolute-pitch lesson", &vm::absolute_pitch::lesson.unit, nullptr},
     {"instructions lesson", &vm::instructions::lesson.unit, nullptr},
+    {"intervals introduction", &vm::intervals_intro::lesson.unit, nullptr},
     {"triad quality", &vm::triad_quality::unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},
 };
