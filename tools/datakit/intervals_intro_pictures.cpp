@@ -42,17 +42,18 @@ constexpr std::array<const char*, 13> kNoteNames{"C4",  "C#4", "D4",  "D#4", "E4
 constexpr std::array<bool, 13> kBlackKey{false, true, false, true, false, false, true,
                                          false, true, false, true, false, false};
 
-// One octave of a keyboard standing upright, each key at its ladder line.
+// One octave of a keyboard standing upright, each key at its ladder line
+// (line 0 at the top is C5, line 12 at the bottom C4).
 void uprightKeyboard(cairo_t* cr, const Origin& o, bool named) {
     for (int k = 0; k <= 12; ++k) {
+        const auto note = static_cast<std::size_t>(12 - k);
         const double y = o.row(intervals_intro::ladderLineY(k));
-        const bool black = kBlackKey[static_cast<std::size_t>(k)];
-        const double left = o.column(black ? 160 : 120), right = o.column(225);
+        const double left = o.column(kBlackKey[note] ? 160 : 120), right = o.column(225);
         roundedRectangle(cr, left, y - 13, right - left, 26, 4);
-        fillAndOutline(cr, black ? palette::ink : palette::paper, 1.5);
+        fillAndOutline(cr, kBlackKey[note] ? palette::ink : palette::paper, 1.5);
         if (named) {
             setColour(cr, palette::ink);
-            drawCentredText(cr, Font::SansBold, kNoteNames[static_cast<std::size_t>(k)], o.column(690), y, 16);
+            drawCentredText(cr, Font::SansBold, kNoteNames[note], o.column(690), y, 16);
         }
     }
 }
@@ -68,15 +69,15 @@ void staffLines(cairo_t* cr, const Origin& o) {
     cairo_stroke(cr);
 }
 
-// The half steps of an octave as a strip of boxes at x 575..605, the first
-// `lit` of them coloured.
+// The half steps of an octave from C4 up as a strip of boxes at x 575..605
+// between the ladder's lines, the first `lit` of them coloured.
 void stepStrip(cairo_t* cr, const Origin& o, int lit) {
-    for (int k = 0; k < 12; ++k) {
-        const double top = o.row(intervals_intro::ladderLineY(k + 1));
-        const double bottom = o.row(intervals_intro::ladderLineY(k));
+    for (int step = 0; step < 12; ++step) {
+        const double bottom = o.row(intervals_intro::ladderLineY(12 - step));
+        const double top = o.row(intervals_intro::ladderLineY(11 - step));
         cairo_rectangle(cr, o.column(575), top, 30, bottom - top);
-        const bool black = kBlackKey[static_cast<std::size_t>(k + 1)];
-        fillAndOutline(cr, k < lit ? (black ? palette::lavender : palette::sky) : palette::white, 1.0);
+        const bool black = kBlackKey[static_cast<std::size_t>(step + 1)];
+        fillAndOutline(cr, step < lit ? (black ? palette::lavender : palette::sky) : palette::white, 1.0);
     }
 }
 
