@@ -17,6 +17,7 @@
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/intervals_intro/lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -53,6 +54,8 @@ constexpr ScreenRow kScreens[] = {
      &absolute_pitch::lesson.unit, nullptr, SpecialKeys::taken, absolute_pitch::createLessonButtons},
     {instructionsLessonScreen, instructionsLessonScreen, "instructions lesson", &instructions::lesson.unit, nullptr,
      SpecialKeys::taken, instructions::createLessonButtons},
+    {intervalsIntroScreen, intervalsIntroScreen, "intervals introduction", &intervals_intro::lesson.unit, nullptr,
+     SpecialKeys::taken, intervals_intro::createLessonButtons},
     {insideOurMethodsScreen, insideOurMethodsScreen, "inside-our-methods lesson", &inside_our_methods::lesson.unit,
      nullptr, SpecialKeys::taken, inside_our_methods::createLessonButtons},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},

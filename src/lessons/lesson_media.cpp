@@ -114,6 +114,24 @@ std::array<PictureSlot, kImages0Pictures> images0Slots(Images0Textures& textures
     return slots;
 }
 
+std::array<TalkingFigure, 8> images0TalkingFigures(const Images0Textures& textures,
+                                                   const std::array<GLuint, 3>& extraFigures, float bodyDepth) {
+    std::array<TalkingFigure, 8> figures{};
+    for (std::size_t f = 0; f < 5; ++f) {
+        figures[f].body = &textures.talkingFigures[5 * f];
+        figures[f].bodyDepth = bodyDepth;
+        for (std::size_t m = 0; m < 4; ++m) figures[f].mouths[m] = &textures.talkingFigures[5 * f + 1 + m];
+    }
+    figures[5].wholePicture = &textures.talkingFigures[25];
+    for (std::size_t f = 6; f <= 7; ++f) {
+        figures[f].body = &extraFigures[f - 6];
+        figures[f].mouths = figures[1].mouths;
+        figures[f].restKind5 = &extraFigures[2];
+        figures[f].bodyDepth = -4.0f;
+    }
+    return figures;
+}
+
 void loadImages0Step(const LessonPictureSet& set, int32_t step) {
     if (step == 3) openPictureSet(set);
     else if (step == 4) loadSetPicture(set, 0);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/lesson_drawing.h"
 #include "lessons/narration_clips.h"
 
 namespace vm {
@@ -72,6 +73,12 @@ struct Images0Textures {
 };
 inline constexpr std::size_t kImages0Pictures = 48;
 std::array<PictureSlot, kImages0Pictures> images0Slots(Images0Textures& textures);
+// The talking figures of "Images0" (0..4 body and mouths, 5 one whole
+// picture) and the two of "Images14" (6 and 7, with figure 1's mouths and a
+// rest mouth of their own), as every narrated lesson draws them; figures
+// 0..4 stand at bodyDepth.
+std::array<TalkingFigure, 8> images0TalkingFigures(const Images0Textures& textures,
+                                                   const std::array<GLuint, 3>& extraFigures, float bodyDepth);
 // The preparation's steps of "Images0": step 3 opens it, step 4 reads #0,
 // steps 17..46 read #1..#30 and 47..63 #31..#47, step 64 closes it. Other
 // steps do nothing.

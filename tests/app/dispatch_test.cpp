@@ -31,6 +31,7 @@
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/intervals_intro/lesson.h"
 #include "statistics/statistics_overview.h"
 #include "statistics/statistics_pages.h"
 #include "statistics/timeline_statistics.h"
@@ -59,7 +60,8 @@ constexpr DispatchRow kDispatchTable[] = {
     {7, 8, "none"},
     {9, 9, "absolute-pitch lesson"},
     {10, 10, "instructions lesson"},
-    {11, 12, "none"},
+    {11, 11, "intervals introduction"},
+    {12, 12, "none"},
     {13, 13, "inside-our-methods lesson"},
     {14, 14, "lesson loader"},
     {15, 15, "sing-the-note options"},
@@ -117,6 +119,7 @@ const HandlerSet kHandlerSets[] = {
     {"replay", &vm::replay_screen::unit, nullptr},
     {"absolute-pitch lesson", &vm::absolute_pitch::lesson.unit, nullptr},
     {"instructions lesson", &vm::instructions::lesson.unit, nullptr},
+    {"intervals introduction", &vm::intervals_intro::lesson.unit, nullptr},
     {"inside-our-methods lesson", &vm::inside_our_methods::lesson.unit, nullptr},
     {"triad quality", &vm::triad_quality::unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},

@@ -161,6 +161,7 @@ TEST_P(NarratedLessonTables, PagingOrTheScriptReachesEveryTopicFromTheFirst) {
                 if (e.kind == vm::Event::topic || e.kind == vm::Event::leave) moves.push_back(e.target);
                 if (e.kind == vm::Event::topicBy) moves.push_back(topic + e.target);
             }
+            moves.insert(moves.end(), page->leadsTo.begin(), page->leadsTo.end());
         }
         for (int32_t to : moves)
             if (topics.count(to) && reached.insert(to).second) open.push_back(to);

@@ -9,6 +9,7 @@
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/intervals_intro/lesson.h"
 #include "lessons/shell/lesson_shell.h"
 
 namespace testing_support {
@@ -30,6 +31,7 @@ inline std::string testNameOf(const EngineLesson& lesson) {
 inline const EngineLesson kLessonsOnTheEngine[] = {
     {"absolute-pitch introduction", &vm::absolute_pitch::lesson, vm::absolute_pitch::createLessonButtons},
     {"program instructions", &vm::instructions::lesson, vm::instructions::createLessonButtons},
+    {"intervals introduction", &vm::intervals_intro::lesson, vm::intervals_intro::createLessonButtons},
     {"inside our methods", &vm::inside_our_methods::lesson, vm::inside_our_methods::createLessonButtons},
 };
 

@@ -101,17 +101,6 @@ constexpr std::array<const char*, 11> kLargePictures{
 
 }  // namespace
 
-PictureSet imageSet40() {
-    PictureSet set = pictureSetFromTable(io::imageSet40);
-    for (std::size_t i = 0; i < set.pictures.size(); ++i) {
-        const int w = set.pictures[i].width, h = set.pictures[i].height;
-        set.pictures[i].draw = [i, w, h](cairo_t* cr) {
-            captioned(cr, w, h, i == 0 ? "Keyboard C4 to F5" : "Keyboard", palette::paper);
-        };
-    }
-    return set;
-}
-
 PictureSet imageSet45() {
     PictureSet set = pictureSetFromTable(io::imageSet45);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {

@@ -66,7 +66,8 @@ std::vector<PictureSet> allPictureSets() {
     sets.push_back(imageSet36());
     sets.push_back(imageSet39());
     for (PictureSet set : {imageSet0(), imageSet1(), imageSet14(), imageSet37(), imageSet38(), imageSet44(), imageSet40(),
-                            imageSet45(), imageSet46(), imageSet35(), imageSet47(), imageSet48()})
+                           imageSet41(), imageSet42(), imageSet43(),
+                           imageSet45(), imageSet46(), imageSet35(), imageSet47(), imageSet48()})
         sets.push_back(std::move(set));
     return sets;
 }

@@ -62,8 +62,12 @@ PictureSet imageSet37();
 // Lesson 2's own sets.
 PictureSet imageSet38();
 PictureSet imageSet44();
-// Lesson 102's own sets.
+// Lesson 77's large pictures.
 PictureSet imageSet40();
+PictureSet imageSet41();
+PictureSet imageSet42();
+PictureSet imageSet43();
+// Lesson 102's own sets (it shows lesson 77's Images40 too).
 PictureSet imageSet45();
 PictureSet imageSet46();
 PictureSet imageSet35();

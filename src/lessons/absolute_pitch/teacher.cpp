@@ -15,23 +15,8 @@ constexpr int32_t kFirstWalkingFrame = 4;
 constexpr int32_t kLastWalkingFrame = 49;
 constexpr int32_t kRestClosed = 3;
 
-std::array<TalkingFigure, 8> makeFigures() {
-    std::array<TalkingFigure, 8> figures{};
-    for (std::size_t f = 0; f < 5; ++f) {
-        figures[f].body = &images0.talkingFigures[5 * f];
-        for (std::size_t m = 0; m < 4; ++m) figures[f].mouths[m] = &images0.talkingFigures[5 * f + 1 + m];
-    }
-    figures[5].wholePicture = &images0.talkingFigures[25];
-    for (std::size_t f = 6; f <= 7; ++f) {
-        figures[f].body = &extraFigureTextures[f - 6];
-        figures[f].mouths = figures[1].mouths;
-        figures[f].restKind5 = &extraFigureTextures[2];
-        figures[f].bodyDepth = -4.0f;
-    }
-    return figures;
-}
-
-const std::array<TalkingFigure, 8> figures = makeFigures();
+const std::array<TalkingFigure, 8> figures =
+    images0TalkingFigures(images0, extraFigureTextures, TalkingFigure{}.bodyDepth);
 const FigureTable table{figures, -5.0f, 7000};
 
 // Rows of one stretch: figure, talking until, resting with kind 3 after.

@@ -211,6 +211,7 @@ struct PageRow {
     // that is not loaded (the program-wide note-key faces too, when it draws them).
     std::span<LessonPictureSet* const> pictureSets{};
     bool drawsNoteButtons = false;
+    std::span<const int32_t> leadsTo{};  // the topics a hooked page's own work moves to
 };
 
 // Frames in these states stop the program (states that are named but never entered).

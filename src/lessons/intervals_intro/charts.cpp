@@ -1,0 +1,279 @@
+#include "lessons/intervals_intro/charts.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "core/program_state.h"
+#include "media/media_tables.h"
+#include "music/exercise_voices.h"
+#include "music/transposition.h"
+#include "lessons/intervals_intro/exercise.h"
+#include "song/engine/voice_sequencer.h"
+#include "song/render/markers.h"
+#include "song/render/staff_voices.h"
+#include "ui/gl_shapes.h"
+#include "ui/screen_text.h"
+
+namespace vm::intervals_intro {
+
+namespace {
+
+constexpr int32_t kC4 = 27;
+constexpr std::array<int32_t, 8> kScale{0, 2, 4, 5, 7, 9, 11, 12};
+constexpr std::array<std::string_view, 13> kCounts{"0", "1", "2", "3", "4", "5", "6",
+                                                   "7", "8", "9", "10", "11", "12"};
+constexpr std::array<std::string_view, 8> kNumbers{"1", "2", "3", "4", "5", "6", "7", "8"};
+constexpr std::array<std::string_view, 13> kQuality{"Perfect", "minor", "Major", "minor", "Major", "Perfect", "Tritone",
+                                                    "Perfect", "minor", "Major", "minor", "Major", "Perfect"};
+constexpr std::array<std::string_view, 13> kNumberWords{"Unison", "Second", "Second",  "Third",   "Third",
+                                                        "Fourth", "",       "Fifth",   "Sixth",   "Sixth",
+                                                        "Seventh", "Seventh", "Octave"};
+// The natural notes from C4 to C5 (the counting dots).
+constexpr std::array<int32_t, 8> kNaturals{27, 29, 31, 32, 34, 36, 38, 39};
+
+struct Builder {
+    ChartPlan plan;
+    void column(int32_t h, int32_t x, bool flats, bool bracket, bool focused = false) {
+        if (plan.columnCount < static_cast<int32_t>(plan.columns.size()))
+            plan.columns[static_cast<std::size_t>(plan.columnCount++)] = {h, x, flats, bracket, focused};
+    }
+    void text(std::string_view t, double x, double y, bool pink = false, ChartFont font = ChartFont::large) {
+        if (!t.empty() && plan.textCount < static_cast<int32_t>(plan.texts.size()))
+            plan.texts[static_cast<std::size_t>(plan.textCount++)] = {t, static_cast<float>(x), static_cast<float>(y),
+                                                                      font, pink};
+    }
+    void count(std::string_view t, double x, double y) { text(t, x, y, false, ChartFont::lessonText); }
+    void dots(int32_t x, int32_t upTo, int32_t skipped = 0) {
+        if (plan.dotCount < static_cast<int32_t>(plan.dots.size()))
+            plan.dots[static_cast<std::size_t>(plan.dotCount++)] = {x, upTo, skipped};
+    }
+};
+
+int32_t rounded(double v) { return static_cast<int32_t>(std::lround(v)); }
+
+// How far a gap has opened at a step: 0 before the step that opens it, the
+// progress during it, 1 after.
+double opened(int32_t step, int32_t opening, double p) {
+    if (step < opening) return 0;
+    return step == opening ? p : 1;
+}
+
+// A scale column's place in the names chart: its note x (rounded moves) and
+// its label x (exact moves).
+struct Place {
+    int32_t noteX;
+    double labelX;
+};
+Place scalePlace(int32_t k, int32_t step, double p) {
+    if (step <= 4) return {110 + 130 * k, 110.0 + 130 * k};
+    if (step == 5) return {110 + 130 * k - rounded(40 * k * p), 110 + 130 * k - 40 * k * p};
+    int32_t note = 110 + 90 * k;
+    double label = note;
+    auto move = [&](double by) {
+        note += rounded(by);
+        label += by;
+    };
+    if (k >= 1) move(90 * opened(step, 6, p));
+    if (k >= 2) move(90 * opened(step, 12, p));
+    if (k >= 4) move(90 * opened(step, 18, p));
+    if (k == 5) move(90 * opened(step, 22, p));
+    if (k >= 6) move(180 * opened(step, 22, p));
+    return {note, label};
+}
+
+// The chromatic columns of the names chart, in the order they come in.
+struct Inserted {
+    int32_t h, x;
+    int32_t arrives;      // the step it stands from
+    int32_t named;        // its quality word from this step (its number word is blue then)
+    int32_t focusedFrom;  // it is the newest column from this step
+    int32_t focusedTo;
+};
+constexpr std::array<Inserted, 5> kInserted{{{1, 200, 9, 11, 11, 16},
+                                             {3, 380, 15, 17, 17, 20},
+                                             {6, 650, 20, 22, 21, 26},
+                                             {8, 830, 25, 27, 27, 27},
+                                             {10, 1010, 25, 28, 28, 28}}};
+
+}  // namespace
+
+std::string_view qualityWord(int32_t h) {
+    return h >= 0 && h <= 12 ? kQuality[static_cast<std::size_t>(h)] : std::string_view{};
+}
+std::string_view numberWord(int32_t h) {
+    return h >= 0 && h <= 12 ? kNumberWords[static_cast<std::size_t>(h)] : std::string_view{};
+}
+
+ChartPlan intervalNamesChartPlan(int32_t step, double p) {
+    Builder b;
+    b.plan.staffEnd = step >= 22 ? 1300 : 1100;
+    if (step < 1 || step > 28) return b.plan;
+    for (int32_t k = 0; k < 8; ++k) {
+        const int32_t h = kScale[static_cast<std::size_t>(k)];
+        const Place place = scalePlace(k, step, p);
+        b.column(h, place.noteX, false, step <= 3);
+        const double wordsDown = step == 1 ? 20 * p : 20;
+        b.text(qualityWord(h), place.labelX + 2, 415 - wordsDown);
+        b.text(numberWord(h), place.labelX + 2, 390 - wordsDown);
+        if (step == 2) b.count(kCounts[static_cast<std::size_t>(h)], 210 + 130 * k, 455 + 5 * k - (25 + 5 * k) * p);
+        else if (step == 3) b.count(kCounts[static_cast<std::size_t>(h)], 210 + 130 * k - 68 * p, 430);
+        else if (step >= 4) b.count(kCounts[static_cast<std::size_t>(h)], place.labelX + 32, 430);
+    }
+    if (step >= 2) b.count("Halfsteps:", 35, 430);
+    // The counts of the gaps, once they are open.
+    if (step >= 7) b.count("1", 232, 430);
+    if (step >= 13) b.count("3", 412, 430);
+    if (step >= 19) b.count("6", 682, 430);
+    if (step >= 23) {
+        b.count("8", 862, 430);
+        b.count("10", 1042, 430);
+    }
+    // The copies of the major intervals sliding into the gaps.
+    auto copy = [&](int32_t h, int32_t from) {
+        const int32_t x = from - rounded(90 * p);
+        b.column(h, x, false, false);
+        b.text(numberWord(h), x + 2, 370, true);
+    };
+    if (step == 8) copy(2, 290);
+    if (step == 14) copy(4, 470);
+    if (step == 24) {
+        copy(9, 920);
+        copy(11, 1100);
+    }
+    for (const Inserted& c : kInserted) {
+        if (step < c.arrives) continue;
+        const bool named = step >= c.named;
+        b.column(c.h, c.x, true, false, step >= c.focusedFrom && step <= c.focusedTo);
+        if (c.h == 6) {
+            if (step >= 21) b.text("Tritone", c.x + 2, 395, !named);
+        } else {
+            if (named) b.text("minor", c.x + 2, 395);
+            b.text(numberWord(c.h), c.x + 2, 370, !named);
+        }
+    }
+    if (step == 10) b.dots(240, 29);
+    if (step == 16) b.dots(420, 31);
+    if (step == 26) b.dots(870, 36);
+    if (step == 26 || step == 27) b.dots(1050, 38);
+    return b.plan;
+}
+
+ChartPlan intervalNumbersChartPlan(int32_t step) {
+    struct Column {
+        int32_t arrives, numbered, lowered, focused, named;
+    };
+    // For each scale column: the step it stands from, its number, the number
+    // moving down, its focus (and name), and its quality word in waiting.
+    static constexpr std::array<Column, 8> kColumns{{{0, 2, 28, 30, 29},
+                                                     {3, 6, 40, 42, 41},
+                                                     {7, 11, 40, 43, 41},
+                                                     {12, 14, 31, 33, 32},
+                                                     {15, 17, 34, 36, 35},
+                                                     {18, 20, 40, 44, 41},
+                                                     {21, 23, 40, 45, 41},
+                                                     {24, 26, 37, 39, 38}}};
+    Builder b;
+    if (step < 0) return b.plan;
+    const bool textsGone = step > 45;
+    int32_t newestFocus = -1;
+    for (std::size_t k = 0; k < kColumns.size(); ++k)
+        if (kColumns[k].focused <= step && !textsGone &&
+            (newestFocus < 0 || kColumns[k].focused > kColumns[static_cast<std::size_t>(newestFocus)].focused))
+            newestFocus = static_cast<int32_t>(k);
+    for (std::size_t k = 0; k < kColumns.size(); ++k) {
+        const Column& c = kColumns[k];
+        if (step < c.arrives) continue;
+        const int32_t h = kScale[k];
+        const int32_t x = 110 + 130 * static_cast<int32_t>(k);
+        b.column(h, x, false, step >= 27, static_cast<int32_t>(k) == newestFocus);
+        if (textsGone) continue;
+        if (step >= c.focused) {
+            b.text(qualityWord(h), x + 2, 415);
+            b.text(numberWord(h), x + 2, 390);
+        } else {
+            if (step >= c.numbered) b.text(kNumbers[k], x + 32, step >= c.lowered ? 390 : 415);
+            if (step >= c.named) b.text(qualityWord(h), x + 2, 415);
+        }
+        // The counting dots, from C4 up to the column's upper note, until its number moves down.
+        if (step >= c.lowered) continue;
+        const int32_t upper = kNaturals[k];
+        const int32_t dotsX = x + 40;
+        if (k == 0 && step >= 1) b.dots(dotsX, kC4);
+        else if (k == 1 && step >= 4) b.dots(dotsX, step == 4 ? kC4 : upper);
+        else if (k == 2 && step >= 8) {
+            if (step == 8) b.dots(dotsX, kC4);
+            else b.dots(dotsX, upper, step == 9 ? 29 : 0);
+        } else if (k >= 3 && step >= c.arrives + 1) {
+            b.dots(dotsX, upper);
+        }
+    }
+    return b.plan;
+}
+
+void drawIntervalStaff(int32_t xLeft, int32_t xRight, bool ledgerLines) {
+    gl::setColour({0.0f, 0.0f, 0.0f, 0.4f});
+    glBegin(GL_LINES);
+    for (int32_t y = 480; y <= 560; y += 20) {
+        glVertex3f(static_cast<float>(xLeft), static_cast<float>(y), -11.0f);
+        glVertex3f(static_cast<float>(xRight), static_cast<float>(y), -12.0f);
+    }
+    if (ledgerLines)
+        for (int32_t dx = 0; dx <= 100; dx += 50) {
+            glVertex3f(static_cast<float>(xLeft + dx), 460, -12.0f);
+            glVertex3f(static_cast<float>(xLeft + dx + 30), 460, -12.0f);
+        }
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.1f);
+    gl::setColour({1.0f, 1.0f, 1.0f, 0.4f});
+    glBindTexture(GL_TEXTURE_2D, imageSet7Textures[0]);
+    texturedQuad(static_cast<float>(xLeft + 20), 445, 90, 150.698f, -11.0f);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void drawChart(const ChartPlan& plan) {
+    drawIntervalStaff(1, plan.staffEnd, false);
+    clearVoiceHighlights();
+    for (int32_t i = 0; i < plan.columnCount; ++i) {
+        const ChartColumn& c = plan.columns[static_cast<std::size_t>(i)];
+        setUpIntervalVoices(kC4, c.halfSteps, false);
+        exerciseVoices[1].x = c.x;
+        exerciseVoices[2].x = c.x + 40;
+        exerciseVoices[3].x = 332;
+        exerciseVoices[4].x = 332;
+        clearVoiceHighlights();
+        if (c.focused) {
+            const int32_t voice = sequencerHighlight(exercise.followSequencerHighlight, voiceSequencer.sequencerState);
+            if (voice < 0) highlightAllVoices();
+            else if (voice > 0) highlightVoice(soundingVoices[static_cast<std::size_t>(voice)].voiceNumber);
+        }
+        drawVoiceNotes(c.flats, 0, 0, 0, 0);
+        clearVoiceHighlights();
+        if (c.bracket) {
+            const ExerciseVoice& low = exerciseVoices[1];
+            const ExerciseVoice& high = exerciseVoices[2];
+            drawStaffHalfStepBracket(0, 1, 1, low.x, high.x, low.spelledStep + 20, high.spelledStep - low.spelledStep,
+                                     low.note, high.note);
+        }
+    }
+    for (int32_t i = 0; i < plan.dotCount; ++i) {
+        const ChartDots& d = plan.dots[static_cast<std::size_t>(i)];
+        for (int32_t n : kNaturals)
+            if (n <= d.upTo && n != d.skipped) drawPointMarker(d.x, noteNumberToStep(n) + 300);
+    }
+    for (int32_t i = 0; i < plan.textCount; ++i) {
+        const ChartText& t = plan.texts[static_cast<std::size_t>(i)];
+        gl::setColour(t.pink ? Rgba{1.0f, 0.5f, 1.0f, 0.4f} : Rgba{0.0f, 0.0f, 1.0f, 0.5f});
+        if (t.font == ChartFont::large) drawLargeTextAtDepth(t.text, -7, t.x, t.y);
+        else drawTextAt(session.lessonTextFont, t.text, t.x, t.y);
+    }
+}
+
+void drawIntervalNamesChart(int32_t step, double progress) { drawChart(intervalNamesChartPlan(step, progress)); }
+void drawIntervalNumbersChart(int32_t step) { drawChart(intervalNumbersChartPlan(step)); }
+
+}  // namespace vm::intervals_intro

@@ -1,0 +1,316 @@
+#include "lessons/intervals_intro/exercise.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/program_state.h"
+#include "core/utilities.h"
+#include "lessons/intervals_intro/lesson.h"
+#include "lessons/intervals_intro/lesson_media.h"
+#include "lessons/intervals_intro/narration_table.h"
+#include "media/media_tables.h"
+#include "media/shared_image_sets.h"
+#include "music/exercise_voices.h"
+#include "music/key_spelling.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "song/engine/voice_players.h"
+#include "song/engine/voice_sequencer.h"
+#include "song/render/markers.h"
+#include "song/render/voice_shake.h"
+
+namespace vm::intervals_intro {
+
+NarrowWideExercise exercise;
+std::array<Widget, kIntervalButtons> intervalButtons{};
+Widget narrowArea, wideArea;
+ExerciseDrawing exerciseDrawing = realExerciseDrawing();
+
+namespace {
+
+constexpr int32_t kSecondButtons[3][2] = {{15, 52}, {27, 53}, {39, 54}};
+constexpr int32_t kLearnedRedraws = 24;
+constexpr int32_t kMarksEarliestEnd = 23883;
+constexpr int32_t kExcludedRedraws = 2000;
+// The sequencer's timed run (a lead-in, then each note held and paused)
+// and the interval-recognition entry of the exercise points.
+constexpr int32_t kTimedRun = 20;
+constexpr std::size_t kIntervalPointsEntry = 16;
+
+int32_t slotOfItem(int32_t item) { return item - kFirstItem; }
+
+// The streak counters and left-out flags of the half in use.
+std::array<int32_t, kSelectionCounters>& countsOf(NoteSelectionRecord& r, bool trainings) {
+    return trainings ? r.trainingCounts : r.counts;
+}
+std::array<uint8_t, kSelectionPositions>& excludedOf(NoteSelectionRecord& r, bool trainings) {
+    return trainings ? r.trainingExcluded : r.excluded;
+}
+
+bool trainingsOn() { return songOptions.trainingsMode != 0; }
+
+void tickSequencer() {
+    advanceShakeOffset(shakePhase);
+    swapInVoiceSet();
+    runVoiceSequencer();
+    swapBackVoiceSet();
+}
+
+// The interval of the item as a timed melodic run: the first note after
+// leadIn ticks, each note held for half the answer's four beats.
+void playItem(int32_t leadIn) {
+    stopAllVoices();
+    for (int32_t voice = 1; voice <= 3; ++voice) {
+        prepareVoice(voice, exercise.exampleVoiceCount);
+        highlightVoice(voice);
+    }
+    const int32_t hold = beatTicks(2);
+    requestTimedVoiceSequence(kTimedRun, leadIn, hold, 3, hold, 0, 0, 0, 0, 0, exercise.exampleVoiceCount);
+    saveVoiceSet();
+}
+
+void areasBackToAnswers() {
+    narrowArea.kind = WidgetKind::markerArea;
+    wideArea.kind = WidgetKind::markerArea;
+}
+
+Widget* answeredArea() {
+    if (exercise.narrowWideAnswer == kNarrowAnswer) return &narrowArea;
+    if (exercise.narrowWideAnswer == kWideAnswer) return &wideArea;
+    return nullptr;
+}
+
+void setUpExercise() {
+    createNarrowWideButtons();
+    songOptions.trainingsMode = 1;
+    // Paged straight to the exercise, the answer time was never worked out.
+    if (exercise.answerTimeLimitMs == 0) exercise.answerTimeLimitMs = defaultAnswerTimeLimitMs();
+    resetNarrowWideExercise();
+    // The tritone and the octave are drawn as selected, though never asked.
+    for (int32_t slot : {6, kOctaveSlot}) exercise.intervalNoteSelected[static_cast<std::size_t>(slot)] = 1;
+    intervalButtons[6].value = 1;
+    intervalButtons[12].value = 1;
+    exercise.ascendingInterval = true;
+    exercise.descendingInterval = false;
+    exercise.itemsLeft = kItemsPerRun;
+    exercise.narrowWideAnswer = 0;
+}
+
+void updateStreak() {
+    const bool right = answerIsRight(exercise.narrowWideAnswer, exercise.intervalPick);
+    int32_t& count =
+        countsOf(exercise.narrowWideSelection, trainingsOn())[static_cast<std::size_t>(slotOfItem(exercise.intervalPick))];
+    count = nextStreak(count, right);
+}
+
+void replayItem() {
+    exercise.exampleVoiceCount = 2;
+    setUpIntervalVoices(exercise.intervalLowNote, exercise.intervalPick - kFirstItem, exercise.descendingInterval);
+    exercise.followSequencerHighlight = true;
+    playItem(1);
+}
+
+void endItem() {
+    --exercise.itemsLeft;
+    exercise.followSequencerHighlight = false;
+    lesson.output.setFrameCounter(lesson, 0);
+    if (exercise.itemsLeft < 1) {
+        lesson.output.changeTopic(lesson, kRelativeTopic);
+    } else {
+        exercise.stateSetUpDone = false;
+        lesson.output.changeTopic(lesson, kPauseTopic);
+    }
+}
+
+}  // namespace
+
+PickedItem pickRandomNote(NoteSelectionRecord selection, bool trainings, RandomBelow draw) {
+    auto& excluded = excludedOf(selection, trainings);
+    const auto& counts = countsOf(selection, trainings);
+    const auto ownExcluded = excluded;
+    for (const auto& [item, second] : kSecondButtons)
+        if (excluded[static_cast<std::size_t>(slotOfItem(second))] == 0) excluded[static_cast<std::size_t>(slotOfItem(item))] = 0;
+    auto left = [&](int32_t item) { return excluded[static_cast<std::size_t>(slotOfItem(item))] != 0; };
+    auto learned = [&](int32_t item) { return counts[static_cast<std::size_t>(slotOfItem(item))] > kLearnedStreak - 1; };
+    const int32_t items = kLastItem - kFirstItem + 1;
+    int32_t item = draw(items) + kFirstItem;
+    for (int32_t i = 0; i < kLearnedRedraws && (learned(item) || left(item)); ++i) item = draw(items) + kFirstItem;
+    for (int32_t i = 0; i < kExcludedRedraws && left(item); ++i) item = draw(items) + kFirstItem;
+    if (left(item))
+        for (int32_t candidate = kLastItem; candidate >= kFirstItem; --candidate)
+            if (!left(candidate)) {
+                item = candidate;
+                break;
+            }
+    int32_t slot = slotOfItem(item);
+    for (const auto& [own, second] : kSecondButtons)
+        if (item == own && ownExcluded[static_cast<std::size_t>(slotOfItem(own))] != 0 &&
+            ownExcluded[static_cast<std::size_t>(slotOfItem(second))] == 0)
+            slot = slotOfItem(second);
+    return {item, slot};
+}
+
+int32_t beatTicks(double beats) {
+    return static_cast<int32_t>(std::lround(beats * songTiming.beatDurationMs / kFrameMs));
+}
+
+int32_t defaultAnswerTimeLimitMs() { return static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs + 1000)); }
+
+bool timeLimitPassed(int32_t limitMs, int32_t frame) { return limitMs < kFrameMs * frame; }
+
+bool marksEndEarly(int32_t frame) { return frame > kMarksEarliestEnd + beatTicks(4); }
+
+int32_t totalPoints(const NoteSelectionRecord& selection, bool trainings) {
+    const auto& counts = trainings ? selection.trainingCounts : selection.counts;
+    int32_t total = 0;
+    for (int32_t item = kFirstItem; item <= kLastItem; ++item) total += counts[static_cast<std::size_t>(slotOfItem(item))];
+    return total;
+}
+
+void createNarrowWideButtons() {
+    songOptions.trainingsMode = 0;
+    songOptions.assistanceVoice = 1;
+    for (int32_t step = 0; !lesson.output.loadIntervalButtonStep(step) && step < 200; ++step) {
+    }
+    exercise.intervalNoteSelected.fill(0);
+    for (int32_t k = 0; k < kIntervalButtons; ++k) exercise.intervalNoteSelected[static_cast<std::size_t>(slotOfHalfSteps(k))] = 1;
+    for (int32_t k = 0; k < kIntervalButtons; ++k) {
+        Widget& button = intervalButtons[static_cast<std::size_t>(k)];
+        const auto slot = static_cast<std::size_t>(slotOfHalfSteps(k));
+        button = {};
+        button.kind = WidgetKind::imageToggle;
+        button.xLeft = 530 + 45 * k;
+        button.xRight = 566 + 45 * k;
+        button.yBottom = 270;
+        button.yTop = 350;
+        button.value = exercise.intervalNoteSelected[slot] ? 0 : 1;
+        // Both faces plain: every button looks the same whatever its value.
+        button.image0Texture = intervalButtonTextures[slot];
+        button.image1Texture = intervalButtonTextures[slot];
+        button.image0Width = button.image1Width = 128;
+        button.image0Height = button.image1Height = 128;
+    }
+    areasBackToAnswers();
+    narrowArea.value = 1;
+    wideArea.value = 1;
+}
+
+void resetNarrowWideExercise() {
+    exercise.intervalNoteSelected.fill(1);
+    for (Widget& button : intervalButtons) button.value = 0;
+    NoteSelectionRecord& record = exercise.narrowWideSelection;
+    record.trainingExcluded.fill(1);
+    for (int32_t i = 0; i <= 12; ++i)
+        if (i != 6) record.trainingExcluded[static_cast<std::size_t>(i)] = 0;
+    record.trainingCounts.fill(0);
+    for (std::size_t slot = 0; slot < record.trainingExcluded.size(); ++slot) {
+        if (record.trainingExcluded[slot] == 0) continue;
+        exercise.intervalNoteSelected[slot] = 0;
+        for (int32_t k = 0; k < kIntervalButtons; ++k)
+            if (static_cast<std::size_t>(slotOfHalfSteps(k)) == slot) intervalButtons[static_cast<std::size_t>(k)].value = 1;
+    }
+}
+
+void runSetUpFrame() {
+    const int32_t frame = lesson.shell.frameCounter;
+    if (frame == kSetUpStart) {
+        lesson.output.stopSource(kNarrationSource);
+        lesson.output.stopSource(kAccompanimentSource);
+    } else if (frame == kSetUpStart + 1) {
+        lesson.output.loadPictureSet(imageSet43);
+    } else if (frame == kSetUpFrame) {
+        setUpExercise();
+        lesson.output.setFrameCounter(lesson, kSetUpEnd);
+        lesson.output.restartFrameGrid();
+    }
+    if (frame == kSetUpEnd) lesson.output.stopSource(kNarrationSource);
+    exerciseDrawing.setUp(frame);
+    if (frame == kSetUpEnd) lesson.output.changeTopic(lesson, kPauseTopic);
+}
+
+void runPauseFrame() {
+    const int32_t frame = lesson.shell.frameCounter;
+    if (frame == kPauseStart) {
+        stopAllVoices();
+        lesson.output.stopSource(kNarrationSource);
+        areasBackToAnswers();
+    }
+    exerciseDrawing.pause(frame);
+    if (frame == kPauseEnd) lesson.output.changeTopic(lesson, kAnswerTopic);
+}
+
+void enterAnswerPage(bool) { exercise.stateSetUpDone = false; }
+
+void startItemOnce() {
+    if (exercise.stateSetUpDone) return;
+    exercise.exampleVoiceCount = 1;
+    setUpFourVoiceChord(27);
+    const PickedItem picked = pickRandomNote(exercise.narrowWideSelection, trainingsOn(), randomBelow);
+    exercise.intervalPick = picked.item;
+    exercise.correctAnswerSlot = picked.slot;
+    // The octave's second button is the screen's octave button too.
+    exercise.correctAnswerButton = intervalButtons[static_cast<std::size_t>(std::min(picked.item - kFirstItem, 12))];
+    exercise.intervalLowNote = 27;
+    exercise.exampleVoiceCount = 2;
+    setUpIntervalVoices(27, exercise.intervalPick - kFirstItem, exercise.descendingInterval);
+    exercise.ascendingInterval = true;
+    exercise.descendingInterval = false;
+    areasBackToAnswers();
+    songKey = 0;
+    setKeyAccidentals(0);
+    playItem(2);
+    exercise.showNotesOnStaff = false;
+    exercise.followSequencerHighlight = true;
+    exercise.narrowWideAnswer = 0;
+    exercise.stateSetUpDone = true;
+}
+
+void runAnswerFrame() {
+    const int32_t frame = lesson.shell.frameCounter;
+    exerciseDrawing.answer(frame);
+    if (voiceSequencer.sequencerState == 0) exercise.followSequencerHighlight = false;
+    tickSequencer();
+    if (exercise.narrowWideAnswer != 0 || timeLimitPassed(exercise.answerTimeLimitMs, frame))
+        lesson.output.changeTopic(lesson, kFeedbackTopic);
+    else if (frame > kAnswerWrapFrame)
+        lesson.output.setFrameCounter(lesson, 1);
+}
+
+void runFeedbackFrame() {
+    const int32_t frame = lesson.shell.frameCounter;
+    const bool answered = exercise.narrowWideAnswer != 0;
+    if (frame == kFeedbackStart) {
+        lesson.output.stopSource(kNarrationSource);
+        lesson.output.stopSource(kAccompanimentSource);
+        stopAllVoices();
+        if (answered) lesson.output.playNarration(lesson, kDingDongNarration);
+        else lesson.output.playSample(kSineDownSound);
+    } else if (frame == kFeedbackJump) {
+        lesson.output.restartFrameGrid();
+        lesson.output.setFrameCounter(lesson, kMarksStart);
+    }
+    if (frame >= kMarksStart && frame < kReplayStart) {
+        if (frame == kStopReplayFrame && answered) {
+            stopAllVoices();
+            exercise.followSequencerHighlight = false;
+        }
+        if (Widget* area = answeredArea()) area->kind = WidgetKind::yellowMarkerArea;
+    }
+    if (frame == kReplayStart) {
+        lesson.output.stopSource(kNarrationSource);
+        updateStreak();
+        replayItem();
+    }
+    if (frame >= kReplayStart) {
+        if (Widget* area = answeredArea()) area->kind = WidgetKind::yellowMarkerArea;
+        (exercise.intervalPick < kTritoneItem ? narrowArea : wideArea).kind = WidgetKind::greenMarkerArea;
+    }
+    exerciseDrawing.feedback(frame);
+    if (frame >= kMarksStart && frame < kReplayStart && marksEndEarly(frame))
+        lesson.output.setFrameCounter(lesson, kReplayStart);
+    if (frame == kItemEnd) endItem();
+    if (voiceSequencer.sequencerState == 0) exercise.followSequencerHighlight = false;
+    tickSequencer();
+}
+
+}  // namespace vm::intervals_intro

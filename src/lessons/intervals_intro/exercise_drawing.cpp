@@ -1,0 +1,311 @@
+// What the narrow/wide exercise's pages draw: the exercise screen (the staff
+// with the hidden interval, the elapsed time, the score, the answer areas
+// and the interval buttons with their streak counters) and the feedback's
+// marks around it.
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "core/program_state.h"
+#include "lessons/intervals_intro/exercise.h"
+#include "lessons/intervals_intro/figures.h"
+#include "lessons/intervals_intro/lesson.h"
+#include "lessons/lesson_drawing.h"
+#include "media/shared_image_sets.h"
+#include "music/exercise_voices.h"
+#include "music/song_options.h"
+#include "song/engine/voice_sequencer.h"
+#include "song/render/grand_staff.h"
+#include "song/render/markers.h"
+#include "song/render/song_panels.h"
+#include "song/render/staff_sprites.h"
+#include "song/render/staff_voices.h"
+#include "ui/gl_shapes.h"
+#include "ui/message_area.h"
+#include "ui/screen_text.h"
+#include "ui/widget_drawing.h"
+
+namespace vm::intervals_intro {
+
+namespace {
+
+constexpr Rgba kBarDark{0.5f, 0.0f, 0.3f, 0.9f};
+constexpr Rgba kBarBright{1.0f, 0.0f, 0.3f, 0.9f};
+constexpr Rgba kScoreColour{0.0f, 0.6f, 0.6f, 0.4f};
+constexpr Rgba kGreen{0.0f, 0.5333334f, 0.0f, 0.8f};
+constexpr Rgba kRed{1.0f, 0.0f, 0.0f, 0.4f};
+constexpr Rgba kBlack{0.0f, 0.0f, 0.0f, 0.4f};
+
+void numberText(char (&text)[16], int32_t value) { std::snprintf(text, sizeof text, "%d", value); }
+
+void outlineStrip(const Rgba& c, float x1, float x2, float y1, float y2, float depth, float width = 1) {
+    gl::outline(c, x1, x2, y1, y2, depth, width);
+}
+
+void drawHeading(std::string_view title, bool rule) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    gl::setColour(kBlack);
+    drawTextAt(session.lessonTextFont, title, 20, 702);
+    if (rule) {
+        gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 1, 697, 1116, 697, -11.0f);
+        drawTitleRule();
+    }
+}
+
+// The exercise's own legend and the magenta line above the message area.
+void drawExerciseLegend() {
+    gl::setColour({0.1f, 0.5f, 0.1f, 0.4f});
+    drawTextAt(session.lessonTextFont, "Navigation:", 620, 81);
+    outlineStrip({0.1f, 0.5f, 0.1f, 0.4f}, 615, 1116, 22, 74, -6.0f);
+    gl::setColour(kBlack);
+    drawTextAt(session.lessonTextFont, "Quit Exercise ....... ", 620, 32);
+    gl::line({1.0f, 0.0f, 1.0f, 0.4f}, 1, 120, 1116, 120, -6.0f);
+}
+
+void drawButtonPair() {
+    drawWidget(narrowArea);
+    drawWidget(wideArea);
+}
+
+void drawExerciseFrame() {
+    outlineStrip({0.8f, 0.0f, 0.0f, 0.4f}, 135, 390, 312, 620, -6.0f);
+    gl::setColour(kBlack);
+}
+
+void drawStaff() {
+    drawGrandStaffSegment(1, 420, 0);
+    drawClefSprites();
+    drawKeySignature();
+}
+
+void drawHiddenItem() {
+    clearVoiceHighlights();
+    if (exercise.followSequencerHighlight) highlightVoice(1);
+    drawHiddenChordMarker(252);
+}
+
+void drawAnswerLegend(bool correct) {
+    gl::setColour(correct ? kGreen : kRed);
+    drawTextAt(session.lessonTextFont, "Your", 165, 650);
+    drawTextAt(session.lessonTextFont, "Answer", 165, 630);
+    gl::setColour(kGreen);
+    drawTextAt(session.lessonTextFont, "Correct", 295, 650);
+    drawTextAt(session.lessonTextFont, "Answer", 295, 630);
+}
+
+void drawAnswerFrame(const Widget& button) {
+    outlineStrip({0.0f, 1.0f, 0.0f, 1.0f}, static_cast<float>(button.xLeft - 1), static_cast<float>(button.xLeft + 37),
+                 static_cast<float>(button.yBottom - 1), static_cast<float>(button.yBottom + 81), -6.0f, 3);
+}
+
+void drawElapsedBar(int32_t elapsedFrames) {
+    gl::setColour(kBarDark);
+    drawTextAt(session.lessonTextFont, "Elapsed Time:", 90, 263);
+    gl::quad(kBarDark, 215, 470, 259, 279, -9.0f);
+    const double elapsedMs = kFrameMs * elapsedFrames;
+    const double limit = exercise.answerTimeLimitMs;
+    const double end = limit <= elapsedMs ? 470.0 : 215.0 + 255.0 * (elapsedMs / limit);
+    gl::quad(kBarBright, 215, static_cast<float>(end), 259, 279, -6.0f);
+}
+
+void drawScoreBox() {
+    const bool trainings = songOptions.trainingsMode != 0;
+    const int32_t total = totalPoints(exercise.narrowWideSelection, trainings);
+    exercisePoints[16] = total;
+    outlineStrip(kScoreColour, 870, 1115, 473, 528, -6.0f);
+    gl::setColour(kScoreColour);
+    drawTextAt(session.lessonTextFont, "Total Points", 880, 513);
+    char text[16];
+    const ScorePlace place = scorePlace(total, trainings);
+    if (trainings) {
+        gl::setColour(kRed);
+        std::snprintf(text, sizeof text, "T  %d", total);
+    } else {
+        numberText(text, total);
+    }
+    drawLargeTextAt(text, static_cast<float>(place.x), 483);
+    outlineStrip(kScoreColour, 715, 865, 473, 528, -6.0f);
+    gl::setColour(kScoreColour);
+    drawTextAt(session.lessonTextFont, "Exercises To Do", 725, 513);
+    numberText(text, exercise.itemsLeft);
+    drawLargeTextAt(text, 785, 483);
+}
+
+void drawExcludedButton(const Widget& button, int32_t slot) {
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.1f);
+    gl::tintedTexture(intervalButtonTextures[static_cast<std::size_t>(slot)], {1.0f, 0.0f, 0.0f, 0.6f},
+                      static_cast<float>(button.xLeft), static_cast<float>(button.yBottom), 128, 128, -6.0f);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void drawIntervalButtons() {
+    const bool trainings = songOptions.trainingsMode != 0;
+    const auto& counts = trainings ? exercise.narrowWideSelection.trainingCounts : exercise.narrowWideSelection.counts;
+    for (int32_t k = 0; k < kIntervalButtons; ++k) {
+        const int32_t slot = slotOfHalfSteps(k);
+        const Widget& button = intervalButtons[static_cast<std::size_t>(k)];
+        if (exercise.intervalNoteSelected[static_cast<std::size_t>(slot)]) drawWidget(button);
+        else drawExcludedButton(button, slot);
+    }
+    for (int32_t k = 0; k < kIntervalButtons; ++k) {
+        const int32_t slot = slotOfHalfSteps(k);
+        if (exercise.intervalNoteSelected[static_cast<std::size_t>(slot)])
+            drawAnswerCounter(intervalButtons[static_cast<std::size_t>(k)], counts[static_cast<std::size_t>(k)]);
+    }
+}
+
+// The texts, the score and the buttons of the screen (all but the staff's item).
+void drawScreenRest() {
+    drawScoreBox();
+    drawTempo();
+    outlineStrip({0.0f, 0.0f, 0.8f, 0.4f}, 520, 1116, 260, 450, -6.0f);
+    gl::setColour(kBlack);
+    drawTextAt(session.lessonTextFont, "Click", 530, 494);
+    drawTextAt(session.lessonTextFont, "Narrow Interval", 530, 476);
+    drawTextAt(session.lessonTextFont, "or Wide Interval", 530, 458);
+    drawTextAt(session.lessonTextFont,
+               "Simple Interval Halfsteps:  0    1    2    3    4    5    6    7    8    9   10   11   12", 294, 240);
+    drawLargeTextAt("Narrow", 540, 390);
+    drawLargeTextAt("Intervals", 540, 365);
+    drawLargeTextAt("Wide", 855, 390);
+    drawLargeTextAt("Intervals", 855, 365);
+    drawIntervalButtons();
+}
+
+void drawNarrowWideExercise(int32_t elapsedFrames, bool elapsedBar) {
+    drawExerciseFrame();
+    drawStaff();
+    drawHiddenItem();
+    if (elapsedBar) drawElapsedBar(elapsedFrames);
+    drawScreenRest();
+}
+
+void drawLoadingBar(double fraction) {
+    gl::quad(kBarDark, 615, 865, 100, 120, -9.0f);
+    gl::quad(kBarBright, 615, static_cast<float>(615 + 250 * fraction), 100, 120, -6.0f);
+}
+
+void drawTimeLimitReached(int32_t frame) {
+    const bool bright = (frame - kMarksStart) % 24 < 13;
+    gl::setColour({1.0f, bright ? 0.7f : 0.5f, bright ? 0.7f : 0.5f, 0.4f});
+    drawLargeTextAt("Time-Limit", 145, 481);
+    drawLargeTextAt("Reached", 166, 456);
+}
+
+// The replayed interval's notes beside the staff, with its half-step bracket.
+void drawReplayedNotes() {
+    setUpIntervalVoices(exercise.intervalLowNote, exercise.intervalPick - kFirstItem, exercise.descendingInterval);
+    exerciseVoices[1].x = 297;
+    exerciseVoices[2].x = 342;
+    exerciseVoices[3].x = 312;
+    exerciseVoices[4].x = 312;
+    clearVoiceHighlights();
+    const int32_t highlighted = sequencerHighlight(exercise.followSequencerHighlight, voiceSequencer.sequencerState);
+    if (highlighted < 0) highlightAllVoices();
+    else if (highlighted > 0) highlightVoice(soundingVoices[static_cast<std::size_t>(highlighted)].voiceNumber);
+    drawVoiceNotes(true, 0, 0, 0, 0);
+    for (int32_t v = 1; v <= 4; ++v) exerciseVoices[static_cast<std::size_t>(v)].x = 332;
+    drawHalfStepsBox();
+    const ExerciseVoice& low = exerciseVoices[1];
+    const ExerciseVoice& high = exerciseVoices[2];
+    drawHalfStepBracket(0, 1, 1, 458, low.spelledStep + 20, high.spelledStep - low.spelledStep, low.note, high.note);
+}
+
+void drawAnswerBox(bool right) {
+    const Rgba colour = right ? Rgba{0.0f, 0.533f, 0.0f, 0.8f} : Rgba{1.0f, 1.0f, 0.0f, 0.4f};
+    if (exercise.narrowWideAnswer == kNarrowAnswer) gl::quad(colour, 152, 232, 455, 495, -6.0f);
+    else gl::quad(colour, 152, 232, 495, 535, -6.0f);
+    outlineStrip(colour, 152, 232, 455, 535, -6.0f, 3);
+}
+
+void drawSetUp(int32_t frame) {
+    drawHeading("Exercise: Narrow and Wide Intervals Setup", true);
+    drawNavigationLegend();
+    drawButtonPair();
+    drawNarrowWideExercise(frame, true);
+    if (frame <= kSetUpFrame) drawLoadingBar((frame - 12973) / 10770.0);
+    drawLessonMessageArea(kPictureReading, "Learn how the program works");
+    drawNavigationButtons(lesson);
+}
+
+void drawPause(int32_t frame) {
+    drawHeading("Exercise: Narrow and Wide Intervals Attention", true);
+    drawNavigationLegend();
+    drawButtonPair();
+    drawNarrowWideExercise(frame, true);
+    drawLessonMessageArea(kPictureReading, "Learn how the program works");
+    drawNavigationButtons(lesson);
+}
+
+void drawAnswer(int32_t frame) {
+    drawHeading("Exercise: Narrow and Wide Interval", false);
+    drawButtonPair();
+    drawNarrowWideExercise(frame, true);
+    drawExerciseLegend();
+    drawNavigationButtons(lesson);
+    drawLessonMessageArea(kPictureChoosing, "Choose Narrow or Wide Intervals");
+}
+
+void drawFeedback(int32_t frame) {
+    const bool answered = exercise.narrowWideAnswer != 0;
+    const bool right = answerIsRight(exercise.narrowWideAnswer, exercise.intervalPick);
+    drawHeading("Exercise: Narrow and Wide Interval Feedback", false);
+    drawExerciseLegend();
+    drawButtonPair();
+    if (frame < kMarksStart) {
+        drawAnswerLegend(right);
+        drawNarrowWideExercise(frame, false);
+        drawLoadingBar((frame - kFeedbackStart) / 40.0);
+    } else {
+        drawExerciseFrame();
+        drawAnswerLegend(right);
+        if (frame >= kReplayStart && answered) drawAnswerBox(right);
+        drawStaff();
+        if (!answered) drawTimeLimitReached(frame);
+        if (frame >= kReplayStart) {
+            drawReplayedNotes();
+        } else {
+            clearVoiceHighlights();
+            if (answered) drawHiddenChordMarker(252);
+            drawHalfStepsBox();
+        }
+        drawScreenRest();
+        if (frame >= kReplayStart) drawAnswerFrame(exercise.correctAnswerButton);
+    }
+    drawNavigationButtons(lesson);
+    drawLessonMessageArea(kPictureReading, "See the answer");
+}
+
+}  // namespace
+
+ScorePlace scorePlace(int32_t total, bool trainings) {
+    const int32_t shift = trainings ? 30 : 0;
+    if (total < 10) return {(trainings ? 910 : 940)};
+    if (total < 100) return {925 - shift};
+    return {910 - shift};
+}
+
+int32_t sequencerHighlight(bool follow, int32_t sequencerState) {
+    if (!follow) return 0;
+    switch (sequencerState) {
+        case 1: return -1;
+        case 15:
+        case 22: return 1;
+        case 16:
+        case 24: return 2;
+        case 18: return 3;
+        default: return 0;
+    }
+}
+
+ExerciseDrawing realExerciseDrawing() { return {drawSetUp, drawPause, drawAnswer, drawFeedback}; }
+
+}  // namespace vm::intervals_intro

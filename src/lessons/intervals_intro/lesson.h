@@ -1,0 +1,86 @@
+// Lesson 77, the intervals introduction (screen 11), on the lesson engine
+// (lessons/shell/lesson_shell.h): its buttons (the navigation and the two
+// answer areas of the narrow/wide exercise), which of them each state
+// tests, its page table and paging tables, its preparation, and its own
+// actions (the two answers).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "lessons/shell/lesson_shell.h"
+#include "ui/widgets.h"
+
+namespace vm::intervals_intro {
+
+// The script states (lessonprogress) by name.
+enum Progress : int32_t {
+    preparation = 0,
+    waitInitialisation = 1,
+    welcome = 2,
+    showSummeryIntervalIsRelative = 3,
+    importanceOfIntervals = 4,
+    prepareBarCountOff = 5,
+    barCountOff = 6,
+    prepareChord = 7,
+    animation1 = 8,
+    demoExercisePart1 = 9,
+    statistics = 10,
+    summaryBasicBuildingBlocks = 11,
+    termsRelatedToIntervals = 12,
+    semitoneOrHalfstep = 13,
+    summeryRelationshipPitchesAndHalfsteps = 14,
+    introMajorIntervals = 15,
+    introIntervalInversion = 16,
+    introducingPerfectIntervals = 17,
+    introducingMinorIntervals = 18,
+    introducingTritone = 19,
+    chromaticIntervals = 20,
+    narrowWideExercise = 21,
+    prepareUserWideExercise = 22,
+    getExerciseAnswer = 23,
+    exerciseFeedback = 24,
+    payAttentionToRelative = 25,
+    finish = 26,
+};
+
+// Action codes of the answer areas.
+inline constexpr int32_t kNarrowAction = 223;
+inline constexpr int32_t kWideAction = 224;
+
+// Topics of the exercise and after it; 26 leaves the lesson.
+inline constexpr int32_t kSetUpTopic = 21;
+inline constexpr int32_t kPauseTopic = 22;
+inline constexpr int32_t kAnswerTopic = 23;
+inline constexpr int32_t kFeedbackTopic = 24;
+inline constexpr int32_t kRelativeTopic = 25;
+inline constexpr int32_t kLeavingTopic = 26;
+
+// The first frame of each topic's page (topics 1..25; 0 for the topics
+// this lesson never enters).
+int32_t topicStartFrame(int32_t topic);
+// The page's last frame, where its script moves on (the narrated pages).
+int32_t topicEndFrame(int32_t topic);
+
+// The frame the answer time is worked out at (state 12's first frame).
+inline constexpr int32_t kTermsStart = 5860;
+// The last frame of the lesson's script.
+inline constexpr int32_t kLessonEnd = 27895;
+
+extern Widget previousPageButton, nextPageButton, quitButton;
+extern Lesson lesson;
+
+// The paging tables: the topic PreviousPage and NextPage go to from a topic.
+int32_t previousTopic(int32_t topic);
+int32_t nextTopic(int32_t topic);
+
+// The loader's step table and where its bar is full.
+std::vector<PreparationStep> preparationSteps();
+inline constexpr int32_t kLastPreparationStep = 89;
+inline constexpr int32_t kPreparationBarFull = 80;
+
+// The lesson on the engine and its buttons defined (once, at start-up: the
+// registry row's set-up).
+void createLessonButtons();
+
+}  // namespace vm::intervals_intro

@@ -1,0 +1,617 @@
+// Lesson 77's tables and hooks on the lesson engine, frame by frame over the
+// recording layer (no window, no real time): the paging tables and where
+// each page starts, the preparation's steps, the teacher's timeline, the
+// item pick and the judgement of the narrow/wide exercise, and a whole run
+// of the exercise with scripted clicks.
+#include <AL/al.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "lessons/intervals_intro/charts.h"
+#include "lessons/intervals_intro/exercise.h"
+#include "lessons/intervals_intro/figures.h"
+#include "lessons/intervals_intro/lesson.h"
+#include "lessons/intervals_intro/lesson_media.h"
+#include "lessons/intervals_intro/narration_table.h"
+#include "lessons/intervals_intro/panels.h"
+#include "lessons/intervals_intro/teacher.h"
+#include "media/media_tables.h"
+#include "music/song_options.h"
+#include "screens/screen_driver.h"
+#include "song/engine/voice_sequencer.h"
+#include "support/al_device.h"
+#include "ui/message_area.h"
+#include "ui/screen_template.h"
+#include "ui/widgets.h"
+
+// Test files compile in batches (see tests/CMakeLists.txt): this file's own
+// names stay in a namespace of its own.
+namespace intervals_intro_lesson_test {
+
+namespace {
+
+namespace ii = vm::intervals_intro;
+
+std::vector<std::string> happened;
+int releases = 0;
+
+void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(ii::lesson.shell.frameCounter)); }
+
+void installRecorders() {
+    vm::ScriptOutput& out = ii::lesson.output;
+    out.stopSource = [](int32_t) {};
+    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
+    out.playSample = [](int32_t entry) { note("sound" + std::to_string(entry)); };
+    out.playFluteNote = [](int32_t) {};
+    out.restartFrameGrid = [] {};
+    out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
+    out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
+    out.loadNoteButtonStep = [](int32_t) { return true; };
+    out.loadIntervalButtonStep = [](int32_t) { return true; };
+    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
+    out.showFrame = [] {};
+    out.recordLastLesson = [](int32_t) {};
+    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) { note("written"); };
+    ii::lesson.definition.freeLessonMedia = [] { ++releases; };
+    ii::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
+    ii::exerciseDrawing = {[](int32_t) {}, [](int32_t) {}, [](int32_t) {}, [](int32_t) {}};
+}
+
+class IntervalsIntroLesson : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::setStopHandler(vm::throwProgramStopped);
+        vm::resetProgramState();
+        vm::resetWidgetToolkit();
+        vm::clearAlertLines();
+        vm::helpLine.clear();
+        ii::createLessonButtons();
+        installRecorders();
+        happened.clear();
+        releases = 0;
+        vm::songTiming.beatDurationMs = 1050.0;
+        vm::session.currentScreen = vm::intervalsIntroScreen;
+        vm::frameClock.nextTimerInterval = 46;
+    }
+    void TearDown() override {
+        alGetError();
+        ii::exerciseDrawing = ii::realExerciseDrawing();
+        vm::setStopHandler(nullptr);
+        vm::clearAlertLines();
+        vm::session.currentScreen = 0;
+    }
+
+    static vm::LessonShellState& shell() { return ii::lesson.shell; }
+    static void frame() { vm::runLessonFrame(ii::lesson); }
+    static inline const screen_testing::ScreenDriver input{&ii::lesson.unit};
+    static void enter(int32_t topic) {
+        shell().currentTopic = topic;
+        vm::gotoTopic(ii::lesson, false);
+    }
+    static void requireSources() {
+        REQUIRE_AL_DEVICE();
+        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
+    }
+};
+
+// ---- Topics, paging and hints ----
+
+TEST_F(IntervalsIntroLesson, PagingFollowsTheTopicTableAndEachPageStartsAtItsFrame) {
+    struct Row {
+        int32_t topic, previous, next, state, start;
+        bool held;
+    };
+    const Row rows[] = {
+        {1, 1, 2, ii::waitInitialisation, 0, true},
+        {2, 1, 3, ii::welcome, 1, true},
+        {3, 2, 4, ii::showSummeryIntervalIsRelative, 2412, true},
+        {4, 3, 11, ii::importanceOfIntervals, 2718, true},
+        {11, 4, 12, ii::summaryBasicBuildingBlocks, 5500, true},
+        {12, 11, 13, ii::termsRelatedToIntervals, 5860, true},
+        {13, 12, 14, ii::semitoneOrHalfstep, 6829, true},
+        {14, 13, 15, ii::summeryRelationshipPitchesAndHalfsteps, 10636, true},
+        {15, 14, 16, ii::introMajorIntervals, 11096, true},
+        {16, 15, 17, ii::introIntervalInversion, 12973, true},
+        {17, 16, 18, ii::introducingPerfectIntervals, 14337, true},
+        {18, 17, 19, ii::introducingMinorIntervals, 17629, true},
+        {19, 18, 20, ii::introducingTritone, 19429, true},
+        {20, 19, 21, ii::chromaticIntervals, 21387, true},
+        {21, 20, 22, ii::narrowWideExercise, 23703, true},
+        {22, 20, 23, ii::prepareUserWideExercise, 23783, true},
+        {23, 20, 25, ii::getExerciseAnswer, 0, false},
+        {24, 21, 25, ii::exerciseFeedback, 23823, true},
+        {25, 21, 26, ii::payAttentionToRelative, 24003, true},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(ii::previousTopic(r.topic), r.previous) << r.topic;
+        EXPECT_EQ(ii::nextTopic(r.topic), r.next) << r.topic;
+        enter(r.topic);
+        EXPECT_EQ(shell().lessonprogress, r.state) << r.topic;
+        EXPECT_EQ(shell().frameCounter, r.start) << r.topic;
+        EXPECT_EQ(shell().frameHold, r.held) << r.topic;
+    }
+    EXPECT_EQ(ii::previousTopic(26), 25);
+    // Topics 5..10 are never current; outside the table the program stops.
+    for (int32_t topic : {5, 10, 27}) {
+        shell().currentTopic = topic;
+        EXPECT_THROW(vm::gotoTopic(ii::lesson, false), vm::ProgramStopped) << topic;
+    }
+}
+
+TEST_F(IntervalsIntroLesson, NavigationPagesThroughTheExerciseAndLeavesFromTheLastTopic) {
+    requireSources();  // the answer page sets its item up before the click is run
+    struct Case {
+        int32_t from;
+        vm::Widget* button;
+        int32_t topic;
+    };
+    for (const Case& c : {Case{4, &ii::nextPageButton, 11}, Case{11, &ii::previousPageButton, 4},
+                          Case{22, &ii::previousPageButton, 20}, Case{23, &ii::previousPageButton, 20},
+                          Case{24, &ii::previousPageButton, 21}, Case{25, &ii::previousPageButton, 21},
+                          Case{23, &ii::nextPageButton, 25}, Case{24, &ii::nextPageButton, 25}}) {
+        enter(c.from);
+        input.click(*c.button);
+        frame();
+        EXPECT_EQ(shell().currentTopic, c.topic) << c.from;
+    }
+    enter(25);
+    input.click(ii::nextPageButton);
+    frame();
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(shell().lessonprogress, ii::preparation);
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(IntervalsIntroLesson, TheAnswerAreasAreLiveOnlyWhileAnItemIsAskedOrShown) {
+    struct Case {
+        int32_t state;
+        vm::Widget* button;
+        const char* hover;  // "": not live
+    };
+    const Case cases[] = {
+        {ii::welcome, &ii::previousPageButton, "Click to repeat previous topic"},
+        {ii::welcome, &ii::nextPageButton, "Click to leave current topic and continue"},
+        {ii::preparation, &ii::quitButton, "Click to return to the lessons choice menu"},
+        {ii::welcome, &ii::narrowArea, ""},
+        {ii::prepareUserWideExercise, &ii::wideArea, ""},
+        {ii::getExerciseAnswer, &ii::narrowArea, "Click to select narrow interval"},
+        {ii::exerciseFeedback, &ii::wideArea, "Click to select wide interval"},
+    };
+    for (const Case& c : cases) {
+        shell().lessonprogress = c.state;
+        vm::helpLine = "before";
+        input.hover(*c.button);
+        if (c.hover[0] != '\0') {
+            EXPECT_EQ(vm::helpLine, c.hover) << c.state;
+        } else {
+            EXPECT_NE(vm::helpLine, "Click to select narrow interval") << c.state;
+        }
+    }
+    shell().lessonprogress = ii::getExerciseAnswer;
+    input.drag(ii::wideArea);
+    EXPECT_EQ(vm::helpLine, "Release Button to select wide interval");
+    for (int32_t state : {ii::waitInitialisation, ii::finish}) {
+        shell().lessonprogress = state;
+        vm::helpLine = "before";
+        input.hover(ii::nextPageButton);
+        EXPECT_EQ(vm::helpLine, "before") << state;
+    }
+}
+
+TEST_F(IntervalsIntroLesson, StatesWithoutAScriptStopTheProgram) {
+    for (int32_t state : {5, 7, 9, 10, 26}) {
+        shell().lessonprogress = state;
+        EXPECT_THROW(frame(), vm::ProgramStopped) << state;
+    }
+    shell().lessonprogress = 27;
+    EXPECT_THROW(frame(), vm::ProgramStopped);
+}
+
+// ---- The preparation ----
+
+TEST_F(IntervalsIntroLesson, ThePreparationRunsNinetyStepsThenTheWaitStartsTheWelcomeAtFrameZero) {
+    ii::lesson.output.loaderStep = [](vm::Lesson& lesson, int32_t step) {
+        note("step" + std::to_string(step));
+        if (step == ii::kLastPreparationStep) vm::endPreparation(lesson);
+    };
+    input.click(ii::nextPageButton);  // pending on the first step: dropped
+    for (int i = 0; i < 100 && shell().lessonprogress == ii::preparation; ++i) frame();
+    std::vector<std::string> steps;
+    for (int step = 0; step <= 89; ++step) steps.push_back("step" + std::to_string(step) + "@" + std::to_string(step));
+    EXPECT_EQ(happened, steps);
+    EXPECT_EQ(shell().lessonprogress, ii::waitInitialisation);
+    // The bar is full at step 80 and runs past its frame after it.
+    EXPECT_EQ(vm::preparationBarEnd(80, ii::kPreparationBarFull), 865);
+    EXPECT_EQ(vm::preparationBarEnd(89, ii::kPreparationBarFull), 893);
+    EXPECT_EQ(ii::lesson.definition.preparation.barFullAt, 80);
+
+    vm::songOptions.assistanceVoice = 0;  // an exercise trained with the mute voice
+    frame();
+    EXPECT_EQ(shell().lessonprogress, ii::welcome);
+    EXPECT_EQ(shell().currentTopic, 2);
+    EXPECT_EQ(shell().frameCounter, 0);
+    EXPECT_EQ(vm::songOptions.assistanceVoice, 1);  // the examples play on the flute
+}
+
+TEST_F(IntervalsIntroLesson, ThePreparationsTableLoadsEachClipOnceInItsBatches) {
+    const std::vector<vm::PreparationStep> steps = ii::preparationSteps();
+    auto covered = [&steps](int32_t step) {
+        for (const vm::PreparationStep& s : steps)
+            if (step >= s.first && step <= s.last) return true;
+        return false;
+    };
+    for (int32_t step : {0, 2, 3, 4, 17, 46, 47, 63, 64, 65, 66, 88, 89}) EXPECT_TRUE(covered(step)) << step;
+    for (int32_t step : {1, 90}) EXPECT_FALSE(covered(step)) << step;
+    int32_t next = 1;
+    for (const ii::NarrationBatch& b : ii::kNarrationBatches) {
+        EXPECT_EQ(b.first, next);
+        EXPECT_LE(b.last - b.first + 1, 17);
+        next = b.last + 1;
+    }
+    EXPECT_EQ(next, ii::kWavBatch.first);
+    EXPECT_EQ(ii::kWavBatch.last, ii::kNarrationCount);
+    for (int32_t k = 1; k <= ii::kNarrationCount; ++k)
+        EXPECT_EQ(vm::isOggClip(ii::narrationClip(k)), k < ii::kFirstWavNarration) << k;
+    EXPECT_EQ(ii::narrationClip(1).fileName, "TuvkoDingDong.ogg");
+    EXPECT_EQ(ii::narrationClip(167).fileName, "TuvkoPerfectFifth.ogg");
+    EXPECT_EQ(ii::narrationClip(33).fileName, "SilentNightC4.ogg");  // lesson 2's file
+    EXPECT_EQ(ii::narrationClip(275).fileName, "TuvkoFirstTwo.wav");
+}
+
+// ---- The teacher ----
+
+TEST_F(IntervalsIntroLesson, TheTeachersTimelineGivesFigureAndFaceForEveryFrame) {
+    constexpr int32_t A = 0, B = 1, C = 2, D = 3;
+    struct Case {
+        int32_t frame;
+        ii::TeacherFace face;
+    };
+    const Case cases[] = {
+        {4, {0, D, 0}},       {21, {0, D, 0}},      {22, {4, A, 0}},      {23, {4, B, 0}},
+        {24, {4, C, 0}},      {25, {4, C, 0}},      {26, {4, B, 0}},      {27, {4, A, 0}},
+        {28, {4, A, 0}},      {63, {4, A, 0}},      {64, {4, D, 0}},      {2958, {1, A, 0}},
+        {5379, {0, D, 0}},    {23703, {4, D, 0}},   {27884, {0, D, 0}},   {27895, {0, D, 0}},
+        {3, {-1, 0, 19017}},  {27896, {-1, 0, 19017}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ii::teacherFaceAt(c.frame), c.face) << c.frame;
+    // The rows follow each other without a gap over the whole script.
+    int32_t next = ii::kFirstTeacherFrame;
+    for (const vm::TimelineRow& row : ii::teacherTimeline()) {
+        EXPECT_EQ(row.first, next);
+        next = row.last + 1;
+    }
+    EXPECT_EQ(next, ii::kLastTeacherFrame + 1);
+}
+
+// ---- The exercise's item, judgement and counters ----
+
+std::vector<int32_t> drawnValues;
+std::size_t drawIndex = 0;
+int32_t drawCalls = 0;
+int32_t scriptedDraw(int32_t n) {
+    ++drawCalls;
+    EXPECT_EQ(n, 49);
+    const int32_t value = drawnValues[drawIndex % drawnValues.size()];
+    ++drawIndex;
+    return value;
+}
+ii::PickedItem pickWith(const vm::NoteSelectionRecord& record, std::vector<int32_t> draws) {
+    drawnValues = std::move(draws);
+    drawIndex = 0;
+    drawCalls = 0;
+    return ii::pickRandomNote(record, true, scriptedDraw);
+}
+
+TEST_F(IntervalsIntroLesson, PickRandomNotePrefersUnlearnedAskedItemsAndFallsBackToTheHighest) {
+    vm::NoteSelectionRecord record{};
+    record.trainingExcluded.fill(1);
+    record.trainingExcluded[20 - 3] = 0;
+    // Every item left out but 20: the redraws give up, the highest asked one is 20.
+    EXPECT_EQ(pickWith(record, {0}), (ii::PickedItem{20, 17}));
+    EXPECT_EQ(drawCalls, 1 + 24 + 2000);
+    // All left out: the item stays as drawn.
+    record.trainingExcluded.fill(1);
+    EXPECT_EQ(pickWith(record, {4}).item, 7);
+    // Item 15 left out, its second button (item 52) not: 15 may be asked, framed on slot 49.
+    record.trainingExcluded.fill(1);
+    record.trainingExcluded[15 - 3] = 1;
+    record.trainingExcluded[52 - 3] = 0;
+    EXPECT_EQ(pickWith(record, {12}), (ii::PickedItem{15, 49}));
+    // A learned item is drawn again while others wait; after 24 redraws it stays.
+    record.trainingExcluded.fill(0);
+    record.trainingCounts.fill(0);
+    record.trainingCounts[7 - 3] = 7;
+    EXPECT_EQ(pickWith(record, {4, 4, 5}).item, 8);
+    EXPECT_EQ(pickWith(record, {4}).item, 7);
+    EXPECT_EQ(drawCalls, 25);
+    // The regular half is untouched by a trainings pick, and the caller's record too.
+    EXPECT_EQ(record.trainingCounts[4], 7);
+}
+
+TEST_F(IntervalsIntroLesson, NarrowIsRightBelowTheTritoneAndWideAbove) {
+    for (int32_t pick = 3; pick <= 15; ++pick) {
+        const int32_t halfSteps = pick - 3;
+        EXPECT_EQ(ii::answerIsRight(ii::kNarrowAnswer, pick), halfSteps < 6) << pick;
+        EXPECT_EQ(ii::answerIsRight(ii::kWideAnswer, pick), halfSteps > 6) << pick;
+        EXPECT_FALSE(ii::answerIsRight(0, pick)) << pick;
+    }
+    EXPECT_EQ(ii::nextStreak(6, true), 7);
+    EXPECT_EQ(ii::nextStreak(7, true), 7);
+    EXPECT_EQ(ii::nextStreak(5, false), 0);
+    EXPECT_EQ(ii::scorePlace(9, false).x, 940);
+    EXPECT_EQ(ii::scorePlace(99, false).x, 925);
+    EXPECT_EQ(ii::scorePlace(100, false).x, 910);
+    EXPECT_EQ(ii::scorePlace(5, true).x, 910);
+    EXPECT_EQ(ii::scorePlace(100, true).x, 880);
+}
+
+TEST_F(IntervalsIntroLesson, TheSetUpFindsNoAnswerTimeAndSetsFourBeatsAndASecond) {
+    requireSources();
+    enter(ii::kSetUpTopic);
+    ASSERT_EQ(ii::exercise.answerTimeLimitMs, 0);
+    for (int i = 0; i < 4 && shell().frameCounter <= ii::kSetUpFrame; ++i) frame();
+    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 5200);
+    EXPECT_EQ(shell().frameCounter, ii::kSetUpEnd);
+    EXPECT_EQ(ii::exercise.itemsLeft, 5);
+    EXPECT_NE(vm::songOptions.trainingsMode, 0);
+    // Asked: 0..5 and 7..12 half steps; the tritone and the octave are drawn selected.
+    for (int32_t slot = 0; slot <= 12; ++slot)
+        EXPECT_EQ(ii::exercise.narrowWideSelection.trainingExcluded[static_cast<std::size_t>(slot)], slot == 6 ? 1 : 0);
+    EXPECT_EQ(ii::exercise.intervalNoteSelected[6], 1);
+    EXPECT_EQ(ii::exercise.intervalNoteSelected[49], 1);
+    EXPECT_EQ(happened, (std::vector<std::string>{"Images43@23704"}));
+    // A limit worked out earlier stays.
+    enter(ii::kSetUpTopic);
+    ii::exercise.answerTimeLimitMs = 3000;
+    for (int i = 0; i < 4 && shell().frameCounter <= ii::kSetUpFrame; ++i) frame();
+    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 3000);
+    // The terms page works it out when it starts.
+    ii::exercise.answerTimeLimitMs = 0;
+    vm::songTiming.beatDurationMs = 500;
+    enter(12);
+    frame();
+    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 3000);
+}
+
+// A whole run: five items answered right, wrong, not at all, and twice more,
+// with the pages and the frames the script goes through.
+TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
+    requireSources();
+    enter(ii::kSetUpTopic);
+    auto runUntil = [](auto done, int limit = 3000) {
+        for (int i = 0; i < limit && !done(); ++i) frame();
+        ASSERT_TRUE(done());
+    };
+    runUntil([] { return shell().lessonprogress == ii::prepareUserWideExercise; });
+    EXPECT_EQ(shell().frameCounter, ii::kPauseStart);
+    // Only the major third (4 half steps, item 7) and the major sixth (9, item 12) are asked.
+    auto& excluded = ii::exercise.narrowWideSelection.trainingExcluded;
+    excluded.fill(1);
+    excluded[4] = 0;
+    struct Item {
+        int32_t allowed;           // the one item left asked
+        vm::Widget* click;         // none: the time runs out
+        bool right;
+        int32_t streakAfter;
+    };
+    const Item items[] = {{7, &ii::narrowArea, true, 1},
+                          {7, &ii::wideArea, false, 0},
+                          {12, nullptr, false, 0},
+                          {12, &ii::wideArea, true, 1},
+                          {12, &ii::wideArea, true, 2}};
+    int32_t index = 0;
+    for (const Item& item : items) {
+        SCOPED_TRACE(index++);
+        excluded.fill(1);
+        excluded[static_cast<std::size_t>(item.allowed - 3)] = 0;
+        runUntil([] { return shell().lessonprogress == ii::getExerciseAnswer; });
+        EXPECT_EQ(shell().frameCounter, 1);  // the pause's jump is counted on
+        frame();
+        EXPECT_EQ(ii::exercise.intervalPick, item.allowed);
+        EXPECT_NE(vm::voiceSequencer.sequencerState, 0);  // the interval sounds
+        EXPECT_TRUE(ii::exercise.followSequencerHighlight);
+        happened.clear();
+        if (item.click) {
+            for (int i = 0; i < 10; ++i) frame();
+            input.click(*item.click);
+            frame();  // the action
+            EXPECT_EQ(ii::exercise.narrowWideAnswer, item.click == &ii::narrowArea ? 1 : 2);
+            frame();
+        } else {
+            runUntil([] { return shell().lessonprogress == ii::exerciseFeedback; });
+            // The time limit passed: 46.44 ms x 112 frames is over 5200 ms.
+        }
+        ASSERT_EQ(shell().lessonprogress, ii::exerciseFeedback);
+        EXPECT_EQ(shell().frameCounter, ii::kFeedbackStart);
+        frame();
+        EXPECT_EQ(happened.back(), item.click ? "say1@23823" : "sound278@23823");
+        frame();
+        frame();
+        EXPECT_EQ(shell().frameCounter, ii::kMarksStart);  // three frames of the first segment
+        frame();
+        vm::Widget* answered = item.click;
+        vm::Widget& rightArea = item.allowed < 9 ? ii::narrowArea : ii::wideArea;
+        if (answered) {
+            EXPECT_EQ(answered->kind, vm::WidgetKind::yellowMarkerArea);
+        }
+        runUntil([] { return shell().frameCounter > ii::kReplayStart; });
+        EXPECT_EQ(rightArea.kind, vm::WidgetKind::greenMarkerArea);
+        if (answered && !item.right) {
+            EXPECT_EQ(answered->kind, vm::WidgetKind::yellowMarkerArea);
+        }
+        EXPECT_EQ(ii::exercise.narrowWideSelection.trainingCounts[static_cast<std::size_t>(item.allowed - 3)],
+                  item.streakAfter);
+        EXPECT_NE(vm::voiceSequencer.sequencerState, 0);  // played again
+        runUntil([] { return shell().lessonprogress != ii::exerciseFeedback; }, 200);
+    }
+    EXPECT_EQ(shell().lessonprogress, ii::payAttentionToRelative);
+    EXPECT_EQ(shell().currentTopic, ii::kRelativeTopic);
+    EXPECT_EQ(shell().frameCounter, 24003);
+    EXPECT_EQ(ii::exercise.itemsLeft, 0);
+    EXPECT_EQ(ii::totalPoints(ii::exercise.narrowWideSelection, true), 2);
+    // Nothing of the run is written to the user's file.
+    for (const std::string& h : happened) EXPECT_EQ(h.find("written"), std::string::npos);
+}
+
+TEST_F(IntervalsIntroLesson, TheMarksEndEarlyOnlyWhenFourBeatsAreShorterThanTheirFortyFrames) {
+    vm::songTiming.beatDurationMs = 1050;
+    EXPECT_FALSE(ii::marksEndEarly(23902));
+    vm::songTiming.beatDurationMs = 200;  // four beats: 17 frames
+    EXPECT_EQ(ii::beatTicks(4), 17);
+    EXPECT_FALSE(ii::marksEndEarly(23900));
+    EXPECT_TRUE(ii::marksEndEarly(23901));
+    EXPECT_TRUE(ii::timeLimitPassed(5200, 112));
+    EXPECT_FALSE(ii::timeLimitPassed(5200, 111));
+    EXPECT_TRUE(ii::timeLimitPassed(0, 1));
+}
+
+// ---- Figures ----
+
+TEST_F(IntervalsIntroLesson, PitchBarsStandAtTheirLadderLinesButGSharp) {
+    EXPECT_EQ(ii::pitchBarHeight(27), 167);
+    EXPECT_EQ(ii::pitchBarHeight(35), 419);
+    EXPECT_EQ(ii::pitchBarHeight(44), 682);
+    EXPECT_EQ(ii::pitchBarHeight(26), -1);
+    EXPECT_EQ(ii::pitchBarHeight(45), -1);
+    EXPECT_DOUBLE_EQ(ii::ladderLineY(4), 409.4);
+    EXPECT_DOUBLE_EQ(ii::ladderLineY(12), 166.2);
+}
+
+}  // namespace
+
+// ---- The charts ----
+
+namespace charts {
+
+std::vector<int32_t> columnXs(const ii::ChartPlan& plan) {
+    std::vector<int32_t> xs;
+    for (int32_t i = 0; i < plan.columnCount; ++i) xs.push_back(plan.columns[static_cast<std::size_t>(i)].x);
+    return xs;
+}
+
+TEST(IntervalsIntroCharts, TheNamesChartCompressesTheScaleAndSlidesTheChromaticIntervalsIn) {
+    // Step 5 compresses the scale layout into the half-step spacing.
+    EXPECT_EQ(columnXs(ii::intervalNamesChartPlan(5, 0)), (std::vector<int32_t>{110, 240, 370, 500, 630, 760, 890, 1020}));
+    EXPECT_EQ(columnXs(ii::intervalNamesChartPlan(5, 1)), (std::vector<int32_t>{110, 200, 290, 380, 470, 560, 650, 740}));
+    // Labels move with exact fractions, notes by whole pixels.
+    const ii::ChartPlan half = ii::intervalNamesChartPlan(5, 0.5);
+    EXPECT_EQ(half.columns[3].x, 500 - 60);
+    EXPECT_FLOAT_EQ(half.texts[9].x, 502 - 60.0f);  // the fourth's "Perfect"
+    // Progress 1 of a moving step gives the next step's picture.
+    EXPECT_EQ(columnXs(ii::intervalNamesChartPlan(6, 1)), columnXs(ii::intervalNamesChartPlan(7, 0)));
+
+    const ii::ChartPlan longer = ii::intervalNamesChartPlan(22, 0);
+    EXPECT_EQ(longer.staffEnd, 1300);
+    EXPECT_EQ(ii::intervalNamesChartPlan(21, 1).staffEnd, 1100);
+    // Beyond the last step: the staff only.
+    for (int32_t step : {0, 29}) {
+        const ii::ChartPlan none = ii::intervalNamesChartPlan(step, 1);
+        EXPECT_EQ(none.columnCount, 0) << step;
+        EXPECT_EQ(none.textCount, 0) << step;
+        EXPECT_EQ(none.dotCount, 0) << step;
+    }
+    EXPECT_EQ(ii::intervalNamesChartPlan(29, 1).staffEnd, 1300);
+
+    // The complete chart: thirteen columns in half-step order, the minor seventh focused, no dots.
+    const ii::ChartPlan done = ii::intervalNamesChartPlan(28, 1);
+    ASSERT_EQ(done.columnCount, 13);
+    std::vector<int32_t> byHalfStep(13, -1);
+    for (int32_t i = 0; i < 13; ++i) {
+        const ii::ChartColumn& c = done.columns[static_cast<std::size_t>(i)];
+        byHalfStep[static_cast<std::size_t>(c.halfSteps)] = c.x;
+        EXPECT_EQ(c.focused, c.halfSteps == 10) << c.halfSteps;
+        EXPECT_EQ(c.flats, c.halfSteps == 1 || c.halfSteps == 3 || c.halfSteps == 6 || c.halfSteps == 8 ||
+                               c.halfSteps == 10)
+            << c.halfSteps;
+        EXPECT_FALSE(c.bracket);
+    }
+    for (int32_t h = 0; h <= 12; ++h) EXPECT_EQ(byHalfStep[static_cast<std::size_t>(h)], 110 + 90 * h) << h;
+    EXPECT_EQ(done.dotCount, 0);
+    for (int32_t i = 0; i < done.textCount; ++i) EXPECT_FALSE(done.texts[static_cast<std::size_t>(i)].pink);
+
+    // A new column's word is pink until its quality is named.
+    const ii::ChartPlan sliding = ii::intervalNamesChartPlan(8, 0.5);
+    EXPECT_EQ(sliding.columns[8].x, 290 - 45);
+    EXPECT_EQ(sliding.texts[sliding.textCount - 1], (ii::ChartText{"Second", 247, 370, ii::ChartFont::large, true}));
+    EXPECT_EQ(ii::intervalNamesChartPlan(10, 1).dots[0], (ii::ChartDots{240, 29, 0}));
+}
+
+TEST(IntervalsIntroCharts, TheNumbersChartBuildsTheScaleColumnByColumn) {
+    EXPECT_EQ(ii::intervalNumbersChartPlan(-1).columnCount, 0);
+    EXPECT_EQ(columnXs(ii::intervalNumbersChartPlan(0)), std::vector<int32_t>{110});
+    EXPECT_EQ(ii::intervalNumbersChartPlan(1).dots[0], (ii::ChartDots{150, 27, 0}));
+    // The third's dots: C4, then E4, then D4 in between.
+    EXPECT_EQ(ii::intervalNumbersChartPlan(9).dots[2], (ii::ChartDots{410, 31, 29}));
+    EXPECT_EQ(ii::intervalNumbersChartPlan(10).dots[2], (ii::ChartDots{410, 31, 0}));
+    const ii::ChartPlan unison = ii::intervalNumbersChartPlan(30);
+    EXPECT_TRUE(unison.columns[0].focused);
+    EXPECT_EQ(unison.texts[0], (ii::ChartText{"Perfect", 112, 415}));
+    EXPECT_EQ(unison.texts[1], (ii::ChartText{"Unison", 112, 390}));
+    // The later focus takes over from the earlier one.
+    const ii::ChartPlan seventh = ii::intervalNumbersChartPlan(45);
+    for (int32_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(seventh.columns[static_cast<std::size_t>(k)].focused, k == 6) << k;
+        EXPECT_TRUE(seventh.columns[static_cast<std::size_t>(k)].bracket) << k;
+    }
+    EXPECT_EQ(seventh.dotCount, 0);
+    // Past the last step: eight columns with brackets and no texts.
+    const ii::ChartPlan after = ii::intervalNumbersChartPlan(46);
+    EXPECT_EQ(columnXs(after), (std::vector<int32_t>{110, 240, 370, 500, 630, 760, 890, 1020}));
+    for (int32_t k = 0; k < 8; ++k) {
+        EXPECT_TRUE(after.columns[static_cast<std::size_t>(k)].bracket);
+        EXPECT_FALSE(after.columns[static_cast<std::size_t>(k)].focused);
+    }
+    EXPECT_EQ(after.textCount, 0);
+    EXPECT_EQ(after.dotCount, 0);
+}
+
+}  // namespace charts
+
+// ---- The summary panel and the worked example ----
+
+namespace panels {
+
+TEST(IntervalsIntroPanels, TheSummaryPanelGrowsPointByPoint) {
+    struct Case {
+        int32_t stage, width, lines;
+        std::string_view first;
+    };
+    for (const Case& c : {Case{0, 420, 0, ""}, Case{1, 420, 2, "- Intervals describe a relative relationship "},
+                          Case{2, 420, 5, "- Intervals describe a relative relationship "},
+                          Case{3, 500, 2, "- The relative changes from one note to the next note"},
+                          Case{4, 500, 5, "- The relative changes from one note to the next note"},
+                          Case{6, 700, 5, "- The relationship between two notes can be calculated from their frequencies"},
+                          Case{8, 700, 4, "- The interval number is derived from "}, Case{9, 700, 0, ""}}) {
+        const ii::SummaryPanel p = ii::summaryPanel(c.stage);
+        EXPECT_EQ(p.width, c.width) << c.stage;
+        EXPECT_EQ(p.lineCount, c.lines) << c.stage;
+        if (c.lines > 0) {
+            EXPECT_EQ(p.lines[0], c.first) << c.stage;
+        }
+    }
+    EXPECT_EQ(ii::summaryPanel(8).lines[3], "  to assign the quality to an interval");
+}
+
+TEST(IntervalsIntroPanels, TheWorkedExampleDerivesSevenHalfSteps) {
+    const ii::RatioExample three = ii::ratioExample(3);
+    EXPECT_EQ(three.ratio, "440 Hz / 293.67 Hz = 1.4983071");
+    EXPECT_TRUE(three.logarithm.empty());
+    EXPECT_FALSE(three.firstArrow);
+    const ii::RatioExample four = ii::ratioExample(4);
+    EXPECT_EQ(four.logarithm, "log(1.4983071) ");
+    EXPECT_TRUE(four.firstArrow);
+    EXPECT_FALSE(four.secondArrow);
+    const ii::RatioExample eight = ii::ratioExample(8);
+    EXPECT_EQ(eight.division, "0.1756008 / 0.0250858 =  7");
+    EXPECT_TRUE(eight.secondArrow);
+    EXPECT_EQ(ii::ratioExample(12).division, eight.division);  // held at 8
+    EXPECT_EQ(ii::ratioExample(0).ratio, "440 Hz ");
+}
+
+}  // namespace panels
+
+}  // namespace intervals_intro_lesson_test
