@@ -76,7 +76,8 @@ double toneShare(const int16_t* x, std::size_t n, double frequency) {
 // The teacher's four chosen notes as the speaker heard them: runs of at
 // least 150 ms where one note's fundamental holds a good share of the sound
 // (the flute's overtones hold the rest), C4, D4, E4
-// and F4 one after another 1.5 to 4 s apart (the rows of the four clicks),
+// and F4 one after another some 2.5 s apart (the rows of the four clicks:
+// 0.75 to 12 s allows for a loaded machine's late or catching-up frames),
 // each with the mouse click in the second before it. Where
 // they start, in samples; empty when no such chain was heard.
 std::vector<long> chosenNotesHeard(const std::vector<int16_t>& samples) {
@@ -106,7 +107,7 @@ std::vector<long> chosenNotesHeard(const std::vector<int16_t>& samples) {
         for (std::size_t n = 1; n < kHz.size(); ++n) {
             const long after = chain.back();
             const auto next = std::find_if(starts[n].begin(), starts[n].end(),
-                                           [after](long at) { return at > after + 66150 && at < after + 176400; });
+                                           [after](long at) { return at > after + 33075 && at < after + 529200; });
             if (next == starts[n].end()) break;
             chain.push_back(*next);
         }

@@ -13,8 +13,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "default_folder.h"
@@ -63,16 +65,17 @@ bool isTeacherPage(const harness::Image& i) {
     return !isWhite(i, 500, 400) && harness::countDarkPixels(i, 20, 698, 70, 14) > 20 &&
            drawnPixels(i, 900, 160, 150, 180) > 2000;
 }
-// The exercise screen's elapsed-time bar, dark (128, 0, 77) or filled (255, 0, 77).
-bool elapsedBar(const harness::Image& i) {
-    const harness::Rgb p = at(i, 300, 269);
-    return p.g < 20 && p.b > 65 && p.b < 90 && p.r > 115;
-}
-// The magenta line of the answer and feedback pages.
-bool magentaLine(const harness::Image& i) { return harness::near(at(i, 300, 120), {255, 0, 255}, 8); }
-bool isItemPage(const harness::Image& i) { return magentaLine(i) && elapsedBar(i); }
+// The exercise screen's elapsed-time bar at (300, 269), dark (128, 0, 77) or
+// filled (255, 0, 77), and the magenta line at (300, 120) of the answer and
+// feedback pages.
+bool elapsedBarColour(const harness::Rgb& p) { return p.g < 20 && p.b > 65 && p.b < 90 && p.r > 115; }
+bool magentaColour(const harness::Rgb& p) { return harness::near(p, {255, 0, 255}, 8); }
+bool elapsedBar(const harness::Image& i) { return elapsedBarColour(at(i, 300, 269)); }
+bool magentaLine(const harness::Image& i) { return magentaColour(at(i, 300, 120)); }
 bool isFeedback(const harness::Image& i) { return magentaLine(i) && !elapsedBar(i); }
-// The answer box left of the staff in the replay: green when right, yellow when wrong.
+// The answer box in the staff's "Your Answer" column (x 145..240), at the
+// height of the answered interval's upper note: green when right, yellow
+// when wrong.
 bool greenBox(const harness::Rgb& p) { return harness::near(p, {0, 136, 0}, 10); }
 bool yellowBox(const harness::Rgb& p) { return harness::near(p, {255, 255, 0}, 10); }
 // "Time-Limit" blinks between (255, 178, 178) and (255, 128, 128).
@@ -104,6 +107,25 @@ std::vector<int16_t> recordSpeaker(const std::string& path, std::chrono::millise
     return *samples;
 }
 
+// The speaker from now until the screen shows and `more` of sound after it.
+std::vector<int16_t> recordSpeakerUntil(harness::Program& program, const std::string& path,
+                                        bool (*shown)(const harness::Image&), std::chrono::milliseconds more) {
+    {
+        harness::SpeakerRecording recording(path);
+        const auto limit = std::chrono::steady_clock::now() + harness::kScreenWaitLimit;
+        for (;;) {
+            const auto shot = program.screenshot();
+            if ((shot && shown(*shot)) || !program.running() || std::chrono::steady_clock::now() > limit) break;
+            std::this_thread::sleep_for(10ms);
+        }
+        recording.waitForMoreRecorded(more);
+    }
+    int rate = 0;
+    auto samples = harness::readWavSamples(path, &rate);
+    if (!samples || rate != kRate) return {};
+    return *samples;
+}
+
 std::vector<int16_t> stretch(const std::vector<int16_t>& s, double from, double to) {
     const auto a = std::min(s.size(), static_cast<std::size_t>(from * kRate));
     const auto b = std::min(s.size(), static_cast<std::size_t>(to * kRate));
@@ -111,20 +133,68 @@ std::vector<int16_t> stretch(const std::vector<int16_t>& s, double from, double 
 }
 
 // The half steps of the asked interval, from the second note's pitch: the
-// candidate over C4 (0..12 half steps, the tritone never asked) whose
-// fundamental holds the largest share of the sound.
+// lowest candidate over C4 (0..12 half steps, the tritone never asked) whose
+// fundamental holds a fair share of the sound. The lowest, not the
+// strongest: the voice's second harmonic is louder than its fundamental, so
+// a unison's C4 holds more at C5 than at C4 (a real C5 holds nothing at C4).
 int halfStepsHeard(const std::vector<int16_t>& secondNote) {
-    int best = -1;
-    double bestShare = 0;
-    for (int h = 0; h <= 12; ++h) {
-        if (h == 6) continue;
-        const double share = toneShare(secondNote, kC4Hz * std::pow(2.0, h / 12.0));
-        if (share > bestShare) {
-            bestShare = share;
-            best = h;
+    for (int h = 0; h <= 12; ++h)
+        if (h != 6 && toneShare(secondNote, kC4Hz * std::pow(2.0, h / 12.0)) >= 0.03) return h;
+    return -1;
+}
+
+// An item's question as the speaker played it: the first note 2 frames after
+// the item page shows, held 45 frames, then the second note. The answer
+// time counts the program's frames (about 112 of them), so the listening
+// does too: it records from before the page shows until the program has
+// drawn kHeardFrames frames of it, a second of them after the second note's
+// start however late the frames come, and leaves the answer time.
+constexpr long kHeardFrames = 72;
+struct HeardItem {
+    std::vector<int16_t> sound;
+    std::size_t secondNoteEnd = 0;  // the sample where the recording reached frame kHeardFrames
+};
+// The page's screenshot goes beside the recording, named as it with .png.
+std::optional<HeardItem> listenToItem(harness::Program& program, const std::string& wavPath) {
+    using Clock = std::chrono::steady_clock;
+    std::optional<long> shownAt;
+    Clock::duration heard{};
+    {
+        harness::SpeakerRecording recording(wavPath);
+        const auto started = Clock::now();
+        const auto limit = started + harness::kScreenWaitLimit;
+        while (program.running() && Clock::now() < limit) {
+            const long frames = program.framesDrawn();
+            if (!shownAt) {
+                const auto magenta = program.pixel(300, top(120));
+                const auto bar = program.pixel(300, top(269));
+                if (magenta && bar && magentaColour(*magenta) && elapsedBarColour(*bar)) {
+                    shownAt = frames;
+                    program.saveScreenshot(wavPath.substr(0, wavPath.size() - 4) + ".png");
+                }
+            } else if (frames - *shownAt >= kHeardFrames) {
+                heard = Clock::now() - started;
+                break;
+            }
+            std::this_thread::sleep_for(10ms);
         }
+        if (heard == Clock::duration{}) return std::nullopt;
+        // The server hands the recorder its sound a little late: wait until
+        // the file holds the sound up to that frame.
+        const auto bytes = 44 + 2 * static_cast<std::uintmax_t>(
+                                        std::chrono::duration_cast<std::chrono::milliseconds>(heard).count() * kRate / 1000);
+        std::error_code error;
+        while (Clock::now() < limit && std::filesystem::file_size(wavPath, error) < bytes)
+            std::this_thread::sleep_for(10ms);
     }
-    return best;
+    HeardItem item;
+    int rate = 0;
+    auto samples = harness::readWavSamples(wavPath, &rate);
+    if (!samples || rate != kRate) return std::nullopt;
+    item.sound = std::move(*samples);
+    item.secondNoteEnd = std::min(item.sound.size(), static_cast<std::size_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(heard).count() * kRate / 1000));
+    return item;
 }
 
 double rms(const std::vector<int16_t>& s) {
@@ -189,22 +259,28 @@ TEST_F(IntervalsIntroRoad, ANewUserReachesTheExerciseAndAnswersItsItemsByEar) {
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
         const std::string name = std::string("lesson77-item-") + item.name;
-        ASSERT_TRUE(harness::waitForScreen(program, isItemPage, name));
         // The first note after 2 ticks, held 45; the second from about 2.3 s.
-        const auto heard = recordSpeaker(folder + "/" + name + ".wav", item.answer == Item::none ? 7000ms : 3400ms);
-        const int halfSteps = halfStepsHeard(stretch(heard, 2.6, 3.3));
+        const auto heard = listenToItem(program, folder + "/" + name + ".wav");
+        ASSERT_TRUE(heard.has_value()) << "the item page did not show, or its frames stopped";
+        const double end = static_cast<double>(heard->secondNoteEnd) / kRate;
+        const int halfSteps = halfStepsHeard(stretch(heard->sound, end - 0.5, end - 0.1));
         ASSERT_GE(halfSteps, 0) << "no interval heard";
         if (item.answer == Item::none) {
-            // Unanswered: the time limit passes and the tone falls.
-            std::size_t onset = static_cast<std::size_t>(4.6 * kRate);
+            // Unanswered: the time limit passes and the tone falls, after the
+            // second note has ended.
+            const auto after = recordSpeakerUntil(program, folder + "/" + name + "-time-limit.wav", isFeedback, 1200ms);
             const std::size_t window = kRate / 20;
-            while (onset + window < heard.size() && rms(stretch(heard, static_cast<double>(onset) / kRate,
-                                                                 static_cast<double>(onset + window) / kRate)) < 300)
+            std::size_t onset = 0;
+            while (onset + window < after.size() && rms(stretch(after, static_cast<double>(onset) / kRate,
+                                                                  static_cast<double>(onset + window) / kRate)) >= 300)
                 onset += window;
-            ASSERT_LT(onset + 2 * window, heard.size()) << "no sound after the time limit";
+            while (onset + window < after.size() && rms(stretch(after, static_cast<double>(onset) / kRate,
+                                                                  static_cast<double>(onset + window) / kRate)) < 300)
+                onset += window;
+            ASSERT_LT(onset + 2 * window, after.size()) << "no sound after the time limit";
             const double start = static_cast<double>(onset) / kRate;
-            const double early = strongestFrequency(stretch(heard, start, start + 0.15));
-            const double late = strongestFrequency(stretch(heard, start + 0.6, start + 0.8));
+            const double early = strongestFrequency(stretch(after, start, start + 0.15));
+            const double late = strongestFrequency(stretch(after, start + 0.6, start + 0.8));
             EXPECT_GT(early, late + 150) << "the tone did not fall: " << early << " Hz, then " << late << " Hz";
             harness::Image shot;
             ASSERT_TRUE(harness::waitForScreen(
@@ -219,8 +295,8 @@ TEST_F(IntervalsIntroRoad, ANewUserReachesTheExerciseAndAnswersItsItemsByEar) {
         harness::Image shot;
         ASSERT_TRUE(harness::waitForScreen(
             program,
-            right ? +[](const harness::Image& i) { return isFeedback(i) && countPixels(i, 152, 455, 80, 80, greenBox) > 400; }
-                  : +[](const harness::Image& i) { return isFeedback(i) && countPixels(i, 152, 455, 80, 80, yellowBox) > 400; },
+            right ? +[](const harness::Image& i) { return isFeedback(i) && countPixels(i, 145, 320, 95, 300, greenBox) > 400; }
+                  : +[](const harness::Image& i) { return isFeedback(i) && countPixels(i, 145, 320, 95, 300, yellowBox) > 400; },
             std::string("lesson77-feedback-") + item.name, &shot))
             << halfSteps << " half steps heard";
     }
