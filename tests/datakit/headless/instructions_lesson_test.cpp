@@ -152,13 +152,15 @@ TEST_F(InstructionsLessonRoad, ANewUserPagesThroughTheLessonLoadsItAgainAndQuits
     // The Welcome's word card turns 290 frames in; the options page's fourth
     // note is chosen and Training mode switched on 530 frames after its
     // start; the overview's tolerance line shows from its 40th frame.
-    ASSERT_TRUE(harness::waitForScreen(program, isCardTurning, "lesson2-card-turning", 40s));
+    // Those are frames, 13 to 24 s on a quiet machine: the limits allow a
+    // busy machine's frames four times as late.
+    ASSERT_TRUE(harness::waitForScreen(program, isCardTurning, "lesson2-card-turning", 120s));
     harness::clickAt(program, 995, 59);
-    ASSERT_TRUE(harness::waitForScreen(program, showsFourCardsAndTrainings, "lesson2-four-cards-trainings", 60s));
+    ASSERT_TRUE(harness::waitForScreen(program, showsFourCardsAndTrainings, "lesson2-four-cards-trainings", 180s));
     harness::clickAt(program, 995, 59);
     ASSERT_TRUE(harness::waitForScreen(program, isOverview, "lesson2-overview-loading", 30s));
     ASSERT_TRUE(program.waitForFrames(50));  // its loading stretch is 40 frames, the line shows for 333
-    ASSERT_TRUE(harness::waitForScreen(program, showsBullsEye, "lesson2-bulls-eye", 30s));
+    ASSERT_TRUE(harness::waitForScreen(program, showsBullsEye, "lesson2-bulls-eye", 60s));
     // From the overview on: 5, 6, 12, 13, 14 (the exercise's answer page at
     // once), 18, 19, and past the last page to the menu.
     harness::clickAt(program, 995, 59);
