@@ -329,37 +329,8 @@ void playAccompanimentFrom(int32_t offset) {
 
 // ---- The take ----
 
-void storeBlock(const PitchReading& reading) {
-    const int32_t b = songClock.takeBlockIndex;
-    if (b < 0 || b >= kTakeBlockCapacity) return;
-    const auto i = static_cast<std::size_t>(b);
-    // A note that started during the previous block: its attack window.
-    if (b > 0 && takeBlocks.onsetLog[i - 1] != 0) {
-        const int32_t start =
-            std::clamp(roundToInt32(takeBlocks.onsetLog[i - 1] / 1000.0 * 44100.0), 0, kLastRecordPosition);
-        double period = run.take.period;
-        const PitchReading onset = analyseWindow(start, period);
-        takeBlocks.onsetFrequency[i - 1] = onset.frequency;
-        takeBlocks.onsetPitchHeight[i - 1] = frequencyToHeight(onset.frequency);
-    }
-    takeBlocks.blockFrequency[i] = reading.frequency;
-    takeBlocks.blockPitchHeight[i] = frequencyToHeight(reading.frequency);
-    const int32_t amplitude = roundToInt32(reading.absoluteSum / 16777216.0);
-    takeBlocks.blockAmplitude[i] = amplitude == 0 && reading.frequency > 10.0 ? 1 : amplitude;
-    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(frameClock.consumedSampleCount) * 1000 / 44100);
-    takeBlocks.blockPeakLevel[i] = reading.level;
-    takeBlocks.blockPeakOffset[i] = reading.peakPosition;
-    takeBlocks.blockNoteX[i] = melodyNotes[static_cast<std::size_t>(
-                                              std::clamp(songClock.currentNoteIndex, 0, melodyNoteCount))]
-                                   .x;
-    judgePitchHit();
-    recordNoteOnset(songClock.blockSampleBase, reading.level, reading.peakPosition);
-}
-
 // One block of the take: captured, appended, analysed, judged.
-void takeOneBlock() {
-    storeBlock(nextPitchReading(run.take));
-}
+void takeOneBlock() { takeJudgedBlock(run.take); }
 
 void finishSingingTake() {
     singing::savedTake.blockCount = std::max(songClock.takeBlockIndex, 0);
@@ -980,6 +951,35 @@ void defineLessonWidgets() {
 }
 
 }  // namespace
+
+void takeJudgedBlock(PitchTake& take) {
+    const PitchReading reading = nextPitchReading(take);
+    const int32_t b = songClock.takeBlockIndex;
+    if (b < 0 || b >= kTakeBlockCapacity) return;
+    const auto i = static_cast<std::size_t>(b);
+    // A note that started during the previous block: its attack window.
+    if (b > 0 && takeBlocks.onsetLog[i - 1] != 0) {
+        const int32_t start =
+            std::clamp(roundToInt32(takeBlocks.onsetLog[i - 1] / 1000.0 * 44100.0), 0, kLastRecordPosition);
+        double period = take.period;
+        const PitchReading onset = analyseWindow(start, period);
+        takeBlocks.onsetFrequency[i - 1] = onset.frequency;
+        takeBlocks.onsetPitchHeight[i - 1] = frequencyToHeight(onset.frequency);
+    }
+    takeBlocks.blockFrequency[i] = reading.frequency;
+    takeBlocks.blockPitchHeight[i] = frequencyToHeight(reading.frequency);
+    const int32_t amplitude = roundToInt32(reading.absoluteSum / 16777216.0);
+    takeBlocks.blockAmplitude[i] = amplitude == 0 && reading.frequency > 10.0 ? 1 : amplitude;
+    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(frameClock.consumedSampleCount) * 1000 / 44100);
+    takeBlocks.blockPeakLevel[i] = reading.level;
+    takeBlocks.blockPeakOffset[i] = reading.peakPosition;
+    takeBlocks.blockNoteX[i] = melodyNotes[static_cast<std::size_t>(
+                                              std::clamp(songClock.currentNoteIndex, 0, melodyNoteCount))]
+                                   .x;
+    judgePitchHit();
+    recordNoteOnset(songClock.blockSampleBase, reading.level, reading.peakPosition);
+}
+
 
 int32_t learningBoxCategory(int32_t lesson) { return std::clamp(lesson - 3, 0, kLearningBoxCategories - 1); }
 

@@ -101,6 +101,12 @@ void startSingingLesson();
 // One frame of the lesson (every frame of screens 21..87).
 void runSingingLesson();
 
+// One block of a take: captured, appended to the recording, analysed, and
+// judged by the song engine against the note at the song clock (its result
+// in blockPitchResult, the hits in the pitch-hit points). The lesson 2
+// demonstration sings with the same measurement.
+void takeJudgedBlock(PitchTake& take);
+
 // ---- Worked out without a window ----
 // The last count-off block: the upbeat (pickup units) or else one bar.
 int32_t countOffLastBlock(double beatMs, int32_t pickupUnits, int32_t meterNumerator, int32_t meterDenominator);

@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/vocabulary.h"
+#include "lessons/instructions/demo_states.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/pages.h"
@@ -225,6 +226,19 @@ PageRow demonstrationState(int32_t state) {
             .script = pageScript(state)};
 }
 
+// A state of the demonstration that runs its own frames.
+PageRow liveState(int32_t state, PageHooks hooks) {
+    PageRow row = demonstrationState(state);
+    row.kind = PageKind::liveTake;
+    row.script = {};
+    row.hooks = hooks;
+    row.pictureSets = kArrowSets;
+    row.drawsNoteButtons = true;
+    return row;
+}
+
+constexpr int32_t kCardMoveLeadsTo[] = {singExerciseFeedBack};
+
 // Pending actions wait while the card moves.
 constexpr GateRule kNoActionsHere = fromFrame(INT_MAX);
 
@@ -292,10 +306,15 @@ LessonDefinition definition() {
     PageRow relax = page(demoSingExercise, kDemoSingStart, true, Counting::held);
     relax.gate = fromFrameGoingOn(0);
     relax.enter = enterRelaxPage;
-    PageRow countOffSetUp = demonstrationState(prepareBarCountOff);
+    PageRow countOffSetUp = liveState(prepareBarCountOff, {.frame = countOffSetUpFrame, .shown = demoFrameShown});
     countOffSetUp.enter = setUpSingDemo;
-    PageRow movingCard = demonstrationState(statistics);
+    countOffSetUp.gate = kNoActionsHere;
+    PageRow countOff = liveState(barCountOff, {.frame = countOffFrame, .shown = demoFrameShown});
+    PageRow take = liveState(animation1, {.start = takeStartFrame, .frame = takeFrame, .shown = demoFrameShown});
+    PageRow movingCard =
+        liveState(statistics, {.frame = cardMoveFrame, .moveOn = cardMoveOn, .shown = demoFrameShown});
     movingCard.gate = kNoActionsHere;
+    movingCard.leadsTo = kCardMoveLeadsTo;
     PageRow singFeedback = page(singExerciseFeedBack, kSingFeedbackStart, true, Counting::held);
     singFeedback.enter = enterSingFeedback;
     PageRow exerciseStart = page(guessExercise, 0, false, Counting::held);
@@ -313,8 +332,8 @@ LessonDefinition definition() {
         page(introSingExerciseIntro, kIntroSingStart, true, Counting::direct),
         relax,
         countOffSetUp,
-        demonstrationState(barCountOff),
-        demonstrationState(animation1),
+        countOff,
+        take,
         demonstrationState(demoExercisePart1),
         movingCard,
         singFeedback,

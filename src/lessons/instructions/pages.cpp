@@ -351,9 +351,7 @@ void lessonDone(int32_t) { lesson.output.recordLastLesson(kNextLesson); }
 // How long the states without a page of their own of the demonstration and
 // the exercise last, in frames.
 constexpr int32_t kRelaxFrames = 52;
-constexpr int32_t kCountOffFrames = 40;
 constexpr int32_t kTakeFrames = 80;
-constexpr int32_t kCardFrames = 242;
 constexpr int32_t kAnswerFrames = 108;
 constexpr int32_t kComparisonEnd = 14341;
 constexpr int32_t kRehearFrames = 100;
@@ -363,16 +361,10 @@ constexpr ScriptRow stub(int32_t first, int32_t last) { return scriptRow(first, 
 
 constexpr ScriptRow kRelaxRows[] = {stub(kDemoSingStart, kDemoSingStart + kRelaxFrames)};
 constexpr EventRow kRelaxEvents[] = {toTopic(kDemoSingStart + kRelaxFrames, prepareBarCountOff)};
-// Paged into from the relax page, whose frame goes on after the action, the
-// state's first frame is 1.
-constexpr ScriptRow kPrepareCountOffRows[] = {stub(0, 1)};
-constexpr EventRow kPrepareCountOffEvents[] = {during(0, 1, enterState<barCountOff>)};
-constexpr ScriptRow kCountOffRows[] = {stub(0, kCountOffFrames)};
-constexpr EventRow kCountOffEvents[] = {on(kCountOffFrames, enterState<animation1>)};
+// The listening part of a take with a reference note (the demonstration
+// itself never plays one).
 constexpr ScriptRow kTakeRows[] = {stub(0, kTakeFrames)};
 constexpr EventRow kTakeEvents[] = {on(kTakeFrames, enterState<statistics>)};
-constexpr ScriptRow kCardRows[] = {stub(0, kCardFrames)};
-constexpr EventRow kCardEvents[] = {toTopic(kCardFrames, singExerciseFeedBack)};
 constexpr ScriptRow kSingFeedbackRows[] = {stub(kSingFeedbackStart, kSingFeedbackEnd)};
 constexpr EventRow kSingFeedbackEvents[] = {toTopic(kSingFeedbackEnd, introGuessExercise)};
 constexpr ScriptRow kIntroGuessRows[] = {stub(kIntroGuessStart, kIntroGuessEnd)};
@@ -429,11 +421,7 @@ NarratedScript pageScript(int32_t state) {
         case selectNotesToSing: return {kSelectNotesRows, kSelectNotesEvents};
         case introSingExerciseIntro: return {kIntroSingRows, kIntroSingEvents};
         case demoSingExercise: return {kRelaxRows, kRelaxEvents};
-        case prepareBarCountOff: return {kPrepareCountOffRows, kPrepareCountOffEvents};
-        case barCountOff: return {kCountOffRows, kCountOffEvents};
-        case animation1:
         case demoExercisePart1: return {kTakeRows, kTakeEvents};
-        case statistics: return {kCardRows, kCardEvents};
         case singExerciseFeedBack: return {kSingFeedbackRows, kSingFeedbackEvents};
         case introGuessExercise: return {kIntroGuessRows, kIntroGuessEvents};
         case guessExercise: return {kGuessRows, kGuessEvents};

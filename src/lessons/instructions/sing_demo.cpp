@@ -8,6 +8,7 @@
 #include "exercises/options/option_frame.h"
 #include "exercises/singing/learning_box.h"
 #include "exercises/singing/singing_lesson.h"
+#include "lessons/instructions/mock_panels.h"
 #include "music/exercise_parts.h"
 #include "music/generated_songs.h"
 #include "music/song_options.h"
@@ -129,6 +130,45 @@ void buildDemoSong() {
     referenceNote.noteNumber = singDemo.demoCard;
     pickupLength = 32;
     songOptions.blindExercise = false;
+}
+
+int32_t demoCountOffLength(double beatMs, int32_t pickupLength, int32_t meterNumerator, int32_t meterDenominator) {
+    return singing_lesson::countOffLastBlock(beatMs, pickupLength, meterNumerator, meterDenominator);
+}
+
+int32_t relaxSpriteKind(int32_t stateStep) { return singing_lesson::waitingBoxPicture(stateStep); }
+int32_t relaxArrowX(int32_t stateStep) { return singing_lesson::waitingSingerX(stateStep); }
+
+DemoArrow stepDemoArrow(int32_t block, int32_t result, int32_t firstResult, bool trainingsMode, int32_t tempo) {
+    SingDemo& d = singDemo;
+    if (d.arrowDirection == 2) d.arrowDirection = result == blockHit ? 2 : (result == tooHigh ? 3 : 1);
+    if (!trainingsMode && block < 10) return {.x = 197 + 9 * block, .y = 640, .picture = 1, .drawsTrace = false};
+    const int32_t offset = stepArrowDeviation(d.arrowDeviation, result, d.arrowDirection);
+    return {.x = roundToInt32(197.0 + 9.0 * tempo * block / 60.0),
+            .y = 640 + offset,
+            .picture = bullsEyeOverlayKind(firstResult),
+            .drawsTrace = true};
+}
+
+bool demoCardAccepted(int32_t hits, int32_t acceptMinimum) { return singing_lesson::takeAccepted(hits, acceptMinimum); }
+
+void startDemoCardMove(bool accepted) {
+    SingDemo& d = singDemo;
+    d.cardAccepted = accepted;
+    d.movingCardNote = d.demoCard;
+    d.movingCardDx = 0;
+    d.movingCardDy = 0;
+    d.flight = {.note = d.demoCard, .compartment = d.demoCardBin, .slot = d.demoCardSlot, .accepted = accepted};
+}
+
+singing::FlightFrame stepDemoCardMove(int32_t step, bool quick) {
+    SingDemo& d = singDemo;
+    const singing::FlightFrame frame =
+        singing::stepCardFlight(singing::learningBox, d.flight, d.tally, step, {.quick = quick});
+    if (step == 40) d.demoCard = singing::kEmptySlot;
+    d.movingCardDx = d.flight.offsetX;
+    d.movingCardDy = d.flight.offsetY;
+    return frame;
 }
 
 void enterSingFeedback(bool) { songClock.takeBlockIndex = std::max(songClock.takeBlockIndex, 0); }
