@@ -38,6 +38,8 @@ namespace {
 constexpr double kBlockMs = 46.4399;
 constexpr int32_t kSlowFrameMs = 47;
 constexpr int32_t kCountOffPause = 200;
+constexpr int32_t kSettledFrameMs = 20;
+constexpr int32_t kRelaxMinSteps = 50;
 constexpr int32_t kCardMoveLastStep = 241;
 constexpr std::string_view kRelaxText = "Relax";
 constexpr std::string_view kCountOffText = "Synchronize with beat,imagine note";
@@ -79,6 +81,27 @@ bool inTrainings() { return songOptions.trainingsMode != 0; }
 }  // namespace
 
 bool demoFrameShown() { return frameDrawn; }
+
+// ---- The relax page ----
+
+void relaxFrame() {
+    frameDrawn = false;
+    SingDemo& d = singDemo;
+    show({.screen = DemoScreen::plain,
+          .sprite = relaxSpriteKind(d.stateStep),
+          .arrowX = relaxArrowX(d.stateStep),
+          .messagePicture = 1,
+          .message = kRelaxText});
+    // The count-off needs frames paced a block apart: the page waits for them.
+    if (frameClock.nextTimerInterval < kSettledFrameMs || d.stateStep <= kRelaxMinSteps) {
+        d.stateStep += 1;
+        d.relaxed = false;
+    } else {
+        d.relaxed = true;
+    }
+}
+
+int32_t relaxMoveOn() { return singDemo.relaxed ? prepareBarCountOff : 0; }
 
 // ---- The count-off ----
 

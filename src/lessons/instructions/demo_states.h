@@ -36,6 +36,8 @@ extern void (*drawSingDemoFrame)(const DemoPicture& picture);
 void drawSingDemoFrameOnScreen(const DemoPicture& picture);
 
 // The states' frames (the engine's hooks).
+void relaxFrame();
+int32_t relaxMoveOn();
 void countOffSetUpFrame();
 void countOffFrame();
 void takeStartFrame();

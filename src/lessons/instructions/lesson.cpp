@@ -238,6 +238,7 @@ PageRow liveState(int32_t state, PageHooks hooks) {
 }
 
 constexpr int32_t kCardMoveLeadsTo[] = {singExerciseFeedBack};
+constexpr int32_t kRelaxLeadsTo[] = {prepareBarCountOff};
 
 // Pending actions wait while the card moves.
 constexpr GateRule kNoActionsHere = fromFrame(INT_MAX);
@@ -303,9 +304,13 @@ LessonDefinition definition() {
     d.lastReturnState = finish;
     d.initialTopic = 0;
     d.firstTopic = welcome;
-    PageRow relax = page(demoSingExercise, kDemoSingStart, true, Counting::held);
+    PageRow relax = liveState(demoSingExercise, {.frame = relaxFrame, .moveOn = relaxMoveOn, .shown = demoFrameShown});
+    relax.startFrame = kDemoSingStart;
+    relax.held = true;
+    relax.insideTopic = 0;
     relax.gate = fromFrameGoingOn(0);
     relax.enter = enterRelaxPage;
+    relax.leadsTo = kRelaxLeadsTo;
     PageRow countOffSetUp = liveState(prepareBarCountOff, {.frame = countOffSetUpFrame, .shown = demoFrameShown});
     countOffSetUp.enter = setUpSingDemo;
     countOffSetUp.gate = kNoActionsHere;

@@ -350,7 +350,6 @@ void lessonDone(int32_t) { lesson.output.recordLastLesson(kNextLesson); }
 
 // How long the states without a page of their own of the demonstration and
 // the exercise last, in frames.
-constexpr int32_t kRelaxFrames = 52;
 constexpr int32_t kTakeFrames = 80;
 constexpr int32_t kAnswerFrames = 108;
 constexpr int32_t kComparisonEnd = 14341;
@@ -359,8 +358,6 @@ constexpr int32_t kRehearFrames = 100;
 // Each page runs from its start to its end with the page frame only.
 constexpr ScriptRow stub(int32_t first, int32_t last) { return scriptRow(first, last, 0, kNoBalloon, 0); }
 
-constexpr ScriptRow kRelaxRows[] = {stub(kDemoSingStart, kDemoSingStart + kRelaxFrames)};
-constexpr EventRow kRelaxEvents[] = {toTopic(kDemoSingStart + kRelaxFrames, prepareBarCountOff)};
 // The listening part of a take with a reference note (the demonstration
 // itself never plays one).
 constexpr ScriptRow kTakeRows[] = {stub(0, kTakeFrames)};
@@ -420,7 +417,6 @@ NarratedScript pageScript(int32_t state) {
         case welcome: return {kWelcomeRows, kWelcomeEvents};
         case selectNotesToSing: return {kSelectNotesRows, kSelectNotesEvents};
         case introSingExerciseIntro: return {kIntroSingRows, kIntroSingEvents};
-        case demoSingExercise: return {kRelaxRows, kRelaxEvents};
         case demoExercisePart1: return {kTakeRows, kTakeEvents};
         case singExerciseFeedBack: return {kSingFeedbackRows, kSingFeedbackEvents};
         case introGuessExercise: return {kIntroGuessRows, kIntroGuessEvents};

@@ -71,6 +71,7 @@ void enterRelaxPage(bool) {
     resetSingDemo();
     songClock.takeBlockIndex = 0;
     singDemo.stateStep = 0;
+    singDemo.relaxed = false;
     singDemo.demoRepeatCount = 0;
     analysisBuffer.fill(0);
     std::fill_n(periodMarks.begin(), kDemoMeasurements, 0);

@@ -43,6 +43,7 @@ struct SingDemo {
     int32_t movingCardDx = 0;
     int32_t movingCardDy = 0;
     int32_t frozenSongTime = 0;  // the song time the singing screen stands still at after the take
+    bool relaxed = false;        // the relax page has been shown long enough
     int32_t countOffLength = 0;  // the count-off's last block
     int32_t countOffBlock = -1;  // -1 before the count-off
     int32_t clickCursor = 0;     // the count-off's quarter-beat counter

@@ -198,6 +198,37 @@ TEST_F(InstructionsSingDemoRun, AClickDuringTheCardMoveIsPerformedOnTheFeedbacks
     EXPECT_EQ(shell().lessonprogress, in::introGuessExercise);
 }
 
+TEST_F(InstructionsSingDemoRun, TheRelaxPageShowsAtLeast52FramesAndWaitsForPacedFrames) {
+    struct Case {
+        int32_t fastFrames;  // frames that come less than 20 ms apart first
+        int32_t shown;
+    };
+    for (const Case& c : {Case{0, 52}, Case{30, 52}, Case{80, 81}}) {
+        pictures.clear();
+        shell().currentTopic = 5;
+        vm::gotoTopic(in::lesson, true);
+        int32_t n = 0;
+        for (; n < 500 && shell().lessonprogress == in::demoSingExercise; ++n) {
+            vm::frameClock.nextTimerInterval = n < c.fastFrames ? 15 : 46;
+            frame(n);
+        }
+        EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff) << c.fastFrames;
+        EXPECT_EQ(static_cast<int32_t>(pictures.size()), c.shown) << c.fastFrames;
+        EXPECT_EQ(pictures.front().arrowX, 197);
+        EXPECT_EQ(pictures.back().sprite, 6);
+        EXPECT_EQ(pictures.back().arrowX, 161);
+    }
+    // A click is performed and the page still drawn in that frame.
+    shell().currentTopic = 5;
+    vm::gotoTopic(in::lesson, true);
+    frame(0);
+    pictures.clear();
+    input.click(in::nextPageButton);
+    frame(1);
+    EXPECT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);
+}
+
 TEST_F(InstructionsSingDemoRun, ASlowTakeFrameShowsOnlyTheWarningAndStillJudgesItsBlock) {
     singer.frequency = vm::noteFrequencies[27];
     shell().currentTopic = 6;
