@@ -429,9 +429,7 @@ void serveEventsOnly() {
             break;
         case singPart:
             if (run.singPhaseStarted) {
-                playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
-                playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
-                playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+                playSongVoices();
                 if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
@@ -553,15 +551,7 @@ void countOffFrame() {
     if (run.countOffBlock == 0) {
         frameClock.nextClickTime = 0;
         run.countOffStepTime = frameClock.frameStartTime;
-        startCapture();
-        run.clickCursor = 0;
-        playMetronomeClicks(0, run.clickCursor);
-        if (inTrainings()) {
-            // The count field doubles as a note number where a part asks for a reference note.
-            if (songOptions.countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
-            if (songOptions.countOffMode == 3) singing::playAssistanceNote(currentPartCount);
-            if (songOptions.countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
-        }
+        startCountOffSound(run.clickCursor);
         return;
     }
     readCaptureBlock();
@@ -607,19 +597,7 @@ void startSinging() {
         songClock.resumeSampleOffset = 0;
         playAccompanimentFrom(0);
     }
-    beginPitchTake(run.take);
-    frameClock.consumedSampleCount = 0;
-    songClock.blockSampleBase = 0;
-    frameClock.audioClock = 0;
-    songClock.takeBlockIndex = -1;
-    songClock.noteBlockCount = 0;
-    songClock.phraseStartBlock = 0;
-    songPlayhead.melodyCursor = 0;
-    songPlayhead.chordCursor = 0;
-    songPlayhead.clickPathCursor = 0;
-    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
-    playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
-    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+    startTakeAtTheTop(run.take);
 }
 
 void enterJudging() {
@@ -951,6 +929,37 @@ void defineLessonWidgets() {
 }
 
 }  // namespace
+
+void startCountOffSound(int32_t& clickCursor) {
+    startCapture();
+    clickCursor = 0;
+    playMetronomeClicks(0, clickCursor);
+    if (songOptions.trainingsMode == 0) return;
+    // The count field doubles as a note number where a part asks for a reference note.
+    if (songOptions.countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
+    if (songOptions.countOffMode == 3) singing::playAssistanceNote(currentPartCount);
+    if (songOptions.countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
+}
+
+void startTakeAtTheTop(PitchTake& take) {
+    beginPitchTake(take);
+    frameClock.consumedSampleCount = 0;
+    songClock.blockSampleBase = 0;
+    frameClock.audioClock = 0;
+    songClock.takeBlockIndex = -1;
+    songClock.noteBlockCount = 0;
+    songClock.phraseStartBlock = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
+    playSongVoices();
+}
+
+void playSongVoices() {
+    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+}
 
 void takeJudgedBlock(PitchTake& take) {
     const PitchReading reading = nextPitchReading(take);

@@ -106,6 +106,14 @@ void runSingingLesson();
 // in blockPitchResult, the hits in the pitch-hit points). The lesson 2
 // demonstration sings with the same measurement.
 void takeJudgedBlock(PitchTake& take);
+// The count-off's first block: capture started, the clicks from the start,
+// and in trainings mode the note the count-off mode gives.
+void startCountOffSound(int32_t& clickCursor);
+// A take starts at the song's top: no block taken, no samples consumed, the
+// cursors at the start, and the song's clicks, melody and chords started.
+void startTakeAtTheTop(PitchTake& take);
+// The song's clicks, melody and chords up to the audio clock.
+void playSongVoices();
 
 // ---- Worked out without a window ----
 // The last count-off block: the upbeat (pickup units) or else one bar.

@@ -133,14 +133,7 @@ void countOffFrame() {
     if (d.countOffBlock == 0) {
         frameClock.nextClickTime = 0;
         d.countOffStart = frameClock.frameStartTime;
-        startCapture();
-        d.clickCursor = 0;
-        playMetronomeClicks(0, d.clickCursor);
-        if (inTrainings()) {
-            if (songOptions.countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
-            if (songOptions.countOffMode == 3) singing::playAssistanceNote(currentPartCount);
-            if (songOptions.countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
-        }
+        singing_lesson::startCountOffSound(d.clickCursor);
         return;
     }
     readCaptureBlock();
@@ -175,9 +168,7 @@ void takeStartFrame() {
         frameClock.eventTimingActive = false;
         d.singDemoResume = false;
         startCapture();
-        playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
-        playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
-        playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+        singing_lesson::playSongVoices();
         return;
     }
     frameClock.eventTimingActive = false;
@@ -194,27 +185,14 @@ void takeStartFrame() {
         songOptions.showScope = songOptions.scopeChoice;
     }
     startCapture();
-    beginPitchTake(d.take);
-    frameClock.consumedSampleCount = 0;
-    songClock.blockSampleBase = 0;
-    frameClock.audioClock = 0;
-    songClock.takeBlockIndex = -1;
-    songClock.noteBlockCount = 0;
-    songPlayhead.melodyCursor = 0;
-    songPlayhead.chordCursor = 0;
-    songPlayhead.clickPathCursor = 0;
-    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
-    playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
-    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+    singing_lesson::startTakeAtTheTop(d.take);
 }
 
 void takeFrame() {
     frameDrawn = false;
     SingDemo& d = singDemo;
     if (frameClock.eventFrame) {
-        playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
-        playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
-        playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+        singing_lesson::playSongVoices();
         return;
     }
     if (!advanceSongClock(d.demoPartIndex)) {
