@@ -353,6 +353,7 @@ LessonDefinition definition() {
     };
     for (PageRow& row : d.pages)
         if (row.kind == PageKind::narrated) row = drawing(row);
+    d.variantHolds = takeVariantHolds;
     d.previousTopic = previousTopic;
     d.nextTopic = nextTopic;
     d.pagingTogglesValue = true;

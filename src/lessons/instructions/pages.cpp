@@ -362,8 +362,26 @@ constexpr ScriptRow stub(int32_t first, int32_t last) { return scriptRow(first, 
 // itself never plays one).
 constexpr ScriptRow kTakeRows[] = {stub(0, kTakeFrames)};
 constexpr EventRow kTakeEvents[] = {on(kTakeFrames, enterState<statistics>)};
-constexpr ScriptRow kSingFeedbackRows[] = {stub(kSingFeedbackStart, kSingFeedbackEnd)};
-constexpr EventRow kSingFeedbackEvents[] = {toTopic(kSingFeedbackEnd, introGuessExercise)};
+// The feedback talks about the take just sung: each case first hears its
+// own comment, then the other case's, cut short where it would repeat.
+constexpr int32_t kResultRowsStart = 7047;
+constexpr int32_t kSecondResultRow = 7279;
+constexpr int32_t kFailureCut = 7159;
+constexpr int32_t kSuccessCut = 7437;
+constexpr int32_t kToleranceStart = 7492;
+constexpr ScriptRow kSingFeedbackRows[] = {
+    scriptRow(kSingFeedbackStart, kResultRowsStart - 1, 0, kNoBalloon, scene::frozenTake),
+    scriptRow(kResultRowsStart, kSecondResultRow - 1, 67, down(at(660, 535), 325, 70, 220, "Did you notice that after ", "an incorrectly sung pitch ", "the correct pitch was played twice?"), scene::frozenTake, at(810, 370)).when(kTakeFailed),
+    scriptRow(kResultRowsStart, kSecondResultRow - 1, 68, down(at(660, 535), 450, 70, 220, "Did you notice that after a successful pitch match,", "or if you stayed within the deviation,", "an arpeggiated Major triad is played along with the tested note as the root?"), scene::frozenTake, at(810, 370)).when(kTakeSucceeded),
+    scriptRow(kSecondResultRow, kToleranceStart - 1, 69, down(at(640, 535), 460, 70, 220, "If you successfully match a pitch, or if you stay ", "within the deviation, an arpeggiated Major triad ", "is played along with the tested note as the root."), scene::frozenTake, at(810, 370)).when(kTakeFailed),
+    scriptRow(kSecondResultRow, kToleranceStart - 1, 70, down(at(660, 535), 460, 70, 220, "In case of an incorrectly sung pitch,", "a failure-sound is played, followed by the correct pitch", "played twice."), scene::frozenTake, at(810, 370)).when(kTakeSucceeded),
+    stub(kToleranceStart, kSingFeedbackEnd),
+};
+constexpr EventRow kSingFeedbackEvents[] = {
+    jump(kFailureCut, kSecondResultRow, kTakeFailed),
+    jump(kSuccessCut, kToleranceStart, kTakeSucceeded),
+    toTopic(kSingFeedbackEnd, introGuessExercise),
+};
 constexpr ScriptRow kIntroGuessRows[] = {stub(kIntroGuessStart, kIntroGuessEnd)};
 constexpr EventRow kIntroGuessEvents[] = {toTopic(kIntroGuessEnd, guessExercise)};
 // The exercise's set-up takes one frame and draws nothing.
@@ -531,10 +549,18 @@ void drawScene(const PageFrame& p) {
     if (p.showsWord) drawWordPanel(p.word.label, p.word.word, p.word.cover);
     if (p.scene & scene::optionsPage) drawSingOptionsDemo();
     if (p.scene & scene::songScreen) drawSongScreenScene(p);
+    if (p.scene & scene::frozenTake) drawSingDemoScreen();
     if (p.loadingBarEnd != 0) drawLoadingBar(p.loadingBarEnd);
 }
 
 }  // namespace
+
+bool takeVariantHolds(Variant variant) {
+    const bool success = exercisePoints[pitchHitPoints] >= songOptions.AcceptMinimum;
+    if (variant == kTakeSucceeded) return success;
+    if (variant == kTakeFailed) return !success;
+    return false;
+}
 
 void drawPageFrame(const PageRow& page, int32_t frame) {
     const PageFrame p = planPage(page.state, frame);
