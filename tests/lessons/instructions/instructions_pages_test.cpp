@@ -129,6 +129,46 @@ TEST_F(InstructionsPages, TheFeedbackTalksAboutTheTakesOwnCaseFirstAndCutsTheOth
     }
 }
 
+TEST_F(InstructionsPages, TheToleranceTalkNarrowsItsDiagramsAndEndsAtTheGuessIntroduction) {
+    vm::songOptions.AcceptMinimum = 75;
+    vm::exercisePoints[vm::pitchHitPoints] = 80;
+    enter(12);
+    runState(in::singExerciseFeedBack, 5000);
+    EXPECT_EQ(shell().lessonprogress, in::introGuessExercise);
+    for (const vm::ScriptRow& row : in::pageScript(in::singExerciseFeedBack).rows) {
+        if (row.narration < 71) continue;
+        EXPECT_TRUE(heardAt("say" + std::to_string(row.narration) + "@" + std::to_string(row.first))) << row.first;
+    }
+
+    struct Case {
+        int32_t frame;
+        uint64_t diagram;  // 0: none
+        bool frozen;
+        const char* heading;
+        int32_t titleX;
+    };
+    const Case cases[] = {
+        {7500, 0, true, "introduction: Going from broad to fine tuning", 300},
+        {8900, in::scene::toleranceDiagram1, true, "introduction: Going from broad to fine tuning", 300},
+        {9000, in::scene::toleranceDiagram2, true, "introduction: Going from broad to fine tuning", 300},
+        {9900, in::scene::toleranceDiagram3, true, "introduction: Going from broad to fine tuning", 300},
+        {10300, in::scene::toleranceDiagram4, true, "introduction: Going from broad to fine tuning", 300},
+        {10845, 0, true, "introduction: Going from broad to fine tuning", 300},
+        {10846, 0, false, "introduction: Going from broad to fine tuning", 300},
+        {10847, 0, false, "introduction: Testing the whole range", 30},
+    };
+    const uint64_t diagrams = in::scene::toleranceDiagram1 | in::scene::toleranceDiagram2 |
+                              in::scene::toleranceDiagram3 | in::scene::toleranceDiagram4;
+    for (const Case& c : cases) {
+        const in::PageFrame p = in::planPage(in::singExerciseFeedBack, c.frame);
+        ASSERT_NE(p.row, nullptr) << c.frame;
+        EXPECT_EQ(p.row->scene & diagrams, c.diagram) << c.frame;
+        EXPECT_EQ((p.row->scene & in::scene::frozenTake) != 0, c.frozen) << c.frame;
+        EXPECT_EQ(p.heading.view(), c.heading) << c.frame;
+        EXPECT_EQ(p.titleX, c.titleX) << c.frame;
+    }
+}
+
 TEST_F(InstructionsPages, EachRowStartsItsClipOnItsFirstFrameAndEachPageMovesOnAtItsEnd) {
     enter(2);
     runState(in::welcome, 4000);
