@@ -584,13 +584,7 @@ void startSinging() {
     resetSongClock();
     exercisePoints[kLearningBoxPointsEntry] = learningBox.points;
     followPart(0);
-    if (!inTrainings()) {
-        songOptions.showPitchProgression = false;
-        songOptions.showScope = false;
-        songOptions.AcceptMinimum = 75;
-    } else {
-        songOptions.showScope = songOptions.scopeChoice;
-    }
+    setTakeOptions();
     startCapture();
     run.heardAtTakeStart = captureMark();
     if (songOptions.playAccompaniment) {
@@ -929,6 +923,16 @@ void defineLessonWidgets() {
 }
 
 }  // namespace
+
+void setTakeOptions() {
+    if (songOptions.trainingsMode == 0) {
+        songOptions.showPitchProgression = false;
+        songOptions.showScope = false;
+        songOptions.AcceptMinimum = 75;
+    } else {
+        songOptions.showScope = songOptions.scopeChoice;
+    }
+}
 
 void startCountOffSound(int32_t& clickCursor) {
     startCapture();

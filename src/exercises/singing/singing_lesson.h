@@ -106,6 +106,9 @@ void runSingingLesson();
 // in blockPitchResult, the hits in the pitch-hit points). The lesson 2
 // demonstration sings with the same measurement.
 void takeJudgedBlock(PitchTake& take);
+// What a take shows and accepts: outside trainings mode no pitch curve, no
+// scope and the usual minimum of hits; in it the scope the user chose.
+void setTakeOptions();
 // The count-off's first block: capture started, the clicks from the start,
 // and in trainings mode the note the count-off mode gives.
 void startCountOffSound(int32_t& clickCursor);

@@ -177,13 +177,7 @@ void takeStartFrame() {
     resetSongClock();
     followPart(0);
     sizePageTurn();
-    if (!inTrainings()) {
-        songOptions.showPitchProgression = false;
-        songOptions.showScope = false;
-        songOptions.AcceptMinimum = 75;
-    } else {
-        songOptions.showScope = songOptions.scopeChoice;
-    }
+    singing_lesson::setTakeOptions();
     startCapture();
     singing_lesson::startTakeAtTheTop(d.take);
 }

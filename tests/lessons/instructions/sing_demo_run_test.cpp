@@ -25,6 +25,7 @@
 #include "screens/screen_driver.h"
 #include "song/engine/song_clock.h"
 #include "support/al_device.h"
+#include "support/scripted_microphone.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
@@ -37,11 +38,7 @@ namespace {
 
 namespace in = vm::instructions;
 
-struct Singer {
-    double frequency = 0.0;  // 0: silence
-    int64_t taken = 0;
-};
-Singer singer;
+testing_support::ScriptedSinger& singer = testing_support::scriptedSinger;
 
 std::vector<std::string> sounds;
 std::vector<in::DemoPicture> pictures;
@@ -74,23 +71,7 @@ protected:
             pictures.push_back(p);
             picturedStates.push_back(in::lesson.shell.lessonprogress);
         };
-        vm::captureHooks = {
-            [] {},
-            [] {},
-            [] { return vm::kCaptureBlockSize; },  // one block always waiting
-            [](int16_t* destination, int32_t count) {
-                for (int32_t i = 0; i < count; ++i) {
-                    const double t = static_cast<double>(singer.taken + i) / 44100.0;
-                    destination[i] = static_cast<int16_t>(
-                        std::lround(9000.0 * std::sin(2 * std::numbers::pi * singer.frequency * t)));
-                }
-                singer.taken += count;
-            },
-            [] {},
-            [] { return int64_t{0}; },
-            [] {},
-        };
-        singer = {};
+        testing_support::useScriptedMicrophone();
         sounds.clear();
         pictures.clear();
         picturedStates.clear();
