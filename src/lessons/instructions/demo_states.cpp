@@ -45,6 +45,9 @@ constexpr std::string_view kRelaxText = "Relax";
 constexpr std::string_view kCountOffText = "Synchronize with beat,imagine note";
 constexpr std::string_view kSingText = "Sing 1 note";
 constexpr std::string_view kMoveText = "Move Cards ";
+constexpr std::string_view kListenText = "Listen 1 note";
+// The lesson's stop numbers: the listening part's stops count from here.
+constexpr int32_t kStopBase = 19000;
 
 bool frameDrawn = false;
 
@@ -242,6 +245,37 @@ void takeFrame() {
     }
 }
 
+// ---- The listening part ----
+
+void listenStartFrame() {
+    frameDrawn = false;
+    SingDemo& d = singDemo;
+    d.listenDemoStarted = true;
+    singing_lesson::beginListeningPart(d.listening, d.songStateSnapshot, d.take, d.demoPartIndex, kStopBase);
+    followPart(d.demoPartIndex);
+    exerciseParts[static_cast<std::size_t>(d.demoPartIndex)].passed = 1;
+    singing_lesson::playListeningVoices();
+}
+
+void listenFrame() {
+    frameDrawn = false;
+    SingDemo& d = singDemo;
+    if (frameClock.eventFrame) {
+        singing_lesson::playListeningVoices();
+        return;
+    }
+    if (!singing_lesson::listenOneBlock(d.listening, kStopBase)) {
+        d.stateStep = 0;
+        enterDemoState(statistics);
+        return;
+    }
+    show({.screen = DemoScreen::listening, .messagePicture = 5, .message = kListenText});
+    checkPageTurn();
+    if (!singing_lesson::listeningPartHeard(d.listening, d.songStateSnapshot, kStopBase)) return;
+    d.singDemoResume = true;
+    enterDemoState(animation1);
+}
+
 // ---- The card's move ----
 
 void cardMoveFrame() {
@@ -290,6 +324,20 @@ int32_t cardMoveOn() {
 
 // ---- Drawing ----
 
+void drawDemoTeacherPose() {
+    if (!songOptions.showTeacher) return;
+    const DemoTeacherPose p = demoTeacherPose(songClock.takeBlockIndex, frameClock.audioClock,
+                                              songClock.songStartTime, songPlayhead.melodyCursor,
+                                              songOptions.rhythmKick);
+    switch (p.pose) {
+        case DemoPose::boxSing: drawBoxTeacherSingPose(p.frame); break;
+        case DemoPose::boxPrepare: drawBoxTeacherPreparePose(p.frame); break;
+        case DemoPose::boxOnset: drawBoxTeacherOnsetPose(p.frame); break;
+        case DemoPose::boxRest: drawBoxTeacherRestPose(p.frame); break;
+        case DemoPose::songPrepare: drawTeacherPreparePose(p.frame); break;
+    }
+}
+
 void drawSingDemoFrameOnScreen(const DemoPicture& p) {
     if (p.screen == DemoScreen::slowFrame) {
         glColor4f(0, 0, 0, 1);
@@ -301,9 +349,13 @@ void drawSingDemoFrameOnScreen(const DemoPicture& p) {
         case DemoScreen::countOff: drawPlainSongScreen(0, songPlayhead.melodyCursor); break;
         case DemoScreen::singing: drawSingingSongScreen(frameClock.audioClock, songPlayhead.melodyCursor); break;
         case DemoScreen::frozen: drawSingDemoScreen(); break;
+        case DemoScreen::listening:
+            drawPlaybackSongScreen(frameClock.audioClock, songPlayhead.melodyCursor, songPlayhead.chordCursor);
+            drawDemoTeacherPose();
+            break;
         case DemoScreen::slowFrame: break;
     }
-    if (p.screen != DemoScreen::frozen) {
+    if (p.screen != DemoScreen::frozen && p.screen != DemoScreen::listening) {
         drawDemoLearningBox();
         drawLearningBoxSprite(p.sprite, 165, 631);
         drawLearningBoxOverlay(p.arrowPicture, p.arrowX, p.arrowY);

@@ -1,7 +1,8 @@
 // The singing demonstration's own frames, on the lesson engine's hooked
 // pages: the count-off's set-up and the count-off with its clicks and the
 // teacher beating time, the take (one microphone block a frame, measured and
-// judged as a singing lesson does, with the arrow flying at the target), and
+// judged as a singing lesson does, with the arrow flying at the target), the
+// part played to the user first when a reference-note mode asks for it, and
 // the card's move through the learning box after the verdict. What a frame
 // shows is worked out first (DemoPicture) and drawn by drawSingDemoFrame,
 // which tests replace.
@@ -18,6 +19,7 @@ enum class DemoScreen : uint8_t {
     singing,    // the running singing screen with the arrow in flight
     slowFrame,  // only the warning that the machine is too slow (not shown)
     frozen,     // the take's end, the card in flight
+    listening,  // the song played back to the user, the teacher beside it
 };
 
 struct DemoPicture {
@@ -42,9 +44,13 @@ void countOffSetUpFrame();
 void countOffFrame();
 void takeStartFrame();
 void takeFrame();
+void listenStartFrame();
+void listenFrame();
 void cardMoveFrame();
 int32_t cardMoveOn();
 // Whether the frame just run drew something to show.
 bool demoFrameShown();
+// The teacher's pose beside the song screen while the part is heard.
+void drawDemoTeacherPose();
 
 }  // namespace vm::instructions

@@ -339,7 +339,7 @@ LessonDefinition definition() {
         countOffSetUp,
         countOff,
         take,
-        demonstrationState(demoExercisePart1),
+        liveState(demoExercisePart1, {.start = listenStartFrame, .frame = listenFrame, .shown = demoFrameShown}),
         movingCard,
         singFeedback,
         page(introGuessExercise, kIntroGuessStart, true, Counting::direct),

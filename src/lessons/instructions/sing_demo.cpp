@@ -1,6 +1,7 @@
 #include "lessons/instructions/sing_demo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio_input/pitch_analysis.h"
 #include "audio_input/waveform_events.h"
@@ -170,6 +171,27 @@ singing::FlightFrame stepDemoCardMove(int32_t step, bool quick) {
     d.movingCardDx = d.flight.offsetX;
     d.movingCardDy = d.flight.offsetY;
     return frame;
+}
+
+DemoTeacherPose demoTeacherPose(int32_t takeBlockIndex, int32_t audioClock, int32_t songStartTime,
+                                int32_t melodyCursor, bool rhythmKick) {
+    constexpr double kFourBlocksMs = 185.76;
+    constexpr int32_t kTiedToTheNoteBefore = 2;
+    DemoTeacherPose pose;
+    pose.frame = takeBlockIndex < 0 ? 0 : takeBlockIndex % 14;
+    const SongNote& note = melodyNotes[static_cast<std::size_t>(std::clamp(melodyCursor, 0, melodyNoteCount))];
+    const bool rest = note.letter == 'r';
+    const double start = static_cast<double>(note.startMs) + songStartTime;
+    if (std::trunc(start - kFourBlocksMs) > audioClock || note.tieState == kTiedToTheNoteBefore || rest ||
+        !rhythmKick) {
+        pose.pose = rest ? DemoPose::boxRest : DemoPose::boxSing;
+        return pose;
+    }
+    const int64_t blocksAhead = static_cast<int64_t>(std::trunc((start - audioClock) / 46.4399)) + 1;
+    constexpr DemoPose kKick[] = {DemoPose::boxPrepare, DemoPose::boxOnset, DemoPose::boxPrepare, DemoPose::boxSing};
+    const int64_t kick = std::max<int64_t>(4 - blocksAhead, 0);
+    pose.pose = kick < 4 ? kKick[kick] : DemoPose::songPrepare;
+    return pose;
 }
 
 void enterSingFeedback(bool) { songClock.takeBlockIndex = std::max(songClock.takeBlockIndex, 0); }

@@ -10,6 +10,7 @@
 
 #include "audio_input/block_analysis.h"
 #include "exercises/singing/learning_box.h"
+#include "exercises/singing/singing_lesson.h"
 #include "exercises/singing/take_playback.h"
 
 namespace vm::instructions {
@@ -31,6 +32,7 @@ struct SingDemo {
     int32_t demoSongTimeMs = 0;
     int32_t countOffStart = 0;
     singing::SongPosition songStateSnapshot{};
+    singing_lesson::ListeningPart listening{};
     PitchTake take{};
     int32_t takeBlockCount = 0;   // a finished take's blocks and samples, for its replay
     int32_t takeSampleCount = 0;
@@ -107,6 +109,20 @@ void startDemoCardMove(bool accepted);
 // and the learning-box points; the answer's frame is the step after the
 // move's jumps, its sound what the melody source plays.
 singing::FlightFrame stepDemoCardMove(int32_t step, bool quick);
+
+// The teacher beside the song screen while the part is played to the user:
+// the learning box's poses, singing or resting until four blocks before the
+// note at the melody cursor; then, for a new sung note with the rhythm kick
+// on, the kick (prepare, onset, prepare, sing), and once the note has begun
+// the song screen's prepare pose. Its frame is the block index modulo 14.
+enum class DemoPose : uint8_t { boxSing, boxPrepare, boxOnset, boxRest, songPrepare };
+struct DemoTeacherPose {
+    DemoPose pose = DemoPose::boxSing;
+    int32_t frame = 0;
+    bool operator==(const DemoTeacherPose&) const = default;
+};
+DemoTeacherPose demoTeacherPose(int32_t takeBlockIndex, int32_t audioClock, int32_t songStartTime,
+                                int32_t melodyCursor, bool rhythmKick);
 
 // The feedback page's entry: a take that never started counts from block 0.
 void enterSingFeedback(bool byUser);
