@@ -5,6 +5,7 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -20,6 +21,7 @@
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/sing_demo.h"
 #include "media/media_tables.h"
+#include "music/exercise_parts.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "screens/screen_driver.h"
@@ -41,6 +43,8 @@ namespace in = vm::instructions;
 testing_support::ScriptedSinger& singer = testing_support::scriptedSinger;
 
 std::vector<std::string> sounds;
+std::vector<int32_t> said;  // the narration clips, in order
+std::vector<int32_t> drawnNotes;  // the song's first note as each picture was drawn
 std::vector<in::DemoPicture> pictures;
 std::vector<int32_t> picturedStates;
 int shows = 0;
@@ -57,7 +61,7 @@ protected:
         in::createLessonButtons();
         vm::ScriptOutput& out = in::lesson.output;
         out.stopSource = [](int32_t source) { sounds.push_back("stop" + std::to_string(source)); };
-        out.playNarration = [](const vm::Lesson&, int32_t) {};
+        out.playNarration = [](const vm::Lesson&, int32_t clip) { said.push_back(clip); };
         out.playFluteNote = [](int32_t note) { sounds.push_back("flute" + std::to_string(note)); };
         out.playHalfGainSample = [](int32_t source, int32_t sound) {
             sounds.push_back("half" + std::to_string(source) + ":" + std::to_string(sound));
@@ -70,9 +74,12 @@ protected:
         in::drawSingDemoFrame = [](const in::DemoPicture& p) {
             pictures.push_back(p);
             picturedStates.push_back(in::lesson.shell.lessonprogress);
+            drawnNotes.push_back(vm::melodyNotes[0].noteNumber);
         };
         testing_support::useScriptedMicrophone();
         sounds.clear();
+        said.clear();
+        drawnNotes.clear();
         pictures.clear();
         picturedStates.clear();
         shows = 0;
@@ -81,6 +88,7 @@ protected:
         vm::frameClock.eventFrame = false;
         vm::songOptions.AcceptMinimum = 75;
         vm::songOptions.shortPause = false;
+        vm::songOptions.showTeacher = true;
         vm::singing::learningBox.points = 0;
     }
     void TearDown() override {
@@ -99,6 +107,8 @@ protected:
     // leaves `until` behind (or a limit).
     static int32_t frame(int32_t n) {
         vm::frameClock.frameStartTime = vm::callGlutGet(vm::kGlutElapsedTime) + 46 * n;
+        // The frame timer's audio clock: where the microphone's samples stand.
+        vm::frameClock.audioClock = static_cast<int32_t>(std::lround(vm::frameClock.consumedSampleCount / 44.1));
         try {
             vm::runLessonFrame(in::lesson);
         } catch (const vm::ProgramStopped& stop) {
@@ -113,6 +123,11 @@ protected:
         for (; n < 1000 && shell().lessonprogress <= until; ++n) frame(n);
         return n;
     }
+    // Frames of the feedback page until its result rows have begun.
+    static void runIntoFeedback(int32_t n) {
+        for (int32_t k = 0; k < 100 && shell().frameCounter < 7050; ++k) frame(n + k);
+    }
+    static bool saidClip(int32_t clip) { return std::find(said.begin(), said.end(), clip) != said.end(); }
     static int32_t count(int32_t state, in::DemoScreen screen) {
         int32_t c = 0;
         for (std::size_t i = 0; i < pictures.size(); ++i)
@@ -145,6 +160,10 @@ TEST_F(InstructionsSingDemoRun, ASungC4CountsInTakesTheNoteAndMovesTheCardUp) {
     // The arrow flew straight at the target.
     EXPECT_EQ(in::singDemo.arrowDirection, 2);
     EXPECT_EQ(in::singDemo.arrowDeviation, 0);
+    // The teacher talks about the success: the arpeggio's case first.
+    runIntoFeedback(1000);
+    EXPECT_TRUE(saidClip(68));
+    EXPECT_FALSE(saidClip(67));
 }
 
 TEST_F(InstructionsSingDemoRun, SilenceScoresNothingAndSendsTheCardBack) {
@@ -161,6 +180,81 @@ TEST_F(InstructionsSingDemoRun, SilenceScoresNothingAndSendsTheCardBack) {
     EXPECT_EQ(box.points, 0);
     EXPECT_EQ(in::singDemo.arrowDirection, 1);
     EXPECT_EQ(in::singDemo.arrowDeviation, -85);  // a pixel for every drawn block
+    // The teacher talks about the failure first.
+    runIntoFeedback(1000);
+    EXPECT_TRUE(saidClip(67));
+    EXPECT_FALSE(saidClip(68));
+}
+
+TEST_F(InstructionsSingDemoRun, AReferenceNoteModePlaysThePartFirstThenTheTakeStartsAtTheTop) {
+    struct Case {
+        int32_t mode;
+        int32_t heardNote;  // the song's note while it is played to the user
+    };
+    // Modes 6 and 7 would never end the listening: they end as mode 1 does.
+    for (const Case& c : {Case{1, 27}, Case{2, 27}, Case{3, 31}, Case{4, 34}, Case{5, 39}, Case{6, 27}, Case{7, 27}}) {
+        SCOPED_TRACE(c.mode);
+        pictures.clear();
+        picturedStates.clear();
+        drawnNotes.clear();
+        singer.frequency = vm::noteFrequencies[27];
+        shell().currentTopic = 6;
+        vm::gotoTopic(in::lesson, true);
+        vm::songOptions.referenceNoteMode = c.mode;  // as an earlier exercise may leave it
+        vm::ExercisePart& part = vm::exerciseParts[0];
+        part.repeatCount = 31;  // the part's reference note (mode 3), its random note (4), its last-note field (5)
+        part.randomNote = 34;
+        part.referenceNote = 39;
+        int32_t n = 0;
+        for (; n < 1000 && shell().lessonprogress <= in::statistics; ++n) frame(n);
+        ASSERT_EQ(shell().lessonprogress, in::singExerciseFeedBack);
+        // The states' order: count-off, listening, take, card move.
+        std::vector<int32_t> order;
+        for (int32_t state : picturedStates)
+            if (order.empty() || order.back() != state) order.push_back(state);
+        EXPECT_EQ(order, (std::vector<int32_t>{in::prepareBarCountOff, in::barCountOff, in::demoExercisePart1,
+                                               in::animation1, in::statistics}));
+        // The song is heard to the end of its note, 4000 ms, less a block:
+        // the blocks up to 3954 ms, drawn as they are read.
+        EXPECT_EQ(vm::melodyNotes[1].startMs, 4000);
+        EXPECT_EQ(count(in::demoExercisePart1, in::DemoScreen::listening), 87);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (picturedStates[i] != in::demoExercisePart1) continue;
+            EXPECT_EQ(pictures[i].message, "Listen 1 note");
+            EXPECT_EQ(pictures[i].messagePicture, 5);
+            EXPECT_EQ(drawnNotes[i], c.heardNote);
+        }
+        EXPECT_EQ(vm::melodyNotes[0].noteNumber, 27);  // put back for the take
+        // The take after it sang from the top: all of its blocks, judged.
+        EXPECT_GE(count(in::animation1, in::DemoScreen::singing), 85);
+        EXPECT_GT(vm::exercisePoints[vm::pitchHitPoints], 75);
+        EXPECT_EQ(vm::singing::learningBox.grid[1][1], 27);
+    }
+}
+
+TEST_F(InstructionsSingDemoRun, TheListeningPartWithoutAReferenceToPlayStops) {
+    // Mode 0 never reaches the listening part: set at its start, or at a
+    // later frame, the lesson stops with the listening's numbers.
+    for (const int32_t atFrame : {0, 5}) {
+        SCOPED_TRACE(atFrame);
+        shell().currentTopic = 6;
+        vm::gotoTopic(in::lesson, true);
+        vm::songOptions.referenceNoteMode = 1;
+        int32_t n = 0;
+        for (; n < 1000 && shell().lessonprogress != in::demoExercisePart1; ++n) frame(n);
+        ASSERT_EQ(shell().lessonprogress, in::demoExercisePart1);
+        for (int32_t k = 0; k < atFrame; ++k) frame(n++);
+        vm::songOptions.referenceNoteMode = 0;
+        int32_t stop = 0;
+        try {
+            vm::frameClock.frameStartTime = vm::callGlutGet(vm::kGlutElapsedTime) + 46 * n;
+            vm::frameClock.audioClock = static_cast<int32_t>(std::lround(vm::frameClock.consumedSampleCount / 44.1));
+            vm::runLessonFrame(in::lesson);
+        } catch (const vm::ProgramStopped& stopped) {
+            stop = stopped.stopNumber;
+        }
+        EXPECT_EQ(stop, atFrame == 0 ? 19010 : 19014);
+    }
 }
 
 TEST_F(InstructionsSingDemoRun, AClickDuringTheCardMoveIsPerformedOnTheFeedbacksFirstFrame) {

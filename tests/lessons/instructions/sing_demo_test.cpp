@@ -9,6 +9,7 @@
 
 #include "exercises/singing/learning_box.h"
 #include "lessons/instructions/sing_demo.h"
+#include "music/song_tables.h"
 #include "song/engine/song_clock.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
@@ -91,6 +92,53 @@ TEST(InstructionsSingDemo, TheArrowsPictureFollowsTheFirstBlockAndItsDriftTheFir
     const in::DemoArrow later = in::stepDemoArrow(10, vm::tooLow, vm::tooLow, false, 90);
     EXPECT_EQ(later.x, 197 + 135);
     EXPECT_EQ(later.y, 639);
+}
+
+TEST(InstructionsSingDemo, TheListeningTeacherKicksOverTheFourBlocksBeforeTheNoteAtTheCursor) {
+    using enum in::DemoPose;
+    // The note at the cursor starts 2000 ms into the song, the song 100 ms
+    // in: its kick begins when the clock passes 2100 - 185.76, truncated.
+    vm::melodyNoteCount = 1;
+    vm::SongNote& note = vm::melodyNotes[1];
+    note = {};
+    note.startMs = 2000;
+    note.letter = 'C';
+    struct Case {
+        int32_t clock;
+        char letter;
+        int32_t tie;
+        bool kick;
+        in::DemoPose pose;
+    };
+    const Case cases[] = {
+        {0, 'C', 0, true, boxSing},           // far ahead: singing on
+        {0, 'r', 0, true, boxRest},           // a rest ahead: resting
+        {1913, 'C', 0, true, boxSing},        // just before the window
+        {1914, 'C', 0, true, boxPrepare},     // four blocks and a bit ahead
+        {2000, 'C', 0, true, boxOnset},       // two blocks and a bit
+        {2030, 'C', 0, true, boxPrepare},     // one block and a bit
+        {2080, 'C', 0, true, boxSing},        // inside the last block
+        {2100, 'C', 0, true, boxSing},        // the note's start
+        {2150, 'C', 0, true, songPrepare},    // the note has begun
+        {2000, 'C', 2, true, boxSing},        // tied to the note before: no kick
+        {2000, 'C', 1, true, boxOnset},       // the first of a tie kicks
+        {2000, 'r', 0, true, boxRest},        // a rest: no kick
+        {2000, 'C', 0, false, boxSing},       // the rhythm kick off
+    };
+    for (const Case& c : cases) {
+        note.letter = c.letter;
+        note.tieState = c.tie;
+        EXPECT_EQ(in::demoTeacherPose(31, c.clock, 100, 1, c.kick), (in::DemoTeacherPose{c.pose, 3}))
+            << c.clock << " " << c.letter << " tie " << c.tie << " kick " << c.kick;
+    }
+    // The picture steps through 14 frames with the block; none before the take.
+    note.letter = 'C';
+    note.tieState = 0;
+    EXPECT_EQ(in::demoTeacherPose(-1, 0, 100, 1, true).frame, 0);
+    EXPECT_EQ(in::demoTeacherPose(13, 0, 100, 1, true).frame, 13);
+    EXPECT_EQ(in::demoTeacherPose(14, 0, 100, 1, true).frame, 0);
+    // A cursor past the song reads its end entry.
+    EXPECT_EQ(in::demoTeacherPose(0, 0, 100, 7, true).pose, boxSing);
 }
 
 class InstructionsCardMove : public ::testing::Test {
