@@ -300,6 +300,8 @@ void cardMoveFrame() {
     songOptions.showScope = true;
     show({.screen = DemoScreen::frozen, .sprite = 1, .messagePicture = 1, .message = kMoveText});
     const singing::FlightFrame f = stepDemoCardMove(d.stateStep, inTrainings() && songOptions.shortPause);
+    // The scores panel counts the box's points as the card lands.
+    exercisePoints[singing_lesson::kLearningBoxPointsEntry] = singing::learningBox.points;
     switch (f.sound) {
         case singing::FlightSound::none: break;
         case singing::FlightSound::stopMelody: lesson.output.stopSource(kMelodySource); break;
@@ -348,7 +350,14 @@ void drawSingDemoFrameOnScreen(const DemoPicture& p) {
         case DemoScreen::plain:
         case DemoScreen::countOff: drawPlainSongScreen(0, songPlayhead.melodyCursor); break;
         case DemoScreen::singing: drawSingingSongScreen(frameClock.audioClock, songPlayhead.melodyCursor); break;
-        case DemoScreen::frozen: drawSingDemoScreen(); break;
+        case DemoScreen::frozen:
+            // The frozen screen is drawn over the song's overlay alone: the
+            // frame starts clean, or the moving card would leave a trail.
+            glClear(GL_COLOR_BUFFER_BIT);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LESS);
+            drawSingDemoScreen();
+            break;
         case DemoScreen::listening:
             drawPlaybackSongScreen(frameClock.audioClock, songPlayhead.melodyCursor, songPlayhead.chordCursor);
             drawDemoTeacherPose();

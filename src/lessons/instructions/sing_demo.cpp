@@ -69,6 +69,9 @@ void resetSongPosition(int32_t beatInBar) {
 void resetSingDemo() { resetSongPosition(0); }
 
 void enterRelaxPage(bool) {
+    // A user who paged past the overview before it built the demonstration's
+    // song would see another song and an empty box under "Sing the Note C4".
+    buildDemoSong();
     resetSingDemo();
     songClock.takeBlockIndex = 0;
     singDemo.stateStep = 0;
