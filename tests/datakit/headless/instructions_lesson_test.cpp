@@ -7,8 +7,13 @@
 // overview shows the tolerance; NextPage pages on through every page the
 // buttons reach and past the last one back to the menu; a second start loads
 // afresh, and Quit inside the embedded exercise goes on at the relative-pitch
-// page (two pages before the end) instead of leaving. Screenshots go to the
-// artifact folder.
+// page (two pages before the end) instead of leaving. A second road pages on
+// to the singing demonstration and sings C4 into the virtual microphone: the
+// count-off clicks, the take hits, the card flies to the second compartment
+// with the major arpeggio and the teacher talks about the success; back on
+// the demonstration a silent take sends the card to the end of the first
+// compartment with the failure tone and the note twice. Screenshots go to
+// the artifact folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -273,6 +278,25 @@ std::vector<long> melodyHeard(const std::vector<int16_t>& samples, const std::ve
     return {};
 }
 
+// The loudest sample of a stretch.
+int peakOf(const std::vector<int16_t>& samples, long from, long length) {
+    int peak = 0;
+    for (long k = std::max(0L, from); k < std::min(from + length, static_cast<long>(samples.size())); ++k)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[static_cast<std::size_t>(k)])));
+    return peak;
+}
+// The count-off's clicks: short loud bursts out of silence, in the stretch
+// before `until`; where they start.
+std::vector<long> clicksBefore(const std::vector<int16_t>& samples, long from, long until) {
+    constexpr long kWindow = 2205;
+    std::vector<long> clicks;
+    for (long at = std::max(from, kWindow); at + 2 * kWindow < until; at += kWindow)
+        if (peakOf(samples, at, kWindow) > 12000 && peakOf(samples, at - kWindow, kWindow) < 3000 &&
+            peakOf(samples, at + kWindow, kWindow) < 5000)
+            clicks.push_back(at);
+    return clicks;
+}
+
 TEST_F(InstructionsLessonRoad, TheDemonstrationHearsASungC4AndMovesTheCardUpThenASilentTakeSendsItBack) {
     const auto started = std::chrono::steady_clock::now();
     const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
@@ -339,8 +363,18 @@ TEST_F(InstructionsLessonRoad, TheDemonstrationHearsASungC4AndMovesTheCardUpThen
     // the note twice.
     const std::vector<long> arpeggio = melodyHeard(*recorded, {261.63, 329.63, 392.00, 523.25});
     ASSERT_EQ(arpeggio.size(), 4u) << "C4, E4, G4, C5 were not heard in order";
-    EXPECT_EQ(melodyHeard(*recorded, {261.63, 261.63}, arpeggio.back() + 5 * 44100).size(), 2u)
-        << "C4 twice was not heard after the silent take";
+    // Before it, the count-off's two clicks a beat (1 s) apart, with the
+    // take (4 s) and the card's lift between them and the arpeggio.
+    const std::vector<long> clicks = clicksBefore(*recorded, arpeggio.front() - 15 * 44100, arpeggio.front());
+    ASSERT_EQ(clicks.size(), 2u) << "the count-off's two clicks were not heard before the arpeggio";
+    EXPECT_NEAR(static_cast<double>(clicks[1] - clicks[0]) / 44100.0, 1.0, 0.15);
+    EXPECT_GT(arpeggio.front() - clicks[1], 4 * 44100);
+    const std::vector<long> twice = melodyHeard(*recorded, {261.63, 261.63}, arpeggio.back() + 5 * 44100);
+    ASSERT_EQ(twice.size(), 2u) << "C4 twice was not heard after the silent take";
+    // The failure tone sounds just before them, where no card's note sounds.
+    EXPECT_GT(peakOf(*recorded, twice.front() - 44100 / 2, 44100 / 4), 2000) << "no failure tone before C4 twice";
+    for (long e4 : toneStarts(*recorded, 329.63))
+        EXPECT_FALSE(e4 > twice.front() - 2 * 44100 && e4 < twice.back() + 44100) << "an arpeggio after the silent take";
     std::printf("ended after %.1f s\n", seconds());
 }
 
