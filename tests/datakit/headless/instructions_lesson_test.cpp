@@ -20,6 +20,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -80,24 +81,47 @@ double toneShare(const int16_t* x, std::size_t n, double frequency) {
     return 2.0 * power / (static_cast<double>(n) * energy);
 }
 
-// The teacher's four chosen notes as the speaker heard them: runs of at
-// least 150 ms where one note's fundamental holds a good share of the sound
-// (the flute's overtones hold the rest), C4, D4, E4
-// and F4 one after another 1.5 to 4 s apart (the rows of the four clicks),
-// each with the mouse click in the second before it. Where
-// they start, in samples; empty when no such chain was heard.
-std::vector<long> chosenNotesHeard(const std::vector<int16_t>& samples) {
-    constexpr std::array<double, 4> kHz{261.63, 293.66, 329.63, 349.23};
+// Runs of at least 150 ms where a tone's fundamental holds a good share of
+// the sound (a flute's overtones hold the rest): where they start, in samples.
+std::vector<long> toneStarts(const std::vector<int16_t>& samples, double frequency) {
     constexpr std::size_t kWindow = 2205;  // 50 ms
     constexpr int kRun = 3;
-    std::array<std::vector<long>, 4> starts;
-    for (std::size_t n = 0; n < kHz.size(); ++n) {
-        int run = 0;
-        for (std::size_t at = 0; at + kWindow < samples.size(); at += kWindow) {
-            run = toneShare(samples.data() + at, kWindow, kHz[n]) >= 0.3 ? run + 1 : 0;
-            if (run == kRun) starts[n].push_back(static_cast<long>(at - (kRun - 1) * kWindow));
-        }
+    std::vector<long> starts;
+    int run = 0;
+    for (std::size_t at = 0; at + kWindow < samples.size(); at += kWindow) {
+        run = toneShare(samples.data() + at, kWindow, frequency) >= 0.3 ? run + 1 : 0;
+        if (run == kRun) starts.push_back(static_cast<long>(at - (kRun - 1) * kWindow));
     }
+    return starts;
+}
+
+// Tones one after another (starts[n] are where tone n was heard), each
+// starting between minGap and maxGap samples after the one before, the first
+// from `after` on: the first such chain that `accept` takes; empty when none.
+std::vector<long> toneChain(const std::vector<std::vector<long>>& starts, long minGap, long maxGap, long after,
+                            const std::function<bool(const std::vector<long>&)>& accept) {
+    for (long first : starts[0]) {
+        if (first < after) continue;
+        std::vector<long> chain{first};
+        for (std::size_t n = 1; n < starts.size(); ++n) {
+            const long at = chain.back();
+            const auto next = std::find_if(starts[n].begin(), starts[n].end(),
+                                           [&](long s) { return s > at + minGap && s < at + maxGap; });
+            if (next == starts[n].end()) break;
+            chain.push_back(*next);
+        }
+        if (chain.size() == starts.size() && accept(chain)) return chain;
+    }
+    return {};
+}
+
+// The teacher's four chosen notes as the speaker heard them: C4, D4, E4 and
+// F4 one after another 1.5 to 4 s apart (the rows of the four clicks), each
+// with the mouse click in the second before it. Where they start, in
+// samples; empty when no such chain was heard.
+std::vector<long> chosenNotesHeard(const std::vector<int16_t>& samples) {
+    std::vector<std::vector<long>> starts;
+    for (double hz : {261.63, 293.66, 329.63, 349.23}) starts.push_back(toneStarts(samples, hz));
     // The mouse click: a 30 ms burst at 2500 Hz some 280 ms (six frames) before its note.
     auto clickedBefore = [&samples](long at) {
         constexpr std::size_t kClickWindow = 441;
@@ -108,18 +132,9 @@ std::vector<long> chosenNotesHeard(const std::vector<int16_t>& samples) {
         }
         return false;
     };
-    for (long first : starts[0]) {
-        std::vector<long> chain{first};
-        for (std::size_t n = 1; n < kHz.size(); ++n) {
-            const long after = chain.back();
-            const auto next = std::find_if(starts[n].begin(), starts[n].end(),
-                                           [after](long at) { return at > after + 66150 && at < after + 176400; });
-            if (next == starts[n].end()) break;
-            chain.push_back(*next);
-        }
-        if (chain.size() == kHz.size() && std::all_of(chain.begin(), chain.end(), clickedBefore)) return chain;
-    }
-    return {};
+    return toneChain(starts, 66150, 176400, 0, [&](const std::vector<long>& chain) {
+        return std::all_of(chain.begin(), chain.end(), clickedBefore);
+    });
 }
 
 class InstructionsLessonRoad : public ::testing::Test {
@@ -246,36 +261,12 @@ bool balloonReaches(const harness::Image& i, int x) { return isWhite(i, x, 572) 
 bool showsSuccessBalloon(const harness::Image& i) { return balloonReaches(i, 700) && balloonReaches(i, 1100); }
 bool showsFailureBalloon(const harness::Image& i) { return balloonReaches(i, 800) && !balloonReaches(i, 1100); }
 
-// Runs of at least 150 ms where a tone holds a good share of the sound.
-std::vector<long> toneStarts(const std::vector<int16_t>& samples, double frequency) {
-    constexpr std::size_t kWindow = 2205;  // 50 ms
-    constexpr int kRun = 3;
-    std::vector<long> starts;
-    int run = 0;
-    for (std::size_t at = 0; at + kWindow < samples.size(); at += kWindow) {
-        run = toneShare(samples.data() + at, kWindow, frequency) >= 0.3 ? run + 1 : 0;
-        if (run == kRun) starts.push_back(static_cast<long>(at - (kRun - 1) * kWindow));
-    }
-    return starts;
-}
 // Where notes one after another start, each 0.25 to 1.5 s after the one
-// before; empty when the speaker did not play them so.
+// before, from `after` on; empty when the speaker did not play them so.
 std::vector<long> melodyHeard(const std::vector<int16_t>& samples, const std::vector<double>& notes, long after = 0) {
     std::vector<std::vector<long>> starts;
     for (double f : notes) starts.push_back(toneStarts(samples, f));
-    for (long first : starts[0]) {
-        if (first < after) continue;
-        std::vector<long> chain{first};
-        for (std::size_t n = 1; n < notes.size(); ++n) {
-            const long at = chain.back();
-            const auto next = std::find_if(starts[n].begin(), starts[n].end(),
-                                           [at](long s) { return s > at + 11025 && s < at + 66150; });
-            if (next == starts[n].end()) break;
-            chain.push_back(*next);
-        }
-        if (chain.size() == notes.size()) return chain;
-    }
-    return {};
+    return toneChain(starts, 11025, 66150, after, [](const std::vector<long>&) { return true; });
 }
 
 // The loudest sample of a stretch.
