@@ -329,37 +329,8 @@ void playAccompanimentFrom(int32_t offset) {
 
 // ---- The take ----
 
-void storeBlock(const PitchReading& reading) {
-    const int32_t b = songClock.takeBlockIndex;
-    if (b < 0 || b >= kTakeBlockCapacity) return;
-    const auto i = static_cast<std::size_t>(b);
-    // A note that started during the previous block: its attack window.
-    if (b > 0 && takeBlocks.onsetLog[i - 1] != 0) {
-        const int32_t start =
-            std::clamp(roundToInt32(takeBlocks.onsetLog[i - 1] / 1000.0 * 44100.0), 0, kLastRecordPosition);
-        double period = run.take.period;
-        const PitchReading onset = analyseWindow(start, period);
-        takeBlocks.onsetFrequency[i - 1] = onset.frequency;
-        takeBlocks.onsetPitchHeight[i - 1] = frequencyToHeight(onset.frequency);
-    }
-    takeBlocks.blockFrequency[i] = reading.frequency;
-    takeBlocks.blockPitchHeight[i] = frequencyToHeight(reading.frequency);
-    const int32_t amplitude = roundToInt32(reading.absoluteSum / 16777216.0);
-    takeBlocks.blockAmplitude[i] = amplitude == 0 && reading.frequency > 10.0 ? 1 : amplitude;
-    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(frameClock.consumedSampleCount) * 1000 / 44100);
-    takeBlocks.blockPeakLevel[i] = reading.level;
-    takeBlocks.blockPeakOffset[i] = reading.peakPosition;
-    takeBlocks.blockNoteX[i] = melodyNotes[static_cast<std::size_t>(
-                                              std::clamp(songClock.currentNoteIndex, 0, melodyNoteCount))]
-                                   .x;
-    judgePitchHit();
-    recordNoteOnset(songClock.blockSampleBase, reading.level, reading.peakPosition);
-}
-
 // One block of the take: captured, appended, analysed, judged.
-void takeOneBlock() {
-    storeBlock(nextPitchReading(run.take));
-}
+void takeOneBlock() { takeJudgedBlock(run.take); }
 
 void finishSingingTake() {
     singing::savedTake.blockCount = std::max(songClock.takeBlockIndex, 0);
@@ -441,14 +412,6 @@ void takeSnapshot() { run.phraseStart = singing::currentSongPosition(); }
 
 void restoreSnapshot() { singing::restoreSongPosition(run.phraseStart); }
 
-void silenceSongSources() {
-    pauseAccompanimentSource();
-    stopSounding(kMelodySource, songPlayers.melodySourceSample);
-    stopSounding(kChordSource, songPlayers.chordSourceSample);
-    stopSounding(kClickSource, songPlayers.clickSourceSample);
-    drainAlErrors();
-}
-
 // ---- States ----
 
 void serveEventsOnly() {
@@ -458,17 +421,13 @@ void serveEventsOnly() {
             break;
         case singPart:
             if (run.singPhaseStarted) {
-                playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
-                playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
-                playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+                playSongVoices();
                 if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
         case listenToReference:
             if (run.listenPhaseStarted) {
-                playLessonRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
-                playAssistanceMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
-                playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+                playListeningVoices();
                 if (actionWaiting(unit)) runTemplateAction(unit);
             }
             break;
@@ -582,15 +541,7 @@ void countOffFrame() {
     if (run.countOffBlock == 0) {
         frameClock.nextClickTime = 0;
         run.countOffStepTime = frameClock.frameStartTime;
-        startCapture();
-        run.clickCursor = 0;
-        playMetronomeClicks(0, run.clickCursor);
-        if (inTrainings()) {
-            // The count field doubles as a note number where a part asks for a reference note.
-            if (songOptions.countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
-            if (songOptions.countOffMode == 3) singing::playAssistanceNote(currentPartCount);
-            if (songOptions.countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
-        }
+        startCountOffSound(run.clickCursor);
         return;
     }
     readCaptureBlock();
@@ -623,32 +574,14 @@ void startSinging() {
     resetSongClock();
     exercisePoints[kLearningBoxPointsEntry] = learningBox.points;
     followPart(0);
-    if (!inTrainings()) {
-        songOptions.showPitchProgression = false;
-        songOptions.showScope = false;
-        songOptions.AcceptMinimum = 75;
-    } else {
-        songOptions.showScope = songOptions.scopeChoice;
-    }
+    setTakeOptions();
     startCapture();
     run.heardAtTakeStart = captureMark();
     if (songOptions.playAccompaniment) {
         songClock.resumeSampleOffset = 0;
         playAccompanimentFrom(0);
     }
-    beginPitchTake(run.take);
-    frameClock.consumedSampleCount = 0;
-    songClock.blockSampleBase = 0;
-    frameClock.audioClock = 0;
-    songClock.takeBlockIndex = -1;
-    songClock.noteBlockCount = 0;
-    songClock.phraseStartBlock = 0;
-    songPlayhead.melodyCursor = 0;
-    songPlayhead.chordCursor = 0;
-    songPlayhead.clickPathCursor = 0;
-    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
-    playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
-    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+    startTakeAtTheTop(run.take);
 }
 
 void enterJudging() {
@@ -695,78 +628,14 @@ void endOfPart() {
 
 // ---- The reference note ----
 
-// Modes 6 and 7 would never end the listening; they play the part's own
-// notes and end like mode 1.
-int32_t listeningMode() {
-    return songOptions.referenceNoteMode == 6 || songOptions.referenceNoteMode == 7 ? 1 : songOptions.referenceNoteMode;
-}
-
-// The note heard in place of the part's own for modes 3..5, shown on the
-// staff while it sounds.
-void swapInReference(int32_t mode) {
-    const int32_t i = std::clamp(run.phraseStart.melodyCursor, 0, melodyNoteCount);
-    SongNote& note = melodyNotes[static_cast<std::size_t>(i)];
-    const ExercisePart& part = exerciseParts[static_cast<std::size_t>(run.partIndex)];
-    const int32_t heard = mode == 3 ? part.repeatCount : mode == 4 ? part.randomNote : part.referenceNote;
-    run.swapNote = note;
-    run.noteSwapped = true;
-    note.hidden = 0;
-    note.noteNumber = heard;
-    note.rawStep = noteNumberToStep(heard);
-    placeNoteOnStaff(i, note.rawStep);
-    note.letter = naturalLetterOf(heard);
-}
-
-void swapOutReference() {
-    if (!run.noteSwapped) return;
-    const int32_t i = std::clamp(run.phraseStart.melodyCursor, 0, melodyNoteCount);
-    melodyNotes[static_cast<std::size_t>(i)] = run.swapNote;
-    run.noteSwapped = false;
-}
-
 void startListening() {
     run.listenPhaseStarted = true;
-    frameClock.eventTimingActive = false;
-    silenceSongSources();
-    if (songClock.takeBlockIndex > 0) {
-        advanceSongClock(run.partIndex);
-        takeOneBlock();
-        checkPageTurn();
-    }
-    takeSnapshot();
-    run.listenPhaseDone = false;
-    startCapture();
-    playAccompanimentFrom(songClock.resumeSampleOffset);
-    const int32_t mode = listeningMode();
-    if (mode == 0) stopProgram(0, kStopListenWithoutReference);
-    if (mode >= 3 && mode <= 5) swapInReference(mode);
+    beginListeningPart(run.listening, run.phraseStart, run.take, run.partIndex, kStopBase);
     followPart(run.partIndex);
     exerciseParts[static_cast<std::size_t>(run.partIndex)].passed = 1;
     run.savedPartNoteCountText = run.partNoteCountText;
-    if (mode != 1) run.partNoteCountText = {'1', 0};
-    playLessonRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
-    playAssistanceMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
-    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
-}
-
-// The records from `from` through `to` sound again when the song plays on.
-template <typename Table>
-void markUnplayed(Table& table, int32_t from, int32_t to, int32_t count) {
-    for (int32_t k = std::max(from, 0); k <= std::min(to, count); ++k) table[static_cast<std::size_t>(k)].playedAt = -1;
-}
-
-void endListening() {
-    const singing::SongPosition& p = run.phraseStart;
-    markUnplayed(ballPath, p.clickPathCursor, songPlayhead.clickPathCursor, ballPathCount);
-    markUnplayed(melodyNotes, p.melodyCursor, songPlayhead.melodyCursor, melodyNoteCount);
-    markUnplayed(chordNotes, p.chordCursor, songPlayhead.chordCursor, chordNoteCount);
-    silenceSongSources();
-    frameClock.eventTimingActive = true;
-    frameClock.eventTimingBase = frameClock.audioClock;
-    restoreSnapshot();
-    run.partNoteCountText = run.savedPartNoteCountText;
-    run.resumeAfterListen = true;
-    run.state = singPart;
+    if (listeningMode() != 1) run.partNoteCountText = {'1', 0};
+    playListeningVoices();
 }
 
 void listenFrame() {
@@ -778,39 +647,18 @@ void listenFrame() {
         runTemplateAction(unit);
         return;
     }
-    songClock.takeBlockIndex += 1;
-    if (songClock.takeBlockIndex >= kLastTakeBlock) {
-        swapOutReference();
+    if (!listenOneBlock(run.listening, kStopBase)) {
         enterJudging();
         return;
     }
-    songClock.blockSampleBase = frameClock.consumedSampleCount;
-    if (static_cast<int64_t>(songClock.takeBlockIndex) * kBlockSamples != frameClock.consumedSampleCount)
-        stopProgram(0, kStopListenBlocksAstray);
-    songPlayhead.songTimeMs = samplesToMs(frameClock.consumedSampleCount);
-    const auto startOf = [](const SongNoteTable& notes, int32_t i) {
-        return notes[static_cast<std::size_t>(std::clamp(i, 0, kSongNoteCapacity))].startMs + songClock.songStartTime;
-    };
-    if (startOf(melodyNotes, songClock.currentNoteIndex + 1) <= songPlayhead.songTimeMs) {
-        songClock.currentNoteIndex += 1;
-        if (songClock.currentNoteIndex > melodyNoteCount) stopProgram(0, kStopListenPastSong);
-    }
-    if (startOf(chordNotes, songPlayhead.currentChordIndex + 1) <= songPlayhead.songTimeMs) songPlayhead.currentChordIndex += 1;
-    readCaptureBlock();
-    frameClock.consumedSampleCount += kBlockSamples;
-    advancePageTurn();
-
     std::array<char, 48> text{};
     showState(kPictureListening, listenText(run.partNoteCountText.data(), listeningMode(), text));
     drawAndShow();
     checkPageTurn();
-
-    const int32_t mode = listeningMode();
-    if (mode == 0) stopProgram(0, kStopListenEndWithoutReference);
-    const int32_t endNote = mode == 1 ? currentPartLast + 1 : currentPartFirst + 1;
-    if (frameClock.audioClock < startOf(melodyNotes, endNote) - kRoundedBlockMs) return;
-    swapOutReference();
-    endListening();
+    if (!listeningPartHeard(run.listening, run.phraseStart, kStopBase)) return;
+    run.partNoteCountText = run.savedPartNoteCountText;
+    run.resumeAfterListen = true;
+    run.state = singPart;
 }
 
 void singPartFrame() {
@@ -980,6 +828,190 @@ void defineLessonWidgets() {
 }
 
 }  // namespace
+
+void setTakeOptions() {
+    if (songOptions.trainingsMode == 0) {
+        songOptions.showPitchProgression = false;
+        songOptions.showScope = false;
+        songOptions.AcceptMinimum = 75;
+    } else {
+        songOptions.showScope = songOptions.scopeChoice;
+    }
+}
+
+void startCountOffSound(int32_t& clickCursor) {
+    startCapture();
+    clickCursor = 0;
+    playMetronomeClicks(0, clickCursor);
+    if (songOptions.trainingsMode == 0) return;
+    // The count field doubles as a note number where a part asks for a reference note.
+    if (songOptions.countOffMode == 2) singing::playAssistanceNote(referenceNote.noteNumber);
+    if (songOptions.countOffMode == 3) singing::playAssistanceNote(currentPartCount);
+    if (songOptions.countOffMode == 4) singing::playAssistanceNote(currentPartRandomNote);
+}
+
+void startTakeAtTheTop(PitchTake& take) {
+    beginPitchTake(take);
+    frameClock.consumedSampleCount = 0;
+    songClock.blockSampleBase = 0;
+    frameClock.audioClock = 0;
+    songClock.takeBlockIndex = -1;
+    songClock.noteBlockCount = 0;
+    songClock.phraseStartBlock = 0;
+    songPlayhead.melodyCursor = 0;
+    songPlayhead.chordCursor = 0;
+    songPlayhead.clickPathCursor = 0;
+    playSongVoices();
+}
+
+void playSongVoices() {
+    playRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+}
+
+// ---- A listening part ----
+
+namespace {
+
+// The note heard in place of the part's own for modes 3..5, shown on the
+// staff while it sounds.
+void swapInReference(ListeningPart& listen, int32_t melodyIndex, int32_t partIndex, int32_t mode) {
+    const int32_t i = std::clamp(melodyIndex, 0, melodyNoteCount);
+    SongNote& note = melodyNotes[static_cast<std::size_t>(i)];
+    const ExercisePart& part = exerciseParts[static_cast<std::size_t>(partIndex)];
+    const int32_t heard = mode == 3 ? part.repeatCount : mode == 4 ? part.randomNote : part.referenceNote;
+    listen.swapNote = note;
+    listen.swappedAt = i;
+    listen.noteSwapped = true;
+    note.hidden = 0;
+    note.noteNumber = heard;
+    note.rawStep = noteNumberToStep(heard);
+    placeNoteOnStaff(i, note.rawStep);
+    note.letter = naturalLetterOf(heard);
+}
+
+void swapOutReference(ListeningPart& listen) {
+    if (!listen.noteSwapped) return;
+    melodyNotes[static_cast<std::size_t>(listen.swappedAt)] = listen.swapNote;
+    listen.noteSwapped = false;
+}
+
+// The records from `from` through `to` sound again when the song plays on.
+template <typename Table>
+void markUnplayed(Table& table, int32_t from, int32_t to, int32_t count) {
+    for (int32_t k = std::max(from, 0); k <= std::min(to, count); ++k) table[static_cast<std::size_t>(k)].playedAt = -1;
+}
+
+int32_t startOf(const SongNoteTable& notes, int32_t i) {
+    return notes[static_cast<std::size_t>(std::clamp(i, 0, kSongNoteCapacity))].startMs + songClock.songStartTime;
+}
+
+}  // namespace
+
+int32_t listeningMode() {
+    return songOptions.referenceNoteMode == 6 || songOptions.referenceNoteMode == 7 ? 1 : songOptions.referenceNoteMode;
+}
+
+void silenceSongSources() {
+    pauseAccompanimentSource();
+    stopSounding(kMelodySource, songPlayers.melodySourceSample);
+    stopSounding(kChordSource, songPlayers.chordSourceSample);
+    stopSounding(kClickSource, songPlayers.clickSourceSample);
+    drainAlErrors();
+}
+
+void beginListeningPart(ListeningPart& listen, singing::SongPosition& start, PitchTake& take, int32_t partIndex,
+                        int32_t stopBase) {
+    frameClock.eventTimingActive = false;
+    silenceSongSources();
+    if (songClock.takeBlockIndex > 0) {
+        advanceSongClock(partIndex);
+        takeJudgedBlock(take);
+        checkPageTurn();
+    }
+    start = singing::currentSongPosition();
+    listen.done = false;
+    startCapture();
+    playAccompanimentFrom(songClock.resumeSampleOffset);
+    const int32_t mode = listeningMode();
+    if (mode == 0) stopProgram(0, stopBase + kStopListenWithoutReference);
+    if (mode >= 3 && mode <= 5) swapInReference(listen, start.melodyCursor, partIndex, mode);
+}
+
+void playListeningVoices() {
+    playLessonRhythmClicks(frameClock.audioClock, songPlayhead.clickPathCursor);
+    playAssistanceMelodyNotes(frameClock.audioClock, songPlayhead.melodyCursor);
+    playChordTrack(frameClock.audioClock, songPlayhead.chordCursor);
+}
+
+bool listenOneBlock(ListeningPart& listen, int32_t stopBase) {
+    songClock.takeBlockIndex += 1;
+    if (songClock.takeBlockIndex >= kLastTakeBlock) {
+        swapOutReference(listen);
+        return false;
+    }
+    songClock.blockSampleBase = frameClock.consumedSampleCount;
+    if (static_cast<int64_t>(songClock.takeBlockIndex) * kBlockSamples != frameClock.consumedSampleCount)
+        stopProgram(0, stopBase + kStopListenBlocksAstray);
+    songPlayhead.songTimeMs = samplesToMs(frameClock.consumedSampleCount);
+    if (startOf(melodyNotes, songClock.currentNoteIndex + 1) <= songPlayhead.songTimeMs) {
+        songClock.currentNoteIndex += 1;
+        if (songClock.currentNoteIndex > melodyNoteCount) stopProgram(0, stopBase + kStopListenPastSong);
+    }
+    if (startOf(chordNotes, songPlayhead.currentChordIndex + 1) <= songPlayhead.songTimeMs)
+        songPlayhead.currentChordIndex += 1;
+    readCaptureBlock();
+    frameClock.consumedSampleCount += kBlockSamples;
+    advancePageTurn();
+    return true;
+}
+
+bool listeningPartHeard(ListeningPart& listen, const singing::SongPosition& start, int32_t stopBase) {
+    const int32_t mode = listeningMode();
+    if (mode == 0) stopProgram(0, stopBase + kStopListenEndWithoutReference);
+    const int32_t endNote = mode == 1 ? currentPartLast + 1 : currentPartFirst + 1;
+    if (frameClock.audioClock < startOf(melodyNotes, endNote) - kRoundedBlockMs) return false;
+    listen.done = true;
+    swapOutReference(listen);
+    markUnplayed(ballPath, start.clickPathCursor, songPlayhead.clickPathCursor, ballPathCount);
+    markUnplayed(melodyNotes, start.melodyCursor, songPlayhead.melodyCursor, melodyNoteCount);
+    markUnplayed(chordNotes, start.chordCursor, songPlayhead.chordCursor, chordNoteCount);
+    silenceSongSources();
+    frameClock.eventTimingActive = true;
+    frameClock.eventTimingBase = frameClock.audioClock;
+    singing::restoreSongPosition(start);
+    return true;
+}
+
+void takeJudgedBlock(PitchTake& take) {
+    const PitchReading reading = nextPitchReading(take);
+    const int32_t b = songClock.takeBlockIndex;
+    if (b < 0 || b >= kTakeBlockCapacity) return;
+    const auto i = static_cast<std::size_t>(b);
+    // A note that started during the previous block: its attack window.
+    if (b > 0 && takeBlocks.onsetLog[i - 1] != 0) {
+        const int32_t start =
+            std::clamp(roundToInt32(takeBlocks.onsetLog[i - 1] / 1000.0 * 44100.0), 0, kLastRecordPosition);
+        double period = take.period;
+        const PitchReading onset = analyseWindow(start, period);
+        takeBlocks.onsetFrequency[i - 1] = onset.frequency;
+        takeBlocks.onsetPitchHeight[i - 1] = frequencyToHeight(onset.frequency);
+    }
+    takeBlocks.blockFrequency[i] = reading.frequency;
+    takeBlocks.blockPitchHeight[i] = frequencyToHeight(reading.frequency);
+    const int32_t amplitude = roundToInt32(reading.absoluteSum / 16777216.0);
+    takeBlocks.blockAmplitude[i] = amplitude == 0 && reading.frequency > 10.0 ? 1 : amplitude;
+    takeBlocks.blockTimeMs[i] = static_cast<int32_t>(static_cast<int64_t>(frameClock.consumedSampleCount) * 1000 / 44100);
+    takeBlocks.blockPeakLevel[i] = reading.level;
+    takeBlocks.blockPeakOffset[i] = reading.peakPosition;
+    takeBlocks.blockNoteX[i] = melodyNotes[static_cast<std::size_t>(
+                                              std::clamp(songClock.currentNoteIndex, 0, melodyNoteCount))]
+                                   .x;
+    judgePitchHit();
+    recordNoteOnset(songClock.blockSampleBase, reading.level, reading.peakPosition);
+}
+
 
 int32_t learningBoxCategory(int32_t lesson) { return std::clamp(lesson - 3, 0, kLearningBoxCategories - 1); }
 

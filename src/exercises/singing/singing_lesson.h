@@ -39,12 +39,26 @@ inline constexpr int32_t kPauseAction = 12;
 inline constexpr int32_t kEndLessonAction = 14;
 inline constexpr int32_t kMoveNoteAction = 15;
 inline constexpr int32_t kStopUnknownState = 8015;
-inline constexpr int32_t kStopListenWithoutReference = 8010;
-inline constexpr int32_t kStopListenBlocksAstray = 8012;
-inline constexpr int32_t kStopListenPastSong = 8013;
-inline constexpr int32_t kStopListenEndWithoutReference = 8014;
+inline constexpr int32_t kStopBase = 8000;
+// The listening part's stops, from a lesson's stop base: no reference to
+// hear at its start or end, the blocks astray from the samples consumed, the
+// note cursor past the song.
+inline constexpr int32_t kStopListenWithoutReference = 10;
+inline constexpr int32_t kStopListenBlocksAstray = 12;
+inline constexpr int32_t kStopListenPastSong = 13;
+inline constexpr int32_t kStopListenEndWithoutReference = 14;
 inline constexpr int32_t kExercisesAfterFirst = 25;
 inline constexpr int32_t kLearningBoxPointsEntry = 14;  // the points slot of the LearningBox exercise
+
+// The part (or its reference note) played to the singer before it is sung:
+// whether it has been heard, and the melody note sounded in place of the
+// part's own (put back when the part has been heard).
+struct ListeningPart {
+    bool done = false;
+    bool noteSwapped = false;
+    int32_t swappedAt = 0;
+    SongNote swapNote;
+};
 
 // The lesson as it runs.
 struct LessonRun {
@@ -62,12 +76,10 @@ struct LessonRun {
     singing::TakeTally tally;
     bool singPhaseStarted = false;
     bool listenPhaseStarted = false;
-    bool listenPhaseDone = false;
     bool resumeAfterListen = false;
     // Taken before a reference is played, put back when singing resumes.
     singing::SongPosition phraseStart;
-    bool noteSwapped = false;
-    SongNote swapNote;
+    ListeningPart listening;
     bool finishRequested = false;
     bool moveNoteRequested = false;
     bool pauseRequested = false;
@@ -100,6 +112,48 @@ void startSingingLesson();
 
 // One frame of the lesson (every frame of screens 21..87).
 void runSingingLesson();
+
+// One block of a take: captured, appended to the recording, analysed, and
+// judged by the song engine against the note at the song clock (its result
+// in blockPitchResult, the hits in the pitch-hit points). The lesson 2
+// demonstration sings with the same measurement.
+void takeJudgedBlock(PitchTake& take);
+// The song's melody, chord and click sources stopped and the accompaniment
+// paused (where the song stands is kept for a replay).
+void silenceSongSources();
+
+// ---- A listening part, shared with the lesson 2 demonstration ----
+// The reference-note mode the listening runs in: modes 6 and 7 would never
+// end it; they play the part's own notes and end like mode 1.
+int32_t listeningMode();
+// The listening's start: the sources silenced, the block under way taken and
+// judged, the song position saved in `start`, capture and the accompaniment
+// started, and for modes 3..5 the reference note put in place of the part's
+// first note. Mode 0 has nothing to play: stop stopBase + 10.
+void beginListeningPart(ListeningPart& listen, singing::SongPosition& start, PitchTake& take, int32_t partIndex,
+                        int32_t stopBase);
+// The clicks, the melody in the assistance voice and the chords, up to the
+// audio clock.
+void playListeningVoices();
+// One listening block: the song clock, the note and chord cursors moved on
+// and a block read (not recorded). False once the take's block limit is
+// reached (the reference note put back).
+bool listenOneBlock(ListeningPart& listen, int32_t stopBase);
+// Whether the part has been heard; when it has, the note is put back, what
+// was played since `start` is marked to sound again, the sources are
+// silenced and the song position goes back to `start`.
+bool listeningPartHeard(ListeningPart& listen, const singing::SongPosition& start, int32_t stopBase);
+// What a take shows and accepts: outside trainings mode no pitch curve, no
+// scope and the usual minimum of hits; in it the scope the user chose.
+void setTakeOptions();
+// The count-off's first block: capture started, the clicks from the start,
+// and in trainings mode the note the count-off mode gives.
+void startCountOffSound(int32_t& clickCursor);
+// A take starts at the song's top: no block taken, no samples consumed, the
+// cursors at the start, and the song's clicks, melody and chords started.
+void startTakeAtTheTop(PitchTake& take);
+// The song's clicks, melody and chords up to the audio clock.
+void playSongVoices();
 
 // ---- Worked out without a window ----
 // The last count-off block: the upbeat (pickup units) or else one bar.

@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/vocabulary.h"
+#include "lessons/instructions/demo_states.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/pages.h"
@@ -225,6 +226,20 @@ PageRow demonstrationState(int32_t state) {
             .script = pageScript(state)};
 }
 
+// A state of the demonstration that runs its own frames.
+PageRow liveState(int32_t state, PageHooks hooks) {
+    PageRow row = demonstrationState(state);
+    row.kind = PageKind::liveTake;
+    row.script = {};
+    row.hooks = hooks;
+    row.pictureSets = kArrowSets;
+    row.drawsNoteButtons = true;
+    return row;
+}
+
+constexpr int32_t kCardMoveLeadsTo[] = {singExerciseFeedBack};
+constexpr int32_t kRelaxLeadsTo[] = {prepareBarCountOff};
+
 // Pending actions wait while the card moves.
 constexpr GateRule kNoActionsHere = fromFrame(INT_MAX);
 
@@ -289,13 +304,22 @@ LessonDefinition definition() {
     d.lastReturnState = finish;
     d.initialTopic = 0;
     d.firstTopic = welcome;
-    PageRow relax = page(demoSingExercise, kDemoSingStart, true, Counting::held);
+    PageRow relax = liveState(demoSingExercise, {.frame = relaxFrame, .moveOn = relaxMoveOn, .shown = demoFrameShown});
+    relax.startFrame = kDemoSingStart;
+    relax.held = true;
+    relax.insideTopic = 0;
     relax.gate = fromFrameGoingOn(0);
     relax.enter = enterRelaxPage;
-    PageRow countOffSetUp = demonstrationState(prepareBarCountOff);
+    relax.leadsTo = kRelaxLeadsTo;
+    PageRow countOffSetUp = liveState(prepareBarCountOff, {.frame = countOffSetUpFrame, .shown = demoFrameShown});
     countOffSetUp.enter = setUpSingDemo;
-    PageRow movingCard = demonstrationState(statistics);
+    countOffSetUp.gate = kNoActionsHere;
+    PageRow countOff = liveState(barCountOff, {.frame = countOffFrame, .shown = demoFrameShown});
+    PageRow take = liveState(animation1, {.start = takeStartFrame, .frame = takeFrame, .shown = demoFrameShown});
+    PageRow movingCard =
+        liveState(statistics, {.frame = cardMoveFrame, .moveOn = cardMoveOn, .shown = demoFrameShown});
     movingCard.gate = kNoActionsHere;
+    movingCard.leadsTo = kCardMoveLeadsTo;
     PageRow singFeedback = page(singExerciseFeedBack, kSingFeedbackStart, true, Counting::held);
     singFeedback.enter = enterSingFeedback;
     PageRow exerciseStart = page(guessExercise, 0, false, Counting::held);
@@ -313,9 +337,9 @@ LessonDefinition definition() {
         page(introSingExerciseIntro, kIntroSingStart, true, Counting::direct),
         relax,
         countOffSetUp,
-        demonstrationState(barCountOff),
-        demonstrationState(animation1),
-        demonstrationState(demoExercisePart1),
+        countOff,
+        take,
+        liveState(demoExercisePart1, {.start = listenStartFrame, .frame = listenFrame, .shown = demoFrameShown}),
         movingCard,
         singFeedback,
         page(introGuessExercise, kIntroGuessStart, true, Counting::direct),
@@ -329,6 +353,7 @@ LessonDefinition definition() {
     };
     for (PageRow& row : d.pages)
         if (row.kind == PageKind::narrated) row = drawing(row);
+    d.variantHolds = takeVariantHolds;
     d.previousTopic = previousTopic;
     d.nextTopic = nextTopic;
     d.pagingTogglesValue = true;

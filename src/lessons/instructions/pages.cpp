@@ -350,10 +350,7 @@ void lessonDone(int32_t) { lesson.output.recordLastLesson(kNextLesson); }
 
 // How long the states without a page of their own of the demonstration and
 // the exercise last, in frames.
-constexpr int32_t kRelaxFrames = 52;
-constexpr int32_t kCountOffFrames = 40;
 constexpr int32_t kTakeFrames = 80;
-constexpr int32_t kCardFrames = 242;
 constexpr int32_t kAnswerFrames = 108;
 constexpr int32_t kComparisonEnd = 14341;
 constexpr int32_t kRehearFrames = 100;
@@ -361,20 +358,98 @@ constexpr int32_t kRehearFrames = 100;
 // Each page runs from its start to its end with the page frame only.
 constexpr ScriptRow stub(int32_t first, int32_t last) { return scriptRow(first, last, 0, kNoBalloon, 0); }
 
-constexpr ScriptRow kRelaxRows[] = {stub(kDemoSingStart, kDemoSingStart + kRelaxFrames)};
-constexpr EventRow kRelaxEvents[] = {toTopic(kDemoSingStart + kRelaxFrames, prepareBarCountOff)};
-// Paged into from the relax page, whose frame goes on after the action, the
-// state's first frame is 1.
-constexpr ScriptRow kPrepareCountOffRows[] = {stub(0, 1)};
-constexpr EventRow kPrepareCountOffEvents[] = {during(0, 1, enterState<barCountOff>)};
-constexpr ScriptRow kCountOffRows[] = {stub(0, kCountOffFrames)};
-constexpr EventRow kCountOffEvents[] = {on(kCountOffFrames, enterState<animation1>)};
+// The listening part of a take with a reference note (the demonstration
+// itself never plays one).
 constexpr ScriptRow kTakeRows[] = {stub(0, kTakeFrames)};
 constexpr EventRow kTakeEvents[] = {on(kTakeFrames, enterState<statistics>)};
-constexpr ScriptRow kCardRows[] = {stub(0, kCardFrames)};
-constexpr EventRow kCardEvents[] = {toTopic(kCardFrames, singExerciseFeedBack)};
-constexpr ScriptRow kSingFeedbackRows[] = {stub(kSingFeedbackStart, kSingFeedbackEnd)};
-constexpr EventRow kSingFeedbackEvents[] = {toTopic(kSingFeedbackEnd, introGuessExercise)};
+// The feedback talks about the take just sung: each case first hears its
+// own comment, then the other case's, cut short where it would repeat.
+constexpr int32_t kResultRowsStart = 7047;
+constexpr int32_t kSecondResultRow = 7279;
+constexpr int32_t kFailureCut = 7159;
+constexpr int32_t kSuccessCut = 7437;
+constexpr int32_t kToleranceStart = 7492;
+constexpr int32_t kWholeRangeTitleFrame = 10847;
+constexpr ScriptRow kSingFeedbackRows[] = {
+    scriptRow(kSingFeedbackStart, kResultRowsStart - 1, 0, kNoBalloon, scene::frozenTake | scene::loadingBar),
+    scriptRow(kResultRowsStart, kSecondResultRow - 1, 67, down(at(660, 535), 325, 70, 220, "Did you notice that after ", "an incorrectly sung pitch ", "the correct pitch was played twice?"), scene::frozenTake, at(810, 370)).when(kTakeFailed),
+    scriptRow(kResultRowsStart, kSecondResultRow - 1, 68, down(at(660, 535), 450, 70, 220, "Did you notice that after a successful pitch match,", "or if you stayed within the deviation,", "an arpeggiated Major triad is played along with the tested note as the root?"), scene::frozenTake, at(810, 370)).when(kTakeSucceeded),
+    scriptRow(kSecondResultRow, kToleranceStart - 1, 69, down(at(640, 535), 460, 70, 220, "If you successfully match a pitch, or if you stay ", "within the deviation, an arpeggiated Major triad ", "is played along with the tested note as the root."), scene::frozenTake, at(810, 370)).when(kTakeFailed),
+    scriptRow(kSecondResultRow, kToleranceStart - 1, 70, down(at(660, 535), 460, 70, 220, "In case of an incorrectly sung pitch,", "a failure-sound is played, followed by the correct pitch", "played twice."), scene::frozenTake, at(810, 370)).when(kTakeSucceeded),
+    scriptRow(7492, 7597, 71, down(at(760, 535), 325, 50, 120, "In the first lesson, the program  ", "will accept a very large tolerance:"), scene::frozenTake, at(810, 370)),
+    scriptRow(7598, 7662, 72, down(at(760, 535), 220, 50, 120, "allowing you to be more", "than a whole tone off."), scene::frozenTake, at(810, 370)),
+    scriptRow(7663, 7836, 73, down(at(620, 535), 480, 70, 260, "With this larger tolorance, a note sung a whole step", "or even farther away from the targeted pitch", "will be evaluated as correct."), scene::frozenTake, at(810, 370)),
+    scriptRow(7837, 7896, 74, down(at(760, 535), 180, 50, 120, "This will show you", "- in broad terms -,"), scene::frozenTake, at(810, 370)),
+    scriptRow(7897, 7957, 75, down(at(760, 535), 340, 30, 120, "how to sing using your aural memory."), scene::frozenTake, at(810, 370)),
+    scriptRow(7958, 8023, 76, down(at(760, 535), 280, 50, 120, "By relaxing", "and remembering approximately"), scene::frozenTake, at(810, 370)),
+    scriptRow(8024, 8074, 77, down(at(760, 535), 165, 50, 120, "how you placed", "your vocal cords,"), scene::frozenTake, at(810, 370)),
+    scriptRow(8075, 8128, 78, down(at(760, 535), 295, 30, 120, "- i.e., when you were correct -"), scene::frozenTake, at(810, 370)),
+    scriptRow(8129, 8175, 79, down(at(760, 535), 280, 30, 120, "you will repeat the same sound "), scene::frozenTake, at(810, 370)),
+    scriptRow(8176, 8254, 80, down(at(760, 535), 320, 50, 120, "and get a hit ", "or near-hit for the note you sang."), scene::frozenTake, at(810, 370)),
+    scriptRow(8255, 8394, 81, down(at(710, 535), 370, 70, 170, "The larger tolerance allowed, ", "will accept it as a match,", "even if it's more than a whole tone off."), scene::frozenTake, at(810, 370)),
+    scriptRow(8395, 8479, 82, down(at(760, 535), 330, 50, 120, "Notes accepted as correctly matched", "will travel to the right."), scene::frozenTake, at(810, 370)),
+    scriptRow(8480, 8576, 83, beside(at(750, 390), 310, 70, 10, "The goal is", "to get all the notes you selected", "to the right-most bin."), scene::frozenTake, at(980, 370)),
+    scriptRow(8577, 8608, 84, down(at(820, 535), 100, 30, 60, "Confused?"), scene::frozenTake, at(810, 370)),
+    scriptRow(8609, 8720, 85, down(at(650, 535), 450, 50, 230, "You might ask why a note is evaluated as correct", "when it was sung a whole note off?"), scene::frozenTake, at(810, 370)),
+    scriptRow(8721, 8787, 86, down(at(710, 535), 285, 50, 170, "Simply,", "to show you that you can match,"), scene::frozenTake, at(810, 370)),
+    scriptRow(8788, 8836, 87, down(at(710, 535), 300, 30, 170, "- or in this case nearly match -"), scene::frozenTake, at(810, 370)),
+    scriptRow(8837, 8889, 88, down(at(710, 535), 280, 30, 170, "a note from your aural memory."), scene::frozenTake, at(810, 370)),
+    scriptRow(8890, 8975, 89, up(at(370, 355), 380, 50, 40, "If you succeeded in remembering the notes ", "in this wide tolerance,"), scene::frozenTake | scene::toleranceDiagram1, at(330, 390)),
+    scriptRow(8976, 9041, 90, up(at(370, 355), 225, 50, 40, "you can move on", "to a narrower tolerance."), scene::frozenTake | scene::toleranceDiagram2, at(330, 390)),
+    scriptRow(9042, 9134, 91, down(at(710, 535), 310, 50, 170, "Lesson 2 still accepts notes sang", "more than a whole tone away."), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9135, 9253, 92, down(at(710, 535), 305, 70, 170, "However, in each lesson", "you must remember more precisely", "than the previous lesson."), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9254, 9290, 93, down(at(760, 535), 190, 30, 120, "During this process, "), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9291, 9344, 94, down(at(760, 535), 190, 50, 120, "you will discover", "that for some notes"), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9345, 9418, 95, down(at(700, 535), 370, 50, 170, "you have fewer problems than for others", "matching the pitch."), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9419, 9433, kStopOnly, kNoBalloon, scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9434, 9518, 96, down(at(760, 535), 305, 50, 120, "The Learning Box helps you ", "to improve these uncertain notes."), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9519, 9574, 97, down(at(760, 535), 220, 50, 120, "At the same time ", "your brain will develop"), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9575, 9652, 98, down(at(760, 535), 280, 50, 120, "new techniques and tricks ", "for remembering a note better."), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9653, 9727, 99, down(at(760, 535), 180, 70, 120, "Your ability", "to imagine a sound", "will improve."), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9728, 9819, 100, down(at(760, 535), 280, 70, 120, "When you have reached", "the goal of your near-hits", "at a narrower tolerance range,"), scene::frozenTake | scene::toleranceDiagram2, at(810, 370)),
+    scriptRow(9820, 9930, 101, up(at(370, 345), 475, 50, 40, "go to the next level, ", "which will have an even narrower band of tolerance."), scene::frozenTake | scene::toleranceDiagram3, at(330, 390)),
+    scriptRow(9931, 10054, 102, down(at(760, 535), 240, 70, 120, "To acquire absolute pitch,", "you must do exercises", "for smaller tolerances."), scene::frozenTake | scene::toleranceDiagram3, at(810, 370)),
+    scriptRow(10055, 10124, 103, down(at(760, 535), 245, 50, 120, "Since you may sing pitches", "in between the semitones"), scene::frozenTake | scene::toleranceDiagram3, at(810, 370)),
+    scriptRow(10125, 10243, 104, down(at(760, 535), 345, 70, 120, "this will force you  ", "to better memorize the note", "and get hits with smaller tolerances."), scene::frozenTake | scene::toleranceDiagram3, at(810, 370)),
+    scriptRow(10244, 10322, 105, up(at(370, 355), 270, 50, 40, "If you can hit all the notes ", "with a precision of 7 cents"), scene::frozenTake | scene::toleranceDiagram4, at(330, 390)),
+    scriptRow(10323, 10399, 106, up(at(370, 355), 320, 50, 40, "then you are a professional singer ", "and have perfect pitch."), scene::frozenTake | scene::toleranceDiagram4, at(330, 390)),
+    scriptRow(10400, 10484, 107, down(at(760, 535), 270, 50, 120, "To get such good results ", "also involves voice training."), scene::frozenTake | scene::toleranceDiagram4, at(810, 370)),
+    scriptRow(10485, 10581, 108, down(at(760, 535), 295, 50, 120, "However, a precision of 33 cents", "is perfectly acceptable,"), scene::frozenTake, at(810, 370)),
+    scriptRow(10582, 10648, 109, down(at(760, 535), 285, 50, 120, "and attainable ", "without special voice training."), scene::frozenTake, at(810, 370)),
+    scriptRow(10649, 10713, 110, down(at(760, 535), 215, 50, 120, "If you reach this goal,", "you can also argue,"), scene::frozenTake, at(810, 370)),
+    scriptRow(10714, 10757, 111, down(at(760, 535), 270, 30, 120, "that you have absolute pitch."), scene::frozenTake, at(810, 370)),
+    scriptRow(10758, 10845, 112, down(at(760, 535), 300, 50, 120, "You even know to which precision ", "you can hit the notes."), scene::frozenTake, at(810, 370)),
+    scriptRow(10846, 10992, 113, down(at(695, 535), 415, 50, 195, "Next, we'll do another activity. Most likely,", "you do not have a voice range of 4 octaves,"), 0, at(810, 370)),
+    scriptRow(10993, 11064, 114, down(at(760, 535), 240, 50, 120, "therefore we have created ", "another exercise,"), 0, at(810, 370)),
+    scriptRow(11065, 11141, 115, down(at(760, 535), 275, 50, 120, "in which you have only", "to identify the sounded note."), 0, at(810, 370)),
+    scriptRow(11142, 11184, 116, down(at(760, 535), 215, 30, 120, "No singing is required."), 0, at(810, 370)),
+    scriptRow(11185, 11295, 117, down(at(760, 535), 320, 70, 120, "However,", "the Rerede Ruvavo Vurudez method", "is far less effective for learning"), 0, at(810, 370)),
+    scriptRow(11296, 11337, 118, down(at(760, 535), 285, 30, 120, "than the Dererar Ezerar method."), 0, at(810, 370)),
+    scriptRow(11338, 11417, 119, down(at(760, 535), 290, 50, 120, "With the Dererar Ezerar method, ", "you must conceptualize the note"), 0, at(810, 370)),
+    scriptRow(11418, 11494, 120, down(at(760, 535), 345, 50, 120, "with your inner ear ", "and thus you will build tonal memory."), 0, at(810, 370)),
+    scriptRow(kSingFeedbackEnd, kSingFeedbackEnd, kStopOnly, kNoBalloon, 0, at(810, 370)),
+};
+// The feedback's loading stretch: the sung take's screen stays while the
+// pictures and the options' copy are made sure of, and the options go back
+// to those of the first lessons.
+void setUpFeedback(int32_t) {
+    loadNoteKeyFaces();
+    if (!singOptionsDemo.created) createSingOptionsDemoButtons();
+    exercisePoints[singing_lesson::kLearningBoxPointsEntry] = 0;
+    songOptions.trainingsMode = 0;
+    songOptions.AcceptMinimum = 75;
+    songOptions.countOffMode = 2;
+    lesson.output.restartFrameGrid();
+}
+
+constexpr EventRow kSingFeedbackEvents[] = {
+    on(kSingFeedbackStart, stopSpeechAndTune),
+    on(kSingFeedbackStart + 1, loadBoxPictures),
+    on(kSingFeedbackStart + 2, setUpFeedback),
+    jump(kFailureCut, kSecondResultRow, kTakeFailed),
+    jump(kSuccessCut, kToleranceStart, kTakeSucceeded),
+    toTopic(kSingFeedbackEnd, introGuessExercise),
+};
 constexpr ScriptRow kIntroGuessRows[] = {stub(kIntroGuessStart, kIntroGuessEnd)};
 constexpr EventRow kIntroGuessEvents[] = {toTopic(kIntroGuessEnd, guessExercise)};
 // The exercise's set-up takes one frame and draws nothing.
@@ -400,6 +475,7 @@ int32_t loadingBarEnd(int32_t state, int32_t frame) {
         case welcome: return barEnd((frame - 1) / 3.0);
         case selectNotesToSing: return barEnd((frame - kSelectNotesStart) / 40.0);
         case introSingExerciseIntro: return barEnd((frame - kIntroSingStart) / 40.0);
+        case singExerciseFeedBack: return barEnd((frame - kSingFeedbackStart) / 40.0);
         default: return 0;
     }
 }
@@ -428,12 +504,7 @@ NarratedScript pageScript(int32_t state) {
         case welcome: return {kWelcomeRows, kWelcomeEvents};
         case selectNotesToSing: return {kSelectNotesRows, kSelectNotesEvents};
         case introSingExerciseIntro: return {kIntroSingRows, kIntroSingEvents};
-        case demoSingExercise: return {kRelaxRows, kRelaxEvents};
-        case prepareBarCountOff: return {kPrepareCountOffRows, kPrepareCountOffEvents};
-        case barCountOff: return {kCountOffRows, kCountOffEvents};
-        case animation1:
         case demoExercisePart1: return {kTakeRows, kTakeEvents};
-        case statistics: return {kCardRows, kCardEvents};
         case singExerciseFeedBack: return {kSingFeedbackRows, kSingFeedbackEvents};
         case introGuessExercise: return {kIntroGuessRows, kIntroGuessEvents};
         case guessExercise: return {kGuessRows, kGuessEvents};
@@ -494,8 +565,13 @@ PageFrame planPage(int32_t state, int32_t frame) {
         p.heading.append(session.lessonProgressName);
     }
     p.titleX = state == introSingExerciseIntro ? 300 : 20;
+    if (state == singExerciseFeedBack && frame >= 0) {
+        const bool broad = frame < kWholeRangeTitleFrame;
+        p.heading = ShortText(broad ? "introduction: Going from broad to fine tuning" : "introduction: Testing the whole range");
+        p.titleX = broad ? 300 : 30;
+    }
     const NarratedScript script = pageScript(state);
-    p.row = findScriptRow(script.rows, frame, [](Variant) { return false; });
+    p.row = findScriptRow(script.rows, frame, takeVariantHolds);
     if (!p.row) return p;
     const ScriptRow& row = *p.row;
     p.scene = row.scene;
@@ -547,10 +623,20 @@ void drawScene(const PageFrame& p) {
     if (p.showsWord) drawWordPanel(p.word.label, p.word.word, p.word.cover);
     if (p.scene & scene::optionsPage) drawSingOptionsDemo();
     if (p.scene & scene::songScreen) drawSongScreenScene(p);
+    if (p.scene & scene::frozenTake) drawSingDemoScreen();
+    for (int32_t kind = 1; kind <= 4; ++kind)
+        if (p.scene & scene::toleranceDiagram(kind)) drawPitchBandDiagram(kind);
     if (p.loadingBarEnd != 0) drawLoadingBar(p.loadingBarEnd);
 }
 
 }  // namespace
+
+bool takeVariantHolds(Variant variant) {
+    const bool success = exercisePoints[pitchHitPoints] >= songOptions.AcceptMinimum;
+    if (variant == kTakeSucceeded) return success;
+    if (variant == kTakeFailed) return !success;
+    return false;
+}
 
 void drawPageFrame(const PageRow& page, int32_t frame) {
     const PageFrame p = planPage(page.state, frame);

@@ -28,7 +28,21 @@ inline constexpr uint64_t optionsPage = 1u << 4;    // the copy of the options p
 inline constexpr uint64_t songScreen = 1u << 5;     // the still singing screen with the box
 inline constexpr uint64_t bullsEye = 1u << 6;       // "Bull's eye: +/- 50 cents"
 inline constexpr uint64_t arrowPictures = 1u << 7;  // the arrow pictures of the row's kind instead of the arrow
+inline constexpr uint64_t frozenTake = 1u << 8;     // the singing screen as the demonstration's take left it
+// The pitch windows of the lessons, narrowing from kind 1 to kind 4.
+constexpr uint64_t toleranceDiagram(int32_t kind) { return uint64_t{1} << (8 + kind); }
+inline constexpr uint64_t toleranceDiagram1 = toleranceDiagram(1);
+inline constexpr uint64_t toleranceDiagram2 = toleranceDiagram(2);
+inline constexpr uint64_t toleranceDiagram3 = toleranceDiagram(3);
+inline constexpr uint64_t toleranceDiagram4 = toleranceDiagram(4);
 }  // namespace scene
+
+// The feedback page's two cases: the take was a success or a failure.
+inline constexpr Variant kTakeFailed = 1;
+inline constexpr Variant kTakeSucceeded = 2;
+// Whether the case holds for the take just sung (a take with exactly the
+// minimum of hits is talked about as a success).
+bool takeVariantHolds(Variant variant);
 
 // The card animation's step and its frame t on a frame of the Welcome
 // (state 2) or of the options page's loading stretch (state 3).

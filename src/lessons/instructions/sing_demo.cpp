@@ -1,6 +1,7 @@
 #include "lessons/instructions/sing_demo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio_input/pitch_analysis.h"
 #include "audio_input/waveform_events.h"
@@ -8,6 +9,7 @@
 #include "exercises/options/option_frame.h"
 #include "exercises/singing/learning_box.h"
 #include "exercises/singing/singing_lesson.h"
+#include "lessons/instructions/mock_panels.h"
 #include "music/exercise_parts.h"
 #include "music/generated_songs.h"
 #include "music/song_options.h"
@@ -67,9 +69,13 @@ void resetSongPosition(int32_t beatInBar) {
 void resetSingDemo() { resetSongPosition(0); }
 
 void enterRelaxPage(bool) {
+    // A user who paged past the overview before it built the demonstration's
+    // song would see another song and an empty box under "Sing the Note C4".
+    buildDemoSong();
     resetSingDemo();
     songClock.takeBlockIndex = 0;
     singDemo.stateStep = 0;
+    singDemo.relaxed = false;
     singDemo.demoRepeatCount = 0;
     analysisBuffer.fill(0);
     std::fill_n(periodMarks.begin(), kDemoMeasurements, 0);
@@ -129,6 +135,66 @@ void buildDemoSong() {
     referenceNote.noteNumber = singDemo.demoCard;
     pickupLength = 32;
     songOptions.blindExercise = false;
+}
+
+int32_t demoCountOffLength(double beatMs, int32_t pickupLength, int32_t meterNumerator, int32_t meterDenominator) {
+    return singing_lesson::countOffLastBlock(beatMs, pickupLength, meterNumerator, meterDenominator);
+}
+
+int32_t relaxSpriteKind(int32_t stateStep) { return singing_lesson::waitingBoxPicture(stateStep); }
+int32_t relaxArrowX(int32_t stateStep) { return singing_lesson::waitingSingerX(stateStep); }
+
+DemoArrow stepDemoArrow(int32_t block, int32_t result, int32_t firstResult, bool trainingsMode, int32_t tempo) {
+    SingDemo& d = singDemo;
+    if (d.arrowDirection == 2) d.arrowDirection = result == blockHit ? 2 : (result == tooHigh ? 3 : 1);
+    if (!trainingsMode && block < 10) return {.x = 197 + 9 * block, .y = 640, .picture = 1, .drawsTrace = false};
+    const int32_t offset = stepArrowDeviation(d.arrowDeviation, result, d.arrowDirection);
+    return {.x = roundToInt32(197.0 + 9.0 * tempo * block / 60.0),
+            .y = 640 + offset,
+            .picture = bullsEyeOverlayKind(firstResult),
+            .drawsTrace = true};
+}
+
+bool demoCardAccepted(int32_t hits, int32_t acceptMinimum) { return singing_lesson::takeAccepted(hits, acceptMinimum); }
+
+void startDemoCardMove(bool accepted) {
+    SingDemo& d = singDemo;
+    d.cardAccepted = accepted;
+    d.movingCardNote = d.demoCard;
+    d.movingCardDx = 0;
+    d.movingCardDy = 0;
+    d.flight = {.note = d.demoCard, .compartment = d.demoCardBin, .slot = d.demoCardSlot, .accepted = accepted};
+}
+
+singing::FlightFrame stepDemoCardMove(int32_t step, bool quick) {
+    SingDemo& d = singDemo;
+    const singing::FlightFrame frame =
+        singing::stepCardFlight(singing::learningBox, d.flight, d.tally, step, {.quick = quick});
+    if (step == 40) d.demoCard = singing::kEmptySlot;
+    d.movingCardDx = d.flight.offsetX;
+    d.movingCardDy = d.flight.offsetY;
+    return frame;
+}
+
+DemoTeacherPose demoTeacherPose(int32_t takeBlockIndex, int32_t audioClock, int32_t songStartTime,
+                                int32_t melodyCursor, bool rhythmKick) {
+    constexpr double kFourBlocksMs = 185.76;
+    constexpr int32_t kTiedToTheNoteBefore = 2;
+    DemoTeacherPose pose;
+    pose.frame = takeBlockIndex < 0 ? 0 : takeBlockIndex % 14;
+    const SongNote& note = melodyNotes[static_cast<std::size_t>(std::clamp(melodyCursor, 0, melodyNoteCount))];
+    const bool rest = note.letter == 'r';
+    const double start = static_cast<double>(note.startMs) + songStartTime;
+    if (std::trunc(start - kFourBlocksMs) > audioClock || note.tieState == kTiedToTheNoteBefore || rest ||
+        !rhythmKick) {
+        pose.pose = rest ? DemoPose::boxRest : DemoPose::boxSing;
+        return pose;
+    }
+    const int64_t blocksAhead = static_cast<int64_t>(std::trunc((start - audioClock) / 46.4399)) + 1;
+    constexpr DemoPose kKick[] = {DemoPose::boxPrepare, DemoPose::boxOnset, DemoPose::boxPrepare, DemoPose::boxSing};
+    const int64_t kick = std::max<int64_t>(4 - blocksAhead, 0);
+    pose.pose = kick < 4 ? kKick[kick] : DemoPose::songPrepare;
+    return pose;
 }
 
 void enterSingFeedback(bool) { songClock.takeBlockIndex = std::max(songClock.takeBlockIndex, 0); }

@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "audio_input/block_analysis.h"
+#include "exercises/singing/learning_box.h"
+#include "exercises/singing/singing_lesson.h"
 #include "exercises/singing/take_playback.h"
 
 namespace vm::instructions {
@@ -30,6 +32,7 @@ struct SingDemo {
     int32_t demoSongTimeMs = 0;
     int32_t countOffStart = 0;
     singing::SongPosition songStateSnapshot{};
+    singing_lesson::ListeningPart listening{};
     PitchTake take{};
     int32_t takeBlockCount = 0;   // a finished take's blocks and samples, for its replay
     int32_t takeSampleCount = 0;
@@ -42,6 +45,13 @@ struct SingDemo {
     int32_t movingCardDx = 0;
     int32_t movingCardDy = 0;
     int32_t frozenSongTime = 0;  // the song time the singing screen stands still at after the take
+    bool relaxed = false;        // the relax page has been shown long enough
+    int32_t countOffLength = 0;  // the count-off's last block
+    int32_t countOffBlock = -1;  // -1 before the count-off
+    int32_t clickCursor = 0;     // the count-off's quarter-beat counter
+    bool cardAccepted = false;   // the card move's verdict on the take
+    singing::CardFlight flight{};
+    singing::TakeTally tally{};
 };
 extern SingDemo singDemo;
 
@@ -65,6 +75,54 @@ void setUpSingDemo(bool byUser);
 // holding C4, D4, E4, F4 in its first compartment with C4 the card sung, and
 // the one-note song of C4 sung as "Do" after a count-off with its first note.
 void buildDemoSong();
+
+// ---- Worked out without a window ----
+
+// The count-off's last block (its blocks, minus one): the pickup when the
+// song has one, else one bar, in blocks of 46.4399 ms.
+int32_t demoCountOffLength(double beatMs, int32_t pickupLength, int32_t meterNumerator, int32_t meterDenominator);
+
+// The relax page's box sprite and the arrow's x by the page's frame: the
+// sprite opens while the arrow draws back.
+int32_t relaxSpriteKind(int32_t stateStep);
+int32_t relaxArrowX(int32_t stateStep);
+
+// Where and how the arrow flies during the take, for a block's result.
+struct DemoArrow {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t picture = 1;     // 1 straight, 2 falling, 3 rising
+    bool drawsTrace = false;
+};
+// The arrow for block `block` whose result is `result`: its direction is
+// fixed by the first block that is not a hit, its picture by the take's first
+// block (`firstResult`). Without trainings mode it flies straight for the
+// first ten blocks. Updates the demonstration's arrowDirection and
+// arrowDeviation.
+DemoArrow stepDemoArrow(int32_t block, int32_t result, int32_t firstResult, bool trainingsMode, int32_t tempo);
+
+// The card move's verdict: more hits than the minimum.
+bool demoCardAccepted(int32_t hits, int32_t acceptMinimum);
+// The card move's start: the demonstration's card lifts out of its slot.
+void startDemoCardMove(bool accepted);
+// Step `step` (1 on the first frame) of the card move, over the shared box
+// and the learning-box points; the answer's frame is the step after the
+// move's jumps, its sound what the melody source plays.
+singing::FlightFrame stepDemoCardMove(int32_t step, bool quick);
+
+// The teacher beside the song screen while the part is played to the user:
+// the learning box's poses, singing or resting until four blocks before the
+// note at the melody cursor; then, for a new sung note with the rhythm kick
+// on, the kick (prepare, onset, prepare, sing), and once the note has begun
+// the song screen's prepare pose. Its frame is the block index modulo 14.
+enum class DemoPose : uint8_t { boxSing, boxPrepare, boxOnset, boxRest, songPrepare };
+struct DemoTeacherPose {
+    DemoPose pose = DemoPose::boxSing;
+    int32_t frame = 0;
+    bool operator==(const DemoTeacherPose&) const = default;
+};
+DemoTeacherPose demoTeacherPose(int32_t takeBlockIndex, int32_t audioClock, int32_t songStartTime,
+                                int32_t melodyCursor, bool rhythmKick);
 
 // The feedback page's entry: a take that never started counts from block 0.
 void enterSingFeedback(bool byUser);

@@ -253,7 +253,7 @@ void runHookedFrame(Lesson& lesson, const PageRow& page) {
     if (hooks.everyFrame) hooks.everyFrame();
     if (passGate(lesson, page.gate)) return;
     if (hooks.frame) hooks.frame();
-    lesson.output.showFrame();
+    if (!hooks.shown || hooks.shown()) lesson.output.showFrame();
     if (page.advancesAfterMove) {
         const int32_t topic = hooks.moveOn ? hooks.moveOn() : 0;
         if (topic != 0) lesson.output.changeTopic(lesson, topic);

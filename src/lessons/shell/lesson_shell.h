@@ -181,6 +181,7 @@ struct PageHooks {
     void (*everyFrame)() = nullptr;  // each later frame, before the gate
     void (*frame)() = nullptr;       // the frame's work and drawing; the engine shows it
     int32_t (*moveOn)() = nullptr;   // after the counter moved: the topic to go to, 0 to stay
+    bool (*shown)() = nullptr;       // false: the frame drew nothing to show (no swap); none: always shown
 };
 
 struct PageRow {

@@ -42,6 +42,11 @@ void realPlaySample(int32_t sound) {
     playBuffer(source(kNarrationSource), soundTable[static_cast<std::size_t>(sound)]);
 }
 
+void realPlayHalfGainSample(int32_t sourceIndex, int32_t sound) {
+    if (sound < 0 || static_cast<std::size_t>(sound) >= soundTable.size()) return;
+    playBufferHalfGain(source(sourceIndex), soundTable[static_cast<std::size_t>(sound)]);
+}
+
 void realShowFrame() {
     glFlush();
     callGlutSwapBuffers();
@@ -69,7 +74,7 @@ ScriptOutput realScriptOutput() {
             realLoaderStep,     loadImageSet,         loadNoteButtonImages,  drawPreparationScreen,
             realShowFrame,      realSetFrameCounter,  realChangeTopic,       realRecordLastLesson,
             realWriteNoteSelection, loadPictureSetStep,   loadIntervalButtonImages,
-            realPlaySample};
+            realPlaySample,     realPlayHalfGainSample};
 }
 
 }  // namespace vm

@@ -36,6 +36,7 @@ struct ScriptOutput {
     bool (*loadPictureSetStep)(LessonPictureSet& set, int32_t step);
     bool (*loadIntervalButtonStep)(int32_t step);      // one step of the program-wide interval keys
     void (*playSample)(int32_t sound);                 // an entry of the sample table on the narration source
+    void (*playHalfGainSample)(int32_t source, int32_t sound);  // an entry of the sample table at half gain
 };
 
 ScriptOutput realScriptOutput();

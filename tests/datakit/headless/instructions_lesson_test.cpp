@@ -7,13 +7,20 @@
 // overview shows the tolerance; NextPage pages on through every page the
 // buttons reach and past the last one back to the menu; a second start loads
 // afresh, and Quit inside the embedded exercise goes on at the relative-pitch
-// page (two pages before the end) instead of leaving. Screenshots go to the
-// artifact folder.
+// page (two pages before the end) instead of leaving. A second road pages on
+// to the singing demonstration and sings C4 into the virtual microphone: the
+// count-off clicks, the take hits, the card flies to the second compartment
+// with the major arpeggio and the teacher talks about the success; back on
+// the demonstration a silent take sends the card to the end of the first
+// compartment with the failure tone and the note twice. Screenshots go to
+// the artifact folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -23,6 +30,7 @@
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "lesson_screens.h"
+#include "singing_screen.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
 // names stay in a namespace of its own.
@@ -73,25 +81,48 @@ double toneShare(const int16_t* x, std::size_t n, double frequency) {
     return 2.0 * power / (static_cast<double>(n) * energy);
 }
 
-// The teacher's four chosen notes as the speaker heard them: runs of at
-// least 150 ms where one note's fundamental holds a good share of the sound
-// (the flute's overtones hold the rest), C4, D4, E4
-// and F4 one after another some 2.5 s apart (the rows of the four clicks:
-// 0.75 to 12 s allows for a loaded machine's late or catching-up frames),
-// each with the mouse click in the second before it. Where
-// they start, in samples; empty when no such chain was heard.
-std::vector<long> chosenNotesHeard(const std::vector<int16_t>& samples) {
-    constexpr std::array<double, 4> kHz{261.63, 293.66, 329.63, 349.23};
+// Runs of at least 150 ms where a tone's fundamental holds a good share of
+// the sound (a flute's overtones hold the rest): where they start, in samples.
+std::vector<long> toneStarts(const std::vector<int16_t>& samples, double frequency) {
     constexpr std::size_t kWindow = 2205;  // 50 ms
     constexpr int kRun = 3;
-    std::array<std::vector<long>, 4> starts;
-    for (std::size_t n = 0; n < kHz.size(); ++n) {
-        int run = 0;
-        for (std::size_t at = 0; at + kWindow < samples.size(); at += kWindow) {
-            run = toneShare(samples.data() + at, kWindow, kHz[n]) >= 0.3 ? run + 1 : 0;
-            if (run == kRun) starts[n].push_back(static_cast<long>(at - (kRun - 1) * kWindow));
-        }
+    std::vector<long> starts;
+    int run = 0;
+    for (std::size_t at = 0; at + kWindow < samples.size(); at += kWindow) {
+        run = toneShare(samples.data() + at, kWindow, frequency) >= 0.3 ? run + 1 : 0;
+        if (run == kRun) starts.push_back(static_cast<long>(at - (kRun - 1) * kWindow));
     }
+    return starts;
+}
+
+// Tones one after another (starts[n] are where tone n was heard), each
+// starting between minGap and maxGap samples after the one before, the first
+// from `after` on: the first such chain that `accept` takes; empty when none.
+std::vector<long> toneChain(const std::vector<std::vector<long>>& starts, long minGap, long maxGap, long after,
+                            const std::function<bool(const std::vector<long>&)>& accept) {
+    for (long first : starts[0]) {
+        if (first < after) continue;
+        std::vector<long> chain{first};
+        for (std::size_t n = 1; n < starts.size(); ++n) {
+            const long at = chain.back();
+            const auto next = std::find_if(starts[n].begin(), starts[n].end(),
+                                           [&](long s) { return s > at + minGap && s < at + maxGap; });
+            if (next == starts[n].end()) break;
+            chain.push_back(*next);
+        }
+        if (chain.size() == starts.size() && accept(chain)) return chain;
+    }
+    return {};
+}
+
+// The teacher's four chosen notes as the speaker heard them: C4, D4, E4 and
+// F4 one after another some 2.5 s apart (the rows of the four clicks: 0.75
+// to 12 s allows for a loaded machine's late or catching-up frames), each
+// with the mouse click in the second before it. Where they start, in
+// samples; empty when no such chain was heard.
+std::vector<long> chosenNotesHeard(const std::vector<int16_t>& samples) {
+    std::vector<std::vector<long>> starts;
+    for (double hz : {261.63, 293.66, 329.63, 349.23}) starts.push_back(toneStarts(samples, hz));
     // The mouse click: a 30 ms burst at 2500 Hz some 280 ms (six frames) before its note.
     auto clickedBefore = [&samples](long at) {
         constexpr std::size_t kClickWindow = 441;
@@ -102,18 +133,9 @@ std::vector<long> chosenNotesHeard(const std::vector<int16_t>& samples) {
         }
         return false;
     };
-    for (long first : starts[0]) {
-        std::vector<long> chain{first};
-        for (std::size_t n = 1; n < kHz.size(); ++n) {
-            const long after = chain.back();
-            const auto next = std::find_if(starts[n].begin(), starts[n].end(),
-                                           [after](long at) { return at > after + 33075 && at < after + 529200; });
-            if (next == starts[n].end()) break;
-            chain.push_back(*next);
-        }
-        if (chain.size() == kHz.size() && std::all_of(chain.begin(), chain.end(), clickedBefore)) return chain;
-    }
-    return {};
+    return toneChain(starts, 33075, 529200, 0, [&](const std::vector<long>& chain) {
+        return std::all_of(chain.begin(), chain.end(), clickedBefore);
+    });
 }
 
 class InstructionsLessonRoad : public ::testing::Test {
@@ -201,6 +223,154 @@ TEST_F(InstructionsLessonRoad, ANewUserPagesThroughTheLessonLoadsItAgainAndQuits
     // The teacher's clicks on the options page, each followed by its note:
     // C4, D4, E4, F4 in this order.
     EXPECT_EQ(chosenNotesHeard(*recorded).size(), 4u) << "the clicks and the four chosen notes were not heard in order";
+}
+
+// The demonstration's learning box: pixels of a card frame's colour around
+// (compartment, slot), where the lesson places its cards.
+int frameAround(const harness::Image& i, int compartment, int slot, harness::Rgb colour) {
+    const int x = 393 + 150 * compartment + 45 * ((slot - 1) % 3);
+    const int y = 538 - 83 * ((slot - 1) / 3);
+    return singing_screen::countColour(i, x - 3, y - 3, 44, 88, colour);
+}
+constexpr harness::Rgb kYellowFrame{204, 204, 0};
+constexpr harness::Rgb kGreenFrame{0, 255, 0};
+constexpr harness::Rgb kRedFrame{255, 0, 0};
+
+// The relax page: the four cards, C4 framed in yellow, "Relax" as the
+// message area's title (shorter than the count-off's and the take's).
+bool isRelaxPage(const harness::Image& i) {
+    return frameAround(i, 0, 1, kYellowFrame) > 100 && lesson_screens::drawnPixels(i, 438, 538, 36, 80) > 300 &&
+           singing_screen::titleReaches(i, 140, 30) && !singing_screen::titleReaches(i, 195, 45);
+}
+// The count-off with the teacher beating time left of the staff.
+bool isCountOffWithTeacher(const harness::Image& i) {
+    return singing_screen::isCountOff(i) && lesson_screens::drawnPixels(i, 20, 150, 150, 150) > 2000;
+}
+// The arrow's trace: green where the sung blocks hit, from x 297 on.
+int traceHits(const harness::Image& i) {
+    int n = 0;
+    for (int y = top(716); y < top(636); ++y)
+        for (int x = 297; x < 1030; ++x) {
+            const harness::Rgb p = i.pixel(x, y);
+            n += p.g > 100 && p.r < 60 && p.b < 60 ? 1 : 0;
+        }
+    return n;
+}
+// The take a good way in: "Sing 1 note", the trace and the pitch line on the staff.
+bool isTakeWithTrace(const harness::Image& i) { return singing_screen::isTake(i) && traceHits(i) > 200; }
+// The feedback's first balloon: white from x 440 to x 1100 after a success
+// (its long lines), to about x 990 after a failure.
+bool balloonReaches(const harness::Image& i, int x) { return isWhite(i, x, 572) && isWhite(i, x, 560); }
+bool showsSuccessBalloon(const harness::Image& i) { return balloonReaches(i, 700) && balloonReaches(i, 1100); }
+bool showsFailureBalloon(const harness::Image& i) { return balloonReaches(i, 800) && !balloonReaches(i, 1100); }
+
+// Where notes one after another start, each 0.25 to 4 s after the one
+// before (about half a second apart, later on a busy machine's late frames),
+// from `after` on; empty when the speaker did not play them so.
+std::vector<long> melodyHeard(const std::vector<int16_t>& samples, const std::vector<double>& notes, long after = 0) {
+    std::vector<std::vector<long>> starts;
+    for (double f : notes) starts.push_back(toneStarts(samples, f));
+    return toneChain(starts, 11025, 176400, after, [](const std::vector<long>&) { return true; });
+}
+
+// The loudest sample of a stretch.
+int peakOf(const std::vector<int16_t>& samples, long from, long length) {
+    int peak = 0;
+    for (long k = std::max(0L, from); k < std::min(from + length, static_cast<long>(samples.size())); ++k)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[static_cast<std::size_t>(k)])));
+    return peak;
+}
+// The count-off's clicks: short loud bursts out of silence, in the stretch
+// before `until`; where they start.
+std::vector<long> clicksBefore(const std::vector<int16_t>& samples, long from, long until) {
+    constexpr long kWindow = 2205;
+    std::vector<long> clicks;
+    for (long at = std::max(from, kWindow); at + 2 * kWindow < until; at += kWindow)
+        if (peakOf(samples, at, kWindow) > 12000 && peakOf(samples, at - kWindow, kWindow) < 3000 &&
+            peakOf(samples, at + kWindow, kWindow) < 5000)
+            clicks.push_back(at);
+    return clicks;
+}
+
+TEST_F(InstructionsLessonRoad, TheDemonstrationHearsASungC4AndMovesTheCardUpThenASilentTakeSendsItBack) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    const std::string recordingPath = harness::artifactFolder() + "/lesson2-demo-speaker.wav";
+    harness::SpeakerRecording speaker(recordingPath);
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson2-demo", "Anna", 90s));
+    ASSERT_TRUE(startLessonTwo(program, "demo"));
+    // Past the Welcome, the options page and the overview to the relax page.
+    for (const char* page : {"demo-welcome", "demo-select-notes", "demo-overview"}) ASSERT_TRUE(pageOn(program, page));
+    const std::string wav = harness::artifactFolder() + "/lesson2-demo-c4.wav";
+    ASSERT_TRUE(harness::writeSineWav(wav, 261.63, 20.0, 0.4));
+    ASSERT_TRUE(harness::waitForScreen(program, isRelaxPage, "lesson2-demo-relax"));
+    std::printf("relax page after %.1f s\n", seconds());
+    std::optional<harness::MicrophoneFeed> singer(wav);
+
+    ASSERT_TRUE(harness::waitForScreen(program, isCountOffWithTeacher, "lesson2-demo-count-off"));
+    ASSERT_TRUE(harness::waitForScreen(program, isTakeWithTrace, "lesson2-demo-take"));
+    // The take is judged: the card's frame turns green, the card lifts out of
+    // its slot and flies to the second compartment.
+    ASSERT_TRUE(harness::waitForScreen(
+        program,
+        [](const harness::Image& i) {
+            return frameAround(i, 0, 1, kGreenFrame) > 100 && lesson_screens::isLessonPage(i) &&
+                   lesson_screens::showsDemonstrationTarget(i);
+        },
+        "lesson2-demo-judged"));
+    ASSERT_TRUE(program.waitForFrames(70));  // lifted at step 50, lands at step 222
+    const auto flight = program.screenshot();
+    ASSERT_TRUE(flight);
+    flight->savePng(harness::artifactFolder() + "/lesson2-demo-card-in-flight.png");
+    EXPECT_LT(frameAround(*flight, 0, 1, kGreenFrame), 40) << "the card is not in flight";
+    EXPECT_LT(frameAround(*flight, 1, 1, kGreenFrame), 40) << "the card is not in flight";
+    ASSERT_TRUE(harness::waitForScreen(
+        program, [](const harness::Image& i) { return frameAround(i, 1, 1, kGreenFrame) > 100; },
+        "lesson2-demo-landed"));
+    singer.reset();
+    const auto success = harness::shownScreen(program, showsSuccessBalloon, "lesson2-demo-success-balloon");
+    ASSERT_TRUE(success);
+    EXPECT_GT(frameAround(*success, 1, 1, kGreenFrame), 40) << "the frozen screen lost the landed card";
+    std::printf("success balloon after %.1f s\n", seconds());
+
+    // Back to the demonstration, silent this time: the card goes back to the
+    // end of the first compartment.
+    ASSERT_TRUE(program.waitForFrames(3));
+    harness::clickAt(program, 868, 59);  // PreviousPage
+    ASSERT_TRUE(harness::waitForScreen(program, singing_screen::isCountOff, "lesson2-demo-count-off-silent"));
+    ASSERT_TRUE(harness::waitForScreen(
+        program, [](const harness::Image& i) { return frameAround(i, 0, 4, kRedFrame) > 100; },
+        "lesson2-demo-landed-silent"));
+    ASSERT_TRUE(harness::waitForScreen(program, showsFailureBalloon, "lesson2-demo-failure-balloon"));
+    std::printf("failure balloon after %.1f s\n", seconds());
+    ASSERT_TRUE(harness::waitForScreen(
+        program, [](const harness::Image& i) { return frameAround(i, 0, 4, kRedFrame) > 40; },
+        "lesson2-demo-failure-frozen"));
+
+    ASSERT_TRUE(speaker.waitForMoreRecorded(1s));
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
+    speaker.stop();
+    const auto recorded = harness::readWavSamples(recordingPath);
+    ASSERT_TRUE(recorded);
+    // The major arpeggio on C4 after the sung take, then after the silent one
+    // the note twice.
+    const std::vector<long> arpeggio = melodyHeard(*recorded, {261.63, 329.63, 392.00, 523.25});
+    ASSERT_EQ(arpeggio.size(), 4u) << "C4, E4, G4, C5 were not heard in order";
+    // Before it, the count-off's two clicks a beat (1 s) apart, with the
+    // take (4 s) and the card's lift between them and the arpeggio.
+    const std::vector<long> clicks = clicksBefore(*recorded, arpeggio.front() - 25 * 44100, arpeggio.front());
+    ASSERT_EQ(clicks.size(), 2u) << "the count-off's two clicks were not heard before the arpeggio";
+    EXPECT_NEAR(static_cast<double>(clicks[1] - clicks[0]) / 44100.0, 1.0, 0.15);
+    EXPECT_GT(arpeggio.front() - clicks[1], 4 * 44100);
+    const std::vector<long> twice = melodyHeard(*recorded, {261.63, 261.63}, arpeggio.back() + 5 * 44100);
+    ASSERT_EQ(twice.size(), 2u) << "C4 twice was not heard after the silent take";
+    // The failure tone sounds just before them, where no card's note sounds.
+    EXPECT_GT(peakOf(*recorded, twice.front() - 44100 / 2, 44100 / 4), 2000) << "no failure tone before C4 twice";
+    for (long e4 : toneStarts(*recorded, 329.63))
+        EXPECT_FALSE(e4 > twice.front() - 2 * 44100 && e4 < twice.back() + 44100) << "an arpeggio after the silent take";
+    std::printf("ended after %.1f s\n", seconds());
 }
 
 }  // namespace

@@ -27,12 +27,25 @@ inline bool isPreparation(const harness::Image& i) {
     return harness::isWhite(i, 500, 400) && nearBlend(i.pixel(620, harness::top(110)), {255, 0, 77}) &&
            nearBlend(i.pixel(860, harness::top(110)), {128, 0, 77});
 }
+// Lesson 2's singing demonstration: the target right of the arrow's path
+// (its red rings), drawn on every screen of the demonstration.
+inline bool showsDemonstrationTarget(const harness::Image& i) {
+    int n = 0;
+    for (int y = harness::top(700); y < harness::top(655); ++y)
+        for (int x = 1040; x < 1090; ++x) {
+            const harness::Rgb p = i.pixel(x, y);
+            n += p.r > 180 && p.g < 90 && p.b < 90 ? 1 : 0;
+        }
+    return n > 100;
+}
 // A page of the lesson: the navigation legend, the state's heading (at x 20,
-// or at x 300 on lesson 2's singing screen overview), the message area, and no
-// loading panel.
+// or at x 300 on lesson 2's singing screen overview) or lesson 2's singing
+// demonstration (whose count-off, take and card move have no heading), the
+// message area, and no loading panel.
 inline bool isLessonPage(const harness::Image& i) {
     return drawnPixels(i, 620, 74, 90, 14) > 20 && !harness::isWhite(i, 500, 400) &&
-           (harness::countDarkPixels(i, 20, 698, 70, 14) > 20 || harness::countDarkPixels(i, 300, 698, 70, 14) > 20);
+           (harness::countDarkPixels(i, 20, 698, 70, 14) > 20 || harness::countDarkPixels(i, 300, 698, 70, 14) > 20 ||
+            showsDemonstrationTarget(i));
 }
 
 }  // namespace lesson_screens

@@ -21,6 +21,7 @@
 #include "song/engine/engine_sound.h"
 #include "song/engine/song_clock.h"
 #include "support/gl_window.h"
+#include "support/scripted_microphone.h"
 #include "userdata/user_management.h"
 #include "userdata/userdata_fixture.h"
 
@@ -80,11 +81,7 @@ TEST(SingingLessonParts, SolfegeNamesAndPanelsAndPictures) {
 
 // ---- A whole exercise against a scripted microphone ----
 
-struct Singer {
-    double frequency = 0.0;  // 0: silence
-    int64_t taken = 0;
-};
-Singer singer;
+testing_support::ScriptedSinger& singer = testing_support::scriptedSinger;
 
 class SingingLessonRun : public userdata_testing::UserDataTest {
 protected:
@@ -92,23 +89,7 @@ protected:
         UserDataTest::SetUp();
         if (!testing_support::openGlWindow()) GTEST_SKIP() << "no display for GL";
         ASSERT_TRUE(engine_test::openEngineSound());
-        vm::captureHooks = {
-            [] {},
-            [] {},
-            [] { return vm::kCaptureBlockSize; },  // one block always waiting
-            [](int16_t* destination, int32_t count) {
-                for (int32_t i = 0; i < count; ++i) {
-                    const double t = static_cast<double>(singer.taken + i) / 44100.0;
-                    destination[i] = static_cast<int16_t>(
-                        std::lround(9000.0 * std::sin(2 * std::numbers::pi * singer.frequency * t)));
-                }
-                singer.taken += count;
-            },
-            [] {},
-            [] { return int64_t{0}; },
-            [] {},
-        };
-        singer = {};
+        testing_support::useScriptedMicrophone();
         // The card faces are not drawn here: no picture archive is needed.
         vm::noteButtonImagesLoaded = true;
         ASSERT_EQ(vm::addUser("Anna"), 2);

@@ -11,6 +11,7 @@
 
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "lessons/instructions/demo_states.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/narration_table.h"
@@ -69,6 +70,7 @@ void installRecorders() {
     in::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) {
         note("draw" + std::to_string(frame));
     };
+    in::drawSingDemoFrame = [](const in::DemoPicture&) { note("demo"); };
 }
 
 class InstructionsLesson : public ::testing::Test {
@@ -89,6 +91,7 @@ protected:
         vm::frameClock.nextTimerInterval = 46;
     }
     void TearDown() override {
+        in::drawSingDemoFrame = in::drawSingDemoFrameOnScreen;
         alGetError();
         vm::setStopHandler(nullptr);
         vm::clearAlertLines();
@@ -251,6 +254,7 @@ TEST_F(InstructionsLesson, PagingFollowsTheLessonsTables) {
     EXPECT_EQ(shell().lessonprogress, in::singExerciseFeedBack);
     EXPECT_EQ(in::nextPageButton.value, 0);  // paging flips the button's value
     enter(9);
+    frame();  // the take's start-up comes first
     pageWith(in::previousPageButton);
     EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);
 }
@@ -328,6 +332,9 @@ TEST_F(InstructionsLesson, TheWelcomesEndEntersTheNextPageOneFramePastItsStart) 
     enter(5);
     pageWith(in::nextPageButton);
     EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);
+    frame();
+    EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);  // a short pause before counting in
+    vm::frameClock.frameStartTime = in::singDemo.countOffStart + 201;
     frame();
     EXPECT_EQ(shell().lessonprogress, in::barCountOff);
     EXPECT_EQ(shell().currentTopic, 6);  // the demonstration's states keep its topic

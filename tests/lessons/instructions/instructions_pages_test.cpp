@@ -96,6 +96,79 @@ protected:
     }
 };
 
+TEST_F(InstructionsPages, TheFeedbackTalksAboutTheTakesOwnCaseFirstAndCutsTheOtherShort) {
+    struct Case {
+        int32_t hits;
+        std::vector<std::string> said;  // the result rows' clips, with the frames they start on
+    };
+    vm::songOptions.AcceptMinimum = 75;
+    const Case cases[] = {
+        {0, {"say67@7047", "say69@7279"}},
+        {75, {"say68@7047", "say70@7279"}},  // the card went back, yet the talk is of a success
+        {90, {"say68@7047", "say70@7279"}},
+    };
+    for (const Case& c : cases) {
+        vm::exercisePoints[vm::pitchHitPoints] = c.hits;
+        enter(12);
+        heard.clear();
+        drawn.clear();
+        runState(in::singExerciseFeedBack, 500);
+        std::vector<std::string> said;
+        for (const std::string& h : heard)
+            if (h == "say67@7047" || h == "say68@7047" || h == "say69@7279" || h == "say70@7279") said.push_back(h);
+        EXPECT_EQ(said, c.said) << c.hits;
+        // Each case's cut: the frame shown once past it is the next row's start.
+        const bool success = c.hits >= 75;
+        const int32_t cut = success ? 7437 : 7159;
+        const int32_t to = success ? 7492 : 7279;
+        const auto at = std::find(drawn.begin(), drawn.end(), std::pair<int32_t, int32_t>{in::singExerciseFeedBack, cut});
+        ASSERT_NE(at, drawn.end()) << c.hits;
+        ASSERT_NE(at + 1, drawn.end());
+        EXPECT_EQ((at + 1)->second, to) << c.hits;
+        EXPECT_EQ((at + 2)->second, to + 1) << c.hits;
+    }
+}
+
+TEST_F(InstructionsPages, TheToleranceTalkNarrowsItsDiagramsAndEndsAtTheGuessIntroduction) {
+    vm::songOptions.AcceptMinimum = 75;
+    vm::exercisePoints[vm::pitchHitPoints] = 80;
+    enter(12);
+    runState(in::singExerciseFeedBack, 5000);
+    EXPECT_EQ(shell().lessonprogress, in::introGuessExercise);
+    for (const vm::ScriptRow& row : in::pageScript(in::singExerciseFeedBack).rows) {
+        if (row.narration < 71) continue;
+        EXPECT_TRUE(heardAt("say" + std::to_string(row.narration) + "@" + std::to_string(row.first))) << row.first;
+    }
+
+    struct Case {
+        int32_t frame;
+        uint64_t diagram;  // 0: none
+        bool frozen;
+        const char* heading;
+        int32_t titleX;
+    };
+    const Case cases[] = {
+        {7500, 0, true, "introduction: Going from broad to fine tuning", 300},
+        {8900, in::scene::toleranceDiagram1, true, "introduction: Going from broad to fine tuning", 300},
+        {9000, in::scene::toleranceDiagram2, true, "introduction: Going from broad to fine tuning", 300},
+        {9900, in::scene::toleranceDiagram3, true, "introduction: Going from broad to fine tuning", 300},
+        {10300, in::scene::toleranceDiagram4, true, "introduction: Going from broad to fine tuning", 300},
+        {10845, 0, true, "introduction: Going from broad to fine tuning", 300},
+        {10846, 0, false, "introduction: Going from broad to fine tuning", 300},
+        {10847, 0, false, "introduction: Testing the whole range", 30},
+    };
+    const uint64_t diagrams = in::scene::toleranceDiagram1 | in::scene::toleranceDiagram2 |
+                              in::scene::toleranceDiagram3 | in::scene::toleranceDiagram4;
+    for (const Case& c : cases) {
+        const in::PageFrame p = in::planPage(in::singExerciseFeedBack, c.frame);
+        ASSERT_NE(p.row, nullptr) << c.frame;
+        EXPECT_EQ(p.row->scene & diagrams, c.diagram) << c.frame;
+        EXPECT_EQ((p.row->scene & in::scene::frozenTake) != 0, c.frozen) << c.frame;
+        EXPECT_EQ(p.heading.view(), c.heading) << c.frame;
+        EXPECT_EQ(p.titleX, c.titleX) << c.frame;
+    }
+}
+
 TEST_F(InstructionsPages, EachRowStartsItsClipOnItsFirstFrameAndEachPageMovesOnAtItsEnd) {
     enter(2);
     runState(in::welcome, 4000);
