@@ -201,6 +201,13 @@ void drawOverlayPicture(int32_t pictureNumber, int32_t x) {
     largePicture(pictureNumber == 0 ? overlayPicture[0] : 0, static_cast<float>(x), 240);
 }
 
+// The two wide pictures of "Images38" (after its ten small ones): picture n
+// with its lower left corner at (50, 410 + dy).
+void drawWidePicture(int32_t pictureNumber, int32_t dy) {
+    const GLuint texture = pictureNumber == 1 || pictureNumber == 2 ? pictureTextures38[static_cast<std::size_t>(9 + pictureNumber)] : 0;
+    largePicture(texture, 50, static_cast<float>(410 + dy));
+}
+
 void drawPictureMark(int32_t x, int32_t y) { markQuad(x, y, 78, 75); }
 void drawPictureMarkSmall(int32_t x, int32_t y) { markQuad(x, y, 39, 37.5f); }
 

@@ -35,6 +35,7 @@ void drawFrequencyRatioExample(int32_t stage);
 void drawSlidePicture(int32_t pictureNumber, int32_t x);
 void drawSidePicture(int32_t pictureNumber);
 void drawOverlayPicture(int32_t pictureNumber, int32_t x);
+void drawWidePicture(int32_t pictureNumber, int32_t dy);
 // The teacher's small pointing mark, at full and half size.
 void drawPictureMark(int32_t x, int32_t y);
 void drawPictureMarkSmall(int32_t x, int32_t y);

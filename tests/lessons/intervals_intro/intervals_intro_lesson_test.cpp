@@ -369,10 +369,12 @@ TEST_F(IntervalsIntroLesson, TheSetUpFindsNoAnswerTimeAndSetsFourBeatsAndASecond
     ii::exercise.answerTimeLimitMs = 3000;
     for (int i = 0; i < 4 && shell().frameCounter <= ii::kSetUpFrame; ++i) frame();
     EXPECT_EQ(ii::exercise.answerTimeLimitMs, 3000);
-    // The terms page works it out when it starts.
+    // The terms page works it out as its entry ends.
     ii::exercise.answerTimeLimitMs = 0;
     vm::songTiming.beatDurationMs = 500;
     enter(12);
+    for (int i = 0; i < 6 && shell().frameCounter < ii::kTermsStart + 2; ++i) frame();
+    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 0);
     frame();
     EXPECT_EQ(ii::exercise.answerTimeLimitMs, 3000);
 }
