@@ -528,7 +528,7 @@ void setUpRelativePage(int32_t) { setUpExerciseScreen(true); }
 // The instrument of the two example voices follows the assistance voice
 // (none when muted; the female voice keeps what the voices have).
 void voicesFollowAssistance() {
-    constexpr std::array<int32_t, 5> kInstruments{0, 1, 7, -1, 2};
+    constexpr std::array<int32_t, 5> kInstruments{noInstrument, fluteInstrument, solfegeInstrument, -1, sinusInstrument};
     const int32_t choice = songOptions.assistanceVoice;
     if (choice < 0 || choice >= static_cast<int32_t>(kInstruments.size())) return;
     const int32_t instrument = kInstruments[static_cast<std::size_t>(choice)];
