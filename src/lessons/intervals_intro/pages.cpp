@@ -334,6 +334,13 @@ void drawFigure(const IntroFrame& f) {
         case fig::widePicture: drawWidePicture(1, 0); break;
         default: break;
     }
+    if (s & scene::sliding && f.figure == fig::twoFifths) {
+        // The copy of the first fifth slides onto the second and stays there.
+        const int32_t dx = frame < 1678 ? slidingCopyOffset(frame) : 170;
+        drawIntervalColumn(27, false, 172 + dx, 212 + dx);
+        gl::line({1.0f, 0.0f, 0.0f, 0.4f}, 192, 460, static_cast<float>(192 + dx), 460, -6.0f);
+        gl::line({1.0f, 0.0f, 0.0f, 0.4f}, 232, 500, static_cast<float>(232 + dx), 500, -6.0f);
+    }
     if (s & scene::ratio) drawFrequencyRatioExample(f.step);
     if (s & scene::redPath) drawRedPath(frame);
     if (s & scene::blackPath) drawBlackPath();

@@ -233,6 +233,11 @@ void drawThreeFlavoursFigure(int32_t count) {
     voicesBack();
 }
 
+void drawIntervalColumn(int32_t lowNote, bool descending, int32_t x1, int32_t x2) {
+    exampleColumn(lowNote, descending, x1, x2);
+    voicesBack();
+}
+
 void drawTwoFifthsFigure(int32_t kind) {
     staffStart(500);
     if (kind >= 0 && kind <= 2) {

@@ -43,5 +43,7 @@ void drawPictureMarkSmall(int32_t x, int32_t y);
 // The small grand staves of interval examples.
 void drawThreeFlavoursFigure(int32_t count);
 void drawTwoFifthsFigure(int32_t kind);
+// One interval's two notes on the small staff at x1 and x2 (a copy moved over it).
+void drawIntervalColumn(int32_t lowNote, bool descending, int32_t x1, int32_t x2);
 
 }  // namespace vm::intervals_intro
