@@ -565,7 +565,14 @@ void setUpAndPlay(int32_t) {
     setUpInterval(lowNote, halfSteps, false);
     example(false);
 }
-void playMelodic(int32_t) { example(false); }
+// The figures set the exercise voices for drawing, so an example sets its
+// interval up again before it plays.
+void playFifth(int32_t) {
+    exercise.exampleVoiceCount = 2;
+    setUpIntervalVoices(27, 7, false);
+    voicesFollowAssistance();
+    example(false);
+}
 template <bool harmonic>
 void playDescendingFifth(int32_t) {
     setUpInterval(27, 7, true);
@@ -611,7 +618,7 @@ void storeNextLesson(int32_t) { lesson.output.recordLastLesson(kNextLesson); }
 inline constexpr int32_t kTailFrom = 1;
 constexpr EventRow kWelcomeEvents[] = {
     on(1, stopSpeechAndTune), on(2, load<imageSet38>), on(3, restartGrid), on(4, setUp<27, 7>),
-    on(14, stopSpeech), on(72, playMelodic), on(172, silenceVoices), on(241, setUpAndPlay<29, 7>),
+    on(14, stopSpeech), on(72, setUpAndPlay<27, 7>), on(172, silenceVoices), on(241, setUpAndPlay<29, 7>),
     on(341, silenceVoices), on(1030, setUpAndPlay<27, 7>), on(1130, setUpAndPlay<29, 7>),
     on(1230, silenceVoices), on(1253, silenceVoices), toTopic(2372, 3), during(kTailFrom, 2371, tail),
 };
@@ -628,7 +635,7 @@ constexpr EventRow kBuildingBlocksEvents[] = {
 };
 constexpr EventRow kTermsEvents[] = {
     on(5860, stopSpeechAndTune), on(5861, load<imageSet38>), on(5862, setUpTermsPage), jump(5862, 5900),
-    on(6001, showTwoVoices<27, 7>), on(6092, playMelodic), on(6333, playDescendingFifth<false>),
+    on(6001, showTwoVoices<27, 7>), on(6092, playFifth), on(6333, playDescendingFifth<false>),
     on(6567, playDescendingFifth<true>), toTopic(6729, 13), during(5860, 6728, tail),
 };
 constexpr EventRow kSemitoneEvents[] = {

@@ -267,7 +267,10 @@ void drawFigure(const IntroFrame& f) {
     const int32_t frame = f.base.frame;
     switch (f.figure) {
         case fig::entryStaff:
-        case fig::twoFifths: drawTwoFifthsFigure(f.figure == fig::entryStaff ? -1 : f.step); break;
+            if (s & scene::growing) drawFirstFifthStaff(300 + roundHalfUp(200.0 * (frame - 172) / 15.0), true);
+            else drawFirstFifthStaff(300, false);
+            break;
+        case fig::twoFifths: drawTwoFifthsFigure(f.step); break;
         case fig::summary: drawIntervalSummaryPage(f.step); break;
         case fig::melody:
             drawWidePicture(1, -295);

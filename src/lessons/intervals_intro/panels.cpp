@@ -233,6 +233,13 @@ void drawThreeFlavoursFigure(int32_t count) {
     voicesBack();
 }
 
+void drawFirstFifthStaff(int32_t end, bool titled) {
+    staffStart(end);
+    if (titled) drawLargeTextAt("First Interval", 137, 570);
+    exampleColumn(27, false, 172, 212);
+    voicesBack();
+}
+
 void drawIntervalColumn(int32_t lowNote, bool descending, int32_t x1, int32_t x2) {
     exampleColumn(lowNote, descending, x1, x2);
     voicesBack();

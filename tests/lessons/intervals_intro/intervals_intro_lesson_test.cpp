@@ -29,6 +29,7 @@
 #include "music/song_options.h"
 #include "screens/screen_driver.h"
 #include "song/engine/voice_sequencer.h"
+#include "song/render/markers.h"
 #include "music/exercise_voices.h"
 #include "support/al_device.h"
 #include "ui/message_area.h"
@@ -548,7 +549,9 @@ protected:
             vm::voiceSequencer.sequencerTimes = kNoRequest;
             frame();
             if (vm::voiceSequencer.sequencerTimes != kNoRequest) {
-                const int32_t a = vm::exerciseVoices[1].note, b = vm::exerciseVoices[2].note;
+                // The voices the sequencer plays, put aside as the example starts.
+                const auto& played = vm::savedVoiceSets.savedVoiceSetA.exercise;
+                const int32_t a = played[1].note, b = played[2].note;
                 w.examples.push_back({before, std::min(a, b), std::max(a, b), vm::voiceSequencer.sequencerTimes[2] == 0});
                 const bool melodic = vm::voiceSequencer.sequencerTimes[2] == 3;
                 EXPECT_EQ(vm::voiceSequencer.sequencerTimes,
@@ -585,6 +588,9 @@ protected:
 
 TEST_F(IntervalsIntroPages, FromTheWelcomeToTheExerciseEveryCueExampleJumpAndPageComesAtItsFrame) {
     requireSources();  // the examples sound through the voice players
+    // The figures set the exercise voices for their drawing: an example must
+    // set its own interval up.
+    ii::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) { vm::setUpIntervalVoices(40, 5, false); };
     const Walk w = walk(ii::welcome, ii::narrowWideExercise);
 
     // Every row's clip on its first frame, and nothing else.
