@@ -101,11 +101,29 @@ protected:
     }
     // NextPage until the last page shows (the exercise's pages also move on
     // by themselves, so the clicks are not counted).
+    static bool showsWithin(harness::Program& program, bool (*shows)(const harness::Image&),
+                            std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        do {
+            if (auto shot = program.screenshot(); shot && shows(*shot)) return true;
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+    // NextPage until the last page shows. Each click is awaited by its
+    // page's heading before the next, so that no click is still on its way
+    // when the last page comes (the exercise's pages also move on by
+    // themselves, so the clicks are not counted).
     static bool pageToTheLastPage(harness::Program& program) {
         for (int click = 0; click < 20; ++click) {
-            if (!program.waitForFrames(3)) return false;
-            if (auto shot = program.screenshot(); shot && isLastPage(*shot)) return true;
+            if (showsWithin(program, isLastPage, 300ms)) return true;
+            const auto before = program.screenshotRegion(0, 45, 460, 25);
             harness::clickAt(program, 995, 59);
+            const auto end = std::chrono::steady_clock::now() + 5s;
+            while (std::chrono::steady_clock::now() < end) {
+                const auto now = program.screenshotRegion(0, 45, 460, 25);
+                if (before && now && now->rgb != before->rgb) break;
+            }
+            if (!program.waitForFrames(5)) return false;
         }
         return false;
     }
