@@ -646,6 +646,16 @@ TEST_F(IntervalsIntroPages, TheLastPageSpeaksToItsEndThenStoresLessonSeventyEigh
     EXPECT_TRUE(ii::exercise.showNotesOnStaff);
 }
 
+TEST_F(IntervalsIntroPages, NextPageOnTheItemGoesToTheLastPageAndStaysThere) {
+    requireSources();
+    enter(ii::kAnswerTopic);
+    for (int i = 0; i < 5; ++i) frame();
+    input.click(ii::nextPageButton);
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(vm::session.currentScreen, vm::intervalsIntroScreen);
+    EXPECT_EQ(shell().lessonprogress, ii::payAttentionToRelative);
+}
+
 TEST_F(IntervalsIntroPages, LeavingTheLastPageByNextPageOrQuitStoresNoLesson) {
     requireSources();
     for (vm::Widget* button : {&ii::nextPageButton, &ii::quitButton}) {
