@@ -35,6 +35,7 @@ constexpr int32_t kExcludedRedraws = 2000;
 // The sequencer's timed run (a lead-in, then each note held and paused)
 // and the interval-recognition entry of the exercise points.
 constexpr int32_t kTimedRun = 20;
+constexpr int32_t kTimedChord = 29;
 constexpr std::size_t kIntervalPointsEntry = 16;
 
 int32_t slotOfItem(int32_t item) { return item - kFirstItem; }
@@ -68,6 +69,30 @@ void playItem(int32_t leadIn) {
     requestTimedVoiceSequence(kTimedRun, leadIn, hold, 3, hold, 0, 0, 0, 0, 0, exercise.exampleVoiceCount);
     saveVoiceSet();
 }
+
+}  // namespace
+
+void playIntervalExample(bool harmonic) {
+    stopAllVoices();
+    for (int32_t voice = 1; voice <= 3; ++voice) {
+        prepareVoice(voice, exercise.exampleVoiceCount);
+        highlightVoice(voice);
+    }
+    if (harmonic) {
+        requestTimedVoiceSequence(kTimedChord, 2, beatTicks(4), 0, 0, 0, 0, 0, 0, 0, 1);
+    } else {
+        const int32_t hold = beatTicks(2);
+        requestTimedVoiceSequence(kTimedRun, 2, hold, 3, hold, 0, 0, 0, 0, 0, exercise.exampleVoiceCount);
+    }
+    saveVoiceSet();
+}
+
+void runExampleTail() {
+    if (voiceSequencer.sequencerState == 0) exercise.followSequencerHighlight = false;
+    tickSequencer();
+}
+
+namespace {
 
 void areasBackToAnswers() {
     narrowArea.kind = WidgetKind::markerArea;

@@ -123,6 +123,13 @@ ScorePlace scorePlace(int32_t total, bool trainings);
 // 0 none, -1 all, else the sounding voice (1..3).
 int32_t sequencerHighlight(bool follow, int32_t sequencerState);
 
+// The narrated pages' interval examples: the exercise voices as set up, a
+// melodic run (each note two beats) or a chord (four beats), after a lead-in
+// of two ticks, the sounding voices highlighted.
+void playIntervalExample(bool harmonic);
+// After a frame that may sound an example: the sequencer's tick.
+void runExampleTail();
+
 // ---- Set-up ----
 // The screen's controls and the exercise's shared options (the interval
 // buttons' pictures are loaded once per run of the program).
@@ -147,6 +154,8 @@ struct ExerciseDrawing {
     void (*feedback)(int32_t frame);
 };
 extern ExerciseDrawing exerciseDrawing;
+// The exercise's screen as the narrated pages show it behind the teacher.
+void drawExerciseScreen(int32_t frame);
 ExerciseDrawing realExerciseDrawing();
 
 }  // namespace vm::intervals_intro

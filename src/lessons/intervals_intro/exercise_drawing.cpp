@@ -308,4 +308,9 @@ int32_t sequencerHighlight(bool follow, int32_t sequencerState) {
 
 ExerciseDrawing realExerciseDrawing() { return {drawSetUp, drawPause, drawAnswer, drawFeedback}; }
 
+void drawExerciseScreen(int32_t frame) {
+    drawButtonPair();
+    drawNarrowWideExercise(frame, true);
+}
+
 }  // namespace vm::intervals_intro

@@ -231,12 +231,6 @@ int32_t topicStartFrame(int32_t topic) {
     return kStartFrames[static_cast<std::size_t>(topic)];
 }
 
-int32_t topicEndFrame(int32_t topic) {
-    if (topic == kRelativeTopic) return kLessonEnd;
-    const int32_t next = nextTopic(topic);
-    return next == topic ? 0 : topicStartFrame(next) - 1;
-}
-
 int32_t previousTopic(int32_t topic) { return pageBy(kPreviousTopics, topic); }
 int32_t nextTopic(int32_t topic) { return pageBy(kNextTopics, topic); }
 

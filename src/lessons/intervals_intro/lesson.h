@@ -59,8 +59,6 @@ inline constexpr int32_t kLeavingTopic = 26;
 // The first frame of each topic's page (topics 1..25; 0 for the topics
 // this lesson never enters).
 int32_t topicStartFrame(int32_t topic);
-// The page's last frame, where its script moves on (the narrated pages).
-int32_t topicEndFrame(int32_t topic);
 
 // The frame the answer time is worked out at (state 12's first frame).
 inline constexpr int32_t kTermsStart = 5860;

@@ -1,12 +1,22 @@
+// Contents:
+//   Changes inside a row (the teacher steps, a chart's steps, a balloon gone)
+//   The moving parts
+//   Planning a frame
+//   Drawing a frame
 #include "lessons/intervals_intro/pages.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/program_state.h"
+#include "lessons/intervals_intro/charts.h"
 #include "lessons/intervals_intro/exercise.h"
+#include "lessons/intervals_intro/figures.h"
 #include "lessons/intervals_intro/lesson.h"
+#include "lessons/intervals_intro/panels.h"
 #include "lessons/intervals_intro/teacher.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
@@ -18,56 +28,367 @@ namespace vm::intervals_intro {
 
 namespace {
 
-// The answer time is worked out as the interval terms begin: four beats and
-// a second.
-void workOutAnswerTime(int32_t) { exercise.answerTimeLimitMs = defaultAnswerTimeLimitMs(); }
+// ---- Changes inside a row ----
 
-constexpr ScriptRow stub(int32_t first, int32_t last) { return scriptRow(first, last, 0, kNoBalloon, 0); }
+// From `from` on, inside the row that holds it: the teacher stands at (x, y),
+// the figure moves to step x, or the balloon is gone.
+enum class Change : uint8_t { teacher, step, noBalloon };
+struct RowChange {
+    int32_t from;
+    Change change;
+    int16_t x = 0, y = 0;
+};
+constexpr RowChange kChanges[] = {
+    {1036, Change::teacher, 185, 312},  {1136, Change::teacher, 355, 322},  {1401, Change::teacher, 410, 312},
+    {2317, Change::teacher, 342, 137},  {11966, Change::step, 1},           {11966, Change::teacher, 130, 280},
+    {12158, Change::step, 5},           {12158, Change::teacher, 260, 290}, {12296, Change::step, 9},
+    {12296, Change::teacher, 387, 300}, {12311, Change::step, 10},          {12311, Change::teacher, 387, 290},
+    {12498, Change::step, 14},          {12498, Change::teacher, 507, 240}, {12536, Change::step, 16},
+    {12539, Change::step, 17},          {12539, Change::teacher, 630, 240}, {12553, Change::step, 18},
+    {12553, Change::teacher, 770, 260}, {12557, Change::step, 19},          {12557, Change::teacher, 770, 280},
+    {12560, Change::step, 20},          {12560, Change::teacher, 760, 240}, {12574, Change::step, 21},
+    {12574, Change::teacher, 900, 260}, {12578, Change::step, 22},          {12578, Change::teacher, 900, 280},
+    {12581, Change::step, 23},          {12581, Change::teacher, 890, 240}, {12595, Change::step, 24},
+    {12595, Change::teacher, 1030, 260}, {12599, Change::step, 25},         {12599, Change::teacher, 1030, 280},
+    {12602, Change::step, 26},          {12602, Change::teacher, 1020, 240}, {15050, Change::teacher, 550, 202},
+    {15060, Change::teacher, 550, 141}, {15070, Change::teacher, 550, -10}, {15506, Change::teacher, 710, 93},
+    {15532, Change::teacher, 750, 170}, {15549, Change::teacher, 790, 200}, {15566, Change::teacher, 830, 270},
+    {15630, Change::step, 28},          {15824, Change::step, 31},          {16015, Change::step, 34},
+    {16210, Change::step, 37},          {16849, Change::noBalloon},         {18035, Change::step, 2},
+    {18075, Change::step, 3},           {18115, Change::step, 4},           {18155, Change::step, 5},
+    {23556, Change::teacher, 900, 200},
+};
 
-// The first frame of each narrated topic's rows (the wait after the
-// preparation starts the Welcome one frame earlier, at 0).
-constexpr int32_t kStarts[] = {1, 2412, 2718, 5500, 5860, 6829, 10636, 11096, 12973, 14337, 17629, 19429, 21387, 24003};
-constexpr int32_t kEnds[] = {2411, 2717, 5499, 5859, 6828, 10635, 11095, 12972, 14336, 17628, 19428, 21386, 23702, 27895};
-constexpr int32_t kTopics[] = {2, 3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25};
-constexpr int32_t kNextTopics[] = {3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 26};
-constexpr std::size_t kPages = std::size(kTopics);
+// ---- The moving parts ----
 
-constexpr std::array<std::array<ScriptRow, 1>, kPages> kRows = [] {
-    std::array<std::array<ScriptRow, 1>, kPages> rows{};
-    for (std::size_t i = 0; i < kPages; ++i) rows[i] = {stub(kStarts[i], kEnds[i])};
-    return rows;
-}();
-constexpr std::array<std::array<EventRow, 1>, kPages> kEvents = [] {
-    std::array<std::array<EventRow, 1>, kPages> events{};
-    for (std::size_t i = 0; i < kPages; ++i) events[i] = {toTopic(kEnds[i], kNextTopics[i])};
-    return events;
-}();
-constexpr EventRow kTermsEvents[] = {on(kTermsStart, workOutAnswerTime), toTopic(6828, 13)};
+// Teachers who walk through a row: from the row's place by dx, dy over its frames.
+struct Walk {
+    int32_t first, frames, dx, dy;
+};
+constexpr Walk kWalks[] = {
+    {172, 15, 0, 140},    {6249, 50, 0, 140},   {6491, 50, 0, 180},   {7046, 40, -400, 0},
+    {18256, 40, 90, 0},   {18903, 40, 90, 0},   {19694, 40, 90, 0},   {20886, 40, 90, 0},
+};
+
+constexpr int32_t kCountStarts[] = {7532, 7546, 7567, 7584, 7603, 7621, 7641};
 
 }  // namespace
 
-NarratedScript pageScript(int32_t topic) {
-    if (topic == termsRelatedToIntervals) return {kRows[4], kTermsEvents};
-    for (std::size_t i = 0; i < kPages; ++i)
-        if (kTopics[i] == topic) return {kRows[i], kEvents[i]};
-    return {};
+int32_t countedHalfSteps(int32_t frame) {
+    int32_t n = 0;
+    for (int32_t start : kCountStarts)
+        if (frame >= start) ++n;
+    return n;
 }
 
-void drawPageFrame(const PageRow&, int32_t frame) {
+PathTip redPathTip(int32_t frame) {
+    if (frame < 9052) return {0, 788, 510};
+    if (frame <= 9074) return {0, 788 - roundHalfUp(204.0 * (frame - 9052) / 23.0), 510};
+    if (frame <= 9097) {
+        const double r = (frame - 9075) / 23.0;
+        return {1, 584 - roundHalfUp(200.0 * r), 510 - roundHalfUp(71.0 * r)};
+    }
+    if (frame <= 9120) return {2, 384 - roundHalfUp(200.0 * (frame - 9098) / 23.0), 439};
+    return {3, 184, 439};
+}
+
+OctaveMove octaveMoveAt(int32_t frame) {
+    OctaveMove m;
+    if (frame <= 13543) return m;
+    m.whiskers = false;
+    if (frame <= 13564) {
+        m.barX = 243 + 12 * (frame - 13544);
+        m.noteX = 735 + 1.9 * (frame - 13543);
+        return m;
+    }
+    m.noteX = 735 + 1.9 * (13564 - 13543);
+    if (frame <= 13604) {
+        m.barX = 471;
+        m.barY = 166 + 9 * (frame - 13565);
+        m.upper = frame >= 13585;
+        return m;
+    }
+    m.upper = true;
+    m.barY = 531;
+    if (frame <= 13624) {
+        m.barX = 471 - 12 * (frame - 13605);
+        m.noteX -= 1.9 * (frame - 13604);
+        return m;
+    }
+    return {243, 531, true, 735, true};
+}
+
+namespace {
+
+// ---- Planning a frame ----
+
+const PageRow* pageOf(int32_t state) { return findPage(lesson, state); }
+
+double progressOf(const ScriptRow& row, int32_t frame, int32_t stepFrom) {
+    double frames = 40.0;
+    if (row.scene & scene::ramp45) frames = 45.0;
+    else if (row.scene & scene::ramp44) frames = 44.0;
+    else if (!(row.scene & scene::ramp)) return 1.0;
+    return std::clamp((frame - stepFrom) / frames, 0.0, 1.0);
+}
+
+}  // namespace
+
+IntroFrame planFrame(int32_t state, int32_t frame) {
+    IntroFrame f;
+    f.base.state = state;
+    f.base.frame = frame;
+    const PageRow* page = pageOf(state);
+    f.title = pageTitleAt(state, frame);
+    if (!page) return f;
+    if (f.title.text.empty() || frame < page->startFrame) {
+        f.base.heading = ShortText("Introduction: ");
+        f.base.heading.append(session.lessonProgressName);
+        f.title.x = 20;
+    } else {
+        f.base.heading = ShortText(f.title.text);
+    }
+    const ScriptRow* row = findScriptRow(page->script.rows, frame, [](Variant) { return false; });
+    f.base.row = row;
+    if (!row) return f;
+    f.base.scene = row->scene;
+    f.figure = row->figure;
+    f.step = row->step;
+    f.base.picture = row->picture;
+    int32_t tx = row->teacher.x, ty = row->teacher.y;
+    bool balloon = row->balloon.width > 0;
+    int32_t stepFrom = row->first;
+    for (const RowChange& c : kChanges) {
+        if (c.from <= row->first || c.from > row->last || frame < c.from) continue;
+        if (c.change == Change::teacher) {
+            tx = c.x;
+            ty = c.y;
+        } else if (c.change == Change::step) {
+            f.step = c.x;
+            stepFrom = c.from;
+        } else {
+            balloon = false;
+        }
+    }
+    for (const Walk& w : kWalks) {
+        if (w.first != row->first) continue;
+        tx += roundHalfUp(static_cast<double>(w.dx) * (frame - w.first) / w.frames);
+        ty += roundHalfUp(static_cast<double>(w.dy) * (frame - w.first) / w.frames);
+    }
+    if (row->first == 9052) tx = 750 - roundHalfUp(220.0 * (frame - 9052) / 23.0);
+    if (row->first == 9075) {
+        const double r = (frame - 9075) / 23.0;
+        tx = 530 - roundHalfUp(200.0 * r);
+        ty = 337 - roundHalfUp(73.0 * r);
+    }
+    if (row->first == 9098) {
+        tx = 330 - roundHalfUp(200.0 * (frame - 9098) / 23.0);
+        ty = 267;
+    }
+    // The teacher climbs with the count, each half step with its balloon.
+    if (row->first == 7532) {
+        const int32_t n = std::max(countedHalfSteps(frame), 1);
+        ty = 110 + 31 * (n - 1);
+        static constexpr std::array<std::string_view, 7> kNumbers{"1", "2", "3", "4", "5", "6", "7"};
+        f.base.balloon = balloonShown(down(at(450, static_cast<int16_t>(265 + 31 * (n - 1))), 60, 30, 10,
+                                           kNumbers[static_cast<std::size_t>(n - 1)]),
+                                      450, 265 + 31 * (n - 1));
+        balloon = false;
+    }
+    f.progress = progressOf(*row, frame, stepFrom);
+    if (balloon) f.base.balloon = balloonShown(row->balloon, row->balloon.place.x, row->balloon.place.y);
+    if (showsTeacher(row->teacher)) f.base.teacher = TeacherShown{0, tx, ty, frame};
+    return f;
+}
+
+namespace {
+
+// ---- Drawing a frame ----
+
+void drawHeadingAt(const IntroFrame& f) {
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    drawTextAt(session.lessonTextFont, f.base.heading.view(), f.title.x, 702);
+    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, f.title.x == 560 ? 555 : 1, 697, 1116, 697, -11.0f);
+}
+
+void drawLoadingBarOf(int32_t state, int32_t frame) {
+    const PageRow* page = pageOf(state);
+    if (!page) return;
+    double fraction = 0;
+    const int32_t s = page->startFrame;
+    switch (state) {
+        case welcome: fraction = (frame - 1) / 3.0; break;
+        case semitoneOrHalfstep: fraction = (frame - s) / 5.0; break;
+        case showSummeryIntervalIsRelative:
+        case importanceOfIntervals:
+        case summeryRelationshipPitchesAndHalfsteps:
+        case introMajorIntervals:
+        case introIntervalInversion: fraction = (frame - s) / 40.0; break;
+        case introducingPerfectIntervals: fraction = (frame - 12973) / 1404.0; break;
+        case introducingMinorIntervals: fraction = (frame - 12973) / 4696.0; break;
+        case introducingTritone: fraction = (frame - 12973) / 6496.0; break;
+        case chromaticIntervals: fraction = (frame - 12973) / 8454.0; break;
+        case payAttentionToRelative: fraction = (frame - 12973) / 11070.0; break;
+        default: fraction = 0; break;
+    }
+    gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
+    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(615 + 250 * std::max(fraction, 0.0)), 100, 120, -6.0f);
+}
+
+int32_t ladderLow(uint64_t s) { return (s & scene::secondFifthPair) ? 29 : 27; }
+int32_t ladderHigh(uint64_t s) {
+    if (s & scene::fifthPair) return 34;
+    if (s & scene::secondFifthPair) return 36;
+    return 39;
+}
+
+void drawRedPath(int32_t frame) {
+    const PathTip tip = redPathTip(frame);
+    constexpr std::array<std::array<int32_t, 2>, 4> kPoints{{{788, 510}, {584, 510}, {384, 439}, {184, 439}}};
+    glColor4f(1.0f, 0.0f, 0.0f, 0.4f);
+    glBegin(GL_LINE_STRIP);
+    for (int32_t i = 0; i <= tip.segments && i < 4; ++i)
+        glVertex3f(static_cast<float>(kPoints[static_cast<std::size_t>(i)][0]),
+                   static_cast<float>(kPoints[static_cast<std::size_t>(i)][1]), -3.0f);
+    if (tip.segments < 3) glVertex3f(static_cast<float>(tip.x), static_cast<float>(tip.y), -3.0f);
+    glEnd();
+}
+
+void drawBlackPath() {
+    glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+    glBegin(GL_LINE_STRIP);
+    for (auto [x, y] : std::array<std::array<float, 2>, 4>{{{788, 470}, {584, 470}, {384, 228}, {184, 228}}})
+        glVertex3f(x, y, -3.0f);
+    glEnd();
+}
+
+void drawFigure(const IntroFrame& f) {
+    const uint64_t s = f.base.scene;
+    const int32_t frame = f.base.frame;
+    switch (f.figure) {
+        case fig::entryStaff:
+            if (s & scene::growing) drawFirstFifthStaff(300 + roundHalfUp(200.0 * (frame - 172) / 15.0), true);
+            else drawFirstFifthStaff(300, false);
+            break;
+        case fig::twoFifths: drawTwoFifthsFigure(f.step); break;
+        case fig::summary: drawIntervalSummaryPage(f.step); break;
+        case fig::melody:
+            drawWidePicture(1, -295);
+            drawWidePicture(2, 0);
+            break;
+        case fig::threeFlavours: drawThreeFlavoursFigure(f.step); break;
+        case fig::ladder:
+            drawSidePicture(f.base.picture);
+            drawIntervalStaff(600, 1100, true);
+            drawTwoPitchBars(ladderLow(s), 2, ladderHigh(s), 0, 0);
+            break;
+        case fig::staffOnly:
+            drawSidePicture(2);
+            drawIntervalStaff(600, 1100, true);
+            break;
+        case fig::numbersChart: drawIntervalNumbersChart(f.step); break;
+        case fig::namesChart: drawIntervalNamesChart(f.step, f.progress); break;
+        case fig::keyboard:
+            drawSidePicture(1);
+            drawIntervalStaff(600, 1100, true);
+            drawTwoPitchBars(27, 2, f.step, 0, 0);
+            break;
+        case fig::grandStaffNamed: drawTwoFifthsFigure(-1); break;
+        case fig::intervalStaff: drawIntervalStaff(1, 1100, false); break;
+        case fig::slide: {
+            const int32_t x = (s & scene::sliding) ? -140 - roundHalfUp(120.0 * (frame - 14337) / 40.0) : -140;
+            drawSlidePicture(f.base.picture, x);
+            if (s & scene::octaveMove) {
+                const OctaveMove m = octaveMoveAt(frame);
+                drawPitchBar(m.whiskers, m.barX, m.barY, 2, 0);
+                drawPitchBar(true, 243, 439, 0, 0);
+            }
+            drawIntervalStaff(600, 1100, false);
+            break;
+        }
+        case fig::inversionBoxes: {
+            const int32_t picture = (s & scene::turning) ? std::min(4 + (frame - 13971) / 4, 9) : f.base.picture;
+            gl::quad({1.0f, 1.0f, 0.0f, 0.4f}, 190, 350, 140, 350, -13.0f);
+            if (picture < 10) gl::quad({0.8f, 0.8f, 0.0f, 1.0f}, 190, 350, 350, 530, -13.0f);
+            drawSlidePicture(picture, -140);
+            break;
+        }
+        case fig::leftPicture: {
+            drawSlidePicture(12, -260);
+            if (frame >= 14644 && frame <= 14683) drawSlidePicture(12, -260 + roundHalfUp(611.0 * (frame - 14644) / 40.0));
+            else if (frame >= 14684 && frame <= 14788) drawSlidePicture(12, 351);
+            else if (frame >= 14789 && frame < 15392) drawSlidePicture(turningPicture(frame), 351);
+            if (frame >= 15000) gl::quad({1.0f, 1.0f, 0.0f, 0.4f}, 575, 605, 140, 560, -12.0f);
+            if (frame >= 15000) drawSemitoneLadder(frame < 15040 ? (frame - 15000) / 40.0 : 1.0);
+            break;
+        }
+        case fig::ladderPage:
+            drawSlidePicture(12, -260);
+            drawSlidePicture(29, 351);
+            gl::quad({1.0f, 0.0f, 0.0f, 0.4f}, 575, 605, 140, 560, -12.0f);
+            drawSemitoneLadder(1.0);
+            drawPictureMark(550, 312);
+            break;
+        case fig::overlay: drawOverlayPicture(0, 50); break;
+        case fig::exerciseScreen:
+            drawExerciseScreen(frame);
+            if (s & scene::bracket) drawHalfStepsBox();
+            break;
+        case fig::widePicture: drawWidePicture(1, 0); break;
+        default: break;
+    }
+    if (s & scene::sliding && f.figure == fig::twoFifths) {
+        // The copy of the first fifth slides onto the second and stays there.
+        const int32_t dx = frame < 1678 ? slidingCopyOffset(frame) : 170;
+        drawIntervalColumn(27, false, 172 + dx, 212 + dx);
+        gl::line({1.0f, 0.0f, 0.0f, 0.4f}, 192, 460, static_cast<float>(192 + dx), 460, -6.0f);
+        gl::line({1.0f, 0.0f, 0.0f, 0.4f}, 232, 500, static_cast<float>(232 + dx), 500, -6.0f);
+    }
+    if (s & scene::ratio) drawFrequencyRatioExample(f.step);
+    if (s & scene::redPath) drawRedPath(frame);
+    if (s & scene::blackPath) drawBlackPath();
+    if (s & scene::cursor) {
+        const bool second = frame >= 3129;
+        const int32_t x = melodyCursorX(frame, second ? 3129 : 2999);
+        const int32_t y0 = second ? 450 : 150;
+        gl::line({0.5f, 0.5f, 0.1f, 0.4f}, static_cast<float>(x), static_cast<float>(y0), static_cast<float>(x),
+                 static_cast<float>(y0 + 200), -3.0f);
+    }
+    if (s & scene::counting && f.figure == fig::ladder) {
+        const int32_t n = countedHalfSteps(frame);
+        static constexpr std::array<std::string_view, 7> kNumbers{"1", "2", "3", "4", "5", "6", "7"};
+        glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+        for (int32_t k = 0; k < n; ++k)
+            drawTextAt(session.lessonTextFont, kNumbers[static_cast<std::size_t>(k)], 338, 178 + 30 * k);
+    }
+}
+
+void drawBalloonOf(const BalloonShown& b) {
+    drawSpeechBalloon(b.tail, b.x, b.y, b.width, b.height, b.tailOffset, b.lines[0].view(), b.lines[1].view(),
+                      b.lines[2].view());
+}
+
+}  // namespace
+
+void drawPageFrame(const PageRow& page, int32_t frame) {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    ShortText heading("Introduction: ");
-    heading.append(session.lessonProgressName);
-    drawTextAt(session.lessonTextFont, heading.view(), 20, 702);
-    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 1, 697, 1116, 697, -11.0f);
+    const IntroFrame f = planFrame(page.state, frame);
+    drawHeadingAt(f);
     drawTitleRule();
     drawNavigationLegend();
-    if (frame >= kFirstTeacherFrame && frame <= kLastTeacherFrame) drawTeacherTimeline(kTeacherX, kTeacherY, frame);
+    if (f.base.row && (f.base.scene & scene::loadingBar)) drawLoadingBarOf(page.state, frame);
+    drawFigure(f);
+    if (f.base.teacher && frame >= kFirstTeacherFrame && frame <= kLastTeacherFrame)
+        drawTeacherTimeline(f.base.teacher->x, f.base.teacher->y, frame);
+    if (f.base.balloon) drawBalloonOf(*f.base.balloon);
+    if (f.base.scene & scene::tritoneWord) {
+        glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
+        drawLargeTextAt("TriTone", 700, 355);
+    }
     glDisable(GL_TEXTURE_2D);
-    drawLessonMessageArea(kPictureReading,
-                          "Learn how the program works");
+    drawLessonMessageArea(kPictureReading, messageTextOf(page.state));
     drawNavigationButtons(lesson);
 }
 

@@ -1,26 +1,37 @@
-// The narrated pages of lesson 77 as the page table names them: each
-// topic's script (its rows and events) and the page frame every narrated
-// page draws around its own work. The pages' own content is still to come:
-// each runs from its first to its last frame with the teacher's timeline
-// and moves on as the lesson's script does.
+// The narrated pages of lesson 77: each topic's script (its rows and
+// events, lessons/intervals_intro/page_rows.cpp) and the page frame every
+// narrated page draws around its own work, planned without a window first.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "lessons/intervals_intro/page_scene.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/narrated_frame.h"
 
 namespace vm::intervals_intro {
+
+// The topics of the narrated pages, in the script's order.
+inline constexpr int32_t kNarratedTopics[] = {2, 3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25};
 
 // The rows and events of a narrated topic's page.
 NarratedScript pageScript(int32_t topic);
 
-// The page frame: heading and its rules, the navigation legend, the
-// teacher where the timeline has him, the message area and the navigation
-// buttons (no swap).
-void drawPageFrame(const PageRow& page, int32_t frame);
+// What a narrated frame shows: the engine's plan (heading, row, balloon,
+// teacher) with this lesson's title place, the figure's step and the moving
+// parts' progress.
+struct IntroFrame {
+    NarratedFrame base;
+    PageTitle title;
+    int32_t figure = 0;
+    int32_t step = 0;
+    double progress = 1.0;  // a moving chart step, 0..1
+};
+IntroFrame planFrame(int32_t state, int32_t frame);
 
-// Where the teacher stands on the pages without a place of their own yet.
-inline constexpr int32_t kTeacherX = 880;
-inline constexpr int32_t kTeacherY = 140;
+// The page frame: heading and its rules, the row's figure, the teacher and
+// his balloon, the message area and the navigation buttons (no swap).
+void drawPageFrame(const PageRow& page, int32_t frame);
 
 }  // namespace vm::intervals_intro

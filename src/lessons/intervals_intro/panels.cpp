@@ -201,6 +201,13 @@ void drawOverlayPicture(int32_t pictureNumber, int32_t x) {
     largePicture(pictureNumber == 0 ? overlayPicture[0] : 0, static_cast<float>(x), 240);
 }
 
+// The two wide pictures of "Images38" (after its ten small ones): picture n
+// with its lower left corner at (50, 410 + dy).
+void drawWidePicture(int32_t pictureNumber, int32_t dy) {
+    const GLuint texture = pictureNumber == 1 || pictureNumber == 2 ? pictureTextures38[static_cast<std::size_t>(9 + pictureNumber)] : 0;
+    largePicture(texture, 50, static_cast<float>(410 + dy));
+}
+
 void drawPictureMark(int32_t x, int32_t y) { markQuad(x, y, 78, 75); }
 void drawPictureMarkSmall(int32_t x, int32_t y) { markQuad(x, y, 39, 37.5f); }
 
@@ -223,6 +230,18 @@ void drawThreeFlavoursFigure(int32_t count) {
         drawLargeTextAt("Harmonic", 502, 570);
         exampleColumn(27, false, 542, 542);
     }
+    voicesBack();
+}
+
+void drawFirstFifthStaff(int32_t end, bool titled) {
+    staffStart(end);
+    if (titled) drawLargeTextAt("First Interval", 137, 570);
+    exampleColumn(27, false, 172, 212);
+    voicesBack();
+}
+
+void drawIntervalColumn(int32_t lowNote, bool descending, int32_t x1, int32_t x2) {
+    exampleColumn(lowNote, descending, x1, x2);
     voicesBack();
 }
 

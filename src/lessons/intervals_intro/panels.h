@@ -35,6 +35,7 @@ void drawFrequencyRatioExample(int32_t stage);
 void drawSlidePicture(int32_t pictureNumber, int32_t x);
 void drawSidePicture(int32_t pictureNumber);
 void drawOverlayPicture(int32_t pictureNumber, int32_t x);
+void drawWidePicture(int32_t pictureNumber, int32_t dy);
 // The teacher's small pointing mark, at full and half size.
 void drawPictureMark(int32_t x, int32_t y);
 void drawPictureMarkSmall(int32_t x, int32_t y);
@@ -42,5 +43,9 @@ void drawPictureMarkSmall(int32_t x, int32_t y);
 // The small grand staves of interval examples.
 void drawThreeFlavoursFigure(int32_t count);
 void drawTwoFifthsFigure(int32_t kind);
+// The Welcome's first staff with C4-G4, from x 1 to end.
+void drawFirstFifthStaff(int32_t end, bool titled);
+// One interval's two notes on the small staff at x1 and x2 (a copy moved over it).
+void drawIntervalColumn(int32_t lowNote, bool descending, int32_t x1, int32_t x2);
 
 }  // namespace vm::intervals_intro

@@ -6,7 +6,11 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/program_state.h"
@@ -17,12 +21,16 @@
 #include "lessons/intervals_intro/lesson.h"
 #include "lessons/intervals_intro/lesson_media.h"
 #include "lessons/intervals_intro/narration_table.h"
+#include "lessons/intervals_intro/page_scene.h"
+#include "lessons/intervals_intro/pages.h"
 #include "lessons/intervals_intro/panels.h"
 #include "lessons/intervals_intro/teacher.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
 #include "screens/screen_driver.h"
 #include "song/engine/voice_sequencer.h"
+#include "song/render/markers.h"
+#include "music/exercise_voices.h"
 #include "support/al_device.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
@@ -369,10 +377,12 @@ TEST_F(IntervalsIntroLesson, TheSetUpFindsNoAnswerTimeAndSetsFourBeatsAndASecond
     ii::exercise.answerTimeLimitMs = 3000;
     for (int i = 0; i < 4 && shell().frameCounter <= ii::kSetUpFrame; ++i) frame();
     EXPECT_EQ(ii::exercise.answerTimeLimitMs, 3000);
-    // The terms page works it out when it starts.
+    // The terms page works it out as its entry ends.
     ii::exercise.answerTimeLimitMs = 0;
     vm::songTiming.beatDurationMs = 500;
     enter(12);
+    for (int i = 0; i < 6 && shell().frameCounter < ii::kTermsStart + 2; ++i) frame();
+    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 0);
     frame();
     EXPECT_EQ(ii::exercise.answerTimeLimitMs, 3000);
 }
@@ -479,6 +489,316 @@ TEST_F(IntervalsIntroLesson, PitchBarsStandAtTheirLadderLinesButGSharp) {
     EXPECT_EQ(ii::pitchBarHeight(45), -1);
     EXPECT_DOUBLE_EQ(ii::ladderLineY(4), 409.4);
     EXPECT_DOUBLE_EQ(ii::ladderLineY(12), 166.2);
+}
+
+
+// ---- The narrated pages, walked frame by frame ----
+
+// What a walk through the pages saw: the frame of each example request with
+// its two notes and kind, each jump of the counter and each change of page.
+struct Example {
+    int32_t frame, low, high;
+    bool harmonic;
+    bool operator==(const Example&) const = default;
+};
+struct Move {
+    int32_t frame, to;
+    bool operator==(const Move&) const = default;
+};
+struct Walk {
+    std::vector<Example> examples;
+    std::vector<Move> jumps, topics;
+    int32_t lastLesson = 0;
+    int32_t lastLessonFrame = 0;
+};
+
+// The timed sequence's times are written only by a request: a sentinel
+// there shows the frame that made one.
+constexpr std::array<int32_t, 9> kNoRequest{-7, -7, -7, -7, -7, -7, -7, -7, -7};
+
+int32_t recordedLastLesson = 0;
+int32_t recordedLastLessonFrame = 0;
+
+std::vector<std::string> says() {
+    std::vector<std::string> out;
+    for (const std::string& s : happened)
+        if (s.rfind("say", 0) == 0) out.push_back(s);
+    return out;
+}
+
+class IntervalsIntroPages : public IntervalsIntroLesson {
+protected:
+    void SetUp() override {
+        IntervalsIntroLesson::SetUp();
+        recordedLastLesson = 0;
+        ii::lesson.output.recordLastLesson = [](int32_t lesson) {
+            recordedLastLesson = lesson;
+            recordedLastLessonFrame = ii::lesson.shell.frameCounter;
+        };
+    }
+
+    // From the topic's first frame until the state `until` is reached (or the
+    // lesson is left).
+    static Walk walk(int32_t topic, int32_t until, int32_t limit = 30000) {
+        Walk w;
+        enter(topic);
+        for (int i = 0; i < limit; ++i) {
+            const int32_t state = shell().lessonprogress;
+            const int32_t before = shell().frameCounter;
+            if (state == until || vm::session.currentScreen != vm::intervalsIntroScreen) break;
+            vm::voiceSequencer.sequencerTimes = kNoRequest;
+            frame();
+            if (vm::voiceSequencer.sequencerTimes != kNoRequest) {
+                // The voices the sequencer plays, put aside as the example starts.
+                const auto& played = vm::savedVoiceSets.savedVoiceSetA.exercise;
+                const int32_t a = played[1].note, b = played[2].note;
+                w.examples.push_back({before, std::min(a, b), std::max(a, b), vm::voiceSequencer.sequencerTimes[2] == 0});
+                const bool melodic = vm::voiceSequencer.sequencerTimes[2] == 3;
+                EXPECT_EQ(vm::voiceSequencer.sequencerTimes,
+                          melodic ? (std::array<int32_t, 9>{2, 45, 3, 45, 0, 0, 0, 0, 0})
+                                  : (std::array<int32_t, 9>{2, 90, 0, 0, 0, 0, 0, 0, 0}))
+                    << before;
+                EXPECT_EQ(vm::voiceSequencer.sequencerLastVoice, melodic ? 2 : 1) << before;
+            }
+            if (shell().lessonprogress != state || vm::session.currentScreen != vm::intervalsIntroScreen) {
+                w.topics.push_back({before, shell().currentTopic});
+            } else if (shell().frameCounter != before + 1 && shell().frameCounter != before) {
+                w.jumps.push_back({before, shell().frameCounter});
+            }
+        }
+        w.lastLesson = recordedLastLesson;
+        w.lastLessonFrame = recordedLastLessonFrame;
+        return w;
+    }
+
+    // Every clip the pages' rows start, on its row's first frame, in order.
+    static std::vector<std::string> rowClips(std::initializer_list<int32_t> topics) {
+        std::vector<std::string> out;
+        for (int32_t topic : topics) {
+            for (const vm::ScriptRow& row : ii::pageScript(topic).rows) {
+                if (row.narration > 0) out.push_back("say" + std::to_string(row.narration) + "@" + std::to_string(row.first));
+                // Silent Night plays from the page's own cue, on the row's first frame.
+                if (row.first == 2999) out.push_back("say33@2999");
+                if (row.first == 3129) out.push_back("say34@3129");
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(IntervalsIntroPages, FromTheWelcomeToTheExerciseEveryCueExampleJumpAndPageComesAtItsFrame) {
+    requireSources();  // the examples sound through the voice players
+    // The figures set the exercise voices for their drawing: an example must
+    // set its own interval up.
+    ii::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) { vm::setUpIntervalVoices(40, 5, false); };
+    const Walk w = walk(ii::welcome, ii::narrowWideExercise);
+
+    // Every row's clip on its first frame, and nothing else.
+    EXPECT_EQ(says(), rowClips({2, 3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    for (const char* spot : {"say3@22", "say274@934", "say275@974", "say167@2316", "say79@7641", "say187@18417",
+                             "say187@19027", "say203@20073", "say204@20129", "say236@23623"}) {
+        EXPECT_NE(std::find(happened.begin(), happened.end(), spot), happened.end()) << spot;
+    }
+
+    const std::vector<Example> examples{
+        {72, 27, 34, false},    {241, 29, 36, false},   {1030, 27, 34, false},  {1130, 29, 36, false},
+        {6092, 27, 34, false},  {6333, 27, 34, false},  {6567, 27, 34, true},   {13494, 27, 36, true},
+        {13676, 36, 39, true},  {15719, 27, 27, false}, {15910, 27, 32, false}, {16105, 27, 34, false},
+        {16300, 27, 39, false}, {17128, 27, 29, false}, {17249, 27, 31, false}, {17371, 27, 36, false},
+        {17494, 27, 38, false}, {18731, 27, 28, false}, {19294, 27, 30, false}, {20697, 27, 33, false},
+        {21113, 27, 35, false}, {21241, 27, 37, false},
+    };
+    EXPECT_EQ(w.examples, examples);
+
+    const std::vector<Move> jumps{{5502, 5540},   {5862, 5900},   {10638, 10676}, {11098, 11136},
+                                  {12975, 13013}, {17631, 17669}, {19431, 19469}, {21389, 21427}};
+    EXPECT_EQ(w.jumps, jumps);
+    const std::vector<Move> topics{{2372, 3},   {2678, 4},   {5460, 11},  {5820, 12},  {6729, 13},
+                                   {10596, 14}, {11056, 15}, {12933, 16}, {14317, 17}, {17589, 18},
+                                   {19389, 19}, {21347, 20}, {23663, 21}};
+    EXPECT_EQ(w.topics, topics);
+
+    // The narrow/wide category is rewritten once, as the terms page begins;
+    // no page but the last stores a lesson.
+    EXPECT_EQ(std::count(happened.begin(), happened.end(), "written@5862"), 1);
+    EXPECT_EQ(std::count_if(happened.begin(), happened.end(), [](const std::string& s) { return s.rfind("written", 0) == 0; }), 1);
+    EXPECT_EQ(w.lastLesson, 0);
+    for (const char* load : {"Images38@2", "Images38@2413", "Images38@5861", "Images40@6830", "Images41@12974",
+                             "Images42@14338", "Images42@19430", "Images43@21388"}) {
+        EXPECT_NE(std::find(happened.begin(), happened.end(), load), happened.end()) << load;
+    }
+    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 5200);
+    EXPECT_EQ(vm::songOptions.trainingsMode, 0);
+}
+
+TEST_F(IntervalsIntroPages, TheLastPageSpeaksToItsEndThenStoresLessonSeventyEightAndLeaves) {
+    requireSources();
+    const Walk w = walk(ii::kRelativeTopic, -1);
+    EXPECT_EQ(w.jumps, (std::vector<Move>{{24005, 24043}}));
+    EXPECT_EQ(w.topics, (std::vector<Move>{{27884, ii::kLeavingTopic}}));
+    EXPECT_EQ(says(), rowClips({25}));
+    EXPECT_EQ(says().front(), "say237@24043");
+    EXPECT_EQ(says().back(), "say273@27694");
+    EXPECT_EQ(w.lastLesson, 78);
+    EXPECT_EQ(w.lastLessonFrame, 27884);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_NE(vm::songOptions.trainingsMode, 0);
+    EXPECT_TRUE(ii::exercise.showNotesOnStaff);
+}
+
+TEST_F(IntervalsIntroPages, NextPageOnTheItemGoesToTheLastPageAndStaysThere) {
+    requireSources();
+    enter(ii::kAnswerTopic);
+    for (int i = 0; i < 5; ++i) frame();
+    input.click(ii::nextPageButton);
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(vm::session.currentScreen, vm::intervalsIntroScreen);
+    EXPECT_EQ(shell().lessonprogress, ii::payAttentionToRelative);
+}
+
+TEST_F(IntervalsIntroPages, LeavingTheLastPageByNextPageOrQuitStoresNoLesson) {
+    requireSources();
+    for (vm::Widget* button : {&ii::nextPageButton, &ii::quitButton}) {
+        vm::session.currentScreen = vm::intervalsIntroScreen;
+        enter(ii::kRelativeTopic);
+        for (int i = 0; i < 300; ++i) frame();
+        input.click(*button);
+        frame();
+        EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+        EXPECT_EQ(recordedLastLesson, 0);
+    }
+}
+
+TEST_F(IntervalsIntroPages, EachPageBeginsWithItsEntryAndItsHeadingSwitchesAtItsFrames) {
+    struct Case {
+        int32_t state, frame;
+        const char* title;
+        int32_t x;
+    };
+    const Case cases[] = {
+        {ii::welcome, 1, "Introduction: Characteristics of Intervals", 20},
+        {ii::semitoneOrHalfstep, 7045, "Introduction: The Semitone - the smallest distance", 20},
+        {ii::semitoneOrHalfstep, 7046, "Introduction: The Semitone or the half-step", 560},
+        {ii::introMajorIntervals, 11135, "Introduction: The intervals number", 20},
+        {ii::introMajorIntervals, 11136, "Introduction: Interval number and Quality", 560},
+        {ii::introMajorIntervals, 11649, "Introduction: Interval numbers", 20},
+        {ii::introIntervalInversion, 13360, "Introduction: Interval Qualities", 20},
+        {ii::introIntervalInversion, 13361, "Introduction: Interval Inversion", 560},
+        {ii::introducingPerfectIntervals, 16990, "Introduction: Introducing Perfect Intervals", 20},
+        {ii::introducingPerfectIntervals, 16991, "Introduction: Introducing Major Intervals", 20},
+        {ii::introducingTritone, 20801, "Introduction: Completing the 12 Simple Intervals", 20},
+        {ii::chromaticIntervals, 22909, "Introduction: Chromatic Intervals", 20},
+        {ii::chromaticIntervals, 22910, "Introduction: Summary Interval Number and Quality", 20},
+        {ii::chromaticIntervals, 23223, "Introduction: Narrow and Wide Intervals", 20},
+        {ii::payAttentionToRelative, 27884, "Introduction: Look for relative characteristics", 20},
+    };
+    for (const Case& c : cases) {
+        const ii::IntroFrame f = ii::planFrame(c.state, c.frame);
+        EXPECT_EQ(f.base.heading.view(), c.title) << c.frame;
+        EXPECT_EQ(f.title.x, c.x) << c.frame;
+    }
+    // Before a page's first frame the heading names the state.
+    vm::session.lessonProgressName = "Welcome";
+    EXPECT_EQ(ii::planFrame(ii::welcome, 0).base.heading.view(), "Introduction: Welcome");
+
+    // The entries: sources stopped, the pictures loaded, the options shared,
+    // and the rest of the entry skipped (state 17 runs all of its 40 frames).
+    requireSources();
+    for (int32_t topic : {14, 17}) {
+        happened.clear();
+        enter(topic);
+        const int32_t s = shell().frameCounter;
+        for (int i = 0; i < 4; ++i) frame();
+        const bool skips = topic != 17;
+        EXPECT_EQ(shell().frameCounter, skips ? s + 40 : s + 3) << topic;
+        EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
+        EXPECT_EQ(vm::songOptions.countOffMode, 2);
+    }
+}
+
+TEST_F(IntervalsIntroPages, RowsShowTheirTeacherBalloonAndFigureWithTheChangesInsideThem) {
+    struct Case {
+        int32_t state, frame, teacherX, teacherY;
+        int32_t figure, step;
+        const char* balloonLine;  // "": none
+    };
+    const Case cases[] = {
+        {ii::welcome, 22, 170, 272, ii::fig::entryStaff, 0, "Listen carefully to this interval!"},
+        {ii::welcome, 179, 200, 272 + 65, ii::fig::entryStaff, 0, ""},  // rising with the growing staff
+        {ii::welcome, 961, 315, 242, ii::fig::twoFifths, 0, "One"},
+        {ii::welcome, 2316, 410, 312, ii::fig::twoFifths, 2, ""},
+        {ii::welcome, 2317, 342, 137, ii::fig::twoFifths, 2, ""},
+        {ii::semitoneOrHalfstep, 7066, 550, 260, ii::fig::ladder, 0, ""},
+        {ii::semitoneOrHalfstep, 7567, 350, 172, ii::fig::ladder, 0, "3"},
+        {ii::semitoneOrHalfstep, 7641, 350, 296, ii::fig::ladder, 0, "7 half-steps"},
+        {ii::semitoneOrHalfstep, 9255, 890, 80, ii::fig::ladder, 3, "as a ratio "},
+        {ii::introMajorIntervals, 12602, 1020, 240, ii::fig::numbersChart, 26, ""},
+        {ii::introducingPerfectIntervals, 15070, 550, -10, ii::fig::leftPicture, 0, "we see four blue full-length lines."},
+        {ii::introducingPerfectIntervals, 16848, 750, 260, ii::fig::numbersChart, 39, "and thus were deemed as"},
+        {ii::introducingPerfectIntervals, 16849, 750, 260, ii::fig::numbersChart, 39, ""},
+        {ii::introducingMinorIntervals, 18075, 610, 260, ii::fig::namesChart, 3, ""},
+        {ii::introducingTritone, 19714, 635, 260, ii::fig::namesChart, 18, ""},
+        {ii::chromaticIntervals, 23556, 900, 200, ii::fig::exerciseScreen, 0, "if the heard interval has a small"},
+        {ii::payAttentionToRelative, 27400, 510, 410, ii::fig::exerciseScreen, 0, "On the other hand, remember what Dorvelian said:"},
+    };
+    for (const Case& c : cases) {
+        const ii::IntroFrame f = ii::planFrame(c.state, c.frame);
+        ASSERT_TRUE(f.base.teacher.has_value()) << c.frame;
+        EXPECT_EQ(f.base.teacher->x, c.teacherX) << c.frame;
+        EXPECT_EQ(f.base.teacher->y, c.teacherY) << c.frame;
+        EXPECT_EQ(f.figure, c.figure) << c.frame;
+        EXPECT_EQ(f.step, c.step) << c.frame;
+        if (c.balloonLine[0] == '\0') {
+            EXPECT_FALSE(f.base.balloon.has_value()) << c.frame;
+        } else {
+            ASSERT_TRUE(f.base.balloon.has_value()) << c.frame;
+            EXPECT_EQ(f.base.balloon->lines[0].view(), c.balloonLine) << c.frame;
+        }
+    }
+    // A chart step that moves: its progress over its 40 frames.
+    EXPECT_DOUBLE_EQ(ii::planFrame(ii::introducingMinorIntervals, 18095).progress, 0.5);
+    EXPECT_DOUBLE_EQ(ii::planFrame(ii::introducingMinorIntervals, 18394).progress, 22.0 / 45.0);
+    EXPECT_DOUBLE_EQ(ii::planFrame(ii::introducingMinorIntervals, 18195).progress, 1.0);
+}
+
+TEST(IntervalsIntroMovingParts, EachMovesByItsFormulaFromItsFirstToItsLastFrame) {
+    // The sliding copy of the first fifth and the Silent Night cursors.
+    for (auto [frame, dx] : {std::pair{1638, 0}, {1658, 85}, {1677, 166}}) EXPECT_EQ(ii::slidingCopyOffset(frame), dx) << frame;
+    for (auto [frame, start, x] : {std::tuple{2999, 2999, 150}, {3039, 2999, 278}, {3078, 2999, 402}, {3208, 3129, 402}})
+        EXPECT_EQ(ii::melodyCursorX(frame, start), x) << frame;
+    // The red frequency path, segment by segment.
+    struct PathCase {
+        int32_t frame;
+        ii::PathTip tip;
+    };
+    for (const PathCase& c : {PathCase{9052, {0, 788, 510}}, {9063, {0, 690, 510}}, {9074, {0, 593, 510}},
+                              {9075, {1, 584, 510}}, {9086, {1, 488, 476}}, {9097, {1, 393, 442}},
+                              {9098, {2, 384, 439}}, {9109, {2, 288, 439}}, {9120, {2, 193, 439}},
+                              {9121, {3, 184, 439}}})
+        EXPECT_EQ(ii::redPathTip(c.frame), c.tip) << c.frame;
+    // The inversion's lower note: right, up an octave, back left.
+    struct MoveCase {
+        int32_t frame;
+        ii::OctaveMove m;
+    };
+    for (const MoveCase& c : {MoveCase{13534, {243, 166, true, 735, false}}, {13543, {243, 166, true, 735, false}},
+                              {13544, {243, 166, false, 736.9, false}}, {13554, {363, 166, false, 755.9, false}},
+                              {13564, {483, 166, false, 774.9, false}}, {13565, {471, 166, false, 774.9, false}},
+                              {13585, {471, 346, false, 774.9, true}}, {13604, {471, 517, false, 774.9, true}},
+                              {13605, {471, 531, false, 773.0, true}}, {13624, {243, 531, false, 736.9, true}},
+                              {13625, {243, 531, true, 735, true}}, {13633, {243, 531, true, 735, true}}}) {
+        const ii::OctaveMove m = ii::octaveMoveAt(c.frame);
+        EXPECT_EQ(m.barX, c.m.barX) << c.frame;
+        EXPECT_EQ(m.barY, c.m.barY) << c.frame;
+        EXPECT_EQ(m.whiskers, c.m.whiskers) << c.frame;
+        EXPECT_NEAR(m.noteX, c.m.noteX, 1e-9) << c.frame;
+        EXPECT_EQ(m.upper, c.m.upper) << c.frame;
+    }
+    // The pictures turn one a frame; the half steps are counted one by one.
+    for (auto [frame, picture] : {std::pair{14789, 12}, {14797, 20}, {14805, 28}, {14806, 29}, {14828, 29}})
+        EXPECT_EQ(ii::turningPicture(frame), picture) << frame;
+    for (auto [frame, n] : {std::pair{7531, 0}, {7532, 1}, {7545, 1}, {7546, 2}, {7640, 6}, {7641, 7}, {7696, 7}})
+        EXPECT_EQ(ii::countedHalfSteps(frame), n) << frame;
 }
 
 }  // namespace

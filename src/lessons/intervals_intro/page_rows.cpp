@@ -1,0 +1,792 @@
+// Contents:
+//   The pages' rows (what each stretch of frames says and shows)
+//   What the pages do at their frames (entries, examples, moves)
+//   Titles and messages
+#include <array>
+#include <cmath>
+
+#include "core/program_state.h"
+#include "exercises/singing/singing_lesson.h"
+#include "lessons/intervals_intro/exercise.h"
+#include "lessons/intervals_intro/lesson.h"
+#include "lessons/intervals_intro/lesson_media.h"
+#include "lessons/intervals_intro/narration_table.h"
+#include "lessons/intervals_intro/page_scene.h"
+#include "lessons/intervals_intro/pages.h"
+#include "media/media_tables.h"
+#include "music/exercise_voices.h"
+#include "music/key_spelling.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "song/engine/voice_players.h"
+#include "song/engine/voice_sequencer.h"
+#include "song/render/markers.h"
+#include "userdata/user_management.h"
+
+namespace vm::intervals_intro {
+
+namespace {
+
+// ---- The pages' rows ----
+// The teacher's place where a row gives none: hidden.
+constexpr ScriptRow kWelcomeRows[] = {
+    scriptRow(1, 3, kStopOnly, kNoBalloon, scene::loadingBar).figured(fig::none),
+    scriptRow(4, 13, 0, kNoBalloon, 0).figured(fig::entryStaff),
+    scriptRow(14, 21, kStopOnly, kNoBalloon, 0, at(200, 272)).figured(fig::entryStaff),
+    scriptRow(22, 71, 3, up(at(188, 252), 320, 30, 60, "Listen carefully to this interval!"), 0, at(170, 272)).figured(fig::entryStaff),
+    scriptRow(72, 171, kStopOnly, kNoBalloon, 0, at(200, 272)).figured(fig::entryStaff),
+    scriptRow(172, 186, kStopOnly, kNoBalloon, scene::growing, at(200, 272)).figured(fig::entryStaff),
+    scriptRow(187, 240, 4, up(at(358, 252), 300, 30, 60, "Now, listen to another interval."), 0, at(340, 272)).figured(fig::twoFifths),
+    scriptRow(241, 340, kStopOnly, kNoBalloon, 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(341, 392, 5, up(at(358, 252), 330, 30, 60, "These intervals were both the same."), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(393, 445, 6, up(at(358, 252), 265, 30, 60, "But, they sounded different."), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(446, 511, 7, up(at(358, 252), 290, 30, 60, "Then: How can they be the same?"), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(512, 635, 8, up(at(358, 212), 250, 70, 60, "Yes, both intervals are", "what musicians would call:", "A Perfect Fifth."), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(636, 668, 9, up(at(358, 252), 100, 30, 60, "Confused?"), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(669, 738, 10, up(at(358, 232), 285, 50, 60, "Before you run away and", "think this is too complicated,"), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(739, 802, 11, up(at(358, 252), 370, 30, 60, "let us take a closer look at intervals."), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(803, 874, 12, up(at(358, 232), 300, 50, 60, "What did the two samples played", "had in common?"), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(875, 933, 13, up(at(358, 252), 330, 30, 60, "First, they consisted of two notes:"), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(934, 946, 274, up(at(208, 224), 100, 30, 20, "One"), scene::counting, at(145, 242)).figured(fig::twoFifths),
+    scriptRow(947, 960, 275, up(at(208, 224), 100, 30, 20, "One - two."), scene::counting, at(185, 242)).figured(fig::twoFifths),
+    scriptRow(961, 973, 274, up(at(378, 224), 100, 30, 20, "One"), scene::counting, at(315, 242)).figured(fig::twoFifths),
+    scriptRow(974, 990, 275, up(at(378, 224), 100, 30, 20, "One - two."), scene::counting, at(355, 242)).figured(fig::twoFifths),
+    scriptRow(991, 1029, 14, up(at(358, 252), 255, 30, 60, "Played one after the other."), scene::counting, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(1030, 1129, kStopOnly, kNoBalloon, 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(1130, 1229, kStopOnly, kNoBalloon, 0, at(315, 282)).figured(fig::twoFifths),
+    scriptRow(1230, 1252, 15, up(at(398, 252), 80, 30, 20, "Second,"), 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(1253, 1297, 16, up(at(208, 294), 290, 30, 60, "the second note in each sample "), 0, at(190, 312)).figured(fig::twoFifths),
+    scriptRow(1298, 1375, 17, up(at(253, 254), 320, 50, 60, "was 7 semitones higher", "than the first note of the sample."), scene::bracket1, at(232, 297)).figured(fig::twoFifths),
+    scriptRow(1376, 1450, kStopOnly, kNoBalloon, scene::bracket1, at(370, 322)).figured(fig::twoFifths),
+    scriptRow(1451, 1486, 18, up(at(358, 252), 185, 30, 60, "What was different?"), scene::bracket1 | scene::bracket2, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(1487, 1637, 19, up(at(358, 212), 360, 70, 60, "The notes of the second sample", "were a whole tone - or two half-steps -", "higher than in the first sample."), scene::bracket1 | scene::bracket2, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(1638, 1677, kStopOnly, kNoBalloon, scene::bracket1 | scene::bracket2 | scene::sliding, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(1678, 1717, 0, kNoBalloon, scene::bracket1 | scene::bracket2 | scene::sliding, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(1718, 1757, kStopOnly, kNoBalloon, scene::bracket1 | scene::bracket2 | scene::sliding, at(320, 252)).figured(fig::twoFifths),
+    scriptRow(1758, 1807, 20, up(at(338, 234), 275, 30, 60, "That was the only difference."), scene::bracket1 | scene::bracket2 | scene::sliding, at(320, 252)).figured(fig::twoFifths),
+    scriptRow(1808, 1918, 21, up(at(358, 212), 310, 70, 60, "In order to say", "that the intervals are the same", "we have to look for similarities."), scene::bracket1 | scene::bracket2 | scene::sliding, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(1919, 2000, 22, up(at(358, 232), 310, 50, 60, "An interval describes only", "the distance between two pitches."), scene::bracket1 | scene::bracket2, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(2001, 2088, 23, up(at(358, 232), 290, 50, 60, "Therefore the absolute pitches", "are not of importance."), scene::bracket1 | scene::bracket2, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(2089, 2148, 24, up(at(358, 232), 230, 50, 60, "The interval description", "is a relative measure."), scene::bracket1 | scene::bracket2, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(2149, 2220, 25, up(at(253, 274), 380, 30, 60, "Any two tones that are 7 half-steps apart "), scene::bracket1 | scene::labels, at(232, 297)).figured(fig::twoFifths).withStep(1),
+    scriptRow(2221, 2295, 26, up(at(203, 104), 315, 50, 60, "build an interval, which is called", "a Perfect Fifth."), scene::bracket1, at(182, 147)).figured(fig::twoFifths).withStep(1),
+    scriptRow(2296, 2315, 0, kNoBalloon, scene::bracket1 | scene::bracket2 | scene::labels, at(410, 312)).figured(fig::twoFifths).withStep(2),
+    scriptRow(2316, 2371, 167, kNoBalloon, scene::bracket1 | scene::bracket2 | scene::labels, at(410, 312)).figured(fig::twoFifths).withStep(2),
+    scriptRow(2372, 2372, kStopOnly, kNoBalloon, scene::bracket1 | scene::bracket2 | scene::labels, at(440, 312)).figured(fig::twoFifths).withStep(2),
+};
+
+constexpr ScriptRow kSummaryRows[] = {
+    scriptRow(2412, 2451, kStopOnly, kNoBalloon, scene::loadingBar, at(610, 210)).figured(fig::summary),
+    scriptRow(2452, 2541, 27, kNoBalloon, 0, at(580, 210)).figured(fig::summary).withStep(1),
+    scriptRow(2542, 2677, 28, kNoBalloon, 0, at(580, 155)).figured(fig::summary).withStep(2),
+    scriptRow(2678, 2678, kStopOnly, kNoBalloon, 0, at(610, 155)).figured(fig::summary).withStep(2),
+};
+
+constexpr ScriptRow kImportanceRows[] = {
+    scriptRow(2718, 2757, kStopOnly, kNoBalloon, scene::loadingBar, at(610, 155)).figured(fig::none),
+    scriptRow(2758, 2810, 29, down(at(760, 535), 265, 30, 70, "Why are intervals important?"), 0, at(750, 370)).figured(fig::none),
+    scriptRow(2811, 2893, 30, down(at(840, 575), 275, 70, 60, "Remember the sample in our", "\"absolute pitch instructions\"", "lesson?"), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(2894, 2957, 31, down(at(840, 575), 175, 70, 60, "We played the song", "Silent Night", "two times."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(2958, 2998, 32, up(at(175, 165), 200, 30, 80, "Once starting from C."), 0, at(175, 183)).figured(fig::melody),
+    scriptRow(2999, 3078, 0, kNoBalloon, scene::cursor, at(820, 163)).figured(fig::melody),
+    scriptRow(3079, 3085, kStopOnly, kNoBalloon, scene::cursor, at(820, 163)).figured(fig::melody),
+    scriptRow(3086, 3128, 35, up(at(180, 490), 230, 30, 78, "and then starting from G."), 0, at(180, 505)).figured(fig::melody),
+    scriptRow(3129, 3208, 0, kNoBalloon, scene::cursor, at(820, 410)).figured(fig::melody),
+    scriptRow(3209, 3215, kStopOnly, kNoBalloon, scene::cursor, at(820, 410)).figured(fig::melody),
+    scriptRow(3216, 3298, 36, down(at(840, 575), 220, 70, 60, "You can easily", "recognize both melodies", "as Silent Night."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(3299, 3370, 37, down(at(840, 575), 240, 50, 60, "Yet, the absolute pitches", "are not the same."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(3371, 3465, 38, down(at(840, 575), 290, 50, 60, "But the relative distances", "from note to note are the same."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(3466, 3532, 39, up(at(175, 145), 205, 50, 80, "In the first example", "the first note is a C."), 0, at(175, 183)).figured(fig::melody),
+    scriptRow(3533, 3672, 40, down(at(245, 245), 335, 70, 50, "Then the melody goes up 2 half-steps", "or expressed as a musical term:", "A Major Second up."), 0, at(175, 83)).figured(fig::melody),
+    scriptRow(3673, 3762, 41, down(at(275, 245), 265, 50, 35, "And then 2 half-steps down,", "or a Major Second down."), 0, at(193, 76)).figured(fig::melody),
+    scriptRow(3763, 3794, 42, down(at(295, 225), 100, 30, 40, "And so on."), 0, at(225, 63)).figured(fig::melody),
+    scriptRow(3795, 3882, 43, down(at(295, 200), 305, 70, 40, "The red numbers show", "the change from the previous note", "in half-steps."), 0, at(225, 38)).figured(fig::melody),
+    scriptRow(3883, 3992, 44, down(at(780, 575), 335, 70, 120, "In the second example the first note", "is different from the first note", "in the first example."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(3993, 4041, 45, up(at(180, 488), 300, 30, 78, "Here the melody starts with a G."), 0, at(180, 505)).figured(fig::melody),
+    scriptRow(4042, 4155, 46, up(at(230, 440), 305, 70, 40, "But then all the following notes", "have the same relative distance", "as in the first example:"), 0, at(220, 500)).figured(fig::melody),
+    scriptRow(4156, 4188, 47, up(at(215, 303), 230, 70, 40, "a Major Second up,  "), 0, at(175, 360)).figured(fig::melody),
+    scriptRow(4189, 4230, 48, up(at(215, 303), 230, 70, 40, "a Major Second up,  ", "then a Major Second down"), 0, at(193, 360)).figured(fig::melody),
+    scriptRow(4231, 4260, 42, up(at(215, 303), 230, 70, 40, "a Major Second up,  ", "then a Major Second down", "and so on."), 0, at(225, 360)).figured(fig::melody),
+    scriptRow(4261, 4320, 49, down(at(840, 575), 260, 50, 60, "Even so the absolute pitches", "are different,"), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(4321, 4497, 50, down(at(670, 575), 440, 70, 230, "the correspondence of the relative pitch changes", "make it possible", "to easily recognize the melody as Silent Night."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(4498, 4581, 51, down(at(810, 575), 300, 50, 90, "This simple example demonstrates", "the importance of intervals."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(4582, 4652, 52, down(at(810, 575), 290, 50, 90, "Intervals build", "a fundamental element of music."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(4653, 4790, 53, up(at(358, 212), 485, 70, 60, "You may have been confused in the introductory sample", "and correctly diagnosed", "that the sounds are different."), scene::bracket1 | scene::bracket2, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(4791, 4929, 54, up(at(358, 212), 370, 70, 60, "But it was the similarities", "you had to listen for,", "not the apparently absolute differences."), scene::bracket1 | scene::bracket2, at(370, 272)).figured(fig::twoFifths).withStep(1),
+    scriptRow(4930, 5129, 55, up(at(358, 212), 565, 70, 60, "Music is much less about absolute pitches or absolute tempos", "than about the emphasis", "on relative characteristics and concepts."), scene::bracket1 | scene::bracket2 | scene::labels, at(370, 272)).figured(fig::twoFifths).withStep(2),
+    scriptRow(5130, 5231, 56, down(at(840, 575), 275, 70, 60, "And if you could easily", "recognize the melody of", "Silent Night in both samples,"), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(5232, 5309, 57, down(at(840, 575), 290, 50, 60, "then you know,", "you can acquire relative pitch."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(5310, 5379, 58, down(at(805, 575), 320, 50, 95, "Don't be confused", "by the different absolute pitches."), 0, at(820, 410)).figured(fig::melody),
+    scriptRow(5380, 5459, 59, up(at(810, 433), 285, 50, 50, "There are the relative changes", "that make up the melody."), 0, at(780, 470)).figured(fig::melody),
+    scriptRow(5460, 5460, kStopOnly, kNoBalloon, 0, at(670, 201)).figured(fig::melody),
+};
+
+constexpr ScriptRow kBuildingBlocksRows[] = {
+    scriptRow(5500, 5502, kStopOnly, kNoBalloon, scene::loadingBar, at(670, 201)).figured(fig::none),
+    scriptRow(5540, 5555, kStopOnly, kNoBalloon, 0, at(670, 201)).figured(fig::summary),
+    scriptRow(5556, 5699, 60, kNoBalloon, 0, at(640, 201)).figured(fig::summary).withStep(3),
+    scriptRow(5700, 5819, 61, kNoBalloon, 0, at(440, 150)).figured(fig::summary).withStep(4),
+    scriptRow(5820, 5820, kStopOnly, kNoBalloon, 0, at(440, 150)).figured(fig::summary).withStep(4),
+};
+
+constexpr ScriptRow kTermsRows[] = {
+    scriptRow(5860, 5862, kStopOnly, kNoBalloon, scene::loadingBar, at(750, 370)).figured(fig::none),
+    scriptRow(5900, 6000, 62, down(at(760, 535), 340, 50, 60, "Now, let us familiarize", "with some terms related to intervals."), 0, at(750, 370)).figured(fig::none),
+    scriptRow(6001, 6057, 63, up(at(205, 243), 295, 30, 40, "Intervals come in three flavors:"), 0, at(200, 272)).figured(fig::entryStaff),
+    scriptRow(6058, 6091, 64, up(at(188, 254), 170, 30, 60, "Melodic Ascending."), 0, at(170, 272)).figured(fig::threeFlavours),
+    scriptRow(6092, 6186, kStopOnly, kNoBalloon, 0, at(200, 272)).figured(fig::threeFlavours),
+    scriptRow(6187, 6248, 65, up(at(188, 232), 240, 50, 60, "The second note is higher", "than the first note."), 0, at(200, 272)).figured(fig::threeFlavours),
+    scriptRow(6249, 6298, kStopOnly, kNoBalloon, 0, at(200, 272)).figured(fig::threeFlavours),
+    scriptRow(6299, 6332, 66, up(at(333, 254), 180, 30, 90, "Melodic Descending.  "), 0, at(340, 272)).figured(fig::threeFlavours).withStep(1),
+    scriptRow(6333, 6427, kStopOnly, kNoBalloon, 0, at(370, 272)).figured(fig::threeFlavours).withStep(1),
+    scriptRow(6428, 6490, 67, up(at(358, 232), 230, 50, 60, "The second note is lower", "than the first note."), 0, at(370, 272)).figured(fig::threeFlavours).withStep(1),
+    scriptRow(6491, 6540, kStopOnly, kNoBalloon, 0, at(370, 272)).figured(fig::threeFlavours).withStep(1),
+    scriptRow(6541, 6566, 68, up(at(533, 254), 125, 30, 60, "And Harmonic."), 0, at(520, 272)).figured(fig::threeFlavours).withStep(2),
+    scriptRow(6567, 6657, kStopOnly, kNoBalloon, 0, at(550, 272)).figured(fig::threeFlavours).withStep(2),
+    scriptRow(6658, 6728, 69, up(at(533, 252), 340, 30, 60, "Both notes are played simultaneously."), 0, at(550, 272)).figured(fig::threeFlavours).withStep(2),
+    scriptRow(6729, 6729, kStopOnly, kNoBalloon, 0, at(550, 272)).figured(fig::twoFifths).withStep(2),
+};
+
+constexpr ScriptRow kSemitoneRows[] = {
+    scriptRow(6829, 6833, kStopOnly, kNoBalloon, scene::loadingBar, at(750, 260)).figured(fig::none),
+    scriptRow(6834, 6941, 70, up(at(680, 215), 435, 50, 120, "Another important term for interval description ", "is the semitone or half-step."), 0, at(750, 260)).figured(fig::none),
+    scriptRow(6942, 7000, 71, up(at(680, 235), 380, 30, 120, "To better illustrate what a half-step is,"), 0, at(750, 260)).figured(fig::none),
+    scriptRow(7001, 7045, 72, up(at(760, 215), 180, 50, 40, "let us look at", "the musical ladder."), 0, at(750, 260)).figured(fig::none),
+    scriptRow(7046, 7085, kStopOnly, kNoBalloon, scene::octavePair | scene::bracket, at(750, 260)).figured(fig::ladder).withPicture(1),
+    scriptRow(7086, 7204, 73, up(at(310, 195), 315, 70, 40, "In our Western music", "the octave is divided into", "twelve equally distant half-steps."), scene::octavePair | scene::bracket, at(270, 260)).figured(fig::ladder).withPicture(1),
+    scriptRow(7205, 7318, 74, up(at(360, 215), 485, 50, 40, "This decision makes the half-step", "the smallest pitch difference in our notation system."), scene::octavePair | scene::bracket, at(350, 260)).figured(fig::ladder).withPicture(1),
+    scriptRow(7319, 7398, 75, up(at(360, 215), 345, 50, 40, "To determine the number of half-steps", "between two notes,"), scene::octavePair | scene::bracket, at(350, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(7399, 7465, 76, up(at(360, 215), 240, 50, 40, "just count the half-steps", "between the notes."), scene::octavePair | scene::bracket, at(350, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(7466, 7531, 77, down(at(430, 255), 320, 30, 40, "For example from C to G there are:"), scene::fifthPair | scene::bracket, at(370, 97)).figured(fig::ladder).withPicture(2),
+    scriptRow(7532, 7640, 78, kNoBalloon, scene::fifthPair | scene::bracket | scene::counting, at(350, 110)).figured(fig::ladder).withPicture(2),
+    scriptRow(7641, 7696, 79, down(at(450, 451), 120, 30, 10, "7 half-steps"), scene::fifthPair | scene::bracket | scene::counting, at(350, 296)).figured(fig::ladder).withPicture(2),
+    scriptRow(7697, 7877, 80, up(at(710, 195), 407, 70, 40, "Now, for those interested in physics", "a short explanation of the relationship", "between frequencies and half-steps is given."), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(7878, 7937, 81, up(at(760, 215), 210, 50, 40, "Our ear detects sounds", "through the eardrum."), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(7938, 8057, 82, up(at(580, 215), 445, 50, 220, "That is, the eardrum swings with the frequencies", "that come through the air to the eardrum."), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8058, 8126, 83, up(at(760, 215), 260, 50, 40, "That means we only can hear", "frequencies."), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8127, 8227, 84, up(at(760, 215), 330, 50, 40, "Now, how can we set two frequencies", "in relation to each other?"), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8228, 8322, 85, up(at(760, 195), 220, 70, 40, "One way is to divide", "the higher frequency", "by the lower frequency."), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8323, 8479, 86, up(at(640, 195), 465, 70, 40, "That is, we can take the pitches of any two notes,", "and divide the higher frequency by ", "the lower frequency."), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8480, 8544, 87, up(at(760, 215), 255, 50, 40, "If we then take ", "the logarithm of that ratio"), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8545, 8641, 88, up(at(760, 215), 220, 50, 40, "and divide the result", "by the factor 0.250858"), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8642, 8716, 89, up(at(760, 215), 270, 50, 40, "then we get the number of", "half-steps between the notes."), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8717, 8855, 90, up(at(760, 215), 330, 50, 40, "The factor 0.250858 is ", "the logarithm of the 12th root of 2."), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8856, 8933, 91, up(at(760, 215), 200, 50, 40, "Too complicated? ", "Let us do an example:"), scene::fifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(8934, 9007, 92, up(at(760, 215), 300, 50, 40, "We take the notes D and A", "from our second sample interval:"), scene::secondFifthPair, at(750, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(9008, 9051, 93, up(at(760, 315), 265, 30, 70, "We divide the frequency of A"), scene::secondFifthPair, at(750, 337)).figured(fig::ladder).withPicture(2),
+    scriptRow(9052, 9074, kStopOnly, kNoBalloon, scene::secondFifthPair | scene::redPath, at(750, 337)).figured(fig::ladder).withPicture(2),
+    scriptRow(9075, 9097, 0, kNoBalloon, scene::secondFifthPair | scene::redPath, at(750, 337)).figured(fig::ladder).withPicture(2),
+    scriptRow(9098, 9120, 0, kNoBalloon, scene::secondFifthPair | scene::redPath, at(750, 337)).figured(fig::ladder).withPicture(2),
+    scriptRow(9121, 9171, 94, up(at(170, 243), 140, 30, 40, "that is 440 Hz"), scene::secondFifthPair | scene::ratio | scene::redPath, at(130, 260)).figured(fig::ladder).withPicture(2),
+    scriptRow(9172, 9196, 95, down(at(820, 445), 140, 30, 40, "and divide it  "), scene::secondFifthPair | scene::ratio | scene::redPath, at(750, 285)).figured(fig::ladder).withStep(1).withPicture(2),
+    scriptRow(9197, 9254, 96, down(at(400, 325), 165, 50, 80, "by the frequency", "of the note D"), scene::secondFifthPair | scene::ratio | scene::redPath | scene::blackPath, at(370, 160)).figured(fig::ladder).withStep(2).withPicture(2),
+    scriptRow(9255, 9358, 97, beside(at(810, 140), 150, 50, 10, "as a ratio ", "we get 1.4983071"), scene::secondFifthPair | scene::ratio | scene::redPath | scene::blackPath, at(890, 80)).figured(fig::ladder).withStep(3).withPicture(2),
+    scriptRow(9359, 9419, 98, up(at(850, 115), 250, 50, 100, "When we take the logarithm", "of that number,"), scene::secondFifthPair | scene::ratio, at(870, 155)).figured(fig::ladder).withStep(4).withPicture(2),
+    scriptRow(9420, 9504, 99, up(at(940, 135), 160, 30, 70, "we get 0.1756008"), scene::secondFifthPair | scene::ratio, at(930, 155)).figured(fig::ladder).withStep(5).withPicture(2),
+    scriptRow(9505, 9550, 100, down(at(810, 505), 270, 30, 120, "Now we divide this number by"), scene::secondFifthPair | scene::ratio, at(850, 340)).figured(fig::ladder).withStep(6).withPicture(2),
+    scriptRow(9551, 9620, 101, down(at(810, 505), 230, 50, 120, "the logarithm of", "the twelfth root of two,"), scene::secondFifthPair | scene::ratio, at(850, 340)).figured(fig::ladder).withStep(7).withPicture(2),
+    scriptRow(9621, 9660, 102, beside(at(755, 385), 130, 30, 10, "and we get 7!"), scene::secondFifthPair | scene::bracket | scene::ratio, at(800, 320)).figured(fig::ladder).withStep(8).withPicture(2),
+    scriptRow(9661, 9800, 103, down(at(810, 505), 310, 70, 120, "Interesting? We can calculate", "the number of half-steps", "just from the note's frequencies."), scene::secondFifthPair | scene::ratio, at(850, 340)).figured(fig::ladder).withStep(8).withPicture(2),
+    scriptRow(9801, 9944, 104, down(at(810, 505), 300, 70, 120, "But, not really useful. You do", "not have to know the frequencies", "of notes to determine intervals."), scene::ratio, at(850, 340)).figured(fig::staffOnly).withStep(8),
+    scriptRow(9945, 10096, 105, down(at(710, 505), 380, 70, 220, "This was only to show you", "the relationship between absolute", "pitch-frequencies and relative distances."), scene::ratio, at(850, 340)).figured(fig::staffOnly).withStep(8),
+    scriptRow(10097, 10207, 106, down(at(790, 505), 315, 70, 140, "The absolute pitches of two notes,", "- and therefore their sounds -", "may be different,"), scene::ratio, at(850, 340)).figured(fig::staffOnly).withStep(8),
+    scriptRow(10208, 10279, 107, down(at(810, 505), 280, 50, 120, "but if the distance ", "between two notes is the same"), scene::ratio, at(850, 340)).figured(fig::staffOnly).withStep(8),
+    scriptRow(10280, 10371, 108, down(at(810, 505), 220, 70, 120, "then the relationship", "between the two pitches", "also stays the same."), scene::ratio, at(850, 340)).figured(fig::staffOnly).withStep(8),
+    scriptRow(10372, 10462, 109, down(at(810, 505), 280, 70, 120, "And these relationships", "are expressed in musical terms", "as intervals."), scene::ratio, at(850, 340)).figured(fig::staffOnly).withStep(8),
+    scriptRow(10463, 10595, 110, down(at(710, 505), 395, 70, 220, "Or in other words:", "The number of half-steps between two notes", "get assigned interval names."), scene::ratio, at(850, 340)).figured(fig::staffOnly).withStep(8),
+    scriptRow(10596, 10596, 0, kNoBalloon, scene::ratio, at(850, 340)).figured(fig::staffOnly).withStep(8),
+};
+
+constexpr ScriptRow kHalfStepSummaryRows[] = {
+    scriptRow(10636, 10675, 0, kNoBalloon, scene::loadingBar, at(760, 210)).figured(fig::none),
+    scriptRow(10676, 10781, 111, kNoBalloon, 0, at(730, 210)).figured(fig::summary).withStep(5),
+    scriptRow(10782, 10868, 112, kNoBalloon, 0, at(730, 201)).figured(fig::summary).withStep(5),
+    scriptRow(10869, 10924, 113, kNoBalloon, 0, at(600, 150)).figured(fig::summary).withStep(6),
+    scriptRow(10925, 10973, 114, kNoBalloon, 0, at(600, 150)).figured(fig::summary).withStep(6),
+    scriptRow(10974, 11055, 115, kNoBalloon, 0, at(600, 150)).figured(fig::summary).withStep(6),
+    scriptRow(11056, 11056, kStopOnly, kNoBalloon, 0, at(600, 150)).figured(fig::summary).withStep(6),
+};
+
+constexpr ScriptRow kNumbersRows[] = {
+    scriptRow(11096, 11135, 0, kNoBalloon, scene::loadingBar, at(750, 260)).figured(fig::none),
+    scriptRow(11136, 11201, 116, up(at(760, 215), 310, 50, 40, "Since there are twelve half-steps", "in an octave,"), 0, at(750, 260)).figured(fig::keyboard).withStep(34),
+    scriptRow(11202, 11286, 117, up(at(760, 215), 265, 50, 40, "we only have twelve plus one", "\"Simple Intervals\" to learn."), 0, at(750, 260)).figured(fig::keyboard).withStep(34),
+    scriptRow(11287, 11351, kStopOnly, kNoBalloon, 0, at(650, 160)).figured(fig::keyboard).withStep(34),
+    scriptRow(11352, 11455, 118, down(at(440, 685), 665, 30, 40, "Intervals that are larger than an octave are called \"Compound Intervals\"."), 0, at(370, 520)).figured(fig::keyboard).withStep(41),
+    scriptRow(11456, 11531, 119, up(at(180, 115), 460, 30, 70, "The interval name consists of an \"Interval Number\""), 0, at(175, 140)).figured(fig::grandStaffNamed),
+    scriptRow(11532, 11584, 120, up(at(155, 115), 240, 30, 80, "and an \"Interval Quality\"."), 0, at(159, 140)).figured(fig::grandStaffNamed),
+    scriptRow(11585, 11648, 121, up(at(155, 115), 370, 30, 50, "So let us go through the interval names. "), 0, at(159, 140)).figured(fig::intervalStaff),
+    scriptRow(11649, 11766, 122, down(at(155, 315), 280, 70, 90, "The interval number is", "the number of scale note names", "the two notes include."), 0, at(159, 140)).figured(fig::intervalStaff),
+    scriptRow(11767, 11899, 123, down(at(155, 315), 430, 70, 90, "That is, the same as", "the number of staff and ledger lines and spaces", "they include."), 0, at(159, 140)).figured(fig::intervalStaff),
+    scriptRow(11900, 12027, 124, up(at(160, 235), 360, 50, 40, "For example from C4 to C4", "there is only one ledger line included."), 0, at(160, 280)).figured(fig::numbersChart),
+    scriptRow(12028, 12101, 125, down(at(200, 410), 275, 50, 20, "Therefore the interval number", "is 1."), 0, at(110, 240)).figured(fig::numbersChart).withStep(2),
+    scriptRow(12102, 12137, 126, up(at(300, 255), 120, 30, 40, "From C to D  "), 0, at(290, 280)).figured(fig::numbersChart).withStep(3),
+    scriptRow(12138, 12212, 127, up(at(270, 235), 250, 50, 70, "there is a line note", "and a space note included."), 0, at(260, 280)).figured(fig::numbersChart).withStep(4),
+    scriptRow(12213, 12246, 128, up(at(270, 220), 130, 30, 40, "That makes 2. "), 0, at(240, 240)).figured(fig::numbersChart).withStep(6),
+    scriptRow(12247, 12280, 129, up(at(427, 255), 120, 30, 40, "From C to E"), 0, at(417, 280)).figured(fig::numbersChart).withStep(7),
+    scriptRow(12281, 12359, 130, up(at(420, 235), 260, 50, 40, "there are two line notes", "and one space note included."), 0, at(387, 280)).figured(fig::numbersChart).withStep(8),
+    scriptRow(12360, 12419, 131, up(at(410, 195), 275, 50, 40, "Therefore the interval number", "is 3."), 0, at(370, 240)).figured(fig::numbersChart).withStep(11),
+    scriptRow(12420, 12461, 132, up(at(540, 255), 245, 30, 40, "When we continue like that"), 0, at(510, 280)).figured(fig::numbersChart).withStep(12),
+    scriptRow(12462, 12524, 133, up(at(550, 205), 255, 50, 40, "we get the interval numbers", "for the whole octave."), 0, at(517, 280)).figured(fig::numbersChart).withStep(13),
+    scriptRow(12525, 12624, kStopOnly, kNoBalloon, 0, at(640, 280)).figured(fig::numbersChart).withStep(15),
+    scriptRow(12625, 12699, 134, up(at(390, 250), 255, 50, 120, "When we now take a look", "at the number of half-steps"), 0, at(430, 290)).figured(fig::numbersChart).withStep(27),
+    scriptRow(12700, 12810, 135, up(at(390, 195), 400, 50, 60, "we see that the number of half-steps", "does not correspond to the interval number."), 0, at(368, 240)).figured(fig::numbersChart).withStep(27),
+    scriptRow(12811, 12932, 136, up(at(390, 215), 350, 70, 40, "The number of half-steps will be used", "in the final determination of", "the quality of an interval."), 0, at(388, 280)).figured(fig::numbersChart).withStep(27),
+    scriptRow(12933, 12933, kStopOnly, kNoBalloon, 0, at(388, 280)).figured(fig::numbersChart).withStep(27),
+};
+
+constexpr ScriptRow kInversionRows[] = {
+    scriptRow(12973, 13012, 0, kNoBalloon, scene::loadingBar, at(750, 260)).figured(fig::numbersChart).withStep(27),
+    scriptRow(13013, 13086, 137, up(at(760, 215), 285, 50, 40, "Now to understand the naming", "of the qualities of intervals,"), 0, at(750, 260)).figured(fig::numbersChart).withStep(27),
+    scriptRow(13087, 13188, 138, up(at(760, 195), 280, 70, 40, "we have to consider", "that qualities have to express", "some universality."), 0, at(750, 260)).figured(fig::numbersChart).withStep(27),
+    scriptRow(13189, 13274, 139, up(at(760, 215), 275, 50, 40, "Therefore, before we continue", "with the quality names"), 0, at(750, 260)).figured(fig::numbersChart).withStep(27),
+    scriptRow(13275, 13360, 140, up(at(760, 195), 190, 70, 40, "we will take a look", "at the concept of", "inverting intervals."), 0, at(750, 260)).figured(fig::numbersChart).withStep(27),
+    scriptRow(13361, 13446, 141, up(at(760, 195), 240, 70, 40, "An interval gets inverted", "by raising its lower note", "by an octave."), 0, at(750, 260)).figured(fig::slide).withPicture(0),
+    scriptRow(13447, 13493, 142, up(at(760, 235), 240, 30, 40, "Let us look at an example:"), 0, at(725, 265)).figured(fig::slide).withPicture(1),
+    scriptRow(13494, 13533, kStopOnly, kNoBalloon, 0, at(725, 265)).figured(fig::slide).withPicture(1),
+    scriptRow(13534, 13633, kStopOnly, kNoBalloon, scene::octaveMove, at(750, 260)).figured(fig::slide).withPicture(1),
+    scriptRow(13634, 13675, 143, down(at(508, 585), 280, 30, 60, "This is the inverted interval."), 0, at(450, 415)).figured(fig::slide).withPicture(2),
+    scriptRow(13676, 13722, kStopOnly, kNoBalloon, 0, at(450, 415)).figured(fig::slide).withPicture(2),
+    scriptRow(13723, 13800, 144, down(at(558, 475), 250, 50, 20, "When we invert an interval,", "we get another interval."), 0, at(455, 310)).figured(fig::slide).withPicture(3),
+    scriptRow(13801, 13862, 145, up(at(360, 235), 240, 50, 40, "Except for the interval", "that lies in the middle,"), 0, at(343, 278)).figured(fig::slide).withPicture(3),
+    scriptRow(13863, 13956, 146, up(at(360, 215), 270, 70, 40, "all intervals larger  ", "than 6 half-steps", "turn into a smaller interval."), 0, at(343, 278)).figured(fig::inversionBoxes).withPicture(3),
+    scriptRow(13957, 13970, kStopOnly, kNoBalloon, 0, at(580, 278)).figured(fig::inversionBoxes).withPicture(3),
+    scriptRow(13971, 14020, kStopOnly, kNoBalloon, scene::turning, at(580, 278)).figured(fig::inversionBoxes).withPicture(4),
+    scriptRow(14021, 14090, 147, up(at(500, 190), 240, 50, 20, "That means intervals", "larger than 6 half-steps"), 0, at(450, 230)).figured(fig::inversionBoxes).withPicture(9),
+    scriptRow(14091, 14172, 148, up(at(530, 115), 485, 30, 40, "have a relation to a smaller interval and vice versa."), 0, at(485, 140)).figured(fig::inversionBoxes).withPicture(9),
+    scriptRow(14173, 14256, 149, up(at(580, 235), 280, 50, 80, "Therefore let us take a look", "at only the smaller intervals."), 0, at(580, 278)).figured(fig::inversionBoxes).withPicture(9),
+    scriptRow(14257, 14296, kStopOnly, kNoBalloon, 0, at(620, 278)).figured(fig::inversionBoxes).withPicture(10),
+    scriptRow(14297, 14336, kStopOnly, kNoBalloon, 0, at(670, 260)).figured(fig::inversionBoxes).withPicture(11),
+};
+
+constexpr ScriptRow kPerfectRows[] = {
+    scriptRow(14337, 14376, 0, kNoBalloon, scene::loadingBar | scene::sliding, at(670, 260)).figured(fig::slide).withPicture(11),
+    scriptRow(14377, 14502, 150, up(at(620, 195), 220, 70, 40, "Here are all intervals  ", "depicted in half-steps", "up to 6 half-steps."), 0, at(610, 260)).figured(fig::leftPicture),
+    scriptRow(14503, 14597, 151, up(at(620, 195), 260, 70, 40, "To find out the relationship", "between an original", "and an inverted interval,"), 0, at(610, 260)).figured(fig::leftPicture),
+    scriptRow(14598, 14643, 152, up(at(620, 235), 300, 30, 40, "we have to put them in relation."), 0, at(610, 260)).figured(fig::leftPicture),
+    scriptRow(14644, 14683, kStopOnly, kNoBalloon, 0, at(830, 560)).figured(fig::leftPicture),
+    scriptRow(14684, 14737, 153, down(at(860, 445), 225, 50, 60, "By turning the notes", "around the middle note,"), 0, at(810, 278)).figured(fig::leftPicture),
+    scriptRow(14738, 14788, 154, down(at(860, 445), 180, 50, 60, "we get a view on", "the inverted world."), 0, at(810, 278)).figured(fig::leftPicture),
+    scriptRow(14789, 14828, kStopOnly, kNoBalloon, 0, at(810, 278)).figured(fig::leftPicture),
+    scriptRow(14829, 14932, 155, up(at(260, 305), 240, 70, 40, "We have colored the steps", "that belong to the", "C Major scale: Blue."), 0, at(220, 367)).figured(fig::leftPicture),
+    scriptRow(14933, 14999, 156, up(at(860, 325), 270, 50, 40, "If we now compare", "the colors of the two worlds,"), 0, at(830, 367)).figured(fig::leftPicture),
+    scriptRow(15000, 15039, kStopOnly, kNoBalloon, 0, at(830, 360)).figured(fig::leftPicture),
+    scriptRow(15040, 15131, 157, up(at(720, 355), 320, 30, 5, "we see four blue full-length lines."), 0, at(550, 355)).figured(fig::leftPicture),
+    scriptRow(15132, 15276, 158, up(at(760, 195), 370, 70, 40, "That means these four intervals", "can be inverted and will still have", "their inverted note in the C Major scale"), 0, at(750, 260)).figured(fig::leftPicture),
+    scriptRow(15277, 15391, 159, up(at(760, 195), 260, 70, 40, "The quality of intervals", "that fulfill this criteria", "is called: Perfect."), 0, at(750, 260)).figured(fig::leftPicture),
+    scriptRow(15392, 15486, 160, up(at(760, 215), 345, 50, 40, "So we can complete the interval names", "for following intervals:"), 0, at(750, 260)).figured(fig::leftPicture),
+    scriptRow(15487, 15619, 161, up(at(880, 115), 240, 50, 5, "Intervals, which have", "0, 5, 7, and 12 half-steps"), 0, at(670, 93)).figured(fig::leftPicture),
+    scriptRow(15620, 15666, 162, up(at(180, 265), 250, 30, 80, "Interval with 0 half-steps."), 0, at(180, 290)).figured(fig::numbersChart).withStep(27),
+    scriptRow(15667, 15686, kStopOnly, kNoBalloon, 0, at(180, 290)).figured(fig::numbersChart).withStep(29),
+    scriptRow(15687, 15718, 163, up(at(160, 193), 145, 30, 40, "Perfect Unison."), 0, at(120, 210)).figured(fig::numbersChart).withStep(30),
+    scriptRow(15719, 15813, kStopOnly, kNoBalloon, 0, at(120, 210)).figured(fig::numbersChart).withStep(30),
+    scriptRow(15814, 15857, 164, up(at(610, 265), 250, 30, 40, "Interval with 5 half-steps."), 0, at(570, 290)).figured(fig::numbersChart).withStep(30),
+    scriptRow(15858, 15877, kStopOnly, kNoBalloon, 0, at(570, 290)).figured(fig::numbersChart).withStep(32),
+    scriptRow(15878, 15909, 165, up(at(550, 193), 145, 30, 40, "Perfect Fourth."), 0, at(510, 210)).figured(fig::numbersChart).withStep(33),
+    scriptRow(15910, 16004, kStopOnly, kNoBalloon, 0, at(510, 210)).figured(fig::numbersChart).withStep(33),
+    scriptRow(16005, 16054, 166, up(at(740, 270), 250, 30, 40, "Interval with 7 half-steps."), 0, at(700, 290)).figured(fig::numbersChart).withStep(33),
+    scriptRow(16055, 16074, kStopOnly, kNoBalloon, 0, at(700, 290)).figured(fig::numbersChart).withStep(35),
+    scriptRow(16075, 16104, 167, up(at(680, 193), 140, 30, 40, "Perfect Fifth."), 0, at(640, 210)).figured(fig::numbersChart).withStep(36),
+    scriptRow(16105, 16199, kStopOnly, kNoBalloon, 0, at(640, 210)).figured(fig::numbersChart).withStep(36),
+    scriptRow(16200, 16245, 168, up(at(910, 305), 270, 30, 255, "Interval with 12 half-steps."), 0, at(1090, 290)).figured(fig::numbersChart).withStep(36),
+    scriptRow(16246, 16265, kStopOnly, kNoBalloon, 0, at(1090, 290)).figured(fig::numbersChart).withStep(38),
+    scriptRow(16266, 16299, 169, beside(at(970, 275), 145, 30, 10, "Perfect Octave."), 0, at(1030, 210)).figured(fig::numbersChart).withStep(39),
+    scriptRow(16300, 16394, kStopOnly, kNoBalloon, 0, at(1030, 210)).figured(fig::numbersChart).withStep(39),
+    scriptRow(16395, 16501, 170, up(at(720, 215), 390, 50, 80, "The naming of perfect interval can also be", "looked at from a historical background:"), 0, at(750, 260)).figured(fig::numbersChart).withStep(39),
+    scriptRow(16502, 16664, 171, up(at(590, 215), 530, 50, 210, "Historically the scales were developed from physical laws ", "(See our video \"Where Scales Come From\".)"), 0, at(750, 260)).figured(fig::numbersChart).withStep(39),
+    scriptRow(16665, 16795, 172, up(at(590, 215), 480, 50, 210, "The Perfect Octave, Perfect Fourth and Perfect Fifth", "are very strong overtones of their fundamental."), 0, at(750, 260)).figured(fig::numbersChart).withStep(39),
+    scriptRow(16796, 16877, 173, up(at(760, 215), 220, 50, 40, "and thus were deemed as", "consonant sounds."), 0, at(750, 260)).figured(fig::numbersChart).withStep(39),
+    scriptRow(16878, 16990, 174, up(at(760, 195), 335, 70, 40, "The remaining intervals", "in our C Major scale", "(or any Major scale for that matter)"), 0, at(750, 260)).figured(fig::numbersChart).withStep(39),
+    scriptRow(16991, 17059, 175, up(at(760, 215), 180, 50, 40, "have, of course,", "a quality of Major."), 0, at(750, 260)).figured(fig::numbersChart).withStep(40),
+    scriptRow(17060, 17099, kStopOnly, kNoBalloon, 0, at(750, 260)).figured(fig::numbersChart).withStep(41),
+    scriptRow(17100, 17127, 176, up(at(270, 183), 130, 30, 40, "Major Second."), 0, at(230, 200)).figured(fig::numbersChart).withStep(42),
+    scriptRow(17128, 17222, kStopOnly, kNoBalloon, 0, at(230, 200)).figured(fig::numbersChart).withStep(42),
+    scriptRow(17223, 17248, 177, up(at(400, 183), 120, 30, 40, "Major Third."), 0, at(360, 200)).figured(fig::numbersChart).withStep(43),
+    scriptRow(17249, 17343, kStopOnly, kNoBalloon, 0, at(360, 200)).figured(fig::numbersChart).withStep(43),
+    scriptRow(17344, 17370, 178, up(at(790, 183), 120, 30, 40, "Major Sixth."), 0, at(750, 200)).figured(fig::numbersChart).withStep(44),
+    scriptRow(17371, 17465, kStopOnly, kNoBalloon, 0, at(750, 200)).figured(fig::numbersChart).withStep(44),
+    scriptRow(17466, 17493, 179, up(at(920, 183), 135, 30, 40, "Major Seventh."), 0, at(880, 200)).figured(fig::numbersChart).withStep(45),
+    scriptRow(17494, 17588, kStopOnly, kNoBalloon, 0, at(880, 200)).figured(fig::numbersChart).withStep(45),
+    scriptRow(17589, 17589, kStopOnly, kNoBalloon, 0, at(910, 200)).figured(fig::numbersChart).withStep(45),
+};
+
+constexpr ScriptRow kMinorRows[] = {
+    scriptRow(17629, 17668, 0, kNoBalloon, scene::loadingBar, at(610, 260)).figured(fig::numbersChart).withStep(45),
+    scriptRow(17669, 17726, 180, up(at(620, 215), 250, 50, 40, "Once we have ", "the basic interval number,"), 0, at(610, 260)).figured(fig::numbersChart).withStep(45),
+    scriptRow(17727, 17836, 181, up(at(620, 195), 325, 70, 40, "the intervals are more precisely", "defined by the number of half-steps", "they contain."), 0, at(610, 260)).figured(fig::numbersChart).withStep(45),
+    scriptRow(17837, 17910, 182, up(at(620, 215), 265, 50, 40, "Therefore we will now ", "complement our C major scale"), 0, at(610, 260)).figured(fig::numbersChart).withStep(45),
+    scriptRow(17911, 17994, 183, up(at(620, 215), 370, 50, 40, "with the five missing half-step numbers ", "to get a chromatic scale."), 0, at(610, 260)).figured(fig::numbersChart).withStep(45),
+    scriptRow(17995, 18194, kStopOnly, kNoBalloon, scene::ramp, at(610, 260)).figured(fig::namesChart).withStep(1),
+    scriptRow(18195, 18255, 184, up(at(195, 235), 390, 30, 40, "The interval for one half-step is missing."), 0, at(160, 260)).figured(fig::namesChart).withStep(5),
+    scriptRow(18256, 18295, kStopOnly, kNoBalloon, scene::ramp, at(160, 260)).figured(fig::namesChart).withStep(6),
+    scriptRow(18296, 18335, kStopOnly, kNoBalloon, 0, at(250, 210)).figured(fig::namesChart).withStep(7),
+    scriptRow(18336, 18371, 185, up(at(260, 185), 240, 30, 40, "To depict this interval"), 0, at(250, 210)).figured(fig::namesChart).withStep(7),
+    scriptRow(18372, 18416, 186, up(at(210, 185), 290, 30, 90, "we will take the Major interval"), scene::ramp45, at(250, 210)).figured(fig::namesChart).withStep(8),
+    scriptRow(18417, 18474, 187, up(at(210, 165), 240, 50, 90, "and lower the upper note ", "by a half-step"), 0, at(250, 210)).figured(fig::namesChart).withStep(8),
+    scriptRow(18475, 18503, 188, up(at(220, 260), 240, 30, 80, "with a flat."), 0, at(220, 285)).figured(fig::namesChart).withStep(9),
+    scriptRow(18504, 18572, 189, up(at(220, 240), 240, 50, 80, "In this way we keep ", "the interval number at 2,"), 0, at(220, 285)).figured(fig::namesChart).withStep(10),
+    scriptRow(18573, 18642, 190, up(at(200, 215), 220, 50, 80, "but the interval is now ", "only one half-step."), 0, at(200, 265)).figured(fig::namesChart).withStep(10),
+    scriptRow(18643, 18693, 191, up(at(210, 195), 300, 30, 90, "So we have to change the quality"), 0, at(250, 220)).figured(fig::namesChart).withStep(10),
+    scriptRow(18694, 18730, 192, up(at(260, 195), 195, 30, 40, "from Major to minor."), 0, at(220, 220)).figured(fig::namesChart).withStep(11),
+    scriptRow(18731, 18825, kStopOnly, kNoBalloon, 0, at(220, 220)).figured(fig::namesChart).withStep(11),
+    scriptRow(18826, 18902, 193, up(at(370, 215), 390, 50, 40, "We do the same ", "for the missing three half-steps interval."), 0, at(330, 260)).figured(fig::namesChart).withStep(11),
+    scriptRow(18903, 18942, kStopOnly, kNoBalloon, scene::ramp, at(330, 260)).figured(fig::namesChart).withStep(12),
+    scriptRow(18943, 18982, kStopOnly, kNoBalloon, 0, at(420, 210)).figured(fig::namesChart).withStep(13),
+    scriptRow(18983, 19026, 194, up(at(430, 185), 290, 30, 40, "We will take the Major interval"), scene::ramp44, at(420, 210)).figured(fig::namesChart).withStep(14),
+    scriptRow(19027, 19084, 187, up(at(430, 185), 360, 30, 40, "and lower the upper note by a half-step"), 0, at(420, 210)).figured(fig::namesChart).withStep(14),
+    scriptRow(19085, 19113, 188, up(at(440, 275), 120, 30, 40, "with a flat."), 0, at(400, 300)).figured(fig::namesChart).withStep(15),
+    scriptRow(19114, 19182, 195, up(at(440, 255), 240, 50, 40, "In this way we keep ", "the interval number at 3,"), 0, at(400, 300)).figured(fig::namesChart).withStep(16),
+    scriptRow(19183, 19255, 196, up(at(420, 215), 220, 50, 40, "but the interval is now ", "only three half-steps"), 0, at(380, 260)).figured(fig::namesChart).withStep(16),
+    scriptRow(19256, 19293, 197, up(at(440, 185), 140, 50, 40, "So the quality", "is minor."), 0, at(400, 230)).figured(fig::namesChart).withStep(17),
+    scriptRow(19294, 19388, kStopOnly, kNoBalloon, 0, at(400, 230)).figured(fig::namesChart).withStep(17),
+    scriptRow(19389, 19389, kStopOnly, kNoBalloon, 0, at(400, 230)).figured(fig::namesChart).withStep(17),
+};
+
+constexpr ScriptRow kTritoneRows[] = {
+    scriptRow(19429, 19468, 0, kNoBalloon, scene::loadingBar, at(590, 260)).figured(fig::namesChart).withStep(17),
+    scriptRow(19469, 19577, 198, up(at(590, 195), 300, 70, 40, "If you thought ", "you have got the interval naming", "here comes another exception:"), 0, at(590, 260)).figured(fig::namesChart).withStep(17),
+    scriptRow(19578, 19693, 199, up(at(630, 215), 430, 50, 40, "The note that lies in the middle of the octave,", "has an interval size of six half-steps."), 0, at(590, 260)).figured(fig::namesChart).withStep(17),
+    scriptRow(19694, 19733, kStopOnly, kNoBalloon, scene::ramp, at(590, 260)).figured(fig::namesChart).withStep(18),
+    scriptRow(19734, 19773, kStopOnly, kNoBalloon, 0, at(680, 210)).figured(fig::namesChart).withStep(19),
+    scriptRow(19774, 19859, 200, up(at(660, 165), 300, 50, 100, "Since the note is in the middle", "the inversion will be the same."), 0, at(680, 210)).figured(fig::namesChart).withStep(19),
+    scriptRow(19860, 19899, kStopOnly, kNoBalloon, 0, at(570, 180)).figured(fig::ladderPage),
+    scriptRow(19900, 20004, 201, down(at(680, 345), 370, 50, 10, "But because the note does not belong ", "to the eight notes of the C major scale,"), 0, at(570, 180)).figured(fig::ladderPage),
+    scriptRow(20005, 20072, 202, down(at(680, 345), 245, 50, 10, "the interval is not called ", "a perfect interval."), 0, at(570, 180)).figured(fig::ladderPage),
+    scriptRow(20073, 20128, 203, down(at(680, 345), 305, 70, 10, "But still it gets a special name:"), scene::tritoneWord, at(570, 180)).figured(fig::ladderPage),
+    scriptRow(20129, 20168, 204, down(at(680, 345), 305, 70, 10, "But still it gets a special name:"), scene::tritoneWord, at(570, 180)).figured(fig::ladderPage),
+    scriptRow(20169, 20251, 205, down(at(760, 285), 275, 50, 60, "A whole tone is two semitones", "(or two half steps)."), 0, at(710, 120)).figured(fig::slide).withPicture(12),
+    scriptRow(20252, 20326, 206, down(at(800, 345), 205, 50, 20, "Since six half-steps", "contain 3 whole tones"), 0, at(710, 180)).figured(fig::slide).withPicture(12),
+    scriptRow(20327, 20512, 207, down(at(710, 345), 415, 70, 80, "the interval name, TriTone,", "is an abbreviation for three tones.", "(A tone meaning a whole tone for that matter)"), 0, at(710, 180)).figured(fig::slide).withPicture(12),
+    scriptRow(20513, 20576, 208, up(at(690, 165), 310, 50, 40, "The TriTone has a special meaning", "in music:"), 0, at(680, 210)).figured(fig::namesChart).withStep(19),
+    scriptRow(20577, 20596, kStopOnly, kNoBalloon, 0, at(680, 210)).figured(fig::namesChart).withStep(20),
+    scriptRow(20597, 20676, 209, up(at(690, 145), 220, 70, 40, "It is considered as", "a harmonic and melodic", "dissonant sound."), 0, at(680, 210)).figured(fig::namesChart).withStep(20),
+    scriptRow(20677, 20696, kStopOnly, kNoBalloon, 0, at(680, 210)).figured(fig::namesChart).withStep(21),
+    scriptRow(20697, 20800, kStopOnly, kNoBalloon, 0, at(680, 210)).figured(fig::namesChart).withStep(21),
+    scriptRow(20801, 20885, 210, up(at(760, 215), 310, 50, 90, "The rest of the missing intervals", "have the quality of minor again."), 0, at(770, 260)).figured(fig::namesChart).withStep(21),
+    scriptRow(20886, 20925, kStopOnly, kNoBalloon, scene::ramp, at(770, 260)).figured(fig::namesChart).withStep(22),
+    scriptRow(20926, 20965, kStopOnly, kNoBalloon, 0, at(860, 210)).figured(fig::namesChart).withStep(23),
+    scriptRow(20966, 21005, kStopOnly, kNoBalloon, scene::ramp, at(860, 210)).figured(fig::namesChart).withStep(24),
+    scriptRow(21006, 21045, kStopOnly, kNoBalloon, 0, at(860, 210)).figured(fig::namesChart).withStep(25),
+    scriptRow(21046, 21085, kStopOnly, kNoBalloon, 0, at(860, 210)).figured(fig::namesChart).withStep(26),
+    scriptRow(21086, 21112, 211, up(at(880, 185), 120, 30, 40, "minor Sixth."), 0, at(840, 210)).figured(fig::namesChart).withStep(27),
+    scriptRow(21113, 21212, kStopOnly, kNoBalloon, 0, at(840, 210)).figured(fig::namesChart).withStep(27),
+    scriptRow(21213, 21240, 212, beside(at(980, 255), 140, 30, 10, "minor Seventh."), 0, at(1040, 190)).figured(fig::namesChart).withStep(28),
+    scriptRow(21241, 21346, kStopOnly, kNoBalloon, 0, at(1040, 190)).figured(fig::namesChart).withStep(28),
+    scriptRow(21347, 21347, kStopOnly, kNoBalloon, 0, at(1040, 180)).figured(fig::namesChart).withStep(28),
+};
+
+constexpr ScriptRow kChromaticRows[] = {
+    scriptRow(21387, 21426, 0, kNoBalloon, scene::loadingBar, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(21427, 21496, 213, up(at(580, 185), 310, 30, 40, "Wow! But we are not finished yet."), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(21497, 21642, 214, up(at(570, 165), 540, 50, 50, "If we look at the intervals in a different musical context,", "then the spelling of intervals is more complicated."), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(21643, 21716, 215, up(at(580, 165), 320, 50, 40, "You will find", "diminished and augmented intervals."), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(21717, 21790, 216, up(at(580, 165), 220, 50, 40, "For example, instead of ", "saying Tritone,"), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(21791, 21880, 217, up(at(580, 145), 190, 70, 40, "you could say  ", "augmented fourth", "or diminished fifth."), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(21881, 21961, 218, up(at(580, 165), 270, 50, 40, "All three spellings represent ", "six half-steps."), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(21962, 22001, kStopOnly, kNoBalloon, 0, at(715, 280)).figured(fig::overlay),
+    scriptRow(22002, 22112, 219, up(at(720, 212), 330, 70, 70, "And to make things more complicated,", "yes,", "there is a term \"minor fifth\"."), 0, at(715, 280)).figured(fig::overlay),
+    scriptRow(22113, 22232, 220, up(at(720, 212), 275, 70, 70, "But it is not a Tritone,", "the term is used in the", "quarter tone and other scales."), 0, at(715, 280)).figured(fig::overlay),
+    scriptRow(22233, 22343, 221, up(at(720, 212), 280, 70, 70, "For more information", "about spelling intervals", "watch our video \"Spelling Intervals\"."), 0, at(745, 280)).figured(fig::overlay),
+    scriptRow(22344, 22423, 222, up(at(720, 212), 240, 70, 70, "Since you can only hear", "the distance", "between two pitches,"), 0, at(745, 280)).figured(fig::overlay),
+    scriptRow(22424, 22498, 223, up(at(720, 212), 240, 70, 70, "- or more precisely:", "The ratio", "between the frequencies -"), 0, at(745, 280)).figured(fig::overlay),
+    scriptRow(22499, 22589, 224, up(at(580, 165), 345, 50, 40, "we will not complicate things further", "and stick to the C Major key"), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(22590, 22728, 225, up(at(580, 145), 310, 70, 40, "and use the interval qualities", "Perfect, Major, minor and Tritone", "in our exercises."), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(22729, 22833, 226, up(at(580, 145), 300, 70, 40, "A simpler way would be", "just to name the number", "of half-steps between two notes."), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(22834, 22909, 227, up(at(580, 165), 245, 50, 40, "But this would not express", "the musical context."), 0, at(570, 210)).figured(fig::namesChart).withStep(28),
+    scriptRow(22910, 22921, kStopOnly, kNoBalloon, 0, at(730, 260)).figured(fig::summary),
+    scriptRow(22922, 23041, 228, kNoBalloon, 0, at(730, 210)).figured(fig::summary).withStep(7),
+    scriptRow(23042, 23145, 229, kNoBalloon, 0, at(730, 160)).figured(fig::summary).withStep(8),
+    scriptRow(23146, 23222, 230, up(at(720, 115), 295, 50, 60, "Now it is time", "for our first interval exercise."), 0, at(730, 160)).figured(fig::none),
+    scriptRow(23223, 23262, 231, beside(at(570, 165), 200, 30, 10, "We start very simple:"), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(23263, 23360, 232, beside(at(520, 155), 250, 70, 40, "You have to listen to", "a random ascending interval", "from the framed choices."), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(23361, 23450, 233, beside(at(530, 155), 240, 70, 40, "Your task is", "to click inside the frame", "in which the interval is."), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(23451, 23515, 234, beside(at(480, 165), 290, 50, 20, "That means", "you only have to differentiate,"), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(23516, 23622, 235, up(at(660, 163), 350, 50, 40, "if the heard interval has a small", "or a large distance between the notes."), 0, at(620, 200)).figured(fig::exerciseScreen),
+    scriptRow(23623, 23662, 236, beside(at(580, 165), 190, 30, 10, "Now it is your turn."), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(23663, 23663, kStopOnly, kNoBalloon, 0, at(730, 100)).figured(fig::exerciseScreen),
+};
+
+constexpr ScriptRow kRelativeRows[] = {
+    scriptRow(24003, 24042, 0, kNoBalloon, scene::loadingBar, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(24043, 24142, 237, beside(at(420, 165), 350, 50, 10, "You probably solved the exercises", "by listening only for the second note,"), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(24143, 24292, 238, beside(at(335, 145), 435, 70, 30, "and decided, if the second note was a high note ", "then the interval must be in the box ", "for the large pitch distances."), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(24293, 24385, 239, beside(at(440, 165), 330, 50, 10, "That is trying to solve the problem", "with absolute pitch recognition."), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(24386, 24449, 240, beside(at(520, 165), 250, 50, 10, "That is okay", "if you have absolute pitch."), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(24450, 24513, 241, beside(at(470, 165), 300, 30, 10, "However, it is not the right way."), 0, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(24514, 24602, 242, beside(at(550, 145), 220, 70, 30, "You really should learn", "to listen for the ratio", "of the two pitches."), scene::bracket, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(24603, 24699, 243, down(at(430, 565), 290, 70, 20, "That is, you should try to keep", "the sound of the first note", "in your mind,"), scene::bracket, at(330, 390)).figured(fig::exerciseScreen),
+    scriptRow(24700, 24773, 244, down(at(430, 605), 320, 50, 20, "and when the second note is played", "listen for the new sound,"), scene::bracket, at(330, 430)).figured(fig::exerciseScreen),
+    scriptRow(24774, 24848, 245, down(at(410, 605), 330, 50, 40, "that gets created through", "the interaction of the two pitches."), scene::bracket, at(330, 430)).figured(fig::exerciseScreen),
+    scriptRow(24849, 24965, 246, down(at(420, 565), 320, 70, 30, "The best way is of course,", "when you hum the first note", "during the play of the second note."), scene::bracket, at(330, 390)).figured(fig::exerciseScreen),
+    scriptRow(24966, 25064, 247, down(at(430, 565), 280, 70, 20, "In this way you can physically", "hear the ratio between", "the two frequencies."), scene::bracket, at(360, 390)).figured(fig::exerciseScreen),
+    scriptRow(25065, 25176, 248, down(at(430, 565), 305, 70, 20, "In the exercises  ", "the starting note will be random,", "not always C."), scene::bracket, at(330, 390)).figured(fig::exerciseScreen),
+    scriptRow(25177, 25287, 249, down(at(430, 585), 415, 50, 160, "The frequency ratios between the two pitches", "- regardless of the first note -"), scene::bracket, at(480, 410)).figured(fig::exerciseScreen),
+    scriptRow(25288, 25366, 250, down(at(430, 585), 355, 50, 160, "will reveal", "the number of half-steps between them."), scene::bracket, at(480, 410)).figured(fig::exerciseScreen),
+    scriptRow(25367, 25442, 251, up(at(830, 345), 275, 50, 90, "Everything lies in the change ", "from one moment to the next."), 0, at(870, 400)).figured(fig::widePicture),
+    scriptRow(25443, 25525, 252, up(at(760, 345), 340, 50, 160, "When there is no change,", "we will lose interest in the subject"), 0, at(870, 400)).figured(fig::widePicture),
+    scriptRow(25526, 25626, 253, up(at(770, 345), 335, 50, 150, "until it is completely filtered out ", "and recognized no more by the brain."), 0, at(870, 400)).figured(fig::widePicture),
+    scriptRow(25627, 25712, 254, up(at(780, 345), 300, 50, 140, "Therefore change of frequencies ", "will get our brain's attention."), 0, at(870, 400)).figured(fig::widePicture),
+    scriptRow(25713, 25850, 255, up(at(730, 325), 380, 70, 190, "The brain will try to capture the change.", "One way is to merge the new sound", "with the old sound."), 0, at(870, 400)).figured(fig::widePicture),
+    scriptRow(25851, 25964, 256, up(at(770, 325), 290, 70, 150, "That is, producing interactions", "or ratios ", "between the two sounds."), 0, at(870, 400)).figured(fig::widePicture),
+    scriptRow(25965, 26071, 257, up(at(850, 325), 245, 70, 70, "Differences tell the brain", "what has changed ", "to the current situation."), 0, at(870, 400)).figured(fig::widePicture),
+    scriptRow(26072, 26139, 258, up(at(870, 395), 230, 50, 40, "This relative change is ", "what we are looking for,"), 0, at(830, 440)).figured(fig::widePicture),
+    scriptRow(26140, 26191, 259, up(at(870, 415), 255, 30, 40, "not the absolute situation."), 0, at(860, 440)).figured(fig::widePicture),
+    scriptRow(26192, 26320, 260, down(at(430, 585), 365, 70, 160, "If we can extract the change as ratios,", "then we can build and expand", "on known patterns"), scene::bracket, at(480, 410)).figured(fig::exerciseScreen),
+    scriptRow(26321, 26426, 261, down(at(430, 585), 370, 50, 160, "by applying these differentiating traits ", "to any starting situation."), scene::bracket, at(480, 410)).figured(fig::exerciseScreen),
+    scriptRow(26427, 26553, 262, down(at(550, 585), 360, 70, 40, "If you are a beginner, then,", "if you thought that learning intervals", "with harmonic intervals is easier,"), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(26554, 26691, 263, down(at(550, 585), 480, 70, 40, "- since you can hear the ratios", "and don't have to build the interactions yourself -", "then you are mistaken."), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(26692, 26786, 264, down(at(550, 585), 290, 50, 40, "Because - as a beginner - ", "you are missing the references."), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(26787, 26901, 265, down(at(550, 585), 430, 50, 40, "To learn to listen for the differences, ", "it is better to go actively through the process"), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(26902, 26950, 266, down(at(550, 585), 275, 30, 40, "of building the interactions."), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(26951, 27048, 267, down(at(550, 585), 430, 50, 40, "Therefore, we will start our interval learning ", "with melodic intervals."), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(27049, 27148, 268, down(at(550, 585), 325, 50, 40, "Yes, this forces you", "to build the interactions yourself."), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(27149, 27276, 269, down(at(550, 585), 495, 50, 40, "However it is easier to remember and build a reference", "with consecutively played single notes"), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(27277, 27352, 270, down(at(550, 585), 350, 30, 40, "than with simultaneously played notes."), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(27353, 27560, 271, down(at(510, 585), 460, 70, 80, "On the other hand, remember what Dorvelian said:", "\"Even the longest song begins with one note\",", "it may be better to start slowly."), scene::bracket, at(510, 410)).figured(fig::exerciseScreen),
+    scriptRow(27561, 27693, 272, beside(at(410, 125), 370, 70, 30, "In the next lesson we will introduce you", "to our interval learning method:", "The Interval Overtone Method."), scene::bracket, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(27694, 27883, 273, beside(at(330, 125), 450, 70, 30, "You will be guided from simple melodic intervals,", "through listening to harmonic intervals,", "to compound harmonic intervals."), scene::bracket, at(730, 100)).figured(fig::exerciseScreen),
+    scriptRow(27884, 27895, kStopOnly, kNoBalloon, scene::bracket, at(750, 370)).figured(fig::exerciseScreen),
+};
+
+// ---- What the pages do at their frames ----
+
+void stopSpeechAndTune(int32_t) {
+    lesson.output.stopSource(kNarrationSource);
+    lesson.output.stopSource(kAccompanimentSource);
+}
+void stopSpeech(int32_t) { lesson.output.stopSource(kNarrationSource); }
+void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
+
+template <LessonPictureSet& set>
+void load(int32_t) {
+    lesson.output.loadPictureSet(set);
+}
+
+// The options the lesson shares with the exercise screens, set as a page begins.
+void shareOptions(bool trainings) {
+    exercisePoints[singing_lesson::kLearningBoxPointsEntry] = 0;
+    songOptions.trainingsMode = trainings ? 1 : 0;
+    songOptions.AcceptMinimum = 75;
+    songOptions.countOffMode = 2;
+    lesson.output.restartFrameGrid();
+}
+void shareOptionsOff(int32_t) { shareOptions(false); }
+void shareOptionsOn(int32_t) { shareOptions(true); }
+
+void setUpSummaryPage(int32_t) {
+    shareOptions(false);
+    songOptions.countOffMode = 1;
+    songOptions.playAccompaniment = false;
+}
+void setUpImportancePage(int32_t) {
+    shareOptions(true);
+    pitchWindowCents = 50.0;
+}
+
+// The two Silent Night recordings are lesson 2's whole songs; this page
+// plays them from a cue of its own, so that no row of it limits their
+// length, and cuts them after 80 frames.
+template <int32_t recording>
+void playSilentNight(int32_t) {
+    lesson.output.playNarration(lesson, recording);
+}
+
+// The terms page sets the exercise up: every note of the narrow/wide
+// category is asked again, the flute plays, and the answer time is four
+// beats and a second.
+inline constexpr int32_t kNarrowWideCategory = 66;
+void setUpTermsPage(int32_t) {
+    NoteSelectionRecord record{};
+    readNoteSelectionRecord(session.currentUserNumber, kNarrowWideCategory, record);
+    record.excluded.fill(0);
+    record.trainingExcluded.fill(0);
+    lesson.output.writeNoteSelection(kNarrowWideCategory, record);
+    songOptions.assistanceVoice = 1;
+    exercise.answerTimeLimitMs = defaultAnswerTimeLimitMs();
+    songOptions.showPitchWithAmplitude = false;
+    shareOptions(false);
+}
+
+void setUpSemitonePage(int32_t) {
+    stopAllVoices();
+    lesson.output.stopSource(kNarrationSource);
+    lesson.output.stopSource(kMelodySource);
+    lesson.output.stopSource(kAccompanimentSource);
+}
+
+// The exercise's screen stands behind the last pages: its controls are
+// made again, its record kept.
+void setUpExerciseScreen(bool trainings) {
+    createNarrowWideButtons();
+    narrowArea.kind = WidgetKind::markerArea;
+    wideArea.kind = WidgetKind::markerArea;
+    shareOptions(trainings);
+}
+void setUpChromaticPage(int32_t) { setUpExerciseScreen(false); }
+void setUpRelativePage(int32_t) { setUpExerciseScreen(true); }
+
+// The instrument of the two example voices follows the assistance voice
+// (none when muted; the female voice keeps what the voices have).
+void voicesFollowAssistance() {
+    constexpr std::array<int32_t, 5> kInstruments{noInstrument, fluteInstrument, solfegeInstrument, -1, sinusInstrument};
+    const int32_t choice = songOptions.assistanceVoice;
+    if (choice < 0 || choice >= static_cast<int32_t>(kInstruments.size())) return;
+    const int32_t instrument = kInstruments[static_cast<std::size_t>(choice)];
+    if (instrument < 0) return;
+    for (int32_t v = 1; v <= 2; ++v) exerciseVoices[static_cast<std::size_t>(v)].instrument = instrument;
+}
+
+// The Welcome's and the terms page's interval: the chord voices reset, two
+// of them sounding.
+void setUpInterval(int32_t lowNote, int32_t halfSteps, bool descending) {
+    setUpFourVoiceChord(27);
+    exercise.exampleVoiceCount = 2;
+    setUpIntervalVoices(lowNote, halfSteps, descending);
+    voicesFollowAssistance();
+}
+
+void example(bool harmonic) {
+    lesson.output.stopSource(kNarrationSource);
+    songKey = 0;
+    setKeyAccidentals(0);
+    exercise.ascendingInterval = !harmonic;
+    if (harmonic) exercise.descendingInterval = false;
+    exercise.followSequencerHighlight = true;
+    playIntervalExample(harmonic);
+}
+
+template <int32_t lowNote, int32_t halfSteps>
+void setUp(int32_t) {
+    setUpInterval(lowNote, halfSteps, false);
+}
+template <int32_t lowNote, int32_t halfSteps>
+void setUpAndPlay(int32_t) {
+    stopAllVoices();
+    setUpInterval(lowNote, halfSteps, false);
+    example(false);
+}
+// The figures set the exercise voices for drawing, so an example sets its
+// interval up again before it plays.
+void playFifth(int32_t) {
+    exercise.exampleVoiceCount = 2;
+    setUpIntervalVoices(27, 7, false);
+    voicesFollowAssistance();
+    example(false);
+}
+template <bool harmonic>
+void playDescendingFifth(int32_t) {
+    setUpInterval(27, 7, true);
+    example(harmonic);
+}
+
+// The later pages' examples: only the two voices of the interval.
+template <int32_t lowNote, int32_t halfSteps, bool harmonic>
+void playExample(int32_t) {
+    songKey = 0;
+    setKeyAccidentals(0);
+    exercise.exampleVoiceCount = 2;
+    setUpIntervalVoices(lowNote, halfSteps, false);
+    exercise.descendingInterval = false;
+    example(harmonic);
+}
+
+template <int32_t lowNote, int32_t halfSteps>
+void showInterval(int32_t) {
+    setUpIntervalVoices(lowNote, halfSteps, false);
+}
+template <int32_t lowNote, int32_t halfSteps>
+void showTwoVoices(int32_t) {
+    exercise.exampleVoiceCount = 2;
+    setUpIntervalVoices(lowNote, halfSteps, false);
+    voicesFollowAssistance();
+}
+void silenceVoices(int32_t) { stopAllVoices(); }
+void silenceExample(int32_t) {
+    stopAllVoices();
+    exercise.followSequencerHighlight = false;
+}
+void showFifthOnTheScreen(int32_t) {
+    setUpIntervalVoices(27, 7, false);
+    exercise.showNotesOnStaff = true;
+}
+void tail(int32_t) { runExampleTail(); }
+
+// The lesson's end: the next lesson is the user's, then the lesson is left.
+inline constexpr int32_t kNextLesson = 78;
+void storeNextLesson(int32_t) { lesson.output.recordLastLesson(kNextLesson); }
+
+inline constexpr int32_t kTailFrom = 1;
+constexpr EventRow kWelcomeEvents[] = {
+    on(1, stopSpeechAndTune), on(2, load<imageSet38>), on(3, restartGrid), on(4, setUp<27, 7>),
+    on(14, stopSpeech), on(72, setUpAndPlay<27, 7>), on(172, silenceVoices), on(241, setUpAndPlay<29, 7>),
+    on(341, silenceVoices), on(1030, setUpAndPlay<27, 7>), on(1130, setUpAndPlay<29, 7>),
+    on(1230, silenceVoices), on(1253, silenceVoices), toTopic(2372, 3), during(kTailFrom, 2371, tail),
+};
+constexpr EventRow kSummaryEvents[] = {
+    on(2412, stopSpeechAndTune), on(2413, load<imageSet38>), on(2414, setUpSummaryPage), toTopic(2678, 4),
+};
+constexpr EventRow kImportanceEvents[] = {
+    on(2718, stopSpeechAndTune), on(2719, load<imageSet38>), on(2720, setUpImportancePage),
+    on(2999, playSilentNight<kSilentNightFromC4>), on(3129, playSilentNight<kSilentNightFromG4>), toTopic(5460, 11),
+};
+constexpr EventRow kBuildingBlocksEvents[] = {
+    on(5500, stopSpeechAndTune), on(5501, load<imageSet38>), on(5502, shareOptionsOff), jump(5502, 5540),
+    toTopic(5820, 12),
+};
+constexpr EventRow kTermsEvents[] = {
+    on(5860, stopSpeechAndTune), on(5861, load<imageSet38>), on(5862, setUpTermsPage), jump(5862, 5900),
+    on(6001, showTwoVoices<27, 7>), on(6092, playFifth), on(6333, playDescendingFifth<false>),
+    on(6567, playDescendingFifth<true>), toTopic(6729, 13), during(5860, 6728, tail),
+};
+constexpr EventRow kSemitoneEvents[] = {
+    on(6829, setUpSemitonePage), on(6830, load<imageSet40>), on(6831, shareOptionsOn),
+    on(7046, showInterval<27, 12>), on(7466, showInterval<27, 7>), on(8934, showInterval<29, 7>),
+    toTopic(10596, 14),
+};
+constexpr EventRow kHalfStepSummaryEvents[] = {
+    on(10636, stopSpeechAndTune), on(10637, load<imageSet38>), on(10638, shareOptionsOff), jump(10638, 10676),
+    toTopic(11056, 15),
+};
+constexpr EventRow kNumbersEvents[] = {
+    on(11096, stopSpeechAndTune), on(11097, load<imageSet38>), on(11098, shareOptionsOff), jump(11098, 11136),
+    on(11136, showInterval<27, 7>), on(11352, showInterval<27, 14>), on(11456, showTwoVoices<27, 7>),
+    toTopic(12933, 16),
+};
+constexpr EventRow kInversionEvents[] = {
+    on(12973, stopSpeechAndTune), on(12974, load<imageSet41>), on(12975, shareOptionsOff), jump(12975, 13013),
+    on(13494, playExample<27, 9, true>), on(13534, silenceVoices), on(13676, playExample<36, 3, true>),
+    on(13716, silenceVoices), on(13723, silenceVoices), toTopic(14317, 17), during(12973, 14316, tail),
+};
+constexpr EventRow kPerfectEvents[] = {
+    on(14337, stopSpeechAndTune), on(14338, load<imageSet42>), on(14339, shareOptionsOff),
+    on(15719, playExample<27, 0, false>), on(15814, silenceVoices), on(15910, playExample<27, 5, false>),
+    on(16005, silenceVoices), on(16105, playExample<27, 7, false>), on(16300, playExample<27, 12, false>),
+    on(16395, silenceVoices), on(17128, playExample<27, 2, false>), on(17223, silenceExample),
+    on(17249, playExample<27, 4, false>), on(17344, silenceExample), on(17371, playExample<27, 9, false>),
+    on(17466, silenceExample), on(17494, playExample<27, 11, false>), on(17589, silenceExample),
+    toTopic(17589, 18), during(14337, 17588, tail),
+};
+constexpr EventRow kMinorEvents[] = {
+    on(17629, stopSpeechAndTune), on(17630, load<imageSet42>), on(17631, shareOptionsOff), jump(17631, 17669),
+    on(18731, playExample<27, 1, false>), on(18826, silenceExample), on(19294, playExample<27, 3, false>),
+    on(19389, silenceVoices), toTopic(19389, 19), during(17629, 19388, tail),
+};
+constexpr EventRow kTritoneEvents[] = {
+    on(19429, stopSpeechAndTune), on(19430, load<imageSet42>), on(19431, shareOptionsOff), jump(19431, 19469),
+    on(20697, playExample<27, 6, false>), on(21113, playExample<27, 8, false>), on(21213, silenceVoices),
+    on(21241, playExample<27, 10, false>), on(21347, silenceVoices), toTopic(21347, 20),
+    during(19429, 21346, tail),
+};
+constexpr EventRow kChromaticEvents[] = {
+    on(21387, stopSpeechAndTune), on(21388, load<imageSet43>), on(21389, setUpChromaticPage), jump(21389, 21427),
+    toTopic(23663, kSetUpTopic),
+};
+constexpr EventRow kRelativeEvents[] = {
+    on(24003, stopSpeechAndTune), on(24004, load<imageSet43>), on(24005, setUpRelativePage), jump(24005, 24043),
+    on(24043, silenceVoices), on(24514, showFifthOnTheScreen), on(27884, storeNextLesson),
+    toTopic(27884, kLeavingTopic),
+};
+
+struct Page {
+    int32_t topic;
+    std::span<const ScriptRow> rows;
+    std::span<const EventRow> events;
+};
+constexpr Page kPages[] = {
+    {welcome, kWelcomeRows, kWelcomeEvents},
+    {showSummeryIntervalIsRelative, kSummaryRows, kSummaryEvents},
+    {importanceOfIntervals, kImportanceRows, kImportanceEvents},
+    {summaryBasicBuildingBlocks, kBuildingBlocksRows, kBuildingBlocksEvents},
+    {termsRelatedToIntervals, kTermsRows, kTermsEvents},
+    {semitoneOrHalfstep, kSemitoneRows, kSemitoneEvents},
+    {summeryRelationshipPitchesAndHalfsteps, kHalfStepSummaryRows, kHalfStepSummaryEvents},
+    {introMajorIntervals, kNumbersRows, kNumbersEvents},
+    {introIntervalInversion, kInversionRows, kInversionEvents},
+    {introducingPerfectIntervals, kPerfectRows, kPerfectEvents},
+    {introducingMinorIntervals, kMinorRows, kMinorEvents},
+    {introducingTritone, kTritoneRows, kTritoneEvents},
+    {chromaticIntervals, kChromaticRows, kChromaticEvents},
+    {kRelativeTopic, kRelativeRows, kRelativeEvents},
+};
+
+}  // namespace
+
+NarratedScript pageScript(int32_t topic) {
+    for (const Page& p : kPages)
+        if (p.topic == topic) return {p.rows, p.events};
+    return {};
+}
+
+// ---- Titles and messages ----
+
+namespace {
+
+struct TitleRow {
+    int32_t state;
+    int32_t from;  // the title's first frame
+    std::string_view text;
+    int32_t x = 20;
+};
+constexpr TitleRow kTitles[] = {
+    {welcome, 1, "Introduction: Characteristics of Intervals"},
+    {showSummeryIntervalIsRelative, 2412, "Introduction: Summary Characteristics of Intervals"},
+    {importanceOfIntervals, 2718, "Introduction: Importance of Interval"},
+    {summaryBasicBuildingBlocks, 5500, "Introduction: Summary Importance of Interval"},
+    {termsRelatedToIntervals, 5860, "Introduction: Interval Descriptions"},
+    {semitoneOrHalfstep, 6829, "Introduction: The Semitone - the smallest distance"},
+    {semitoneOrHalfstep, 7046, "Introduction: The Semitone or the half-step", 560},
+    {summeryRelationshipPitchesAndHalfsteps, 10636, "Introduction: Summary Half-Steps and Intervals"},
+    {introMajorIntervals, 11096, "Introduction: The intervals number"},
+    {introMajorIntervals, 11136, "Introduction: Interval number and Quality", 560},
+    {introMajorIntervals, 11649, "Introduction: Interval numbers"},
+    {introIntervalInversion, 12973, "Introduction: Interval Qualities"},
+    {introIntervalInversion, 13361, "Introduction: Interval Inversion", 560},
+    {introducingPerfectIntervals, 14337, "Introduction: Introducing Perfect Intervals"},
+    {introducingPerfectIntervals, 16991, "Introduction: Introducing Major Intervals"},
+    {introducingMinorIntervals, 17629, "Introduction: Introducing Minor Intervals"},
+    {introducingTritone, 19429, "Introduction: Introducing the Tritone"},
+    {introducingTritone, 20801, "Introduction: Completing the 12 Simple Intervals"},
+    {chromaticIntervals, 21387, "Introduction: Chromatic Intervals"},
+    {chromaticIntervals, 22910, "Introduction: Summary Interval Number and Quality"},
+    {chromaticIntervals, 23223, "Introduction: Narrow and Wide Intervals"},
+    {payAttentionToRelative, 24003, "Introduction: Look for relative characteristics"},
+};
+
+struct MessageRow {
+    int32_t state;
+    std::string_view text;
+};
+constexpr MessageRow kMessages[] = {
+    {welcome, "Intervals: A relative Concept"},
+    {showSummeryIntervalIsRelative, "Intervals: A relative Concept"},
+    {importanceOfIntervals, "Intervals: A cornerstone for melodies"},
+    {summaryBasicBuildingBlocks, "Intervals: A cornerstone for melodies"},
+    {termsRelatedToIntervals, "How to describe intervals"},
+    {semitoneOrHalfstep, "Using semitones to describe the distance"},
+    {summeryRelationshipPitchesAndHalfsteps, "Using semitones to describe the distance"},
+    {introMajorIntervals, "How to determine the musical interval numbers"},
+    {introIntervalInversion, "Inverting intervals"},
+    {introducingPerfectIntervals, "Introducing Perfect and Majo intervals"},
+    {introducingMinorIntervals, "Introducing Minor intervals"},
+    {introducingTritone, "Introducing the Tritone"},
+    {chromaticIntervals, "Introducing chromatic interval names"},
+    {payAttentionToRelative, "Pay Attention to relative properties"},
+};
+
+}  // namespace
+
+// Before a page's first frame its heading names the state.
+PageTitle pageTitleAt(int32_t state, int32_t frame) {
+    PageTitle title{};
+    for (const TitleRow& t : kTitles)
+        if (t.state == state && frame >= t.from) title = {t.text, t.x};
+    return title;
+}
+
+std::string_view messageTextOf(int32_t state) {
+    for (const MessageRow& m : kMessages)
+        if (m.state == state) return m.text;
+    return {};
+}
+
+}  // namespace vm::intervals_intro

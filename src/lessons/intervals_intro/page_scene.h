@@ -1,0 +1,112 @@
+// What a row of lesson 77's narrated pages shows besides the teacher and his
+// balloon: one main figure (with its step or picture in the row) and the
+// marks drawn with it, and the few things that move by frame inside a row.
+// The moving parts are worked out here as plain numbers so that they can be
+// checked without a window.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vm::intervals_intro {
+
+// The main figure of a row (ScriptRow::figure).
+namespace fig {
+enum : int8_t {
+    none,
+    entryStaff,      // the Welcome's first staff, C4-G4 (growing in 172..186)
+    twoFifths,       // the two fifths; step: the titles (0, 1, 2)
+    summary,         // the Summary panel; step: its stage
+    melody,          // the two Silent Night pictures
+    threeFlavours,   // the three kinds of intervals; step: how many
+    ladder,          // the semitone ladder page; picture: side picture 1 or 2
+    staffOnly,       // the side picture, the staff and the voices' notes
+    numbersChart,    // the interval numbers chart; step
+    namesChart,      // the interval names chart; step (progress by the row's ramp)
+    keyboard,        // the keyboard page of the simple intervals; step: the upper note
+    grandStaffNamed, // a perfect fifth on the grand staff, its name's two parts
+    intervalStaff,   // the bare treble staff from x 1
+    slide,           // a picture of "Images41" at x -140; picture
+    inversionBoxes,  // the inversion's half-step boxes over picture 3 or 9; picture
+    leftPicture,     // picture 12 at x -260 (and picture at x 351, if any)
+    ladderPage,      // the tritone's ladder page
+    overlay,         // the overlay picture
+    exerciseScreen,  // the narrow/wide exercise's screen
+    widePicture,     // the first wide picture
+};
+}  // namespace fig
+
+// Marks drawn with a row's figure (ScriptRow::scene).
+namespace scene {
+inline constexpr uint64_t loadingBar = 1ull << 0;
+inline constexpr uint64_t bracket1 = 1ull << 1;   // the first fifth's half-step bracket
+inline constexpr uint64_t bracket2 = 1ull << 2;   // the second fifth's
+inline constexpr uint64_t labels = 1ull << 3;     // the "P5" labels under the fifths
+inline constexpr uint64_t bracket = 1ull << 4;    // the voices' half-step bracket
+inline constexpr uint64_t ramp = 1ull << 5;       // the chart moves over the row's first 40 frames
+inline constexpr uint64_t ramp45 = 1ull << 6;     // ... over 45
+inline constexpr uint64_t ramp44 = 1ull << 7;     // ... over 44
+inline constexpr uint64_t ratio = 1ull << 8;      // the frequency-ratio example; step: its stage
+inline constexpr uint64_t octavePair = 1ull << 9;       // ladder bars of C4 and C5
+inline constexpr uint64_t fifthPair = 1ull << 10;       // C4 and G4
+inline constexpr uint64_t secondFifthPair = 1ull << 11; // D4 and A4
+inline constexpr uint64_t sliding = 1ull << 12;   // the row's figure slides (see slidingCopyOffset)
+inline constexpr uint64_t growing = 1ull << 13;   // the staff grows to the right over the row
+inline constexpr uint64_t redPath = 1ull << 14;   // the red frequency path
+inline constexpr uint64_t blackPath = 1ull << 15; // the black one
+inline constexpr uint64_t yellowStrip = 1ull << 16;
+inline constexpr uint64_t redStrip = 1ull << 17;
+inline constexpr uint64_t semitoneLadder = 1ull << 18;
+inline constexpr uint64_t counting = 1ull << 19;  // the counted half steps "1" .. "7"
+inline constexpr uint64_t turning = 1ull << 20;   // the pictures turn one a frame
+inline constexpr uint64_t octaveMove = 1ull << 21;  // the lower note moves up an octave
+inline constexpr uint64_t cursor = 1ull << 22;      // the melody's cursor
+inline constexpr uint64_t tritoneWord = 1ull << 23;
+}  // namespace scene
+
+// The moving parts, by frame.
+
+// The copy of the first fifth that slides onto the second: its offset to the
+// right in 1638..1677.
+constexpr int32_t roundHalfUp(double v) { return static_cast<int32_t>(v >= 0 ? v + 0.5 : v - 0.5); }
+constexpr int32_t slidingCopyOffset(int32_t frame) { return roundHalfUp(170.0 * (frame - 1638) / 40.0); }
+
+// The cursor over a Silent Night picture started at `start`.
+constexpr int32_t melodyCursorX(int32_t frame, int32_t start) { return 150 + roundHalfUp(3.19 * (frame - start)); }
+
+// The counting labels of C to G: how many stand at a frame (0..7).
+int32_t countedHalfSteps(int32_t frame);
+
+// The red frequency path's growing end in 9052..9120 (x, y of its tip) and
+// how many segments stand complete.
+struct PathTip {
+    int32_t segments = 0;
+    int32_t x = 0, y = 0;
+    bool operator==(const PathTip&) const = default;
+};
+PathTip redPathTip(int32_t frame);
+
+// The inversion's moving lower note in 13534..13633: its pitch bar (x, y),
+// whether it rests with whiskers, and the whole note's x and whether it
+// has reached C5.
+struct OctaveMove {
+    int32_t barX = 243, barY = 166;
+    bool whiskers = true;
+    double noteX = 735;
+    bool upper = false;
+    bool operator==(const OctaveMove&) const = default;
+};
+OctaveMove octaveMoveAt(int32_t frame);
+
+// The turning pictures of 14789..14828: the picture at x 351.
+constexpr int32_t turningPicture(int32_t frame) { return frame < 14806 ? 12 + (frame - 14789) : 29; }
+
+// A page's title at a frame of its own (x 20 or x 560) and its message.
+struct PageTitle {
+    std::string_view text;
+    int32_t x = 20;
+};
+PageTitle pageTitleAt(int32_t state, int32_t frame);
+std::string_view messageTextOf(int32_t state);
+
+}  // namespace vm::intervals_intro
