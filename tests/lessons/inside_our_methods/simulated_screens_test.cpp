@@ -111,8 +111,8 @@ TEST_F(SimulatedScreens, KeysStandWhereTheRealScreensPutThem) {
 
     io::placeNoteAnswerButtons(2);
     EXPECT_EQ(io::keyBlockFrame(), (io::KeyBlockFrame{{520, 1116, 260, 630}, 530, 654, 636}));
-    EXPECT_EQ(io::intervalDemoControls.modeRadio.yBottom, 1060);
-    EXPECT_EQ(io::intervalDemoControls.numberField.xLeft, -380);
+    EXPECT_EQ(io::intervalDemoControls.trainingModeRadio.yBottom, 1060);
+    EXPECT_EQ(io::intervalDemoControls.tempoField.xLeft, -380);
     // A layout it does not know leaves everything where it is.
     io::placeNoteAnswerButtons(3);
     EXPECT_EQ(io::noteToggles[0].xLeft, 530);
@@ -120,7 +120,7 @@ TEST_F(SimulatedScreens, KeysStandWhereTheRealScreensPutThem) {
     io::placeNoteAnswerButtons(0);
     EXPECT_EQ(io::noteToggles[0].xLeft, 30);
     EXPECT_EQ(io::intervalDemoControls.voiceList.xLeft, 155);
-    EXPECT_EQ(io::intervalDemoControls.numberField.yBottom, 229);
+    EXPECT_EQ(io::intervalDemoControls.tempoField.yBottom, 229);
 }
 
 TEST_F(SimulatedScreens, AllKeysInAndOutOfTheTest) {

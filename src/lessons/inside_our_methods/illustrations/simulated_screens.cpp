@@ -173,8 +173,8 @@ void placeNoteAnswerButtons(int32_t layout) {
     for (int32_t k = 0; k < kOptionKeyCount; ++k) place(noteToggles[static_cast<std::size_t>(k)], noteKeyPlace(layout, k));
     const std::array<DemoPlace, 3> controls = intervalControlPlaces(layout);
     place(intervalDemoControls.voiceList, controls[0]);
-    place(intervalDemoControls.modeRadio, controls[1]);
-    place(intervalDemoControls.numberField, controls[2]);
+    place(intervalDemoControls.trainingModeRadio, controls[1]);
+    place(intervalDemoControls.tempoField, controls[2]);
 }
 
 void setNoteButtonFaces(bool plainFaces) { setKeyFaces(noteToggles, noteKeyFace, plainFaces); }

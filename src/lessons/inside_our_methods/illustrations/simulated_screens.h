@@ -40,10 +40,13 @@ extern SingOptionsDemoWidgets insideOurMethodsSingOptionsDemoWidgets;
 // The 52 keys: 0..48 C2..C6, 49..51 second keys of C3, C4, C5.
 extern std::array<Widget, kOptionKeyCount> noteToggles;
 
-// The three option widgets of the simulated interval screen, which the note
-// layouts move out of the way.
+// The option controls of the simulated interval screen (the screen draws
+// none of them but "Go"); the note layouts move the voice list, the
+// training-mode radio and the tempo field out of the way.
 struct IntervalDemoControls {
-    Widget voiceList, modeRadio, numberField;
+    Widget goButton, voiceList, trainingModeRadio, timeLimitField, tempoField, radioItem, rehearRadio;
+    Widget harmonic, ascending, descending;
+    std::array<Widget, 4> excludeOctave, onlyCMajor;
 };
 extern IntervalDemoControls intervalDemoControls;
 
@@ -68,7 +71,7 @@ struct DemoPlace {
     bool operator==(const DemoPlace&) const = default;
 };
 DemoPlace noteKeyPlace(int32_t layout, int32_t k);
-// The three interval controls' places (list, radio, field) in a layout.
+// The places of the voice list, the training-mode radio and the tempo field.
 std::array<DemoPlace, 3> intervalControlPlaces(int32_t layout);
 // Moves the keys and the interval controls; another layout changes nothing.
 void placeNoteAnswerButtons(int32_t layout);
