@@ -156,10 +156,10 @@ int32_t countIncludedKeys(NoteSelectionRecord& record, uint8_t trainings) {
 // ---- Widgets and pictures ----
 
 Widget* defineKeys(std::span<Widget, kOptionKeyCount> keys, std::span<const uint8_t, kOptionKeyCount> selected,
-                   GLuint (*faceOf)(int32_t k, bool lit), Widget* previous) {
+                   GLuint (*faceOf)(int32_t k, bool lit), Widget* previous, KeyPlace (*placeOf)(int32_t k)) {
     for (int32_t k = 0; k < kOptionKeyCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const KeyPlace place = keyPlace(k);
+        const KeyPlace place = placeOf(k);
         Widget& key = keys[i];
         defineWidget(0, key, WidgetKind::imageToggle, place.xLeft, place.xRight, place.yBottom, place.yTop,
                      WidgetState::idle, selected[i] != 0 ? 0 : 1, "", previous);

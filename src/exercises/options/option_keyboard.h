@@ -94,9 +94,9 @@ int32_t countIncludedKeys(NoteSelectionRecord& record, uint8_t trainings);
 
 // Defines the 52 keys in key order after `previous`, each selected or not
 // by its flag, with the lit face as first and the plain face as second
-// picture. Returns the last key.
+// picture, at the places placeOf gives. Returns the last key.
 Widget* defineKeys(std::span<Widget, kOptionKeyCount> keys, std::span<const uint8_t, kOptionKeyCount> selected,
-                   GLuint (*faceOf)(int32_t k, bool lit), Widget* previous);
+                   GLuint (*faceOf)(int32_t k, bool lit), Widget* previous, KeyPlace (*placeOf)(int32_t k) = keyPlace);
 // Both pictures of every key: the lit face with plainFaces false, the plain
 // face with it true. faceOf(k, lit) names the key's texture.
 void setKeyFaces(std::span<Widget, kOptionKeyCount> keys, GLuint (*faceOf)(int32_t k, bool lit), bool plainFaces);

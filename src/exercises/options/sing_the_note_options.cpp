@@ -215,7 +215,7 @@ void enter() {
 
 // ---- Drawing ----
 
-void drawPicture(GLuint texture, int32_t x, int32_t y) {
+void drawPicture(GLuint texture, int32_t x, int32_t y, bool alphaTested) {
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -223,23 +223,20 @@ void drawPicture(GLuint texture, int32_t x, int32_t y) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (alphaTested) {
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.1f);
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
     const float size = texture == learningBoxTextures[kLargeBoxPicture] ? 512.0f : 128.0f;
     texturedQuad(0, 0, size, size, kPictureDepth);
+    if (alphaTested) glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     // Culling stays off for the screens that follow, whose shapes are not
     // all wound the same way.
     glDisable(GL_CULL_FACE);
     glPopMatrix();
-}
-
-void drawLearningBoxPicture() { drawPicture(learningBoxTextures[kLargeBoxPicture], 650, 340); }
-
-void drawChosenNoteCard(int32_t note, int32_t slot) {
-    if (note < 3 || note > 51) return;
-    const CardPlace place = chosenCardPlace(slot);
-    drawPicture(noteButtonTextures[static_cast<std::size_t>(note - 3)], place.x, place.y);
 }
 
 void drawPanels() {
@@ -336,19 +333,7 @@ void defineScreenWidgets() {
     defineToggle(widgets.amplitudePlotToggle, 872, 229, songOptions.showAmplitudeProgression, &widgets.pitchPlotToggle);
     defineToggle(widgets.scopeToggle, 270, 209, songOptions.showScope, &widgets.amplitudePlotToggle);
     defineToggle(widgets.shortPauseToggle, 570, 189, songOptions.shortPause, &widgets.scopeToggle);
-    Widget* previous = &widgets.shortPauseToggle;
-    for (int32_t k = 0; k < kOptionKeyCount; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const KeyPlace place = singKeyPlace(k);
-        Widget& key = widgets.noteButtons[i];
-        defineWidget(0, key, WidgetKind::imageToggle, place.xLeft, place.xRight, place.yBottom, place.yTop,
-                     WidgetState::idle, keyFlags()[i] != 0 ? 0 : 1, "", previous);
-        key.image0Width = key.image1Width = kKeyFaceSize;
-        key.image0Height = key.image1Height = kKeyFaceSize;
-        key.image0Texture = noteFace(k, true);
-        key.image1Texture = noteFace(k, false);
-        previous = &key;
-    }
+    Widget* previous = defineKeys(widgets.noteButtons, keyFlags(), noteFace, &widgets.shortPauseToggle, singKeyPlace);
     defineWidget(0, screen.exitButton, WidgetKind::button, 855, 918, 116, 134, WidgetState::idle, 1, "Exit", previous);
     defineWidget(0, screen.changeLessonButton, WidgetKind::button, 730, 850, 116, 134, WidgetState::idle, 1,
                  "ChangeLesson", &screen.exitButton);
@@ -416,6 +401,14 @@ void setUpSingTheNoteOptions() {
     defineScreenWidgets();
     addEntries(screen.unit);
     session.lessonTextFont = kFont9By15;
+}
+
+void drawLearningBoxPicture() { drawPicture(learningBoxTextures[kLargeBoxPicture], 650, 340, false); }
+
+void drawChosenNoteCard(int32_t note, int32_t slot, bool alphaTested) {
+    if (note < 3 || note > 51) return;
+    const CardPlace place = chosenCardPlace(slot);
+    drawPicture(noteButtonTextures[static_cast<std::size_t>(note - 3)], place.x, place.y, alphaTested);
 }
 
 }  // namespace vm::sing_the_note_options

@@ -66,4 +66,11 @@ struct CardPlace {
 };
 CardPlace chosenCardPlace(int32_t slot);
 
+// The card of a slot: the plain face of its note (C2..C6; any other note
+// draws nothing) at the slot's place, 128 x 128 at depth -12, blended; the
+// copies of this page in the lessons also leave the nearly clear texels out.
+void drawChosenNoteCard(int32_t note, int32_t slot, bool alphaTested = false);
+// The large learning-box picture, 512 x 512 from (650, 340) at depth -12.
+void drawLearningBoxPicture();
+
 }  // namespace vm::sing_the_note_options

@@ -58,11 +58,6 @@ constexpr std::string_view kStateNames[] = {"preparation",
                                             "TrackingTheProgress",
                                             "finish"};
 
-constexpr std::array<std::string_view, kSongButtons> kIntervalNames{
-    "Perfect Unison", "minor Second", "Major Second",  "minor Third",   "Major Third",
-    "Perfect Fourth", "Tritone",      "Perfect Fifth", "minor Sixth",   "Major Sixth",
-    "minor Seventh",  "Major Seventh", "Perfect Octave"};
-
 // ---- Paging ----
 
 // Topic -> topic for topics 0..28; -1: no entry, the topic stays.
@@ -100,7 +95,7 @@ LessonButton navigationButton(Widget& widget, std::string_view caption, int32_t 
 // Perfect and Major ones answer.
 LessonButton songButton(int32_t interval) {
     return {.widget = &songAnswerButtons[static_cast<std::size_t>(interval)],
-            .caption = kIntervalNames[static_cast<std::size_t>(interval)],
+            .caption = kSongIntervalNames[static_cast<std::size_t>(interval)],
             .xLeft = 620,
             .xRight = 920,
             .yBottom = 540 - 28 * interval,

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "lessons/shell/lesson_shell.h"
@@ -58,6 +59,11 @@ inline constexpr int32_t kFirstSongAction = 70;
 inline constexpr int32_t kNoSongAnswer = 74;
 inline constexpr std::array<int32_t, 8> kAnswerIntervals{0, 2, 4, 5, 7, 9, 11, 12};
 inline constexpr int32_t kSongButtons = 13;
+// The song buttons' interval names, in interval order.
+inline constexpr std::array<std::string_view, kSongButtons> kSongIntervalNames{
+    "Perfect Unison", "minor Second", "Major Second",  "minor Third",   "Major Third",
+    "Perfect Fourth", "Tritone",      "Perfect Fifth", "minor Sixth",   "Major Sixth",
+    "minor Seventh",  "Major Seventh", "Perfect Octave"};
 
 // The first frames of the topics, as the page table starts them.
 inline constexpr int32_t kWelcomeStart = 1;
