@@ -667,16 +667,7 @@ void drawSmallLessonPicture(int32_t x, int32_t y, int32_t kind) {
     glBindTexture(GL_TEXTURE_2D, pictureTextures44[static_cast<std::size_t>(kind - 1)]);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.1f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(0.0f, 0.0f, -8.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(128.0f, 0.0f, -8.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(128.0f, 128.0f, -8.0f);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(0.0f, 128.0f, -8.0f);
-    glEnd();
+    texturedQuad(0.0f, 0.0f, 128.0f, 128.0f, -8.0f);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lessons/intervals_instructions/lesson_media.h"
+#include "lessons/shell/teacher_timelines.h"
 
 namespace vm::intervals_instructions {
 
@@ -239,14 +240,9 @@ const FigureTable& figureTable() { return table; }
 std::span<const TimelineRow> teacherTimeline() { return kTimeline; }
 
 TeacherFace teacherFaceAt(int32_t frame) {
-    const TimelineRow* r = findTimelineRow(kTimeline, frame);
-    if (!r) return {-1, 0, kTeacherStop};
-    const TalkingStretches& s = r->stretches;
-    const int32_t offset = frame - r->first;
-    if (offset < s.talkEnd1) return {r->figure, talkingShape(offset), 0};
-    if (offset >= s.talkStart2 && offset < s.talkEnd2) return {r->figure, talkingShape(offset - s.talkStart2), 0};
-    if (offset >= s.talkStart3 && offset < s.talkEnd3) return {r->figure, talkingShape(offset - s.talkStart3), 0};
-    return {r->figure, kRestClosed, 0};
+    const TeacherPose pose = poseOnTimeline(kTimeline, frame, kTeacherStop);
+    if (pose.stop != 0) return {-1, 0, pose.stop};
+    return {pose.figure, pose.mouth, 0};
 }
 
 void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame) {
