@@ -12,6 +12,7 @@
 #include "lessons/intervals_instructions/lesson_media.h"
 #include "lessons/intervals_instructions/narration_table.h"
 #include "lessons/intervals_instructions/teacher.h"
+#include "lessons/intervals_intro/charts.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
@@ -701,6 +702,8 @@ void drawPage(const PageRow& page, int32_t frame) {
         }
     }
     if (p.figureKind >= 0) drawThreeIntervalsFigure(p.figureKind, p.staffRight);
+    // The chart is lesson 77's; its steps beyond 28 draw the staff only so far.
+    if (p.chartStage > 0) intervals_intro::drawIntervalNamesChart(p.chartStage, p.chartShift);
     for (std::size_t i = 0; i < 3; ++i) {
         if (p.highlights[i]) drawIntervalChartHighlight(kHighlightX[i], 0);
         if (p.cards[i] != 0) drawSmallLessonPicture(kCardX[i], 482, p.cards[i]);
