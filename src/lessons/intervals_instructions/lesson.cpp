@@ -75,6 +75,9 @@ bool runOwnAction(int32_t code) {
     button.state = WidgetState::idle;
     inputPrompt.clear();
     lesson.unit.pendingAction = 0;
+    // An answer is judged at once, even while the question is still spoken
+    // (the buttons take clicks only in the question's state).
+    if (lesson.shell.lessonprogress == getIntervalNoChosen) lesson.shell.frameCounter = kJudgementFrame;
     return true;
 }
 

@@ -41,6 +41,9 @@ inline constexpr int32_t kFirstIntervalAction = 56;
 inline constexpr int32_t kSecondIntervalAction = 57;
 inline constexpr int32_t kThirdIntervalAction = 58;
 
+// The question page's frame that moves on to the judgement.
+inline constexpr int32_t kJudgementFrame = 3258;
+
 // The topic that leaves the lesson.
 inline constexpr int32_t kLeavingTopic = 20;
 

@@ -110,7 +110,6 @@ void clearAnswer(int32_t) {
     songOptions.trainingsMode = 1;
     lesson.output.restartFrameGrid();
 }
-bool answered(int32_t, int32_t) { return question.chosenIntervalNumber != 0; }
 
 bool rightAnswer() { return question.chosenIntervalNumber == question.targetIntervalNumber; }
 
@@ -271,7 +270,6 @@ constexpr EventRow kQuestionEvents[] = {
     on(2940, openQuestion),
     on(2941, loadQuestionPictures),
     on(2942, clearAnswer),
-    jumpWhen(2945, 3257, answered, 3258),
     jump(3257, 2945),
     toTopic(3258, congratulationsIntervalProperties),
 };
