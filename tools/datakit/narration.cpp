@@ -112,24 +112,6 @@ SoundClip pageFlip(double limitSeconds) {
     return {std::move(samples), kSampleRate};
 }
 
-// A short cheer: a quick rising arpeggio on a bright brass voice, within the
-// 25 frames the chart's step gives it.
-SoundClip cheer(double limitSeconds) {
-    const double length = limitSeconds > 0 ? std::min(1.0, limitSeconds * kFitMargin) : 1.0;
-    const ChannelSetup brass{0, 56, 110};
-    const double step = length * 0.18;
-    const std::array<MidiNote, 3> notes = {
-        {{0.0, step, 72, 100, 0}, {step, 2 * step, 76, 105, 0}, {2 * step, length * 0.8, 79, 115, 0}}};
-    RenderOptions options;
-    options.seconds = length;
-    options.reverb = true;
-    Samples samples = renderNotes({&brass, 1}, notes, options);
-    samples.resize(std::min(samples.size(), static_cast<std::size_t>(secondsToSamples(length))));
-    normalizePeak(samples, 0.7f);
-    applyFades(samples, 0.0, std::min(0.2, length * 0.3));
-    return {std::move(samples), kSampleRate};
-}
-
 // The first phrase of "Silent Night" (a public-domain carol) on the flute,
 // starting on `firstKey`, in eighths: "Si-lent night, ho-ly night, all is
 // calm, all is bright".
@@ -175,7 +157,6 @@ constexpr std::array kSoundEffects{
     SoundEffect{"TuvkoHmmm.ogg", hmmm, true},
     SoundEffect{"TuvkoMouseClick.ogg", mouseClick, false},
     SoundEffect{"TuvkoFlipPage.ogg", pageFlip, false},
-    SoundEffect{"TuvkoYupeSound.ogg", cheer, false},
     SoundEffect{"SilentNightC4.ogg", silentNightFromC4, false},
     SoundEffect{"SilentNightG4.ogg", silentNightFromG4, false},
 };

@@ -13,14 +13,14 @@ const std::array<NarrationClip, kNarrationCount> narrationClips{{
     {"TuvkoHmmm.ogg", "", 0, -1},  // 4
     {"TuvkoTryAgainAppleVoice.ogg", "Try again!", 27768, 27807},  // 5
     {"SilentNightC4.ogg", "", 2753, 2832},  // 6
-    {"TuvkoPerfectUnison.ogg", "Perfect Unison.", 41328, 41349},  // 7
-    {"TuvkoMajorSecond.ogg", "Major Second.", 41700, 41721},  // 8
-    {"TuvkoMajorThird.ogg", "Major Third.", 41576, 41597},  // 9
-    {"TuvkoPerfectFourth.ogg", "Perfect Fourth.", 41514, 41535},  // 10
-    {"TuvkoPerfectFifth.ogg", "Perfect Fifth.", 41452, 41473},  // 11
-    {"TuvkoMajorSixth.ogg", "Major Sixth.", 41638, 41659},  // 12
-    {"TuvkoMajorSeventh.ogg", "Major Seventh.", 41762, 41783},  // 13
-    {"TuvkoPerfectOctave.ogg", "Perfect Octave.", 41390, 41411},  // 14
+    {"TuvkoPerfectUnison.ogg", "Perfect Unison", 41328, 41349},  // 7
+    {"TuvkoMajorSecond.ogg", "Major Second", 41700, 41721},  // 8
+    {"TuvkoMajorThird.ogg", "Major Third", 41576, 41597},  // 9
+    {"TuvkoPerfectFourth.ogg", "Perfect Fourth", 41514, 41535},  // 10
+    {"TuvkoPerfectFifth.ogg", "Perfect Fifth", 41452, 41473},  // 11
+    {"TuvkoMajorSixth.ogg", "Major Sixth", 41638, 41659},  // 12
+    {"TuvkoMajorSeventh.ogg", "Major Seventh", 41762, 41783},  // 13
+    {"TuvkoPerfectOctave.ogg", "Perfect Octave", 41390, 41411},  // 14
     {"TuvkoIfYouCouldRecognizeThis.ogg", "If you recognized this sung pitch", 71, 118},  // 15
     {"TuvkoTheNoteA.ogg", "the note A,", 152, 179},  // 16
     {"TuvkoYouProbablyHave.ogg", "you probably have absolute pitch.", 180, 234},  // 17

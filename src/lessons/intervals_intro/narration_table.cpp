@@ -171,23 +171,23 @@ const std::array<NarrationClip, kNarrationCount> narrationClips{{
     {"TuvkoSoWeCanCompleteThe.ogg", "So we can complete the interval names for following intervals:", 15392, 15486},  // 160
     {"TuvkoIntervalsWhichHave057.ogg", "Intervals, which have 0, 5, 7, and 12 half-steps", 15487, 15619},  // 161
     {"TuvkoIntervalWith0.ogg", "Interval with 0 half-steps.", 15620, 15666},  // 162
-    {"TuvkoPerfectUnison.ogg", "Perfect Unison.", 15687, 15718},  // 163
+    {"TuvkoPerfectUnison.ogg", "Perfect Unison", 15687, 15718},  // 163
     {"TuvkoIntervalWith5.ogg", "Interval with 5 half-steps.", 15814, 15857},  // 164
-    {"TuvkoPerfectFourth.ogg", "Perfect Fourth.", 15878, 15909},  // 165
+    {"TuvkoPerfectFourth.ogg", "Perfect Fourth", 15878, 15909},  // 165
     {"TuvkoIntervalWith7.ogg", "Interval with 7 half-steps.", 16005, 16054},  // 166
-    {"TuvkoPerfectFifth.ogg", "Perfect Fifth.", 16075, 16104},  // 167
+    {"TuvkoPerfectFifth.ogg", "Perfect Fifth", 16075, 16104},  // 167
     {"TuvkoIntervalWith12.ogg", "Interval with 12 half-steps.", 16200, 16245},  // 168
-    {"TuvkoPerfectOctave.ogg", "Perfect Octave.", 16266, 16299},  // 169
+    {"TuvkoPerfectOctave.ogg", "Perfect Octave", 16266, 16299},  // 169
     {"TuvkoTheNamingPerfectCan.ogg", "The naming of perfect interval can also be looked at from a historical background:", 16395, 16501},  // 170
     {"TuvkoHistoricallyTheScalesWere.ogg", "Historically the scales were developed from physical laws", 16502, 16664},  // 171
     {"TuvkoThePerfectOctavePerfectFourth.ogg", "The Perfect Octave, Perfect Fourth and Perfect Fifth are very strong overtones of their fundamental.", 16665, 16795},  // 172
     {"TuvkoAndThusWereDeemedAs.ogg", "and thus were deemed as consonant sounds.", 16796, 16877},  // 173
     {"TuvkoTheRemainingIntervalsIn.ogg", "The remaining intervals in our C Major scale (or any Major scale for that matter)", 16878, 16990},  // 174
     {"TuvkoHaveOfCourseAQuality.ogg", "have, of course, a quality of Major.", 16991, 17059},  // 175
-    {"TuvkoMajorSecond.ogg", "Major Second.", 17100, 17127},  // 176
-    {"TuvkoMajorThird.ogg", "Major Third.", 17223, 17248},  // 177
-    {"TuvkoMajorSixth.ogg", "Major Sixth.", 17344, 17370},  // 178
-    {"TuvkoMajorSeventh.ogg", "Major Seventh.", 17466, 17493},  // 179
+    {"TuvkoMajorSecond.ogg", "Major Second", 17100, 17127},  // 176
+    {"TuvkoMajorThird.ogg", "Major Third", 17223, 17248},  // 177
+    {"TuvkoMajorSixth.ogg", "Major Sixth", 17344, 17370},  // 178
+    {"TuvkoMajorSeventh.ogg", "Major Seventh", 17466, 17493},  // 179
     {"TuvkoOnceWeHaveTheBasicInterval.ogg", "Once we have the basic interval number,", 17669, 17726},  // 180
     {"TuvkoTheIntervalsAreMorePrecisely.ogg", "the intervals are more precisely defined by the number of half-steps they contain.", 17727, 17836},  // 181
     {"TuvkoThereforeWeWillNowComplement.ogg", "Therefore we will now complement our C major scale", 17837, 17910},  // 182
