@@ -14,6 +14,7 @@
 namespace vm::intervals_instructions {
 
 Question question;
+ExerciseMock exerciseMock;
 Widget previousPageButton, nextPageButton, quitButton;
 Widget firstIntervalButton, secondIntervalButton, thirdIntervalButton;
 Lesson lesson;
@@ -228,6 +229,7 @@ std::vector<PreparationStep> preparationSteps() {
 void createLessonButtons() {
     createLesson<lesson>(definition());
     question = {};
+    exerciseMock = {};
 }
 
 }  // namespace vm::intervals_instructions

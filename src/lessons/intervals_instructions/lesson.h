@@ -5,6 +5,7 @@
 // preparation, and its own actions (the three answers).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +58,20 @@ struct Question {
     int32_t chosenIntervalNumber = 0;
 };
 extern Question question;
+
+// The exercise category whose stored note selection the question page opens
+// up for the user.
+inline constexpr int32_t kExerciseCategory = 66;
+
+// The values the pictured interval exercise shows and the learning box
+// counts from, set again by the pages that use them.
+struct ExerciseMock {
+    int32_t tempo = 60;
+    int32_t timeLimit = 0;  // ms
+    int32_t learningBoxPoints = 0;
+    std::array<uint8_t, 52> intervalNoteSelected{};  // one per interval key
+};
+extern ExerciseMock exerciseMock;
 
 extern Widget previousPageButton, nextPageButton, quitButton;
 extern Widget firstIntervalButton, secondIntervalButton, thirdIntervalButton;

@@ -30,6 +30,7 @@
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
 #include "ui/screen_text.h"
+#include "userdata/user_management.h"
 
 namespace vm::intervals_instructions {
 
@@ -89,8 +90,27 @@ void playFirstInterval(int32_t) { playQuestionInterval(1); }
 void playSecondInterval(int32_t) { playQuestionInterval(2); }
 void playThirdInterval(int32_t) { playQuestionInterval(3); }
 
+// The settings every exercise the pages picture starts from.
+void resetExerciseSettings() {
+    exerciseMock.learningBoxPoints = 0;
+    songOptions.AcceptMinimum = 75;
+    songOptions.countOffMode = 2;
+}
+
+// Every note of the user's stored interval selection is switched on again,
+// so the exercises the lesson leads to start with all of them.
 void setUpPresentation(int32_t) {
+    NoteSelectionRecord record;
+    readNoteSelectionRecord(session.currentUserNumber, kExerciseCategory, record);
+    record.excluded.fill(0);
+    record.trainingExcluded.fill(0);
+    exerciseMock.intervalNoteSelected.fill(0);
+    lesson.output.writeNoteSelection(kExerciseCategory, record);
     songOptions.assistanceVoice = 1;
+    exerciseMock.tempo = 60;
+    exerciseMock.timeLimit = static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs + 1000));
+    songOptions.showPitchWithAmplitude = false;
+    resetExerciseSettings();
     songOptions.trainingsMode = 0;
     lesson.output.restartFrameGrid();
 }
@@ -107,6 +127,7 @@ void loadQuestionPictures(int32_t) {
 }
 void clearAnswer(int32_t) {
     question.chosenIntervalNumber = 0;
+    resetExerciseSettings();
     songOptions.trainingsMode = 1;
     lesson.output.restartFrameGrid();
 }
@@ -129,6 +150,7 @@ void loadJudgementPictures(int32_t) {
     if (!imageSet44.loaded) lesson.output.loadPictureSet(imageSet44);
 }
 void resetJudgementValues(int32_t) {
+    resetExerciseSettings();
     songOptions.trainingsMode = 0;
     lesson.output.restartFrameGrid();
 }

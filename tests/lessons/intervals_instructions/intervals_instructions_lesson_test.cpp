@@ -26,6 +26,7 @@
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
+#include "userdata/users_file.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
 // names stay in a namespace of its own.
@@ -349,6 +350,56 @@ TEST_F(IntervalsInstructionsLesson, TheThreeIntervalsSoundHarmonicallyWithTheOct
         EXPECT_EQ(shell().frameCounter, 2940);
     }
     EXPECT_TRUE(saw("say30@2399"));
+}
+
+TEST_F(IntervalsInstructionsLesson, PresentingTheIntervalsSwitchesEveryNoteOfTheStoredSelectionOn) {
+    static int32_t category = 0;
+    static vm::NoteSelectionRecord written;
+    ii::lesson.output.writeNoteSelection = [](int32_t c, const vm::NoteSelectionRecord& record) {
+        category = c;
+        written = record;
+        note("written");
+    };
+    vm::songOptions.AcceptMinimum = 10;
+    vm::songOptions.countOffMode = 0;
+    vm::songOptions.showPitchWithAmplitude = true;
+    vm::songOptions.trainingsMode = 1;
+    // A signed-in user who left notes out and has counted answers.
+    vm::users[0] = {};
+    vm::users[0].number = 3;
+    vm::session.currentUserNumber = 3;
+    vm::NoteSelectionRecord& stored = vm::users[0].noteSelections[66 - vm::kFirstSelectionCategory];
+    stored.excluded.fill(1);
+    stored.trainingExcluded.fill(1);
+    stored.counts[4] = 7;
+    ii::exerciseMock.intervalNoteSelected.fill(1);
+    ii::exerciseMock.learningBoxPoints = 9;
+    enter(5);
+    framesUntil(2381);
+    EXPECT_TRUE(saw("written@2381"));
+    EXPECT_EQ(category, 66);
+    EXPECT_EQ(std::count(written.excluded.begin(), written.excluded.end(), 0), std::ssize(written.excluded));
+    EXPECT_EQ(std::count(written.trainingExcluded.begin(), written.trainingExcluded.end(), 0),
+              std::ssize(written.trainingExcluded));
+    EXPECT_EQ(std::count(ii::exerciseMock.intervalNoteSelected.begin(), ii::exerciseMock.intervalNoteSelected.end(), 0),
+              52);
+    EXPECT_EQ(written.counts[4], 7);
+    EXPECT_EQ(ii::exerciseMock.tempo, 60);
+    EXPECT_EQ(ii::exerciseMock.timeLimit, 5200);  // 4 beats of 1050 ms and a second
+    EXPECT_EQ(ii::exerciseMock.learningBoxPoints, 0);
+    EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
+    EXPECT_EQ(vm::songOptions.countOffMode, 2);
+    EXPECT_FALSE(vm::songOptions.showPitchWithAmplitude);
+    EXPECT_EQ(vm::songOptions.trainingsMode, 0);
+    // The jump to the page's first script frame comes with it.
+    EXPECT_EQ(shell().frameCounter, 2399);
+    // Every visit writes it again.
+    happened.clear();
+    enter(5);
+    framesUntil(2381);
+    EXPECT_TRUE(saw("written@2381"));
+    vm::users[0] = {};
+    vm::session.currentUserNumber = 0;
 }
 
 TEST_F(IntervalsInstructionsLesson, ARightAnswerIsPraisedAndShowsTheNotes) {
