@@ -10,9 +10,9 @@
 #include "core/utilities.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/lesson_media.h"
+#include "lessons/intervals_instructions/names_chart.h"
 #include "lessons/intervals_instructions/narration_table.h"
 #include "lessons/intervals_instructions/teacher.h"
-#include "lessons/intervals_intro/charts.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
@@ -722,8 +722,7 @@ void drawPage(const PageRow& page, int32_t frame) {
         }
     }
     if (p.figureKind >= 0) drawThreeIntervalsFigure(p.figureKind, p.staffRight);
-    // The chart is lesson 77's; its steps beyond 28 draw the staff only so far.
-    if (p.chartStage > 0) intervals_intro::drawIntervalNamesChart(p.chartStage, p.chartShift);
+    if (p.chartStage > 0) drawNamesChart(p.chartStage, p.chartShift);
     for (std::size_t i = 0; i < 3; ++i) {
         if (p.highlights[i]) drawIntervalChartHighlight(kHighlightX[i], 0);
         if (p.cards[i] != 0) drawSmallLessonPicture(kCardX[i], 482, p.cards[i]);
