@@ -20,6 +20,7 @@
 #include "default_folder.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
+#include "lesson_sounds.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
 // names stay in a namespace of its own.
@@ -33,8 +34,13 @@ using harness::isLessonMenu;
 using harness::isLessonOverview;
 using harness::isWhite;
 using harness::top;
+using lesson_sounds::kRate;
+using lesson_sounds::recordSpeaker;
+using lesson_sounds::rms;
+using lesson_sounds::stretch;
+using lesson_sounds::strongestFrequency;
+using lesson_sounds::toneShare;
 
-constexpr int kRate = 44100;
 constexpr double kC4Hz = 261.6256;
 
 harness::Rgb at(const harness::Image& i, int x, int yUp) { return i.pixel(x, top(yUp)); }
@@ -78,38 +84,6 @@ bool yellowBox(const harness::Rgb& p) { return harness::near(p, {255, 255, 0}, 1
 // "Time-Limit" blinks between (255, 178, 178) and (255, 128, 128).
 bool timeLimitPink(const harness::Rgb& p) { return p.r > 250 && p.g == p.b && p.g > 100 && p.g < 200; }
 
-// The share of a stretch's energy at one frequency (Goertzel); 0 for silence.
-double toneShare(const std::vector<int16_t>& x, double frequency) {
-    const double coeff = 2 * std::cos(2 * M_PI * frequency / kRate);
-    double s1 = 0, s2 = 0, energy = 0;
-    for (int16_t v : x) {
-        const double s = v + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s;
-        energy += static_cast<double>(v) * v;
-    }
-    if (energy < static_cast<double>(x.size()) * 300.0 * 300.0) return 0;
-    return 2 * (s1 * s1 + s2 * s2 - coeff * s1 * s2) / (static_cast<double>(x.size()) * energy);
-}
-
-// The speaker recorded for `length` from now.
-std::vector<int16_t> recordSpeaker(const std::string& path, std::chrono::milliseconds length) {
-    {
-        harness::SpeakerRecording recording(path);
-        recording.waitForMoreRecorded(length);
-    }
-    int rate = 0;
-    auto samples = harness::readWavSamples(path, &rate);
-    if (!samples || rate != kRate) return {};
-    return *samples;
-}
-
-std::vector<int16_t> stretch(const std::vector<int16_t>& s, double from, double to) {
-    const auto a = std::min(s.size(), static_cast<std::size_t>(from * kRate));
-    const auto b = std::min(s.size(), static_cast<std::size_t>(to * kRate));
-    return {s.begin() + static_cast<std::ptrdiff_t>(a), s.begin() + static_cast<std::ptrdiff_t>(b)};
-}
-
 // The half steps of the asked interval, from the second note's pitch: the
 // candidate over C4 (0..12 half steps, the tritone never asked) whose
 // fundamental holds the largest share of the sound.
@@ -122,25 +96,6 @@ int halfStepsHeard(const std::vector<int16_t>& secondNote) {
         if (share > bestShare) {
             bestShare = share;
             best = h;
-        }
-    }
-    return best;
-}
-
-double rms(const std::vector<int16_t>& s) {
-    double sum = 0;
-    for (int16_t v : s) sum += static_cast<double>(v) * v;
-    return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
-}
-
-// The strongest of a grid of frequencies in a stretch.
-double strongestFrequency(const std::vector<int16_t>& s) {
-    double best = 0, bestShare = 0;
-    for (double f = 200; f <= 900; f += 10) {
-        const double share = toneShare(s, f);
-        if (share > bestShare) {
-            bestShare = share;
-            best = f;
         }
     }
     return best;
@@ -196,13 +151,9 @@ TEST_F(IntervalsIntroRoad, ANewUserReachesTheExerciseAndAnswersItsItemsByEar) {
         ASSERT_GE(halfSteps, 0) << "no interval heard";
         if (item.answer == Item::none) {
             // Unanswered: the time limit passes and the tone falls.
-            std::size_t onset = static_cast<std::size_t>(4.6 * kRate);
-            const std::size_t window = kRate / 20;
-            while (onset + window < heard.size() && rms(stretch(heard, static_cast<double>(onset) / kRate,
-                                                                 static_cast<double>(onset + window) / kRate)) < 300)
-                onset += window;
-            ASSERT_LT(onset + 2 * window, heard.size()) << "no sound after the time limit";
-            const double start = static_cast<double>(onset) / kRate;
+            const double start = lesson_sounds::onsetAfter(heard, 4.6);
+            ASSERT_GE(start, 0) << "no sound after the time limit";
+            ASSERT_LT((start + 0.1) * kRate, static_cast<double>(heard.size())) << "no sound after the time limit";
             const double early = strongestFrequency(stretch(heard, start, start + 0.15));
             const double late = strongestFrequency(stretch(heard, start + 0.6, start + 0.8));
             EXPECT_GT(early, late + 150) << "the tone did not fall: " << early << " Hz, then " << late << " Hz";
