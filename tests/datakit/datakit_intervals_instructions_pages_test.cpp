@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "core/program_state.h"
 #include "harness/harness.h"
@@ -17,6 +16,7 @@
 #include "lessons/intervals_instructions/lesson_media.h"
 #include "lessons/intervals_instructions/pages.h"
 #include "media/media_tables.h"
+#include "music/window_picture.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 #include "ui/widgets.h"
@@ -51,15 +51,7 @@ protected:
         ii::lesson.shell.lessonprogress = state;
         ii::drawPage(*vm::findPage(ii::lesson, state), frame);
         glFinish();
-        const std::vector<testing_support::Pixel> pixels = testing_support::readPixels(0, 0, 1124, 765);
-        harness::Image image;
-        image.width = 1124;
-        image.height = 765;
-        for (int y = 764; y >= 0; --y)
-            for (int x = 0; x < 1124; ++x) {
-                const auto& p = pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)];
-                image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
-            }
+        harness::Image image = testing_support::windowPicture();
         std::filesystem::create_directories(harness::artifactFolder());
         EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/" + name + ".png"));
         return image;
