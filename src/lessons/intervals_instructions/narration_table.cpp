@@ -75,83 +75,83 @@ const std::array<NarrationClip, kNarrationCount> narrationClips{{
     {"TuvkotheOrderOfTheSkill.ogg", "the order of the skill-acquiring process is important.", 6726, 6811},  // 66
     {"TuvkobeforeWeGoIntoTheoretical.ogg", "Before we go into theoretical details let's look at how our exercises work.", 6812, 6925},  // 67
     {"TuvkoafterAllThereAre.ogg", "After all, these are the exercises where you can improve your listening skills by practicing.", 6926, 7063},  // 68
-    {"TuvkotheIntervalExercisesLook.ogg", "The interval exercises look ...", 0, -1},  // 69
-    {"TuvkobeforeWeStartAnExercise.ogg", "Before we start an exercise ...", 0, -1},  // 70
-    {"TuvkotheseOptionsAllowUs.ogg", "These options allow us ...", 0, -1},  // 71
-    {"TuvkoifYouSelectTrainingsmode.ogg", "If you select trainingsmode ...", 0, -1},  // 72
-    {"TuvkothenYouCanInclude.ogg", "Then you can include ...", 0, -1},  // 73
-    {"TuvkoandExcludeIndividual.ogg", "And exclude individual ...", 0, -1},  // 74
-    {"TuvkoyouCanAlsoSetThe.ogg", "You can also set the ...", 0, -1},  // 75
-    {"TuvkotoAscendingDescending.ogg", "To ascending descending ...", 0, -1},  // 76
-    {"TuvkoandChangeOtherParameters.ogg", "And change other parameters ...", 0, -1},  // 77
-    {"TuvkoAsWeHaveSaid.ogg", "As we have said ...", 0, -1},  // 78
-    {"TuvkoTheExercisesWillStart.ogg", "The exercises will start ...", 0, -1},  // 79
-    {"TuvkoThisMakesTheTaskLess.ogg", "This makes the task less ...", 0, -1},  // 80
-    {"TuvkoSinceYuoCanAssociate.ogg", "Since yuo can associate ...", 0, -1},  // 81
-    {"TuvkoThisApproachAlso.ogg", "This approach also ...", 0, -1},  // 82
-    {"TuvkoSinceYouMustCarry.ogg", "Since you must carry ...", 0, -1},  // 83
-    {"TuvkoIntoTheSecondNote.ogg", "Into the second note ...", 0, -1},  // 84
-    {"TuvkoOrTheChangOf.ogg", "Or the chang of ...", 0, -1},  // 85
-    {"TuvkoforDetailsSee.ogg", "For details see ...", 0, -1},  // 86
-    {"TuvkowhenYouAreDoneWith.ogg", "When you are done with ...", 0, -1},  // 87
-    {"TuvkotoExplainTheExercises.ogg", "To explain the exercises ...", 0, -1},  // 88
-    {"TuvkoweDidNotChoose.ogg", "We did not choose ...", 0, -1},  // 89
-    {"TuvkotheProgramWillStartToPlay.ogg", "The program will start to play ...", 0, -1},  // 90
-    {"TuvkoyourTaskIsToClickTheHeard.ogg", "Your task is to click the heard ...", 0, -1},  // 91
-    {"TuvkoInThisExerciseItIs.ogg", "In this exercise it is ...", 0, -1},  // 92
-    {"TuvkoOrThePerfectOctave.ogg", "Or the perfect octave ...", 0, -1},  // 93
-    {"TuvkoyouMustDoThisWithin.ogg", "You must do this within ...", 0, -1},  // 94
-    {"TuvkoforMelodicIntervals.ogg", "For melodic intervals ...", 0, -1},  // 95
-    {"TuvkookayLetUsGoThrough.ogg", "Okay let us go through ...", 0, -1},  // 96
-    {"TuvkowhenYouHaveMade.ogg", "When you have made ...", 0, -1},  // 97
-    {"TuvkotheFeedbackCycleStarts.ogg", "The feedback cycle starts ...", 0, -1},  // 98
-    {"TuvkoafterThatTheCorrect.ogg", "After that the correct ...", 0, -1},  // 99
-    {"TuvkoTheScoreForTheInvolved.ogg", "The score for the involved ...", 0, -1},  // 100
-    {"TuvkoInThisCaseAWrong.ogg", "In this case awrong ...", 0, -1},  // 101
-    {"TuvkoifYouDoNothing.ogg", "If you do nothing ...", 0, -1},  // 102
-    {"TuvkootherwiseYouHave.ogg", "Otherwise you have ...", 0, -1},  // 103
-    {"TuvkoyouCanAlsoChoose.ogg", "You can also choose ...", 0, -1},  // 104
-    {"TuvkotoEasierRememberTheInterval.ogg", "To easier remember the interval ...", 0, -1},  // 105
-    {"TuvkoyouAlsoHaveThePossibilty.ogg", "You also have the possibilty ...", 0, -1},  // 106
-    {"TuvkothatBeginsWith.ogg", "That begins with ...", 0, -1},  // 107
-    {"TuvkoclickEitherPlay.ogg", "Click either play ...", 0, -1},  // 108
-    {"TuvkoWeStronglyBelieve.ogg", "We strongly believe ...", 0, -1},  // 109
-    {"TuvkoDoingMeansActivity.ogg", "Doing means activity ...", 0, -1},  // 110
-    {"TuvkoThereforeWeGiveYou.ogg", "Therefore we give you ...", 0, -1},  // 111
-    {"TuvkoWeCanBringTheInterval.ogg", "We can bring the interval ...", 0, -1},  // 112
-    {"TuvkoByClickingOnThePlus.ogg", "By clicking on the plus ...", 0, -1},  // 113
-    {"TuvkoOrMinusButton.ogg", "Or minus button ...", 0, -1},  // 114
-    {"TuvkoClickingGoBrings.ogg", "Clicking go brings ...", 0, -1},  // 115
-    {"TuvkoTheSingingTrainingWill.ogg", "The singing training will ...", 0, -1},  // 116
-    {"TuvkoAsWithAllOurSinging.ogg", "As with all our singing ...", 0, -1},  // 117
-    {"TuvkoARealTimeVisual.ogg", "Areal time visual ...", 0, -1},  // 118
-    {"TuvkoThePitchLineShowsYou.ogg", "The pitch line shows you ...", 0, -1},  // 119
-    {"TuvkoOrTooLow.ogg", "Or too low ...", 0, -1},  // 120
-    {"TuvkoOrTooHigh.ogg", "Or too high ...", 0, -1},  // 121
-    {"TuvkoAfterAbout4Sec.ogg", "After about 4 sec ...", 0, -1},  // 122
-    {"TuvkoHereYouCanRestart.ogg", "Here you can restart ...", 0, -1},  // 123
-    {"TuvkoOrListenToAn.ogg", "Or listen to an ...", 0, -1},  // 124
-    {"TuvkoOrContinueWithThe.ogg", "Or continue with the ...", 0, -1},  // 125
-    {"TuvkoARemarkAboutTheSinging.ogg", "Aremark about the singing ...", 0, -1},  // 126
-    {"TuvkoUnfortunatelyTheFirstInterval.ogg", "Unfortunately the first interval ...", 0, -1},  // 127
-    {"TuvkoToSingAnOctaveIsNot.ogg", "To sing an octave is not ...", 0, -1},  // 128
-    {"TuvkoThusTheMuscleMovement.ogg", "Thus the muscle movement ...", 0, -1},  // 129
-    {"TuvkoThereforeIfYouAreNotYet.ogg", "Therefore if you are not yet ...", 0, -1},  // 130
-    {"TuvkoWeReccommandToSkip.ogg", "We reccommand to skip ...", 0, -1},  // 131
-    {"TuvkoAreSmallEnough.ogg", "Are small enough ...", 0, -1},  // 132
-    {"TuvkoContinuingTheTraining.ogg", "Continuing the training ...", 0, -1},  // 133
-    {"TuvkoThisCycleContinues.ogg", "This cycle continues ...", 0, -1},  // 134
-    {"TuvkoAfter25Tests.ogg", "After 25 tests ...", 0, -1},  // 135
-    {"TuvkoAndProposesTo.ogg", "And proposes to ...", 0, -1},  // 136
-    {"TuvkoIfYouFeelThatYou.ogg", "If you feel that you ...", 0, -1},  // 137
-    {"TuvkoWeRecommendThatYouRepeat.ogg", "We recommend that you repeat ...", 0, -1},  // 138
-    {"TuvkoOtherwiseContinueWith.ogg", "Otherwise continue with ...", 0, -1},  // 139
-    {"TuvkoThisExerciseAdds.ogg", "This exercise adds ...", 0, -1},  // 140
-    {"TuvkoNowItIsYourTurnToDo.ogg", "Now it is your turn to do ...", 0, -1},  // 141
-    {"TuvkoExpandYourIntervalRecognition.ogg", "Expand your interval recognition ...", 0, -1},  // 142
-    {"TuvkoFeelTheConfidence.ogg", "Feel the confidence ...", 0, -1},  // 143
-    {"TuvkoInCaseOfSetbacks.ogg", "In case of setbacks ...", 0, -1},  // 144
-    {"TuvkoEnjoyTheProgress.ogg", "Enjoy the progress ...", 0, -1},  // 145
+    {"TuvkotheIntervalExercisesLook.ogg", "The interval exercises look similar to the Rerede Ruvavo Vurudez exercises.", 7144, 7258},  // 69
+    {"TuvkobeforeWeStartAnExercise.ogg", "Before we start a lesson, we have the possibility to set some options", 7259, 7365},  // 70
+    {"TuvkotheseOptionsAllowUs.ogg", "These options allow us to do special training if desired.", 7366, 7454},  // 71
+    {"TuvkoifYouSelectTrainingsmode.ogg", "If you select \"Trainings Mode\",", 7455, 7495},  // 72
+    {"TuvkothenYouCanInclude.ogg", "then you can include individual intervals you wish to practice,", 7496, 7578},  // 73
+    {"TuvkoandExcludeIndividual.ogg", "and exclude individual intervals you do not wish to practice.", 7693, 7802},  // 74
+    {"TuvkoyouCanAlsoSetThe.ogg", "You can also set the test mode", 7803, 7849},  // 75
+    {"TuvkotoAscendingDescending.ogg", "to play an interval as ascending, descending or harmonic,", 7850, 7942},  // 76
+    {"TuvkoandChangeOtherParameters.ogg", "and change other parameters.", 7943, 7997},  // 77
+    {"TuvkoAsWeHaveSaid.ogg", "As we have said in the Introduction to intervals,", 7998, 8067},  // 78
+    {"TuvkoTheExercisesWillStart.ogg", "the lessons will start with melodic ascending intervals.", 8068, 8148},  // 79
+    {"TuvkoThisMakesTheTaskLess.ogg", "This makes it easier to recall an interval property", 8149, 8222},  // 80
+    {"TuvkoSinceYuoCanAssociate.ogg", "since you can associate melodies to the intervals.", 8223, 8300},  // 81
+    {"TuvkoThisApproachAlso.ogg", "This approach also improves your tonal memory", 8301, 8369},  // 82
+    {"TuvkoSinceYouMustCarry.ogg", "since you must remember the pitch of the first note", 8370, 8434},  // 83
+    {"TuvkoIntoTheSecondNote.ogg", "until the second note is played, in order to hear the change of the pitches;", 8435, 8537},  // 84
+    {"TuvkoOrTheChangOf.ogg", "or better yet, to hear the interval characteristic.", 8538, 8623},  // 85
+    {"TuvkoforDetailsSee.ogg", "For detailed parameter descriptions see the Velmaroc user's manual.", 8624, 8739},  // 86
+    {"TuvkowhenYouAreDoneWith.ogg", "When you are done with the options, click \"Go\" to begin the lesson.", 8740, 8839},  // 87
+    {"TuvkotoExplainTheExercises.ogg", "To explain the exercises, we have chosen the settings for the first lesson: Recognize Ascending P1+P8.", 8920, 9122},  // 88
+    {"TuvkoweDidNotChoose.ogg", "We did not choose \"Show Notes on Staff\", therefore we will only see question-marks on the staff.", 9123, 9267},  // 89
+    {"TuvkotheProgramWillStartToPlay.ogg", "The program will start to play the interval in question.", 9268, 9349},  // 90
+    {"TuvkoyourTaskIsToClickTheHeard.ogg", "Your task is to click on the interval you heard by pressing the corresponding button.", 9350, 9454},  // 91
+    {"TuvkoInThisExerciseItIs.ogg", "In this exercise it will either be the Perfect Unison,", 9455, 9533},  // 92
+    {"TuvkoOrThePerfectOctave.ogg", "or the Perfect Octave", 9534, 9587},  // 93
+    {"TuvkoyouMustDoThisWithin.ogg", "You must make your choice within the given timeframe.", 9588, 9654},  // 94
+    {"TuvkoforMelodicIntervals.ogg", "For melodic intervals the countdown will be displayed as soon as the second note starts playing.", 9655, 9785},  // 95
+    {"TuvkookayLetUsGoThrough.ogg", "Okay, let's go through the exercise.", 9786, 9848},  // 96
+    {"TuvkowhenYouHaveMade.ogg", "When you have made your choice the selected interval gets a yellow frame.", 10084, 10168},  // 97
+    {"TuvkotheFeedbackCycleStarts.ogg", "The feedback cycle starts by displaying and playing your selected interval.", 10333, 10433},  // 98
+    {"TuvkoafterThatTheCorrect.ogg", "After that the correct answer is displayed and played.", 10554, 10621},  // 99
+    {"TuvkoTheScoreForTheInvolved.ogg", "The score for the interval in question, as well as the interval clicked get updated.", 10742, 10862},  // 100
+    {"TuvkoInThisCaseAWrong.ogg", "In this case, a wrong answer, the scoring for both intervals will be reset to zero.", 10863, 11002},  // 101
+    {"TuvkoifYouDoNothing.ogg", "If you do nothing, then after about a second the program continues with the next question.", 11003, 11127},  // 102
+    {"TuvkootherwiseYouHave.ogg", "Otherwise, you have the option to hear your answer again, and/or the correct answer.", 11128, 11276},  // 103
+    {"TuvkoyouCanAlsoChoose.ogg", "You can even choose to hear the interval as a harmonic, melodic ascending, or descending interval.", 11277, 11418},  // 104
+    {"TuvkotoEasierRememberTheInterval.ogg", "To more easily remember the interval,", 11565, 11617},  // 105
+    {"TuvkoyouAlsoHaveThePossibilty.ogg", "You also have the option to listen to a sample song.", 11618, 11695},  // 106
+    {"TuvkothatBeginsWith.ogg", "that begins with the interval in question.", 11696, 11754},  // 107
+    {"TuvkoclickEitherPlay.ogg", "Click either: Ascending Melody or Descending Melody to start the sample song.", 11755, 11869},  // 108
+    {"TuvkoWeStronglyBelieve.ogg", "We strongly believe in learning by doing.", 12080, 12137},  // 109
+    {"TuvkoDoingMeansActivity.ogg", "Doing means activity using muscles.", 12138, 12195},  // 110
+    {"TuvkoThereforeWeGiveYou.ogg", "Therefore, we make it possible to quickly learn and feel the placement of the vocal muscles of an interval characteristic by actively singing the interval.", 12196, 12397},  // 111
+    {"TuvkoWeCanBringTheInterval.ogg", "You can bring the interval in a range that suits you", 12398, 12467},  // 112
+    {"TuvkoByClickingOnThePlus.ogg", "by clicking on the Plus button,", 12468, 12518},  // 113
+    {"TuvkoOrMinusButton.ogg", "or the Minus button.", 12519, 12554},  // 114
+    {"TuvkoClickingGoBrings.ogg", "Clicking Go brings you to the training for interval singing", 12665, 12740},  // 115
+    {"TuvkoTheSingingTrainingWill.ogg", "The Singing Training will start with a countoff to let you synchronize with the notes.", 12861, 12973},  // 116
+    {"TuvkoAsWithAllOurSinging.ogg", "As with all our singing exercises", 12974, 13024},  // 117
+    {"TuvkoARealTimeVisual.ogg", "a realtime visual feedback will help you to identify the interval correctly.", 13025, 13138},  // 118
+    {"TuvkoThePitchLineShowsYou.ogg", "The pitch line shows you if you are on track,", 13139, 13197},  // 119
+    {"TuvkoOrTooLow.ogg", "or too low", 13198, 13226},  // 120
+    {"TuvkoOrTooHigh.ogg", "or too high", 13227, 13259},  // 121
+    {"TuvkoAfterAbout4Sec.ogg", "After about 4 seconds the program will return to the replay screen.", 13260, 13365},  // 122
+    {"TuvkoHereYouCanRestart.ogg", "Here you can continue with the singing training,", 13366, 13430},  // 123
+    {"TuvkoOrListenToAn.ogg", "or listen to a song associated with the interval,", 13431, 13500},  // 124
+    {"TuvkoOrContinueWithThe.ogg", "or continue with the recognition exercise.", 13501, 13574},  // 125
+    {"TuvkoARemarkAboutTheSinging.ogg", "A remark about the singing training:", 13575, 13623},  // 126
+    {"TuvkoUnfortunatelyTheFirstInterval.ogg", "Unfortunately, the first interval we learn to differentiate is the Octave from the Unison.", 13624, 13745},  // 127
+    {"TuvkoToSingAnOctaveIsNot.ogg", "To sing an Octave may not be easy, since the pitches are an octave apart.", 13746, 13852},  // 128
+    {"TuvkoThusTheMuscleMovement.ogg", "Thus, the muscle movements to bring the voice up or down an Octave are large.", 13853, 13955},  // 129
+    {"TuvkoThereforeIfYouAreNotYet.ogg", "Therefore, if you are not yet a singer that has a range of an Octave,", 13956, 14048},  // 130
+    {"TuvkoWeReccommandToSkip.ogg", "we recommend skipping the singing training until the distance between the pitches of the intervals,", 14049, 14161},  // 131
+    {"TuvkoAreSmallEnough.ogg", "is small enough to achieve the muscle movement without any stress.", 14162, 14264},  // 132
+    {"TuvkoContinuingTheTraining.ogg", "Continuing the lesson will play another interval to identify.", 14265, 14361},  // 133
+    {"TuvkoThisCycleContinues.ogg", "This cycle continues until 25 interval exercises are given.", 14362, 14461},  // 134
+    {"TuvkoAfter25Tests.ogg", "After these 25 exercises the program summarizes the score for this lesson", 14462, 14580},  // 135
+    {"TuvkoAndProposesTo.ogg", "and proposes to continue with the next leson.", 14581, 14657},  // 136
+    {"TuvkoIfYouFeelThatYou.ogg", "If you feel that you have not yet mastered how to distinguish the Unison from the Octave", 14658, 14771},  // 137
+    {"TuvkoWeRecommendThatYouRepeat.ogg", "we recommend that you repeat the lesson.", 14772, 14826},  // 138
+    {"TuvkoOtherwiseContinueWith.ogg", "Otherwise, continue with the next proposed lesson.", 14827, 14919},  // 139
+    {"TuvkoThisExerciseAdds.ogg", "This next lesson adds the Perfect Fifth to the Unison and Octave", 14920, 15022},  // 140
+    {"TuvkoNowItIsYourTurnToDo.ogg", "Now it is your turn to do the exercises.", 15023, 15088},  // 141
+    {"TuvkoExpandYourIntervalRecognition.ogg", "Expand your interval recognition repertoire slowly.", 15089, 15171},  // 142
+    {"TuvkoFeelTheConfidence.ogg", "Feel the confidence of having mastered a step toward your goal.", 15172, 15259},  // 143
+    {"TuvkoInCaseOfSetbacks.ogg", "In case of setbacks, remember you have succeeded once, so you can do it again - faster.", 15260, 15413},  // 144
+    {"TuvkoEnjoyTheProgress.ogg", "Enjoy the progress you make.", 15414, 15468},  // 145
 }};
 
 const NarrationClip& narrationClip(int32_t number) { return narrationClips[static_cast<std::size_t>(number - 1)]; }
