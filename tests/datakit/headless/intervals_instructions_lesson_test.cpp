@@ -168,11 +168,21 @@ TEST_F(IntervalsInstructionsRoad, TheUnisonsThenTheOctaveFoundByEarAfterOneWrong
     // The question; a wrong button first.
     ASSERT_TRUE(harness::waitForScreen(program, isQuestion, "lesson78-question"));
     const std::size_t wrong = (octave + 1) % 3;
-    harness::clickAt(program, kButtonX[wrong], kButtonY);
-    const auto judged = recordSpeaker(folder + "/lesson78-wrong.wav", 1500ms);
-    const double start = lesson_sounds::onsetAfter(judged, 0.0);
+    const auto judged = lesson_sounds::recordSpeakerAround(
+        folder + "/lesson78-wrong.wav", [&] { harness::clickAt(program, kButtonX[wrong], kButtonY); }, 1500ms);
+    // The recording may begin with what played before the click: the tone
+    // starts where the highest pitch is heard.
+    double start = -1, early = 0;
+    for (double at = 0; at < 1.0; at += 0.05) {
+        const auto part = stretch(judged, at, at + 0.1);
+        if (rms(part) < 300) continue;
+        const double f = strongestFrequency(part);
+        if (f > early) {
+            early = f;
+            start = at;
+        }
+    }
     ASSERT_GE(start, 0) << "no sound after the wrong answer";
-    const double early = strongestFrequency(stretch(judged, start, start + 0.15));
     const double late = strongestFrequency(stretch(judged, start + 0.6, start + 0.8));
     EXPECT_GT(early, late + 150) << "the tone did not fall: " << early << " Hz, then " << late << " Hz";
     ASSERT_TRUE(harness::waitForScreen(program, sorryShown, "lesson78-sorry"));
@@ -182,8 +192,8 @@ TEST_F(IntervalsInstructionsRoad, TheUnisonsThenTheOctaveFoundByEarAfterOneWrong
     // the notes shown under a balloon over the chosen interval.
     harness::clickAt(program, 995, 59);
     ASSERT_TRUE(harness::waitForScreen(program, isQuestion, "lesson78-question-again"));
-    harness::clickAt(program, kButtonX[octave], kButtonY);
-    const auto praised = recordSpeaker(folder + "/lesson78-right.wav", 1500ms);
+    const auto praised = lesson_sounds::recordSpeakerAround(
+        folder + "/lesson78-right.wav", [&] { harness::clickAt(program, kButtonX[octave], kButtonY); }, 1500ms);
     EXPECT_GT(rms(stretch(praised, 0.0, 1.5)), 300.0) << "no ding-dong";
     const std::array<int, 3> balloonX{120, 260, 490};
     const std::array<int, 3> balloonWidth{230, 235, 230};

@@ -29,16 +29,24 @@ inline double toneShare(const std::vector<int16_t>& x, double frequency) {
     return 2 * (s1 * s1 + s2 * s2 - coeff * s1 * s2) / (static_cast<double>(x.size()) * energy);
 }
 
-// The speaker recorded for `length` from now.
-inline std::vector<int16_t> recordSpeaker(const std::string& path, std::chrono::milliseconds length) {
+// The speaker recorded from before `act` runs until `length` after it, so
+// that what the act starts is heard from its beginning.
+template <typename Act>
+std::vector<int16_t> recordSpeakerAround(const std::string& path, Act act, std::chrono::milliseconds length) {
     {
         harness::SpeakerRecording recording(path);
+        act();
         recording.waitForMoreRecorded(length);
     }
     int rate = 0;
     auto samples = harness::readWavSamples(path, &rate);
     if (!samples || rate != kRate) return {};
     return *samples;
+}
+
+// The speaker recorded for `length` from now.
+inline std::vector<int16_t> recordSpeaker(const std::string& path, std::chrono::milliseconds length) {
+    return recordSpeakerAround(path, [] {}, length);
 }
 
 // The part of a recording from `from` to `to` seconds.
