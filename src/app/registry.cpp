@@ -17,6 +17,7 @@
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_intro/lesson.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
@@ -56,6 +57,8 @@ constexpr ScreenRow kScreens[] = {
      SpecialKeys::taken, instructions::createLessonButtons},
     {intervalsIntroScreen, intervalsIntroScreen, "intervals introduction", &intervals_intro::lesson.unit, nullptr,
      SpecialKeys::taken, intervals_intro::createLessonButtons},
+    {intervalsInstructionsScreen, intervalsInstructionsScreen, "intervals instructions",
+     &intervals_instructions::lesson.unit, nullptr, SpecialKeys::taken, intervals_instructions::createLessonButtons},
     {insideOurMethodsScreen, insideOurMethodsScreen, "inside-our-methods lesson", &inside_our_methods::lesson.unit,
      nullptr, SpecialKeys::taken, inside_our_methods::createLessonButtons},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},

@@ -31,6 +31,7 @@
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_intro/lesson.h"
 #include "statistics/statistics_overview.h"
 #include "statistics/statistics_pages.h"
@@ -61,7 +62,7 @@ constexpr DispatchRow kDispatchTable[] = {
     {9, 9, "absolute-pitch lesson"},
     {10, 10, "instructions lesson"},
     {11, 11, "intervals introduction"},
-    {12, 12, "none"},
+    {12, 12, "intervals instructions"},
     {13, 13, "inside-our-methods lesson"},
     {14, 14, "lesson loader"},
     {15, 15, "sing-the-note options"},
@@ -120,6 +121,7 @@ const HandlerSet kHandlerSets[] = {
     {"absolute-pitch lesson", &vm::absolute_pitch::lesson.unit, nullptr},
     {"instructions lesson", &vm::instructions::lesson.unit, nullptr},
     {"intervals introduction", &vm::intervals_intro::lesson.unit, nullptr},
+    {"intervals instructions", &vm::intervals_instructions::lesson.unit, nullptr},
     {"inside-our-methods lesson", &vm::inside_our_methods::lesson.unit, nullptr},
     {"triad quality", &vm::triad_quality::unit, nullptr},
     {"quit", nullptr, vm::quitProgramDisplay},

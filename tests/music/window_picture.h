@@ -13,7 +13,8 @@
 
 namespace testing_support {
 
-inline void saveWindowPicture(const std::string& name) {
+// What the GL test window holds, top row first.
+inline harness::Image windowPicture() {
     harness::Image image;
     image.width = vm::windowState.windowWidth;
     image.height = vm::windowState.windowHeight;
@@ -24,7 +25,11 @@ inline void saveWindowPicture(const std::string& name) {
             image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
         }
     }
-    EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/" + name)) << name;
+    return image;
+}
+
+inline void saveWindowPicture(const std::string& name) {
+    EXPECT_TRUE(windowPicture().savePng(harness::artifactFolder() + "/" + name)) << name;
 }
 
 }  // namespace testing_support

@@ -9,6 +9,7 @@
 #include "lessons/absolute_pitch/lesson.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_intro/lesson.h"
 #include "lessons/shell/lesson_shell.h"
 
@@ -32,6 +33,7 @@ inline const EngineLesson kLessonsOnTheEngine[] = {
     {"absolute-pitch introduction", &vm::absolute_pitch::lesson, vm::absolute_pitch::createLessonButtons},
     {"program instructions", &vm::instructions::lesson, vm::instructions::createLessonButtons},
     {"intervals introduction", &vm::intervals_intro::lesson, vm::intervals_intro::createLessonButtons},
+    {"intervals instructions", &vm::intervals_instructions::lesson, vm::intervals_instructions::createLessonButtons},
     {"inside our methods", &vm::inside_our_methods::lesson, vm::inside_our_methods::createLessonButtons},
 };
 

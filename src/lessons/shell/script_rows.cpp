@@ -25,7 +25,9 @@ Move runEvents(std::span<const EventRow> events, int32_t frame, int32_t currentT
                 const int32_t outcome = e.outcome ? std::clamp(e.outcome(), 0, 2) : 0;
                 return {Move::jump, e.targets[static_cast<std::size_t>(outcome)]};
             }
-            case Event::topic: return {Move::topic, e.target};
+            case Event::topic:
+                if (e.when == kEveryVariant || (holds && holds(e.when))) return {Move::topic, e.target};
+                break;
             case Event::topicBy: return {Move::topic, currentTopic + e.target};
             case Event::leave: return {Move::topicNow, e.target};
         }
@@ -126,6 +128,9 @@ private:
                         if (target != 0) consider(target);
                     return best;
                 case Event::topic:
+                    if (!mayMeet(e.when, variant_)) continue;
+                    if (e.when != kEveryVariant && e.when != variant_) continue;  // the change may not come
+                    return {0, frame - 1};
                 case Event::topicBy:
                     // The page changes right after this frame: the clip stops with it.
                     return {0, frame - 1};

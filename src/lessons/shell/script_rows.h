@@ -188,7 +188,10 @@ constexpr EventRow jumpBy(int32_t first, int32_t last, int32_t (*jumpTo)(int32_t
 constexpr EventRow branch(int32_t frame, int32_t (*outcome)(), std::array<int32_t, 3> targets) {
     return {frame, frame, Event::branch, nullptr, 0, kEveryVariant, outcome, targets};
 }
-constexpr EventRow toTopic(int32_t frame, int32_t topic) { return {frame, frame, Event::topic, nullptr, topic}; }
+// The page changes after the frame (only while `when` holds).
+constexpr EventRow toTopic(int32_t frame, int32_t topic, Variant when = kEveryVariant) {
+    return {frame, frame, Event::topic, nullptr, topic, when};
+}
 constexpr EventRow nextTopic(int32_t frame) { return {frame, frame, Event::topicBy, nullptr, 1}; }
 constexpr EventRow previousTopic(int32_t frame) { return {frame, frame, Event::topicBy, nullptr, -1}; }
 // From `frame` on: the page changes to `topic` before anything is drawn.

@@ -22,6 +22,7 @@
 #include "default_folder.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
+#include "lesson_sounds.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
 // names stay in a namespace of its own.
@@ -35,8 +36,13 @@ using harness::isLessonMenu;
 using harness::isLessonOverview;
 using harness::isWhite;
 using harness::top;
+using lesson_sounds::kRate;
+using lesson_sounds::recordSpeaker;
+using lesson_sounds::rms;
+using lesson_sounds::stretch;
+using lesson_sounds::strongestFrequency;
+using lesson_sounds::toneShare;
 
-constexpr int kRate = 44100;
 constexpr double kC4Hz = 261.6256;
 
 harness::Rgb at(const harness::Image& i, int x, int yUp) { return i.pixel(x, top(yUp)); }
@@ -81,32 +87,6 @@ bool yellowBox(const harness::Rgb& p) { return harness::near(p, {255, 255, 0}, 1
 // "Time-Limit" blinks between (255, 178, 178) and (255, 128, 128).
 bool timeLimitPink(const harness::Rgb& p) { return p.r > 250 && p.g == p.b && p.g > 100 && p.g < 200; }
 
-// The share of a stretch's energy at one frequency (Goertzel); 0 for silence.
-double toneShare(const std::vector<int16_t>& x, double frequency) {
-    const double coeff = 2 * std::cos(2 * M_PI * frequency / kRate);
-    double s1 = 0, s2 = 0, energy = 0;
-    for (int16_t v : x) {
-        const double s = v + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s;
-        energy += static_cast<double>(v) * v;
-    }
-    if (energy < static_cast<double>(x.size()) * 300.0 * 300.0) return 0;
-    return 2 * (s1 * s1 + s2 * s2 - coeff * s1 * s2) / (static_cast<double>(x.size()) * energy);
-}
-
-// The speaker recorded for `length` from now.
-std::vector<int16_t> recordSpeaker(const std::string& path, std::chrono::milliseconds length) {
-    {
-        harness::SpeakerRecording recording(path);
-        recording.waitForMoreRecorded(length);
-    }
-    int rate = 0;
-    auto samples = harness::readWavSamples(path, &rate);
-    if (!samples || rate != kRate) return {};
-    return *samples;
-}
-
 // The speaker from now until the screen shows and `more` of sound after it.
 std::vector<int16_t> recordSpeakerUntil(harness::Program& program, const std::string& path,
                                         bool (*shown)(const harness::Image&), std::chrono::milliseconds more) {
@@ -124,12 +104,6 @@ std::vector<int16_t> recordSpeakerUntil(harness::Program& program, const std::st
     auto samples = harness::readWavSamples(path, &rate);
     if (!samples || rate != kRate) return {};
     return *samples;
-}
-
-std::vector<int16_t> stretch(const std::vector<int16_t>& s, double from, double to) {
-    const auto a = std::min(s.size(), static_cast<std::size_t>(from * kRate));
-    const auto b = std::min(s.size(), static_cast<std::size_t>(to * kRate));
-    return {s.begin() + static_cast<std::ptrdiff_t>(a), s.begin() + static_cast<std::ptrdiff_t>(b)};
 }
 
 // The half steps of the asked interval, from the second note's pitch: the
@@ -197,25 +171,6 @@ std::optional<HeardItem> listenToItem(harness::Program& program, const std::stri
     return item;
 }
 
-double rms(const std::vector<int16_t>& s) {
-    double sum = 0;
-    for (int16_t v : s) sum += static_cast<double>(v) * v;
-    return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
-}
-
-// The strongest of a grid of frequencies in a stretch.
-double strongestFrequency(const std::vector<int16_t>& s) {
-    double best = 0, bestShare = 0;
-    for (double f = 200; f <= 900; f += 10) {
-        const double share = toneShare(s, f);
-        if (share > bestShare) {
-            bestShare = share;
-            best = f;
-        }
-    }
-    return best;
-}
-
 class IntervalsIntroRoad : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -259,7 +214,6 @@ TEST_F(IntervalsIntroRoad, ANewUserReachesTheExerciseAndAnswersItsItemsByEar) {
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
         const std::string name = std::string("lesson77-item-") + item.name;
-        // The first note after 2 ticks, held 45; the second from about 2.3 s.
         const auto heard = listenToItem(program, folder + "/" + name + ".wav");
         ASSERT_TRUE(heard.has_value()) << "the item page did not show, or its frames stopped";
         const double end = static_cast<double>(heard->secondNoteEnd) / kRate;

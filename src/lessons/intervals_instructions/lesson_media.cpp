@@ -1,0 +1,62 @@
+#include "lessons/intervals_instructions/lesson_media.h"
+
+#include "lessons/intervals_instructions/narration_table.h"
+
+namespace vm::intervals_instructions {
+
+Images0Textures images0;
+std::array<GLuint, 3> extraFigureTextures{};
+std::array<GLuint, 2> sidePictures{};
+std::array<GLuint, 18> pictureTextures44{};
+
+namespace {
+
+constexpr int32_t kFigureWidth = 190;
+constexpr int32_t kFigureHeight = 210;
+
+constexpr std::array<int32_t, 2> kSides40{1024, 1024};
+constexpr std::array<int32_t, 18> kSides44{128,  128,  128,  1024, 256,  256,  256,  1024, 1024,
+                                           1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024};
+
+template <std::size_t N>
+std::array<PictureSlot, N> squareSlots(const std::array<int32_t, N>& sides, std::array<GLuint, N>& textures) {
+    std::array<PictureSlot, N> slots{};
+    for (std::size_t i = 0; i < N; ++i) slots[i] = {sides[i], sides[i], &textures[i]};
+    return slots;
+}
+
+const std::array<PictureSlot, kImages0Pictures> imageSet0Slots = images0Slots(images0);
+const std::array<PictureSlot, 3> imageSet14Slots = [] {
+    std::array<PictureSlot, 3> slots{};
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = {kFigureWidth, kFigureHeight, &extraFigureTextures[i]};
+    return slots;
+}();
+const std::array<PictureSlot, 2> imageSet40Slots = squareSlots(kSides40, sidePictures);
+const std::array<PictureSlot, 18> imageSet44Slots = squareSlots(kSides44, pictureTextures44);
+
+}  // namespace
+
+LessonPictureSet imageSet0{"Images0", imageSet0Slots};
+LessonPictureSet imageSet14{"Images14", imageSet14Slots};
+LessonPictureSet imageSet40{"Images40", imageSet40Slots};
+LessonPictureSet imageSet44{"Images44", imageSet44Slots};
+
+NarrationMedia narration{narrationClips, {}, {}, false};
+
+void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
+
+void loadNarrationBatch(int32_t batch) {
+    if (batch < 0 || batch >= static_cast<int32_t>(kNarrationBatches.size())) return;
+    const NarrationBatch& b = kNarrationBatches[static_cast<std::size_t>(batch)];
+    loadNarrationRange(narration, b.first, b.last, 19048, 19048);
+}
+
+void freeLessonMedia() {
+    freeImageSet(imageSet14);
+    freeImageSet(imageSet44);
+    deleteSetTextures(imageSet0);
+    releaseLessonSources(19000);
+    deleteNarrationBuffers(narration, 19004);
+}
+
+}  // namespace vm::intervals_instructions
