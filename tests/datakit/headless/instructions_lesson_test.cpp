@@ -280,14 +280,15 @@ int peakOf(const std::vector<int16_t>& samples, long from, long length) {
         peak = std::max(peak, std::abs(static_cast<int>(samples[static_cast<std::size_t>(k)])));
     return peak;
 }
-// The count-off's clicks: short loud bursts out of silence, in the stretch
+// The count-off's clicks: short loud bursts out of silence (quiet again
+// within 100 ms: a burst may straddle two 50 ms windows), in the stretch
 // before `until`; where they start.
 std::vector<long> clicksBefore(const std::vector<int16_t>& samples, long from, long until) {
     constexpr long kWindow = 2205;
     std::vector<long> clicks;
     for (long at = std::max(from, kWindow); at + 2 * kWindow < until; at += kWindow)
         if (peakOf(samples, at, kWindow) > 12000 && peakOf(samples, at - kWindow, kWindow) < 3000 &&
-            peakOf(samples, at + kWindow, kWindow) < 5000)
+            peakOf(samples, at + 2 * kWindow, kWindow) < 5000)
             clicks.push_back(at);
     return clicks;
 }

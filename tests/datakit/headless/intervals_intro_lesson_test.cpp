@@ -46,18 +46,11 @@ using lesson_sounds::toneShare;
 constexpr double kC4Hz = 261.6256;
 
 harness::Rgb at(const harness::Image& i, int x, int yUp) { return i.pixel(x, top(yUp)); }
-bool background(const harness::Image& i, int x, int yUp) { return harness::near(at(i, x, yUp), {230, 230, 230}, 3); }
 
 int countPixels(const harness::Image& i, int x, int yUp, int w, int h, bool (*match)(const harness::Rgb&)) {
     int n = 0;
     for (int yy = yUp; yy < yUp + h; ++yy)
         for (int xx = x; xx < x + w; ++xx) n += match(i.pixel(xx, top(yy))) ? 1 : 0;
-    return n;
-}
-int drawnPixels(const harness::Image& i, int x, int yUp, int w, int h) {
-    int n = 0;
-    for (int yy = yUp; yy < yUp + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) n += background(i, xx, yy) ? 0 : 1;
     return n;
 }
 
@@ -66,11 +59,9 @@ bool isPreparation(const harness::Image& i) {
     return isWhite(i, 500, 400) && harness::near(at(i, 620, 110), {255, 0, 77}, 6) &&
            harness::near(at(i, 860, 110), {128, 0, 77}, 6);
 }
-// A narrated page with the teacher standing at (880, 140).
-bool isTeacherPage(const harness::Image& i) {
-    return !isWhite(i, 500, 400) && harness::countDarkPixels(i, 20, 698, 70, 14) > 20 &&
-           drawnPixels(i, 900, 160, 150, 180) > 2000;
-}
+// A narrated page: its heading at x 20 and none of the exercise's magenta
+// line above the message area (the teacher stands where each row puts him).
+bool isTeacherPage(const harness::Image& i);
 // The exercise screen's elapsed-time bar at (300, 269), dark (128, 0, 77) or
 // filled (255, 0, 77), and the magenta line at (300, 120) of the answer and
 // feedback pages.
@@ -78,6 +69,9 @@ bool elapsedBarColour(const harness::Rgb& p) { return p.g < 20 && p.b > 65 && p.
 bool magentaColour(const harness::Rgb& p) { return harness::near(p, {255, 0, 255}, 8); }
 bool elapsedBar(const harness::Image& i) { return elapsedBarColour(at(i, 300, 269)); }
 bool magentaLine(const harness::Image& i) { return magentaColour(at(i, 300, 120)); }
+bool isTeacherPage(const harness::Image& i) {
+    return !isWhite(i, 500, 400) && harness::countDarkPixels(i, 20, 698, 70, 14) > 20 && !magentaLine(i);
+}
 bool isFeedback(const harness::Image& i) { return magentaLine(i) && !elapsedBar(i); }
 // The answer box in the staff's "Your Answer" column (x 145..240), at the
 // height of the answered interval's upper note: green when right, yellow
