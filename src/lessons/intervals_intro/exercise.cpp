@@ -32,11 +32,9 @@ constexpr int32_t kSecondButtons[3][2] = {{15, 52}, {27, 53}, {39, 54}};
 constexpr int32_t kLearnedRedraws = 24;
 constexpr int32_t kMarksEarliestEnd = 23883;
 constexpr int32_t kExcludedRedraws = 2000;
-// The sequencer's timed run (a lead-in, then each note held and paused)
-// and the interval-recognition entry of the exercise points.
+// The sequencer's timed run (a lead-in, then each note held and paused).
 constexpr int32_t kTimedRun = 20;
 constexpr int32_t kTimedChord = 29;
-constexpr std::size_t kIntervalPointsEntry = 16;
 
 int32_t slotOfItem(int32_t item) { return item - kFirstItem; }
 
