@@ -124,11 +124,14 @@ std::vector<long> chosenNotesHeard(const std::vector<int16_t>& samples) {
     std::vector<std::vector<long>> starts;
     for (double hz : {261.63, 293.66, 329.63, 349.23}) starts.push_back(toneStarts(samples, hz));
     // The mouse click: a 30 ms burst at 2500 Hz some 280 ms (six frames) before its note.
+    // A loaded machine's sound server may play it cut short and quieter (a
+    // peak of 1,579 where 9,562 is usual): any audible burst that is mostly
+    // 2500 Hz counts.
     auto clickedBefore = [&samples](long at) {
         constexpr std::size_t kClickWindow = 441;
         for (long k = std::max(0L, at - 44100); k + static_cast<long>(kClickWindow) < at; k += 220) {
             const int16_t* x = samples.data() + k;
-            const bool loud = std::any_of(x, x + kClickWindow, [](int16_t v) { return std::abs(v) > 2000; });
+            const bool loud = std::any_of(x, x + kClickWindow, [](int16_t v) { return std::abs(v) > 1000; });
             if (loud && toneShare(x, kClickWindow, 2500.0) > 0.5) return true;
         }
         return false;
