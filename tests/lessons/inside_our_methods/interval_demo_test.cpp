@@ -117,6 +117,9 @@ protected:
         for (int i = 0; i < 26; ++i) text += "label     07     123    C4    Song\n";
         data.folder().write(vm::kMelodyNamesPath, text);
         io::intervalDemo = {};
+        // The time-limit field shows the quiz's limit, which a lesson test
+        // run before this one may have left set from its tempo.
+        io::quiz = {};
         io::intervalDemo.intervalNoteSelected[26] = 1;
         io::intervalDemo.intervalNoteSelected[5] = 1;
         io::prepareIntervalExercise(false, false);
