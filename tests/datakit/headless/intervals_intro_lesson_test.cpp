@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "default_folder.h"
@@ -86,12 +85,12 @@ std::vector<int16_t> recordSpeakerUntil(harness::Program& program, const std::st
                                         bool (*shown)(const harness::Image&), std::chrono::milliseconds more) {
     {
         harness::SpeakerRecording recording(path);
-        const auto limit = std::chrono::steady_clock::now() + harness::kScreenWaitLimit;
-        for (;;) {
-            const auto shot = program.screenshot();
-            if ((shot && shown(*shot)) || !program.running() || std::chrono::steady_clock::now() > limit) break;
-            std::this_thread::sleep_for(10ms);
-        }
+        harness::waitUntil(
+            [&] {
+                const auto shot = program.screenshot();
+                return (shot && shown(*shot)) || !program.running();
+            },
+            harness::kScreenWaitLimit, 10ms);
         recording.waitForMoreRecorded(more);
     }
     int rate = 0;
@@ -130,30 +129,32 @@ std::optional<HeardItem> listenToItem(harness::Program& program, const std::stri
     {
         harness::SpeakerRecording recording(wavPath);
         const auto started = Clock::now();
-        const auto limit = started + harness::kScreenWaitLimit;
-        while (program.running() && Clock::now() < limit) {
-            const long frames = program.framesDrawn();
-            if (!shownAt) {
-                const auto magenta = program.pixel(300, top(120));
-                const auto bar = program.pixel(300, top(269));
-                if (magenta && bar && magentaColour(*magenta) && elapsedBarColour(*bar)) {
-                    shownAt = frames;
-                    program.saveScreenshot(wavPath.substr(0, wavPath.size() - 4) + ".png");
+        const bool reached = harness::waitUntil(
+            [&] {
+                if (!program.running()) return true;
+                const long frames = program.framesDrawn();
+                if (!shownAt) {
+                    const auto magenta = program.pixel(300, top(120));
+                    const auto bar = program.pixel(300, top(269));
+                    if (magenta && bar && magentaColour(*magenta) && elapsedBarColour(*bar)) {
+                        shownAt = frames;
+                        program.saveScreenshot(wavPath.substr(0, wavPath.size() - 4) + ".png");
+                    }
+                    return false;
                 }
-            } else if (frames - *shownAt >= kHeardFrames) {
+                if (frames - *shownAt < kHeardFrames) return false;
                 heard = Clock::now() - started;
-                break;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        if (heard == Clock::duration{}) return std::nullopt;
+                return true;
+            },
+            harness::kScreenWaitLimit, 10ms);
+        if (!reached || heard == Clock::duration{}) return std::nullopt;
         // The server hands the recorder its sound a little late: wait until
         // the file holds the sound up to that frame.
         const auto bytes = 44 + 2 * static_cast<std::uintmax_t>(
                                         std::chrono::duration_cast<std::chrono::milliseconds>(heard).count() * kRate / 1000);
         std::error_code error;
-        while (Clock::now() < limit && std::filesystem::file_size(wavPath, error) < bytes)
-            std::this_thread::sleep_for(10ms);
+        harness::waitUntil([&] { return std::filesystem::file_size(wavPath, error) >= bytes; },
+                           harness::kScreenWaitLimit, 10ms);
     }
     HeardItem item;
     int rate = 0;
