@@ -136,7 +136,9 @@ std::optional<HeardItem> listenToItem(harness::Program& program, const std::stri
                 if (!shownAt) {
                     const auto magenta = program.pixel(300, top(120));
                     const auto bar = program.pixel(300, top(269));
-                    if (magenta && bar && magentaColour(*magenta) && elapsedBarColour(*bar)) {
+                    // The answer page's bar still dark there (its first 36 frames):
+                    // the pause page before it shows the same screen with the bar full.
+                    if (magenta && bar && magentaColour(*magenta) && elapsedBarColour(*bar) && bar->r < 160) {
                         shownAt = frames;
                         program.saveScreenshot(wavPath.substr(0, wavPath.size() - 4) + ".png");
                     }
