@@ -253,21 +253,10 @@ void drawScoreBox() {
                               1121);
 }
 
+// The recognition exercise's one-note voices, always on the flute: the
+// simulated screen plays the same note whatever the user's assistance voice.
 void setUpNoteTone(int32_t note) {
-    for (int32_t v = 1; v <= kVoiceCount; ++v) {
-        ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(v)];
-        voice.voiceNumber = v;
-        voice.note = note;
-        voice.x = 332;
-        voice.step = noteNumberToStep(note);
-        voice.gain = 100;
-        voice.size = 100;
-        voice.sourcePosition = {0.0f, 1.5f, 1.0f};
-        char mark = ' ';
-        voice.y = spellStepForKey(voice.step, 0, mark) + 270;
-        voice.toneFrequency = 0;
-        voice.active = v == 1;
-    }
+    recognition::setUpOneNoteVoices(note);
     exerciseVoices[1].instrument = fluteInstrument;
     soundingVoices[1] = exerciseVoices[1];
 }
