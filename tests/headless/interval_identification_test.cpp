@@ -345,24 +345,31 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
     // The singer holds the first note from "Go" on and keeps to the take's
     // own clock: the take starts 21 blocks (0.975 s) of captured sound after
     // the capture starts, whenever the program's frames on a busy machine
-    // bring that moment. The singer comes in a little early rather than late
-    // (a late note is heard where the next one is due), by less than the
-    // sound server takes to tell that the capture runs.
+    // bring that moment. The sound server tells the start as it happens; its
+    // first samples reach the program a little after that, and the notes
+    // sung 50 ms late by the server's word fall in the middle of the take's
+    // (measured: a shift of 0.15 s either way still leaves three hit columns
+    // to one missed).
     std::vector<int16_t> notes;
     for (int32_t n = 0; n < 6; ++n) {
         const double length = n == 5 ? halfNote + 0.5 : halfNote;
         const std::vector<int16_t> note = sine(noteFrequency(n % 2 == 0 ? low : high), length);
         notes.insert(notes.end(), note.begin(), note.end());
     }
+    harness::CaptureWatch capture;
+    ASSERT_TRUE(capture.running());
     harness::MicrophoneStream microphone;
     ASSERT_TRUE(microphone.running());
     microphone.play(sine(noteFrequency(low), 60.0));
     ASSERT_FALSE(harness::microphoneTaken()) << "the capture waits for the take";
+    capture.arm();
     program.click(1082, top(135));
-    ASSERT_TRUE(harness::waitUntil(harness::microphoneTaken, harness::kScreenWaitLimit, 1ms))
-        << "the capture starts with the count-in\n"
-        << program.log();
-    std::vector<int16_t> sung = sine(noteFrequency(low), 21 * 2048 / 44100.0 - 0.15);
+    const auto started = capture.waitForCapture(harness::kScreenWaitLimit);
+    ASSERT_TRUE(started.has_value()) << "the capture starts with the count-in\n" << program.log();
+    // The first note goes on sounding: what the test took to notice the
+    // start comes off the rest of it.
+    const double noticed = std::chrono::duration<double>(std::chrono::steady_clock::now() - *started).count();
+    std::vector<int16_t> sung = sine(noteFrequency(low), std::max(0.0, 21 * 2048 / 44100.0 + 0.05 - noticed));
     sung.insert(sung.end(), notes.begin(), notes.end());
     microphone.play(sung);
     harness::writeWav(harness::artifactFolder() + "/intervalid-sung.wav", sung);

@@ -632,6 +632,93 @@ bool microphoneTaken() {
     return false;
 }
 
+CaptureWatch::CaptureWatch() {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
+    // Line-buffered: the events must reach the watch as they happen, not
+    // when a buffer fills.
+    std::vector<std::string> args = inRealTime({"stdbuf", "-oL", "pactl", "subscribe"});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::vector<std::string> env = environmentWith({});
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    fd_ = pipeEnds[0];
+    if (pid_ <= 0) return;
+    reader_ = std::thread([this] { read(); });
+    // Every client that connects is an event: asking the server something
+    // until the watch hears of it shows the watch is subscribed.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end && !running_) {
+        commandOutput("pactl info >/dev/null 2>&1");
+        std::unique_lock<std::mutex> lock(mutex_);
+        running_ = changed_.wait_for(lock, std::chrono::milliseconds(200), [this] { return lines_ > 0; });
+    }
+}
+
+CaptureWatch::~CaptureWatch() {
+    stopChild(pid_, SIGTERM);
+    if (reader_.joinable()) reader_.join();
+    if (fd_ >= 0) close(fd_);
+}
+
+void CaptureWatch::read() {
+    std::string pending;
+    std::array<char, 512> buffer{};
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
+        if (n <= 0) return;
+        const auto now = std::chrono::steady_clock::now();
+        pending.append(buffer.data(), static_cast<std::size_t>(n));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++lines_;
+            const std::string_view line = std::string_view(pending).substr(0, end);
+            if (line.starts_with("Event 'change' on source-output") || line.starts_with("Event 'new' on source-output"))
+                streamEvents_.push_back(now);
+            changed_.notify_all();
+        }
+    }
+}
+
+void CaptureWatch::arm() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    streamEvents_.clear();
+}
+
+std::optional<std::chrono::steady_clock::time_point> CaptureWatch::waitForCapture(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    std::size_t seen = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        {
+            // A look at the lists after each new event (or now and then,
+            // should the events not come) ...
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait_until(lock, std::min(end, std::chrono::steady_clock::now() + std::chrono::milliseconds(250)),
+                                [&] { return streamEvents_.size() > seen; });
+            seen = streamEvents_.size();
+        }
+        const auto looked = std::chrono::steady_clock::now();
+        if (!microphoneTaken()) continue;
+        // ... and the capture started with the last event by the end of the
+        // look that saw it taken (the start may fall within the look, its
+        // event just after it); with none heard, no later than that look.
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(1), [&] { return !streamEvents_.empty(); });
+        return streamEvents_.empty() ? looked : streamEvents_.back();
+    }
+    return std::nullopt;
+}
+
 MicrophoneStream::MicrophoneStream() {
     signal(SIGPIPE, SIG_IGN);  // a player that ended makes the write fail, not the test
     int pipeEnds[2];

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -239,6 +240,35 @@ private:
 // must sing in step with a take starts its timing here, where the program's
 // first captured sample is, instead of from frames it saw drawn.
 bool microphoneTaken();
+
+// When the program's capture started, to a few milliseconds. Asking the sound
+// server's lists (microphoneTaken) costs a process per look, which on a busy
+// machine answers up to a second late: a singer who starts counting only then
+// sings every note late. The server's own event stream, read as it comes,
+// tells the moment a recording stream starts; the lists then confirm it was
+// the microphone's.
+class CaptureWatch {
+public:
+    CaptureWatch();  // returns once the server reports to the watch (at most 10 s)
+    ~CaptureWatch();
+    bool running() const { return running_; }
+    // The next recording-stream event from now on is the one waited for.
+    void arm();
+    // When the capture started: the first recording-stream event after arm()
+    // once the microphone is taken; nothing when the limit passed first.
+    std::optional<std::chrono::steady_clock::time_point> waitForCapture(std::chrono::milliseconds limit);
+
+private:
+    void read();
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    bool running_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int64_t lines_ = 0;
+    std::vector<std::chrono::steady_clock::time_point> streamEvents_;
+    std::thread reader_;
+};
 
 // A mono 16-bit 44.1 kHz WAV of the samples; the folders above it are made.
 bool writeWav(const std::string& path, const std::vector<int16_t>& samples);
