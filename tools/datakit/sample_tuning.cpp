@@ -1,6 +1,7 @@
 #include "sample_tuning.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -109,17 +110,46 @@ double deviationAt(const std::vector<double>& track, double position) {
     return track[below] + (track[below + 1] - track[below]) * fraction;
 }
 
-// The sample's value between two samples (a windowed sinc).
+// The window's and the sinc's angles at the whole steps k of the kernel.
+struct KernelSteps {
+    std::array<double, 2 * kInterpolationHalfWidth> cosine{}, sine{};
+};
+
+const KernelSteps& kernelSteps() {
+    static const KernelSteps steps = [] {
+        KernelSteps s;
+        for (int k = -kInterpolationHalfWidth + 1; k <= kInterpolationHalfWidth; ++k) {
+            const double angle = std::numbers::pi * k / kInterpolationHalfWidth;
+            s.cosine[static_cast<std::size_t>(k + kInterpolationHalfWidth - 1)] = std::cos(angle);
+            s.sine[static_cast<std::size_t>(k + kInterpolationHalfWidth - 1)] = std::sin(angle);
+        }
+        return s;
+    }();
+    return steps;
+}
+
+// The sample's value between two samples (a windowed sinc). Every step of the
+// kernel shares the fraction, so the sines and cosines of the steps come from
+// the table and one angle of the fraction: this runs for every sample of
+// every tuned note, and the trigonometry was most of the data kit's time.
 double valueAt(const Samples& samples, double position) {
     const auto centre = static_cast<long long>(std::floor(position));
     const double fraction = position - static_cast<double>(centre);
+    const KernelSteps& steps = kernelSteps();
+    // sin(pi (k - f)) = -(-1)^k sin(pi f);
+    // cos(pi (k - f) / h) = cos(pi k / h) cos(pi f / h) + sin(pi k / h) sin(pi f / h).
+    const double sinFraction = std::sin(std::numbers::pi * fraction);
+    const double windowCos = std::cos(std::numbers::pi * fraction / kInterpolationHalfWidth);
+    const double windowSin = std::sin(std::numbers::pi * fraction / kInterpolationHalfWidth);
     double sum = 0;
     for (long long k = -kInterpolationHalfWidth + 1; k <= kInterpolationHalfWidth; ++k) {
         const long long m = centre + k;
         if (m < 0 || m >= static_cast<long long>(samples.size())) continue;
         const double x = static_cast<double>(k) - fraction;
-        const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-        const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / kInterpolationHalfWidth);
+        const double sign = (k % 2 == 0) ? -1.0 : 1.0;
+        const double sinc = x == 0 ? 1.0 : sign * sinFraction / (std::numbers::pi * x);
+        const auto step = static_cast<std::size_t>(k + kInterpolationHalfWidth - 1);
+        const double window = 0.5 + 0.5 * (steps.cosine[step] * windowCos + steps.sine[step] * windowSin);
         sum += sinc * window * samples[static_cast<std::size_t>(m)];
     }
     return sum;
