@@ -5,7 +5,9 @@
 // checked without a window.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vm::intervals_intro {
@@ -71,6 +73,40 @@ inline constexpr uint64_t tritoneWord = 1ull << 23;
 constexpr int32_t roundHalfUp(double v) { return static_cast<int32_t>(v >= 0 ? v + 0.5 : v - 0.5); }
 constexpr int32_t slidingCopyOffset(int32_t frame) { return roundHalfUp(170.0 * (frame - 1638) / 40.0); }
 
+// The Welcome's marks by frame, besides the brackets and labels its rows
+// name: the "+7" arrows growing up each fifth, the counted "1    2" under
+// each, the small picture marks, and the copy of the first fifth rising by
+// a whole tone onto the second with its "+2" arrows.
+struct GrowingArrow {
+    bool shown = false;
+    int32_t x = 0, from = 0, to = 0;  // upward, from y `from` to the tip at y `to`
+    int32_t labelX = 0, labelY = 0;
+    bool operator==(const GrowingArrow&) const = default;
+};
+struct PointAt {
+    int32_t x = 0, y = 0;
+    bool operator==(const PointAt&) const = default;
+};
+struct WelcomeMarks {
+    std::array<GrowingArrow, 2> sevenArrows{};  // the first fifth's, the second's
+    std::array<int32_t, 2> counted{};           // notes counted under each fifth (0..2)
+    std::optional<PointAt> pictureMark;
+    int32_t copyRise = 0;                       // how far the slid copy has risen (0..10)
+    std::array<GrowingArrow, 2> twoArrows{};    // "+2" under the copy's notes
+    int32_t riseLineX = 0;                      // the risen copy's left upright line; 0: none
+    bool operator==(const WelcomeMarks&) const = default;
+};
+WelcomeMarks welcomeMarksAt(int32_t frame);
+
+// The "P5" label under a fifth of the Welcome: a red U from the lower note
+// down to y 340, across and up to the upper note, and its text's place.
+struct IntervalLabel {
+    std::array<PointAt, 4> corners{};
+    PointAt text;
+    bool operator==(const IntervalLabel&) const = default;
+};
+IntervalLabel intervalLabel(int32_t x1, int32_t lowNote, int32_t x2, int32_t highNote);
+
 // The cursor over a Silent Night picture started at `start`.
 constexpr int32_t melodyCursorX(int32_t frame, int32_t start) { return 150 + roundHalfUp(3.19 * (frame - start)); }
 
@@ -97,6 +133,23 @@ struct OctaveMove {
     bool operator==(const OctaveMove&) const = default;
 };
 OctaveMove octaveMoveAt(int32_t frame);
+
+// The inversion page's staff and bars in 13361..14336: the whole notes at
+// x 735 (0: none), the two pitch bars (the first in kind 2, the second in
+// kind 0; 0: none) and their wobble, the numbers "1" to "6" beside the
+// boxes, the dotted line between them and the picture mark. While the lower
+// note moves up its octave (13534..13633) only the upper note stands; the
+// move itself is octaveMoveAt's.
+struct InversionFigure {
+    bool staff = false;
+    int32_t lowNote = 0, highNote = 0;
+    int32_t barA = 0, barB = 0, barShape = 0;
+    bool numbers = false;
+    bool dottedLine = false;
+    std::optional<PointAt> mark;  // the large picture mark
+    bool operator==(const InversionFigure&) const = default;
+};
+InversionFigure inversionFigureAt(int32_t frame);
 
 // The turning pictures of 14789..14828: the picture at x 351.
 constexpr int32_t turningPicture(int32_t frame) { return frame < 14806 ? 12 + (frame - 14789) : 29; }
