@@ -134,6 +134,33 @@ struct OctaveMove {
 };
 OctaveMove octaveMoveAt(int32_t frame);
 
+// The interval numbers page's marks in 11202..12932: the boxes beside the
+// keyboard, the red arrows growing up it and pointing at the name's parts,
+// the words in the 24-point font, the brackets and the "P5" label, and the
+// picture marks over the chart.
+enum class WordColour : uint8_t { orange, pink, white, blue, black };
+struct WordMark {
+    std::string_view text;
+    int32_t x = 0, y = 0;
+    WordColour colour = WordColour::black;
+    bool operator==(const WordMark&) const = default;
+};
+struct LineMark {
+    PointAt from, to;
+    bool operator==(const LineMark&) const = default;
+};
+struct NumbersPageMarks {
+    bool yellowBox = false, ochreBox = false;
+    std::array<std::optional<LineMark>, 2> arrows{};
+    std::array<WordMark, 4> words{};
+    int32_t wordCount = 0;
+    bool keyboardBracket = false;  // the voices' bracket beside the keyboard's staff
+    bool fifthNamed = false;       // the fifth's bracket and its "P5" label
+    std::optional<PointAt> smallMark, largeMark;
+    bool operator==(const NumbersPageMarks&) const = default;
+};
+NumbersPageMarks numbersPageMarksAt(int32_t frame);
+
 // The inversion page's staff and bars in 13361..14336: the whole notes at
 // x 735 (0: none), the two pitch bars (the first in kind 2, the second in
 // kind 0; 0: none) and their wobble, the numbers "1" to "6" beside the

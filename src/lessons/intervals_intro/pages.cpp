@@ -20,6 +20,7 @@
 #include "lessons/intervals_intro/teacher.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
+#include "music/exercise_voices.h"
 #include "music/note_spelling.h"
 #include "music/transposition.h"
 #include "song/render/arrow_lines.h"
@@ -142,6 +143,43 @@ IntervalLabel intervalLabel(int32_t x1, int32_t lowNote, int32_t x2, int32_t hig
     const int32_t a = x1 + 18, b = x2 + 18;
     return {{{{a, noteNumberToStep(lowNote) + 270}, {a, 340}, {b, 340}, {b, noteNumberToStep(highNote) + 270}}},
             {(x1 + x2) / 2 + 6, 315}};
+}
+
+NumbersPageMarks numbersPageMarksAt(int32_t frame) {
+    NumbersPageMarks m;
+    auto word = [&m](std::string_view text, int32_t x, int32_t y, WordColour colour) {
+        m.words[static_cast<std::size_t>(m.wordCount++)] = {text, x, y, colour};
+    };
+    if (frame >= 11202 && frame <= 11455) {
+        m.yellowBox = true;
+        word("Simple Intervals", 560, 350, frame < 11287 ? WordColour::orange : WordColour::pink);
+    }
+    if (frame >= 11287 && frame <= 11351) {
+        const int32_t tip = frame < 11327 ? 180 + roundHalfUp(350.0 * (frame - 11287) / 40.0) : 530;
+        m.arrows[0] = LineMark{{340, 167}, {340, tip}};
+    }
+    if (frame >= 11352 && frame <= 11455) {
+        m.ochreBox = true;
+        m.keyboardBracket = true;
+        word("Compound Intervals", 560, 600, WordColour::pink);
+        const int32_t tip = frame < 11372 ? 530 + roundHalfUp(187.0 * (frame - 11352) / 20.0) : 717;
+        m.arrows[0] = LineMark{{340, 167}, {340, tip}};
+    }
+    if (frame >= 11456 && frame <= 11584) {
+        const bool quality = frame >= 11532;
+        m.fifthNamed = true;
+        word("Perfect", 137, 570, quality ? WordColour::blue : WordColour::white);
+        word("Fifth", 217, 570, quality ? WordColour::black : WordColour::blue);
+        word("Interval Number", 240, 640, quality ? WordColour::black : WordColour::pink);
+        m.arrows[0] = LineMark{{340, 640}, {240, 590}};
+        if (quality) {
+            word("Interval Quality", 30, 640, WordColour::pink);
+            m.arrows[1] = LineMark{{110, 640}, {160, 590}};
+        }
+    }
+    if (frame >= 12625 && frame <= 12932) m.smallMark = PointAt{454, 451};
+    if (frame >= 12700 && frame <= 12932) m.largeMark = PointAt{370, 387};
+    return m;
 }
 
 InversionFigure inversionFigureAt(int32_t frame) {
@@ -451,6 +489,44 @@ void drawInversionFigure(const InversionFigure& f) {
     if (f.mark) drawPictureMark(f.mark->x, f.mark->y);
 }
 
+Rgba wordColour(WordColour c) {
+    switch (c) {
+        case WordColour::orange: return {1.0f, 0.5f, 0.0f, 0.4f};
+        case WordColour::pink: return {1.0f, 0.5f, 1.0f, 0.4f};
+        case WordColour::white: return {1.0f, 1.0f, 1.0f, 0.5f};
+        case WordColour::blue: return {0.0f, 0.0f, 1.0f, 0.5f};
+        case WordColour::black: return {0.0f, 0.0f, 0.0f, 0.5f};
+    }
+    return {0.0f, 0.0f, 0.0f, 0.5f};
+}
+
+// The interval numbers page's boxes, arrows, words, brackets and marks.
+void drawNumbersPageMarks(int32_t frame) {
+    const NumbersPageMarks m = numbersPageMarksAt(frame);
+    if (m.yellowBox) gl::quad({1.0f, 1.0f, 0.0f, 0.4f}, 190, 350, 140, 531, -13.0f);
+    if (m.ochreBox) gl::quad({0.8f, 0.8f, 0.0f, 1.0f}, 190, 350, 531, 711, -13.0f);
+    if (m.keyboardBracket) {
+        const ExerciseVoice& low = exerciseVoices[1];
+        const ExerciseVoice& high = exerciseVoices[2];
+        // The treble staff writes a note 20 higher than the grand staff does.
+        drawStaffHalfStepBracket(0, 1, 1, low.x + 440, high.x + 440, low.step + 20, high.step - low.step, low.note,
+                                 high.note);
+    }
+    if (m.fifthNamed) {
+        drawFifthBracket(172, 212, 27, 34);
+        drawFifthLabel(intervalLabel(172, 27, 212, 34));
+    }
+    for (int32_t i = 0; i < m.wordCount; ++i) {
+        const WordMark& w = m.words[static_cast<std::size_t>(i)];
+        gl::setColour(wordColour(w.colour));
+        drawLargeTextAtDepth(w.text, -3, static_cast<float>(w.x), static_cast<float>(w.y));
+    }
+    for (const std::optional<LineMark>& a : m.arrows)
+        if (a) drawArrow(1, a->from.x, a->from.y, a->to.x, a->to.y, 3);
+    if (m.smallMark) drawPictureMarkSmall(m.smallMark->x, m.smallMark->y);
+    if (m.largeMark) drawPictureMark(m.largeMark->x, m.largeMark->y);
+}
+
 void drawFigure(const IntroFrame& f) {
     const uint64_t s = f.base.scene;
     const int32_t frame = f.base.frame;
@@ -480,9 +556,10 @@ void drawFigure(const IntroFrame& f) {
         case fig::keyboard:
             drawSidePicture(1);
             drawIntervalStaff(600, 1100, true);
+            drawVoiceNotesAt(770, 0);
             drawTwoPitchBars(27, 2, f.step, 0, 0);
             break;
-        case fig::grandStaffNamed: drawTwoFifthsFigure(-1); break;
+        case fig::grandStaffNamed: drawFirstFifthStaff(500, false); break;
         case fig::intervalStaff: drawIntervalStaff(1, 1100, false); break;
         case fig::slide: {
             const int32_t x = (s & scene::sliding) ? -140 - roundHalfUp(120.0 * (frame - 14337) / 40.0) : -140;
@@ -530,6 +607,7 @@ void drawFigure(const IntroFrame& f) {
         default: break;
     }
     if (f.figure == fig::twoFifths) drawWelcomeMarks(f);
+    if (f.base.state == introMajorIntervals) drawNumbersPageMarks(frame);
     if (s & scene::ratio) drawFrequencyRatioExample(f.step);
     if (s & scene::redPath) drawRedPath(frame);
     if (s & scene::blackPath) drawBlackPath();

@@ -849,6 +849,64 @@ TEST(IntervalsIntroMovingParts, TheWelcomesArrowsCountsMarksAndRisingCopyFollowT
     EXPECT_EQ(ii::intervalLabel(342, 29, 382, 36).corners[3], (ii::PointAt{400, 500}));
 }
 
+TEST(IntervalsIntroMovingParts, TheNumbersPagesBoxesArrowsWordsAndMarksFollowTheRows) {
+    using W = ii::WordColour;
+    using Line = std::optional<ii::LineMark>;
+    auto words = [](const ii::NumbersPageMarks& m) {
+        std::vector<std::tuple<std::string_view, int32_t, int32_t, W>> out;
+        for (int32_t i = 0; i < m.wordCount; ++i) {
+            const ii::WordMark& w = m.words[static_cast<std::size_t>(i)];
+            out.emplace_back(w.text, w.x, w.y, w.colour);
+        }
+        return out;
+    };
+    EXPECT_EQ(ii::numbersPageMarksAt(11201), ii::NumbersPageMarks{});
+    // "Simple Intervals" beside the yellow box, orange, then pink as the arrow grows up the octave.
+    ii::NumbersPageMarks m = ii::numbersPageMarksAt(11202);
+    EXPECT_TRUE(m.yellowBox);
+    EXPECT_FALSE(m.ochreBox);
+    EXPECT_EQ(words(m), (decltype(words(m)){{"Simple Intervals", 560, 350, W::orange}}));
+    EXPECT_EQ(m.arrows[0], Line{});
+    for (auto [frame, tip] : {std::pair{11287, 180}, {11307, 355}, {11326, 521}, {11327, 530}, {11351, 530}}) {
+        m = ii::numbersPageMarksAt(frame);
+        EXPECT_EQ(m.arrows[0], (Line{ii::LineMark{{340, 167}, {340, tip}}})) << frame;
+        EXPECT_EQ(m.words[0].colour, W::pink) << frame;
+    }
+    // The compound intervals: the ochre box, the bracket, the arrow on up to 717.
+    for (auto [frame, tip] : {std::pair{11352, 530}, {11362, 624}, {11372, 717}, {11455, 717}}) {
+        m = ii::numbersPageMarksAt(frame);
+        EXPECT_TRUE(m.yellowBox && m.ochreBox && m.keyboardBracket) << frame;
+        EXPECT_EQ(m.arrows[0], (Line{ii::LineMark{{340, 167}, {340, tip}}})) << frame;
+        EXPECT_EQ(m.wordCount, 2) << frame;
+    }
+    // The name's two parts: the number first, then the quality.
+    m = ii::numbersPageMarksAt(11456);
+    EXPECT_TRUE(m.fifthNamed);
+    EXPECT_FALSE(m.yellowBox);
+    EXPECT_EQ(words(m), (decltype(words(m)){{"Perfect", 137, 570, W::white},
+                                            {"Fifth", 217, 570, W::blue},
+                                            {"Interval Number", 240, 640, W::pink}}));
+    EXPECT_EQ(m.arrows[0], (Line{ii::LineMark{{340, 640}, {240, 590}}}));
+    EXPECT_EQ(m.arrows[1], Line{});
+    m = ii::numbersPageMarksAt(11584);
+    EXPECT_EQ(words(m), (decltype(words(m)){{"Perfect", 137, 570, W::blue},
+                                            {"Fifth", 217, 570, W::black},
+                                            {"Interval Number", 240, 640, W::black},
+                                            {"Interval Quality", 30, 640, W::pink}}));
+    EXPECT_EQ(m.arrows[1], (Line{ii::LineMark{{110, 640}, {160, 590}}}));
+    EXPECT_EQ(ii::numbersPageMarksAt(11585), ii::NumbersPageMarks{});
+    // The chart's marks.
+    using Point = std::optional<ii::PointAt>;
+    for (auto [frame, small, large] : {std::tuple{12624, Point{}, Point{}},
+                                       {12625, Point{ii::PointAt{454, 451}}, Point{}},
+                                       {12700, Point{ii::PointAt{454, 451}}, Point{ii::PointAt{370, 387}}},
+                                       {12932, Point{ii::PointAt{454, 451}}, Point{ii::PointAt{370, 387}}},
+                                       {12933, Point{}, Point{}}}) {
+        EXPECT_EQ(ii::numbersPageMarksAt(frame).smallMark, small) << frame;
+        EXPECT_EQ(ii::numbersPageMarksAt(frame).largeMark, large) << frame;
+    }
+}
+
 TEST(IntervalsIntroMovingParts, TheInversionsNotesBarsNumbersAndLinesFollowTheRows) {
     using Figure = ii::InversionFigure;
     auto figure = [](int32_t low, int32_t high, int32_t barA, int32_t barB) {
