@@ -161,6 +161,24 @@ struct NumbersPageMarks {
 };
 NumbersPageMarks numbersPageMarksAt(int32_t frame);
 
+// The perfect intervals page's marks in 15040..16394: the large picture
+// marks on the ladder's four full-length lines (appearing one by one), the
+// four half-step brackets that they turn into small marks beside, and the
+// small marks over the chart that go as each perfect interval is named.
+struct PerfectPageMarks {
+    std::array<std::optional<PointAt>, 4> large{};
+    std::array<std::optional<PointAt>, 4> small{};
+    bool brackets = false;
+    bool operator==(const PerfectPageMarks&) const = default;
+};
+PerfectPageMarks perfectPageMarksAt(int32_t frame);
+
+// The four brackets of 15487..15619: C4 with C4, F4, G4 and C5.
+struct PerfectBracket {
+    int32_t x1, height, upperNote;
+};
+inline constexpr std::array<PerfectBracket, 4> kPerfectBrackets{{{640, 0, 27}, {680, 153, 32}, {720, 214, 34}, {760, 367, 39}}};
+
 // The inversion page's staff and bars in 13361..14336: the whole notes at
 // x 735 (0: none), the two pitch bars (the first in kind 2, the second in
 // kind 0; 0: none) and their wobble, the numbers "1" to "6" beside the

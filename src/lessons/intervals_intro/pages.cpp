@@ -182,6 +182,39 @@ NumbersPageMarks numbersPageMarksAt(int32_t frame) {
     return m;
 }
 
+PerfectPageMarks perfectPageMarksAt(int32_t frame) {
+    PerfectPageMarks m;
+    // Line by line: where its large mark stands, from when, and the small
+    // mark beside its bracket that replaces it, from when.
+    struct Line {
+        PointAt large;
+        int32_t from;
+        PointAt small;
+        int32_t turns;
+    };
+    static constexpr std::array<Line, 4> kLines{{{{550, 495}, 15040, {810, 328}, 15566},
+                                                 {{550, 342}, 15050, {765, 253}, 15549},
+                                                 {{550, 281}, 15060, {725, 222}, 15532},
+                                                 {{550, 130}, 15070, {690, 148}, 15506}}};
+    if (frame >= 15040 && frame <= 15619) {
+        m.brackets = frame >= 15487;
+        for (std::size_t k = 0; k < kLines.size(); ++k) {
+            const Line& l = kLines[k];
+            if (m.brackets && frame >= l.turns) m.small[k] = l.small;
+            else if (frame >= l.from) m.large[k] = l.large;
+        }
+        return m;
+    }
+    // Over the chart: one mark for each perfect interval still to be named,
+    // the unison's first.
+    static constexpr std::array<PointAt, 4> kChartMarks{{{195, 440}, {585, 455}, {715, 460}, {1110, 476}}};
+    static constexpr std::array<int32_t, 4> kGoneAt{15814, 16005, 16200, 16395};
+    if (frame < 15630 || frame >= 16395) return m;
+    for (std::size_t k = 0; k < kChartMarks.size(); ++k)
+        if (frame < kGoneAt[k]) m.small[k] = kChartMarks[k];
+    return m;
+}
+
 InversionFigure inversionFigureAt(int32_t frame) {
     InversionFigure f;
     if (frame < 13361 || frame > 14336) return f;
@@ -527,6 +560,16 @@ void drawNumbersPageMarks(int32_t frame) {
     if (m.largeMark) drawPictureMark(m.largeMark->x, m.largeMark->y);
 }
 
+void drawPerfectPageMarks(int32_t frame) {
+    const PerfectPageMarks m = perfectPageMarksAt(frame);
+    if (m.brackets)
+        for (const PerfectBracket& b : kPerfectBrackets) drawStaffHalfStepBracket(0, 1, 1, b.x1, 646, -115, b.height, 27, b.upperNote);
+    for (const std::optional<PointAt>& p : m.large)
+        if (p) drawPictureMark(p->x, p->y);
+    for (const std::optional<PointAt>& p : m.small)
+        if (p) drawPictureMarkSmall(p->x, p->y);
+}
+
 void drawFigure(const IntroFrame& f) {
     const uint64_t s = f.base.scene;
     const int32_t frame = f.base.frame;
@@ -608,6 +651,7 @@ void drawFigure(const IntroFrame& f) {
     }
     if (f.figure == fig::twoFifths) drawWelcomeMarks(f);
     if (f.base.state == introMajorIntervals) drawNumbersPageMarks(frame);
+    if (f.base.state == introducingPerfectIntervals) drawPerfectPageMarks(frame);
     if (s & scene::ratio) drawFrequencyRatioExample(f.step);
     if (s & scene::redPath) drawRedPath(frame);
     if (s & scene::blackPath) drawBlackPath();

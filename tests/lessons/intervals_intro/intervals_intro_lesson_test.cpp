@@ -907,6 +907,45 @@ TEST(IntervalsIntroMovingParts, TheNumbersPagesBoxesArrowsWordsAndMarksFollowThe
     }
 }
 
+TEST(IntervalsIntroMovingParts, ThePerfectPagesMarksAppearTurnIntoBracketsAndGoAsEachIntervalIsNamed) {
+    using Point = std::optional<ii::PointAt>;
+    using Four = std::array<Point, 4>;
+    const Point l0{ii::PointAt{550, 495}}, l1{ii::PointAt{550, 342}}, l2{ii::PointAt{550, 281}}, l3{ii::PointAt{550, 130}};
+    const Point s0{ii::PointAt{810, 328}}, s1{ii::PointAt{765, 253}}, s2{ii::PointAt{725, 222}}, s3{ii::PointAt{690, 148}};
+    struct Case {
+        int32_t frame;
+        Four large, small;
+        bool brackets;
+    };
+    const Point no;
+    const Point c0{ii::PointAt{195, 440}}, c1{ii::PointAt{585, 455}}, c2{ii::PointAt{715, 460}}, c3{ii::PointAt{1110, 476}};
+    const std::vector<Case> cases{
+        Case{15039, Four{}, Four{}, false},
+        Case{15040, Four{l0, no, no, no}, Four{}, false},
+        Case{15050, Four{l0, l1, no, no}, Four{}, false},
+        Case{15070, Four{l0, l1, l2, l3}, Four{}, false},
+        Case{15486, Four{l0, l1, l2, l3}, Four{}, false},
+        Case{15487, Four{l0, l1, l2, l3}, Four{}, true},
+        Case{15506, Four{l0, l1, l2, no}, Four{no, no, no, s3}, true},
+        Case{15532, Four{l0, l1, no, no}, Four{no, no, s2, s3}, true},
+        Case{15549, Four{l0, no, no, no}, Four{no, s1, s2, s3}, true},
+        Case{15566, Four{}, Four{s0, s1, s2, s3}, true},
+        Case{15619, Four{}, Four{s0, s1, s2, s3}, true},
+        Case{15620, Four{}, Four{}, false},
+        Case{15630, Four{}, Four{c0, c1, c2, c3}, false},
+        Case{15814, Four{}, Four{no, c1, c2, c3}, false},
+        Case{16005, Four{}, Four{no, no, c2, c3}, false},
+        Case{16200, Four{}, Four{no, no, no, c3}, false},
+        Case{16395, Four{}, Four{}, false},
+    };
+    for (const Case& c : cases) {
+        const ii::PerfectPageMarks m = ii::perfectPageMarksAt(c.frame);
+        EXPECT_EQ(m.large, c.large) << c.frame;
+        EXPECT_EQ(m.small, c.small) << c.frame;
+        EXPECT_EQ(m.brackets, c.brackets) << c.frame;
+    }
+}
+
 TEST(IntervalsIntroMovingParts, TheInversionsNotesBarsNumbersAndLinesFollowTheRows) {
     using Figure = ii::InversionFigure;
     auto figure = [](int32_t low, int32_t high, int32_t barA, int32_t barB) {
