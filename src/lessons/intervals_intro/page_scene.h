@@ -35,6 +35,7 @@ enum : int8_t {
     overlay,         // the overlay picture
     exerciseScreen,  // the narrow/wide exercise's screen
     widePicture,     // the first wide picture
+    wholeTones,      // the tritone's ladder with its whole-tone brackets, no picture at x 351
 };
 }  // namespace fig
 
@@ -178,6 +179,14 @@ struct PerfectBracket {
     int32_t x1, height, upperNote;
 };
 inline constexpr std::array<PerfectBracket, 4> kPerfectBrackets{{{640, 0, 27}, {680, 153, 32}, {720, 214, 34}, {760, 367, 39}}};
+
+// The tritone page's whole-tone brackets (C4 to D4 at x 640) stacked up the
+// ladder: how many stand at a frame, and the lower line of each.
+inline constexpr std::array<int32_t, 3> kWholeToneOffsets{-114, -53, 8};
+constexpr int32_t wholeToneBracketCount(int32_t frame) {
+    if (frame < 20169 || frame > 20512) return 0;
+    return frame < 20252 ? 1 : 3;
+}
 
 // The inversion page's staff and bars in 13361..14336: the whole notes at
 // x 735 (0: none), the two pitch bars (the first in kind 2, the second in

@@ -641,6 +641,14 @@ void drawFigure(const IntroFrame& f) {
             drawSemitoneLadder(1.0);
             drawPictureMark(550, 312);
             break;
+        case fig::wholeTones:
+            drawSlidePicture(12, -260);
+            gl::quad({1.0f, 0.0f, 0.0f, 0.4f}, 575, 605, 140, 560, -12.0f);
+            drawSemitoneLadder(1.0);
+            drawPictureMark(550, 312);
+            for (int32_t k = 0; k < wholeToneBracketCount(frame); ++k)
+                drawStaffHalfStepBracket(0, 1, 1, 640, 640, kWholeToneOffsets[static_cast<std::size_t>(k)], 61, 27, 29);
+            break;
         case fig::overlay: drawOverlayPicture(0, 50); break;
         case fig::exerciseScreen:
             drawExerciseScreen(frame);

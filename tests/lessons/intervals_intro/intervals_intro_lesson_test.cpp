@@ -946,6 +946,11 @@ TEST(IntervalsIntroMovingParts, ThePerfectPagesMarksAppearTurnIntoBracketsAndGoA
     }
 }
 
+TEST(IntervalsIntroMovingParts, OneWholeToneBracketThenThreeStandUpTheTritonesLadder) {
+    for (auto [frame, n] : {std::pair{20168, 0}, {20169, 1}, {20251, 1}, {20252, 3}, {20512, 3}, {20513, 0}})
+        EXPECT_EQ(ii::wholeToneBracketCount(frame), n) << frame;
+}
+
 TEST(IntervalsIntroMovingParts, TheInversionsNotesBarsNumbersAndLinesFollowTheRows) {
     using Figure = ii::InversionFigure;
     auto figure = [](int32_t low, int32_t high, int32_t barA, int32_t barB) {

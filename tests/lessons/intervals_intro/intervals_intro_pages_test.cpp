@@ -135,6 +135,7 @@ TEST_F(DataKitLessonSeventySevenPages, EachPageDrawsItsFigureTeacherAndBalloon) 
         {ii::introMajorIntervals, 11560, "interval-name-parts", 1, 300, 500, 400},
         {ii::introIntervalInversion, 13400, "inversion-notes", 600, 300, 500, 300},
         {ii::introducingPerfectIntervals, 15540, "perfect-brackets", 550, 100, 400, 450},
+        {ii::introducingTritone, 20400, "whole-tone-brackets", 550, 100, 300, 450},
         {ii::introIntervalInversion, 14000, "inversion-boxes-and-numbers", 190, 140, 400, 400},
         {ii::summaryBasicBuildingBlocks, 5750, "summary-stage-4", 100, 300, 700, 350},
         {ii::semitoneOrHalfstep, 7610, "semitone-counting", 240, 140, 440, 400},
