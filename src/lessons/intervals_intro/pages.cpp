@@ -24,6 +24,7 @@
 #include "music/note_spelling.h"
 #include "music/transposition.h"
 #include "song/render/arrow_lines.h"
+#include "song/render/grand_staff_sprites.h"
 #include "song/render/staff_voices.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
@@ -484,18 +485,14 @@ void drawWelcomeMarks(const IntroFrame& f) {
 // A whole note of the inversion page, its black keys written as flats
 // (B-flat, A-flat, E-flat), in the colour of voice 1 (0) or 2 (1).
 void drawWholeNote(int32_t x, int32_t note, int32_t colourKind) {
-    VoiceNoteMarks m;
-    int32_t ledgerStep = 0;
+    int32_t spelledStep = 0, ledgerCount = 0, ledgerStep = 0;
+    char accidental = ' ';
     const int32_t step = noteNumberToStep(note);
-    spellVoiceNote(true, 0, step, m.spelledStep, m.accidental, m.ledgerCount, ledgerStep);
-    m.voiceNumber = colourKind + 1;
-    m.x = x;
-    m.ledgerY = ledgerStep + 300;
-    m.headX = x;
-    m.headY = m.spelledStep + 300;
-    m.colourKind = colourKind;
-    m.dotY = step + 300;
-    drawVoiceNoteMarks({m});
+    spellVoiceNote(true, 0, step, spelledStep, accidental, ledgerCount, ledgerStep);
+    drawLedgerLines(ledgerCount, x, ledgerStep + 300);
+    drawNoteSprite(64, colourKind, 0, x, spelledStep + 300, 100);
+    drawAccidentalSprite(x, spelledStep + 300, accidental, colourKind);
+    drawStaffNoteDot(x, step + 300, 0);
 }
 
 void drawInversionFigure(const InversionFigure& f) {
