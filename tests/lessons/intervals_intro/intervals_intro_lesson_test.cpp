@@ -976,13 +976,8 @@ TEST(IntervalsIntroMovingParts, TheInversionsNotesBarsNumbersAndLinesFollowTheRo
     boxed.numbers = true;
     Figure dotted = boxed;
     dotted.dottedLine = true;
-    auto turning = [](int32_t low, int32_t high) {
-        Figure f;
-        f.staff = true;
-        f.lowNote = low;
-        f.highNote = high;
-        f.barA = high;
-        f.barB = low;
+    auto turning = [&figure](int32_t low, int32_t high) {
+        Figure f = figure(low, high, high, low);
         f.numbers = true;
         f.dottedLine = true;
         return f;
