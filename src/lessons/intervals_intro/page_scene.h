@@ -5,7 +5,9 @@
 // checked without a window.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vm::intervals_intro {
@@ -33,6 +35,7 @@ enum : int8_t {
     overlay,         // the overlay picture
     exerciseScreen,  // the narrow/wide exercise's screen
     widePicture,     // the first wide picture
+    wholeTones,      // the tritone's ladder with its whole-tone brackets, no picture at x 351
 };
 }  // namespace fig
 
@@ -71,6 +74,40 @@ inline constexpr uint64_t tritoneWord = 1ull << 23;
 constexpr int32_t roundHalfUp(double v) { return static_cast<int32_t>(v >= 0 ? v + 0.5 : v - 0.5); }
 constexpr int32_t slidingCopyOffset(int32_t frame) { return roundHalfUp(170.0 * (frame - 1638) / 40.0); }
 
+// The Welcome's marks by frame, besides the brackets and labels its rows
+// name: the "+7" arrows growing up each fifth, the counted "1    2" under
+// each, the small picture marks, and the copy of the first fifth rising by
+// a whole tone onto the second with its "+2" arrows.
+struct GrowingArrow {
+    bool shown = false;
+    int32_t x = 0, from = 0, to = 0;  // upward, from y `from` to the tip at y `to`
+    int32_t labelX = 0, labelY = 0;
+    bool operator==(const GrowingArrow&) const = default;
+};
+struct PointAt {
+    int32_t x = 0, y = 0;
+    bool operator==(const PointAt&) const = default;
+};
+struct WelcomeMarks {
+    std::array<GrowingArrow, 2> sevenArrows{};  // the first fifth's, the second's
+    std::array<int32_t, 2> counted{};           // notes counted under each fifth (0..2)
+    std::optional<PointAt> pictureMark;
+    int32_t copyRise = 0;                       // how far the slid copy has risen (0..10)
+    std::array<GrowingArrow, 2> twoArrows{};    // "+2" under the copy's notes
+    int32_t riseLineX = 0;                      // the risen copy's left upright line; 0: none
+    bool operator==(const WelcomeMarks&) const = default;
+};
+WelcomeMarks welcomeMarksAt(int32_t frame);
+
+// The "P5" label under a fifth of the Welcome: a red U from the lower note
+// down to y 340, across and up to the upper note, and its text's place.
+struct IntervalLabel {
+    std::array<PointAt, 4> corners{};
+    PointAt text;
+    bool operator==(const IntervalLabel&) const = default;
+};
+IntervalLabel intervalLabel(int32_t x1, int32_t lowNote, int32_t x2, int32_t highNote);
+
 // The cursor over a Silent Night picture started at `start`.
 constexpr int32_t melodyCursorX(int32_t frame, int32_t start) { return 150 + roundHalfUp(3.19 * (frame - start)); }
 
@@ -97,6 +134,76 @@ struct OctaveMove {
     bool operator==(const OctaveMove&) const = default;
 };
 OctaveMove octaveMoveAt(int32_t frame);
+
+// The interval numbers page's marks in 11202..12932: the boxes beside the
+// keyboard, the red arrows growing up it and pointing at the name's parts,
+// the words in the 24-point font, the brackets and the "P5" label, and the
+// picture marks over the chart.
+enum class WordColour : uint8_t { orange, pink, white, blue, black };
+struct WordMark {
+    std::string_view text;
+    int32_t x = 0, y = 0;
+    WordColour colour = WordColour::black;
+    bool operator==(const WordMark&) const = default;
+};
+struct LineMark {
+    PointAt from, to;
+    bool operator==(const LineMark&) const = default;
+};
+struct NumbersPageMarks {
+    bool yellowBox = false, ochreBox = false;
+    std::array<std::optional<LineMark>, 2> arrows{};
+    std::array<WordMark, 4> words{};
+    int32_t wordCount = 0;
+    bool keyboardBracket = false;  // the voices' bracket beside the keyboard's staff
+    bool fifthNamed = false;       // the fifth's bracket and its "P5" label
+    std::optional<PointAt> smallMark, largeMark;
+    bool operator==(const NumbersPageMarks&) const = default;
+};
+NumbersPageMarks numbersPageMarksAt(int32_t frame);
+
+// The perfect intervals page's marks in 15040..16394: the large picture
+// marks on the ladder's four full-length lines (appearing one by one), the
+// four half-step brackets that they turn into small marks beside, and the
+// small marks over the chart that go as each perfect interval is named.
+struct PerfectPageMarks {
+    std::array<std::optional<PointAt>, 4> large{};
+    std::array<std::optional<PointAt>, 4> small{};
+    bool brackets = false;
+    bool operator==(const PerfectPageMarks&) const = default;
+};
+PerfectPageMarks perfectPageMarksAt(int32_t frame);
+
+// The four brackets of 15487..15619: C4 with C4, F4, G4 and C5.
+struct PerfectBracket {
+    int32_t x1, height, upperNote;
+};
+inline constexpr std::array<PerfectBracket, 4> kPerfectBrackets{{{640, 0, 27}, {680, 153, 32}, {720, 214, 34}, {760, 367, 39}}};
+
+// The tritone page's whole-tone brackets (C4 to D4 at x 640) stacked up the
+// ladder: how many stand at a frame, and the lower line of each.
+inline constexpr std::array<int32_t, 3> kWholeToneOffsets{-114, -53, 8};
+constexpr int32_t wholeToneBracketCount(int32_t frame) {
+    if (frame < 20169 || frame > 20512) return 0;
+    return frame < 20252 ? 1 : 3;
+}
+
+// The inversion page's staff and bars in 13361..14336: the whole notes at
+// x 735 (0: none), the two pitch bars (the first in kind 2, the second in
+// kind 0; 0: none) and their wobble, the numbers "1" to "6" beside the
+// boxes, the dotted line between them and the picture mark. While the lower
+// note moves up its octave (13534..13633) only the upper note stands; the
+// move itself is octaveMoveAt's.
+struct InversionFigure {
+    bool staff = false;
+    int32_t lowNote = 0, highNote = 0;
+    int32_t barA = 0, barB = 0, barShape = 0;
+    bool numbers = false;
+    bool dottedLine = false;
+    std::optional<PointAt> mark;  // the large picture mark
+    bool operator==(const InversionFigure&) const = default;
+};
+InversionFigure inversionFigureAt(int32_t frame);
 
 // The turning pictures of 14789..14828: the picture at x 351.
 constexpr int32_t turningPicture(int32_t frame) { return frame < 14806 ? 12 + (frame - 14789) : 29; }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -799,6 +800,206 @@ TEST(IntervalsIntroMovingParts, EachMovesByItsFormulaFromItsFirstToItsLastFrame)
         EXPECT_EQ(ii::turningPicture(frame), picture) << frame;
     for (auto [frame, n] : {std::pair{7531, 0}, {7532, 1}, {7545, 1}, {7546, 2}, {7640, 6}, {7641, 7}, {7696, 7}})
         EXPECT_EQ(ii::countedHalfSteps(frame), n) << frame;
+}
+
+TEST(IntervalsIntroMovingParts, TheWelcomesArrowsCountsMarksAndRisingCopyFollowTheirFrames) {
+    using Marks = ii::WelcomeMarks;
+    using Arrow = ii::GrowingArrow;
+    // The "+7" arrows grow up each fifth over 40 frames, from the lower
+    // note's middle to the upper one's; both go as the brackets stay.
+    const Arrow first{true, 231, 460, 460, 222, 447}, second{true, 401, 470, 470, 392, 457};
+    struct SevenCase {
+        int32_t frame;
+        int32_t firstTip, secondTip;  // 0: not shown
+    };
+    for (const SevenCase& c : {SevenCase{1297, 0, 0}, {1298, 460, 0}, {1318, 480, 0}, {1338, 500, 0}, {1400, 500, 0},
+                               {1401, 500, 470}, {1421, 500, 490}, {1441, 500, 510}, {1450, 500, 510}, {1451, 0, 0}}) {
+        const Marks m = ii::welcomeMarksAt(c.frame);
+        Arrow a = first, b = second;
+        a.to = c.firstTip;
+        b.to = c.secondTip;
+        EXPECT_EQ(m.sevenArrows[0], c.firstTip ? a : Arrow{}) << c.frame;
+        EXPECT_EQ(m.sevenArrows[1], c.secondTip ? b : Arrow{}) << c.frame;
+    }
+    // "One", "One - two." under the first fifth, then under the second.
+    for (auto [frame, left, right] : {std::tuple{933, 0, 0}, {934, 1, 0}, {947, 2, 0}, {960, 2, 0}, {961, 2, 1},
+                                      {974, 2, 2}, {1029, 2, 2}, {1030, 0, 0}})
+        EXPECT_EQ(ii::welcomeMarksAt(frame).counted, (std::array<int32_t, 2>{left, right})) << frame;
+    // The picture mark points at the first fifth, then at the second.
+    using Point = std::optional<ii::PointAt>;
+    for (auto [frame, mark] : {std::pair{1297, Point{}}, {1298, Point{ii::PointAt{257, 460}}}, {1375, Point{ii::PointAt{257, 460}}},
+                               {1376, Point{}}, {1402, Point{ii::PointAt{427, 470}}}, {1450, Point{ii::PointAt{427, 470}}}, {1451, Point{}},
+                               {2149, Point{ii::PointAt{257, 460}}}, {2295, Point{ii::PointAt{257, 460}}}, {2296, Point{ii::PointAt{427, 470}}},
+                               {2371, Point{ii::PointAt{427, 470}}}, {2372, Point{}}})
+        EXPECT_EQ(ii::welcomeMarksAt(frame).pictureMark, mark) << frame;
+    // The slid copy rises a whole tone onto D4-A4, then shows "+2" under both notes.
+    for (auto [frame, rise, lineX] : {std::tuple{1677, 0, 0}, {1678, 0, 361}, {1698, 5, 361}, {1717, 10, 361},
+                                      {1718, 10, 361}, {1807, 10, 361}, {1808, 10, 362}, {1918, 10, 362}, {1919, 0, 0}}) {
+        const Marks m = ii::welcomeMarksAt(frame);
+        EXPECT_EQ(m.copyRise, rise) << frame;
+        EXPECT_EQ(m.riseLineX, lineX) << frame;
+    }
+    const std::array<Arrow, 2> twos{Arrow{true, 362, 420, 440, 352, 407}, Arrow{true, 402, 460, 480, 392, 447}};
+    for (int32_t frame : {1718, 1918}) EXPECT_EQ(ii::welcomeMarksAt(frame).twoArrows, twos) << frame;
+    for (int32_t frame : {1717, 1919}) EXPECT_EQ(ii::welcomeMarksAt(frame).twoArrows, (std::array<Arrow, 2>{})) << frame;
+    // The "P5" label's U hangs from both notes down to y 340.
+    const ii::IntervalLabel label = ii::intervalLabel(172, 27, 212, 34);
+    EXPECT_EQ(label.corners, (std::array<ii::PointAt, 4>{{{190, 450}, {190, 340}, {230, 340}, {230, 490}}}));
+    EXPECT_EQ(label.text, (ii::PointAt{198, 315}));
+    EXPECT_EQ(ii::intervalLabel(342, 29, 382, 36).corners[3], (ii::PointAt{400, 500}));
+}
+
+TEST(IntervalsIntroMovingParts, TheNumbersPagesBoxesArrowsWordsAndMarksFollowTheRows) {
+    using W = ii::WordColour;
+    using Line = std::optional<ii::LineMark>;
+    auto words = [](const ii::NumbersPageMarks& m) {
+        std::vector<std::tuple<std::string_view, int32_t, int32_t, W>> out;
+        for (int32_t i = 0; i < m.wordCount; ++i) {
+            const ii::WordMark& w = m.words[static_cast<std::size_t>(i)];
+            out.emplace_back(w.text, w.x, w.y, w.colour);
+        }
+        return out;
+    };
+    EXPECT_EQ(ii::numbersPageMarksAt(11201), ii::NumbersPageMarks{});
+    // "Simple Intervals" beside the yellow box, orange, then pink as the arrow grows up the octave.
+    ii::NumbersPageMarks m = ii::numbersPageMarksAt(11202);
+    EXPECT_TRUE(m.yellowBox);
+    EXPECT_FALSE(m.ochreBox);
+    EXPECT_EQ(words(m), (decltype(words(m)){{"Simple Intervals", 560, 350, W::orange}}));
+    EXPECT_EQ(m.arrows[0], Line{});
+    for (auto [frame, tip] : {std::pair{11287, 180}, {11307, 355}, {11326, 521}, {11327, 530}, {11351, 530}}) {
+        m = ii::numbersPageMarksAt(frame);
+        EXPECT_EQ(m.arrows[0], (Line{ii::LineMark{{340, 167}, {340, tip}}})) << frame;
+        EXPECT_EQ(m.words[0].colour, W::pink) << frame;
+    }
+    // The compound intervals: the ochre box, the bracket, the arrow on up to 717.
+    for (auto [frame, tip] : {std::pair{11352, 530}, {11362, 624}, {11372, 717}, {11455, 717}}) {
+        m = ii::numbersPageMarksAt(frame);
+        EXPECT_TRUE(m.yellowBox && m.ochreBox && m.keyboardBracket) << frame;
+        EXPECT_EQ(m.arrows[0], (Line{ii::LineMark{{340, 167}, {340, tip}}})) << frame;
+        EXPECT_EQ(m.wordCount, 2) << frame;
+    }
+    // The name's two parts: the number first, then the quality.
+    m = ii::numbersPageMarksAt(11456);
+    EXPECT_TRUE(m.fifthNamed);
+    EXPECT_FALSE(m.yellowBox);
+    EXPECT_EQ(words(m), (decltype(words(m)){{"Perfect", 137, 570, W::white},
+                                            {"Fifth", 217, 570, W::blue},
+                                            {"Interval Number", 240, 640, W::pink}}));
+    EXPECT_EQ(m.arrows[0], (Line{ii::LineMark{{340, 640}, {240, 590}}}));
+    EXPECT_EQ(m.arrows[1], Line{});
+    m = ii::numbersPageMarksAt(11584);
+    EXPECT_EQ(words(m), (decltype(words(m)){{"Perfect", 137, 570, W::blue},
+                                            {"Fifth", 217, 570, W::black},
+                                            {"Interval Number", 240, 640, W::black},
+                                            {"Interval Quality", 30, 640, W::pink}}));
+    EXPECT_EQ(m.arrows[1], (Line{ii::LineMark{{110, 640}, {160, 590}}}));
+    EXPECT_EQ(ii::numbersPageMarksAt(11585), ii::NumbersPageMarks{});
+    // The chart's marks.
+    using Point = std::optional<ii::PointAt>;
+    for (auto [frame, small, large] : {std::tuple{12624, Point{}, Point{}},
+                                       {12625, Point{ii::PointAt{454, 451}}, Point{}},
+                                       {12700, Point{ii::PointAt{454, 451}}, Point{ii::PointAt{370, 387}}},
+                                       {12932, Point{ii::PointAt{454, 451}}, Point{ii::PointAt{370, 387}}},
+                                       {12933, Point{}, Point{}}}) {
+        EXPECT_EQ(ii::numbersPageMarksAt(frame).smallMark, small) << frame;
+        EXPECT_EQ(ii::numbersPageMarksAt(frame).largeMark, large) << frame;
+    }
+}
+
+TEST(IntervalsIntroMovingParts, ThePerfectPagesMarksAppearTurnIntoBracketsAndGoAsEachIntervalIsNamed) {
+    using Point = std::optional<ii::PointAt>;
+    using Four = std::array<Point, 4>;
+    const Point l0{ii::PointAt{550, 495}}, l1{ii::PointAt{550, 342}}, l2{ii::PointAt{550, 281}}, l3{ii::PointAt{550, 130}};
+    const Point s0{ii::PointAt{810, 328}}, s1{ii::PointAt{765, 253}}, s2{ii::PointAt{725, 222}}, s3{ii::PointAt{690, 148}};
+    struct Case {
+        int32_t frame;
+        Four large, small;
+        bool brackets;
+    };
+    const Point no;
+    const Point c0{ii::PointAt{195, 440}}, c1{ii::PointAt{585, 455}}, c2{ii::PointAt{715, 460}}, c3{ii::PointAt{1110, 476}};
+    const std::vector<Case> cases{
+        Case{15039, Four{}, Four{}, false},
+        Case{15040, Four{l0, no, no, no}, Four{}, false},
+        Case{15050, Four{l0, l1, no, no}, Four{}, false},
+        Case{15070, Four{l0, l1, l2, l3}, Four{}, false},
+        Case{15486, Four{l0, l1, l2, l3}, Four{}, false},
+        Case{15487, Four{l0, l1, l2, l3}, Four{}, true},
+        Case{15506, Four{l0, l1, l2, no}, Four{no, no, no, s3}, true},
+        Case{15532, Four{l0, l1, no, no}, Four{no, no, s2, s3}, true},
+        Case{15549, Four{l0, no, no, no}, Four{no, s1, s2, s3}, true},
+        Case{15566, Four{}, Four{s0, s1, s2, s3}, true},
+        Case{15619, Four{}, Four{s0, s1, s2, s3}, true},
+        Case{15620, Four{}, Four{}, false},
+        Case{15630, Four{}, Four{c0, c1, c2, c3}, false},
+        Case{15814, Four{}, Four{no, c1, c2, c3}, false},
+        Case{16005, Four{}, Four{no, no, c2, c3}, false},
+        Case{16200, Four{}, Four{no, no, no, c3}, false},
+        Case{16395, Four{}, Four{}, false},
+    };
+    for (const Case& c : cases) {
+        const ii::PerfectPageMarks m = ii::perfectPageMarksAt(c.frame);
+        EXPECT_EQ(m.large, c.large) << c.frame;
+        EXPECT_EQ(m.small, c.small) << c.frame;
+        EXPECT_EQ(m.brackets, c.brackets) << c.frame;
+    }
+}
+
+TEST(IntervalsIntroMovingParts, OneWholeToneBracketThenThreeStandUpTheTritonesLadder) {
+    for (auto [frame, n] : {std::pair{20168, 0}, {20169, 1}, {20251, 1}, {20252, 3}, {20512, 3}, {20513, 0}})
+        EXPECT_EQ(ii::wholeToneBracketCount(frame), n) << frame;
+}
+
+TEST(IntervalsIntroMovingParts, TheInversionsNotesBarsNumbersAndLinesFollowTheRows) {
+    using Figure = ii::InversionFigure;
+    auto figure = [](int32_t low, int32_t high, int32_t barA, int32_t barB) {
+        Figure f;
+        f.staff = true;
+        f.lowNote = low;
+        f.highNote = high;
+        f.barA = barA;
+        f.barB = barB;
+        return f;
+    };
+    struct Case {
+        int32_t frame;
+        Figure f;
+    };
+    const Figure original = figure(27, 36, 27, 36), inverted = figure(36, 39, 39, 36);
+    Figure wobbling = original;
+    wobbling.barShape = 13501 % 4;
+    Figure moving;
+    moving.staff = true;
+    moving.highNote = 36;
+    Figure boxed = inverted;
+    boxed.numbers = true;
+    Figure dotted = boxed;
+    dotted.dottedLine = true;
+    auto turning = [&figure](int32_t low, int32_t high) {
+        Figure f = figure(low, high, high, low);
+        f.numbers = true;
+        f.dottedLine = true;
+        return f;
+    };
+    Figure sixth = original;
+    sixth.numbers = true;
+    sixth.mark = ii::PointAt{410, 265};
+    Figure third = figure(27, 30, 30, 27);
+    third.numbers = true;
+    third.mark = ii::PointAt{450, 175};
+    Figure thirdDotted = third;
+    thirdDotted.mark.reset();
+    thirdDotted.dottedLine = true;
+    Figure numbersOnly;
+    numbersOnly.numbers = true;
+    for (const Case& c : {Case{13360, Figure{}}, {13361, original}, {13501, wobbling}, {13534, moving}, {13633, moving},
+                          {13634, inverted}, {13862, inverted}, {13863, boxed}, {13956, boxed}, {13957, dotted},
+                          {13971, turning(36, 39)}, {13975, turning(34, 37)}, {13983, turning(31, 34)},
+                          {13991, turning(27, 30)}, {14020, turning(27, 30)}, {14021, sixth}, {14090, sixth},
+                          {14091, third}, {14172, third}, {14173, thirdDotted}, {14256, thirdDotted},
+                          {14257, numbersOnly}, {14336, numbersOnly}, {14337, Figure{}}})
+        EXPECT_EQ(ii::inversionFigureAt(c.frame), c.f) << c.frame;
 }
 
 }  // namespace

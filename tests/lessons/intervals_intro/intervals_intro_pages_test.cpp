@@ -127,6 +127,16 @@ TEST_F(DataKitLessonSeventySevenPages, EachPageDrawsItsFigureTeacherAndBalloon) 
     };
     const Shot shots[] = {
         {ii::welcome, 1660, "sliding-fifth", 1, 300, 500, 300},
+        {ii::welcome, 980, "welcome-counts", 1, 300, 500, 300},
+        {ii::welcome, 1420, "welcome-seven-arrows", 1, 300, 500, 300},
+        {ii::welcome, 1760, "welcome-copy-risen", 1, 300, 500, 300},
+        {ii::welcome, 2330, "welcome-labels", 1, 300, 500, 300},
+        {ii::introMajorIntervals, 11420, "compound-intervals", 190, 140, 400, 580},
+        {ii::introMajorIntervals, 11560, "interval-name-parts", 1, 300, 500, 400},
+        {ii::introIntervalInversion, 13400, "inversion-notes", 600, 300, 500, 300},
+        {ii::introducingPerfectIntervals, 15540, "perfect-brackets", 550, 100, 400, 450},
+        {ii::introducingTritone, 20400, "whole-tone-brackets", 550, 100, 300, 450},
+        {ii::introIntervalInversion, 14000, "inversion-boxes-and-numbers", 190, 140, 400, 400},
         {ii::summaryBasicBuildingBlocks, 5750, "summary-stage-4", 100, 300, 700, 350},
         {ii::semitoneOrHalfstep, 7610, "semitone-counting", 240, 140, 440, 400},
         {ii::semitoneOrHalfstep, 9300, "ratio-example", 100, 100, 900, 500},
