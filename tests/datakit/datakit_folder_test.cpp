@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -470,17 +471,24 @@ namespace {
 // folder current. One job of the remake runs: the rest would only make the
 // same folder again.
 TEST(DataKitFolder, RemakingAnOutdatedFolderKeepsTheFilesTheProgramWroteItself) {
-    // A cached accompaniment at a tempo the user chose, and the intermediate
-    // files of its rendering.
-    const std::vector<std::string> programsOwn = {"ResourceFiles/UsersFile", "Lesson12/A072_00_Accompaniment.wav",
-                                                  "Lesson12/ConvAccompaniment.mid"};
-    for (const std::string& name : programsOwn)
-        EXPECT_FALSE(std::filesystem::exists(generatedDataFolder() + "/" + name)) << name;
+    // The users' history, a cached accompaniment at a tempo the user chose,
+    // and the intermediate files of its rendering.
+    struct OwnFile {
+        const char* name;
+        const char* content;
+    };
+    static constexpr std::array<OwnFile, 3> programsOwn = {{
+        {"ResourceFiles/UsersFile", "the users' history"},
+        {"Lesson12/A072_00_Accompaniment.wav", "a cached accompaniment"},
+        {"Lesson12/ConvAccompaniment.mid", "the copy at that tempo"},
+    }};
+    // No job of the whole folder makes one of them: limiting the remake to
+    // the flute below leaves nothing out that would overwrite them.
+    for (const OwnFile& own : programsOwn)
+        EXPECT_FALSE(std::filesystem::exists(generatedDataFolder() + "/" + own.name)) << own.name;
 
     testing_support::TempFolder home;
-    home.write("ResourceFiles/UsersFile", "the users' history");
-    home.write("Lesson12/A072_00_Accompaniment.wav", "a cached accompaniment");
-    home.write("Lesson12/ConvAccompaniment.mid", "the copy at that tempo");
+    for (const OwnFile& own : programsOwn) home.write(own.name, own.content);
     home.write("Sounds/fluteC2.ogg", "an older flute");
     home.write(vm::datakit::kVersionStampName, "velmaroc-datakit older\n");
     ASSERT_FALSE(vm::datakit::folderIsCurrent(home.path()));
@@ -495,9 +503,7 @@ TEST(DataKitFolder, RemakingAnOutdatedFolderKeepsTheFilesTheProgramWroteItself) 
     ASSERT_TRUE(vm::datakit::generateDataFolder(options));
     EXPECT_NE(std::find(ran.begin(), ran.end(), "Sounds/fluteC2.ogg"), ran.end()) << "no such job";
 
-    EXPECT_EQ(home.read("ResourceFiles/UsersFile"), "the users' history");
-    EXPECT_EQ(home.read("Lesson12/A072_00_Accompaniment.wav"), "a cached accompaniment");
-    EXPECT_EQ(home.read("Lesson12/ConvAccompaniment.mid"), "the copy at that tempo");
+    for (const OwnFile& own : programsOwn) EXPECT_EQ(home.read(own.name), own.content) << own.name;
     EXPECT_EQ(vm::readWholeFile(home.file("Sounds/fluteC2.ogg")),
               vm::readWholeFile(generatedDataFolder() + "/Sounds/fluteC2.ogg"));
     EXPECT_TRUE(vm::datakit::folderIsCurrent(home.path()));
