@@ -75,6 +75,13 @@ protected:
         vm::session.currentScreen = vm::insideOurMethodsScreen;
     }
     void TearDown() override {
+        // The page leaves the depth test on, and the teacher the alpha test
+        // and face culling, as in the program; the tests after these draw
+        // from a plain state.
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_TEXTURE_2D);
         vm::songOptions = savedOptions;
         vm::session.currentScreen = 0;
     }

@@ -398,7 +398,7 @@ constexpr SceneSpan kOurMethodScenes[] = {
     {13021, 13110, Scene::picture, 8, 100, 110},
 };
 constexpr SceneSpan kFunnelScenes[] = {
-    {13111, 13150, Scene::topicLoading, 40},
+    {13111, 13150, Scene::funnelLoading, 40},
     {13151, 13236, Scene::picture, 6, 100, 110},
     {13237, 13984, Scene::picture, 9, 30, 210},
     {13985, 14532, Scene::picture, 10, 130, 300},
@@ -582,11 +582,11 @@ void drawFirstTopicScene(int32_t state, int32_t frame) {
     switch (s.scene) {
         case Scene::none: break;
         case Scene::welcomeLoading: barQuads(welcomeBarEnd(frame)); break;
-        case Scene::topicLoading: {
-            const PageRow* page = findPage(lesson, state);
-            barQuads(topicBarEnd(frame, page ? page->startFrame : s.first, s.picture));
+        case Scene::funnelLoading:
+            drawImageSet45Picture(6, 100, 110);
+            barQuads(topicBarEnd(frame, s.first, s.picture));
             break;
-        }
+        case Scene::topicLoading: barQuads(topicBarEnd(frame, s.first, s.picture)); break;
         case Scene::welcomeIcons: icons(s.picture); break;
         case Scene::mamaCard: drawWordCaptionBox(180, 200, "Babbled word", "Mama"); break;
         case Scene::englishCards:

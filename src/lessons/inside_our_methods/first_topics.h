@@ -38,7 +38,8 @@ enum class Scene : uint8_t {
     cardsAndIcons,      // the house cards, icons 0 and 3 and a second double arrow
     chineseCards,
     lifelongWords,      // picture 0 with the words written onto it
-    topicLoading,       // a topic's loading bar
+    topicLoading,       // a topic's loading bar over `picture` frames
+    funnelLoading,      // the funnel's picture and its loading bar
     melody,
     melodyAndDrift,
     methodIcons,        // icons 0..3 of the welcome and icons 4 (and 5) below
