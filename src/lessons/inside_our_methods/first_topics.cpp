@@ -83,7 +83,6 @@ void enableEveryDemoNote(int32_t) {
     insideOurMethodsDemoState.demoTempo = 60;
     quiz.songQuizTimeLimitMs = std::nearbyint(4 * songTiming.beatDurationMs + 1000);
     songOptions.showPitchWithAmplitude = false;
-    songOptions.trainingsMode = 0;
     demoOptions(0, 2);
     lesson.output.restartFrameGrid();
 }
