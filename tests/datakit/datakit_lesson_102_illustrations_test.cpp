@@ -6,13 +6,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/program_state.h"
-#include "harness/harness.h"
 #include "lessons/inside_our_methods/illustrations/chart.h"
 #include "lessons/inside_our_methods/illustrations/diagrams.h"
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
@@ -29,6 +27,7 @@
 #include "song/render/markers.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "window_picture.h"
 #include "ui/widgets.h"
 
 namespace datakit_lesson_102_illustrations_test {
@@ -74,25 +73,10 @@ protected:
     void picture(const std::string& name, const std::function<void()>& draw) {
         testing_support::clearGlWindow();
         draw();
-        glFinish();
-        pixels = testing_support::readPixels(0, 0, 1124, 765);
-        harness::Image image;
-        image.width = 1124;
-        image.height = 765;
-        for (int y = 764; y >= 0; --y)
-            for (int x = 0; x < 1124; ++x) {
-                const Pixel& p = pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)];
-                image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
-            }
-        std::filesystem::create_directories(harness::artifactFolder());
-        EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/lesson102-illustration-" + name + ".png"));
+        shot = window_picture::readWindow("lesson102-illustration-" + name + ".png");
     }
     int count(int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& test) const {
-        int n = 0;
-        for (int y = std::max(0, y0); y < std::min(765, y0 + h); ++y)
-            for (int x = std::max(0, x0); x < std::min(1124, x0 + w); ++x)
-                if (test(pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)])) ++n;
-        return n;
+        return shot.count(x0, y0, w, h, test);
     }
     static bool notGrey(const Pixel& p) { return !(p.r == p.g && p.g == p.b && p.r > 200); }
     static bool red(const Pixel& p) { return p.r > 150 && p.g < 120 && p.b < 120; }
@@ -102,7 +86,7 @@ protected:
     static bool blue(const Pixel& p) { return p.b > 150 && p.r < 140 && p.g < 140; }
     static bool dark(const Pixel& p) { return p.r < 150 && p.g < 150 && p.b < 150; }
 
-    std::vector<Pixel> pixels;
+    window_picture::WindowPicture shot;
     vm::SongOptions savedOptions;
     testing_support::GeneratedFolderInUse folder;
     static inline bool picturesLoaded = false;

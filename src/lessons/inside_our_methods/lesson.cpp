@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/vocabulary.h"
+#include "lessons/inside_our_methods/first_topics.h"
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/narration_table.h"
 #include "lessons/inside_our_methods/pages.h"
@@ -271,6 +272,7 @@ LessonDefinition definition() {
     d.eventFrameRuns = eventFrameRuns;
     d.variantHolds = verdictHolds;
     d.drawNarrated = drawPageFrame;
+    d.frameTail = frameUpkeep;
     d.preparation = {preparationSteps(), 89, nullptr, 80, loadingHeading};
     d.settle = settleAfterPreparation;
     d.narration = &narration;

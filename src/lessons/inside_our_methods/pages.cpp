@@ -7,6 +7,7 @@
 
 #include "core/program_state.h"
 #include "core/utilities.h"
+#include "lessons/inside_our_methods/first_topics.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/sprites.h"
@@ -92,27 +93,8 @@ void stopNarrationAndAccompaniment(int32_t) {
     lesson.output.stopSource(kAccompanimentSource);
 }
 
-template <LessonPictureSet& set>
-void loadSet(int32_t) {
-    lesson.output.loadPictureSet(set);
-}
-
 void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
 
-// The male voice's A4, sung to the user: is it recognised? (It takes the
-// narration source, silencing whatever spoke before.)
-constexpr int32_t kMaleA4Sound = 95;
-void singA4(int32_t) { lesson.output.playSample(kMaleA4Sound); }
-
-// A set loaded at once: its steps within one frame.
-void loadNoteButtons(int32_t) {
-    for (int32_t step = 0; step <= 200 && !lesson.output.loadNoteButtonStep(step); ++step) {
-    }
-}
-void loadIntervalButtons(int32_t) {
-    for (int32_t step = 0; step <= 200 && !lesson.output.loadIntervalButtonStep(step); ++step) {
-    }
-}
 template <LessonPictureSet& set>
 void loadSetAtOnce(int32_t) {
     for (int32_t step = 0; step <= 200 && !lesson.output.loadPictureSetStep(set, step); ++step) {
@@ -122,12 +104,6 @@ void loadSetAtOnce(int32_t) {
 template <LessonPictureSet& set>
 bool setLoadedByStep(int32_t frame, int32_t first) {
     return lesson.output.loadPictureSetStep(set, frame - first);
-}
-
-// The simulated exercises of the later topics start from these settings.
-void prepareDemoExercises(int32_t) {
-    quiz.songQuizTimeLimitMs = std::nearbyint(4 * songTiming.beatDurationMs + 1000);
-    lesson.output.restartFrameGrid();
 }
 
 void createSongButtons(int32_t) { quiz.songButtonsCreated = true; }
@@ -147,19 +123,6 @@ int32_t answeredRight() { return quiz.songAnswer == quiz.correctSong ? 1 : 0; }
 
 // ---- The scripts ----
 
-constexpr EventRow kWelcomeEvents[] = {on(1, stopNarrationAndAccompaniment), on(2, loadSet<imageSet45>),
-                                       on(3, loadSet<imageSet38>), on(4, loadSet<imageSet40>),
-                                       on(4, restartGrid), on(21, singA4), toTopic(kWelcomeEnd, 5)};
-constexpr EventRow kForeignLanguageEvents[] = {on(3380, prepareDemoExercises), jump(3380, 3449), toTopic(5867, 6)};
-constexpr EventRow kMotivationEvents[] = {on(5967, stopNarrationAndAccompaniment), on(5968, loadSet<imageSet40>),
-                                          on(5969, restartGrid), toTopic(7799, 7)};
-constexpr EventRow kPitchLanguageEvents[] = {on(7839, stopNarrationAndAccompaniment), on(7840, loadSet<imageSet44>),
-                                             on(7841, restartGrid), jump(7841, 7879), toTopic(12351, 8)};
-constexpr EventRow kOurMethodEvents[] = {toTopic(13071, 9)};
-constexpr EventRow kFunnelEvents[] = {on(13112, loadNoteButtons), on(13113, loadIntervalButtons),
-                                      on(13113, restartGrid), jump(13113, 13151), toTopic(17816, 10)};
-constexpr EventRow kAnchorEvents[] = {on(17856, loadIntervalButtons), on(17858, restartGrid), jump(17858, 17896),
-                                      toTopic(24493, 11)};
 constexpr EventRow kMelodyIntroEvents[] = {on(24534, createSongButtons), on(24535, restartGrid),
                                            jump(25846, 26054), toTopic(26141, 12)};
 constexpr EventRow kPrepareMatchEvents[] = {toTopic(26221, 13)};
@@ -251,13 +214,22 @@ PageRow topicPage(int32_t state, int32_t start, GateRule gate) {
             .script = topicScript(state)};
 }
 
-// The row's teacher, then its balloon.
+void drawTeacher(const PageRow& page, const ScriptRow& row, int32_t frame) {
+    const Place place = teacherPlaceAt(page.state, row, frame);
+    const TeacherCue cue = teacherCueAt(page.state, row, frame);
+    const std::span<const TimelineRow> timeline = teacherTimeline(cue.state);
+    if (showsTeacher(place) && findTimelineRow(timeline, cue.frame))
+        drawTeacherTimeline(teacherFigures, timeline, place.x, place.y, cue.frame, 19017);
+}
+
+// The row's scene, its teacher, then its balloon.
 void drawScriptRow(const PageRow& page, int32_t frame) {
     const ScriptRow* row = findScriptRow(page.script.rows, frame, verdictHolds);
     if (!row) return;
-    const std::span<const TimelineRow> timeline = teacherTimeline(page.state);
-    if (row->teacher.x >= 0 && findTimelineRow(timeline, frame))
-        drawTeacherTimeline(teacherFigures, timeline, row->teacher.x, row->teacher.y, frame, 19017);
+    const bool teacherFirst = teacherDrawnFirst(page.state, frame);
+    if (teacherFirst) drawTeacher(page, *row, frame);
+    drawFirstTopicScene(page.state, frame);
+    if (!teacherFirst) drawTeacher(page, *row, frame);
     glDisable(GL_TEXTURE_2D);
     const BalloonCue& b = row->balloon;
     if (b.width > 0)
@@ -302,13 +274,13 @@ std::vector<PageRow> pageTable() {
 NarratedScript topicScript(int32_t state) {
     const std::span<const ScriptRow> rows = timelineRows(state);
     switch (state) {
-        case welcome: return {rows, kWelcomeEvents};
-        case learningAForeignLanguage: return {rows, kForeignLanguageEvents};
-        case motivationAndProgress: return {rows, kMotivationEvents};
-        case absolutePitchLikeAForeignLanguage: return {rows, kPitchLanguageEvents};
-        case introducingOurMethod: return {rows, kOurMethodEvents};
-        case theFunnelMethodExplained: return {rows, kFunnelEvents};
-        case theAnchorPitchesMethodExplained: return {rows, kAnchorEvents};
+        case welcome:
+        case learningAForeignLanguage:
+        case motivationAndProgress:
+        case absolutePitchLikeAForeignLanguage:
+        case introducingOurMethod:
+        case theFunnelMethodExplained:
+        case theAnchorPitchesMethodExplained: return {rows, firstTopicEvents(state)};
         case intervalToMelodyMatchIntro: return {rows, kMelodyIntroEvents};
         case prepareIntervalToMelodyMatchExercise: return {rows, kPrepareMatchEvents};
         case intervalToMelodyMatchFeedback: return {rows, kMatchFeedbackEvents};
@@ -344,7 +316,8 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
         heading.append(session.lessonProgressName);
         drawUnderlinedTitle(20, 1, 1116, heading.view());
     } else {
-        drawUnderlinedTitle(20, 1, 1116, pageTitle(page.state));
+        const RuleSpan rule = titleRuleSpan(page.state);
+        drawUnderlinedTitle(20, rule.x1, rule.x2, pageTitle(page.state));
     }
     if (!ruleInTail(page.state)) drawTitleRule();
     drawNavigationLegend();

@@ -19,11 +19,11 @@ constexpr ScriptRow kWelcomeRows[] = {
     scriptRow(1, 10, kStopOnly, kNoBalloon, 0),
     scriptRow(11, 20, 0, kNoBalloon, 0, at(80, 342)),
     scriptRow(21, 60, 0, beside(at(68, 430), 60, 30, 10, "La"), 0, at(80, 342)),
-    scriptRow(61, 70, kStopOnly, kNoBalloon, 0),
+    scriptRow(61, 70, kStopOnly, kNoBalloon, 0, at(80, 342)),  // walking
     scriptRow(71, 118, 15, up(at(270, 320), 315, 30, 60, "If you recognized this sung pitch"), 0, at(280, 342)),
-    scriptRow(119, 128, kStopOnly, kNoBalloon, 0),
+    scriptRow(119, 128, kStopOnly, kNoBalloon, 0, at(280, 342)),  // walking
     scriptRow(129, 141, 454, up(at(520, 320), 60, 30, 5, "as"), 0, at(480, 342)),
-    scriptRow(142, 151, kStopOnly, kNoBalloon, 0),
+    scriptRow(142, 151, kStopOnly, kNoBalloon, 0, at(480, 342)),  // walking
     scriptRow(152, 179, 16, up(at(765, 320), 110, 30, 20, "the note A,"), 0, at(710, 342)),
     scriptRow(180, 234, 17, up(at(725, 320), 310, 30, 60, "you probably have absolute pitch."), 0, at(740, 342)),
     scriptRow(235, 287, 18, up(at(725, 320), 340, 30, 60, "If you could not recognize the pitch,"), 0, at(740, 342)),
@@ -57,7 +57,7 @@ constexpr ScriptRow kWelcomeRows[] = {
     scriptRow(3338, 3377, kStopOnly, kNoBalloon, 0, at(700, 232)),
 };
 constexpr ScriptRow kForeignLanguageRows[] = {
-    scriptRow(3378, 3448, 0, kNoBalloon, 0),
+    scriptRow(3378, 3448, 0, kNoBalloon, 0, at(570, 272)),
     scriptRow(3449, 3580, 45, up(at(558, 209), 430, 70, 60, "Similarly,", "we experience a priority for our native tongue", "when learning a foreign language."), 0, at(570, 272)),
     scriptRow(3581, 3744, 46, up(at(558, 209), 505, 70, 60, "The later we try to learn a foreign language,", "the more difficult it will be", "to abandon the learned patterns from our native tongue."), 0, at(570, 272)),
     scriptRow(3745, 3891, 47, up(at(558, 229), 485, 50, 60, "So, we must abandon our strong associations", "between objects and their native word representation."), 0, at(570, 272)),
@@ -78,7 +78,7 @@ constexpr ScriptRow kForeignLanguageRows[] = {
     scriptRow(5867, 5966, kStopOnly, kNoBalloon, 0, at(660, 402)),
 };
 constexpr ScriptRow kMotivationRows[] = {
-    scriptRow(5967, 5971, 0, kNoBalloon, 0),
+    scriptRow(5967, 5971, 0, kNoBalloon, 0, at(590, 272)),
     scriptRow(5972, 6088, 61, up(at(520, 227), 380, 50, 120, "Third, for the pronunciation of words", "it is even more difficult to be accurate,"), 0, at(590, 272)),
     scriptRow(6089, 6228, 62, up(at(520, 227), 495, 50, 120, "since the control of our vocal cord muscles stops", "developing after we have mastered our native language."), 0, at(590, 272)),
     scriptRow(6229, 6396, 63, up(at(520, 227), 505, 50, 120, "Or, at least, it is very hard to train your vocal cords", "without appropriate feedback to guide such efforts."), 0, at(590, 272)),
@@ -95,7 +95,7 @@ constexpr ScriptRow kMotivationRows[] = {
     scriptRow(7799, 7838, kStopOnly, kNoBalloon, 0, at(570, 132)),
 };
 constexpr ScriptRow kPitchLanguageRows[] = {
-    scriptRow(7839, 7878, 0, kNoBalloon, 0),
+    scriptRow(7839, 7878, 0, kNoBalloon, 0, at(570, 132)),
     scriptRow(7879, 7982, 74, up(at(558, 111), 525, 30, 60, "So, what does this all mean for acquiring absolute pitch?"), 0, at(570, 132)),
     scriptRow(7983, 8075, 75, beside(at(228, 134), 365, 50, 10, "We think that absolute pitch", "can be learned like a foreign language."), 0, at(510, 84)),
     scriptRow(8076, 8180, 76, beside(at(158, 134), 435, 50, 10, "The main barrier is the time and effort needed,", "versus the gained ability."), 0, at(510, 84)),
@@ -147,7 +147,7 @@ constexpr ScriptRow kOurMethodRows[] = {
     scriptRow(13071, 13110, kStopOnly, kNoBalloon, 0, at(830, 210)),
 };
 constexpr ScriptRow kFunnelRows[] = {
-    scriptRow(13111, 13150, 0, kNoBalloon, 0),
+    scriptRow(13111, 13150, 0, kNoBalloon, 0, at(830, 210)),
     scriptRow(13151, 13236, 118, up(at(820, 150), 240, 70, 60, "The first,", "the Dererar Ezerar Method", "is most important:"), 0, at(830, 210)),
     scriptRow(13237, 13320, 119, up(at(790, 130), 330, 50, 240, "We believe in a strong relationship,", "between memory,"), 0, at(950, 170)),
     scriptRow(13321, 13359, 120, up(at(80, 150), 160, 30, 120, "muscle activity,", ""), 0, at(120, 170)),
@@ -196,13 +196,13 @@ constexpr ScriptRow kFunnelRows[] = {
     scriptRow(17816, 17855, kStopOnly, kNoBalloon, 0, at(810, 210)),
 };
 constexpr ScriptRow kAnchorRows[] = {
-    scriptRow(17856, 17895, 0, kNoBalloon, 0),
+    scriptRow(17856, 17895, 0, kNoBalloon, 0, at(810, 210)),
     scriptRow(17896, 18073, 161, up(at(495, 170), 615, 50, 360, "The Rerede Ruvavo Vurudez method supports the Dererar Ezerar method", "in helping you, to orientate yourself better in the pitch realm."), 0, at(810, 210)),
     scriptRow(18074, 18180, 162, up(at(220, 365), 380, 50, 160, "Anyway, your voice range will most likely", "not span four octaves."), 0, at(300, 402)),
     scriptRow(18181, 18305, 163, up(at(645, 170), 465, 50, 235, "So you'll need another method for learning", "to recognize the pitches outside your vocal range."), 0, at(830, 210)),
     scriptRow(18306, 18452, 164, up(at(730, 150), 360, 70, 150, "As the name implies, in this method", "the characteristic of a particular note", "is presented in all octaves."), 0, at(830, 210)),
     scriptRow(18453, 18532, 165, up(at(220, 310), 300, 50, 160, "First you learn", "to distinguish the Cs by Octave."), 0, at(300, 346)),
-    scriptRow(18533, 18757, 166, up(at(220, 290), 420, 70, 160, "Since there are only five notes,", "- C2, C3, C4, C5 and C6 -,", "it should be fairly easy to distinguish them."), 0),
+    scriptRow(18533, 18757, 166, up(at(220, 290), 420, 70, 160, "Since there are only five notes,", "- C2, C3, C4, C5 and C6 -,", "it should be fairly easy to distinguish them."), 0, at(300, 346)),  // climbing
     scriptRow(18758, 18828, 167, up(at(220, 310), 280, 50, 160, "Thus giving you anchor pitches", "an Octave apart."), 0, at(330, 350)),
     scriptRow(18829, 18915, 168, up(at(270, 175), 290, 50, 160, "So, when you are asked", "to identify the sound you hear,"), 0, at(355, 215)),
     scriptRow(18916, 19025, 169, up(at(270, 175), 400, 50, 160, "it should be fairly simple for you", "to give the correct answer in the exercise."), 0, at(385, 215)),

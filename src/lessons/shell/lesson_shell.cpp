@@ -230,6 +230,7 @@ void runNarratedFrame(Lesson& lesson, const PageRow& page) {
     if (const ScriptRow* shown = findScriptRow(page.script.rows, frame, holds)) cueRow(lesson, *shown, frame);
     if (d.drawNarrated) d.drawNarrated(page, frame);
     lesson.output.showFrame();
+    if (d.frameTail) d.frameTail(page.state);
     if (move.kind == Move::topic) {
         // A new page starts exactly at its first frame, unless this page's
         // count goes on past it.

@@ -274,6 +274,9 @@ struct LessonDefinition {
     int32_t (*cueClip)(int32_t narration) = nullptr;   // the clip of the lesson's own cue; 0 none
     ClipRange (*cueClips)(int32_t narration) = nullptr;  // every clip that cue may play
     void (*drawNarrated)(const PageRow& page, int32_t frame) = nullptr;  // plan and draw, no swap
+    // After a narrated frame is shown, before the counter moves: the lesson's
+    // upkeep of the frame's tail (the voice sequencer, say).
+    void (*frameTail)(int32_t state) = nullptr;
 
     // ---- Preparation and the wait after it ----
     Preparation preparation;

@@ -22,9 +22,12 @@
 #include "lessons/inside_our_methods/timelines.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/teacher_timelines.h"
+#include "exercises/recognition/melody_names.h"
 #include "media/media_tables.h"
+#include "media/shared_image_sets.h"
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
+#include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
@@ -88,8 +91,15 @@ protected:
         shownFrames.clear();
         vm::session.currentScreen = vm::insideOurMethodsScreen;
         vm::frameClock.nextTimerInterval = 46;
+        // Topics 9 and 10 set up the interval screen: its faces taken as
+        // loaded, and a song list to read.
+        vm::intervalButtonImagesLoaded = true;
+        std::string names;
+        for (int i = 0; i < 26; ++i) names += "label     07     123    C4    Song\n";
+        data.folder().write(vm::kMelodyNamesPath, names);
     }
     void TearDown() override {
+        vm::intervalButtonImagesLoaded = false;
         alGetError();
         vm::setStopHandler(nullptr);
         vm::clearAlertLines();
@@ -107,6 +117,7 @@ protected:
         input.click(button);
         frame();
     }
+    testing_support::TempDataFolder data;
     static bool inLesson() { return vm::session.currentScreen == vm::insideOurMethodsScreen; }
     // Leaving checks the accompaniment source with OpenAL.
     static void requireSources() {
@@ -420,6 +431,7 @@ TEST_F(InsideOurMethodsLesson, TheTeachersFiguresShowTheirMouthsAndStopOnKindsTh
 // ---- Whole runs ----
 
 TEST_F(InsideOurMethodsLesson, NextPageThroughEveryTopicEndsAtTheMenuWithNothingStored) {
+    requireSources();  // the anchor topic prepares its question voice
     enter(2);
     std::vector<int32_t> visited;
     for (int i = 0; i < 200 && inLesson(); ++i) {
@@ -438,6 +450,7 @@ TEST_F(InsideOurMethodsLesson, NextPageThroughEveryTopicEndsAtTheMenuWithNothing
 }
 
 TEST_F(InsideOurMethodsLesson, PlayedThroughTheScriptRunsEveryTopicAndStoresTheLessonOnce) {
+    requireSources();  // the anchor topic prepares its question voice
     enter(2);
     std::vector<int32_t> visited;
     std::map<int32_t, int> wrongAnswers;

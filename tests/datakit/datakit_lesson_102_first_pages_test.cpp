@@ -1,0 +1,156 @@
+// Lesson 102's first topics drawn as whole pages with the generated
+// pictures: the script is played over the recording layer up to a frame
+// (no window work, no sound), then that frame's page is drawn once and left
+// in the artifact folder for people to look at. The checks find the marks
+// each page puts where the script says.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "lessons/inside_our_methods/illustrations/simulated_screens.h"
+#include "lessons/inside_our_methods/lesson.h"
+#include "lessons/inside_our_methods/lesson_media.h"
+#include "lessons/inside_our_methods/pages.h"
+#include "lessons/inside_our_methods/timelines.h"
+#include "media/shared_image_sets.h"
+#include "music/song_options.h"
+#include "support/datakit_folder.h"
+#include "support/gl_window.h"
+#include "window_picture.h"
+#include "ui/widgets.h"
+
+namespace datakit_lesson_102_first_pages_test {
+
+namespace {
+
+namespace io = vm::inside_our_methods;
+using testing_support::Pixel;
+
+void quietOutput() {
+    vm::ScriptOutput& out = io::lesson.output;
+    out.stopSource = [](int32_t) {};
+    out.playNarration = [](const vm::Lesson&, int32_t) {};
+    out.playFluteNote = [](int32_t) {};
+    out.playSample = [](int32_t) {};
+    out.restartFrameGrid = [] {};
+    out.loadPictureSet = [](vm::LessonPictureSet&) {};  // loaded once for all pages
+    out.loadNoteButtonStep = [](int32_t) { return true; };
+    out.loadIntervalButtonStep = [](int32_t) { return true; };
+    out.showFrame = [] {};
+    out.recordLastLesson = [](int32_t) {};
+    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
+    io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
+}
+
+class DataKitLesson102FirstPages : public ::testing::Test {
+protected:
+    static void loadPictures() {
+        for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);  // the staff's sprites
+        for (int step = 3; step <= 64; ++step) io::loadImageSet0Step(step);
+        for (int step = 0; !vm::loadNoteButtonImages(step); ++step) {
+        }
+        for (int step = 0; !vm::loadIntervalButtonImages(step); ++step) {
+        }
+        io::loadImageSet38();
+        io::loadImageSet40();
+        io::loadImageSet44();
+        io::loadImageSet45();
+        picturesLoaded = true;
+    }
+
+    void SetUp() override {
+        REQUIRE_GL_WINDOW();
+        vm::resetWidgetToolkit();
+        io::createLessonButtons();
+        vm::session.lessonTextFont = 2;
+        if (!picturesLoaded) loadPictures();
+        io::buildTeacherTimelines();
+        savedOptions = vm::songOptions;
+        quietOutput();
+        vm::session.currentScreen = vm::insideOurMethodsScreen;
+    }
+    void TearDown() override {
+        // The page leaves the depth test on, and the teacher the alpha test
+        // and face culling, as in the program; the tests after these draw
+        // from a plain state.
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_TEXTURE_2D);
+        vm::songOptions = savedOptions;
+        vm::session.currentScreen = 0;
+    }
+
+    // Plays topic `topic` from its start through `frame` (skipping from..to
+    // when given), so the frame's own events have run, then draws that
+    // frame's page as lesson102-page-<frame>.png.
+    void page(int32_t topic, int32_t frame, int32_t skipFrom = 0, int32_t skipTo = 0) {
+        io::lesson.shell.currentTopic = topic;
+        vm::gotoTopic(io::lesson, false);
+        for (int i = 0; i < 30000 && io::lesson.shell.frameCounter <= frame; ++i) {
+            if (skipFrom != 0 && io::lesson.shell.frameCounter == skipFrom) {
+                io::lesson.shell.frameCounter = skipTo;
+                io::lesson.shell.frameHold = false;
+            }
+            vm::runLessonFrame(io::lesson);
+        }
+        ASSERT_EQ(io::lesson.shell.frameCounter, frame + 1);
+        ASSERT_EQ(io::lesson.shell.lessonprogress, topic);
+        const vm::PageRow* row = vm::findPage(io::lesson, topic);
+        ASSERT_NE(row, nullptr);
+        testing_support::clearGlWindow();
+        io::drawPageFrame(*row, frame);
+        shot = window_picture::readWindow("lesson102-page-" + std::to_string(frame) + ".png");
+    }
+    int count(int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& test) const {
+        return shot.count(x0, y0, w, h, test);
+    }
+    static bool notGrey(const Pixel& p) { return !(p.r == p.g && p.g == p.b && p.r > 200); }
+    static bool green(const Pixel& p) { return p.g > 150 && p.r < 120 && p.b < 120; }
+    static bool blue(const Pixel& p) { return p.b > 150 && p.r < 140 && p.g < 140; }
+
+    window_picture::WindowPicture shot;
+    vm::SongOptions savedOptions;
+    testing_support::GeneratedFolderInUse folder;
+    static inline bool picturesLoaded = false;
+};
+
+TEST_F(DataKitLesson102FirstPages, TheWelcomesCardsKeyboardAndSilentNight) {
+    page(io::welcome, 1300);
+    EXPECT_GT(count(480, 450, 200, 100, notGrey), 5000) << "the \"Mama\" card";
+    EXPECT_GT(count(300, 280, 200, 100, notGrey), 5000) << "the \"mother\" card";
+    page(io::welcome, 1700);
+    EXPECT_GT(count(100, 150, 600, 400, notGrey), 20000) << "the keyboard and scale";
+    page(io::welcome, 2790);
+    // The cursor at 160 + 37 x 3.19 = 278 runs from y 450 to 650.
+    EXPECT_GT(count(277, 450, 3, 200, notGrey), 150) << "the cursor";
+}
+
+TEST_F(DataKitLesson102FirstPages, TheLanguageTopicsPicturesWordsAndDrift) {
+    page(io::learningAForeignLanguage, 5000);
+    EXPECT_GT(count(130, 110, 500, 500, notGrey), 50000) << "picture 2";
+    page(io::motivationAndProgress, 7660);
+    EXPECT_GT(count(330, 445, 90, 30, blue), 30) << "\"lifelong\"";
+    EXPECT_GT(count(570, 410, 60, 30, blue), 20) << "\"care\"";
+    page(io::absolutePitchLikeAForeignLanguage, 11620);
+    EXPECT_GT(count(100, 400, 950, 200, notGrey), 3000) << "the melody and its drift";
+}
+
+TEST_F(DataKitLesson102FirstPages, TheOptionsPageFilledAndTheNoteScreenAnswered) {
+    page(io::theFunnelMethodExplained, 15614);
+    for (int32_t row = 0; row < 6; ++row)
+        EXPECT_GT(count(960, 604 - 83 * row + 10, 130, 60, notGrey), 1500) << "card row " << row;
+    page(io::theAnchorPitchesMethodExplained, 19100, 19026, 19066);  // the question needs a sound device
+    const vm::Widget& c3 = io::noteToggles[12];
+    EXPECT_GT(count(c3.xLeft - 3, c3.yBottom - 3, 44, 4, green), 60) << "the green frame under C3's key";
+    page(io::theAnchorPitchesMethodExplained, 22200, 19026, 19066);  // the question needs a sound device
+    EXPECT_GT(count(100, 300, 900, 350, notGrey), 2000) << "the anchor staff";
+}
+
+}  // namespace
+
+}  // namespace datakit_lesson_102_first_pages_test
