@@ -94,6 +94,36 @@ TEST_F(DataKitLessonTwoPages, TheFastCardAnimationAndTheLargeArrowPicture) {
     EXPECT_GT(drawn, 10) << "no arrow picture";
 }
 
+TEST_F(DataKitLessonTwoPages, TheFeedbackPagesToleranceDiagramsNarrowOverTheFrozenTake) {
+    in::buildDemoSong();
+    vm::pitchWindowCents = 50.0;
+    // The green band's rows at x 250 of the diagram's bar (x 150..360, y 290..640).
+    auto greenRows = [](const harness::Image& i) {
+        int rows = 0;
+        for (int y = 290; y < 640; ++y) {
+            const harness::Rgb p = i.pixel(250, 765 - y);
+            rows += p.g > p.r + 80 && p.g > p.b + 80 ? 1 : 0;
+        }
+        return rows;
+    };
+    auto redRows = [](const harness::Image& i) {
+        int rows = 0;
+        for (int y = 290; y < 640; ++y) {
+            const harness::Rgb p = i.pixel(250, 765 - y);
+            rows += p.r > p.g + 80 && p.r > p.b + 80 ? 1 : 0;
+        }
+        return rows;
+    };
+    // The wide band while the teacher says the wide tolerance, a narrower one
+    // at "go to the next level".
+    const harness::Image wide = drawPage(in::singExerciseFeedBack, 8900, "lesson2-tolerance-diagram-wide");
+    const harness::Image narrow = drawPage(in::singExerciseFeedBack, 9850, "lesson2-tolerance-diagram-narrow");
+    EXPECT_NEAR(greenRows(wide), 30, 3);
+    EXPECT_NEAR(greenRows(narrow), 10, 3);
+    EXPECT_GT(redRows(wide), 250);
+    EXPECT_GT(redRows(narrow), 250);
+}
+
 }  // namespace
 
 }  // namespace datakit_lesson_two_pages_test

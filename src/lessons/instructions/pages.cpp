@@ -336,24 +336,12 @@ void enterState(int32_t) {
     lesson.shell.frameHold = false;
 }
 
-// The end of the exercise: the relative-pitch page follows at its start
-// frame, which the frame's advance passes.
-void leaveExercise(int32_t) {
-    lesson.shell.lessonprogress = relativePitchIsMoreImportant;
-    lesson.shell.currentTopic = kRelativePitchTopic;
-    lesson.shell.frameCounter = kRelativePitchStart;
-    lesson.shell.frameHold = false;
-}
-
 // Played to its end, the lesson is done and the menu offers the next one.
 void lessonDone(int32_t) { lesson.output.recordLastLesson(kNextLesson); }
 
 // How long the states without a page of their own of the demonstration and
 // the exercise last, in frames.
 constexpr int32_t kTakeFrames = 80;
-constexpr int32_t kAnswerFrames = 108;
-constexpr int32_t kComparisonEnd = 14341;
-constexpr int32_t kRehearFrames = 100;
 
 // Each page runs from its start to its end with the page frame only.
 constexpr ScriptRow stub(int32_t first, int32_t last) { return scriptRow(first, last, 0, kNoBalloon, 0); }
@@ -452,15 +440,6 @@ constexpr EventRow kSingFeedbackEvents[] = {
 };
 constexpr ScriptRow kIntroGuessRows[] = {stub(kIntroGuessStart, kIntroGuessEnd)};
 constexpr EventRow kIntroGuessEvents[] = {toTopic(kIntroGuessEnd, guessExercise)};
-// The exercise's set-up takes one frame and draws nothing.
-constexpr ScriptRow kGuessRows[] = {stub(0, 0)};
-constexpr EventRow kGuessEvents[] = {leaveAt(0, getExerciseAnswer)};
-constexpr ScriptRow kAnswerRows[] = {stub(0, kAnswerFrames)};
-constexpr EventRow kAnswerEvents[] = {toTopic(kAnswerFrames, exerciseFeedback)};
-constexpr ScriptRow kComparisonRows[] = {stub(kExerciseFeedbackStart, kComparisonEnd)};
-constexpr EventRow kComparisonEvents[] = {toTopic(kComparisonEnd, letUserRehear)};
-constexpr ScriptRow kRehearRows[] = {stub(0, kRehearFrames)};
-constexpr EventRow kRehearEvents[] = {on(kRehearFrames, leaveExercise)};
 constexpr ScriptRow kRelativePitchRows[] = {stub(kRelativePitchStart, kRelativePitchEnd)};
 constexpr EventRow kRelativePitchEvents[] = {toTopic(kRelativePitchEnd, relativePitchToTheCent)};
 constexpr ScriptRow kToTheCentRows[] = {stub(kToTheCentStart, kLessonEnd)};
@@ -507,10 +486,6 @@ NarratedScript pageScript(int32_t state) {
         case demoExercisePart1: return {kTakeRows, kTakeEvents};
         case singExerciseFeedBack: return {kSingFeedbackRows, kSingFeedbackEvents};
         case introGuessExercise: return {kIntroGuessRows, kIntroGuessEvents};
-        case guessExercise: return {kGuessRows, kGuessEvents};
-        case getExerciseAnswer: return {kAnswerRows, kAnswerEvents};
-        case exerciseFeedback: return {kComparisonRows, kComparisonEvents};
-        case letUserRehear: return {kRehearRows, kRehearEvents};
         case relativePitchIsMoreImportant: return {kRelativePitchRows, kRelativePitchEvents};
         case relativePitchToTheCent: return {kToTheCentRows, kToTheCentEvents};
         default: return {};

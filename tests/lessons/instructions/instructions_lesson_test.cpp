@@ -6,12 +6,15 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/instructions/demo_states.h"
+#include "lessons/instructions/guess_exercise.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/narration_table.h"
@@ -71,6 +74,10 @@ void installRecorders() {
         note("draw" + std::to_string(frame));
     };
     in::drawSingDemoFrame = [](const in::DemoPicture&) { note("demo"); };
+    // The pages' own frame numbers: a jump within a frame comes after its drawing.
+    in::guessDrawing = {[](int32_t f, double) { happened.push_back("answer@" + std::to_string(f)); },
+                        [](int32_t f, bool, double) { happened.push_back("comparison@" + std::to_string(f)); },
+                        [](int32_t f) { happened.push_back("rehear@" + std::to_string(f)); }};
 }
 
 class InstructionsLesson : public ::testing::Test {
@@ -92,6 +99,7 @@ protected:
     }
     void TearDown() override {
         in::drawSingDemoFrame = in::drawSingDemoFrameOnScreen;
+        in::guessDrawing = in::realGuessDrawing();
         alGetError();
         vm::setStopHandler(nullptr);
         vm::clearAlertLines();
@@ -175,6 +183,7 @@ TEST_F(InstructionsLesson, EachStateTestsItsOwnButtonsWithTheirTexts) {
 }
 
 TEST_F(InstructionsLesson, AnswerKeysGiveTheirNotesAndResetCountsTakesClicksOnlyWhileRehearIsOn) {
+    requireSources();  // the question sounds at the page's first frame
     enter(15);
     ASSERT_EQ(shell().lessonprogress, in::getExerciseAnswer);
     struct Key {
@@ -323,6 +332,7 @@ TEST_F(InstructionsLesson, TheWelcomesEndEntersTheNextPageOneFramePastItsStart) 
     EXPECT_EQ(shell().frameCounter, 7008);
     // The exercise's end enters the relative-pitch page past its start.
     enter(17);
+    in::guess.exercisesToDo = 0;
     shell().frameCounter = 100;
     frame();
     EXPECT_EQ(shell().lessonprogress, in::relativePitchIsMoreImportant);
@@ -345,6 +355,99 @@ TEST_F(InstructionsLesson, TheWelcomesEndEntersTheNextPageOneFramePastItsStart) 
     frame();
     EXPECT_EQ(lastLessons, std::vector<int32_t>{in::kNextLesson});
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+}
+
+// ---- The embedded note exercise ----
+
+// How the scripted user answers a question.
+enum class Answer { right, wrong, none };
+
+TEST_F(InstructionsLesson, TwentyFiveAnsweredQuestionsCountAndStoreEachAnswerThenTheRelativePitchPageFollows) {
+    requireSources();  // the questions sound through the voice players
+    enter(14);
+    happened.clear();
+    frame();  // the set-up: nothing is shown, the question follows
+    ASSERT_EQ(shell().lessonprogress, in::getExerciseAnswer);
+    EXPECT_EQ(in::guess.exercisesToDo, 25);
+    EXPECT_EQ(vm::songOptions.trainingsMode, 1);
+    EXPECT_EQ(std::count_if(happened.begin(), happened.end(), [](const std::string& h) { return h.starts_with("answer"); }), 0);
+    std::array<int32_t, 49> counts{};  // the trainings counters by key, as they should be
+    for (int32_t q = 0; q < 25; ++q) {
+        const Answer answer = q % 5 == 3 ? Answer::wrong : q % 5 == 4 ? Answer::none : Answer::right;
+        frame();  // the question's set-up and its first frame
+        ASSERT_EQ(shell().lessonprogress, in::getExerciseAnswer) << q;
+        const int32_t asked = in::guess.testNote;
+        ASSERT_TRUE(asked == 3 || asked == 15 || asked == 27 || asked == 39 || asked == 51) << asked;
+        EXPECT_EQ(in::guess.exercisesToDo, 25 - q);
+        const int32_t other = asked == 27 ? 39 : 27;
+        int32_t waited = 1;
+        if (answer != Answer::none) {
+            pageWith(in::noteKeys[static_cast<std::size_t>((answer == Answer::right ? asked : other) - 3)]);
+            EXPECT_EQ(in::exerciseDemo.clickedNote, answer == Answer::right ? asked : other);
+        }
+        for (; shell().lessonprogress == in::getExerciseAnswer && waited < 200; ++waited) frame();
+        ASSERT_EQ(shell().lessonprogress, in::exerciseFeedback) << q;
+        if (answer == Answer::none) {
+            EXPECT_EQ(waited, 113) << "5200 ms at 46.44 ms a frame";
+        }
+        EXPECT_EQ(shell().frameCounter, in::kExerciseFeedbackStart);
+        const std::size_t written = writtenCategories.size();
+        while (shell().lessonprogress == in::exerciseFeedback) {
+            if (shell().frameCounter == in::kAskedNoteFrame) {
+                EXPECT_EQ(writtenCategories.size(), written);
+            }
+            frame();
+            if (shell().frameCounter == in::kAskedNoteFrame + 1) {
+                EXPECT_EQ(writtenCategories.size(), written + 1) << "the answer is stored at once";
+            }
+        }
+        ASSERT_EQ(shell().lessonprogress, in::letUserRehear);
+        EXPECT_EQ(shell().frameCounter, 0);
+        EXPECT_EQ(in::guess.exercisesToDo, 24 - q);
+        auto& count = counts[static_cast<std::size_t>(asked - 3)];
+        if (answer == Answer::right) count = std::min(count + 1, 7);
+        else count = 0;
+        if (answer == Answer::wrong) counts[static_cast<std::size_t>(other - 3)] = 0;
+        for (int32_t key = 0; key < 49; ++key)
+            EXPECT_EQ(in::exerciseDemo.noteSelection.trainingCounts[static_cast<std::size_t>(key)],
+                      counts[static_cast<std::size_t>(key)])
+                << "question " << q << " key " << key;
+        for (int32_t f = 0; f <= in::kRehearEndFrame && shell().lessonprogress == in::letUserRehear; ++f) frame();
+    }
+    EXPECT_EQ(shell().lessonprogress, in::relativePitchIsMoreImportant);
+    EXPECT_EQ(shell().currentTopic, 18);
+    EXPECT_EQ(shell().frameCounter, 14483);
+    EXPECT_EQ(writtenCategories.size(), 26u);  // each answer, and the whole at the end
+    EXPECT_EQ(std::count(happened.begin(), happened.end(), "say" + std::to_string(in::kDingDongNarration) + "@14157"), 25);
+}
+
+TEST_F(InstructionsLesson, TheComparisonsCuesAndThePauseHeldUnderAnAlert) {
+    requireSources();
+    enter(14);
+    frame();
+    frame();
+    const int32_t asked = in::guess.testNote;
+    pageWith(in::noteKeys[static_cast<std::size_t>(asked - 3)]);
+    frame();
+    ASSERT_EQ(shell().lessonprogress, in::exerciseFeedback);
+    happened.clear();
+    for (int32_t f = 0; f < 6; ++f) frame();
+    // 14157, 14158, 14159, then the answer's frames from 14200.
+    // The pictures it draws are made sure of at its first frame.
+    EXPECT_EQ(happened, (std::vector<std::string>{"Images38@14157", "keys@14157", "stop1@14157", "stop4@14157", "say1@14157", "comparison@14157",
+                                                  "comparison@14158", "comparison@14159", "comparison@14200",
+                                                  "comparison@14201", "comparison@14202"}));
+    while (shell().lessonprogress == in::exerciseFeedback) frame();
+    // The pause after it: held at frame 100 while an alert shows.
+    while (shell().frameCounter < in::kRehearEndFrame) frame();
+    vm::setAlertText("Something to say", "", "");
+    for (int32_t f = 0; f < 5; ++f) frame();
+    EXPECT_EQ(shell().lessonprogress, in::letUserRehear);
+    EXPECT_EQ(shell().frameCounter, in::kRehearEndFrame);
+    vm::clearAlertLines();
+    frame();
+    EXPECT_EQ(shell().lessonprogress, in::getExerciseAnswer);
+    EXPECT_EQ(in::guess.exercisesToDo, 24);
 }
 
 TEST_F(InstructionsLesson, AStateWithoutABodyOrOutsideTheListStopsTheProgram) {
