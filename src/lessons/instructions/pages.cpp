@@ -16,6 +16,8 @@
 #include "core/program_state.h"
 #include "exercises/singing/singing_lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/instructions/guess_exercise.h"
+#include "lessons/instructions/later_pages.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/narration_table.h"
@@ -26,7 +28,9 @@
 #include "media/media_tables.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
+#include "song/render/song_panels.h"
 #include "song/render/song_screens.h"
+#include "song/render/staff_sprites.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
 #include "ui/screen_text.h"
@@ -336,9 +340,6 @@ void enterState(int32_t) {
     lesson.shell.frameHold = false;
 }
 
-// Played to its end, the lesson is done and the menu offers the next one.
-void lessonDone(int32_t) { lesson.output.recordLastLesson(kNextLesson); }
-
 // How long the states without a page of their own of the demonstration and
 // the exercise last, in frames.
 constexpr int32_t kTakeFrames = 80;
@@ -438,13 +439,6 @@ constexpr EventRow kSingFeedbackEvents[] = {
     jump(kSuccessCut, kToleranceStart, kTakeSucceeded),
     toTopic(kSingFeedbackEnd, introGuessExercise),
 };
-constexpr ScriptRow kIntroGuessRows[] = {stub(kIntroGuessStart, kIntroGuessEnd)};
-constexpr EventRow kIntroGuessEvents[] = {toTopic(kIntroGuessEnd, guessExercise)};
-constexpr ScriptRow kRelativePitchRows[] = {stub(kRelativePitchStart, kRelativePitchEnd)};
-constexpr EventRow kRelativePitchEvents[] = {toTopic(kRelativePitchEnd, relativePitchToTheCent)};
-constexpr ScriptRow kToTheCentRows[] = {stub(kToTheCentStart, kLessonEnd)};
-constexpr EventRow kToTheCentEvents[] = {on(kLessonEnd, lessonDone), toTopic(kLessonEnd, kLeavingTopic)};
-
 // ---- Planning a frame ----
 
 int32_t barEnd(double fraction) { return 615 + static_cast<int32_t>(250.0 * std::clamp(fraction, 0.0, 1.0)); }
@@ -455,6 +449,7 @@ int32_t loadingBarEnd(int32_t state, int32_t frame) {
         case selectNotesToSing: return barEnd((frame - kSelectNotesStart) / 40.0);
         case introSingExerciseIntro: return barEnd((frame - kIntroSingStart) / 40.0);
         case singExerciseFeedBack: return barEnd((frame - kSingFeedbackStart) / 40.0);
+        case introGuessExercise: return barEnd((frame - kIntroGuessStart) / 40.0);
         default: return 0;
     }
 }
@@ -464,8 +459,30 @@ std::string_view pageTitle(int32_t state) {
         case welcome: return "introduction: The Learning Box";
         case selectNotesToSing: return "introduction: Select Notes to Sing";
         case introSingExerciseIntro: return "introduction: Singing Exercise Overview";
+        case introGuessExercise: return "introduction: Overview Exercise - Recognize the Note";
         default: return session.lessonProgressName;
     }
+}
+
+// The relative-pitch pages' headings change with their topics.
+struct Heading {
+    int32_t state, from;
+    std::string_view title;
+    int32_t x;
+};
+constexpr Heading kLaterHeadings[] = {
+    {relativePitchIsMoreImportant, 0, "introduction: Remember yesterday?", 20},
+    {relativePitchIsMoreImportant, 14765, "introduction: Relative Pitch is more Important", 20},
+    {relativePitchToTheCent, 0, "introduction: Ear Training to the Cent", 20},
+    {relativePitchToTheCent, 23175, "introduction: Making Progress", 20},
+    {relativePitchToTheCent, 25513, "introduction: Why the Singing Method is more Effective", 300},
+    {relativePitchToTheCent, 27719, "introduction: Try it Yourself", 300},
+};
+const Heading* laterHeading(int32_t state, int32_t frame) {
+    const Heading* found = nullptr;
+    for (const Heading& h : kLaterHeadings)
+        if (h.state == state && frame >= h.from) found = &h;
+    return found;
 }
 
 TeacherAt teacherAt(int32_t state, const ScriptRow& row, int32_t frame) {
@@ -473,6 +490,12 @@ TeacherAt teacherAt(int32_t state, const ScriptRow& row, int32_t frame) {
     if (row.move == kWalkAlongTheBins) t.x += 87 * std::min((frame - row.first) / 10, 4);
     if (state == welcome && frame >= kFastStretchStart && frame < kFastStretchEnd) t.frame = fastStretchCounter(frame);
     if (state == selectNotesToSing && pressedNow(frame)) t.y += 1;
+    if (state == introGuessExercise) {
+        int32_t y = 0;
+        if (introOctaveRowsAt(frame, y)) t.y = y;
+        t.y += introTeacherLift(frame);
+    }
+    if (row.move == kDropsDown) t.y = droppedTeacherY(row.first, frame, t.y);
     return t;
 }
 
@@ -485,9 +508,9 @@ NarratedScript pageScript(int32_t state) {
         case introSingExerciseIntro: return {kIntroSingRows, kIntroSingEvents};
         case demoExercisePart1: return {kTakeRows, kTakeEvents};
         case singExerciseFeedBack: return {kSingFeedbackRows, kSingFeedbackEvents};
-        case introGuessExercise: return {kIntroGuessRows, kIntroGuessEvents};
-        case relativePitchIsMoreImportant: return {kRelativePitchRows, kRelativePitchEvents};
-        case relativePitchToTheCent: return {kToTheCentRows, kToTheCentEvents};
+        case introGuessExercise: return introGuessScript();
+        case relativePitchIsMoreImportant: return relativePitchScript();
+        case relativePitchToTheCent: return toTheCentScript();
         default: return {};
     }
 }
@@ -545,6 +568,14 @@ PageFrame planPage(int32_t state, int32_t frame) {
         p.heading = ShortText(broad ? "introduction: Going from broad to fine tuning" : "introduction: Testing the whole range");
         p.titleX = broad ? 300 : 30;
     }
+    if (const Heading* h = frame >= 0 ? laterHeading(state, frame) : nullptr) {
+        p.heading = ShortText(h->title);
+        p.titleX = h->x;
+        if (h->x == 300) {
+            p.ruleLeft = 295;
+            p.ruleRight = 800;
+        }
+    }
     const NarratedScript script = pageScript(state);
     p.row = findScriptRow(script.rows, frame, takeVariantHolds);
     if (!p.row) return p;
@@ -552,6 +583,9 @@ PageFrame planPage(int32_t state, int32_t frame) {
     p.scene = row.scene;
     p.picture = row.picture;
     if (row.scene & scene::loadingBar) p.loadingBarEnd = loadingBarEnd(state, frame);
+    if (row.scene & scene::emptyBar) p.loadingBarEnd = barEnd(0.0);
+    if (row.scene & scene::fluteCycle) p.fluteFrame = flutePhase(row.step, row.first, frame);
+    if (row.scene & scene::wideScroll) p.wideDy = wideScrollDy(frame);
     if (row.scene & scene::cardBox) p.box = boxStepAt(state, frame);
     if (row.scene & scene::wordCard) {
         p.showsWord = true;
@@ -592,6 +626,44 @@ void drawSongScreenScene(const PageFrame& p) {
     }
 }
 
+// What the note exercise's introduction and the relative-pitch pages show.
+void drawLaterScene(const PageFrame& p) {
+    const uint64_t s = p.scene;
+    if (s & scene::recognitionOptions) drawRecognitionOptionsDemo();
+    if (s & scene::exerciseScreen) drawNoteRecognitionDemo(true);
+    if (s & scene::exerciseScreenNoMarker) drawNoteRecognitionDemo(false);
+    if (s & scene::timeSignature) drawTimeSignature();
+    if (s & scene::octaveDiagram) drawOctaveCentsScale();
+    if (s & scene::widePicture1) drawScrollPicture(1, 0);
+    if (s & scene::wideScroll) {
+        if (p.frame < kBothWideFrom) {
+            drawScrollPicture(1, p.wideDy);
+        } else {
+            drawScrollPicture(1, -295);
+            drawScrollPicture(2, 0);
+        }
+    }
+    if (s & scene::bothWidePictures) {
+        drawScrollPicture(1, -295);
+        drawScrollPicture(2, 0);
+    }
+    if (s & scene::frequencyTable) drawNoteFrequencyTable();
+    if (s & scene::sentencePanel) drawSentencePanel(p.picture);
+    if (s & scene::staff) {
+        drawShortGrandStaffLines();
+        drawClefSprites();
+        drawKeySignature();
+        drawTimeSignature();
+        drawTempo();
+    }
+    if (s & scene::c6) drawC6OnItsLedgerLines();
+    if (s & scene::readouts) drawHertzReadouts(p.picture);
+    if (s & scene::fluteCycle) drawSweepAnimation(p.fluteFrame, (s & scene::fluteTopPicture) != 0);
+    // The white mask hides the picture sequence from its foot up to its edge.
+    if (s & scene::maskTo488) gl::quad({1, 1, 1, 1}, 50, 785, 120, 488, -5.0f);
+    if (s & scene::maskTo305) gl::quad({1, 1, 1, 1}, 50, 785, 120, 305, -5.0f);
+}
+
 void drawScene(const PageFrame& p) {
     if (p.scene & scene::demoPicture) drawDemoPicture(200, 130);
     if (p.box.step != 0) drawCardBoxStep(p.box.step, p.box.t);
@@ -599,8 +671,9 @@ void drawScene(const PageFrame& p) {
     if (p.scene & scene::optionsPage) drawSingOptionsDemo();
     if (p.scene & scene::songScreen) drawSongScreenScene(p);
     if (p.scene & scene::frozenTake) drawSingDemoScreen();
-    for (int32_t kind = 1; kind <= 4; ++kind)
+    for (int32_t kind = 1; kind <= 6; ++kind)
         if (p.scene & scene::toleranceDiagram(kind)) drawPitchBandDiagram(kind);
+    drawLaterScene(p);
     if (p.loadingBarEnd != 0) drawLoadingBar(p.loadingBarEnd);
 }
 
@@ -624,7 +697,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     }
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     drawTextAt(session.lessonTextFont, p.heading.view(), static_cast<float>(p.titleX), 702);
-    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, 1116, 697, -11.0f);
+    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, static_cast<float>(p.ruleLeft), 697, static_cast<float>(p.ruleRight), 697, -11.0f);
     drawTitleRule();
     drawNavigationLegend();
     glDisable(GL_TEXTURE_2D);
