@@ -103,6 +103,9 @@ struct GuessDrawing {
 };
 extern GuessDrawing guessDrawing;
 GuessDrawing realGuessDrawing();
+// The answer keys: a chosen key as the widget (with its right-answer
+// counter), a key left out dimmed.
+void drawAnswerKeys(bool withCounters);
 // The exercise's screen behind the teacher on the narrated pages.
 void drawNoteRecognitionDemo(bool showMarker);
 

@@ -15,6 +15,7 @@
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
 #include "song/render/grand_staff.h"
+#include "song/render/markers.h"
 #include "song/render/song_panels.h"
 #include "song/render/staff_sprites.h"
 #include "song/render/staff_voices.h"
@@ -72,6 +73,26 @@ void drawScoreBoxOfLesson() {
     drawLargeTextAt(std::to_string(guess.exercisesToDo), 785, 643);
 }
 
+}  // namespace
+
+void drawAnswerKeys(bool withCounters) {
+    const NoteSelectionRecord& record = exerciseDemo.noteSelection;
+    const auto& counts = songOptions.trainingsMode != 0 ? record.trainingCounts : record.counts;
+    for (int32_t key = 0; key < kNoteKeys; ++key) {
+        const Widget& w = noteKeys[static_cast<std::size_t>(key)];
+        if (!guess.noteSelected[static_cast<std::size_t>(key)]) {
+            drawNoteButton(w);
+            continue;
+        }
+        drawWidget(w);
+        // The second C keys show the counters of their notes.
+        const int32_t counted = key <= 48 ? key : 12 * (key - 48);
+        if (withCounters) drawAnswerCounter(w, counts[static_cast<std::size_t>(counted)]);
+    }
+}
+
+namespace {
+
 // The blue frame around the keys and its two lines above them.
 void drawKeyPanel() {
     const Widget& c2 = noteKeys[0];
@@ -80,7 +101,8 @@ void drawKeyPanel() {
                 static_cast<float>(c2.yBottom - 10), static_cast<float>(c6.yTop + 10));
     rc::text(kBlack, "Click the Note", static_cast<float>(c2.xLeft), static_cast<float>(c6.yTop + 34));
     rc::text(kBlack, "you heard", static_cast<float>(c2.xLeft), static_cast<float>(c6.yTop + 16));
-    for (const Widget& key : noteKeys) drawWidget(key);
+    drawWidget(resetCountsButton);
+    drawAnswerKeys(true);
 }
 
 void drawAnswerBox() {

@@ -539,14 +539,17 @@ void drawRecognitionOptionsDemo() {
     recognition::outline(kDarkGreen, 465, 928, 110, 160);
     recognition::text(kBlackText, "Start Exercise ................ ", 470, 140);
     setNoteButtonFaces(songOptions.trainingsMode != 0);
-    for (Widget* w : {&demo.goButton, &demo.voiceList, &demo.trainingsModeToggle, &demo.timeLimitField,
-                      &demo.tempoField, &demo.rehearToggle})
-        drawWidget(*w);
-    for (std::size_t r = 0; r < 4; ++r) {
-        drawWidget(demo.excludeOctaveButtons[r]);
-        drawWidget(demo.onlyCMajorButtons[r]);
+    drawWidget(demo.goButton);
+    drawWidget(demo.trainingsModeToggle);
+    // The rest of the options come with training mode.
+    if (songOptions.trainingsMode != 0) {
+        for (Widget* w : {&demo.voiceList, &demo.timeLimitField, &demo.tempoField, &demo.rehearToggle}) drawWidget(*w);
+        for (std::size_t r = 0; r < 4; ++r) {
+            drawWidget(demo.excludeOctaveButtons[r]);
+            drawWidget(demo.onlyCMajorButtons[r]);
+        }
     }
-    for (const Widget& key : noteKeys) drawWidget(key);
+    drawAnswerKeys(false);
 }
 
 void drawNoteFrequencyTable() {
