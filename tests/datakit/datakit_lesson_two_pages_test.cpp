@@ -191,6 +191,7 @@ TEST_F(DataKitLessonTwoPages, TheNoteExerciseItsOptionsCopyAndTheRelativePitchPa
     // The mask leaves only the top band of the pictures to be seen.
     EXPECT_GT(countColour(masked, 60, 780, 130, 480, [](const harness::Rgb& p) { return p.r > 250 && p.g > 250 && p.b > 250; }),
               200000);
+    drawPage(in::relativePitchIsMoreImportant, 15200, "lesson2-melody-from-c4");
     drawPage(in::relativePitchIsMoreImportant, 16000, "lesson2-melody-in-two-keys");
 }
 
