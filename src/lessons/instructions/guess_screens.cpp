@@ -111,8 +111,9 @@ void drawAnswerBox() {
     rc::text(rc::kDarkRed, "right", 475, 590);
 }
 
-void drawHiddenNote() {
-    const HiddenMarker marker = pi::questionMarker(guess.testVoiceHighlight);
+// Lit and shaken while the asked note sounds.
+void drawHiddenNote(bool sounding) {
+    const HiddenMarker marker = pi::questionMarker(sounding);
     drawImageSet7Sprite(marker.picture, marker.left, marker.bottom, 50, 199, -9);
 }
 
@@ -148,7 +149,7 @@ void drawAnswerPage(int32_t, double elapsedShare) {
     drawStaff();
     clearVoiceHighlights();
     if (guess.testVoiceHighlight) highlightVoice(1);
-    drawHiddenNote();
+    drawHiddenNote(guess.testVoiceHighlight);
     rc::drawElapsedTime(elapsedShare);
     drawScoreBoxOfLesson();
     drawTempo();
@@ -179,7 +180,8 @@ GuessDrawing realGuessDrawing() { return {drawAnswerPage, drawComparisonPage, dr
 void drawNoteRecognitionDemo(bool showMarker) {
     drawAnswerBox();
     drawStaff();
-    if (showMarker) drawHiddenNote();
+    // Behind the teacher no question sounds.
+    if (showMarker) drawHiddenNote(false);
     rc::text(rc::kBarBack, "Elapsed Time:", 90, 263);
     gl::quad(rc::kBarBack, 215, 470, 259, 279, rc::kBack);
     gl::quad(rc::kBarFront, 215, 470, 259, 279, rc::kFront);
