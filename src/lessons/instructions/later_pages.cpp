@@ -35,16 +35,6 @@ RecognitionOptionsDemo recognitionOptionsDemo;
 
 namespace {
 
-void stopSpeechAndTune(int32_t) {
-    lesson.output.stopSource(kNarrationSource);
-    lesson.output.stopSource(kAccompanimentSource);
-}
-void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(imageSet38); }
-void loadNoteKeyFaces() {
-    for (int32_t step = 0; step <= 110; ++step)
-        if (lesson.output.loadNoteButtonStep(step)) break;
-}
-
 // The options the pages leave behind: those of the first lessons.
 void backToFirstLessonsOptions(uint8_t trainingsMode) {
     exercisePoints[singing_lesson::kLearningBoxPointsEntry] = 0;

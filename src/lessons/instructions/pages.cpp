@@ -2,7 +2,7 @@
 //   The Welcome: the learning box
 //   The options page: choosing the notes to sing
 //   The singing screen's overview
-//   The states still to come
+//   The demonstration's states
 //   Planning a frame
 //   Drawing a frame
 #include "lessons/instructions/pages.h"
@@ -37,12 +37,6 @@
 
 namespace vm::instructions {
 
-namespace {
-
-// The teacher walks along the bins while he says the answers must go
-// through all of them again.
-constexpr uint8_t kWalkAlongTheBins = 1;
-
 void stopSpeechAndTune(int32_t) {
     lesson.output.stopSource(kNarrationSource);
     lesson.output.stopSource(kAccompanimentSource);
@@ -53,9 +47,16 @@ void loadNoteKeyFaces() {
         if (lesson.output.loadNoteButtonStep(step)) break;
 }
 
+void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(imageSet38); }
+
+namespace {
+
+// The teacher walks along the bins while he says the answers must go
+// through all of them again.
+constexpr uint8_t kWalkAlongTheBins = 1;
+
 // ---- The Welcome: the learning box ----
 
-void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(imageSet38); }
 void loadWelcomeTeacher(int32_t) {
     lesson.output.loadPictureSet(imageSet1);
     lesson.output.restartFrameGrid();
@@ -328,10 +329,9 @@ constexpr EventRow kIntroSingEvents[] = {
     toTopic(kIntroSingEnd, demoSingExercise),
 };
 
-// ---- The states still to come ----
+// ---- The demonstration's states ----
 
-// The singing demonstration and the note exercise move between their states
-// within one topic: the next state starts at its frame 0 (the frame's own
+// The singing demonstration moves between its states within one topic: the next state starts at its frame 0 (the frame's own
 // advance takes the counter there).
 template <int32_t kState>
 void enterState(int32_t) {
@@ -340,8 +340,7 @@ void enterState(int32_t) {
     lesson.shell.frameHold = false;
 }
 
-// How long the states without a page of their own of the demonstration and
-// the exercise last, in frames.
+// How long the demonstration's listening part lasts, in frames.
 constexpr int32_t kTakeFrames = 80;
 
 // Each page runs from its start to its end with the page frame only.

@@ -3,8 +3,10 @@
 // drawing, and the drawing of it. The Welcome explains the learning box with
 // its card animation and a turning word card; the options page has the
 // teacher choose four notes and two options on a working copy; the singing
-// screen's overview explains the arrow and the tolerance. The states still
-// to come run from their start to their end frame with the page frame only.
+// screen's overview explains the arrow and the tolerance; the feedback page
+// talks about the take and the narrowing tolerances. The note exercise's
+// introduction and the relative-pitch pages keep their rows in
+// later_pages.cpp; the exercise itself runs its own frames (guess_exercise.h).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,12 @@ namespace vm::instructions {
 
 // The rows and events of a state's page.
 NarratedScript pageScript(int32_t state);
+
+// What several pages do at their start: the narration and the tune
+// stopped, the learning box's pictures and the note keys' faces loaded.
+void stopSpeechAndTune(int32_t frame);
+void loadBoxPictures(int32_t frame);
+void loadNoteKeyFaces();
 
 // What a row shows besides its balloon and teacher.
 namespace scene {

@@ -490,6 +490,30 @@ TEST_F(InstructionsLessonRoad, ThreeNotesAnsweredByEarAreCountedAndStoredThenQui
     std::printf("ended after %.1f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
+// Waits out the last page (some 5½ minutes): its end names lesson 3 as the
+// one to play next and returns to the menu.
+TEST_F(InstructionsLessonRoad, LongTheLastPageRunsOutAndNamesLessonThree) {
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson2-end", "Anna", 90s));
+    ASSERT_TRUE(startLessonTwo(program, "end"));
+    for (const char* page : {"end-welcome", "end-select-notes", "end-overview", "end-relax", "end-count-off",
+                             "end-sing-feedback", "end-introduction"})
+        ASSERT_TRUE(pageOn(program, page));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson2-end-exercise"));
+    ASSERT_TRUE(program.waitForFrames(3));
+    harness::clickAt(program, 834, 37);  // Quit closes the exercise only
+    ASSERT_TRUE(program.waitForFrames(5));
+    ASSERT_TRUE(pageOn(program, "end-relative-pitch"));
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "lesson2-end-menu", 540s));
+    std::printf("the last page ran %.1f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    int32_t lastLesson = 0;
+    ASSERT_TRUE(storedExerciseRecord(home, "Anna", &lastLesson));
+    EXPECT_EQ(lastLesson, 3);
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
+}
+
 }  // namespace
 
 }  // namespace instructions_lesson_test
