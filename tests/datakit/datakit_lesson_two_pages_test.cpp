@@ -11,12 +11,16 @@
 
 #include "core/program_state.h"
 #include "harness/harness.h"
+#include "lessons/instructions/guess_exercise.h"
+#include "lessons/instructions/later_pages.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/pages.h"
 #include "lessons/instructions/sing_demo.h"
+#include "media/media_tables.h"
 #include "media/shared_image_sets.h"
+#include "music/song_options.h"
 #include "music/song_tables.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
@@ -41,14 +45,24 @@ protected:
         vm::loadImageSet(in::imageSet44);
         for (int step = 0; !vm::loadNoteButtonImages(step); ++step) {
         }
+        // The staff's sprites, for the pages that show a staff.
+        for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);
+        for (int32_t step = 87; step <= 185; ++step) vm::loadImageSet6Textures(step);
+        for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
         vm::session.lessonTextFont = 2;
     }
 
     // The page's frame drawn and read back, top row first, kept as <name>.png.
     static harness::Image drawPage(int32_t state, int32_t frame, const std::string& name) {
+        return drawn(name, [state, frame] {
+            in::lesson.shell.lessonprogress = state;
+            in::drawPageFrame(*vm::findPage(in::lesson, state), frame);
+        });
+    }
+    template <typename Draw>
+    static harness::Image drawn(const std::string& name, Draw draw) {
         testing_support::clearGlWindow();
-        in::lesson.shell.lessonprogress = state;
-        in::drawPageFrame(*vm::findPage(in::lesson, state), frame);
+        draw();
         glFinish();
         const std::vector<testing_support::Pixel> pixels = testing_support::readPixels(0, 0, 1124, 765);
         harness::Image image;
@@ -92,6 +106,93 @@ TEST_F(DataKitLessonTwoPages, TheFastCardAnimationAndTheLargeArrowPicture) {
             drawn += (std::abs(p.r - p.g) > 40 || std::abs(p.g - p.b) > 40) ? 1 : 0;
         }
     EXPECT_GT(drawn, 10) << "no arrow picture";
+}
+
+TEST_F(DataKitLessonTwoPages, TheFeedbackPagesToleranceDiagramsNarrowOverTheFrozenTake) {
+    in::buildDemoSong();
+    vm::pitchWindowCents = 50.0;
+    // The green band's rows at x 250 of the diagram's bar (x 150..360, y 290..640).
+    auto greenRows = [](const harness::Image& i) {
+        int rows = 0;
+        for (int y = 290; y < 640; ++y) {
+            const harness::Rgb p = i.pixel(250, 765 - y);
+            rows += p.g > p.r + 80 && p.g > p.b + 80 ? 1 : 0;
+        }
+        return rows;
+    };
+    auto redRows = [](const harness::Image& i) {
+        int rows = 0;
+        for (int y = 290; y < 640; ++y) {
+            const harness::Rgb p = i.pixel(250, 765 - y);
+            rows += p.r > p.g + 80 && p.r > p.b + 80 ? 1 : 0;
+        }
+        return rows;
+    };
+    // The wide band while the teacher says the wide tolerance, a narrower one
+    // at "go to the next level".
+    const harness::Image wide = drawPage(in::singExerciseFeedBack, 8900, "lesson2-tolerance-diagram-wide");
+    const harness::Image narrow = drawPage(in::singExerciseFeedBack, 9850, "lesson2-tolerance-diagram-narrow");
+    EXPECT_NEAR(greenRows(wide), 30, 3);
+    EXPECT_NEAR(greenRows(narrow), 10, 3);
+    EXPECT_GT(redRows(wide), 250);
+    EXPECT_GT(redRows(narrow), 250);
+}
+
+// Pixels of one colour in a box (y upwards).
+int countColour(const harness::Image& i, int x0, int x1, int y0, int y1, bool (*is)(const harness::Rgb&)) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y) n += is(i.pixel(x, 765 - y)) ? 1 : 0;
+    return n;
+}
+
+TEST_F(DataKitLessonTwoPages, TheNoteExerciseItsOptionsCopyAndTheRelativePitchPages) {
+    in::createGuessExerciseButtons();
+    in::createRecognitionOptionsDemo();
+    in::placeNoteAnswerButtons(1);
+    vm::songOptions.trainingsMode = 1;
+    for (int32_t octave = 2; octave <= 5; ++octave) in::setOctaveIncluded(octave, false);
+    const harness::Image options = drawPage(in::introGuessExercise, 12480, "lesson2-options-copy-octaves-excluded");
+    // Every key dimmed: its face tinted, no white left in the middle of C4's.
+    EXPECT_GT(countColour(options, 30, 620, 262, 628, [](const harness::Rgb& p) { return p.r < 200; }), 1000);
+
+    // The exercise with its counters: C4 right four times, C5 twice.
+    in::applyGuessExercisePreset(1);
+    in::placeNoteAnswerButtons(in::kExerciseLayout);
+    in::exerciseDemo.noteSelection.trainingCounts.fill(0);
+    in::exerciseDemo.noteSelection.trainingCounts[24] = 4;
+    in::exerciseDemo.noteSelection.trainingCounts[36] = 2;
+    in::guess.exercisesToDo = 17;
+    in::guess.testNote = 39;
+    in::guess.correctKey = 36;
+    in::guess.timeLimitMs = 5200;
+    in::lesson.shell.lessonprogress = in::getExerciseAnswer;
+    const in::GuessDrawing pages = in::realGuessDrawing();
+    const harness::Image answer = drawn("lesson2-exercise-answer-page", [&] { pages.answer(40, 0.36); });
+    // The time bar's filled third in (1, 0, 0.3).
+    EXPECT_GT(countColour(answer, 215, 300, 259, 279, [](const harness::Rgb& p) { return p.r > 200 && p.g < 60; }), 400);
+    // The comparison after a wrong C4 for C5: the yellow and the green frame.
+    in::exerciseDemo.clickedNote = 27;
+    in::exerciseDemo.lastClickedButton = in::noteKeys[24];
+    in::guess.noteSelected[36] = 1;
+    in::lesson.shell.lessonprogress = in::exerciseFeedback;
+    const harness::Image comparison = drawn("lesson2-exercise-comparison", [&] { pages.comparison(14260, true, 0); });
+    const vm::Widget& c5 = in::noteKeys[36];
+    EXPECT_GT(countColour(comparison, c5.xLeft - 2, c5.xRight + 2, c5.yBottom - 2, c5.yTop + 2,
+                          [](const harness::Rgb& p) { return p.g > 200 && p.r < 60 && p.b < 60; }),
+              100);
+    in::lesson.shell.lessonprogress = in::relativePitchIsMoreImportant;
+
+    const harness::Image table = drawPage(in::relativePitchIsMoreImportant, 18300, "lesson2-frequency-table");
+    EXPECT_GT(countColour(table, 480, 690, 230, 580, [](const harness::Rgb& p) { return p.r < 100; }), 500);
+    const harness::Image readouts = drawPage(in::relativePitchIsMoreImportant, 20700, "lesson2-hertz-readouts");
+    EXPECT_GT(countColour(readouts, 292, 373, 535, 614, [](const harness::Rgb& p) { return p.r < 100; }), 100);
+    const harness::Image masked = drawPage(in::relativePitchToTheCent, 21300, "lesson2-flute-under-mask");
+    // The mask leaves only the top band of the pictures to be seen.
+    EXPECT_GT(countColour(masked, 60, 780, 130, 480, [](const harness::Rgb& p) { return p.r > 250 && p.g > 250 && p.b > 250; }),
+              200000);
+    drawPage(in::relativePitchIsMoreImportant, 15200, "lesson2-melody-from-c4");
+    drawPage(in::relativePitchIsMoreImportant, 16000, "lesson2-melody-in-two-keys");
 }
 
 }  // namespace

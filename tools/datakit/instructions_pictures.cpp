@@ -103,6 +103,11 @@ void cardBoxBackground(cairo_t* cr, int kind) {
     }
 }
 
+// The score pictures stand with their foot at y 410, so only their lowest
+// 355 rows lie in the window (the first slides 295 down to make room for the
+// second): the band sits in those rows, below the page's title.
+constexpr double kScoreBandTop = 764;
+
 // A score band of the "Silent Night" phrase starting on C4 or G4: a staff,
 // the notes spaced as the clip plays them (3.19 px a frame), and the half
 // steps between neighbours in red. Transparent but for the bands.
@@ -251,13 +256,10 @@ PictureSet imageSet38() {
         } else if (i <= 9) {
             p.draw = [i](cairo_t* cr) { cardBoxBackground(cr, static_cast<int>(i)); };
         } else if (i == 10) {
-            // From C4: below the staff's bottom line, the phrase twice.
-            p.draw = [w](cairo_t* cr) {
-                scoreBand(cr, 85, -2, w);
-                scoreBand(cr, 490, -2, w);
-            };
+            // From C4: below the staff's bottom line.
+            p.draw = [w](cairo_t* cr) { scoreBand(cr, kScoreBandTop, -2, w); };
         } else {
-            p.draw = [w](cairo_t* cr) { scoreBand(cr, 90, 2, w); };  // from G4: on the second line
+            p.draw = [w](cairo_t* cr) { scoreBand(cr, kScoreBandTop, 2, w); };  // from G4: on the second line
         }
     }
     return set;

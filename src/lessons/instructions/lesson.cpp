@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/vocabulary.h"
 #include "lessons/instructions/demo_states.h"
+#include "lessons/instructions/guess_exercise.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/pages.h"
@@ -238,6 +239,23 @@ PageRow liveState(int32_t state, PageHooks hooks) {
 }
 
 constexpr int32_t kCardMoveLeadsTo[] = {singExerciseFeedBack};
+// The exercise's pages go on by themselves: set-up -> question -> comparison
+// (its pause is a state of the comparison's topic) -> the next question, or
+// the relative-pitch page after the last.
+constexpr int32_t kGuessSetUpLeadsTo[] = {getExerciseAnswer};
+constexpr int32_t kAnswerLeadsTo[] = {exerciseFeedback};
+constexpr int32_t kComparisonLeadsTo[] = {letUserRehear};
+constexpr int32_t kRehearLeadsTo[] = {getExerciseAnswer, kRelativePitchTopic};
+
+// A page of the embedded exercise: its hooks draw it.
+PageRow exercisePage(int32_t state, int32_t start, bool held, PageHooks hooks, std::span<const int32_t> leadsTo) {
+    PageRow row = page(state, start, held, Counting::held);
+    row.kind = PageKind::question;
+    row.script = {};
+    row.hooks = hooks;
+    row.leadsTo = leadsTo;
+    return row;
+}
 constexpr int32_t kRelaxLeadsTo[] = {prepareBarCountOff};
 
 // Pending actions wait while the card moves.
@@ -322,7 +340,10 @@ LessonDefinition definition() {
     movingCard.leadsTo = kCardMoveLeadsTo;
     PageRow singFeedback = page(singExerciseFeedBack, kSingFeedbackStart, true, Counting::held);
     singFeedback.enter = enterSingFeedback;
-    PageRow exerciseStart = page(guessExercise, 0, false, Counting::held);
+    const PageRow exerciseStart = exercisePage(guessExercise, 0, false,
+                                               {.frame = runGuessSetUpFrame, .moveOn = guessMoveOn,
+                                                .shown = guessFrameShown},
+                                               kGuessSetUpLeadsTo);
     d.pages = {
         {.state = preparation, .kind = PageKind::preparation},
         {.state = waitInitialisation, .topic = 1, .kind = PageKind::waiting, .held = true, .enter = enterWaiting},
@@ -344,15 +365,18 @@ LessonDefinition definition() {
         singFeedback,
         page(introGuessExercise, kIntroGuessStart, true, Counting::direct),
         exerciseStart,
-        page(getExerciseAnswer, 0, false, Counting::held),
-        page(exerciseFeedback, kExerciseFeedbackStart, true, Counting::held),
-        page(letUserRehear, 0, false, Counting::held),
+        exercisePage(getExerciseAnswer, 0, false,
+                     {.everyFrame = startQuestionOnce, .frame = runAnswerFrame},
+                     kAnswerLeadsTo),
+        exercisePage(exerciseFeedback, kExerciseFeedbackStart, true, {.frame = runComparisonFrame}, kComparisonLeadsTo),
+        exercisePage(letUserRehear, 0, false, {.frame = runRehearFrame, .moveOn = guessMoveOn}, kRehearLeadsTo),
         page(relativePitchIsMoreImportant, kRelativePitchStart, true, Counting::held),
         page(relativePitchToTheCent, kToTheCentStart, true, Counting::direct),
         {.topic = kLeavingTopic, .kind = PageKind::leaving},
     };
     for (PageRow& row : d.pages)
-        if (row.kind == PageKind::narrated) row = drawing(row);
+        if (row.kind == PageKind::narrated || (row.state >= guessExercise && row.state <= letUserRehear))
+            row = drawing(row);
     d.variantHolds = takeVariantHolds;
     d.previousTopic = previousTopic;
     d.nextTopic = nextTopic;

@@ -2,7 +2,7 @@
 //   The Welcome: the learning box
 //   The options page: choosing the notes to sing
 //   The singing screen's overview
-//   The states still to come
+//   The demonstration's states
 //   Planning a frame
 //   Drawing a frame
 #include "lessons/instructions/pages.h"
@@ -16,6 +16,8 @@
 #include "core/program_state.h"
 #include "exercises/singing/singing_lesson.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/instructions/guess_exercise.h"
+#include "lessons/instructions/later_pages.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/narration_table.h"
@@ -26,18 +28,14 @@
 #include "media/media_tables.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
+#include "song/render/song_panels.h"
 #include "song/render/song_screens.h"
+#include "song/render/staff_sprites.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
 #include "ui/screen_text.h"
 
 namespace vm::instructions {
-
-namespace {
-
-// The teacher walks along the bins while he says the answers must go
-// through all of them again.
-constexpr uint8_t kWalkAlongTheBins = 1;
 
 void stopSpeechAndTune(int32_t) {
     lesson.output.stopSource(kNarrationSource);
@@ -49,9 +47,16 @@ void loadNoteKeyFaces() {
         if (lesson.output.loadNoteButtonStep(step)) break;
 }
 
+void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(imageSet38); }
+
+namespace {
+
+// The teacher walks along the bins while he says the answers must go
+// through all of them again.
+constexpr uint8_t kWalkAlongTheBins = 1;
+
 // ---- The Welcome: the learning box ----
 
-void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(imageSet38); }
 void loadWelcomeTeacher(int32_t) {
     lesson.output.loadPictureSet(imageSet1);
     lesson.output.restartFrameGrid();
@@ -324,10 +329,9 @@ constexpr EventRow kIntroSingEvents[] = {
     toTopic(kIntroSingEnd, demoSingExercise),
 };
 
-// ---- The states still to come ----
+// ---- The demonstration's states ----
 
-// The singing demonstration and the note exercise move between their states
-// within one topic: the next state starts at its frame 0 (the frame's own
+// The singing demonstration moves between its states within one topic: the next state starts at its frame 0 (the frame's own
 // advance takes the counter there).
 template <int32_t kState>
 void enterState(int32_t) {
@@ -336,24 +340,8 @@ void enterState(int32_t) {
     lesson.shell.frameHold = false;
 }
 
-// The end of the exercise: the relative-pitch page follows at its start
-// frame, which the frame's advance passes.
-void leaveExercise(int32_t) {
-    lesson.shell.lessonprogress = relativePitchIsMoreImportant;
-    lesson.shell.currentTopic = kRelativePitchTopic;
-    lesson.shell.frameCounter = kRelativePitchStart;
-    lesson.shell.frameHold = false;
-}
-
-// Played to its end, the lesson is done and the menu offers the next one.
-void lessonDone(int32_t) { lesson.output.recordLastLesson(kNextLesson); }
-
-// How long the states without a page of their own of the demonstration and
-// the exercise last, in frames.
+// How long the demonstration's listening part lasts, in frames.
 constexpr int32_t kTakeFrames = 80;
-constexpr int32_t kAnswerFrames = 108;
-constexpr int32_t kComparisonEnd = 14341;
-constexpr int32_t kRehearFrames = 100;
 
 // Each page runs from its start to its end with the page frame only.
 constexpr ScriptRow stub(int32_t first, int32_t last) { return scriptRow(first, last, 0, kNoBalloon, 0); }
@@ -450,22 +438,6 @@ constexpr EventRow kSingFeedbackEvents[] = {
     jump(kSuccessCut, kToleranceStart, kTakeSucceeded),
     toTopic(kSingFeedbackEnd, introGuessExercise),
 };
-constexpr ScriptRow kIntroGuessRows[] = {stub(kIntroGuessStart, kIntroGuessEnd)};
-constexpr EventRow kIntroGuessEvents[] = {toTopic(kIntroGuessEnd, guessExercise)};
-// The exercise's set-up takes one frame and draws nothing.
-constexpr ScriptRow kGuessRows[] = {stub(0, 0)};
-constexpr EventRow kGuessEvents[] = {leaveAt(0, getExerciseAnswer)};
-constexpr ScriptRow kAnswerRows[] = {stub(0, kAnswerFrames)};
-constexpr EventRow kAnswerEvents[] = {toTopic(kAnswerFrames, exerciseFeedback)};
-constexpr ScriptRow kComparisonRows[] = {stub(kExerciseFeedbackStart, kComparisonEnd)};
-constexpr EventRow kComparisonEvents[] = {toTopic(kComparisonEnd, letUserRehear)};
-constexpr ScriptRow kRehearRows[] = {stub(0, kRehearFrames)};
-constexpr EventRow kRehearEvents[] = {on(kRehearFrames, leaveExercise)};
-constexpr ScriptRow kRelativePitchRows[] = {stub(kRelativePitchStart, kRelativePitchEnd)};
-constexpr EventRow kRelativePitchEvents[] = {toTopic(kRelativePitchEnd, relativePitchToTheCent)};
-constexpr ScriptRow kToTheCentRows[] = {stub(kToTheCentStart, kLessonEnd)};
-constexpr EventRow kToTheCentEvents[] = {on(kLessonEnd, lessonDone), toTopic(kLessonEnd, kLeavingTopic)};
-
 // ---- Planning a frame ----
 
 int32_t barEnd(double fraction) { return 615 + static_cast<int32_t>(250.0 * std::clamp(fraction, 0.0, 1.0)); }
@@ -476,6 +448,7 @@ int32_t loadingBarEnd(int32_t state, int32_t frame) {
         case selectNotesToSing: return barEnd((frame - kSelectNotesStart) / 40.0);
         case introSingExerciseIntro: return barEnd((frame - kIntroSingStart) / 40.0);
         case singExerciseFeedBack: return barEnd((frame - kSingFeedbackStart) / 40.0);
+        case introGuessExercise: return barEnd((frame - kIntroGuessStart) / 40.0);
         default: return 0;
     }
 }
@@ -485,8 +458,30 @@ std::string_view pageTitle(int32_t state) {
         case welcome: return "introduction: The Learning Box";
         case selectNotesToSing: return "introduction: Select Notes to Sing";
         case introSingExerciseIntro: return "introduction: Singing Exercise Overview";
+        case introGuessExercise: return "introduction: Overview Exercise - Recognize the Note";
         default: return session.lessonProgressName;
     }
+}
+
+// The relative-pitch pages' headings change with their topics.
+struct Heading {
+    int32_t state, from;
+    std::string_view title;
+    int32_t x;
+};
+constexpr Heading kLaterHeadings[] = {
+    {relativePitchIsMoreImportant, 0, "introduction: Remember yesterday?", 20},
+    {relativePitchIsMoreImportant, 14765, "introduction: Relative Pitch is more Important", 20},
+    {relativePitchToTheCent, 0, "introduction: Ear Training to the Cent", 20},
+    {relativePitchToTheCent, 23175, "introduction: Making Progress", 20},
+    {relativePitchToTheCent, 25513, "introduction: Why the Singing Method is more Effective", 300},
+    {relativePitchToTheCent, 27719, "introduction: Try it Yourself", 300},
+};
+const Heading* laterHeading(int32_t state, int32_t frame) {
+    const Heading* found = nullptr;
+    for (const Heading& h : kLaterHeadings)
+        if (h.state == state && frame >= h.from) found = &h;
+    return found;
 }
 
 TeacherAt teacherAt(int32_t state, const ScriptRow& row, int32_t frame) {
@@ -494,6 +489,12 @@ TeacherAt teacherAt(int32_t state, const ScriptRow& row, int32_t frame) {
     if (row.move == kWalkAlongTheBins) t.x += 87 * std::min((frame - row.first) / 10, 4);
     if (state == welcome && frame >= kFastStretchStart && frame < kFastStretchEnd) t.frame = fastStretchCounter(frame);
     if (state == selectNotesToSing && pressedNow(frame)) t.y += 1;
+    if (state == introGuessExercise) {
+        int32_t y = 0;
+        if (introOctaveRowsAt(frame, y)) t.y = y;
+        t.y += introTeacherLift(frame);
+    }
+    if (row.move == kDropsDown) t.y = droppedTeacherY(row.first, frame, t.y);
     return t;
 }
 
@@ -506,13 +507,9 @@ NarratedScript pageScript(int32_t state) {
         case introSingExerciseIntro: return {kIntroSingRows, kIntroSingEvents};
         case demoExercisePart1: return {kTakeRows, kTakeEvents};
         case singExerciseFeedBack: return {kSingFeedbackRows, kSingFeedbackEvents};
-        case introGuessExercise: return {kIntroGuessRows, kIntroGuessEvents};
-        case guessExercise: return {kGuessRows, kGuessEvents};
-        case getExerciseAnswer: return {kAnswerRows, kAnswerEvents};
-        case exerciseFeedback: return {kComparisonRows, kComparisonEvents};
-        case letUserRehear: return {kRehearRows, kRehearEvents};
-        case relativePitchIsMoreImportant: return {kRelativePitchRows, kRelativePitchEvents};
-        case relativePitchToTheCent: return {kToTheCentRows, kToTheCentEvents};
+        case introGuessExercise: return introGuessScript();
+        case relativePitchIsMoreImportant: return relativePitchScript();
+        case relativePitchToTheCent: return toTheCentScript();
         default: return {};
     }
 }
@@ -570,6 +567,14 @@ PageFrame planPage(int32_t state, int32_t frame) {
         p.heading = ShortText(broad ? "introduction: Going from broad to fine tuning" : "introduction: Testing the whole range");
         p.titleX = broad ? 300 : 30;
     }
+    if (const Heading* h = frame >= 0 ? laterHeading(state, frame) : nullptr) {
+        p.heading = ShortText(h->title);
+        p.titleX = h->x;
+        if (h->x == 300) {
+            p.ruleLeft = 295;
+            p.ruleRight = 800;
+        }
+    }
     const NarratedScript script = pageScript(state);
     p.row = findScriptRow(script.rows, frame, takeVariantHolds);
     if (!p.row) return p;
@@ -577,6 +582,9 @@ PageFrame planPage(int32_t state, int32_t frame) {
     p.scene = row.scene;
     p.picture = row.picture;
     if (row.scene & scene::loadingBar) p.loadingBarEnd = loadingBarEnd(state, frame);
+    if (row.scene & scene::emptyBar) p.loadingBarEnd = barEnd(0.0);
+    if (row.scene & scene::fluteCycle) p.fluteFrame = flutePhase(row.step, row.first, frame);
+    if (row.scene & scene::wideScroll) p.wideDy = wideScrollDy(frame);
     if (row.scene & scene::cardBox) p.box = boxStepAt(state, frame);
     if (row.scene & scene::wordCard) {
         p.showsWord = true;
@@ -617,6 +625,44 @@ void drawSongScreenScene(const PageFrame& p) {
     }
 }
 
+// What the note exercise's introduction and the relative-pitch pages show.
+void drawLaterScene(const PageFrame& p) {
+    const uint64_t s = p.scene;
+    if (s & scene::recognitionOptions) drawRecognitionOptionsDemo();
+    if (s & scene::exerciseScreen) drawNoteRecognitionDemo(true);
+    if (s & scene::exerciseScreenNoMarker) drawNoteRecognitionDemo(false);
+    if (s & scene::timeSignature) drawTimeSignature();
+    if (s & scene::octaveDiagram) drawOctaveCentsScale();
+    if (s & scene::widePicture1) drawScrollPicture(1, 0);
+    if (s & scene::wideScroll) {
+        if (p.frame < kBothWideFrom) {
+            drawScrollPicture(1, p.wideDy);
+        } else {
+            drawScrollPicture(1, -295);
+            drawScrollPicture(2, 0);
+        }
+    }
+    if (s & scene::bothWidePictures) {
+        drawScrollPicture(1, -295);
+        drawScrollPicture(2, 0);
+    }
+    if (s & scene::frequencyTable) drawNoteFrequencyTable();
+    if (s & scene::sentencePanel) drawSentencePanel(p.picture);
+    if (s & scene::staff) {
+        drawShortGrandStaffLines();
+        drawClefSprites();
+        drawKeySignature();
+        drawTimeSignature();
+        drawTempo();
+    }
+    if (s & scene::c6) drawC6OnItsLedgerLines();
+    if (s & scene::readouts) drawHertzReadouts(p.picture);
+    if (s & scene::fluteCycle) drawSweepAnimation(p.fluteFrame, (s & scene::fluteTopPicture) != 0);
+    // The white mask hides the picture sequence from its foot up to its edge.
+    if (s & scene::maskTo488) gl::quad({1, 1, 1, 1}, 50, 785, 120, 488, -5.0f);
+    if (s & scene::maskTo305) gl::quad({1, 1, 1, 1}, 50, 785, 120, 305, -5.0f);
+}
+
 void drawScene(const PageFrame& p) {
     if (p.scene & scene::demoPicture) drawDemoPicture(200, 130);
     if (p.box.step != 0) drawCardBoxStep(p.box.step, p.box.t);
@@ -624,8 +670,9 @@ void drawScene(const PageFrame& p) {
     if (p.scene & scene::optionsPage) drawSingOptionsDemo();
     if (p.scene & scene::songScreen) drawSongScreenScene(p);
     if (p.scene & scene::frozenTake) drawSingDemoScreen();
-    for (int32_t kind = 1; kind <= 4; ++kind)
+    for (int32_t kind = 1; kind <= 6; ++kind)
         if (p.scene & scene::toleranceDiagram(kind)) drawPitchBandDiagram(kind);
+    drawLaterScene(p);
     if (p.loadingBarEnd != 0) drawLoadingBar(p.loadingBarEnd);
 }
 
@@ -649,7 +696,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     }
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     drawTextAt(session.lessonTextFont, p.heading.view(), static_cast<float>(p.titleX), 702);
-    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, 1116, 697, -11.0f);
+    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, static_cast<float>(p.ruleLeft), 697, static_cast<float>(p.ruleRight), 697, -11.0f);
     drawTitleRule();
     drawNavigationLegend();
     glDisable(GL_TEXTURE_2D);

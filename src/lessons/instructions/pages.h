@@ -3,8 +3,10 @@
 // drawing, and the drawing of it. The Welcome explains the learning box with
 // its card animation and a turning word card; the options page has the
 // teacher choose four notes and two options on a working copy; the singing
-// screen's overview explains the arrow and the tolerance. The states still
-// to come run from their start to their end frame with the page frame only.
+// screen's overview explains the arrow and the tolerance; the feedback page
+// talks about the take and the narrowing tolerances. The note exercise's
+// introduction and the relative-pitch pages keep their rows in
+// later_pages.cpp; the exercise itself runs its own frames (guess_exercise.h).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,12 @@ namespace vm::instructions {
 
 // The rows and events of a state's page.
 NarratedScript pageScript(int32_t state);
+
+// What several pages do at their start: the narration and the tune
+// stopped, the learning box's pictures and the note keys' faces loaded.
+void stopSpeechAndTune(int32_t frame);
+void loadBoxPictures(int32_t frame);
+void loadNoteKeyFaces();
 
 // What a row shows besides its balloon and teacher.
 namespace scene {
@@ -35,6 +43,25 @@ inline constexpr uint64_t toleranceDiagram1 = toleranceDiagram(1);
 inline constexpr uint64_t toleranceDiagram2 = toleranceDiagram(2);
 inline constexpr uint64_t toleranceDiagram3 = toleranceDiagram(3);
 inline constexpr uint64_t toleranceDiagram4 = toleranceDiagram(4);
+// Kinds 5 and 6 take bits 13 and 14; the later pages' scenes follow.
+inline constexpr uint64_t recognitionOptions = uint64_t{1} << 16;  // the copy of the note exercise's options page
+inline constexpr uint64_t exerciseScreen = uint64_t{1} << 17;      // the note exercise's screen, the note hidden
+inline constexpr uint64_t exerciseScreenNoMarker = uint64_t{1} << 18;
+inline constexpr uint64_t widePicture1 = uint64_t{1} << 19;        // the melody from C4
+inline constexpr uint64_t bothWidePictures = uint64_t{1} << 20;    // ... and from G4 below it
+inline constexpr uint64_t wideScroll = uint64_t{1} << 21;          // the first sliding up, then both
+inline constexpr uint64_t frequencyTable = uint64_t{1} << 22;
+inline constexpr uint64_t sentencePanel = uint64_t{1} << 23;       // the row's picture: sentence 1 or 2
+inline constexpr uint64_t staff = uint64_t{1} << 24;
+inline constexpr uint64_t c6 = uint64_t{1} << 25;
+inline constexpr uint64_t readouts = uint64_t{1} << 26;            // the row's picture: how many
+inline constexpr uint64_t octaveDiagram = uint64_t{1} << 27;
+inline constexpr uint64_t timeSignature = uint64_t{1} << 28;
+inline constexpr uint64_t fluteCycle = uint64_t{1} << 29;          // the row's step: standing, running, at its end
+inline constexpr uint64_t fluteTopPicture = uint64_t{1} << 30;
+inline constexpr uint64_t maskTo488 = uint64_t{1} << 31;
+inline constexpr uint64_t maskTo305 = uint64_t{1} << 32;
+inline constexpr uint64_t emptyBar = uint64_t{1} << 33;            // the loading bar's frame without its filling
 }  // namespace scene
 
 // The feedback page's two cases: the take was a success or a failure.
@@ -65,6 +92,9 @@ struct PageFrame : NarratedFrame {
     WordCard word{};
     int32_t arrowPictureKind = 0;  // 0: the straight arrow (on the singing screen)
     int32_t titleX = 20;
+    int32_t ruleLeft = 15, ruleRight = 1116;  // the line under the title
+    int32_t fluteFrame = 0;                    // the flute pictures' phase
+    int32_t wideDy = 0;                        // the first wide picture's slide
 };
 PageFrame planPage(int32_t state, int32_t frame);
 

@@ -12,8 +12,11 @@
 // count-off clicks, the take hits, the card flies to the second compartment
 // with the major arpeggio and the teacher talks about the success; back on
 // the demonstration a silent take sends the card to the end of the first
-// compartment with the failure tone and the note twice. Screenshots go to
-// the artifact folder.
+// compartment with the failure tone and the note twice. A third road, on
+// flute samples made sines, answers three of the embedded exercise's
+// questions by ear (one wrong on purpose), reads the counters the program
+// stored after each, and leaves from the last page without a last lesson
+// stored. Screenshots go to the artifact folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,9 +30,14 @@
 #include <vector>
 
 #include "default_folder.h"
+#include "harness/by_ear.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "lesson_screens.h"
+#include "lesson_sounds.h"
+#include "media/media_tables.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
 #include "singing_screen.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
@@ -375,6 +383,147 @@ TEST_F(InstructionsLessonRoad, TheDemonstrationHearsASungC4AndMovesTheCardUpThen
     for (long e4 : toneStarts(*recorded, 329.63))
         EXPECT_FALSE(e4 > twice.front() - 2 * 44100 && e4 < twice.back() + 44100) << "an arpeggio after the silent take";
     std::printf("ended after %.1f s\n", seconds());
+}
+
+// ---- The embedded note exercise by ear ----
+
+// The flute samples of C2..C6 as sines at their notes' pitches, so that a
+// played note is found by its frequency alone.
+bool fluteAsSines(const harness::TempDataHome& home) {
+    for (int32_t note = 3; note <= 51; ++note) {
+        const std::string name = vm::soundFileName(vm::kFirstFluteSound + note - 3);
+        const double hz = 440.0 * std::pow(2.0, (note - 36) / 12.0);
+        const bool written = name.ends_with(".wav")
+                                 ? harness::writeSineWav(home.dataFolder() + name, hz, 3.0, 0.5)
+                                 : harness::writeBytes(home.dataFolder() + name, harness::oggTone(hz, 3.0, 16000));
+        if (!written) return false;
+    }
+    return true;
+}
+
+// The menu, not the exercise's screen behind the last pages, which passes
+// for it: no dimmed red answer keys right of the staff.
+bool isMenuNotExercise(const harness::Image& i) {
+    int red = 0;
+    for (int y = 280; y < 600; y += 4)
+        for (int x = 575; x < 1060; x += 4) {
+            const harness::Rgb p = i.pixel(x, top(y));
+            red += p.r > 200 && p.g < 130 && p.b < 130 ? 1 : 0;
+        }
+    return isLessonMenu(i) && red < 100;
+}
+
+// The C (3, 15, 27, 39, 51) nearest a frequency.
+int32_t nearestC(double hz) {
+    const double octavesAboveC2 = std::log2(hz / 65.406);
+    return 3 + 12 * std::clamp(static_cast<int32_t>(std::lround(octavesAboveC2)), 0, 4);
+}
+
+// An answer key's centre on the exercise's screen (keys right of the staff).
+void clickNoteKey(const harness::Program& program, int32_t note) {
+    const int32_t key = note - 3;
+    const int x = key == 48 ? 1070 : 530 + 45 * (key % 12);
+    const int y = key == 48 ? 540 : 270 + 90 * (key / 12);
+    harness::clickAt(program, x + 18, y + 40);
+}
+
+// The user's stored note exercise record (read as the program reads it).
+std::optional<vm::NoteSelectionRecord> storedExerciseRecord(const harness::TempDataHome& home, const std::string& name,
+                                                            int32_t* lastLesson = nullptr) {
+    vm::dataFolder = home.dataFolder();
+    vm::readUsersFile();
+    vm::dataFolder.clear();
+    for (const vm::UserRecord& user : vm::users)
+        if (user.name == name) {
+            if (lastLesson) *lastLesson = user.lastLesson;
+            return user.noteSelections[66 - vm::kFirstSelectionCategory];
+        }
+    return std::nullopt;
+}
+
+TEST_F(InstructionsLessonRoad, ThreeNotesAnsweredByEarAreCountedAndStoredThenQuitLeavesWithoutALastLesson) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(fluteAsSines(home));
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson2-guess", "Anna", 90s));
+    ASSERT_TRUE(startLessonTwo(program, "guess"));
+    for (const char* page : {"guess-welcome", "guess-select-notes", "guess-overview", "guess-relax", "guess-count-off",
+                             "guess-sing-feedback", "guess-introduction"})
+        ASSERT_TRUE(pageOn(program, page));
+    std::array<int32_t, 49> counts{};
+    for (int q = 0; q < 3; ++q) {
+        // The question's note: four beats of it from the page's second frame.
+        const std::string wav = harness::artifactFolder() + "/lesson2-guess-question-" + std::to_string(q) + ".wav";
+        const std::vector<int16_t> heard = lesson_sounds::recordSpeaker(wav, 1500ms);
+        ASSERT_FALSE(heard.empty());
+        const std::size_t from = heard.size() / 2;
+        const double hz = harness::crossingFrequency(
+            std::vector<int16_t>(heard.begin() + static_cast<long>(from), heard.end()), 44100, 300);
+        const int32_t asked = nearestC(hz);
+        const bool wrong = q == 1;
+        const int32_t answer = wrong ? (asked == 27 ? 39 : 27) : asked;
+        std::printf("question %d: heard %.1f Hz, note %d, answered %d\n", q, hz, asked, answer);
+        if (q == 0) {
+            const auto page = harness::shownScreen(program, isLessonPage, "lesson2-guess-exercise");
+            ASSERT_TRUE(page);
+        }
+        clickNoteKey(program, answer);
+        // The comparison stores the counters some 60 frames in.
+        ASSERT_TRUE(program.waitForFrames(90));
+        if (q == 0) {
+            ASSERT_TRUE(harness::shownScreen(program, isLessonPage, "lesson2-guess-comparison"));
+        }
+        const auto record = storedExerciseRecord(home, "Anna");
+        ASSERT_TRUE(record);
+        auto& count = counts[static_cast<std::size_t>(asked - 3)];
+        count = wrong ? 0 : count + 1;
+        if (wrong) counts[static_cast<std::size_t>(answer - 3)] = 0;
+        for (int32_t c : {3, 15, 27, 39, 51})
+            EXPECT_EQ(record->trainingCounts[static_cast<std::size_t>(c - 3)], counts[static_cast<std::size_t>(c - 3)])
+                << "question " << q << " note " << c;
+        // The rest of the comparison and the pause before the next question.
+        if (q < 2) {
+            ASSERT_TRUE(program.waitForFrames(165));
+        }
+    }
+    // Quit closes the exercise: the relative-pitch page follows.
+    harness::clickAt(program, 834, 37);
+    ASSERT_TRUE(program.waitForFrames(10));
+    ASSERT_TRUE(harness::shownScreen(program, isLessonPage, "lesson2-guess-relative-pitch"));
+    ASSERT_TRUE(pageOn(program, "guess-to-the-cent"));
+    ASSERT_TRUE(program.waitForFrames(5));
+    harness::clickAt(program, 834, 37);
+    ASSERT_TRUE(harness::waitForScreen(program, isMenuNotExercise, "lesson2-guess-menu"));
+    int32_t lastLesson = 0;
+    ASSERT_TRUE(storedExerciseRecord(home, "Anna", &lastLesson));
+    EXPECT_NE(lastLesson, 3) << "leaving early names no next lesson";
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
+    std::printf("ended after %.1f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+}
+
+// Waits out the last page (some 5½ minutes): its end names lesson 3 as the
+// one to play next and returns to the menu.
+TEST_F(InstructionsLessonRoad, LongTheLastPageRunsOutAndNamesLessonThree) {
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson2-end", "Anna", 90s));
+    ASSERT_TRUE(startLessonTwo(program, "end"));
+    for (const char* page : {"end-welcome", "end-select-notes", "end-overview", "end-relax", "end-count-off",
+                             "end-sing-feedback", "end-introduction"})
+        ASSERT_TRUE(pageOn(program, page));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson2-end-exercise"));
+    ASSERT_TRUE(program.waitForFrames(3));
+    harness::clickAt(program, 834, 37);  // Quit closes the exercise only
+    ASSERT_TRUE(program.waitForFrames(5));
+    ASSERT_TRUE(pageOn(program, "end-relative-pitch"));
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(harness::waitForScreen(program, isMenuNotExercise, "lesson2-end-menu", 540s));
+    std::printf("the last page ran %.1f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    int32_t lastLesson = 0;
+    ASSERT_TRUE(storedExerciseRecord(home, "Anna", &lastLesson));
+    EXPECT_EQ(lastLesson, 3);
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/instructions/demo_states.h"
+#include "lessons/instructions/guess_exercise.h"
+#include "lessons/instructions/later_pages.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/instructions/narration_table.h"
@@ -43,6 +47,8 @@ std::vector<std::string> happened;
 int releases = 0;
 std::vector<int32_t> writtenCategories;
 std::vector<int32_t> lastLessons;
+std::vector<std::string> flutes;  // "note@frame"
+std::vector<vm::NoteSelectionRecord> writtenRecords;
 
 void note(const std::string& what) {
     happened.push_back(what + "@" + std::to_string(in::lesson.shell.frameCounter));
@@ -52,7 +58,9 @@ void installRecorders() {
     vm::ScriptOutput& out = in::lesson.output;
     out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
     out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-    out.playFluteNote = [](int32_t) {};
+    out.playFluteNote = [](int32_t n) {
+        flutes.push_back(std::to_string(n) + "@" + std::to_string(in::lesson.shell.frameCounter));
+    };
     out.restartFrameGrid = [] {};
     out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
     out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
@@ -63,14 +71,19 @@ void installRecorders() {
     out.drawPreparation = [](const vm::Lesson&, int32_t) {};
     out.showFrame = [] {};
     out.recordLastLesson = [](int32_t lesson) { lastLessons.push_back(lesson); };
-    out.writeNoteSelection = [](int32_t category, const vm::NoteSelectionRecord&) {
+    out.writeNoteSelection = [](int32_t category, const vm::NoteSelectionRecord& record) {
         writtenCategories.push_back(category);
+        writtenRecords.push_back(record);
     };
     in::lesson.definition.freeLessonMedia = [] { ++releases; };
     in::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) {
         note("draw" + std::to_string(frame));
     };
     in::drawSingDemoFrame = [](const in::DemoPicture&) { note("demo"); };
+    // The pages' own frame numbers: a jump within a frame comes after its drawing.
+    in::guessDrawing = {[](int32_t f, double) { happened.push_back("answer@" + std::to_string(f)); },
+                        [](int32_t f, bool, double) { happened.push_back("comparison@" + std::to_string(f)); },
+                        [](int32_t f) { happened.push_back("rehear@" + std::to_string(f)); }};
 }
 
 class InstructionsLesson : public ::testing::Test {
@@ -87,11 +100,14 @@ protected:
         releases = 0;
         writtenCategories.clear();
         lastLessons.clear();
+        flutes.clear();
+        writtenRecords.clear();
         vm::session.currentScreen = vm::instructionsLessonScreen;
         vm::frameClock.nextTimerInterval = 46;
     }
     void TearDown() override {
         in::drawSingDemoFrame = in::drawSingDemoFrameOnScreen;
+        in::guessDrawing = in::realGuessDrawing();
         alGetError();
         vm::setStopHandler(nullptr);
         vm::clearAlertLines();
@@ -175,6 +191,7 @@ TEST_F(InstructionsLesson, EachStateTestsItsOwnButtonsWithTheirTexts) {
 }
 
 TEST_F(InstructionsLesson, AnswerKeysGiveTheirNotesAndResetCountsTakesClicksOnlyWhileRehearIsOn) {
+    requireSources();  // the question sounds at the page's first frame
     enter(15);
     ASSERT_EQ(shell().lessonprogress, in::getExerciseAnswer);
     struct Key {
@@ -323,6 +340,7 @@ TEST_F(InstructionsLesson, TheWelcomesEndEntersTheNextPageOneFramePastItsStart) 
     EXPECT_EQ(shell().frameCounter, 7008);
     // The exercise's end enters the relative-pitch page past its start.
     enter(17);
+    in::guess.exercisesToDo = 0;
     shell().frameCounter = 100;
     frame();
     EXPECT_EQ(shell().lessonprogress, in::relativePitchIsMoreImportant);
@@ -345,6 +363,279 @@ TEST_F(InstructionsLesson, TheWelcomesEndEntersTheNextPageOneFramePastItsStart) 
     frame();
     EXPECT_EQ(lastLessons, std::vector<int32_t>{in::kNextLesson});
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+}
+
+// ---- The embedded note exercise ----
+
+// How the scripted user answers a question.
+enum class Answer { right, wrong, none };
+
+TEST_F(InstructionsLesson, TwentyFiveAnsweredQuestionsCountAndStoreEachAnswerThenTheRelativePitchPageFollows) {
+    requireSources();  // the questions sound through the voice players
+    enter(14);
+    happened.clear();
+    frame();  // the set-up: nothing is shown, the question follows
+    ASSERT_EQ(shell().lessonprogress, in::getExerciseAnswer);
+    EXPECT_EQ(in::guess.exercisesToDo, 25);
+    EXPECT_EQ(vm::songOptions.trainingsMode, 1);
+    EXPECT_EQ(std::count_if(happened.begin(), happened.end(), [](const std::string& h) { return h.starts_with("answer"); }), 0);
+    std::array<int32_t, 49> counts{};  // the trainings counters by key, as they should be
+    for (int32_t q = 0; q < 25; ++q) {
+        const Answer answer = q % 5 == 3 ? Answer::wrong : q % 5 == 4 ? Answer::none : Answer::right;
+        frame();  // the question's set-up and its first frame
+        ASSERT_EQ(shell().lessonprogress, in::getExerciseAnswer) << q;
+        const int32_t asked = in::guess.testNote;
+        ASSERT_TRUE(asked == 3 || asked == 15 || asked == 27 || asked == 39 || asked == 51) << asked;
+        EXPECT_EQ(in::guess.exercisesToDo, 25 - q);
+        const int32_t other = asked == 27 ? 39 : 27;
+        int32_t waited = 1;
+        if (answer != Answer::none) {
+            pageWith(in::noteKeys[static_cast<std::size_t>((answer == Answer::right ? asked : other) - 3)]);
+            EXPECT_EQ(in::exerciseDemo.clickedNote, answer == Answer::right ? asked : other);
+        }
+        for (; shell().lessonprogress == in::getExerciseAnswer && waited < 200; ++waited) frame();
+        ASSERT_EQ(shell().lessonprogress, in::exerciseFeedback) << q;
+        if (answer == Answer::none) {
+            EXPECT_EQ(waited, 113) << "5200 ms at 46.44 ms a frame";
+        }
+        EXPECT_EQ(shell().frameCounter, in::kExerciseFeedbackStart);
+        const std::size_t written = writtenCategories.size();
+        while (shell().lessonprogress == in::exerciseFeedback) {
+            if (shell().frameCounter == in::kAskedNoteFrame) {
+                EXPECT_EQ(writtenCategories.size(), written);
+            }
+            frame();
+            if (shell().frameCounter == in::kAskedNoteFrame + 1) {
+                EXPECT_EQ(writtenCategories.size(), written + 1) << "the answer is stored at once";
+            }
+        }
+        ASSERT_EQ(shell().lessonprogress, in::letUserRehear);
+        EXPECT_EQ(shell().frameCounter, 0);
+        EXPECT_EQ(in::guess.exercisesToDo, 24 - q);
+        auto& count = counts[static_cast<std::size_t>(asked - 3)];
+        if (answer == Answer::right) count = std::min(count + 1, 7);
+        else count = 0;
+        if (answer == Answer::wrong) counts[static_cast<std::size_t>(other - 3)] = 0;
+        for (int32_t key = 0; key < 49; ++key)
+            EXPECT_EQ(in::exerciseDemo.noteSelection.trainingCounts[static_cast<std::size_t>(key)],
+                      counts[static_cast<std::size_t>(key)])
+                << "question " << q << " key " << key;
+        for (int32_t f = 0; f <= in::kRehearEndFrame && shell().lessonprogress == in::letUserRehear; ++f) frame();
+    }
+    EXPECT_EQ(shell().lessonprogress, in::relativePitchIsMoreImportant);
+    EXPECT_EQ(shell().currentTopic, 18);
+    EXPECT_EQ(shell().frameCounter, 14483);
+    EXPECT_EQ(writtenCategories.size(), 26u);  // each answer, and the whole at the end
+    EXPECT_EQ(std::count(happened.begin(), happened.end(), "say" + std::to_string(in::kDingDongNarration) + "@14157"), 25);
+}
+
+TEST_F(InstructionsLesson, TheComparisonsCuesAndThePauseHeldUnderAnAlert) {
+    requireSources();
+    enter(14);
+    frame();
+    frame();
+    const int32_t asked = in::guess.testNote;
+    pageWith(in::noteKeys[static_cast<std::size_t>(asked - 3)]);
+    frame();
+    ASSERT_EQ(shell().lessonprogress, in::exerciseFeedback);
+    happened.clear();
+    for (int32_t f = 0; f < 6; ++f) frame();
+    // 14157, 14158, 14159, then the answer's frames from 14200.
+    // The pictures it draws are made sure of at its first frame.
+    EXPECT_EQ(happened, (std::vector<std::string>{"Images38@14157", "keys@14157", "stop1@14157", "stop4@14157", "say1@14157", "comparison@14157",
+                                                  "comparison@14158", "comparison@14159", "comparison@14200",
+                                                  "comparison@14201", "comparison@14202"}));
+    while (shell().lessonprogress == in::exerciseFeedback) frame();
+    // The pause after it: held at frame 100 while an alert shows.
+    while (shell().frameCounter < in::kRehearEndFrame) frame();
+    vm::setAlertText("Something to say", "", "");
+    for (int32_t f = 0; f < 5; ++f) frame();
+    EXPECT_EQ(shell().lessonprogress, in::letUserRehear);
+    EXPECT_EQ(shell().frameCounter, in::kRehearEndFrame);
+    vm::clearAlertLines();
+    frame();
+    EXPECT_EQ(shell().lessonprogress, in::getExerciseAnswer);
+    EXPECT_EQ(in::guess.exercisesToDo, 24);
+}
+
+// The current page's frames up to `last`, one after another, while it runs.
+void runUntil(int32_t last) {
+    const int32_t state = in::lesson.shell.lessonprogress;
+    while (in::lesson.shell.frameCounter <= last && in::lesson.shell.lessonprogress == state)
+        vm::runLessonFrame(in::lesson);
+}
+std::vector<std::string> soundsOf(const std::string& what) {
+    std::vector<std::string> found;
+    for (const std::string& h : happened)
+        if (h.starts_with(what + "@")) found.push_back(h);
+    return found;
+}
+
+TEST_F(InstructionsLesson, TheExercisesIntroductionClearsTheStoredSelectionAndTheTeacherPicksTheFiveCs) {
+    // A user who left out notes before: every visit starts from all notes on.
+    in::exerciseDemo.noteSelection.excluded.fill(1);
+    enter(13);
+    runUntil(11537);
+    ASSERT_EQ(writtenRecords.size(), 1u);
+    EXPECT_EQ(writtenCategories.front(), in::kExerciseCategory);
+    for (std::size_t k = 0; k < 52; ++k) {
+        EXPECT_EQ(writtenRecords.front().excluded[k], 0) << k;
+        EXPECT_EQ(writtenRecords.front().trainingExcluded[k], 0) << k;
+    }
+    EXPECT_EQ(vm::songOptions.trainingsMode, 0);
+    EXPECT_EQ(in::noteKeys[0].xLeft, 35);  // the keys in the options page's copy
+    happened.clear();
+    runUntil(12485);
+    // Training mode: its click heard for one frame.
+    EXPECT_EQ(vm::songOptions.trainingsMode, 1);
+    EXPECT_EQ(in::recognitionOptionsDemo.trainingsModeToggle.value, 0);
+    const std::vector<std::string> clicks = soundsOf("say2");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"say2@11676", "say2@12316", "say2@12423", "say2@12438", "say2@12453",
+                                                "say2@12468"}));
+    for (int32_t f : {11677, 11694, 12424, 12425})
+        EXPECT_NE(std::find(happened.begin(), happened.end(), "stop1@" + std::to_string(f)), happened.end()) << f;
+    // C#4 and the rows of octaves 2..5 are out, in the trainings half.
+    const auto& off = in::exerciseDemo.noteSelection.trainingExcluded;
+    EXPECT_EQ(in::guess.noteSelected[25], 0);
+    EXPECT_EQ(in::noteKeys[25].value, 1);
+    for (int32_t key : {0, 11, 12, 24, 36, 47, 48, 49, 50, 51}) EXPECT_EQ(off[static_cast<std::size_t>(key)], 1) << key;
+    // The five Cs, each sounding one frame after its key is let go.
+    runUntil(13247);
+    EXPECT_EQ(flutes, (std::vector<std::string>{"3@12665", "15@12717", "27@12770", "39@12824", "51@12881"}));
+    for (int32_t key : {0, 12, 24, 36, 48}) {
+        EXPECT_EQ(off[static_cast<std::size_t>(key)], 0) << key;
+        EXPECT_EQ(in::guess.noteSelected[static_cast<std::size_t>(key)], 1) << key;
+    }
+    EXPECT_EQ(off[1], 1);
+    // The exercise's screen: 25 to do, the keys right of the staff.
+    in::guess.exercisesToDo = 3;
+    runUntil(13248);
+    EXPECT_EQ(in::guess.exercisesToDo, 25);
+    EXPECT_EQ(in::noteKeys[0].xLeft, 530);
+    runUntil(14137);
+    EXPECT_EQ(shell().lessonprogress, in::guessExercise);
+    EXPECT_EQ(shell().currentTopic, 14);
+    EXPECT_EQ(writtenRecords.size(), 1u);  // the clicks change the copy only
+}
+
+TEST_F(InstructionsLesson, TheIntroductionsTeacherStandsByTheOctaveButtonHeClicks) {
+    struct Case {
+        int32_t frame, y;
+    };
+    for (const Case& c : {Case{12416, 401}, Case{12423, 402}, Case{12431, 320}, Case{12446, 223}, Case{12470, 138},
+                          Case{12485, 138}, Case{12486, 460}, Case{12661, 139}, Case{12662, 138}}) {
+        const in::PageFrame p = in::planPage(in::introGuessExercise, c.frame);
+        ASSERT_TRUE(p.teacher) << c.frame;
+        EXPECT_EQ(p.teacher->y, c.y) << c.frame;
+    }
+    // On the melody pages the teacher drops down partway through a row.
+    EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 16380).teacher->y, 400);
+    EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 16381).teacher->y, 75);
+    EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 16548).teacher->y, 35);
+}
+
+TEST_F(InstructionsLesson, TheRelativePitchPagesReadoutsMasksAndHeadings) {
+    struct Case {
+        int32_t state, frame;
+        uint64_t shows;
+        int32_t picture;
+    };
+    namespace sc = in::scene;
+    const Case cases[] = {
+        {in::relativePitchIsMoreImportant, 14482, sc::emptyBar, 0},
+        {in::relativePitchIsMoreImportant, 14487, sc::exerciseScreen, 0},
+        {in::relativePitchIsMoreImportant, 15200, sc::widePicture1, 0},
+        {in::relativePitchIsMoreImportant, 15700, sc::bothWidePictures, 0},
+        {in::relativePitchIsMoreImportant, 18300, sc::frequencyTable, 0},
+        {in::relativePitchIsMoreImportant, 18910, sc::sentencePanel, 1},
+        {in::relativePitchIsMoreImportant, 19005, sc::sentencePanel, 2},
+        {in::relativePitchIsMoreImportant, 20046, sc::staff, 0},
+        {in::relativePitchIsMoreImportant, 20047, sc::staff | sc::readouts, 1},
+        {in::relativePitchIsMoreImportant, 20146, sc::staff | sc::readouts, 2},
+        {in::relativePitchIsMoreImportant, 20495, sc::staff | sc::c6 | sc::readouts, 2},
+        {in::relativePitchIsMoreImportant, 20659, sc::staff | sc::c6 | sc::readouts, 3},
+        {in::relativePitchIsMoreImportant, 20752, sc::staff | sc::c6 | sc::toleranceDiagram(5), 0},
+        {in::relativePitchToTheCent, 21200, sc::exerciseScreen, 0},
+        {in::relativePitchToTheCent, 21201, sc::fluteCycle | sc::maskTo488, 0},
+        {in::relativePitchToTheCent, 21343, sc::fluteCycle | sc::maskTo305, 0},
+        {in::relativePitchToTheCent, 21544, sc::fluteCycle, 0},
+        {in::relativePitchToTheCent, 21800, sc::fluteCycle | sc::fluteTopPicture, 0},
+        {in::relativePitchToTheCent, 23716, sc::toleranceDiagram(6) | sc::exerciseScreenNoMarker | sc::octaveDiagram, 0},
+        {in::relativePitchToTheCent, 25513, sc::frozenTake, 0},
+        {in::relativePitchToTheCent, 27935, sc::toleranceDiagram(3) | sc::frozenTake, 0},
+    };
+    for (const Case& c : cases) {
+        const in::PageFrame p = in::planPage(c.state, c.frame);
+        EXPECT_EQ(p.scene & c.shows, c.shows) << c.frame;
+        EXPECT_EQ(p.scene & (sc::maskTo488 | sc::maskTo305), c.shows & (sc::maskTo488 | sc::maskTo305)) << c.frame;
+        EXPECT_EQ(p.picture, c.picture) << c.frame;
+    }
+    // The flute pictures run for 60 frames in a silent row, then stand.
+    EXPECT_EQ(in::planPage(in::relativePitchToTheCent, 21271).fluteFrame, 0);
+    EXPECT_EQ(in::planPage(in::relativePitchToTheCent, 21300).fluteFrame, 29);
+    EXPECT_EQ(in::planPage(in::relativePitchToTheCent, 21340).fluteFrame, 60);
+    EXPECT_EQ(in::planPage(in::relativePitchToTheCent, 21900).fluteFrame, 60);
+    // The first melody slides up 12 px a frame before the second joins it.
+    EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 15615).wideDy, 0);
+    EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 15620).wideDy, -60);
+    struct Title {
+        int32_t state, frame;
+        std::string_view text;
+        int32_t x;
+    };
+    for (const Title& t : {Title{in::relativePitchIsMoreImportant, 14764, "introduction: Remember yesterday?", 20},
+                           Title{in::relativePitchIsMoreImportant, 14765, "introduction: Relative Pitch is more Important", 20},
+                           Title{in::relativePitchToTheCent, 23175, "introduction: Making Progress", 20},
+                           Title{in::relativePitchToTheCent, 25513, "introduction: Why the Singing Method is more Effective", 300},
+                           Title{in::relativePitchToTheCent, 27719, "introduction: Try it Yourself", 300},
+                           Title{in::introGuessExercise, 11600, "introduction: Overview Exercise - Recognize the Note", 20}}) {
+        const in::PageFrame p = in::planPage(t.state, t.frame);
+        EXPECT_EQ(p.heading.view(), t.text) << t.frame;
+        EXPECT_EQ(p.titleX, t.x) << t.frame;
+    }
+}
+
+TEST_F(InstructionsLesson, TheRelativePitchPageSetsItselfUpAndOnlyTheNaturalEndStoresALastLesson) {
+    requireSources();
+    enter(18);
+    happened.clear();
+    runUntil(14486);
+    EXPECT_EQ(soundsOf("stop2").front(), "stop2@14482");
+    EXPECT_NE(std::find(happened.begin(), happened.end(), "Images38@14483"), happened.end());
+    EXPECT_EQ(vm::songOptions.trainingsMode, 1);
+    EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
+    EXPECT_EQ(in::noteKeys[0].xLeft, 530);
+    // Frame 20906 enters the last page at its start, where its first clip plays.
+    shell().frameCounter = in::kRelativePitchEnd;
+    shell().frameHold = false;
+    happened.clear();
+    frame();
+    EXPECT_EQ(shell().lessonprogress, in::relativePitchToTheCent);
+    frame();
+    EXPECT_EQ(soundsOf("say226"), std::vector<std::string>{"say226@20926"});
+    // NextPage from 18 goes to 19, Quit on 18 or 19 leaves: nothing stored.
+    enter(18);
+    pageWith(in::nextPageButton);
+    EXPECT_EQ(shell().lessonprogress, in::relativePitchToTheCent);
+    pageWith(in::quitButton);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    vm::session.currentScreen = vm::instructionsLessonScreen;
+    enter(18);
+    pageWith(in::quitButton);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_TRUE(lastLessons.empty());
+    // The natural end: the last page's frames to 27935, then the menu and lesson 3.
+    vm::session.currentScreen = vm::instructionsLessonScreen;
+    enter(19);
+    shell().frameCounter = 27930;
+    shell().frameHold = false;
+    for (int32_t f = 0; f < 6; ++f) frame();
+    EXPECT_TRUE(lastLessons.empty());
+    EXPECT_EQ(shell().frameCounter, 27936);
+    frame();
+    EXPECT_EQ(lastLessons, std::vector<int32_t>{in::kNextLesson});
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(shell().lessonprogress, in::preparation);
 }
 
 TEST_F(InstructionsLesson, AStateWithoutABodyOrOutsideTheListStopsTheProgram) {
