@@ -13,6 +13,7 @@
 #include "lessons/intervals_instructions/names_chart.h"
 #include "lessons/intervals_instructions/narration_table.h"
 #include "lessons/intervals_instructions/teacher.h"
+#include "lessons/intervals_instructions/walk_through.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
@@ -453,23 +454,10 @@ constexpr EventRow kLearningEvents[] = {
     toTopic(7064, introIntervalOptions),
 };
 
-// ---- The pages still to come: each runs its frames and moves on ----
+// ---- The demonstration song's page, still to come: it runs its frames and moves on ----
 
-constexpr int32_t kLaterStarts[] = {7104, 8880, 9909, 10251, 11940, 12781};
-constexpr int32_t kLaterEnds[] = {8879, 9908, 10250, 11939, 12780, 15585};
-constexpr int32_t kLaterNext[] = {10, 11, 12, 13, 14, kLeavingTopic};
-constexpr std::size_t kLaterPages = std::size(kLaterStarts);
-
-constexpr std::array<std::array<ScriptRow, 1>, kLaterPages> kLaterRows = [] {
-    std::array<std::array<ScriptRow, 1>, kLaterPages> rows{};
-    for (std::size_t i = 0; i < kLaterPages; ++i) rows[i] = {scriptRow(kLaterStarts[i], kLaterEnds[i], 0, kNoBalloon, 0)};
-    return rows;
-}();
-constexpr std::array<std::array<EventRow, 1>, kLaterPages> kLaterEvents = [] {
-    std::array<std::array<EventRow, 1>, kLaterPages> events{};
-    for (std::size_t i = 0; i < kLaterPages; ++i) events[i] = {toTopic(kLaterEnds[i], kLaterNext[i])};
-    return events;
-}();
+constexpr ScriptRow kSongRows[] = {scriptRow(11940, 12780, 0, kNoBalloon, 0)};
+constexpr EventRow kSongEvents[] = {toTopic(12780, initSingTraining)};
 
 constexpr int32_t kFirstScriptFrames[] = {0, 0, 4, 0, 0, 2399, 2945, 3338, 3860, 7144, 8920, 9969, 10333, 11980, 12821};
 
@@ -504,9 +492,8 @@ NarratedScript pageScript(int32_t state) {
         case learningIntervals: return {kLearningRows, kLearningEvents};
         default: break;
     }
-    const int32_t i = state - introIntervalOptions;
-    if (i < 0 || i >= static_cast<int32_t>(kLaterPages)) return {};
-    return {kLaterRows[static_cast<std::size_t>(i)], kLaterEvents[static_cast<std::size_t>(i)]};
+    if (state == playAscendingDemoSong) return {kSongRows, kSongEvents};
+    return walkThroughScript(state);
 }
 
 bool variantHolds(Variant variant) {
@@ -543,6 +530,23 @@ void playHarmonicExample(int32_t lowNote, int32_t halfSteps) {
     }
     const auto fourBeats = static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs / kFrameMs));
     requestTimedVoiceSequence(29, 2, fourBeats, 0, 0, 0, 0, 0, 0, 0, 1);
+    saveVoiceSet();
+}
+
+void playMelodicExample(int32_t lowNote, int32_t halfSteps, bool descending) {
+    lesson.output.stopSource(kNarrationSource);
+    songKey = 0;
+    setKeyAccidentals(0);
+    exampleActive = true;
+    stopAllVoices();
+    setUpIntervalVoices(lowNote, halfSteps, descending);
+    constexpr int32_t kExampleVoiceCount = 2;
+    for (int32_t voice = 1; voice <= 3; ++voice) {
+        prepareVoice(voice, kExampleVoiceCount);
+        highlightVoice(voice);
+    }
+    const auto twoBeats = static_cast<int32_t>(std::lround(0.5 * 4 * songTiming.beatDurationMs / kFrameMs));
+    requestTimedVoiceSequence(20, 2, twoBeats, 3, twoBeats, 0, 0, 0, 0, 0, kExampleVoiceCount);
     saveVoiceSet();
 }
 

@@ -37,6 +37,9 @@ ClipRange cueClips(int32_t narration);
 // The example procedure: the interval from lowNote up halfSteps played
 // harmonically on the exercise voices, the voices saved for the sequencer.
 void playHarmonicExample(int32_t lowNote, int32_t halfSteps);
+// The same played melodically: the lower note first, or the upper one when
+// descending, each for two beats.
+void playMelodicExample(int32_t lowNote, int32_t halfSteps, bool descending);
 // Set while an example plays; cleared when the sequencer is idle.
 extern bool exampleActive;
 

@@ -1,0 +1,347 @@
+// Lesson 78's walk-through of the interval lessons, frame by frame over the
+// recording layer (no window, no real time): the clicks the script makes on
+// the pictured widgets (pointed, pressed with the click sound, released) and
+// what each does, the set-ups of the options, exercise and singing pages, the
+// question with its answer, and the lesson's end, which alone stores the next
+// lesson.
+#include <AL/al.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "lessons/intervals_instructions/lesson.h"
+#include "lessons/intervals_instructions/pages.h"
+#include "lessons/intervals_instructions/walk_through.h"
+#include "media/media_tables.h"
+#include "music/exercise_voices.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "screens/screen_driver.h"
+#include "song/engine/voice_sequencer.h"
+#include "support/al_device.h"
+#include "ui/message_area.h"
+#include "ui/screen_template.h"
+#include "ui/widgets.h"
+
+namespace walk_through_test {
+
+namespace {
+
+namespace ii = vm::intervals_instructions;
+
+std::vector<std::string> happened;
+
+void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(ii::lesson.shell.frameCounter)); }
+
+int count(const std::string& prefix) {
+    int n = 0;
+    for (const std::string& h : happened)
+        if (h.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+bool saw(const std::string& what) {
+    for (const std::string& h : happened)
+        if (h == what) return true;
+    return false;
+}
+
+// The song list as the data folder has it for the octave: up from a note,
+// down from the note an octave above.
+constexpr int32_t kOctaveUpFrom = 30;
+constexpr int32_t kOctaveDownFrom = 44;
+
+void installRecorders() {
+    vm::ScriptOutput& out = ii::lesson.output;
+    out.stopSource = [](int32_t) {};
+    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
+    out.playSample = [](int32_t entry) { note("sound" + std::to_string(entry)); };
+    out.playFluteNote = [](int32_t) {};
+    out.restartFrameGrid = [] {};
+    out.loaderStep = [](vm::Lesson&, int32_t) {};
+    out.loadPictureSet = [](vm::LessonPictureSet&) {};
+    out.loadNoteButtonStep = [](int32_t) { return true; };
+    out.loadIntervalButtonStep = [](int32_t step) {
+        note("keys" + std::to_string(step));
+        return step == 2;
+    };
+    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
+    out.showFrame = [] {};
+    out.recordLastLesson = [](int32_t lesson) { note("last" + std::to_string(lesson)); };
+    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
+    ii::lesson.definition.freeLessonMedia = [] {};
+    ii::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
+    ii::readLessonMelodyNames = [](vm::MelodyNameTable& table) {
+        note("songs");
+        table = {};
+        table[12].ascendingStartNote = kOctaveUpFrom;
+        table[12].descendingStartNote = kOctaveDownFrom;
+    };
+}
+
+class WalkThrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vm::setStopHandler(vm::throwProgramStopped);
+        vm::resetProgramState();
+        vm::resetWidgetToolkit();
+        vm::clearAlertLines();
+        ii::createLessonButtons();
+        installRecorders();
+        happened.clear();
+        ii::walkThrough = {};
+        vm::songTiming.beatDurationMs = 1050.0;
+        vm::session.currentScreen = vm::intervalsInstructionsScreen;
+        vm::frameClock.nextTimerInterval = 46;
+    }
+    void TearDown() override {
+        alGetError();
+        vm::setStopHandler(nullptr);
+        vm::clearAlertLines();
+        vm::session.currentScreen = 0;
+    }
+
+    static vm::LessonShellState& shell() { return ii::lesson.shell; }
+    static void frame() { vm::runLessonFrame(ii::lesson); }
+    static void framesUntil(int32_t last) {
+        for (int guard = 0; guard < 20000 && shell().frameCounter <= last; ++guard) frame();
+    }
+    static inline const screen_testing::ScreenDriver input{&ii::lesson.unit};
+    static void enter(int32_t topic) {
+        shell().currentTopic = topic;
+        vm::gotoTopic(ii::lesson, false);
+    }
+    static void requireSources() {
+        REQUIRE_AL_DEVICE();
+        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
+    }
+};
+
+// ---- The simulated clicks ----
+
+TEST_F(WalkThrough, EveryClickPointsPressesWithTheClickSoundAndReleasesOnItsFrames) {
+    // Each click's widget state word after every frame of its stretch, with
+    // the pages walked from the options page to the feedback's end.
+    struct Watch {
+        vm::Widget ii::WalkThrough::*widget;
+        int32_t pointed, pressed, released;
+    };
+    std::vector<Watch> watches;
+    for (const ii::SimulatedClick& c : ii::simulatedClicks())
+        watches.push_back({c.widget, c.pointed, c.pressed, c.released});
+    ASSERT_EQ(watches.size(), 8u);
+    requireSources();
+    std::vector<std::string> wrong;
+    enter(9);
+    for (int guard = 0; guard < 6000 && shell().lessonprogress <= ii::feedbackCycle; ++guard) {
+        const int32_t f = shell().frameCounter;
+        frame();
+        for (const Watch& w : watches) {
+            if (f < w.pointed || f > w.released) continue;
+            const vm::WidgetState expected = f >= w.released  ? vm::WidgetState::idle
+                                             : f >= w.pressed ? vm::WidgetState::leftPressed
+                                                              : vm::WidgetState::hovered;
+            if ((ii::walkThrough.*(w.widget)).state != expected) wrong.push_back(std::to_string(f));
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " frames, first " << wrong.front();
+    EXPECT_EQ(shell().lessonprogress, ii::playAscendingDemoSong);
+    for (int32_t pressed : {7482, 7599, 7773, 8833, 10064, 11442, 11512, 11893})
+        EXPECT_TRUE(saw("say2@" + std::to_string(pressed))) << pressed;
+    EXPECT_EQ(count("say2@"), 8);
+}
+
+// ---- The options page ----
+
+TEST_F(WalkThrough, TheOptionsPageSetsUpTheExerciseAndTheClicksChangeIt) {
+    requireSources();
+    vm::songOptions.countOffMode = 3;
+    ii::exerciseMock.intervalNoteSelected[7] = 1;
+    enter(9);
+    struct Step {
+        int32_t frame;  // after this frame
+        uint8_t trainingsMode;
+        bool key0, key49, key26, key7;
+        int32_t sequencerState, low, high;  // 0: no example looked at
+    };
+    const Step steps[] = {
+        {7106, 1, true, true, false, false, 0, 0, 0},
+        {7144, 0, true, true, false, false, 0, 0, 0},
+        {7484, 0, true, true, false, false, 0, 0, 0},
+        {7485, 1, true, true, false, false, 0, 0, 0},
+        {7604, 1, true, true, false, false, 0, 0, 0},
+        {7605, 1, true, true, true, false, 20, 15, 41},
+        {7779, 1, true, true, false, false, 0, 0, 0},
+    };
+    for (const Step& s : steps) {
+        framesUntil(s.frame);
+        EXPECT_EQ(vm::songOptions.trainingsMode, s.trainingsMode) << s.frame;
+        const auto& keys = ii::exerciseMock.intervalNoteSelected;
+        EXPECT_EQ(keys[0] != 0, s.key0) << s.frame;
+        EXPECT_EQ(keys[49] != 0, s.key49) << s.frame;
+        EXPECT_EQ(keys[26] != 0, s.key26) << s.frame;
+        EXPECT_EQ(keys[7] != 0, s.key7) << s.frame;
+        if (s.sequencerState != 0) {
+            EXPECT_EQ(vm::voiceSequencer.sequencerState, s.sequencerState) << s.frame;
+            EXPECT_EQ(vm::exerciseVoices[1].note, s.low) << s.frame;
+            EXPECT_EQ(vm::exerciseVoices[2].note, s.high) << s.frame;
+        }
+    }
+    EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
+    EXPECT_EQ(vm::songOptions.countOffMode, 1);
+    EXPECT_FALSE(vm::songOptions.playAccompaniment);
+    EXPECT_EQ(ii::walkThrough.answerLayout, 1);
+    EXPECT_EQ(ii::walkThrough.trainingsModeBox.value, 1);
+    EXPECT_EQ(ii::walkThrough.intervalKey26.value, 0);
+    EXPECT_TRUE(saw("keys2@7106"));
+    EXPECT_TRUE(saw("say69@7144"));
+    framesUntil(8840);
+    EXPECT_TRUE(saw("say87@8740"));
+    EXPECT_EQ(shell().lessonprogress, ii::introIntervalExercise);
+    EXPECT_EQ(shell().frameCounter, 8880);
+}
+
+// ---- The exercise page, the question and the answer ----
+
+TEST_F(WalkThrough, TheExercisePageTakesTheOctaveToSingFromTheSongListUpOrDown) {
+    struct Case {
+        uint8_t descending;
+        int32_t first, second;
+    };
+    for (const Case c : {Case{0, kOctaveUpFrom, kOctaveUpFrom + 12}, Case{1, kOctaveDownFrom, kOctaveDownFrom - 12}}) {
+        ii::walkThrough = {};
+        ii::walkThrough.descendingInterval = c.descending;
+        ii::walkThrough.exercisesToDoCount = 3;
+        happened.clear();
+        enter(10);
+        framesUntil(8882);
+        EXPECT_EQ(shell().frameCounter, 8920) << int(c.descending);
+        EXPECT_EQ(ii::walkThrough.singIntervalSteps, 12);
+        EXPECT_EQ(ii::walkThrough.singFirstNote, c.first) << int(c.descending);
+        EXPECT_EQ(ii::walkThrough.singSecondNote, c.second) << int(c.descending);
+        EXPECT_EQ(ii::walkThrough.exercisesToDoCount, 25);
+        EXPECT_EQ(ii::walkThrough.answerLayout, 2);
+        EXPECT_EQ(vm::songOptions.trainingsMode, 1);
+        EXPECT_TRUE(saw("songs@8880"));
+    }
+    framesUntil(9849);
+    EXPECT_TRUE(saw("say88@8920"));
+    EXPECT_TRUE(saw("say96@9786"));
+    EXPECT_EQ(shell().lessonprogress, ii::simulateStartIntervalExercise);
+    EXPECT_EQ(shell().frameCounter, 9909);
+}
+
+TEST_F(WalkThrough, TheQuestionPlaysTheOctaveUpAndTheUnisonKeyIsAnsweredWithTheDingDong) {
+    requireSources();
+    enter(11);
+    framesUntil(9911);
+    EXPECT_EQ(shell().frameCounter, 9969);
+    framesUntil(9969);
+    EXPECT_EQ(ii::walkThrough.pauseButton.value, 1);
+    EXPECT_EQ(ii::walkThrough.pointsToEarn, 20);
+    EXPECT_EQ(vm::voiceSequencer.sequencerState, 20);
+    EXPECT_EQ(vm::exerciseVoices[1].note, 27);
+    EXPECT_EQ(vm::exerciseVoices[2].note, 39);
+    framesUntil(10069);
+    EXPECT_EQ(ii::walkThrough.chosenAnswerKey, -1);
+    EXPECT_FALSE(saw("say1@10069"));
+    framesUntil(10070);
+    EXPECT_EQ(ii::walkThrough.chosenAnswerKey, 0);
+    EXPECT_TRUE(saw("say1@10070"));
+    framesUntil(10169);
+    EXPECT_TRUE(saw("say97@10084"));
+    EXPECT_EQ(shell().lessonprogress, ii::feedbackCycle);
+}
+
+TEST_F(WalkThrough, TheFeedbackReplaysTheAnswerAndTheCorrectIntervalAndSwitchesToHarmonic) {
+    requireSources();
+    enter(12);
+    struct Step {
+        int32_t frame;
+        int32_t sequencerState, low, high;  // 0: not looked at
+        int32_t toDo;
+        uint8_t harmonic, ascending, notesShown;
+    };
+    const Step steps[] = {
+        {10253, 0, 0, 0, 25, 0, 1, 0},    {10333, 0, 0, 0, 25, 0, 1, 1},  {10434, 20, 27, 27, 25, 0, 1, 1},
+        {10622, 20, 27, 39, 25, 0, 1, 1}, {10742, 0, 0, 0, 24, 0, 1, 1},  {11003, 0, 0, 0, 24, 0, 1, 0},
+        {11447, 0, 0, 0, 24, 0, 1, 1},    {11448, 0, 0, 0, 24, 1, 0, 1},  {11519, 29, 27, 39, 24, 1, 0, 1},
+    };
+    for (const Step& s : steps) {
+        framesUntil(s.frame);
+        if (s.sequencerState != 0) {
+            EXPECT_EQ(vm::voiceSequencer.sequencerState, s.sequencerState) << s.frame;
+            EXPECT_EQ(vm::exerciseVoices[1].note, s.low) << s.frame;
+            EXPECT_EQ(vm::exerciseVoices[2].note, s.high) << s.frame;
+        }
+        EXPECT_EQ(ii::walkThrough.exercisesToDoCount, s.toDo) << s.frame;
+        EXPECT_EQ(ii::walkThrough.harmonicInterval, s.harmonic) << s.frame;
+        EXPECT_EQ(ii::walkThrough.ascendingInterval, s.ascending) << s.frame;
+        EXPECT_EQ(ii::walkThrough.showNotesOnStaff, s.notesShown) << s.frame;
+    }
+    EXPECT_EQ(ii::walkThrough.pauseButton.value, 0);
+    EXPECT_EQ(ii::walkThrough.harmonicToggle.value, 1);
+    EXPECT_EQ(ii::walkThrough.ascendingToggle.value, 0);
+    framesUntil(11900);
+    EXPECT_TRUE(saw("say108@11755"));
+    EXPECT_EQ(shell().lessonprogress, ii::playAscendingDemoSong);
+    EXPECT_EQ(shell().frameCounter, 11940);
+}
+
+// ---- The singing page and the end ----
+
+TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNextLesson) {
+    ii::walkThrough.singFirstNote = 12;
+    ii::walkThrough.singSecondNote = 24;
+    ii::walkThrough.exercisePoints = 9;
+    enter(14);
+    framesUntil(12783);
+    EXPECT_EQ(shell().frameCounter, 12821);
+    EXPECT_EQ(vm::tempo, 60);
+    EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 1000.0);
+    EXPECT_NEAR(vm::songTiming.pixelsPerMs, 0.0714, 1e-6);
+    EXPECT_EQ(ii::walkThrough.singFirstNote, 27);
+    EXPECT_EQ(ii::walkThrough.singSecondNote, 39);
+    EXPECT_EQ(ii::walkThrough.exercisePoints, 0);
+    EXPECT_FALSE(vm::songOptions.showPitchWithAmplitude);
+    framesUntil(13025);
+    EXPECT_EQ(ii::walkThrough.exercisePoints, 136);
+    EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 0);
+    framesUntil(15023);
+    EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 1);
+    EXPECT_EQ(ii::walkThrough.exercisesToDoCount, 25);
+    framesUntil(15468);
+    EXPECT_EQ(count("last"), 0);
+    EXPECT_EQ(vm::session.currentScreen, vm::intervalsInstructionsScreen);
+    framesUntil(15469);
+    EXPECT_TRUE(saw("say145@15414"));
+    EXPECT_TRUE(saw("last79@15469"));
+    EXPECT_EQ(count("last"), 1);
+    EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
+    EXPECT_EQ(shell().lessonprogress, ii::preparation);
+}
+
+TEST_F(WalkThrough, LeavingTheSingingPageBeforeItsEndStoresNothing) {
+    struct Way {
+        const char* name;
+        vm::Widget* button;
+        int32_t at;
+    };
+    for (const Way w : {Way{"NextPage", &ii::nextPageButton, 12821}, Way{"NextPage", &ii::nextPageButton, 15468},
+                        Way{"Quit", &ii::quitButton, 14000}}) {
+        vm::session.currentScreen = vm::intervalsInstructionsScreen;
+        happened.clear();
+        enter(14);
+        framesUntil(w.at - 1);
+        input.click(*w.button);
+        frame();
+        EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen) << w.name << w.at;
+        EXPECT_EQ(count("last"), 0) << w.name << w.at;
+    }
+}
+
+}  // namespace
+
+}  // namespace walk_through_test
