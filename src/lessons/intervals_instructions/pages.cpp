@@ -472,6 +472,14 @@ std::string_view headingOf(int32_t state, int32_t frame) {
         case getIntervalNoChosen: return "Introduction: The Semitone - the smallest distance";
         case congratulationsIntervalProperties: return "Introduction: Unison or Octave Feedback";
         case learningIntervals: return "Introduction: Learning Intervals";
+        case introIntervalOptions: return "introduction: Interval Exercise Options";
+        case introIntervalExercise: return "introduction: Interval Exercise Overview";
+        case simulateStartIntervalExercise: return "introduction: Interval Exercise Overview (Simulation)";
+        case feedbackCycle: return "introduction: Interval Exercise Overview (Feedback)";
+        case playAscendingDemoSong: return "introduction: Interval Exercise Overview (Feedback Samplesong)";
+        case initSingTraining:
+            return frame < 13366 ? std::string_view("introduction: Interval Exercise Overview (Feedback Singing Training)")
+                                 : "introduction: Interval Exercise Overview (Progressing)";
         default: return {};
     }
 }
@@ -566,7 +574,10 @@ PagePlan planPage(int32_t state, int32_t frame, const ScriptRow* row) {
             p.title = frame < 3058 ? "Using semitones to describe the distance" : "Which interval was not a Unison?";
             p.picture = frame < 3058 ? 3 : 4;
             break;
-        default: p.title = "Using semitones to describe the distance"; break;
+        default:
+            p.title = state >= introIntervalOptions ? std::string_view("Learn how the program works")
+                                                    : "Using semitones to describe the distance";
+            break;
     }
     if (!row) return p;
     const int32_t chosen = std::clamp(question.chosenIntervalNumber, 1, 3) - 1;
@@ -589,6 +600,8 @@ PagePlan planPage(int32_t state, int32_t frame, const ScriptRow* row) {
         case walkToUnison: p.teacherX = walked(260, -180, frame, 6051, 40); break;
         case walkToOctave: p.teacherX = walked(80, 90, frame, 6191, 40); break;
         case walkToFifth: p.teacherX = walked(170, 90, frame, 6331, 40); break;
+        case toTheUnisonKey: p.teacherX = walked(900, -380, frame, 10014, 30); break;
+        case toTheCorrectAnswer: p.teacherX = walked(250, 710, frame, 11449, 40); break;
         default: break;
     }
     if (state == congratulationsIntervalProperties && frame < 3378) p.teacherX = 590;

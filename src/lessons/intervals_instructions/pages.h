@@ -62,6 +62,12 @@ enum TeacherMove : uint8_t {
     besideChosenInterval,  // 230, 370 or 600
 };
 
+// Teacher moves of the walk-through's pages.
+enum WalkMove : uint8_t {
+    toTheUnisonKey = 11,     // 900 -> 520 over 30 frames
+    toTheCorrectAnswer = 12, // 250 -> 960 over 40
+};
+
 struct PagePlan {
     std::string_view heading;
     int32_t picture = 3;

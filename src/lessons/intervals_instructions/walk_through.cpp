@@ -332,7 +332,8 @@ constexpr EventRow kExerciseEvents[] = {
 
 constexpr ScriptRow kQuestionRows[] = {
     quiet(9909, 9968, 900, 90),
-    quiet(9969, 10043, 900, 90),
+    quiet(9969, 10013, 900, 90),
+    quiet(10014, 10043, 900, 90).moving(toTheUnisonKey),
     quiet(10044, 10083, 520, 110),
     row(10084, 10168, 97, S(300, 120, 290, 10, "When you have made your choice", "the selected interval", "gets a yellow frame."), 550, 90),
     quiet(10169, 10169, 550, 90),
@@ -361,7 +362,7 @@ constexpr ScriptRow kFeedbackRows[] = {
     row(11128, 11276, 103, D(840, 275, 370, 310, "Otherwise, you have the option", "to hear your answer again,", "and/or the correct answer."), 1040, 115),
     row(11277, 11418, 104, D(600, 275, 480, 30, "You can even choose to hear the interval as a", "harmonic, melodic ascending, or descending interval."), 530, 115),
     quiet(11419, 11448, 220, 115),
-    quiet(11449, 11488, 250, 115),
+    quiet(11449, 11488, 250, 115).moving(toTheCorrectAnswer),
     quiet(11489, 11518, 960, 115),
     quiet(11519, 11564, 990, 115),
     row(11565, 11617, 105, D(750, 275, 340, 310, "To more easily remember the interval,"), 990, 115),

@@ -290,6 +290,36 @@ TEST_F(WalkThrough, TheFeedbackReplaysTheAnswerAndTheCorrectIntervalAndSwitchesT
     EXPECT_EQ(shell().frameCounter, 11940);
 }
 
+TEST_F(WalkThrough, EachPagePlansItsHeadingTitleAndTheTeachersPlace) {
+    struct Case {
+        int32_t state, frame;
+        const char* heading;
+        int32_t teacherX, teacherY;
+    };
+    const Case cases[] = {
+        {ii::introIntervalOptions, 7144, "introduction: Interval Exercise Options", 780, 250},
+        {ii::introIntervalOptions, 7455, "introduction: Interval Exercise Options", 10, 461},
+        {ii::introIntervalExercise, 9534, "introduction: Interval Exercise Overview", 1060, 100},
+        {ii::simulateStartIntervalExercise, 10013, "introduction: Interval Exercise Overview (Simulation)", 900, 90},
+        {ii::simulateStartIntervalExercise, 10014, "introduction: Interval Exercise Overview (Simulation)", 900, 90},
+        {ii::simulateStartIntervalExercise, 10028, "introduction: Interval Exercise Overview (Simulation)", 723, 90},
+        {ii::simulateStartIntervalExercise, 10044, "introduction: Interval Exercise Overview (Simulation)", 520, 110},
+        {ii::feedbackCycle, 11468, "introduction: Interval Exercise Overview (Feedback)", 587, 115},
+        {ii::feedbackCycle, 11489, "introduction: Interval Exercise Overview (Feedback)", 960, 115},
+        {ii::initSingTraining, 13365, "introduction: Interval Exercise Overview (Feedback Singing Training)", 350, 110},
+        {ii::initSingTraining, 13366, "introduction: Interval Exercise Overview (Progressing)", 760, 70},
+    };
+    for (const Case& c : cases) {
+        const vm::NarratedScript page = ii::pageScript(c.state);
+        const ii::PagePlan p =
+            ii::planPage(c.state, c.frame, vm::findScriptRow(page.rows, c.frame, ii::variantHolds));
+        EXPECT_EQ(p.heading, c.heading) << c.frame;
+        EXPECT_EQ(p.title, "Learn how the program works") << c.frame;
+        EXPECT_EQ(p.teacherX, c.teacherX) << c.frame;
+        EXPECT_EQ(p.teacherY, c.teacherY) << c.frame;
+    }
+}
+
 // ---- The singing page and the end ----
 
 TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNextLesson) {
