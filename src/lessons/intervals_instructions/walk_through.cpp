@@ -33,21 +33,25 @@ constexpr int32_t kFirstRowKey7 = 7;
 
 // ---- The simulated clicks ----
 
+Widget& trainingsBox() { return walkThrough.trainingsModeBox; }
+Widget& key26() { return walkThrough.intervalKeys[26]; }
+Widget& unisonKey() { return walkThrough.intervalKeys[0]; }
+Widget& optionsGo() { return walkThrough.optionsGo; }
+Widget& harmonicToggle() { return walkThrough.harmonicToggle; }
+Widget& correctAnswer() { return walkThrough.correctAnswerButton; }
+Widget& ascendingMelody() { return walkThrough.ascendingMelodyButton; }
+
 constexpr SimulatedClick kClicks[] = {
-    {&WalkThrough::trainingsModeBox, 7455, 7482, 7485},
-    {&WalkThrough::intervalKey26, 7579, 7599, 7605},
-    {&WalkThrough::intervalKey26, 7766, 7773, 7779},
-    {&WalkThrough::optionsGo, 8813, 8833, 8839},
-    {&WalkThrough::answerKey0, 10044, 10064, 10070},
-    {&WalkThrough::harmonicToggle, 11422, 11442, 11448},
-    {&WalkThrough::correctAnswerButton, 11492, 11512, 11518},
-    {&WalkThrough::ascendingMelodyButton, 11873, 11893, 11899},
+    {trainingsBox, 7455, 7482, 7485},          {key26, 7579, 7599, 7605},
+    {key26, 7766, 7773, 7779},                 {optionsGo, 8813, 8833, 8839},
+    {unisonKey, 10044, 10064, 10070},          {harmonicToggle, 11422, 11442, 11448},
+    {correctAnswer, 11492, 11512, 11518},      {ascendingMelody, 11873, 11893, 11899},
 };
 
 // The pointer moves onto a widget, presses it (the click sound) and lets go.
 void simulateClick(int32_t frame) {
     for (const SimulatedClick& c : kClicks) {
-        Widget& w = walkThrough.*(c.widget);
+        Widget& w = c.widget();
         if (frame == c.pointed) w.state = WidgetState::hovered;
         if (frame == c.pressed) {
             w.state = WidgetState::leftPressed;
@@ -68,6 +72,7 @@ void loadIntervalKeys() {
 void exerciseKeysToDefaults() {
     walkThrough.firstRowKey7Selected = false;
     exerciseMock.intervalNoteSelected[kFirstRowKey7] = 0;
+    walkThrough.intervalKeys[kFirstRowKey7].value = 1;
 }
 
 // Every page of the walk-through starts from a quiet lesson with the first
@@ -80,20 +85,45 @@ void startPage(int32_t) {
 
 // The pictured exercise as an interval lesson sets it up: the unison and the
 // octave keys always on, key 26 by the flag, the song list read anew.
-void prepareIntervalExercise(bool trainings, bool key26) {
-    walkThrough.key26Selected = key26;
-    exerciseMock.intervalNoteSelected.fill(0);
-    exerciseMock.intervalNoteSelected[0] = 1;
-    exerciseMock.intervalNoteSelected[49] = 1;
-    if (trainings && key26) exerciseMock.intervalNoteSelected[26] = 1;
+void prepareIntervalExercise(bool trainings, bool withKey26) {
+    songOptions.randomPickFromAllBins = 12;
+    exerciseMock.tempo = 60;
+    songOptions.showPitchWithAmplitude = false;
+    songOptions.assistanceVoice = 1;
+    songOptions.showAmplitudeProgression = false;
+    songOptions.showScope = true;
+    songOptions.scopeChoice = true;
+    loadIntervalKeys();
+    auto& selected = exerciseMock.intervalNoteSelected;
+    walkThrough.key26Selected = withKey26;
+    selected[0] = 1;
+    selected[49] = 1;
+    selected[26] = withKey26 ? 1 : 0;
+    for (int32_t k = 0; k < 52; ++k) {
+        Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
+        const KeyPlace place = intervalKeyPlace(k, 0);
+        key.xLeft = place.xLeft;
+        key.xRight = place.xRight;
+        key.yBottom = place.yBottom;
+        key.yTop = place.yTop;
+        key.value = selected[static_cast<std::size_t>(k)] != 0 ? 0 : 1;
+        key.state = WidgetState::idle;
+    }
+    Widget& go = walkThrough.optionsGo;
+    go.xLeft = 730;
+    go.xRight = 793;
+    go.yBottom = 140;
+    go.yTop = 158;
+    walkThrough.trainingsModeBox.value = trainings ? 0 : 1;
+    walkThrough.harmonicToggle.value = walkThrough.harmonicInterval != 0 ? 0 : 1;
+    walkThrough.ascendingToggle.value = walkThrough.ascendingInterval != 0 ? 0 : 1;
     readLessonMelodyNames(intervalsInstructionsMelodyNames);
 }
 
 void commonExerciseSettings(int32_t layout) {
-    loadIntervalKeys();
     songOptions.trainingsMode = 0;
     prepareIntervalExercise(false, false);
-    walkThrough.answerLayout = layout;
+    placeIntervalAnswerButtons(layout);
     exerciseMock.learningBoxPoints = 0;
     songOptions.trainingsMode = 1;
     songOptions.AcceptMinimum = 75;
@@ -113,27 +143,24 @@ void includeTrainings(int32_t) {
     walkThrough.ascendingInterval = 1;
     walkThrough.descendingInterval = 0;
     prepareIntervalExercise(true, false);
-    walkThrough.answerLayout = 1;
-    walkThrough.trainingsModeBox.value = 1;
+    placeIntervalAnswerButtons(1);
 }
 
-void showKey26Selected(int32_t) { walkThrough.intervalKey26.value = 1; }
+void showKey26Selected(int32_t) { walkThrough.intervalKeys[26].value = 0; }
 
 // Key 26 taken in: the interval from C3 up 26 half steps is heard.
 void includeKey26(int32_t) {
     songOptions.trainingsMode = 1;
     prepareIntervalExercise(true, true);
-    walkThrough.answerLayout = 1;
+    placeIntervalAnswerButtons(1);
     setUpFourVoiceChord(kC4);
     playMelodicExample(kC3, 26, false);
 }
 
 void excludeKey26(int32_t) {
     songOptions.trainingsMode = 1;
-    walkThrough.answerLayout = 1;
-    walkThrough.key26Selected = false;
-    walkThrough.intervalKey26.value = 0;
-    exerciseMock.intervalNoteSelected[26] = 0;
+    prepareIntervalExercise(true, false);
+    placeIntervalAnswerButtons(1);
 }
 
 void stopVoices(int32_t) { stopAllVoices(); }
@@ -229,6 +256,7 @@ void yourTurn(int32_t) {
     walkThrough.exercisesToDoCount = 25;
     walkThrough.firstRowKey7Selected = true;
     exerciseMock.intervalNoteSelected[kFirstRowKey7] = 1;
+    walkThrough.intervalKeys[kFirstRowKey7].value = 0;
 }
 void lessonDone(int32_t) {
     lesson.output.stopSource(kNarrationSource);
@@ -446,6 +474,34 @@ constexpr EventRow kSingingEvents[] = {
 }  // namespace
 
 std::span<const SimulatedClick> simulatedClicks() { return kClicks; }
+
+KeyPlace intervalKeyPlace(int32_t key, int32_t layout) {
+    int32_t row = key / 12;
+    int32_t column = key % 12;
+    if (key >= 48) {
+        row = key == 48 ? 3 : key - 49;
+        column = 12;
+    }
+    const int32_t x = (layout == 2 ? 535 : 35) + 45 * column;
+    const int32_t y = (layout == 1 ? 240 : 270) + 90 * row;
+    return {row, column, x, x + 36, y, y + 80};
+}
+
+void placeIntervalAnswerButtons(int32_t layout) {
+    if (layout != 1 && layout != 2) return;
+    walkThrough.answerLayout = layout;
+    for (int32_t k = 0; k < 52; ++k) {
+        Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
+        const KeyPlace place = intervalKeyPlace(k, layout);
+        key.xLeft = place.xLeft;
+        key.xRight = place.xRight;
+        key.yBottom = place.yBottom;
+        key.yTop = place.yTop;
+    }
+    Widget& go = walkThrough.optionsGo;
+    go.yBottom = layout == 1 ? 110 : 140;
+    go.yTop = go.yBottom + 18;
+}
 
 NarratedScript walkThroughScript(int32_t state) {
     switch (state) {

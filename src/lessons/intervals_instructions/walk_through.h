@@ -5,6 +5,7 @@
 // given frames, with the click sound on the press.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -16,8 +17,11 @@ namespace vm::intervals_instructions {
 
 // The pictured exercise's own values that the walk-through sets.
 struct WalkThrough {
+    // The 52 interval keys: row r (0..3) holds keys 12r..12r + 11 in columns
+    // 0..11; column 12 holds keys 49, 50, 51 and 48. Column c is c half steps.
+    std::array<Widget, 52> intervalKeys{};
     // The widgets the script clicks (their state word: 0, 1 pointed, 2 pressed).
-    Widget trainingsModeBox, intervalKey26, optionsGo, pauseButton, answerKey0;
+    Widget trainingsModeBox, optionsGo, pauseButton;
     Widget harmonicToggle, ascendingToggle, correctAnswerButton, ascendingMelodyButton;
     uint8_t harmonicInterval = 0, ascendingInterval = 1, descendingInterval = 0;
     uint8_t showNotesOnStaff = 0;
@@ -36,7 +40,7 @@ extern WalkThrough walkThrough;
 // A click the script makes: the frames the widget is pointed at, pressed
 // (the click sound) and released.
 struct SimulatedClick {
-    Widget WalkThrough::*widget;
+    Widget& (*widget)();
     int32_t pointed, pressed, released;
 };
 std::span<const SimulatedClick> simulatedClicks();
@@ -46,6 +50,17 @@ std::span<const SimulatedClick> simulatedClicks();
 extern MelodyNameTable intervalsInstructionsMelodyNames;
 inline constexpr MelodyNameStops kLessonMelodyNameStops{19002, 19003, 19004, 19005};
 extern void (*readLessonMelodyNames)(MelodyNameTable& table);
+
+// A key's place: its row and column, and its rectangle in a layout (1 the
+// options picture, 2 the exercise picture, any other as created).
+struct KeyPlace {
+    int32_t row, column;
+    int32_t xLeft, xRight, yBottom, yTop;
+    bool operator==(const KeyPlace&) const = default;
+};
+KeyPlace intervalKeyPlace(int32_t key, int32_t layout);
+// Moves the keys and the "Go" button for a layout; 1 and 2 only.
+void placeIntervalAnswerButtons(int32_t layout);
 
 // The lesson the user goes on with after this one.
 inline constexpr int32_t kNextLesson = 79;

@@ -125,7 +125,7 @@ TEST_F(WalkThrough, EveryClickPointsPressesWithTheClickSoundAndReleasesOnItsFram
     // Each click's widget state word after every frame of its stretch, with
     // the pages walked from the options page to the feedback's end.
     struct Watch {
-        vm::Widget ii::WalkThrough::*widget;
+        vm::Widget& (*widget)();
         int32_t pointed, pressed, released;
     };
     std::vector<Watch> watches;
@@ -143,7 +143,7 @@ TEST_F(WalkThrough, EveryClickPointsPressesWithTheClickSoundAndReleasesOnItsFram
             const vm::WidgetState expected = f >= w.released  ? vm::WidgetState::idle
                                              : f >= w.pressed ? vm::WidgetState::leftPressed
                                                               : vm::WidgetState::hovered;
-            if ((ii::walkThrough.*(w.widget)).state != expected) wrong.push_back(std::to_string(f));
+            if (w.widget().state != expected) wrong.push_back(std::to_string(f));
         }
     }
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " frames, first " << wrong.front();
@@ -193,14 +193,43 @@ TEST_F(WalkThrough, TheOptionsPageSetsUpTheExerciseAndTheClicksChangeIt) {
     EXPECT_EQ(vm::songOptions.countOffMode, 1);
     EXPECT_FALSE(vm::songOptions.playAccompaniment);
     EXPECT_EQ(ii::walkThrough.answerLayout, 1);
-    EXPECT_EQ(ii::walkThrough.trainingsModeBox.value, 1);
-    EXPECT_EQ(ii::walkThrough.intervalKey26.value, 0);
+    // A ticked box and a selected key show value 0.
+    EXPECT_EQ(ii::walkThrough.trainingsModeBox.value, 0);
+    EXPECT_EQ(ii::walkThrough.intervalKeys[26].value, 1);
+    EXPECT_EQ(ii::walkThrough.intervalKeys[0].value, 0);
+    EXPECT_EQ(ii::walkThrough.intervalKeys[7].value, 1);
     EXPECT_TRUE(saw("keys2@7106"));
     EXPECT_TRUE(saw("say69@7144"));
     framesUntil(8840);
     EXPECT_TRUE(saw("say87@8740"));
     EXPECT_EQ(shell().lessonprogress, ii::introIntervalExercise);
     EXPECT_EQ(shell().frameCounter, 8880);
+}
+
+TEST_F(WalkThrough, TheKeysStandInFourRowsOfThirteenForEachPicture) {
+    struct Case {
+        int32_t key, layout;
+        ii::KeyPlace place;
+    };
+    const Case cases[] = {
+        {0, 1, {0, 0, 35, 71, 240, 320}},     {0, 2, {0, 0, 535, 571, 270, 350}},
+        {11, 1, {0, 11, 530, 566, 240, 320}}, {49, 1, {0, 12, 575, 611, 240, 320}},
+        {49, 2, {0, 12, 1075, 1111, 270, 350}}, {26, 2, {2, 2, 625, 661, 450, 530}},
+        {51, 1, {2, 12, 575, 611, 420, 500}}, {48, 2, {3, 12, 1075, 1111, 540, 620}},
+        {47, 0, {3, 11, 530, 566, 540, 620}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ii::intervalKeyPlace(c.key, c.layout), c.place) << c.key << " " << c.layout;
+    ii::placeIntervalAnswerButtons(1);
+    EXPECT_EQ(ii::walkThrough.intervalKeys[50].yBottom, 330);
+    EXPECT_EQ(ii::walkThrough.optionsGo.yBottom, 110);
+    for (int32_t other : {0, 3}) {
+        ii::placeIntervalAnswerButtons(other);
+        EXPECT_EQ(ii::walkThrough.answerLayout, 1) << other;
+        EXPECT_EQ(ii::walkThrough.intervalKeys[50].yBottom, 330) << other;
+    }
+    ii::placeIntervalAnswerButtons(2);
+    EXPECT_EQ(ii::walkThrough.intervalKeys[50].xLeft, 1075);
+    EXPECT_EQ(ii::walkThrough.optionsGo.yBottom, 140);
 }
 
 // ---- The exercise page, the question and the answer ----
@@ -341,6 +370,7 @@ TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNe
     EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 0);
     framesUntil(15023);
     EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 1);
+    EXPECT_EQ(ii::walkThrough.intervalKeys[7].value, 0);
     EXPECT_EQ(ii::walkThrough.exercisesToDoCount, 25);
     framesUntil(15468);
     EXPECT_EQ(count("last"), 0);
