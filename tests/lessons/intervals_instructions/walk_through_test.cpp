@@ -12,6 +12,7 @@
 
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "lessons/intervals_instructions/exercise_picture.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/pages.h"
 #include "lessons/intervals_instructions/walk_through.h"
@@ -230,6 +231,32 @@ TEST_F(WalkThrough, TheKeysStandInFourRowsOfThirteenForEachPicture) {
     ii::placeIntervalAnswerButtons(2);
     EXPECT_EQ(ii::walkThrough.intervalKeys[50].xLeft, 1075);
     EXPECT_EQ(ii::walkThrough.optionsGo.yBottom, 140);
+}
+
+TEST_F(WalkThrough, TheSingPanelStandsTheNotesFourPixelsAHalfStepAndSwapsThemDescending) {
+    struct Case {
+        int32_t first, second;
+        bool descending;
+        ii::SingRangeBoxes boxes;
+    };
+    const Case cases[] = {
+        {27, 39, false, {27, 39, 891, 939}},
+        {27, 15, true, {15, 27, 843, 891}},
+        {3, 15, false, {3, 15, 795, 843}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ii::singIntervalRange(c.first, c.second, c.descending), c.boxes) << c.first << " " << c.descending;
+}
+
+TEST_F(WalkThrough, ASongTitleBoxBeyondTheOctaveStopsTheProgram) {
+    for (int32_t interval : {13, -1}) {
+        try {
+            ii::drawMelodyTitleBox(interval);
+            ADD_FAILURE() << interval;
+        } catch (const vm::ProgramStopped& stop) {
+            EXPECT_EQ(stop.stopNumber, ii::kMelodyTitleBoxStop) << interval;
+        }
+    }
 }
 
 // ---- The exercise page, the question and the answer ----
