@@ -411,6 +411,7 @@ TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNe
 }
 
 TEST_F(WalkThrough, LeavingTheSingingPageBeforeItsEndStoresNothing) {
+    requireSources();  // Quit releases the lesson's sounds
     struct Way {
         const char* name;
         vm::Widget* button;
