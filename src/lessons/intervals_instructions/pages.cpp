@@ -524,36 +524,40 @@ void runPageWork(int32_t, const ScriptRow*) {
 int32_t cueClip(int32_t) { return 0; }
 ClipRange cueClips(int32_t) { return {}; }
 
-void playHarmonicExample(int32_t lowNote, int32_t halfSteps) {
-    lesson.output.stopSource(kNarrationSource);
-    songKey = 0;
-    setKeyAccidentals(0);
-    exampleActive = true;
-    stopAllVoices();
-    setUpIntervalVoices(lowNote, halfSteps, false);
-    constexpr int32_t kExampleVoiceCount = 2;
-    for (int32_t voice = 1; voice <= 3; ++voice) {
-        prepareVoice(voice, kExampleVoiceCount);
-        highlightVoice(voice);
-    }
-    const auto fourBeats = static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs / kFrameMs));
-    requestTimedVoiceSequence(29, 2, fourBeats, 0, 0, 0, 0, 0, 0, 0, 1);
-    saveVoiceSet();
-}
+namespace {
 
-void playMelodicExample(int32_t lowNote, int32_t halfSteps, bool descending) {
+constexpr int32_t kExampleVoiceCount = 2;
+
+// Steps every example takes before its sequence: quiet, C major, the voices
+// set up and lit.
+void startExample(int32_t lowNote, int32_t halfSteps, bool descending) {
     lesson.output.stopSource(kNarrationSource);
     songKey = 0;
     setKeyAccidentals(0);
     exampleActive = true;
     stopAllVoices();
     setUpIntervalVoices(lowNote, halfSteps, descending);
-    constexpr int32_t kExampleVoiceCount = 2;
     for (int32_t voice = 1; voice <= 3; ++voice) {
         prepareVoice(voice, kExampleVoiceCount);
         highlightVoice(voice);
     }
-    const auto twoBeats = static_cast<int32_t>(std::lround(0.5 * 4 * songTiming.beatDurationMs / kFrameMs));
+}
+
+int32_t ticksOfBeats(double beats) {
+    return static_cast<int32_t>(std::lround(beats * songTiming.beatDurationMs / kFrameMs));
+}
+
+}  // namespace
+
+void playHarmonicExample(int32_t lowNote, int32_t halfSteps) {
+    startExample(lowNote, halfSteps, false);
+    requestTimedVoiceSequence(29, 2, ticksOfBeats(4), 0, 0, 0, 0, 0, 0, 0, 1);
+    saveVoiceSet();
+}
+
+void playMelodicExample(int32_t lowNote, int32_t halfSteps, bool descending) {
+    startExample(lowNote, halfSteps, descending);
+    const int32_t twoBeats = ticksOfBeats(2);
     requestTimedVoiceSequence(20, 2, twoBeats, 3, twoBeats, 0, 0, 0, 0, 0, kExampleVoiceCount);
     saveVoiceSet();
 }

@@ -63,16 +63,28 @@ void simulateClick(int32_t frame) {
 
 // ---- The set-ups ----
 
+void moveKeys(int32_t layout) {
+    for (int32_t k = 0; k < 52; ++k) {
+        Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
+        const KeyPlace place = intervalKeyPlace(k, layout);
+        key.xLeft = place.xLeft;
+        key.xRight = place.xRight;
+        key.yBottom = place.yBottom;
+        key.yTop = place.yTop;
+    }
+}
+
 // The interval keys' faces, loaded in one go.
 void loadIntervalKeys() {
     for (int32_t step = 0; step <= 200 && !lesson.output.loadIntervalButtonStep(step); ++step) {
     }
 }
 
-void exerciseKeysToDefaults() {
-    walkThrough.firstRowKey7Selected = false;
-    exerciseMock.intervalNoteSelected[kFirstRowKey7] = 0;
-    walkThrough.intervalKeys[kFirstRowKey7].value = 1;
+// The first row's key 7: selected (a lit key shows value 0) or not.
+void selectFirstRowKey7(bool selected) {
+    walkThrough.firstRowKey7Selected = selected;
+    exerciseMock.intervalNoteSelected[kFirstRowKey7] = selected ? 1 : 0;
+    walkThrough.intervalKeys[kFirstRowKey7].value = selected ? 0 : 1;
 }
 
 // Every page of the walk-through starts from a quiet lesson with the first
@@ -80,7 +92,7 @@ void exerciseKeysToDefaults() {
 void startPage(int32_t) {
     lesson.output.stopSource(kNarrationSource);
     lesson.output.stopSource(kAccompanimentSource);
-    exerciseKeysToDefaults();
+    selectFirstRowKey7(false);
 }
 
 // The pictured exercise as an interval lesson sets it up: the unison and the
@@ -99,13 +111,9 @@ void prepareIntervalExercise(bool trainings, bool withKey26) {
     selected[0] = 1;
     selected[49] = 1;
     selected[26] = withKey26 ? 1 : 0;
+    moveKeys(0);
     for (int32_t k = 0; k < 52; ++k) {
         Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
-        const KeyPlace place = intervalKeyPlace(k, 0);
-        key.xLeft = place.xLeft;
-        key.xRight = place.xRight;
-        key.yBottom = place.yBottom;
-        key.yTop = place.yTop;
         key.value = selected[static_cast<std::size_t>(k)] != 0 ? 0 : 1;
         key.state = WidgetState::idle;
     }
@@ -254,9 +262,7 @@ void setUpSingTraining(int32_t) {
 void showPitchPoints(int32_t) { walkThrough.exercisePoints = 136; }
 void yourTurn(int32_t) {
     walkThrough.exercisesToDoCount = 25;
-    walkThrough.firstRowKey7Selected = true;
-    exerciseMock.intervalNoteSelected[kFirstRowKey7] = 1;
-    walkThrough.intervalKeys[kFirstRowKey7].value = 0;
+    selectFirstRowKey7(true);
 }
 void lessonDone(int32_t) {
     lesson.output.stopSource(kNarrationSource);
@@ -490,14 +496,7 @@ KeyPlace intervalKeyPlace(int32_t key, int32_t layout) {
 void placeIntervalAnswerButtons(int32_t layout) {
     if (layout != 1 && layout != 2) return;
     walkThrough.answerLayout = layout;
-    for (int32_t k = 0; k < 52; ++k) {
-        Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
-        const KeyPlace place = intervalKeyPlace(k, layout);
-        key.xLeft = place.xLeft;
-        key.xRight = place.xRight;
-        key.yBottom = place.yBottom;
-        key.yTop = place.yTop;
-    }
+    moveKeys(layout);
     Widget& go = walkThrough.optionsGo;
     go.yBottom = layout == 1 ? 110 : 140;
     go.yTop = go.yBottom + 18;

@@ -4,121 +4,29 @@
 // what each does, the set-ups of the options, exercise and singing pages, the
 // question with its answer, and the lesson's end, which alone stores the next
 // lesson.
-#include <AL/al.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/stop.h"
+#include "lesson_frames.h"
 #include "lessons/intervals_instructions/exercise_picture.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/pages.h"
 #include "lessons/intervals_instructions/walk_through.h"
-#include "media/media_tables.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
-#include "screens/screen_driver.h"
 #include "song/engine/voice_sequencer.h"
-#include "support/al_device.h"
-#include "ui/message_area.h"
-#include "ui/screen_template.h"
 #include "ui/widgets.h"
 
 namespace walk_through_test {
 
 namespace {
 
-namespace ii = vm::intervals_instructions;
+using namespace intervals_instructions_frames;
 
-std::vector<std::string> happened;
-
-void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(ii::lesson.shell.frameCounter)); }
-
-int count(const std::string& prefix) {
-    int n = 0;
-    for (const std::string& h : happened)
-        if (h.rfind(prefix, 0) == 0) ++n;
-    return n;
-}
-bool saw(const std::string& what) {
-    for (const std::string& h : happened)
-        if (h == what) return true;
-    return false;
-}
-
-// The song list as the data folder has it for the octave: up from a note,
-// down from the note an octave above.
-constexpr int32_t kOctaveUpFrom = 30;
-constexpr int32_t kOctaveDownFrom = 44;
-
-void installRecorders() {
-    vm::ScriptOutput& out = ii::lesson.output;
-    out.stopSource = [](int32_t) {};
-    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-    out.playSample = [](int32_t entry) { note("sound" + std::to_string(entry)); };
-    out.playFluteNote = [](int32_t) {};
-    out.restartFrameGrid = [] {};
-    out.loaderStep = [](vm::Lesson&, int32_t) {};
-    out.loadPictureSet = [](vm::LessonPictureSet&) {};
-    out.loadNoteButtonStep = [](int32_t) { return true; };
-    out.loadIntervalButtonStep = [](int32_t step) {
-        note("keys" + std::to_string(step));
-        return step == 2;
-    };
-    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t lesson) { note("last" + std::to_string(lesson)); };
-    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
-    ii::lesson.definition.freeLessonMedia = [] {};
-    ii::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
-    ii::readLessonMelodyNames = [](vm::MelodyNameTable& table) {
-        note("songs");
-        table = {};
-        table[12].ascendingStartNote = kOctaveUpFrom;
-        table[12].descendingStartNote = kOctaveDownFrom;
-    };
-}
-
-class WalkThrough : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        ii::createLessonButtons();
-        installRecorders();
-        happened.clear();
-        ii::walkThrough = {};
-        vm::songTiming.beatDurationMs = 1050.0;
-        vm::session.currentScreen = vm::intervalsInstructionsScreen;
-        vm::frameClock.nextTimerInterval = 46;
-    }
-    void TearDown() override {
-        alGetError();
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
-        vm::session.currentScreen = 0;
-    }
-
-    static vm::LessonShellState& shell() { return ii::lesson.shell; }
-    static void frame() { vm::runLessonFrame(ii::lesson); }
-    static void framesUntil(int32_t last) {
-        for (int guard = 0; guard < 20000 && shell().frameCounter <= last; ++guard) frame();
-    }
-    static inline const screen_testing::ScreenDriver input{&ii::lesson.unit};
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(ii::lesson, false);
-    }
-    static void requireSources() {
-        REQUIRE_AL_DEVICE();
-        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-    }
-};
+class WalkThrough : public LessonFrames {};
 
 // ---- The simulated clicks ----
 
@@ -151,7 +59,7 @@ TEST_F(WalkThrough, EveryClickPointsPressesWithTheClickSoundAndReleasesOnItsFram
     EXPECT_EQ(shell().lessonprogress, ii::playAscendingDemoSong);
     for (int32_t pressed : {7482, 7599, 7773, 8833, 10064, 11442, 11512, 11893})
         EXPECT_TRUE(saw("say2@" + std::to_string(pressed))) << pressed;
-    EXPECT_EQ(count("say2@"), 8);
+    EXPECT_EQ(countStarting("say2@"), 8);
 }
 
 // ---- The options page ----
@@ -400,12 +308,12 @@ TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNe
     EXPECT_EQ(ii::walkThrough.intervalKeys[7].value, 0);
     EXPECT_EQ(ii::walkThrough.exercisesToDoCount, 25);
     framesUntil(15468);
-    EXPECT_EQ(count("last"), 0);
+    EXPECT_EQ(countStarting("last"), 0);
     EXPECT_EQ(vm::session.currentScreen, vm::intervalsInstructionsScreen);
     framesUntil(15469);
     EXPECT_TRUE(saw("say145@15414"));
     EXPECT_TRUE(saw("last79@15469"));
-    EXPECT_EQ(count("last"), 1);
+    EXPECT_EQ(countStarting("last"), 1);
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(shell().lessonprogress, ii::preparation);
 }
@@ -426,7 +334,7 @@ TEST_F(WalkThrough, LeavingTheSingingPageBeforeItsEndStoresNothing) {
         input.click(*w.button);
         frame();
         EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen) << w.name << w.at;
-        EXPECT_EQ(count("last"), 0) << w.name << w.at;
+        EXPECT_EQ(countStarting("last"), 0) << w.name << w.at;
     }
 }
 
