@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/program_state.h"
 #include "exercises/recognition/melody_names.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/lesson_media.h"
@@ -89,9 +90,11 @@ void selectFirstRowKey7(bool selected) {
 
 // Every page of the walk-through starts from a quiet lesson with the first
 // row's key 7 shown unselected.
+// A click cut short by paging leaves no widget pointed at or pressed.
 void startPage(int32_t) {
     lesson.output.stopSource(kNarrationSource);
     lesson.output.stopSource(kAccompanimentSource);
+    for (const SimulatedClick& c : kClicks) c.widget().state = WidgetState::idle;
     selectFirstRowKey7(false);
 }
 
@@ -125,6 +128,7 @@ void prepareIntervalExercise(bool trainings, bool withKey26) {
     walkThrough.trainingsModeBox.value = trainings ? 0 : 1;
     walkThrough.harmonicToggle.value = walkThrough.harmonicInterval != 0 ? 0 : 1;
     walkThrough.ascendingToggle.value = walkThrough.ascendingInterval != 0 ? 0 : 1;
+    session.lessonTextFont = 2;
     readLessonMelodyNames(intervalsInstructionsMelodyNames);
 }
 

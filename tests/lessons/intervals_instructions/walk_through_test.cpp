@@ -62,6 +62,26 @@ TEST_F(WalkThrough, EveryClickPointsPressesWithTheClickSoundAndReleasesOnItsFram
     EXPECT_EQ(countStarting("say2@"), 8);
 }
 
+TEST_F(WalkThrough, PagingAwayInTheMiddleOfAClickLeavesNothingPressed) {
+    requireSources();
+    enter(9);
+    framesUntil(7483);
+    ASSERT_EQ(ii::walkThrough.trainingsModeBox.state, vm::WidgetState::leftPressed);
+    input.click(ii::nextPageButton);
+    frame();
+    EXPECT_EQ(shell().lessonprogress, ii::introIntervalExercise);
+    frame();
+    EXPECT_EQ(ii::walkThrough.trainingsModeBox.state, vm::WidgetState::idle);
+    enter(12);
+    framesUntil(11443);
+    ASSERT_EQ(ii::walkThrough.harmonicToggle.state, vm::WidgetState::leftPressed);
+    input.click(ii::previousPageButton);
+    frame();
+    frame();
+    EXPECT_EQ(shell().lessonprogress, ii::simulateStartIntervalExercise);
+    EXPECT_EQ(ii::walkThrough.harmonicToggle.state, vm::WidgetState::idle);
+}
+
 // ---- The options page ----
 
 TEST_F(WalkThrough, TheOptionsPageSetsUpTheExerciseAndTheClicksChangeIt) {
