@@ -13,6 +13,7 @@
 #include "lessons/intervals_instructions/names_chart.h"
 #include "lessons/intervals_instructions/narration_table.h"
 #include "lessons/intervals_instructions/teacher.h"
+#include "lessons/intervals_instructions/walk_through.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
@@ -453,23 +454,10 @@ constexpr EventRow kLearningEvents[] = {
     toTopic(7064, introIntervalOptions),
 };
 
-// ---- The pages still to come: each runs its frames and moves on ----
+// ---- The demonstration song's page, still to come: it runs its frames and moves on ----
 
-constexpr int32_t kLaterStarts[] = {7104, 8880, 9909, 10251, 11940, 12781};
-constexpr int32_t kLaterEnds[] = {8879, 9908, 10250, 11939, 12780, 15585};
-constexpr int32_t kLaterNext[] = {10, 11, 12, 13, 14, kLeavingTopic};
-constexpr std::size_t kLaterPages = std::size(kLaterStarts);
-
-constexpr std::array<std::array<ScriptRow, 1>, kLaterPages> kLaterRows = [] {
-    std::array<std::array<ScriptRow, 1>, kLaterPages> rows{};
-    for (std::size_t i = 0; i < kLaterPages; ++i) rows[i] = {scriptRow(kLaterStarts[i], kLaterEnds[i], 0, kNoBalloon, 0)};
-    return rows;
-}();
-constexpr std::array<std::array<EventRow, 1>, kLaterPages> kLaterEvents = [] {
-    std::array<std::array<EventRow, 1>, kLaterPages> events{};
-    for (std::size_t i = 0; i < kLaterPages; ++i) events[i] = {toTopic(kLaterEnds[i], kLaterNext[i])};
-    return events;
-}();
+constexpr ScriptRow kSongRows[] = {scriptRow(11940, 12780, 0, kNoBalloon, 0)};
+constexpr EventRow kSongEvents[] = {toTopic(12780, initSingTraining)};
 
 constexpr int32_t kFirstScriptFrames[] = {0, 0, 4, 0, 0, 2399, 2945, 3338, 3860, 7144, 8920, 9969, 10333, 11980, 12821};
 
@@ -484,6 +472,14 @@ std::string_view headingOf(int32_t state, int32_t frame) {
         case getIntervalNoChosen: return "Introduction: The Semitone - the smallest distance";
         case congratulationsIntervalProperties: return "Introduction: Unison or Octave Feedback";
         case learningIntervals: return "Introduction: Learning Intervals";
+        case introIntervalOptions: return "introduction: Interval Exercise Options";
+        case introIntervalExercise: return "introduction: Interval Exercise Overview";
+        case simulateStartIntervalExercise: return "introduction: Interval Exercise Overview (Simulation)";
+        case feedbackCycle: return "introduction: Interval Exercise Overview (Feedback)";
+        case playAscendingDemoSong: return "introduction: Interval Exercise Overview (Feedback Samplesong)";
+        case initSingTraining:
+            return frame < 13366 ? std::string_view("introduction: Interval Exercise Overview (Feedback Singing Training)")
+                                 : "introduction: Interval Exercise Overview (Progressing)";
         default: return {};
     }
 }
@@ -504,9 +500,8 @@ NarratedScript pageScript(int32_t state) {
         case learningIntervals: return {kLearningRows, kLearningEvents};
         default: break;
     }
-    const int32_t i = state - introIntervalOptions;
-    if (i < 0 || i >= static_cast<int32_t>(kLaterPages)) return {};
-    return {kLaterRows[static_cast<std::size_t>(i)], kLaterEvents[static_cast<std::size_t>(i)]};
+    if (state == playAscendingDemoSong) return {kSongRows, kSongEvents};
+    return walkThroughScript(state);
 }
 
 bool variantHolds(Variant variant) {
@@ -529,20 +524,41 @@ void runPageWork(int32_t, const ScriptRow*) {
 int32_t cueClip(int32_t) { return 0; }
 ClipRange cueClips(int32_t) { return {}; }
 
-void playHarmonicExample(int32_t lowNote, int32_t halfSteps) {
+namespace {
+
+constexpr int32_t kExampleVoiceCount = 2;
+
+// Steps every example takes before its sequence: quiet, C major, the voices
+// set up and lit.
+void startExample(int32_t lowNote, int32_t halfSteps, bool descending) {
     lesson.output.stopSource(kNarrationSource);
     songKey = 0;
     setKeyAccidentals(0);
     exampleActive = true;
     stopAllVoices();
-    setUpIntervalVoices(lowNote, halfSteps, false);
-    constexpr int32_t kExampleVoiceCount = 2;
+    setUpIntervalVoices(lowNote, halfSteps, descending);
     for (int32_t voice = 1; voice <= 3; ++voice) {
         prepareVoice(voice, kExampleVoiceCount);
         highlightVoice(voice);
     }
-    const auto fourBeats = static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs / kFrameMs));
-    requestTimedVoiceSequence(29, 2, fourBeats, 0, 0, 0, 0, 0, 0, 0, 1);
+}
+
+int32_t ticksOfBeats(double beats) {
+    return static_cast<int32_t>(std::lround(beats * songTiming.beatDurationMs / kFrameMs));
+}
+
+}  // namespace
+
+void playHarmonicExample(int32_t lowNote, int32_t halfSteps) {
+    startExample(lowNote, halfSteps, false);
+    requestTimedVoiceSequence(29, 2, ticksOfBeats(4), 0, 0, 0, 0, 0, 0, 0, 1);
+    saveVoiceSet();
+}
+
+void playMelodicExample(int32_t lowNote, int32_t halfSteps, bool descending) {
+    startExample(lowNote, halfSteps, descending);
+    const int32_t twoBeats = ticksOfBeats(2);
+    requestTimedVoiceSequence(20, 2, twoBeats, 3, twoBeats, 0, 0, 0, 0, 0, kExampleVoiceCount);
     saveVoiceSet();
 }
 
@@ -562,7 +578,10 @@ PagePlan planPage(int32_t state, int32_t frame, const ScriptRow* row) {
             p.title = frame < 3058 ? "Using semitones to describe the distance" : "Which interval was not a Unison?";
             p.picture = frame < 3058 ? 3 : 4;
             break;
-        default: p.title = "Using semitones to describe the distance"; break;
+        default:
+            p.title = state >= introIntervalOptions ? std::string_view("Learn how the program works")
+                                                    : "Using semitones to describe the distance";
+            break;
     }
     if (!row) return p;
     const int32_t chosen = std::clamp(question.chosenIntervalNumber, 1, 3) - 1;
@@ -585,6 +604,8 @@ PagePlan planPage(int32_t state, int32_t frame, const ScriptRow* row) {
         case walkToUnison: p.teacherX = walked(260, -180, frame, 6051, 40); break;
         case walkToOctave: p.teacherX = walked(80, 90, frame, 6191, 40); break;
         case walkToFifth: p.teacherX = walked(170, 90, frame, 6331, 40); break;
+        case toTheUnisonKey: p.teacherX = walked(900, -380, frame, 10014, 30); break;
+        case toTheCorrectAnswer: p.teacherX = walked(250, 710, frame, 11449, 40); break;
         default: break;
     }
     if (state == congratulationsIntervalProperties && frame < 3378) p.teacherX = 590;

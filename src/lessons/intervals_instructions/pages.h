@@ -37,6 +37,9 @@ ClipRange cueClips(int32_t narration);
 // The example procedure: the interval from lowNote up halfSteps played
 // harmonically on the exercise voices, the voices saved for the sequencer.
 void playHarmonicExample(int32_t lowNote, int32_t halfSteps);
+// The same played melodically: the lower note first, or the upper one when
+// descending, each for two beats.
+void playMelodicExample(int32_t lowNote, int32_t halfSteps, bool descending);
 // Set while an example plays; cleared when the sequencer is idle.
 extern bool exampleActive;
 
@@ -57,6 +60,12 @@ enum TeacherMove : uint8_t {
     toThirdInterval,     // 340 -> 520 over 24
     overChosenInterval,  // 200, 340 or 570 by the chosen interval
     besideChosenInterval,  // 230, 370 or 600
+};
+
+// Teacher moves of the walk-through's pages.
+enum WalkMove : uint8_t {
+    toTheUnisonKey = 11,     // 900 -> 520 over 30 frames
+    toTheCorrectAnswer = 12, // 250 -> 960 over 40
 };
 
 struct PagePlan {

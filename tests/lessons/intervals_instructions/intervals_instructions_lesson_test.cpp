@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson_frames.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/intervals_instructions/lesson.h"
@@ -34,76 +35,9 @@ namespace intervals_instructions_lesson_test {
 
 namespace {
 
-namespace ii = vm::intervals_instructions;
+using namespace intervals_instructions_frames;
 
-std::vector<std::string> happened;
-int releases = 0;
-
-void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(ii::lesson.shell.frameCounter)); }
-
-bool saw(const std::string& what) {
-    for (const std::string& h : happened)
-        if (h == what) return true;
-    return false;
-}
-
-void installRecorders() {
-    vm::ScriptOutput& out = ii::lesson.output;
-    out.stopSource = [](int32_t) {};
-    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-    out.playSample = [](int32_t entry) { note("sound" + std::to_string(entry)); };
-    out.playFluteNote = [](int32_t) {};
-    out.restartFrameGrid = [] {};
-    out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
-    out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
-    out.loadNoteButtonStep = [](int32_t) { return true; };
-    out.loadIntervalButtonStep = [](int32_t) { return true; };
-    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t) {};
-    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) { note("written"); };
-    ii::lesson.definition.freeLessonMedia = [] { ++releases; };
-    ii::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
-}
-
-class IntervalsInstructionsLesson : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        vm::helpLine.clear();
-        ii::createLessonButtons();
-        installRecorders();
-        happened.clear();
-        releases = 0;
-        vm::songTiming.beatDurationMs = 1050.0;
-        vm::session.currentScreen = vm::intervalsInstructionsScreen;
-        vm::frameClock.nextTimerInterval = 46;
-    }
-    void TearDown() override {
-        alGetError();
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
-        vm::session.currentScreen = 0;
-    }
-
-    static vm::LessonShellState& shell() { return ii::lesson.shell; }
-    static void frame() { vm::runLessonFrame(ii::lesson); }
-    static void framesUntil(int32_t last) {
-        for (int guard = 0; guard < 20000 && shell().frameCounter <= last; ++guard) frame();
-    }
-    static inline const screen_testing::ScreenDriver input{&ii::lesson.unit};
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(ii::lesson, false);
-    }
-    static void requireSources() {
-        REQUIRE_AL_DEVICE();
-        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-    }
-};
+class IntervalsInstructionsLesson : public LessonFrames {};
 
 // ---- Topics, paging and hints ----
 

@@ -1,0 +1,520 @@
+#include "lessons/intervals_instructions/walk_through.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/program_state.h"
+#include "exercises/recognition/melody_names.h"
+#include "lessons/intervals_instructions/lesson.h"
+#include "lessons/intervals_instructions/lesson_media.h"
+#include "lessons/intervals_instructions/narration_table.h"
+#include "lessons/intervals_instructions/pages.h"
+#include "media/media_tables.h"
+#include "music/exercise_voices.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "song/engine/voice_players.h"
+#include "userdata/user_management.h"
+
+namespace vm::intervals_instructions {
+
+WalkThrough walkThrough;
+MelodyNameTable intervalsInstructionsMelodyNames;
+void (*readLessonMelodyNames)(MelodyNameTable& table) = [](MelodyNameTable& table) {
+    readMelodyNameTable(table, kLessonMelodyNameStops);
+};
+
+namespace {
+
+constexpr int32_t kC3 = 15;
+constexpr int32_t kC4 = 27;
+constexpr int32_t kOctave = 12;
+constexpr int32_t kClickNarration = 2;
+constexpr int32_t kFirstRowKey7 = 7;
+
+// ---- The simulated clicks ----
+
+Widget& trainingsBox() { return walkThrough.trainingsModeBox; }
+Widget& key26() { return walkThrough.intervalKeys[26]; }
+Widget& unisonKey() { return walkThrough.intervalKeys[0]; }
+Widget& optionsGo() { return walkThrough.optionsGo; }
+Widget& harmonicToggle() { return walkThrough.harmonicToggle; }
+Widget& correctAnswer() { return walkThrough.correctAnswerButton; }
+Widget& ascendingMelody() { return walkThrough.ascendingMelodyButton; }
+
+constexpr SimulatedClick kClicks[] = {
+    {trainingsBox, 7455, 7482, 7485},          {key26, 7579, 7599, 7605},
+    {key26, 7766, 7773, 7779},                 {optionsGo, 8813, 8833, 8839},
+    {unisonKey, 10044, 10064, 10070},          {harmonicToggle, 11422, 11442, 11448},
+    {correctAnswer, 11492, 11512, 11518},      {ascendingMelody, 11873, 11893, 11899},
+};
+
+// The pointer moves onto a widget, presses it (the click sound) and lets go.
+void simulateClick(int32_t frame) {
+    for (const SimulatedClick& c : kClicks) {
+        Widget& w = c.widget();
+        if (frame == c.pointed) w.state = WidgetState::hovered;
+        if (frame == c.pressed) {
+            w.state = WidgetState::leftPressed;
+            lesson.output.playNarration(lesson, kClickNarration);
+        }
+        if (frame == c.released) w.state = WidgetState::idle;
+    }
+}
+
+// ---- The set-ups ----
+
+void moveKeys(int32_t layout) {
+    for (int32_t k = 0; k < 52; ++k) {
+        Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
+        const KeyPlace place = intervalKeyPlace(k, layout);
+        key.xLeft = place.xLeft;
+        key.xRight = place.xRight;
+        key.yBottom = place.yBottom;
+        key.yTop = place.yTop;
+    }
+}
+
+// The interval keys' faces, loaded in one go.
+void loadIntervalKeys() {
+    for (int32_t step = 0; step <= 200 && !lesson.output.loadIntervalButtonStep(step); ++step) {
+    }
+}
+
+// The first row's key 7: selected (a lit key shows value 0) or not.
+void selectFirstRowKey7(bool selected) {
+    walkThrough.firstRowKey7Selected = selected;
+    exerciseMock.intervalNoteSelected[kFirstRowKey7] = selected ? 1 : 0;
+    walkThrough.intervalKeys[kFirstRowKey7].value = selected ? 0 : 1;
+}
+
+// Every page of the walk-through starts from a quiet lesson with the first
+// row's key 7 shown unselected.
+// A click cut short by paging leaves no widget pointed at or pressed.
+void startPage(int32_t) {
+    lesson.output.stopSource(kNarrationSource);
+    lesson.output.stopSource(kAccompanimentSource);
+    for (const SimulatedClick& c : kClicks) c.widget().state = WidgetState::idle;
+    selectFirstRowKey7(false);
+}
+
+// The pictured exercise as an interval lesson sets it up: the unison and the
+// octave keys always on, key 26 by the flag, the song list read anew.
+void prepareIntervalExercise(bool trainings, bool withKey26) {
+    songOptions.randomPickFromAllBins = 12;
+    exerciseMock.tempo = 60;
+    songOptions.showPitchWithAmplitude = false;
+    songOptions.assistanceVoice = 1;
+    songOptions.showAmplitudeProgression = false;
+    songOptions.showScope = true;
+    songOptions.scopeChoice = true;
+    loadIntervalKeys();
+    auto& selected = exerciseMock.intervalNoteSelected;
+    walkThrough.key26Selected = withKey26;
+    selected[0] = 1;
+    selected[49] = 1;
+    selected[26] = withKey26 ? 1 : 0;
+    moveKeys(0);
+    for (int32_t k = 0; k < 52; ++k) {
+        Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
+        key.value = selected[static_cast<std::size_t>(k)] != 0 ? 0 : 1;
+        key.state = WidgetState::idle;
+    }
+    Widget& go = walkThrough.optionsGo;
+    go.xLeft = 730;
+    go.xRight = 793;
+    go.yBottom = 140;
+    go.yTop = 158;
+    walkThrough.trainingsModeBox.value = trainings ? 0 : 1;
+    walkThrough.harmonicToggle.value = walkThrough.harmonicInterval != 0 ? 0 : 1;
+    walkThrough.ascendingToggle.value = walkThrough.ascendingInterval != 0 ? 0 : 1;
+    session.lessonTextFont = 2;
+    readLessonMelodyNames(intervalsInstructionsMelodyNames);
+}
+
+void commonExerciseSettings(int32_t layout) {
+    songOptions.trainingsMode = 0;
+    prepareIntervalExercise(false, false);
+    placeIntervalAnswerButtons(layout);
+    exerciseMock.learningBoxPoints = 0;
+    songOptions.trainingsMode = 1;
+    songOptions.AcceptMinimum = 75;
+    songOptions.countOffMode = 1;
+    songOptions.playAccompaniment = false;
+}
+
+void setUpOptions(int32_t) {
+    commonExerciseSettings(1);
+    lesson.output.restartFrameGrid();
+}
+void trainingsOff(int32_t) { songOptions.trainingsMode = 0; }
+
+void includeTrainings(int32_t) {
+    songOptions.trainingsMode = 1;
+    walkThrough.harmonicInterval = 0;
+    walkThrough.ascendingInterval = 1;
+    walkThrough.descendingInterval = 0;
+    prepareIntervalExercise(true, false);
+    placeIntervalAnswerButtons(1);
+}
+
+void showKey26Selected(int32_t) { walkThrough.intervalKeys[26].value = 0; }
+
+// Key 26 taken in: the interval from C3 up 26 half steps is heard.
+void includeKey26(int32_t) {
+    songOptions.trainingsMode = 1;
+    prepareIntervalExercise(true, true);
+    placeIntervalAnswerButtons(1);
+    setUpFourVoiceChord(kC4);
+    playMelodicExample(kC3, 26, false);
+}
+
+void excludeKey26(int32_t) {
+    songOptions.trainingsMode = 1;
+    prepareIntervalExercise(true, false);
+    placeIntervalAnswerButtons(1);
+}
+
+void stopVoices(int32_t) { stopAllVoices(); }
+void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
+
+// The exercise page pictures the first lesson, and the singing demonstration
+// takes the octave from the song that begins with it.
+void setUpExercisePage(int32_t) {
+    commonExerciseSettings(2);
+    WalkThrough& w = walkThrough;
+    const MelodyNameRecord& octave = intervalsInstructionsMelodyNames[kOctave];
+    w.singIntervalSteps = kOctave;
+    if (w.descendingInterval != 0) {
+        w.singFirstNote = octave.descendingStartNote;
+        w.singSecondNote = w.singFirstNote - kOctave;
+    } else {
+        w.singFirstNote = octave.ascendingStartNote;
+        w.singSecondNote = w.singFirstNote + kOctave;
+    }
+    w.exercisesToDoCount = 25;
+}
+
+// The question: C4 up to C5, with the answer time running.
+void askQuestion(int32_t) {
+    walkThrough.pauseButton.value = 1;
+    setUpFourVoiceChord(kC4);
+    playMelodicExample(kC4, kOctave, false);
+    walkThrough.pointsToEarn = 20;
+    walkThrough.chosenAnswerKey = -1;
+    walkThrough.mockExampleActive = false;
+    exampleActive = true;
+}
+
+void answerUnison(int32_t) {
+    walkThrough.chosenAnswerKey = 0;
+    lesson.output.playNarration(lesson, kDingDongNarration);
+}
+
+void twentyFiveToDo(int32_t) { walkThrough.exercisesToDoCount = 25; }
+void notesShown(int32_t) { walkThrough.showNotesOnStaff = 1; }
+void notesHidden(int32_t) { walkThrough.showNotesOnStaff = 0; }
+
+void playChosenUnison(int32_t) {
+    setUpFourVoiceChord(kC4);
+    playMelodicExample(kC4, 0, false);
+}
+void ascendingMode(int32_t) {
+    walkThrough.harmonicInterval = 0;
+    walkThrough.ascendingInterval = 1;
+    walkThrough.descendingInterval = 0;
+}
+void playCorrectOctave(int32_t) {
+    walkThrough.ascendingToggle.value = 1;
+    walkThrough.harmonicToggle.value = 0;
+    setUpFourVoiceChord(kC4);
+    playMelodicExample(kC4, kOctave, false);
+}
+void oneLessToDo(int32_t) { walkThrough.exercisesToDoCount = 24; }
+void harmonicMode(int32_t) {
+    walkThrough.harmonicToggle.value = 1;
+    walkThrough.ascendingToggle.value = 0;
+    walkThrough.harmonicInterval = 1;
+    walkThrough.ascendingInterval = 0;
+    walkThrough.descendingInterval = 0;
+    walkThrough.pauseButton.value = 0;
+}
+void playHarmonicOctave(int32_t) {
+    setUpFourVoiceChord(kC4);
+    playHarmonicExample(kC4, kOctave);
+}
+
+// The singing page runs at 60 beats a minute on C4 and C5, whatever the
+// pages before made of the demonstration's interval.
+void setUpSingTraining(int32_t) {
+    tempo = 60;
+    songTiming.beatDurationMs = 1000.0;
+    songTiming.halfBeatMs = 500.0;
+    songTiming.pixelsPerMs = static_cast<float>(0.034 * 2100.0 / 1000.0);
+    songOptions.blindExercise = false;
+    songOptions.repeatUntilAccepted = false;
+    songOptions.showPitchProgression = true;
+    songOptions.showPitchWithAmplitude = false;
+    songOptions.playAccompaniment = false;
+    walkThrough.exercisePoints = 0;
+    walkThrough.singFirstNote = kC4;
+    walkThrough.singSecondNote = kC4 + kOctave;
+    stopAllVoices();
+    clearVoiceHighlights();
+    lesson.output.restartFrameGrid();
+}
+void showPitchPoints(int32_t) { walkThrough.exercisePoints = 136; }
+void yourTurn(int32_t) {
+    walkThrough.exercisesToDoCount = 25;
+    selectFirstRowKey7(true);
+}
+void lessonDone(int32_t) {
+    lesson.output.stopSource(kNarrationSource);
+    lesson.output.recordLastLesson(kNextLesson);
+}
+
+// ---- Rows ----
+
+constexpr int16_t lineHeight(std::string_view l2, std::string_view l3) {
+    return l3.empty() ? (l2.empty() ? 30 : 50) : 70;
+}
+constexpr BalloonCue A(int16_t x, int16_t y, int16_t w, int16_t t, std::string_view l1, std::string_view l2 = {},
+                       std::string_view l3 = {}) {
+    return up(at(x, y), w, lineHeight(l2, l3), t, l1, l2, l3);
+}
+constexpr BalloonCue D(int16_t x, int16_t y, int16_t w, int16_t t, std::string_view l1, std::string_view l2 = {},
+                       std::string_view l3 = {}) {
+    return down(at(x, y), w, lineHeight(l2, l3), t, l1, l2, l3);
+}
+constexpr BalloonCue S(int16_t x, int16_t y, int16_t w, int16_t t, std::string_view l1, std::string_view l2 = {},
+                       std::string_view l3 = {}) {
+    return beside(at(x, y), w, lineHeight(l2, l3), t, l1, l2, l3);
+}
+
+constexpr ScriptRow row(int32_t first, int32_t last, int32_t narration, BalloonCue balloon, int16_t tx, int16_t ty) {
+    return scriptRow(first, last, narration, balloon, 0, at(tx, ty));
+}
+constexpr ScriptRow quiet(int32_t first, int32_t last, int16_t tx, int16_t ty) {
+    return row(first, last, kStopOnly, kNoBalloon, tx, ty);
+}
+
+constexpr ScriptRow kOptionsRows[] = {
+    quiet(7104, 7143, 260, 210),
+    row(7144, 7258, 69, A(640, 210, 350, 190, "The interval exercises look similar to", "the Rerede Ruvavo Vurudez exercises."), 780, 250),
+    row(7259, 7365, 70, A(670, 190, 240, 160, "Before we start a lesson,", "we have the possibility", "to set some options"), 780, 250),
+    row(7366, 7454, 71, A(640, 190, 220, 190, "These options allow us", "to do special training", "if desired."), 780, 250),
+    row(7455, 7495, 72, A(80, 445, 290, 10, "If you select \"Trainings Mode\","), 10, 461),
+    row(7496, 7578, 73, A(180, 205, 200, 10, "then you can include ", "individual intervals", "you wish to practice,"), 110, 270),
+    quiet(7579, 7692, 110, 270),
+    row(7693, 7802, 74, A(180, 205, 265, 10, "and exclude", "individual intervals", "you do not wish to practice."), 110, 270),
+    row(7803, 7849, 75, D(615, 270, 290, 20, "You can also set the test mode"), 525, 110),
+    row(7850, 7942, 76, D(615, 270, 310, 20, "to play an interval as ascending, ", "descending or harmonic,"), 525, 110),
+    row(7943, 7997, 77, D(615, 270, 270, 20, "and change other parameters."), 555, 110),
+    row(7998, 8067, 78, D(615, 270, 280, 20, "As we have said in", "the Introduction to intervals,"), 555, 110),
+    row(8068, 8148, 79, D(615, 270, 270, 20, "the lessons will start with", "melodic ascending intervals."), 555, 110),
+    row(8149, 8222, 80, D(615, 270, 195, 20, "This makes it easier", "to recall", "an interval property"), 555, 110),
+    row(8223, 8300, 81, D(615, 270, 250, 20, "since you can associate", "melodies to the intervals."), 555, 110),
+    row(8301, 8369, 82, D(615, 270, 270, 20, "This approach also improves ", "your tonal memory"), 555, 110),
+    row(8370, 8434, 83, D(615, 270, 310, 20, "since you must remember the pitch", "of the first note"), 555, 110),
+    row(8435, 8537, 84, D(615, 270, 300, 20, "until the second note is played, ", "in order to hear the change ", "of the pitches;"), 555, 110),
+    row(8538, 8623, 85, D(615, 270, 270, 20, "or better yet, to hear", "the interval characteristic."), 555, 110),
+    row(8624, 8739, 86, D(615, 270, 325, 20, "For detailed parameter descriptions", "see the ", "Velmaroc user's manual."), 555, 110),
+    row(8740, 8839, 87, D(770, 215, 325, 120, "When you are done with the options,", "click \"Go\" to begin the lesson."), 780, 50),
+    quiet(8840, 8840, 780, 50),
+};
+constexpr EventRow kOptionsEvents[] = {
+    on(7104, startPage),
+    on(7106, setUpOptions),
+    jump(7106, 7144),
+    on(7144, trainingsOff),
+    on(7455, simulateClick),
+    on(7482, simulateClick),
+    on(7485, simulateClick),
+    on(7485, includeTrainings),
+    on(7579, simulateClick),
+    on(7599, simulateClick),
+    on(7599, showKey26Selected),
+    on(7605, simulateClick),
+    on(7605, includeKey26),
+    on(7693, stopVoices),
+    on(7766, simulateClick),
+    on(7773, simulateClick),
+    on(7779, simulateClick),
+    on(7779, excludeKey26),
+    on(8813, simulateClick),
+    on(8833, simulateClick),
+    on(8839, simulateClick),
+    toTopic(8840, introIntervalExercise),
+};
+
+constexpr ScriptRow kExerciseRows[] = {
+    quiet(8880, 8919, 900, 90),
+    row(8920, 9122, 88, S(578, 130, 372, 10, "To explain the exercises, we have chosen", "the settings for the first lesson:", "Recognize Ascending P1+P8."), 900, 90),
+    row(9123, 9267, 89, A(280, 190, 390, 50, "We did not choose \"Show Notes on Staff\",", "therefore we will only see question-marks", "on the staff."), 260, 250),
+    row(9268, 9349, 90, A(280, 210, 290, 50, "The program will start to play", "the interval in question."), 290, 250),
+    row(9350, 9454, 91, A(280, 210, 435, 50, "Your task is to click on the interval you heard", "by pressing the corresponding button."), 290, 250),
+    row(9455, 9533, 92, S(425, 130, 175, 10, "In this exercise", "it will either be", "the Perfect Unison,"), 520, 100),
+    row(9534, 9587, 93, S(955, 150, 185, 10, "or", "the Perfect Octave"), 1060, 100),
+    row(9588, 9654, 94, S(20, 130, 250, 10, "You must make your choice ", "within the given timeframe."), 180, 90),
+    row(9655, 9785, 95, S(13, 150, 321, 10, "For melodic intervals the countdown", "will be displayed as soon as", "the second note starts playing."), 280, 90),
+    row(9786, 9848, 96, S(620, 160, 330, 10, "Okay, let's go through the exercise."), 900, 90),
+    quiet(9849, 9849, 900, 90),
+};
+constexpr EventRow kExerciseEvents[] = {
+    on(8880, startPage),
+    on(8880, setUpExercisePage),
+    on(8882, restartGrid),
+    jump(8882, 8920),
+    toTopic(9849, simulateStartIntervalExercise),
+};
+
+constexpr ScriptRow kQuestionRows[] = {
+    quiet(9909, 9968, 900, 90),
+    quiet(9969, 10013, 900, 90),
+    quiet(10014, 10043, 900, 90).moving(toTheUnisonKey),
+    quiet(10044, 10083, 520, 110),
+    row(10084, 10168, 97, S(300, 120, 290, 10, "When you have made your choice", "the selected interval", "gets a yellow frame."), 550, 90),
+    quiet(10169, 10169, 550, 90),
+};
+constexpr EventRow kQuestionEvents[] = {
+    on(9909, startPage),
+    on(9911, restartGrid),
+    jump(9911, 9969),
+    on(9969, askQuestion),
+    on(10044, simulateClick),
+    on(10064, simulateClick),
+    on(10070, simulateClick),
+    on(10070, answerUnison),
+    toTopic(10169, feedbackCycle),
+};
+
+constexpr ScriptRow kFeedbackRows[] = {
+    quiet(10251, 10332, 550, 90),
+    row(10333, 10433, 98, A(240, 190, 370, 15, "The feedback cycle starts by displaying", "and playing", "your selected interval."), 180, 250),
+    quiet(10434, 10553, 180, 250),
+    row(10554, 10621, 99, A(360, 190, 270, 15, "After that the correct answer", "is displayed", "and played."), 300, 250),
+    quiet(10622, 10741, 300, 250),
+    row(10742, 10862, 100, S(245, 190, 360, 10, "The score for the interval in question,", "as well as the interval clicked", "get updated."), 520, 160),
+    row(10863, 11002, 101, S(320, 190, 285, 10, "In this case, a wrong answer,", "the scoring for both intervals", "will be reset to zero."), 520, 160),
+    row(11003, 11127, 102, A(320, 330, 435, 100, "If you do nothing,", "then after about a second the program continues", "with the next question."), 340, 390),
+    row(11128, 11276, 103, D(840, 275, 370, 310, "Otherwise, you have the option", "to hear your answer again,", "and/or the correct answer."), 1040, 115),
+    row(11277, 11418, 104, D(600, 275, 480, 30, "You can even choose to hear the interval as a", "harmonic, melodic ascending, or descending interval."), 530, 115),
+    quiet(11419, 11448, 220, 115),
+    quiet(11449, 11488, 250, 115).moving(toTheCorrectAnswer),
+    quiet(11489, 11518, 960, 115),
+    quiet(11519, 11564, 990, 115),
+    row(11565, 11617, 105, D(750, 275, 340, 310, "To more easily remember the interval,"), 990, 115),
+    row(11618, 11695, 106, D(830, 275, 260, 230, "You also have the option", "to listen to a sample song."), 990, 115),
+    row(11696, 11754, 107, D(620, 230, 390, 70, "that begins with the interval in question."), 580, 70),
+    row(11755, 11869, 108, D(320, 230, 380, 70, "Click either:", "<Ascending Melody> or <Descending Melody>", "to start the sample song."), 270, 70),
+    quiet(11870, 11899, 270, 70),
+    quiet(11900, 11900, 270, 70),
+};
+constexpr EventRow kFeedbackEvents[] = {
+    on(10251, startPage),
+    on(10251, twentyFiveToDo),
+    on(10253, restartGrid),
+    jump(10253, 10333),
+    on(10333, notesShown),
+    on(10434, playChosenUnison),
+    on(10554, ascendingMode),
+    on(10622, playCorrectOctave),
+    on(10742, oneLessToDo),
+    on(11003, notesHidden),
+    on(11128, notesShown),
+    on(11422, simulateClick),
+    on(11442, simulateClick),
+    on(11448, simulateClick),
+    on(11448, harmonicMode),
+    on(11492, simulateClick),
+    on(11512, simulateClick),
+    on(11518, simulateClick),
+    on(11519, playHarmonicOctave),
+    on(11873, simulateClick),
+    on(11893, simulateClick),
+    on(11899, simulateClick),
+    toTopic(11900, playAscendingDemoSong),
+};
+
+constexpr ScriptRow kSingingRows[] = {
+    quiet(12781, 12860, 350, 110),
+    row(12861, 12973, 116, S(40, 170, 360, 15, "The Singing Training", "will start with a countoff", "to let you synchronize with the notes."), 350, 110),
+    row(12974, 13024, 117, S(85, 210, 315, 15, "As with all our singing exercises"), 350, 110),
+    row(13025, 13138, 118, S(20, 190, 370, 15, "a realtime visual feedback will help you", "to identify the interval correctly."), 350, 110),
+    row(13139, 13197, 119, A(200, 223, 200, 70, "The pitch line", "shows you", "if you are on track,"), 190, 280),
+    row(13198, 13226, 120, A(283, 320, 120, 70, "or too low"), 273, 335),
+    row(13227, 13259, 121, A(440, 320, 120, 70, "or too high"), 430, 335),
+    row(13260, 13365, 122, S(105, 170, 285, 15, "After about 4 seconds", "the program will return to the ", "replay screen."), 350, 110),
+    row(13366, 13430, 123, D(740, 230, 255, 100, "Here you can continue", "with the singing training,"), 760, 70),
+    row(13431, 13500, 124, D(740, 230, 300, 100, "or listen to a song associated ", "with the interval,"), 760, 70),
+    row(13501, 13574, 125, D(800, 230, 275, 40, "or continue", "with the recognition exercise."), 760, 70),
+    row(13575, 13623, 126, D(740, 230, 330, 100, "A remark about the singing training:"), 760, 70),
+    row(13624, 13745, 127, D(740, 230, 307, 100, "Unfortunately, the first interval", "we learn to differentiate", "is the Octave from the Unison."), 760, 70),
+    row(13746, 13852, 128, D(740, 230, 350, 100, "To sing an Octave may not be easy,", "since the pitches are an octave apart."), 760, 70),
+    row(13853, 13955, 129, D(740, 230, 330, 100, "Thus, the muscle movements to bring", "the voice up or down an Octave", "are large."), 760, 70),
+    row(13956, 14048, 130, D(740, 230, 360, 100, "Therefore, if you are not yet a singer", "that has a range of an Octave,"), 760, 70),
+    row(14049, 14161, 131, D(650, 230, 390, 190, "we recommend skipping the singing training", "until the distance between the pitches", "of the intervals,"), 760, 70),
+    row(14162, 14264, 132, D(740, 230, 280, 100, "is small enough", "to achieve the muscle movement", "without any stress."), 760, 70),
+    row(14265, 14361, 133, A(320, 350, 365, 100, "Continuing the lesson", "will play another interval to identify."), 340, 390),
+    row(14362, 14461, 134, A(750, 430, 300, 100, "This cycle continues until", "25 interval exercises are given."), 770, 470),
+    row(14462, 14580, 135, A(750, 410, 240, 100, "After these 25 exercises", "the program summarizes", "the score for this lesson"), 800, 470),
+    row(14581, 14657, 136, A(320, 332, 415, 100, "and proposes to continue with the next leson."), 340, 352),
+    row(14658, 14771, 137, A(320, 312, 420, 100, "If you feel that you have not yet mastered ", "how to distinguish the Unison from the Octave"), 370, 352),
+    row(14772, 14826, 138, A(320, 352, 370, 100, "we recommend that you repeat the lesson."), 340, 372),
+    row(14827, 14919, 139, A(320, 332, 465, 100, "Otherwise, continue with the next proposed lesson."), 340, 352),
+    row(14920, 15022, 140, A(320, 312, 370, 100, "This next lesson adds the Perfect Fifth", "to the Unison and Octave"), 340, 352),
+    row(15023, 15088, 141, A(320, 370, 380, 100, "Now it is your turn to do the exercises."), 370, 390),
+    row(15089, 15171, 142, A(320, 370, 465, 100, "Expand your interval recognition repertoire slowly."), 370, 390),
+    row(15172, 15259, 143, A(320, 350, 405, 100, "Feel the confidence", "of having mastered a step toward your goal."), 370, 390),
+    row(15260, 15413, 144, A(320, 330, 310, 100, "In case of setbacks,", "remember you have succeeded once,", "so you can do it again - faster."), 370, 390),
+    row(15414, 15468, 145, A(320, 370, 260, 100, "Enjoy the progress you make."), 370, 390),
+    quiet(15469, 15469, 370, 390),
+};
+constexpr EventRow kSingingEvents[] = {
+    on(12781, startPage),
+    on(12781, setUpSingTraining),
+    on(12783, restartGrid),
+    jump(12783, 12821),
+    on(13025, showPitchPoints),
+    on(15023, yourTurn),
+    on(kNaturalEndFrame, lessonDone),
+    toTopic(kNaturalEndFrame, kLeavingTopic),
+};
+
+}  // namespace
+
+std::span<const SimulatedClick> simulatedClicks() { return kClicks; }
+
+KeyPlace intervalKeyPlace(int32_t key, int32_t layout) {
+    int32_t row = key / 12;
+    int32_t column = key % 12;
+    if (key >= 48) {
+        row = key == 48 ? 3 : key - 49;
+        column = 12;
+    }
+    const int32_t x = (layout == 2 ? 535 : 35) + 45 * column;
+    const int32_t y = (layout == 1 ? 240 : 270) + 90 * row;
+    return {row, column, x, x + 36, y, y + 80};
+}
+
+void placeIntervalAnswerButtons(int32_t layout) {
+    if (layout != 1 && layout != 2) return;
+    walkThrough.answerLayout = layout;
+    moveKeys(layout);
+    Widget& go = walkThrough.optionsGo;
+    go.yBottom = layout == 1 ? 110 : 140;
+    go.yTop = go.yBottom + 18;
+}
+
+NarratedScript walkThroughScript(int32_t state) {
+    switch (state) {
+        case introIntervalOptions: return {kOptionsRows, kOptionsEvents};
+        case introIntervalExercise: return {kExerciseRows, kExerciseEvents};
+        case simulateStartIntervalExercise: return {kQuestionRows, kQuestionEvents};
+        case feedbackCycle: return {kFeedbackRows, kFeedbackEvents};
+        case initSingTraining: return {kSingingRows, kSingingEvents};
+        default: return {};
+    }
+}
+
+}  // namespace vm::intervals_instructions
