@@ -79,22 +79,32 @@ TEST_F(InsideOurMethodsLessonRoad, ANewUserPagesThroughEveryTopicThenQuitsTheNex
     // NextPage until the menu: 24 topics from the Welcome to the last one,
     // each with a heading of its own. A topic takes a click from its own
     // first narration frame on; a click that came while it still loaded is
-    // given again once its frames show the topic unchanged.
+    // given again once 60 of its frames (more than a topic's entry) show the
+    // topic unchanged: a second click while the first still waits would skip
+    // a topic. Pages are counted by the heading changing from the last one
+    // seen, whenever that shows.
     const auto heading = [&program] {
         const auto region = program.screenshotRegion(0, 45, 760, 25);
         return region ? region->rgb : std::vector<uint8_t>{};
     };
+    auto last = heading();
     int pages = 0;
+    const auto countChange = [&] {
+        auto now = heading();
+        if (now == last) return;
+        ++pages;
+        last = std::move(now);
+    };
     for (int clicks = 0; clicks < 80; ++clicks) {
+        countChange();
         const auto shot = program.screenshot();
         ASSERT_TRUE(shot);
         if (isMenu(*shot)) break;
         if (clicks % 6 == 0) shot->savePng(harness::artifactFolder() + "/lesson102-topic-" + std::to_string(pages) + ".png");
-        const auto before = heading();
         harness::clickAt(program, 995, 59);
-        for (int frames = 0; frames < 12 && heading() == before; frames += 2) ASSERT_TRUE(program.waitForFrames(2));
-        if (heading() != before) ++pages;
+        for (int frames = 0; frames < 60 && heading() == last; frames += 2) ASSERT_TRUE(program.waitForFrames(2));
     }
+    countChange();
     EXPECT_GE(pages, 24);
 
     // The media were released: the next start loads everything again, and
