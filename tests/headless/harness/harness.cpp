@@ -62,8 +62,10 @@ std::vector<std::string> environmentWith(const std::map<std::string, std::string
     return env;
 }
 
+// Standard output (and error) go to outputPath, or to outputFd when that is
+// given (a pipe the caller reads).
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& outputPath, int inputFd = -1) {
+            const std::string& outputPath, int inputFd = -1, int outputFd = -1) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -74,7 +76,8 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
     posix_spawn_file_actions_init(&actions);
     if (inputFd >= 0) posix_spawn_file_actions_adddup2(&actions, inputFd, 0);
     else posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (outputFd >= 0) posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+    else posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
@@ -637,20 +640,7 @@ CaptureWatch::CaptureWatch() {
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
     // Line-buffered: the events must reach the watch as they happen, not
     // when a buffer fills.
-    std::vector<std::string> args = inRealTime({"stdbuf", "-oL", "pactl", "subscribe"});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::vector<std::string> env = environmentWith({});
-    std::vector<char*> envp;
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = spawn(inRealTime({"stdbuf", "-oL", "pactl", "subscribe"}), environmentWith({}), {}, -1, pipeEnds[1]);
     close(pipeEnds[1]);
     fd_ = pipeEnds[0];
     if (pid_ <= 0) return;
