@@ -16,9 +16,11 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "exercises/recognition/melody_names.h"
+#include "harness/harness.h"
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/inside_our_methods/illustrations/song_buttons.h"
 #include "lessons/inside_our_methods/lesson.h"
+#include "lessons/inside_our_methods/pages.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/timelines.h"
 #include "music/midi_test_file.h"
@@ -28,6 +30,7 @@
 #include "screens/screen_driver.h"
 #include "song/engine/voice_sequencer.h"
 #include "support/al_device.h"
+#include "support/gl_window.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
@@ -302,6 +305,60 @@ TEST_F(QuizTopics, TopicElevenRendersAMissingSongOnceAndReadsItNextTime) {
         EXPECT_EQ(vm::viewTimeSpan, 4482);  // 320 / (2.1 x 0.034)
         EXPECT_EQ(io::intervalDemo.shownSongLength, 0);
     }
+}
+
+// The pages as drawn: the question boxes (narrower while the song's staff
+// shows) and the time bar filled by the elapsed part of the limit.
+TEST_F(QuizTopics, TheQuizPagesDrawTheirBoxesAndTheTimeBar) {
+    REQUIRE_GL_WINDOW();
+    io::createSongAnswerButtons();
+    io::quiz.correctSong = 10;
+    io::quiz.songAnswer = 10;
+    io::quiz.songQuizTimeLimitMs = 5000;
+    auto draw = [](int32_t state, int32_t frame) {
+        testing_support::clearGlWindow();
+        shell().lessonprogress = state;
+        shell().frameCounter = frame;
+        const vm::PageRow* page = vm::findPage(io::lesson, state);
+        ASSERT_NE(page, nullptr);
+        io::drawPageFrame(*page, frame);
+        // Left for people to look at.
+        harness::Image image{.width = 1124, .height = 765, .rgb = {}};
+        const std::vector<testing_support::Pixel> pixels = testing_support::readPixels(0, 0, 1124, 765);
+        for (int y = 764; y >= 0; --y)
+            for (int x = 0; x < 1124; ++x) {
+                const testing_support::Pixel& p = pixels[static_cast<std::size_t>(y * 1124 + x)];
+                image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
+            }
+        std::filesystem::create_directories(harness::artifactFolder());
+        image.savePng(harness::artifactFolder() + "/lesson102-quiz-" + std::to_string(state) + "-" +
+                      std::to_string(frame) + ".png");
+    };
+    // Blue on the box's left side, somewhere in a few rows around y.
+    auto blueAt = [](int x, int y) {
+        for (const testing_support::Pixel& p : testing_support::readPixels(x - 2, y, 5, 1))
+            if (p.b > p.r + 40 && p.b > p.g + 40) return true;
+        return false;
+    };
+    struct Row {
+        int32_t state, frame;
+        bool at450, at590;
+    };
+    for (const Row& r : {Row{11, 24900, false, false}, Row{11, 25700, false, false}, Row{12, 26190, false, true}, Row{13, 5, false, true}, Row{14, 26350, false, true},
+                         Row{15, 27530, true, false}, Row{16, 50, true, false}, Row{17, 27700, true, false},
+                         Row{17, 27900, false, true}, Row{20, 28700, false, true}}) {
+        SCOPED_TRACE(std::to_string(r.state) + "@" + std::to_string(r.frame));
+        draw(r.state, r.frame);
+        EXPECT_EQ(blueAt(450, 470), r.at450);
+        EXPECT_EQ(blueAt(590, 470), r.at590);
+    }
+    // A second past the half of five: the filled part ends near x 333.
+    draw(16, 50);
+    const testing_support::Pixel filled = testing_support::readPixel(300, 269);
+    const testing_support::Pixel empty = testing_support::readPixel(400, 269);
+    EXPECT_GT(filled.r, empty.r + 40);
+    draw(16, 120);
+    EXPECT_GT(testing_support::readPixel(460, 269).r, empty.r + 40);
 }
 
 // A user who pages past frame 24534 still gets the buttons and their rows,
