@@ -168,10 +168,16 @@ void stopSongAndVoices(int32_t) {
 void saveRows() {
     for (int32_t a = 0; a < 8; ++a) songQuiz.savedSongRows[static_cast<std::size_t>(a)] = answerButton(a).yBottom;
 }
-void createButtons(int32_t) {
+void createButtonsAndRows() {
     createSongAnswerButtons();
     songQuiz.songListPackFactor = 0;
     saveRows();
+}
+void createButtons(int32_t) { createButtonsAndRows(); }
+// A user who paged past the frame that makes them gets them on the first
+// frame of a later topic, rows and all.
+void makeButtonsIfMissing() {
+    if (!quiz.songButtonsCreated) createButtonsAndRows();
 }
 void perfectFifthVoices(int32_t) { setUpIntervalDemo(7); }
 void playPerfectFifth(int32_t) { playSetUpDemo(); }
@@ -353,7 +359,7 @@ constexpr EventRow kIntervalClickFeedbackEvents[] = {
 // The question's set-up on its first frame after the topic jump: the first
 // quiz plays its interval, the later ones their song.
 void setUpQuestion() {
-    ensureSongAnswerButtons();
+    makeButtonsIfMissing();
     if (quiz.topicInitialised) return;
     if (lesson.shell.lessonprogress == intervalToMelodyMatchExercise) {
         playIntervalDemo(quiz.correctSong - 3);
@@ -682,12 +688,8 @@ std::span<const EventRow> quizTopicEvents(int32_t state) {
 PageHooks quizQuestionHooks() { return {nullptr, setUpQuestion, drawQuestion, answerOrWait}; }
 
 void quizFrameWork(int32_t, const ScriptRow*) {
-    if (lesson.shell.lessonprogress >= intervalToMelodyMatchIntro && lesson.shell.lessonprogress <= trackingTheProgress &&
-        !quiz.songButtonsCreated) {
-        createSongAnswerButtons();
-        songQuiz.songListPackFactor = 0;
-        saveRows();
-    }
+    const int32_t state = lesson.shell.lessonprogress;
+    if (state >= intervalToMelodyMatchIntro && state <= trackingTheProgress) makeButtonsIfMissing();
 }
 
 void drawQuizScene(int32_t state, int32_t frame) {

@@ -33,8 +33,9 @@ struct SongQuiz {
 };
 extern SongQuiz songQuiz;
 
-// The song's wave: loaded with its notes, started and stopped. The program
-// uses the real ones; tests record them.
+// The song's wave: loaded with its notes, and started on the song source
+// (stopping goes through the lesson's script output). The program uses the
+// real ones; tests record them.
 struct QuizSound {
     void (*loadMelody)(int32_t song);
     void (*playSong)();

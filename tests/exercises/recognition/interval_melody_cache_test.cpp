@@ -46,6 +46,7 @@ protected:
     }
     void TearDown() override {
         alSourcei(vm::soundSources[vm::kAccompanimentSource], AL_BUFFER, 0);
+        vm::songTiming = {};
         vm::setStopHandler(nullptr);
     }
 

@@ -163,6 +163,7 @@ TEST_F(InsideOurMethodsLesson, PagingFollowsTheMapsAndEachTopicStartsAtItsFrame)
 }
 
 TEST_F(InsideOurMethodsLesson, PagingIntoAFeedbackPageCountsTheQuizAsAnsweredRight) {
+    requireSources();  // the first question plays its interval
     for (int32_t question : {13, 16, 19}) {
         enter(question);
         io::quiz.correctSong = 12;

@@ -203,6 +203,7 @@ protected:
     }
     void TearDown() override {
         io::quizSound = io::realQuizSound();
+        vm::songTiming = {};
         vm::setStopHandler(nullptr);
         vm::session.currentScreen = 0;
     }
