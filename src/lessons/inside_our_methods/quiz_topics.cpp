@@ -411,18 +411,6 @@ void text(const Rgba& c, std::string_view s, float x, float y) {
     drawTextAt(session.lessonTextFont, s, x, y);
 }
 
-void outline(const Rgba& c, float left, float right, float bottom, float top) {
-    constexpr float z = -6.0f;
-    gl::setColour(c);
-    glBegin(GL_LINE_STRIP);
-    glVertex3f(left, top, z);
-    glVertex3f(right, top, z);
-    glVertex3f(right, bottom, z);
-    glVertex3f(left, bottom, z);
-    glVertex3f(left, top, z);
-    glEnd();
-}
-
 std::string_view answerName(int32_t song) {
     const int32_t n = song - 3;
     if (n < 0 || n >= kSongButtons) return {};
@@ -431,7 +419,7 @@ std::string_view answerName(int32_t song) {
 
 // The first quiz's box: the question and the interval it asks for.
 void questionBox() {
-    outline(kBoxBlue, 590, 930, 330, 610);
+    gl::outline(kBoxBlue, 590, 930, 330, 610, -6.0f);
     text(kBoxBlue, "Click the Song that starts with a", 600, 590);
     text(kBoxBlue, answerName(quiz.correctSong), 600, 570);
     gl::setColour(kBlack);
@@ -439,7 +427,7 @@ void questionBox() {
 
 // The later quizzes' box, narrower while the song's staff shows.
 void quizBox(int32_t state, bool staffShown) {
-    outline(kBoxBlue, staffShown ? 590.0f : 450.0f, 930, 330, 610);
+    gl::outline(kBoxBlue, staffShown ? 590.0f : 450.0f, 930, 330, 610, -6.0f);
     if (state <= clickTheSongExerciseFeedback) {
         text(kBoxBlue, "Click the Song you hear", 600, 590);
     } else {
