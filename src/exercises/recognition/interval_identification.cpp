@@ -4,6 +4,7 @@
 // which draws the state the frame began in.
 #include "exercises/recognition/interval_identification.h"
 #include "core/lesson_kinds.h"
+#include "exercises/recognition/interval_melody_cache.h"
 #include "exercises/recognition/interval_sing_training.h"
 
 #include <AL/al.h>
@@ -23,12 +24,9 @@
 #include "media/samples.h"
 #include "media/shared_image_sets.h"
 #include "music/abc_reader.h"
-#include "music/aiff_to_wav.h"
 #include "music/exercise_parts.h"
 #include "music/exercise_voices.h"
 #include "music/key_spelling.h"
-#include "music/midi_render.h"
-#include "music/midi_to_abc.h"
 #include "music/note_names.h"
 #include "music/song_copies.h"
 #include "music/song_options.h"
@@ -220,35 +218,11 @@ void nextQuestionOrStatistics() {
 void playSampleMelody(bool ascending) {
     stopAllVoices();
     saveSongTiming();
-    stopAccompaniment(kStopMelodyStop);
-    alSourcei(source(kAccompanimentSource), AL_BUFFER, 0);
-    stopOnAlError(kStopMelodyDetach);
     const int32_t h = testHalfSteps();
-    const std::string base = melodyBaseName(h, ascending);
-    const std::string wave = base + ".wav";
-    const std::string abc = base + "ABC-Notes.txt";
-    const ALuint buffer = soundTable[kAccompanimentSound];
-    // The cache counts only with its notes: a wave left without them by an
-    // interrupted first render is made again.
-    if (fileExists(resolvePath(wave)) && fileExists(resolvePath(abc))) {
-        loadWavSound(wave, buffer);
-        prepareSource(source(kAccompanimentSource), buffer);
-    } else {
-        exportWithQuickTime(base + ".mid", base + ".aif", nullptr);
-        convertAiffToWavWithGain(base + ".aif", wave, 2.8);
-        loadWavSound(wave, buffer);
-        prepareSource(source(kAccompanimentSource), buffer);
-        const MelodyNameRecord& names = intervalMelodyNames[static_cast<std::size_t>(melodyNumber(h))];
-        convertMidiToAbc(base + ".mid", base + "out.mid", abc,
-                         ascending ? names.ascendingSongNumber : names.descendingSongNumber, -1);
-    }
-    storeSongHeader(readAbcFile(abc, melodyStagingTables(), songHeaderVariables()));
-    const MelodyTiming t = melodyTiming(tempo, meterDenominator);
-    songTiming.beatDurationMs = t.beatDurationMs;
-    songTiming.halfBeatMs = t.halfBeatMs;
-    songTiming.markerSpeed = t.markerSpeed;
-    songTiming.pixelsPerMs = t.pixelsPerMs;
-    viewTimeSpan = t.viewTimeSpan;
+    const MelodyNameRecord& names = intervalMelodyNames[static_cast<std::size_t>(melodyNumber(h))];
+    loadCachedMelody(melodyBaseName(h, ascending),
+                     ascending ? names.ascendingSongNumber : names.descendingSongNumber,
+                     {kStopMelodyStop, kStopMelodyDetach});
     makeAtLoadCopies();
     rescaleSongTempo();
     copyLoadedNotes();

@@ -9,6 +9,7 @@
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/narration_table.h"
 #include "lessons/inside_our_methods/pages.h"
+#include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/timelines.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
@@ -271,6 +272,7 @@ LessonDefinition definition() {
     d.stateStops = {{finish, finish, 19079}};
     d.eventFrameRuns = eventFrameRuns;
     d.variantHolds = verdictHolds;
+    d.narratedWork = quizFrameWork;
     d.drawNarrated = drawPageFrame;
     d.frameTail = frameUpkeep;
     d.preparation = {preparationSteps(), 89, nullptr, 80, loadingHeading};

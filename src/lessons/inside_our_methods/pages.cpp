@@ -10,6 +10,7 @@
 #include "lessons/inside_our_methods/first_topics.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/lesson_media.h"
+#include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/sprites.h"
 #include "lessons/inside_our_methods/timelines.h"
 #include "lessons/lesson_drawing.h"
@@ -106,38 +107,12 @@ bool setLoadedByStep(int32_t frame, int32_t first) {
     return lesson.output.loadPictureSetStep(set, frame - first);
 }
 
-void createSongButtons(int32_t) { quiz.songButtonsCreated = true; }
-
-// A quiz asks for one of the eight Perfect and Major intervals.
-void pickQuizSong(int32_t) {
-    lesson.output.stopSource(kNarrationSource);
-    quiz.correctSong = 3 + kAnswerIntervals[static_cast<std::size_t>(randomBelow(8))];
-}
-
 void topicSetUp(int32_t) { quiz.topicInitialised = true; }
 
 void lessonDone(int32_t) { lesson.output.recordLastLesson(kThisLesson); }
 
-constexpr Variant kRightAnswer = 1;
-int32_t answeredRight() { return quiz.songAnswer == quiz.correctSong ? 1 : 0; }
-
 // ---- The scripts ----
 
-constexpr EventRow kMelodyIntroEvents[] = {on(24534, createSongButtons), on(24535, restartGrid),
-                                           jump(25846, 26054), toTopic(26141, 12)};
-constexpr EventRow kPrepareMatchEvents[] = {toTopic(26221, 13)};
-constexpr EventRow kMatchFeedbackEvents[] = {on(26303, restartGrid), jump(26303, 26341),
-                                             jump(26398, 26793, kRightAnswer), toTopic(26753, 13),
-                                             toTopic(27482, 15)};
-constexpr EventRow kPrepareClickEvents[] = {on(27522, pickQuizSong), on(27541, restartGrid), toTopic(27542, 16)};
-constexpr EventRow kClickFeedbackEvents[] = {on(27624, restartGrid), jump(27624, 27662),
-                                             branch(27767, answeredRight, {27768, 27848, 0}),
-                                             toTopic(27808, 16), toTopic(28249, 18)};
-constexpr EventRow kPrepareIntervalClickEvents[] = {on(28289, pickQuizSong), on(28308, restartGrid),
-                                                    toTopic(28309, 19)};
-constexpr EventRow kIntervalClickFeedbackEvents[] = {on(28391, restartGrid), jump(28391, 28429),
-                                                     branch(28534, answeredRight, {28535, 28615, 0}),
-                                                     toTopic(28575, 19), toTopic(29117, 21)};
 constexpr EventRow kStepByStepEvents[] = {on(29157, stopNarrationAndAccompaniment), on(29159, restartGrid),
                                           jump(29159, 29217), on(29217, topicSetUp), toTopic(33626, 22)};
 constexpr EventRow kOvertoneDevelopmentEvents[] = {on(33708, stopNarrationAndAccompaniment),
@@ -156,41 +131,6 @@ constexpr EventRow kTrackingEvents[] = {on(52219, stopNarrationAndAccompaniment)
                                         jump(52221, 52272), on(kLessonEnd, lessonDone),
                                         toTopic(kLessonEnd, kLeavingTopic)};
 
-// ---- The quiz questions ----
-
-// The question's set-up on its first frame after the topic jump.
-void setUpQuestion() {
-    if (quiz.topicInitialised) return;
-    if (lesson.shell.lessonprogress != intervalToMelodyMatchExercise) {
-        lesson.output.stopSource(kNarrationSource);
-        quiz.songQuizTimeLimitMs = std::nearbyint(4 * songTiming.beatDurationMs + 1000);
-    }
-    quiz.songAnswer = kNoSongAnswer;
-    for (int32_t interval : kAnswerIntervals)
-        songAnswerButtons[static_cast<std::size_t>(interval)].kind = WidgetKind::button;
-    quiz.topicInitialised = true;
-}
-
-void drawQuestion() {
-    const PageRow* page = findPage(lesson, lesson.shell.lessonprogress);
-    if (page && lesson.definition.drawNarrated) lesson.definition.drawNarrated(*page, lesson.shell.frameCounter);
-}
-
-// The answer moves on to the feedback; the first question waits for it
-// however long it takes, the later ones for their time limit. While the
-// user thinks, the counter runs from 1 to 1121 over and over.
-int32_t answerOrWait() {
-    const int32_t state = lesson.shell.lessonprogress;
-    const int32_t frame = lesson.shell.frameCounter;
-    const bool timed = state != intervalToMelodyMatchExercise;
-    const double elapsedMs = frame * kScriptFrameMs;
-    if (quiz.songAnswer == kNoSongAnswer && (!timed || elapsedMs <= quiz.songQuizTimeLimitMs)) {
-        if (frame > kQuestionRepeatAfter) lesson.output.setFrameCounter(lesson, 1);
-        return 0;
-    }
-    return state + 1;
-}
-
 PageRow questionPage(int32_t state, int32_t start) {
     return {.state = state,
             .topic = state,
@@ -200,7 +140,7 @@ PageRow questionPage(int32_t state, int32_t start) {
             .gate = atOnceAndEndTheFrame(),
             .stopsNarration = true,
             .advancesAfterMove = true,
-            .hooks = {nullptr, setUpQuestion, drawQuestion, answerOrWait}};
+            .hooks = quizQuestionHooks()};
 }
 
 PageRow topicPage(int32_t state, int32_t start, GateRule gate) {
@@ -215,7 +155,8 @@ PageRow topicPage(int32_t state, int32_t start, GateRule gate) {
 }
 
 void drawTeacher(const PageRow& page, const ScriptRow& row, int32_t frame) {
-    const Place place = teacherPlaceAt(page.state, row, frame);
+    Place place = teacherPlaceAt(page.state, row, frame);
+    quizTeacherPlace(page.state, frame, place);
     const TeacherCue cue = teacherCueAt(page.state, row, frame);
     const std::span<const TimelineRow> timeline = teacherTimeline(cue.state);
     if (showsTeacher(place) && findTimelineRow(timeline, cue.frame))
@@ -281,13 +222,13 @@ NarratedScript topicScript(int32_t state) {
         case introducingOurMethod:
         case theFunnelMethodExplained:
         case theAnchorPitchesMethodExplained: return {rows, firstTopicEvents(state)};
-        case intervalToMelodyMatchIntro: return {rows, kMelodyIntroEvents};
-        case prepareIntervalToMelodyMatchExercise: return {rows, kPrepareMatchEvents};
-        case intervalToMelodyMatchFeedback: return {rows, kMatchFeedbackEvents};
-        case prepareClickTheSongExercise: return {rows, kPrepareClickEvents};
-        case clickTheSongExerciseFeedback: return {rows, kClickFeedbackEvents};
-        case prepareClickTheSongIntervalExercise: return {rows, kPrepareIntervalClickEvents};
-        case clickTheSongIntervalExerciseFeedback: return {rows, kIntervalClickFeedbackEvents};
+        case intervalToMelodyMatchIntro:
+        case prepareIntervalToMelodyMatchExercise:
+        case intervalToMelodyMatchFeedback:
+        case prepareClickTheSongExercise:
+        case clickTheSongExerciseFeedback:
+        case prepareClickTheSongIntervalExercise:
+        case clickTheSongIntervalExerciseFeedback: return {rows, quizTopicEvents(state)};
         case simulateIntervalStepByStep: return {rows, kStepByStepEvents};
         case intervalOvertoneDevelopment: return {rows, kOvertoneDevelopmentEvents};
         case visualizeOvertoneSeries: return {rows, kOvertoneSeriesEvents};
@@ -323,6 +264,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     drawNavigationLegend();
     glDisable(GL_TEXTURE_2D);
     drawScriptRow(page, frame);
+    drawQuizScene(page.state, frame);
     if (ruleInTail(page.state)) drawTitleRule();
     const MessageHeading heading = messageHeading(page.state);
     drawLessonMessageArea(heading.picture, heading.title);

@@ -258,30 +258,31 @@ constexpr ScriptRow kMelodyIntroRows[] = {
     scriptRow(24653, 24732, kStopOnly, kNoBalloon, 0, at(240, 272)),
     scriptRow(24733, 24769, 212, up(at(228, 251), 160, 30, 60, "Do you know one?"), 0, at(240, 272)),
     scriptRow(24770, 24841, 213, up(at(228, 231), 435, 50, 60, "No?", "Then you can benefit greatly with ear training."), 0, at(240, 272)),
-    scriptRow(24842, 24866, kStopOnly, kNoBalloon, 0),
+    scriptRow(24842, 24866, kStopOnly, kNoBalloon, 0, at(240, 272)),  // walking
     scriptRow(24867, 24969, 214, up(at(598, 131), 470, 50, 370, "You can start by learning", "the relationship of intervals in openings of songs."), 0, at(920, 172)),
-    scriptRow(24970, 24989, 0, kNoBalloon, 0),
-    scriptRow(24990, 25149, 0, kNoBalloon, 0),
+    scriptRow(24970, 24989, 0, kNoBalloon, 0, at(920, 172)),
+    scriptRow(24990, 25149, 0, kNoBalloon, 0, at(920, 172)),
     scriptRow(25150, 25265, 215, up(at(638, 131), 470, 50, 330, "Here is a list of the 13 simple ascending intervals", "with an associated song."), 0, at(920, 172)),
-    scriptRow(25266, 25438, 216, up(at(478, 111), 580, 70, 490, "Note:", "no musical experience is required to learn these relationships.", "They can be learned by rote and memorized."), 0),
-    scriptRow(25439, 25539, 217, up(at(628, 131), 470, 50, 340, "Let's do a short test", "that contains only the Perfect and Major intervals."), 0),
+    scriptRow(25266, 25438, 216, up(at(478, 111), 580, 70, 490, "Note:", "no musical experience is required to learn these relationships.", "They can be learned by rote and memorized."), 0, at(920, 172)),
+    scriptRow(25439, 25539, 217, up(at(628, 131), 470, 50, 340, "Let's do a short test", "that contains only the Perfect and Major intervals."), 0, at(920, 172)),
     scriptRow(25540, 25579, 3, kNoBalloon, 0, at(920, 172)),
-    scriptRow(25580, 25604, kStopOnly, kNoBalloon, 0),
+    scriptRow(25580, 25604, kStopOnly, kNoBalloon, 0, at(920, 172)),  // walking
     scriptRow(25605, 25675, 218, up(at(898, 231), 250, 50, 70, "For the test, we randomize", "the song list."), 0, at(920, 272)),
-    scriptRow(25676, 26053, kStopOnly, kNoBalloon, 0),
+    scriptRow(25676, 26053, kStopOnly, kNoBalloon, 0, at(920, 272)),
     scriptRow(26054, 26099, 219, up(at(918, 251), 195, 30, 50, "Now, it's your turn."), 0, at(920, 272)),
     scriptRow(26100, 26140, 220, up(at(868, 251), 270, 30, 100, "Which song starts with a ..."), 0, at(920, 272)),
-    scriptRow(26141, 26180, kStopOnly, kNoBalloon, 0),
+    scriptRow(26141, 26180, kStopOnly, kNoBalloon, 0, at(920, 272)),
 };
 constexpr ScriptRow kPrepareMatchRows[] = {
-    scriptRow(26181, 26220, kStopOnly, up(at(938, 251), 160, 30, 30, "Perfect Unison?", "Major Second?", "Major Third?"), 0, at(920, 272)),
+    // The question is named and shown by the quiz itself.
+    scriptRow(26181, 26220, 0, kNoBalloon, 0, at(920, 272)),
     scriptRow(26221, 26260, kStopOnly, kNoBalloon, 0, at(920, 272)),
 };
 constexpr ScriptRow kPrepareClickRows[] = {
-    scriptRow(27522, 27542, 0, kNoBalloon, 0),
+    scriptRow(27522, 27542, 0, kNoBalloon, 0, at(920, 272)),
 };
 constexpr ScriptRow kPrepareIntervalClickRows[] = {
-    scriptRow(28289, 28309, 0, kNoBalloon, 0),
+    scriptRow(28289, 28309, 0, kNoBalloon, 0, at(920, 272)),
 };
 constexpr ScriptRow kStepByStepRows[] = {
     scriptRow(29157, 29216, kStopOnly, kNoBalloon, 0, at(900, 90)),

@@ -15,6 +15,7 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/inside_our_methods/lesson.h"
+#include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/narration_table.h"
 #include "lessons/inside_our_methods/pages.h"
@@ -72,6 +73,9 @@ void installRecorders() {
     io::lesson.definition.freeLessonMedia = [] { ++releases; };
     io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
     io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) { shownFrames.push_back(frame); };
+    // The quizzes' songs are neither rendered nor played.
+    io::quizSound.loadMelody = [](int32_t song) { note("load" + std::to_string(song)); };
+    io::quizSound.playSong = [] {};
 }
 
 class InsideOurMethodsLesson : public ::testing::Test {
@@ -99,6 +103,7 @@ protected:
         data.folder().write(vm::kMelodyNamesPath, names);
     }
     void TearDown() override {
+        io::quizSound = io::realQuizSound();
         vm::intervalButtonImagesLoaded = false;
         alGetError();
         vm::setStopHandler(nullptr);
@@ -158,6 +163,7 @@ TEST_F(InsideOurMethodsLesson, PagingFollowsTheMapsAndEachTopicStartsAtItsFrame)
 }
 
 TEST_F(InsideOurMethodsLesson, PagingIntoAFeedbackPageCountsTheQuizAsAnsweredRight) {
+    requireSources();  // the first question plays its interval
     for (int32_t question : {13, 16, 19}) {
         enter(question);
         io::quiz.correctSong = 12;

@@ -1,0 +1,491 @@
+// Lesson 102's interval-song quizzes (topics 11 to 20): the plain places and
+// clocks of the song list's packing and shuffle, the question's time limit
+// and the verdict, then the topics walked frame by frame over the recording
+// layer: the Perfect Fifth and its song in topic 11, the countdown, the
+// first quiz answered wrong then right, the timed quiz left unanswered, and
+// paging past the frame that makes the song buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/stop.h"
+#include "exercises/recognition/melody_names.h"
+#include "harness/harness.h"
+#include "lessons/inside_our_methods/illustrations/interval_demo.h"
+#include "lessons/inside_our_methods/illustrations/song_buttons.h"
+#include "lessons/inside_our_methods/lesson.h"
+#include "lessons/inside_our_methods/pages.h"
+#include "lessons/inside_our_methods/quiz_topics.h"
+#include "lessons/inside_our_methods/timelines.h"
+#include "music/midi_test_file.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
+#include "platform/midi_synth.h"
+#include "screens/screen_driver.h"
+#include "song/engine/voice_sequencer.h"
+#include "support/al_device.h"
+#include "support/gl_window.h"
+#include "support/temp_folder.h"
+#include "ui/message_area.h"
+#include "ui/screen_template.h"
+#include "media/media_tables.h"
+
+namespace quiz_topics_test {
+
+namespace {
+
+namespace io = vm::inside_our_methods;
+
+// ---- Plain functions ----
+
+TEST(QuizPlaces, EveryShufflePairNamesTwoDifferentAnswersAndEachOrderedPairOnce) {
+    std::set<std::pair<int32_t, int32_t>> seen;
+    for (int32_t p = 0; p < 56; ++p) {
+        const io::SwapPair pair = io::swapPairOf(p);
+        EXPECT_EQ(pair.first, p / 7) << p;
+        EXPECT_NE(pair.first, pair.second) << p;
+        EXPECT_TRUE(pair.second >= 0 && pair.second < 8) << p;
+        seen.emplace(pair.first, pair.second);
+    }
+    EXPECT_EQ(seen.size(), 56u);
+    EXPECT_EQ(io::swapPairOf(0), (io::SwapPair{0, 1}));
+    EXPECT_EQ(io::swapPairOf(7), (io::SwapPair{1, 0}));
+    EXPECT_EQ(io::swapPairOf(8), (io::SwapPair{1, 2}));  // the second skips the first
+    EXPECT_EQ(io::swapPairOf(55), (io::SwapPair{7, 6}));
+}
+
+TEST(QuizPlaces, TheShuffleClockSpeedsUpTwiceAndTheCountdownEndsAt25846) {
+    struct Row {
+        int32_t frame, t, r, countdownAfter;
+    };
+    const Row rows[] = {
+        {25676, 25676, 1, 33}, {25721, 25721, 1, 29}, {25722, 25722, 2, 29}, {25767, 25812, 2, 21},
+        {25768, 25814, 3, 21}, {25845, 26045, 3, 1},  {25846, 26048, 3, 0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(io::shuffleClockAt(r.frame), (io::ShuffleClock{r.t, r.r})) << r.frame;
+        EXPECT_EQ(io::countdownAt(r.t + r.r), r.countdownAfter) << r.frame;
+    }
+}
+
+TEST(QuizPlaces, PackingMovesTheCreatedRowsIntoTheOrderedRows) {
+    // P1, M2, M3, P4, P5, M6, M7, P8 as created (540 - 28 x interval).
+    const std::array<int32_t, 8> created{540, 484, 428, 400, 344, 288, 232, 204};
+    const std::array<int32_t, 8> ordered{540, 512, 484, 456, 428, 400, 372, 344};
+    const std::array<int32_t, 8> halfway{540, 498, 456, 428, 386, 344, 302, 274};
+    for (int32_t a = 0; a < 8; ++a) {
+        EXPECT_EQ(io::packedRow(created[static_cast<std::size_t>(a)], a, io::packFactorAt(25580)),
+                  created[static_cast<std::size_t>(a)]);
+        EXPECT_EQ(io::packedRow(created[static_cast<std::size_t>(a)], a, io::packFactorAt(25592)),
+                  halfway[static_cast<std::size_t>(a)]) << a;
+        EXPECT_EQ(io::packedRow(created[static_cast<std::size_t>(a)], a, io::packFactorAt(25604)),
+                  ordered[static_cast<std::size_t>(a)]) << a;
+    }
+}
+
+TEST(QuizPlaces, TheQuestionTimesOutByTheSongsTempo) {
+    struct Row {
+        int32_t bpm, limitMs, lastFrame, demoTicks;
+    };
+    for (const Row& r : {Row{60, 5000, 108, 43}, Row{160, 2500, 54, 16}, Row{80, 4000, 87, 32}}) {
+        const double beat = 60000.0 / r.bpm;
+        EXPECT_EQ(io::songQuizTimeLimit(beat), r.limitMs) << r.bpm;
+        EXPECT_EQ(io::timeOutFrame(r.limitMs), r.lastFrame) << r.bpm;
+        EXPECT_EQ(io::demoTicks(beat), r.demoTicks) << r.bpm;
+    }
+}
+
+TEST(QuizPlaces, SongCodesMapToAnswersAndMelodies) {
+    const int32_t songs[] = {3, 5, 7, 8, 10, 12, 14, 15};
+    for (int32_t r = 0; r < 8; ++r) {
+        EXPECT_EQ(io::songOfDraw(r), songs[r]);
+        EXPECT_EQ(io::answerIndexOfSong(songs[r]), r);
+    }
+    for (int32_t other : {4, 6, 9, 74, 0}) EXPECT_EQ(io::answerIndexOfSong(other), -1) << other;
+    EXPECT_EQ(io::intervalOfSong(10), 7);
+    EXPECT_EQ(io::intervalOfSong(15), 12);
+    EXPECT_EQ(io::intervalOfSong(16), 1);
+}
+
+// The staff reveals a note a frame at most, once the song reaches it, never
+// past the last note, and stops once the previous note starts beyond the view.
+TEST(QuizPlaces, TheSongIsRevealedNoteByNoteInsideTheView) {
+    const std::array<int32_t, 4> starts{0, 500, 520, 4000};
+    io::SongReveal r;
+    std::vector<int32_t> shownAt;  // the tick each note showed
+    for (int i = 0; i < 200; ++i) {
+        const int32_t before = r.shown;
+        r = io::revealStep(r, starts, 3361);
+        if (r.shown != before) shownAt.push_back(r.ticks);
+        EXPECT_EQ(r.currentNoteIndex, r.shown - 1);
+    }
+    // 500 ms is reached at tick 11; note 2 waits a frame; note 3 starts inside
+    // the view after a note that does, at tick 87.
+    EXPECT_EQ(shownAt, (std::vector<int32_t>{1, 11, 12, 87}));
+    const std::array<int32_t, 3> late{0, 3400, 3500};
+    io::SongReveal l;
+    for (int i = 0; i < 200; ++i) l = io::revealStep(l, late, 3361);
+    EXPECT_EQ(l.shown, 2);  // note 1 starts beyond the view: note 2 never shows
+}
+
+TEST(QuizPlaces, TheVerdictFollowsAnswerAndSong) {
+    struct Row {
+        int32_t answer, song;
+        vm::Variant verdict;
+    };
+    for (const Row& r : {Row{10, 10, 1}, Row{3, 3, 1}, Row{12, 10, 2}, Row{3, 15, 2}, Row{74, 10, 3}}) {
+        io::quiz.songAnswer = r.answer;
+        io::quiz.correctSong = r.song;
+        EXPECT_EQ(io::verdictVariant(), r.verdict) << r.answer << " " << r.song;
+    }
+    io::quiz = {};
+}
+
+// ---- The topics walked frame by frame ----
+
+std::vector<std::string> happened;
+std::vector<int32_t> shownFrames;
+double songBeatMs = 1000;
+
+void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(io::lesson.shell.frameCounter)); }
+
+// The recorders of the recording layer and of the song's sound.
+void installRecorders() {
+    vm::ScriptOutput& out = io::lesson.output;
+    out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
+    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
+    out.playFluteNote = [](int32_t) {};
+    out.playSample = [](int32_t) {};
+    out.restartFrameGrid = [] { note("grid"); };
+    out.loadPictureSet = [](vm::LessonPictureSet&) {};
+    out.loadNoteButtonStep = [](int32_t) { return true; };
+    out.loadIntervalButtonStep = [](int32_t) { return true; };
+    out.showFrame = [] {};
+    out.recordLastLesson = [](int32_t) {};
+    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
+    io::lesson.definition.freeLessonMedia = [] {};
+    io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) { shownFrames.push_back(frame); };
+    io::quizSound.loadMelody = [](int32_t song) {
+        note("load" + std::to_string(song));
+        vm::songTiming.beatDurationMs = songBeatMs;
+        io::intervalDemo.demoQuestionNote = song;
+    };
+    io::quizSound.playSong = [] { note("play"); };
+}
+
+class QuizTopics : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_AL_DEVICE();  // the interval is played through the voices
+        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
+        vm::setStopHandler(vm::throwProgramStopped);
+        vm::resetProgramState();
+        vm::resetWidgetToolkit();
+        vm::clearAlertLines();
+        io::createLessonButtons();
+        installRecorders();
+        happened.clear();
+        shownFrames.clear();
+        songBeatMs = 1000;
+        vm::songOptions = {};
+        vm::voiceSequencer = {};
+        std::string names;
+        for (int i = 0; i < 26; ++i) names += "label     07     123    C4    Song\n";
+        data.folder().write(vm::kMelodyNamesPath, names);
+        vm::session.currentScreen = vm::insideOurMethodsScreen;
+        vm::frameClock.nextTimerInterval = 46;
+    }
+    void TearDown() override {
+        io::quizSound = io::realQuizSound();
+        vm::songTiming = {};
+        vm::setStopHandler(nullptr);
+        vm::session.currentScreen = 0;
+    }
+
+    static vm::LessonShellState& shell() { return io::lesson.shell; }
+    static void frame() { vm::runLessonFrame(io::lesson); }
+    static void enter(int32_t topic) {
+        shell().currentTopic = topic;
+        vm::gotoTopic(io::lesson, false);
+    }
+    // Frames until the counter reaches `last` or the state changes.
+    static void runTo(int32_t last) {
+        const int32_t state = shell().lessonprogress;
+        for (int i = 0; i < 30000 && shell().frameCounter < last && shell().lessonprogress == state; ++i) frame();
+    }
+    static void runUntilState(int32_t state) {
+        for (int i = 0; i < 30000 && shell().lessonprogress != state; ++i) frame();
+    }
+    static bool saw(const std::string& what) {
+        return std::find(happened.begin(), happened.end(), what) != happened.end();
+    }
+    static std::size_t indexOf(const std::string& what, std::size_t from = 0) {
+        const auto it = std::find(happened.begin() + static_cast<std::ptrdiff_t>(from), happened.end(), what);
+        return static_cast<std::size_t>(it - happened.begin());
+    }
+    static vm::Widget& answer(int32_t song) { return io::songAnswerButtons[static_cast<std::size_t>(song - 3)]; }
+    static std::vector<int32_t> answerRows() {
+        std::vector<int32_t> rows;
+        for (int32_t i : io::kAnswerIntervals) rows.push_back(io::songAnswerButtons[static_cast<std::size_t>(i)].yBottom);
+        return rows;
+    }
+
+    static inline const screen_testing::ScreenDriver input{&io::lesson.unit};
+    testing_support::TempDataFolder data;
+};
+
+TEST_F(QuizTopics, TopicElevenPlaysTheFifthShowsItsSongPacksAndShufflesTheList) {
+    enter(11);
+    runTo(26055);
+    for (const char* cue : {"stop1@24533", "stop4@24533", "grid@24535", "say211@24573", "stop1@24653",
+                            "say212@24733", "load10@24970", "grid@24989", "play@24990", "stop4@25150",
+                            "say215@25150", "say3@25540", "stop1@25580", "say218@25605", "stop1@25676"})
+        EXPECT_TRUE(saw(cue)) << cue;
+    EXPECT_TRUE(io::quiz.songButtonsCreated);
+    // The demo voices: set up at 24573, the run of two notes requested at 24653.
+    EXPECT_EQ(io::songQuiz.demoVoiceCount, 2);
+    // Packed, then shuffled: the ordered rows in some order.
+    std::vector<int32_t> rows = answerRows();
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<int32_t>{344, 372, 400, 428, 456, 484, 512, 540}));
+    EXPECT_EQ(io::songQuiz.shuffleSwapCount, 9);  // eight swaps animated, the ninth drawn and dropped
+    // The countdown's last frame is 25846; the next frame shown is 26054.
+    const auto last = std::find(shownFrames.begin(), shownFrames.end(), 25846);
+    ASSERT_NE(last, shownFrames.end());
+    ASSERT_NE(last + 1, shownFrames.end());
+    EXPECT_EQ(*(last + 1), 26054);
+    EXPECT_EQ(io::songQuiz.shuffleCountdown, 0);
+}
+
+TEST_F(QuizTopics, PackingStandsTheAnswersOnTheOrderedRowsByFrame25604) {
+    enter(11);
+    runTo(25605);
+    EXPECT_EQ(answerRows(), (std::vector<int32_t>{540, 512, 484, 456, 428, 400, 372, 344}));
+    EXPECT_DOUBLE_EQ(io::songQuiz.songListPackFactor, 1.0);
+}
+
+// Through the real melody files: topic 11 renders the missing Perfect Fifth
+// song at 24970 and the next visit reads what it wrote.
+TEST_F(QuizTopics, TopicElevenRendersAMissingSongOnceAndReadsItNextTime) {
+    ASSERT_TRUE(vm::startMidiRenderer()) << "the synthesizer or its sound font is missing";
+    using namespace midi_test;
+    Track conductor;
+    conductor.timeSignature(0, 4, 2).tempo(0, 1000000).end();
+    data.folder().write("IntervalMelodies/Ascending_7.mid",
+                        asText(midiFile(1, 480, {conductor, melody({{60, 0, 480}, {67, 480, 960}})})));
+    io::quizSound = io::realQuizSound();
+    namespace fs = std::filesystem;
+    const fs::path wave = data.path("IntervalMelodies/Ascending_7.wav");
+    const fs::path notes = data.path("IntervalMelodies/Ascending_7ABC-Notes.txt");
+    fs::file_time_type waveTime, notesTime;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        enter(11);
+        runTo(24970);
+        EXPECT_EQ(fs::exists(wave), visit == 1);
+        frame();
+        ASSERT_TRUE(fs::exists(wave));
+        ASSERT_TRUE(fs::exists(notes));
+        if (visit == 0) {
+            waveTime = fs::last_write_time(wave);
+            notesTime = fs::last_write_time(notes);
+        } else {
+            EXPECT_EQ(fs::last_write_time(wave), waveTime);
+            EXPECT_EQ(fs::last_write_time(notes), notesTime);
+        }
+        EXPECT_EQ(io::intervalDemo.demoQuestionNote, 10);
+        EXPECT_GE(vm::melodyNoteCount, 2);
+        EXPECT_EQ(vm::melodyNotes[1].noteNumber - vm::melodyNotes[0].noteNumber, 7);
+        EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 1000.0);
+        EXPECT_EQ(vm::viewTimeSpan, 4482);  // 320 / (2.1 x 0.034)
+        EXPECT_EQ(io::intervalDemo.shownSongLength, 0);
+    }
+}
+
+// The pages as drawn: the question boxes (narrower while the song's staff
+// shows) and the time bar filled by the elapsed part of the limit.
+TEST_F(QuizTopics, TheQuizPagesDrawTheirBoxesAndTheTimeBar) {
+    REQUIRE_GL_WINDOW();
+    io::createSongAnswerButtons();
+    io::quiz.correctSong = 10;
+    io::quiz.songAnswer = 10;
+    io::quiz.songQuizTimeLimitMs = 5000;
+    auto draw = [](int32_t state, int32_t frame) {
+        testing_support::clearGlWindow();
+        shell().lessonprogress = state;
+        shell().frameCounter = frame;
+        const vm::PageRow* page = vm::findPage(io::lesson, state);
+        ASSERT_NE(page, nullptr);
+        io::drawPageFrame(*page, frame);
+        // Left for people to look at.
+        harness::Image image{.width = 1124, .height = 765, .rgb = {}};
+        const std::vector<testing_support::Pixel> pixels = testing_support::readPixels(0, 0, 1124, 765);
+        for (int y = 764; y >= 0; --y)
+            for (int x = 0; x < 1124; ++x) {
+                const testing_support::Pixel& p = pixels[static_cast<std::size_t>(y * 1124 + x)];
+                image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
+            }
+        std::filesystem::create_directories(harness::artifactFolder());
+        image.savePng(harness::artifactFolder() + "/lesson102-quiz-" + std::to_string(state) + "-" +
+                      std::to_string(frame) + ".png");
+    };
+    // Blue on the box's left side, somewhere in a few rows around y.
+    auto blueAt = [](int x, int y) {
+        for (const testing_support::Pixel& p : testing_support::readPixels(x - 2, y, 5, 1))
+            if (p.b > p.r + 40 && p.b > p.g + 40) return true;
+        return false;
+    };
+    struct Row {
+        int32_t state, frame;
+        bool at450, at590;
+    };
+    for (const Row& r : {Row{11, 24900, false, false}, Row{11, 25700, false, false}, Row{12, 26190, false, true}, Row{13, 5, false, true}, Row{14, 26350, false, true},
+                         Row{15, 27530, true, false}, Row{16, 50, true, false}, Row{17, 27700, true, false},
+                         Row{17, 27900, false, true}, Row{20, 28700, false, true}}) {
+        SCOPED_TRACE(std::to_string(r.state) + "@" + std::to_string(r.frame));
+        draw(r.state, r.frame);
+        EXPECT_EQ(blueAt(450, 470), r.at450);
+        EXPECT_EQ(blueAt(590, 470), r.at590);
+    }
+    // A second past the half of five: the filled part ends near x 333.
+    draw(16, 50);
+    const testing_support::Pixel filled = testing_support::readPixel(300, 269);
+    const testing_support::Pixel empty = testing_support::readPixel(400, 269);
+    EXPECT_GT(filled.r, empty.r + 40);
+    draw(16, 120);
+    EXPECT_GT(testing_support::readPixel(460, 269).r, empty.r + 40);
+}
+
+// A user who pages past frame 24534 still gets the buttons and their rows,
+// on the first frame of the next topic, and topic 12 packs them at once.
+TEST_F(QuizTopics, PagingPastTheButtonsFrameMakesThemOnTheNextTopicsFirstFrame) {
+    for (int32_t topic : {12, 15, 21}) {
+        io::createLessonButtons();
+        installRecorders();
+        ASSERT_FALSE(io::quiz.songButtonsCreated);
+        enter(topic);
+        frame();
+        EXPECT_TRUE(io::quiz.songButtonsCreated) << topic;
+        EXPECT_EQ(io::songAnswerButtons[7].xRight, 920) << topic;
+        if (topic == 12) {
+            EXPECT_EQ(answerRows(), (std::vector<int32_t>{540, 512, 484, 456, 428, 400, 372, 344}));
+        }
+    }
+}
+
+// Wrong first: the chosen song's opening, back to the question and its
+// interval again; then right: "Good!", and on to the correct song's replay.
+TEST_F(QuizTopics, AWrongAnswerHearsItsSongAndAsksAgainARightOneGoesOn) {
+    enter(12);
+    runUntilState(13);
+    const int32_t song = io::quiz.correctSong;
+    const int32_t wrong = song == 3 ? 5 : 3;
+    EXPECT_TRUE(saw("say" + std::to_string(7 + io::answerIndexOfSong(song)) + "@26181"));
+    frame();  // the question's first frame plays the interval
+    EXPECT_NE(vm::voiceSequencer.sequencerState, 0);
+    happened.clear();
+    input.click(answer(wrong));
+    frame();  // the click's frame only takes the answer
+    EXPECT_EQ(io::quiz.songAnswer, wrong);
+    frame();
+    ASSERT_EQ(shell().lessonprogress, io::intervalToMelodyMatchFeedback);
+    runUntilState(io::intervalToMelodyMatchExercise);
+    for (const std::string& cue : std::vector<std::string>{"say1@26301", "say221@26381",
+                                                           "load" + std::to_string(wrong) + "@26554", "play@26574",
+                                                           "say223@26654", "stop1@26753"})
+        EXPECT_TRUE(saw(cue)) << cue;
+    EXPECT_TRUE(saw("say" + std::to_string(7 + io::answerIndexOfSong(wrong)) + "@26421"));
+    EXPECT_EQ(answer(wrong).kind, vm::WidgetKind::yellowButton);
+    EXPECT_FALSE(saw("say450@26381"));
+    EXPECT_EQ(io::quiz.correctSong, song);  // the same question
+
+    frame();  // the same interval again, the marks gone
+    EXPECT_NE(vm::voiceSequencer.sequencerState, 0);
+    EXPECT_EQ(answer(wrong).kind, vm::WidgetKind::button);
+    happened.clear();
+    shownFrames.clear();
+    input.click(answer(song));
+    frame();
+    frame();
+    runTo(26800);
+    for (const std::string& cue : std::vector<std::string>{"say450@26381", "load" + std::to_string(song) + "@26793"})
+        EXPECT_TRUE(saw(cue)) << cue;
+    EXPECT_EQ(answer(song).kind, vm::WidgetKind::greenButton);
+    EXPECT_FALSE(saw("say221@26381"));
+    EXPECT_LT(indexOf("say450@26381"), indexOf("load" + std::to_string(song) + "@26793"));
+    for (int32_t f : shownFrames) EXPECT_FALSE(f > 26398 && f < 26793) << f;
+    runUntilState(io::prepareClickTheSongExercise);
+    EXPECT_TRUE(saw("stop4@26973"));
+    EXPECT_EQ(answerRows(), (std::vector<int32_t>{540, 512, 484, 456, 428, 400, 372, 344}));
+}
+
+// No answer: the question ends at the frame the time passes, the feedback
+// says so, then "Try again!", and the same song is asked once more.
+TEST_F(QuizTopics, AnUnansweredSongQuestionTimesOutAndIsAskedAgain) {
+    for (const auto& [bpm, lastFrame] : {std::pair{60, 108}, std::pair{160, 54}}) {
+        SCOPED_TRACE(bpm);
+        songBeatMs = 60000.0 / bpm;
+        enter(15);
+        runUntilState(io::clickTheSongExercise);
+        const int32_t song = io::quiz.correctSong;
+        EXPECT_TRUE(saw("load" + std::to_string(song) + "@27522"));
+        happened.clear();
+        shownFrames.clear();
+        runUntilState(io::clickTheSongExerciseFeedback);
+        EXPECT_TRUE(saw("play@0"));
+        EXPECT_EQ(shownFrames.back(), lastFrame);
+        EXPECT_EQ(io::quiz.songQuizTimeLimitMs, io::songQuizTimeLimit(songBeatMs));
+        runUntilState(io::clickTheSongExercise);
+        for (const char* cue : {"stop4@27622", "say1@27622", "grid@27624", "say230@27702", "say5@27768"})
+            EXPECT_TRUE(saw(cue)) << cue;
+        EXPECT_FALSE(saw("say229@27702"));
+        EXPECT_FALSE(saw("say451@27702"));
+        EXPECT_EQ(io::quiz.correctSong, song);
+        happened.clear();
+        frame();
+        EXPECT_TRUE(saw("play@0"));  // the song again
+    }
+}
+
+// NextPage in a question, or paging into its feedback, counts as right.
+TEST_F(QuizTopics, PagingIntoAFeedbackTakesTheRightAnswersPath) {
+    struct Row {
+        int32_t question, right, rightClip, replayFrom;
+    };
+    for (const Row& r : {Row{13, 26381, 450, 26793}, Row{16, 27702, 451, 27848}, Row{19, 28469, 451, 28615}}) {
+        SCOPED_TRACE(r.question);
+        enter(r.question);
+        io::quiz.correctSong = 12;
+        io::quiz.songAnswer = io::kNoSongAnswer;
+        input.click(io::nextPageButton);
+        frame();
+        ASSERT_EQ(shell().lessonprogress, r.question + 1);
+        EXPECT_EQ(io::quiz.songAnswer, 12);
+        happened.clear();
+        runTo(r.replayFrom + 1);
+        EXPECT_TRUE(saw("say" + std::to_string(r.rightClip) + "@" + std::to_string(r.right)));
+        EXPECT_TRUE(saw("load12@" + std::to_string(r.replayFrom)));
+        EXPECT_EQ(answer(12).kind, vm::WidgetKind::greenButton);
+    }
+}
+
+TEST_F(QuizTopics, TheSecondQuizNamesTheButtonsByIntervalFrom28130) {
+    enter(17);
+    io::quiz.songButtonsCreated = false;
+    io::quiz.correctSong = io::quiz.songAnswer = 7;
+    frame();
+    EXPECT_EQ(io::songAnswerButtons[4].caption, "Song");
+    runTo(28131);
+    EXPECT_EQ(io::songAnswerButtons[4].caption, "Major Third");
+    EXPECT_TRUE(saw("stop4@28028"));
+}
+
+}  // namespace
+
+}  // namespace quiz_topics_test
