@@ -1,130 +1,33 @@
 // Lesson 102's later topics (22 to 27) drawn as whole pages with the
-// generated pictures: the script is played over the recording layer up to a
-// frame (no window work, no sound), then that frame's page is drawn once and
-// left in the artifact folder for people to look at. The checks find the
-// marks each page puts where the script says.
+// generated pictures, frame by frame over the recording layer
+// (lesson_102_pages.h). The checks find the marks each page puts where the
+// script says.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "core/program_state.h"
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/inside_our_methods/lesson.h"
-#include "lessons/inside_our_methods/lesson_media.h"
-#include "lessons/inside_our_methods/pages.h"
-#include "lessons/inside_our_methods/timelines.h"
-#include "media/shared_image_sets.h"
-#include "music/song_options.h"
-#include "support/datakit_folder.h"
-#include "support/gl_window.h"
-#include "window_picture.h"
-#include "ui/widgets.h"
+#include "lesson_102_pages.h"
 
 namespace datakit_lesson_102_later_pages_test {
 
 namespace {
 
 namespace io = vm::inside_our_methods;
-using testing_support::Pixel;
 
-void quietOutput() {
-    vm::ScriptOutput& out = io::lesson.output;
-    out.stopSource = [](int32_t) {};
-    out.playNarration = [](const vm::Lesson&, int32_t) {};
-    out.playFluteNote = [](int32_t) {};
-    out.playSample = [](int32_t) {};
-    out.restartFrameGrid = [] {};
-    out.loadPictureSet = [](vm::LessonPictureSet&) {};  // loaded once for all pages
-    out.loadPictureSetStep = [](vm::LessonPictureSet&, int32_t) { return true; };
-    out.loadNoteButtonStep = [](int32_t) { return true; };
-    out.loadIntervalButtonStep = [](int32_t) { return true; };
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t) {};
-    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
-    io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
-}
-
-class DataKitLesson102LaterPages : public ::testing::Test {
+class DataKitLesson102LaterPages : public lesson_102_pages::PageFixture {
 protected:
-    static void loadPictures() {
-        for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);  // the staff's sprites
-        for (int step = 3; step <= 64; ++step) io::loadImageSet0Step(step);
-        for (int step = 0; !vm::loadNoteButtonImages(step); ++step) {
-        }
-        for (int step = 0; !vm::loadIntervalButtonImages(step); ++step) {
-        }
-        io::loadImageSet44();
-        io::loadImageSet45();
-        for (int step = 0; !io::loadImageSet46(step); ++step) {
-        }
-        for (int step = 0; !io::loadImageSet35(step); ++step) {
-        }
-        for (int step = 0; !io::loadImageSet47(step); ++step) {
-        }
-        for (int step = 0; !io::loadImageSet48(step); ++step) {
-        }
-        picturesLoaded = true;
-    }
-
     void SetUp() override {
-        REQUIRE_GL_WINDOW();
-        vm::resetWidgetToolkit();
-        io::createLessonButtons();
-        vm::session.lessonTextFont = 2;
-        if (!picturesLoaded) loadPictures();
-        io::buildTeacherTimelines();
-        savedOptions = vm::songOptions;
-        quietOutput();
-        vm::session.currentScreen = vm::insideOurMethodsScreen;
+        PageFixture::SetUp();
+        if (IsSkipped()) return;
         // The interval screen as the topics before set it up.
         io::prepareIntervalExercise(false, false);
         io::placeIntervalAnswerButtons(2);
         io::setIntervalToggleFaces(true);
     }
-    void TearDown() override {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_ALPHA_TEST);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_TEXTURE_2D);
-        vm::songOptions = savedOptions;
-        vm::session.currentScreen = 0;
-    }
-
-    // Plays topic `topic` from its start through `frame`, passing over the
-    // first frames of the recap's play rows (their chords need a sound
-    // device), then draws that frame's page as lesson102-page-<frame>.png.
-    void page(int32_t topic, int32_t frame) {
-        io::lesson.shell.currentTopic = topic;
-        vm::gotoTopic(io::lesson, false);
-        for (int i = 0; i < 30000 && io::lesson.shell.frameCounter <= frame; ++i) {
-            const int32_t f = io::lesson.shell.frameCounter;
-            if (topic == io::continuingWithCombinations && f >= 41350 && f < 41824 && (f - 41350) % 62 == 0) {
-                io::lesson.shell.frameCounter = f + 1;
-                io::lesson.shell.frameHold = false;
-            }
-            vm::runLessonFrame(io::lesson);
-        }
-        ASSERT_EQ(io::lesson.shell.frameCounter, frame + 1);
-        ASSERT_EQ(io::lesson.shell.lessonprogress, topic);
-        const vm::PageRow* row = vm::findPage(io::lesson, topic);
-        ASSERT_NE(row, nullptr);
-        testing_support::clearGlWindow();
-        io::drawPageFrame(*row, frame);
-        shot = window_picture::readWindow("lesson102-page-" + std::to_string(frame) + ".png");
-    }
-    int count(int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& test) const {
-        return shot.count(x0, y0, w, h, test);
-    }
-    static bool notGrey(const Pixel& p) { return !(p.r == p.g && p.g == p.b && p.r > 200); }
-    static bool red(const Pixel& p) { return p.r > 150 && p.g < 110 && p.b < 110; }
-
-    window_picture::WindowPicture shot;
-    vm::SongOptions savedOptions;
-    testing_support::GeneratedFolderInUse folder;
-    static inline bool picturesLoaded = false;
+    // Passes over the first frames of the recap's play rows: their chords
+    // need a sound device.
+    static bool chord(int32_t frame) { return frame >= 41350 && frame < 41824 && (frame - 41350) % 62 == 0; }
 };
 
 TEST_F(DataKitLesson102LaterPages, TheSpectraAndTheOvertoneSeries) {
@@ -139,7 +42,7 @@ TEST_F(DataKitLesson102LaterPages, OvertonesOfOvertonesTablesAndTheRecap) {
     EXPECT_GT(count(20, 150, 1100, 500, notGrey), 10000) << "overtones of overtones";
     page(io::continuingWithCombinations, 40400);
     EXPECT_GT(count(20, 150, 1100, 500, notGrey), 10000) << "the arithmetic table";
-    page(io::continuingWithCombinations, 41500);
+    page(io::continuingWithCombinations, 41500, chord);
     EXPECT_GT(count(20, 150, 1100, 500, notGrey), 20000) << "the interval screen";
 }
 
