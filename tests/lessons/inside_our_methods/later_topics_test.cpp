@@ -86,6 +86,13 @@ protected:
         lastLessons.clear();
         releases = 0;
         loadedAtStep = 100;
+        // Topic 24 sets the song engine's tempo for good; the tests after
+        // these find it as they left it.
+        savedTiming = vm::songTiming;
+        savedTempo = vm::tempo;
+        savedViewTimeSpan = vm::viewTimeSpan;
+        savedOptions = vm::songOptions;
+        savedDemo = io::intervalDemo;
         vm::songOptions = {};
         vm::voiceSequencer = {};
         io::intervalDemo = {};
@@ -100,6 +107,11 @@ protected:
         vm::intervalButtonImagesLoaded = false;
         alGetError();
         vm::voiceSequencer = {};
+        vm::songTiming = savedTiming;
+        vm::tempo = savedTempo;
+        vm::viewTimeSpan = savedViewTimeSpan;
+        vm::songOptions = savedOptions;
+        io::intervalDemo = savedDemo;
         vm::setStopHandler(nullptr);
         vm::clearAlertLines();
         vm::session.currentScreen = 0;
@@ -141,6 +153,10 @@ protected:
 
     static inline const screen_testing::ScreenDriver input{&io::lesson.unit};
     testing_support::TempDataFolder data;
+    vm::SongTiming savedTiming;
+    int32_t savedTempo = 0, savedViewTimeSpan = 0;
+    vm::SongOptions savedOptions;
+    io::IntervalDemoState savedDemo;
 };
 
 // ---- Topic 27 and the end of the lesson ----
