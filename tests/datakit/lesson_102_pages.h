@@ -43,27 +43,33 @@ inline void quietOutput() {
     io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
 }
 
+// Every picture the lesson's pages draw, from the generated folder (a GL
+// window must be current).
+inline void loadLessonPictures() {
+    for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);  // the staff's sprites
+    for (int step = 3; step <= 64; ++step) io::loadImageSet0Step(step);
+    for (int step = 0; !vm::loadNoteButtonImages(step); ++step) {
+    }
+    for (int step = 0; !vm::loadIntervalButtonImages(step); ++step) {
+    }
+    io::loadImageSet38();
+    io::loadImageSet40();
+    io::loadImageSet44();
+    io::loadImageSet45();
+    for (int step = 0; !io::loadImageSet46(step); ++step) {
+    }
+    for (int step = 0; !io::loadImageSet35(step); ++step) {
+    }
+    for (int step = 0; !io::loadImageSet47(step); ++step) {
+    }
+    for (int step = 0; !io::loadImageSet48(step); ++step) {
+    }
+}
+
 class PageFixture : public ::testing::Test {
 protected:
     static void loadPictures() {
-        for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);  // the staff's sprites
-        for (int step = 3; step <= 64; ++step) io::loadImageSet0Step(step);
-        for (int step = 0; !vm::loadNoteButtonImages(step); ++step) {
-        }
-        for (int step = 0; !vm::loadIntervalButtonImages(step); ++step) {
-        }
-        io::loadImageSet38();
-        io::loadImageSet40();
-        io::loadImageSet44();
-        io::loadImageSet45();
-        for (int step = 0; !io::loadImageSet46(step); ++step) {
-        }
-        for (int step = 0; !io::loadImageSet35(step); ++step) {
-        }
-        for (int step = 0; !io::loadImageSet47(step); ++step) {
-        }
-        for (int step = 0; !io::loadImageSet48(step); ++step) {
-        }
+        loadLessonPictures();
         picturesLoaded = true;
     }
 
