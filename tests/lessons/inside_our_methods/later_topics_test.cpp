@@ -362,6 +362,7 @@ TEST_F(LaterTopics, TheRecapChoosesTheIntervalsInOrderAndSoundsEachAsAChordOfFou
 }
 
 TEST_F(LaterTopics, TheMinorSeventhFitsBetweenItsNeighboursThenThePageEnds) {
+    requireSources();  // the recap on the way prepares its chords' voices
     enter(24);
     runThrough(42102);
     EXPECT_EQ(toggle(10).state, vm::WidgetState::idle);
