@@ -27,6 +27,7 @@
 #include "song/render/markers.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "lesson_102_pages.h"
 #include "window_picture.h"
 #include "ui/widgets.h"
 
@@ -40,22 +41,7 @@ using testing_support::Pixel;
 class DataKitLesson102Illustrations : public ::testing::Test {
 protected:
     static void loadPictures() {
-        for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);
-        for (int step = 3; step <= 64; ++step) io::loadImageSet0Step(step);
-        for (int step = 0; !vm::loadNoteButtonImages(step); ++step) {
-        }
-        for (int step = 0; !vm::loadIntervalButtonImages(step); ++step) {
-        }
-        io::loadImageSet40();
-        io::loadImageSet44();
-        for (int step = 0; !io::loadImageSet46(step); ++step) {
-        }
-        for (int step = 0; !io::loadImageSet35(step); ++step) {
-        }
-        for (int step = 0; !io::loadImageSet47(step); ++step) {
-        }
-        for (int step = 0; !io::loadImageSet48(step); ++step) {
-        }
+        lesson_102_pages::loadLessonPictures();
         picturesLoaded = true;
     }
 

@@ -569,6 +569,8 @@ int32_t answerFrameOrder(int32_t frame) {
 RuleSpan titleRuleSpan(int32_t state) {
     if (state == theFunnelMethodExplained) return {15, 1116};
     if (state == theAnchorPitchesMethodExplained) return {15, 1121};
+    // The overtone topics and the ones after them rule the title as the anchor topic does.
+    if (state >= intervalOvertoneDevelopment && state <= trackingTheProgress) return {15, 1121};
     return {1, 1116};
 }
 

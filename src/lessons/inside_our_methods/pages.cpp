@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/utilities.h"
 #include "lessons/inside_our_methods/first_topics.h"
+#include "lessons/inside_our_methods/later_topics.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
@@ -96,40 +97,12 @@ void stopNarrationAndAccompaniment(int32_t) {
 
 void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
 
-template <LessonPictureSet& set>
-void loadSetAtOnce(int32_t) {
-    for (int32_t step = 0; step <= 200 && !lesson.output.loadPictureSetStep(set, step); ++step) {
-    }
-}
-// A set loaded a picture a frame; the page moves on once it is loaded.
-template <LessonPictureSet& set>
-bool setLoadedByStep(int32_t frame, int32_t first) {
-    return lesson.output.loadPictureSetStep(set, frame - first);
-}
-
 void topicSetUp(int32_t) { quiz.topicInitialised = true; }
-
-void lessonDone(int32_t) { lesson.output.recordLastLesson(kThisLesson); }
 
 // ---- The scripts ----
 
 constexpr EventRow kStepByStepEvents[] = {on(29157, stopNarrationAndAccompaniment), on(29159, restartGrid),
                                           jump(29159, 29217), on(29217, topicSetUp), toTopic(33626, 22)};
-constexpr EventRow kOvertoneDevelopmentEvents[] = {on(33708, stopNarrationAndAccompaniment),
-                                                   jumpWhen(33709, 33717, setLoadedByStep<imageSet46>, 33718),
-                                                   jumpWhen(33718, 33726, setLoadedByStep<imageSet35>, 33727),
-                                                   on(33727, restartGrid), jump(33727, 33729), toTopic(35368, 23)};
-constexpr EventRow kOvertoneSeriesEvents[] = {on(35408, stopNarrationAndAccompaniment), on(35410, restartGrid),
-                                              jump(35410, 35448), toTopic(38205, 24)};
-constexpr EventRow kCombinationsEvents[] = {on(38222, restartGrid), jump(38222, 38260), toTopic(42240, 25)};
-constexpr EventRow kRelationshipEvents[] = {on(42293, stopNarrationAndAccompaniment),
-                                            on(42294, loadSetAtOnce<imageSet47>), on(42295, restartGrid),
-                                            jump(42295, 42346), toTopic(48188, 26)};
-constexpr EventRow kMethodDifferencesEvents[] = {toTopic(52166, 27)};
-constexpr EventRow kTrackingEvents[] = {on(52219, stopNarrationAndAccompaniment),
-                                        on(52220, loadSetAtOnce<imageSet48>), on(52221, restartGrid),
-                                        jump(52221, 52272), on(kLessonEnd, lessonDone),
-                                        toTopic(kLessonEnd, kLeavingTopic)};
 
 PageRow questionPage(int32_t state, int32_t start) {
     return {.state = state,
@@ -154,8 +127,11 @@ PageRow topicPage(int32_t state, int32_t start, GateRule gate) {
             .script = topicScript(state)};
 }
 
+bool laterTopic(int32_t state) { return state >= intervalOvertoneDevelopment && state <= trackingTheProgress; }
+
 void drawTeacher(const PageRow& page, const ScriptRow& row, int32_t frame) {
-    Place place = teacherPlaceAt(page.state, row, frame);
+    Place place = laterTopic(page.state) ? laterTeacherPlace(page.state, row, frame)
+                                         : teacherPlaceAt(page.state, row, frame);
     quizTeacherPlace(page.state, frame, place);
     const TeacherCue cue = teacherCueAt(page.state, row, frame);
     const std::span<const TimelineRow> timeline = teacherTimeline(cue.state);
@@ -169,10 +145,13 @@ void drawScriptRow(const PageRow& page, int32_t frame) {
     if (!row) return;
     const bool teacherFirst = teacherDrawnFirst(page.state, frame);
     if (teacherFirst) drawTeacher(page, *row, frame);
-    drawFirstTopicScene(page.state, frame);
+    if (laterTopic(page.state))
+        drawLaterTopicScene(page.state, frame);
+    else
+        drawFirstTopicScene(page.state, frame);
     if (!teacherFirst) drawTeacher(page, *row, frame);
     glDisable(GL_TEXTURE_2D);
-    const BalloonCue& b = row->balloon;
+    const BalloonCue b = laterBalloon(page.state, *row, frame);
     if (b.width > 0)
         drawSpeechBalloon(b.tail, b.place.x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1],
                           b.lines[2]);
@@ -230,12 +209,12 @@ NarratedScript topicScript(int32_t state) {
         case prepareClickTheSongIntervalExercise:
         case clickTheSongIntervalExerciseFeedback: return {rows, quizTopicEvents(state)};
         case simulateIntervalStepByStep: return {rows, kStepByStepEvents};
-        case intervalOvertoneDevelopment: return {rows, kOvertoneDevelopmentEvents};
-        case visualizeOvertoneSeries: return {rows, kOvertoneSeriesEvents};
-        case continuingWithCombinations: return {rows, kCombinationsEvents};
-        case visualizeOvertoneRelationship: return {rows, kRelationshipEvents};
-        case methodDifferences: return {rows, kMethodDifferencesEvents};
-        case trackingTheProgress: return {rows, kTrackingEvents};
+        case intervalOvertoneDevelopment:
+        case visualizeOvertoneSeries:
+        case continuingWithCombinations:
+        case visualizeOvertoneRelationship:
+        case methodDifferences:
+        case trackingTheProgress: return {rows, laterTopicEvents(state)};
         default: return {};
     }
 }
@@ -252,10 +231,11 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    if (frame < 1) {
+    if (frame < 1 || headingNamesTheState(page.state, frame)) {
         ShortText heading("Introduction: ");
         heading.append(session.lessonProgressName);
-        drawUnderlinedTitle(20, 1, 1116, heading.view());
+        const RuleSpan rule = laterTopic(page.state) ? titleRuleSpan(page.state) : RuleSpan{1, 1116};
+        drawUnderlinedTitle(20, rule.x1, rule.x2, heading.view());
     } else {
         const RuleSpan rule = titleRuleSpan(page.state);
         drawUnderlinedTitle(20, rule.x1, rule.x2, pageTitle(page.state));

@@ -340,7 +340,7 @@ constexpr ScriptRow kStepByStepRows[] = {
     scriptRow(33626, 33707, kStopOnly, kNoBalloon, 0),
 };
 constexpr ScriptRow kOvertoneDevelopmentRows[] = {
-    scriptRow(33708, 33728, 0, kNoBalloon, 0),
+    scriptRow(33708, 33728, 0, kNoBalloon, 0, at(260, 210)),
     scriptRow(33729, 33802, 270, up(at(270, 185), 360, 30, 40, "Now, what do we mean by most in common?"), 0, at(260, 210)),
     scriptRow(33803, 33863, 271, down(at(300, 480), 320, 30, 50, "Every natural sound has overtones."), 0, at(270, 320)),
     scriptRow(33864, 33894, 272, down(at(300, 480), 150, 50, 80, "A pure pitch"), 0, at(270, 320)),
@@ -366,7 +366,7 @@ constexpr ScriptRow kOvertoneDevelopmentRows[] = {
     scriptRow(35368, 35407, 0, kNoBalloon, 0, at(810, 180)),
 };
 constexpr ScriptRow kOvertoneSeriesRows[] = {
-    scriptRow(35408, 35447, 0, kNoBalloon, 0),
+    scriptRow(35408, 35447, 0, kNoBalloon, 0, at(810, 180)),
     scriptRow(35448, 35625, 289, beside(at(14, 125), 341, 70, 10, "To visualize the overtone series", "let's look at a string that vibrates", "with 131 Hz: the note C3."), 0, at(270, 90)),
     scriptRow(35626, 35711, 290, down(at(620, 480), 280, 50, 160, "First, we have the fundamental", "tone with no overtones."), 0, at(670, 320)),
     scriptRow(35712, 35751, 0, kNoBalloon, 0, at(700, 320)),
@@ -395,7 +395,7 @@ constexpr ScriptRow kOvertoneSeriesRows[] = {
     scriptRow(38180, 38219, kStopOnly, kNoBalloon, 0, at(950, 270)),
 };
 constexpr ScriptRow kCombinationsRows[] = {
-    scriptRow(38220, 38259, 0, kNoBalloon, 0),
+    scriptRow(38220, 38259, 0, kNoBalloon, 0, at(450, 160)),
     scriptRow(38260, 38445, 313, beside(at(45, 220), 450, 70, 10, "Now, we think that the next forthcoming overtones", "are already so weak, that combinations", "of intervals already revealed are more important,"), 0, at(450, 160)),
     scriptRow(38446, 38532, 314, beside(at(175, 240), 320, 50, 10, "than intervals revealed", "with the next very weak overtones."), 0, at(450, 160)),
     scriptRow(38533, 38623, 315, beside(at(135, 240), 360, 50, 10, "Don't forget:", "an overtone also has its own overtones."), 0, at(450, 160)),
@@ -423,14 +423,31 @@ constexpr ScriptRow kCombinationsRows[] = {
     scriptRow(40661, 40805, 337, down(at(770, 230), 265, 50, 50, "of our four basic intervals:", "P1, P5, P4 and M3."), 0, at(710, 70)),
     scriptRow(40806, 40960, 338, down(at(770, 560), 435, 70, 50, "We continue with minor intervals.", "But we do not propose a specific minor interval", "as the next interval to learn,"), 0, at(710, 400)),
     scriptRow(40961, 41057, 339, down(at(770, 560), 370, 50, 50, "because now the remaining intervals fit", "between a pair that are familiar."), 0, at(740, 400)),
-    scriptRow(41058, 41823, 340, down(at(750, 560), 435, 70, 70, "So the Perfect and Major intervals", "land on an orientation grid showing us", "where to place the minor and tritone intervals."), 0, at(740, 400)),
+    scriptRow(41058, 41228, 340, down(at(750, 560), 435, 70, 70, "So the Perfect and Major intervals", "land on an orientation grid showing us", "where to place the minor and tritone intervals."), 0, at(740, 400)),
+    scriptRow(41229, 41327, 341, beside(at(220, 170), 360, 50, 30, "Let's recap the order of the intervals", "for this method's learning process:"), 0, at(540, 90)),
+    scriptRow(41328, 41349, 7, beside(at(450, 170), 140, 30, 10, "Perfect Unison"), 0, at(510, 90)),
+    scriptRow(41350, 41389, kStopOnly, kNoBalloon, 0, at(540, 90)),
+    scriptRow(41390, 41411, 14, beside(at(990, 170), 140, 30, 10, "Perfect Octave"), 0, at(1050, 90)),
+    scriptRow(41412, 41451, kStopOnly, kNoBalloon, 0, at(1080, 90)),
+    scriptRow(41452, 41473, 11, beside(at(770, 170), 140, 30, 10, "Perfect Fifth"), 0, at(830, 90)),
+    scriptRow(41474, 41513, kStopOnly, kNoBalloon, 0, at(860, 90)),
+    scriptRow(41514, 41535, 10, beside(at(680, 170), 140, 30, 10, "Perfect Fourth"), 0, at(740, 90)),
+    scriptRow(41536, 41575, kStopOnly, kNoBalloon, 0, at(770, 90)),
+    scriptRow(41576, 41597, 9, beside(at(660, 170), 120, 30, 10, "Major Third"), 0, at(700, 90)),
+    scriptRow(41598, 41637, kStopOnly, kNoBalloon, 0, at(730, 90)),
+    scriptRow(41638, 41659, 12, beside(at(880, 170), 120, 30, 10, "Major Sixth"), 0, at(920, 90)),
+    scriptRow(41660, 41699, kStopOnly, kNoBalloon, 0, at(950, 90)),
+    scriptRow(41700, 41721, 8, beside(at(570, 170), 120, 30, 10, "Major Second"), 0, at(610, 90)),
+    scriptRow(41722, 41761, kStopOnly, kNoBalloon, 0, at(640, 90)),
+    scriptRow(41762, 41783, 13, beside(at(960, 170), 130, 30, 10, "Major Seventh"), 0, at(1010, 90)),
+    scriptRow(41784, 41823, kStopOnly, kNoBalloon, 0, at(1040, 90)),
     scriptRow(41824, 41951, 342, beside(at(670, 130), 410, 70, 10, "Now, for the minor intervals", "the order in which we go about learning them", "is no longer relevant,"), 0, at(1040, 90)),
     scriptRow(41952, 42061, 343, beside(at(690, 130), 360, 70, 10, "because we learn them", "by fitting them on a grid", "between known interval characteristics."), 0, at(970, 90)),
     scriptRow(42062, 42239, 344, beside(at(405, 150), 635, 50, 10, "Thus, we learn to detect the characteristic ratios of these intervals", "by fitting the sounded ratio between known ratios."), 0, at(1000, 90)),
     scriptRow(42240, 42292, kStopOnly, kNoBalloon, 0, at(1000, 90)),
 };
 constexpr ScriptRow kRelationshipRows[] = {
-    scriptRow(42293, 42345, 0, kNoBalloon, 0),
+    scriptRow(42293, 42345, 0, kNoBalloon, 0, at(710, 340)),
     scriptRow(42346, 42492, 345, down(at(450, 500), 610, 50, 340, "We emphasize the order in which you learn the notes (or intervals)", "as more important than the speed with which you progress,"), 0, at(710, 340)),
     scriptRow(42493, 42614, 346, down(at(620, 500), 480, 50, 170, "by visualizing the relationship between", "the interval characteristics and the learning order."), 0, at(710, 340)),
     scriptRow(42615, 42734, 347, down(at(680, 500), 440, 50, 100, "Let's introduce symbols for the interval sounds", "by connecting their points to a circle."), 0, at(710, 340)),
@@ -461,9 +478,9 @@ constexpr ScriptRow kRelationshipRows[] = {
     scriptRow(44952, 45011, kStopOnly, kNoBalloon, 0, at(1140, 150)),
     scriptRow(45012, 45115, 368, up(at(870, 110), 410, 50, 320, "All other overtone intervals characteristics", "are present in the Tritone."), 0, at(1110, 150)),
     scriptRow(45116, 45198, 369, up(at(820, 110), 460, 50, 370, "While it is true that it is easier to distinguish", "a Tritone"), 0, at(1110, 150)),
-    scriptRow(45199, 45242, 370, up(at(60, 130), 240, 30, 140, "from an Octave or Unison,"), 0),
+    scriptRow(45199, 45242, 370, up(at(60, 130), 240, 30, 140, "from an Octave or Unison,"), 0, at(120, 150)),
     scriptRow(45243, 45282, 371, up(at(220, 130), 195, 30, 70, "than a Perfect Fifth"), 0, at(210, 150)),
-    scriptRow(45283, 45330, 370, up(at(60, 130), 240, 30, 140, "from an Octave or Unison,"), 0),
+    scriptRow(45283, 45330, 370, up(at(60, 130), 240, 30, 140, "from an Octave or Unison,"), 0, at(120, 150)),
     scriptRow(45331, 45400, 372, up(at(220, 110), 260, 50, 70, "it makes no sense", "to learn the Tritone first,"), 0, at(240, 150)),
     scriptRow(45401, 45465, 373, up(at(220, 130), 405, 30, 70, "because in our systematic learning approach,"), 0, at(240, 150)),
     scriptRow(45466, 45544, 374, up(at(220, 110), 340, 50, 70, "we want to learn the characteristics", "one by one."), 0, at(240, 150)),
@@ -521,7 +538,7 @@ constexpr ScriptRow kMethodDifferencesRows[] = {
     scriptRow(52166, 52218, kStopOnly, kNoBalloon, 0, at(770, 240)),
 };
 constexpr ScriptRow kTrackingRows[] = {
-    scriptRow(52219, 52271, 0, kNoBalloon, 0),
+    scriptRow(52219, 52271, 0, kNoBalloon, 0, at(710, 240)),
     scriptRow(52272, 52389, 423, down(at(700, 400), 365, 50, 90, "To stay motivated to continue something,", "it is important to see progress."), 0, at(710, 240)),
     scriptRow(52390, 52480, 424, down(at(780, 400), 270, 50, 10, "Therefore we have introduced", "a statistics timeline."), 0, at(710, 240)),
     scriptRow(52481, 52624, 425, down(at(700, 400), 350, 70, 90, "The statistics timeline will show you,", "in numerical and graphic form,", "where your scores hover."), 0, at(710, 240)),
