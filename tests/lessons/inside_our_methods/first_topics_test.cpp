@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "inside_our_methods_frames.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "exercises/singing/singing_lesson.h"
@@ -26,7 +27,6 @@
 #include "media/media_tables.h"
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
-#include "support/lesson_recorder.h"
 #include "song/engine/voice_sequencer.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
@@ -38,32 +38,23 @@ namespace first_topics_test {
 
 namespace {
 
-namespace io = vm::inside_our_methods;
+using namespace inside_our_methods_frames;
 
-using namespace testing_support::lesson_log;
-
-class FirstTopics
-    : public testing_support::LessonRecorder<io::lesson, io::createLessonButtons, vm::insideOurMethodsScreen> {
+class FirstTopics : public LessonFrames {
 protected:
     FirstTopics()
-        : LessonRecorder(noted::stop | noted::say | noted::flute | noted::sound | noted::grid | noted::pictureSet |
-                         noted::written) {}
+        : LessonFrames(noted::stop | noted::say | noted::flute | noted::sound | noted::grid | noted::pictureSet |
+                       noted::written) {}
 
     void SetUp() override {
-        LessonRecorder::SetUp();
-        io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
+        LessonFrames::SetUp();
         vm::songOptions = {};
         vm::voiceSequencer = {};
-        vm::intervalButtonImagesLoaded = true;
-        std::string names;
-        for (int i = 0; i < 26; ++i) names += "label     07     123    C4    Song\n";
-        data.folder().write(vm::kMelodyNamesPath, names);
     }
     void TearDown() override {
-        vm::intervalButtonImagesLoaded = false;
         vm::session.currentUserNumber = 0;
         vm::users[0] = {};
-        LessonRecorder::TearDown();
+        LessonFrames::TearDown();
     }
 
     // Frames until the counter reaches `last` or the state changes.
@@ -80,8 +71,6 @@ protected:
                 entries.push_back(e);
         return entries;
     }
-
-    testing_support::TempDataFolder data;
 };
 
 // ---- The welcome ----

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "inside_our_methods_frames.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/inside_our_methods/lesson.h"
@@ -27,7 +28,6 @@
 #include "media/shared_image_sets.h"
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
-#include "support/lesson_recorder.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
@@ -39,32 +39,11 @@ namespace inside_our_methods_lesson_test {
 
 namespace {
 
-namespace io = vm::inside_our_methods;
+using namespace inside_our_methods_frames;
 
-using namespace testing_support::lesson_log;
-
-class InsideOurMethodsLesson
-    : public testing_support::LessonRecorder<io::lesson, io::createLessonButtons, vm::insideOurMethodsScreen> {
+class InsideOurMethodsLesson : public LessonFrames {
 protected:
-    InsideOurMethodsLesson()
-        : LessonRecorder(noted::sound | noted::step | noted::pictureSet | noted::pictureStep) {}
-
-    void SetUp() override {
-        LessonRecorder::SetUp();
-        io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
-        // Topics 9 and 10 set up the interval screen: its faces taken as
-        // loaded, and a song list to read.
-        vm::intervalButtonImagesLoaded = true;
-        std::string names;
-        for (int i = 0; i < 26; ++i) names += "label     07     123    C4    Song\n";
-        data.folder().write(vm::kMelodyNamesPath, names);
-    }
-    void TearDown() override {
-        vm::intervalButtonImagesLoaded = false;
-        LessonRecorder::TearDown();
-    }
-
-    testing_support::TempDataFolder data;
+    InsideOurMethodsLesson() : LessonFrames(noted::sound | noted::step | noted::pictureSet | noted::pictureStep) {}
 };
 
 // ---- Paging ----
