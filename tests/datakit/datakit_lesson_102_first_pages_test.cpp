@@ -20,6 +20,7 @@
 #include "music/song_options.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "inside_our_methods_pictures.h"
 #include "window_picture.h"
 #include "ui/widgets.h"
 
@@ -46,27 +47,19 @@ void quietOutput() {
     io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
 }
 
-class DataKitLesson102FirstPages : public window_picture::LessonPictureTest {
+class DataKitLesson102FirstPages : public inside_our_methods_pictures::LessonPictures {
 protected:
+    DataKitLesson102FirstPages() : LessonPictures(picturesLoaded, loadPictures) {}
     static void loadPictures() {
-        for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);  // the staff's sprites
-        for (int step = 3; step <= 64; ++step) io::loadImageSet0Step(step);
-        for (int step = 0; !vm::loadNoteButtonImages(step); ++step) {
-        }
-        for (int step = 0; !vm::loadIntervalButtonImages(step); ++step) {
-        }
         io::loadImageSet38();
         io::loadImageSet40();
         io::loadImageSet44();
         io::loadImageSet45();
-        picturesLoaded = true;
     }
 
     void SetUp() override {
-        LessonPictureTest::SetUp();
+        LessonPictures::SetUp();
         if (windowMissing()) return;
-        io::createLessonButtons();
-        if (!picturesLoaded) loadPictures();
         io::buildTeacherTimelines();
         quietOutput();
         vm::session.currentScreen = vm::insideOurMethodsScreen;
@@ -80,7 +73,7 @@ protected:
         glDisable(GL_CULL_FACE);
         glDisable(GL_TEXTURE_2D);
         vm::session.currentScreen = 0;
-        LessonPictureTest::TearDown();
+        LessonPictures::TearDown();
     }
 
     // Plays topic `topic` from its start through `frame` (skipping from..to

@@ -27,6 +27,7 @@
 #include "song/render/markers.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "inside_our_methods_pictures.h"
 #include "window_picture.h"
 #include "ui/widgets.h"
 
@@ -37,15 +38,10 @@ namespace {
 namespace io = vm::inside_our_methods;
 using testing_support::Pixel;
 
-class DataKitLesson102Illustrations : public window_picture::LessonPictureTest {
+class DataKitLesson102Illustrations : public inside_our_methods_pictures::LessonPictures {
 protected:
+    DataKitLesson102Illustrations() : LessonPictures(picturesLoaded, loadPictures) {}
     static void loadPictures() {
-        for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);
-        for (int step = 3; step <= 64; ++step) io::loadImageSet0Step(step);
-        for (int step = 0; !vm::loadNoteButtonImages(step); ++step) {
-        }
-        for (int step = 0; !vm::loadIntervalButtonImages(step); ++step) {
-        }
         io::loadImageSet40();
         io::loadImageSet44();
         for (int step = 0; !io::loadImageSet46(step); ++step) {
@@ -56,19 +52,11 @@ protected:
         }
         for (int step = 0; !io::loadImageSet48(step); ++step) {
         }
-        picturesLoaded = true;
-    }
-
-    void SetUp() override {
-        LessonPictureTest::SetUp();
-        if (windowMissing()) return;
-        io::createLessonButtons();
-        if (!picturesLoaded) loadPictures();
     }
 
     // Draws with `draw`, keeps the pixels and leaves lesson102-illustration-<name>.png.
     void picture(const std::string& name, const std::function<void()>& draw) {
-        LessonPictureTest::picture("lesson102-illustration-" + name + ".png", draw);
+        LessonPictures::picture("lesson102-illustration-" + name + ".png", draw);
     }
     static bool notGrey(const Pixel& p) { return !(p.r == p.g && p.g == p.b && p.r > 200); }
     static bool red(const Pixel& p) { return p.r > 150 && p.g < 120 && p.b < 120; }
