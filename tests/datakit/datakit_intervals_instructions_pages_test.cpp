@@ -16,7 +16,7 @@
 #include "lessons/intervals_instructions/lesson_media.h"
 #include "lessons/intervals_instructions/pages.h"
 #include "media/media_tables.h"
-#include "music/window_picture.h"
+#include "window_picture.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 #include "ui/widgets.h"
@@ -29,20 +29,20 @@ namespace {
 
 namespace ii = vm::intervals_instructions;
 
-class DataKitIntervalsInstructionsPages : public ::testing::Test {
+class DataKitIntervalsInstructionsPages : public window_picture::LessonPictureTest {
 protected:
     void SetUp() override {
-        REQUIRE_GL_WINDOW();
-        vm::resetWidgetToolkit();
+        LessonPictureTest::SetUp();
+        if (windowMissing()) return;
         ii::createLessonButtons();
         for (int32_t step = 3; step <= 64; ++step) ii::loadImageSet0Step(step);
         for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
         vm::loadImageSet(ii::imageSet44);
-        vm::session.lessonTextFont = 2;
     }
     void TearDown() override {
         ii::exampleActive = false;
         vm::freeImageSet(ii::imageSet44);
+        LessonPictureTest::TearDown();
     }
 
     // The page's frame drawn and read back, top row first, kept as <name>.png.
@@ -50,11 +50,7 @@ protected:
         testing_support::clearGlWindow();
         ii::lesson.shell.lessonprogress = state;
         ii::drawPage(*vm::findPage(ii::lesson, state), frame);
-        glFinish();
-        harness::Image image = testing_support::windowPicture();
-        std::filesystem::create_directories(harness::artifactFolder());
-        EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/" + name + ".png"));
-        return image;
+        return window_picture::readWindowImage(name + ".png");
     }
     // The highlight box's blue outline.
     static bool boxBlue(const harness::Rgb& p) { return p.b > p.r + 60 && p.g > p.r + 30; }
@@ -69,8 +65,6 @@ protected:
             return std::abs(p.r - 230) > 3 || std::abs(p.g - 230) > 3 || std::abs(p.b - 230) > 3;
         });
     }
-
-    testing_support::GeneratedFolderInUse folder;
 };
 
 TEST_F(DataKitIntervalsInstructionsPages, TheChartAtItsLastStepWithTheBoxesAndTheCards) {

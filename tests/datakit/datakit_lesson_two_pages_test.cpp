@@ -24,6 +24,7 @@
 #include "music/song_tables.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "window_picture.h"
 #include "ui/widgets.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
@@ -34,11 +35,11 @@ namespace {
 
 namespace in = vm::instructions;
 
-class DataKitLessonTwoPages : public ::testing::Test {
+class DataKitLessonTwoPages : public window_picture::LessonPictureTest {
 protected:
     void SetUp() override {
-        REQUIRE_GL_WINDOW();
-        vm::resetWidgetToolkit();
+        LessonPictureTest::SetUp();
+        if (windowMissing()) return;
         in::createLessonButtons();
         for (int step = 3; step <= 64; ++step) in::loadImageSet0Step(step);
         vm::loadImageSet(in::imageSet38);
@@ -49,7 +50,6 @@ protected:
         for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);
         for (int32_t step = 87; step <= 185; ++step) vm::loadImageSet6Textures(step);
         for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
-        vm::session.lessonTextFont = 2;
     }
 
     // The page's frame drawn and read back, top row first, kept as <name>.png.
@@ -63,23 +63,9 @@ protected:
     static harness::Image drawn(const std::string& name, Draw draw) {
         testing_support::clearGlWindow();
         draw();
-        glFinish();
-        const std::vector<testing_support::Pixel> pixels = testing_support::readPixels(0, 0, 1124, 765);
-        harness::Image image;
-        image.width = 1124;
-        image.height = 765;
-        for (int y = 764; y >= 0; --y)
-            for (int x = 0; x < 1124; ++x) {
-                const auto& p = pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)];
-                image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
-            }
-        std::filesystem::create_directories(harness::artifactFolder());
-        EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/" + name + ".png"));
-        return image;
+        return window_picture::readWindowImage(name + ".png");
     }
     static bool blue(const harness::Rgb& p) { return p.b > p.r + 80 && p.b > p.g + 80; }
-
-    testing_support::GeneratedFolderInUse folder;
 };
 
 TEST_F(DataKitLessonTwoPages, TheFastCardAnimationAndTheLargeArrowPicture) {

@@ -27,6 +27,7 @@
 #include "support/al_device.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "window_picture.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
 // names stay in a namespace of its own.
@@ -138,25 +139,8 @@ TEST_F(DataKitNarratedLesson, BalloonsAndTheTalkingTeacherAsTheLessonDrawsThem) 
         glDisable(GL_ALPHA_TEST);
         glPopMatrix();
     }
-    const std::vector<testing_support::Pixel> pixels = testing_support::readPixels(0, 0, 1124, 765);
-    harness::Image image;
-    image.width = 1124;
-    image.height = 765;
-    for (int y = 764; y >= 0; --y)
-        for (int x = 0; x < 1124; ++x) {
-            const auto& p = pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)];
-            image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
-        }
-    std::filesystem::create_directories(harness::artifactFolder());
-    EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/lesson-balloons-and-teacher.png"));
-
-    auto count = [&](int x0, int y0, int w, int h, auto test) {
-        int n = 0;
-        for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x)
-                if (test(pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)])) ++n;
-        return n;
-    };
+    const window_picture::WindowPicture shot = window_picture::readWindow("lesson-balloons-and-teacher.png");
+    auto count = [&shot](int x0, int y0, int w, int h, auto test) { return shot.count(x0, y0, w, h, test); };
     auto blueText = [](const testing_support::Pixel& p) { return p.b > p.r + 60 && p.b > p.g + 60; };
     // The face and hands, faded as the lesson fades its figures over the grey.
     auto skin = [](const testing_support::Pixel& p) { return p.r > 200 && p.r > p.b + 20 && p.g > p.b + 5; };

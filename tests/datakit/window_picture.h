@@ -1,8 +1,10 @@
 // The whole test window read back after a drawing: its pixels to count marks
-// in, and a PNG of it in the artifact folder for people to look at.
+// in, and a PNG of it in the artifact folder for people to look at; and the
+// fixture the drawing tests of the lessons' pages and pictures start from.
 #pragma once
 
 #include <GL/gl.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -11,8 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "harness/harness.h"
+#include "music/song_options.h"
+#include "music/window_picture.h"
+#include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "ui/message_area.h"
+#include "ui/widgets.h"
 
 namespace window_picture {
 
@@ -51,5 +59,47 @@ inline WindowPicture readWindow(const std::string& fileName) {
     EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/" + fileName));
     return picture;
 }
+
+// The window as an image, top row first, once the drawing is done; left as
+// <fileName> in the artifact folder, the save's failure the test's.
+inline harness::Image readWindowImage(const std::string& fileName) {
+    glFinish();
+    harness::Image image = testing_support::windowPicture();
+    std::filesystem::create_directories(harness::artifactFolder());
+    EXPECT_TRUE(image.savePng(harness::artifactFolder() + "/" + fileName));
+    return image;
+}
+
+// A drawing test of a lesson's pages or pictures: the generated folder in use
+// (a stop throws), the widgets fresh, the lessons' text font, the song
+// options put back after the test. A lesson's fixture makes its buttons and
+// loads its pictures after this SetUp, unless it skipped or failed.
+class LessonPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_GL_WINDOW();
+        vm::resetWidgetToolkit();
+        vm::clearAlertLines();
+        vm::session.lessonTextFont = 2;
+        savedOptions = vm::songOptions;
+    }
+    void TearDown() override { vm::songOptions = savedOptions; }
+    bool windowMissing() const { return IsSkipped() || HasFatalFailure(); }
+
+    // Draws into the cleared window with `draw`, keeps the pixels as `shot`
+    // and leaves <fileName>.
+    void picture(const std::string& fileName, const std::function<void()>& draw) {
+        testing_support::clearGlWindow();
+        draw();
+        shot = readWindow(fileName);
+    }
+    int count(int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& test) const {
+        return shot.count(x0, y0, w, h, test);
+    }
+
+    WindowPicture shot;
+    vm::SongOptions savedOptions;
+    testing_support::GeneratedFolderInUse folder;
+};
 
 }  // namespace window_picture

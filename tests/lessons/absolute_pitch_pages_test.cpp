@@ -25,6 +25,7 @@
 #include "platform/paths.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "datakit/window_picture.h"
 #include "ui/message_area.h"
 #include "ui/widgets.h"
 
@@ -37,12 +38,10 @@ namespace {
 namespace ap = vm::absolute_pitch;
 using testing_support::Pixel;
 
-class DataKitLessonOnePages : public ::testing::Test {
+class DataKitLessonOnePages : public window_picture::LessonPictureTest {
 protected:
     // The pictures are read once for the suite: the big ones take seconds.
     static void loadPictures() {
-        const std::string saved = vm::dataFolder;
-        vm::dataFolder = testing_support::generatedDataFolder() + "/";
         for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);
         for (int step = 304; step <= 319; ++step) vm::loadImageSet9(step);
         for (int step = 3; step <= 64; ++step) ap::loadImageSet0Step(step);
@@ -50,7 +49,6 @@ protected:
         ap::loadImageSet14();
         ap::loadImageSet37();
         for (int step = 0; step <= 110; ++step) vm::loadNoteButtonImages(step);
-        vm::dataFolder = saved;
         picturesLoaded = true;
     }
     static void TearDownTestSuite() {
@@ -64,12 +62,9 @@ protected:
     }
 
     void SetUp() override {
-        REQUIRE_GL_WINDOW();
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
+        LessonPictureTest::SetUp();
+        if (windowMissing()) return;
         ap::createLessonButtons();
-        vm::session.lessonTextFont = 2;
         if (!picturesLoaded) loadPictures();
         // A user who hummed D4 twice, the second time a little flat.
         ap::results.firstHummedFrequency = 294.0;
@@ -81,7 +76,6 @@ protected:
         ap::scriptVariables.tomorrowOffset = 30;
         ap::scriptVariables.deviationCents = -24;
     }
-    void TearDown() override { vm::setStopHandler(nullptr); }
 
     // Draws the page's frame and keeps its pixels; the picture goes to the artifacts.
     ap::PageFrame draw(int state, int frame, const std::string& name) {
@@ -96,29 +90,10 @@ protected:
         in.deviationCents = ap::scriptVariables.deviationCents;
         in.progressName = ap::progressName(state);
         const ap::PageFrame page = ap::planPage(state, frame, in);
-        testing_support::clearGlWindow();
-        ap::composePageFrame(page);
-        pixels = testing_support::readPixels(0, 0, 1124, 765);
-        harness::Image image;
-        image.width = 1124;
-        image.height = 765;
-        for (int y = 764; y >= 0; --y)
-            for (int x = 0; x < 1124; ++x) {
-                const Pixel& p = pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)];
-                image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
-            }
-        std::filesystem::create_directories(harness::artifactFolder());
-        image.savePng(harness::artifactFolder() + "/lesson1-page-" + name + ".png");
+        picture("lesson1-page-" + name + ".png", [&page] { ap::composePageFrame(page); });
         return page;
     }
 
-    int count(int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& test) const {
-        int n = 0;
-        for (int y = std::max(0, y0); y < std::min(765, y0 + h); ++y)
-            for (int x = std::max(0, x0); x < std::min(1124, x0 + w); ++x)
-                if (test(pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)])) ++n;
-        return n;
-    }
     static bool blueText(const Pixel& p) { return p.b > 180 && p.r < 90 && p.g < 90; }
     static bool notGrey(const Pixel& p) { return !(p.r == 230 && p.g == 230 && p.b == 230); }
     static bool skin(const Pixel& p) { return p.r > 200 && p.r > p.b + 20 && p.g > p.b + 5; }
@@ -133,7 +108,6 @@ protected:
             << "teacher at " << page.teacher->x << ", " << page.teacher->y;
     }
 
-    std::vector<Pixel> pixels;
     static inline bool picturesLoaded = false;
 };
 

@@ -401,18 +401,6 @@ bool fluteAsSines(const harness::TempDataHome& home) {
     return true;
 }
 
-// The menu, not the exercise's screen behind the last pages, which passes
-// for it: no dimmed red answer keys right of the staff.
-bool isMenuNotExercise(const harness::Image& i) {
-    int red = 0;
-    for (int y = 280; y < 600; y += 4)
-        for (int x = 575; x < 1060; x += 4) {
-            const harness::Rgb p = i.pixel(x, top(y));
-            red += p.r > 200 && p.g < 130 && p.b < 130 ? 1 : 0;
-        }
-    return isLessonMenu(i) && red < 100;
-}
-
 // The C (3, 15, 27, 39, 51) nearest a frequency.
 int32_t nearestC(double hz) {
     const double octavesAboveC2 = std::log2(hz / 65.406);
@@ -493,7 +481,7 @@ TEST_F(InstructionsLessonRoad, ThreeNotesAnsweredByEarAreCountedAndStoredThenQui
     ASSERT_TRUE(pageOn(program, "guess-to-the-cent"));
     ASSERT_TRUE(program.waitForFrames(5));
     harness::clickAt(program, 834, 37);
-    ASSERT_TRUE(harness::waitForScreen(program, isMenuNotExercise, "lesson2-guess-menu"));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "lesson2-guess-menu"));
     int32_t lastLesson = 0;
     ASSERT_TRUE(storedExerciseRecord(home, "Anna", &lastLesson));
     EXPECT_NE(lastLesson, 3) << "leaving early names no next lesson";
@@ -517,7 +505,7 @@ TEST_F(InstructionsLessonRoad, LongTheLastPageRunsOutAndNamesLessonThree) {
     ASSERT_TRUE(program.waitForFrames(5));
     ASSERT_TRUE(pageOn(program, "end-relative-pitch"));
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(harness::waitForScreen(program, isMenuNotExercise, "lesson2-end-menu", 540s));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "lesson2-end-menu", 540s));
     std::printf("the last page ran %.1f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     int32_t lastLesson = 0;
     ASSERT_TRUE(storedExerciseRecord(home, "Anna", &lastLesson));

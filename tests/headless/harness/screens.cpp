@@ -20,7 +20,17 @@ bool isUserSelection(const Image& image) {
 }
 
 bool isLessonMenu(const Image& image) {
-    return countDarkPixels(image, 20, 700, 200, 12) > 30 && !isWhite(image, 500, 450);
+    // The heading and a grey point alone also match the lessons' pages (and
+    // the exercise's screen behind a lesson's last pages): the list of
+    // lessons' green buttons (x 30..290, rows from 585 down to 415) is the
+    // menu's own. Every menu page shows some 20,000 of its pixels.
+    int listPixels = 0;
+    for (int y = 420; y < 580; ++y)
+        for (int x = 35; x < 275; ++x) {
+            const Rgb p = image.pixel(x, top(y));
+            listPixels += p.g > p.r + 30 && p.g > p.b + 40 ? 1 : 0;
+        }
+    return countDarkPixels(image, 20, 700, 200, 12) > 30 && !isWhite(image, 500, 450) && listPixels > 5000;
 }
 
 bool isLessonOverview(const Image& image) {

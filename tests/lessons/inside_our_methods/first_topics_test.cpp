@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "inside_our_methods_frames.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "exercises/singing/singing_lesson.h"
@@ -37,82 +38,29 @@ namespace first_topics_test {
 
 namespace {
 
-namespace io = vm::inside_our_methods;
+using namespace inside_our_methods_frames;
 
-std::vector<std::string> happened;
-std::vector<int32_t> shownFrames;
-int writes = 0;
-vm::NoteSelectionRecord written;
-int32_t writtenCategory = 0;
-
-void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(io::lesson.shell.frameCounter)); }
-
-void installRecorders() {
-    vm::ScriptOutput& out = io::lesson.output;
-    out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
-    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-    out.playFluteNote = [](int32_t n) { note("flute" + std::to_string(n)); };
-    out.playSample = [](int32_t sound) { note("sample" + std::to_string(sound)); };
-    out.restartFrameGrid = [] { note("grid"); };
-    out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
-    out.loadNoteButtonStep = [](int32_t) { return true; };
-    out.loadIntervalButtonStep = [](int32_t) { return true; };
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t) {};
-    out.writeNoteSelection = [](int32_t category, const vm::NoteSelectionRecord& record) {
-        ++writes;
-        writtenCategory = category;
-        written = record;
-        note("written");
-    };
-    io::lesson.definition.freeLessonMedia = [] {};
-    io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
-    io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) { shownFrames.push_back(frame); };
-}
-
-class FirstTopics : public ::testing::Test {
+class FirstTopics : public LessonFrames {
 protected:
+    FirstTopics()
+        : LessonFrames(noted::stop | noted::say | noted::flute | noted::sound | noted::grid | noted::pictureSet |
+                       noted::written) {}
+
     void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        io::createLessonButtons();
-        installRecorders();
-        happened.clear();
-        shownFrames.clear();
-        writes = 0;
-        written = {};
+        LessonFrames::SetUp();
         vm::songOptions = {};
         vm::voiceSequencer = {};
-        vm::intervalButtonImagesLoaded = true;
-        std::string names;
-        for (int i = 0; i < 26; ++i) names += "label     07     123    C4    Song\n";
-        data.folder().write(vm::kMelodyNamesPath, names);
-        vm::session.currentScreen = vm::insideOurMethodsScreen;
-        vm::frameClock.nextTimerInterval = 46;
     }
     void TearDown() override {
-        vm::intervalButtonImagesLoaded = false;
-        vm::setStopHandler(nullptr);
-        vm::session.currentScreen = 0;
         vm::session.currentUserNumber = 0;
         vm::users[0] = {};
+        LessonFrames::TearDown();
     }
 
-    static vm::LessonShellState& shell() { return io::lesson.shell; }
-    static void frame() { vm::runLessonFrame(io::lesson); }
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(io::lesson, false);
-    }
     // Frames until the counter reaches `last` or the state changes.
     static void runTo(int32_t last) {
         const int32_t state = shell().lessonprogress;
         for (int i = 0; i < 30000 && shell().frameCounter < last && shell().lessonprogress == state; ++i) frame();
-    }
-    static bool saw(const std::string& what) {
-        return std::find(happened.begin(), happened.end(), what) != happened.end();
     }
     static const vm::Widget& key(int32_t entry) { return io::noteToggles[static_cast<std::size_t>(entry - 3)]; }
     // The keys in the test, as drawn unfaded: by selection entry.
@@ -123,14 +71,6 @@ protected:
                 entries.push_back(e);
         return entries;
     }
-
-    static void requireSources() {
-        REQUIRE_AL_DEVICE();
-        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-    }
-
-    static inline const screen_testing::ScreenDriver input{&io::lesson.unit};
-    testing_support::TempDataFolder data;
 };
 
 // ---- The welcome ----
@@ -139,14 +79,15 @@ TEST_F(FirstTopics, TheWelcomeSoundsItsCuesAndMovesOnToTopicFiveAt3378) {
     enter(2);
     runTo(4000);
     frame();
-    const char* cues[] = {"stop1@1",     "stop4@1",   "Images45@2", "Images38@3", "Images40@4", "grid@4",
-                          "sample95@21", "stop1@61",  "say15@71",   "stop1@119",  "say454@129", "stop1@142",
-                          "say16@152",   "say44@3220", "say6@2753", "stop1@3338"};
+    const char* cues[] = {"stop1@1",    "stop4@1",   "Images45@2", "Images38@3", "Images40@4", "grid@4",
+                          "sound95@21", "stop1@61",  "say15@71",   "stop1@119",  "say454@129", "stop1@142",
+                          "say16@152",  "say44@3220", "say6@2753", "stop1@3338"};
     for (const char* cue : cues) EXPECT_TRUE(saw(cue)) << cue;
     // The A4 is the only sample; the welcome says nothing between 21 and 70.
-    EXPECT_EQ(std::count_if(happened.begin(), happened.end(), [](const std::string& h) { return h.rfind("sample", 0) == 0; }),
+    EXPECT_EQ(std::count_if(happened.begin(), happened.end(), [](const std::string& h) { return h.rfind("sound", 0) == 0; }),
               1);
     // 3338 is drawn, then topic 5 starts at its own first frame.
+    const std::vector<int32_t> shownFrames = framesDrawn();
     const auto end = std::find(shownFrames.begin(), shownFrames.end(), 3338);
     ASSERT_NE(end, shownFrames.end());
     ASSERT_NE(end + 1, shownFrames.end());
@@ -169,9 +110,10 @@ TEST_F(FirstTopics, EnteringTopicFiveRewritesCategory66OnceWithEveryNoteAndSkips
     vm::songOptions.showPitchWithAmplitude = true;
     enter(5);
     runTo(3460);
-    EXPECT_EQ(writes, 1);
+    ASSERT_EQ(writtenRecords.size(), 1u);
     EXPECT_TRUE(saw("written@3380"));
-    EXPECT_EQ(writtenCategory, 66);
+    EXPECT_EQ(writtenCategories.back(), 66);
+    const vm::NoteSelectionRecord& written = writtenRecords.back();
     EXPECT_EQ(std::count(written.excluded.begin(), written.excluded.end(), 0), std::ssize(written.excluded));
     EXPECT_EQ(std::count(written.trainingExcluded.begin(), written.trainingExcluded.end(), 0),
               std::ssize(written.trainingExcluded));
@@ -187,6 +129,8 @@ TEST_F(FirstTopics, EnteringTopicFiveRewritesCategory66OnceWithEveryNoteAndSkips
     EXPECT_EQ(vm::songOptions.countOffMode, 2);
     // 3378..3380, then 3449 with the first sentence.
     // Paged in, the start frame shows twice (the jump to it holds once).
+    const std::vector<int32_t> shownFrames = framesDrawn();
+    ASSERT_GE(shownFrames.size(), 5u);
     EXPECT_EQ(std::vector<int32_t>(shownFrames.begin(), shownFrames.begin() + 5),
               (std::vector<int32_t>{3378, 3378, 3379, 3380, 3449}));
     for (int32_t f : shownFrames) EXPECT_FALSE(f > 3380 && f < 3449) << f;
@@ -219,11 +163,11 @@ TEST_F(FirstTopics, EachTopicEndsAtItsLastRowAndTheNextStartsAtItsOwnFrame) {
         enter(e.state);
         shell().frameCounter = e.end - 1;
         shell().frameHold = false;
-        shownFrames.clear();
+        drawn.clear();
         happened.clear();
         frame();
         frame();
-        EXPECT_EQ(shownFrames, (std::vector<int32_t>{e.end - 1, e.end})) << e.state;
+        EXPECT_EQ(framesDrawn(), (std::vector<int32_t>{e.end - 1, e.end})) << e.state;
         EXPECT_TRUE(saw("stop1@" + std::to_string(e.end))) << e.state;
         EXPECT_EQ(shell().lessonprogress, e.nextState) << e.state;
         EXPECT_EQ(shell().frameCounter, e.nextStart) << e.state;
@@ -239,15 +183,15 @@ TEST_F(FirstTopics, TopicsSixAndSevenSetUpTheirExercisesAndLoadTheirPictures) {
     EXPECT_EQ(io::templateWidgets.secondInterval.kind, vm::WidgetKind::button);
     EXPECT_EQ(vm::songOptions.trainingsMode, 1);
     EXPECT_EQ(vm::songOptions.countOffMode, 2);
-    EXPECT_EQ(shownFrames, (std::vector<int32_t>{5967, 5967, 5968, 5969, 5970, 5971}));
+    EXPECT_EQ(framesDrawn(), (std::vector<int32_t>{5967, 5967, 5968, 5969, 5970, 5971}));
 
     enter(7);
-    shownFrames.clear();
+    drawn.clear();
     runTo(7880);
     for (const char* cue : {"stop1@7839", "stop4@7839", "Images44@7840", "grid@7841", "say74@7879"})
         EXPECT_TRUE(saw(cue)) << cue;
     EXPECT_EQ(vm::songOptions.trainingsMode, 0);
-    EXPECT_EQ(shownFrames, (std::vector<int32_t>{7839, 7839, 7840, 7841, 7879}));
+    EXPECT_EQ(framesDrawn(), (std::vector<int32_t>{7839, 7839, 7840, 7841, 7879}));
 }
 
 TEST_F(FirstTopics, TheVoiceSequencerRunsAfterEachFrameExceptInTopicSix) {
@@ -274,7 +218,7 @@ TEST_F(FirstTopics, TheVoiceSequencerRunsAfterEachFrameExceptInTopicSix) {
 TEST_F(FirstTopics, TheInvisibleHandPicksC3AndD3ThenFillsTheBoxWithEighteenNotes) {
     enter(9);
     runTo(13152);
-    EXPECT_EQ(shownFrames, (std::vector<int32_t>{13111, 13111, 13112, 13113, 13151}));
+    EXPECT_EQ(framesDrawn(), (std::vector<int32_t>{13111, 13111, 13112, 13113, 13151}));
     EXPECT_EQ(vm::songOptions.trainingsMode, 1);
     EXPECT_EQ(vm::songOptions.countOffMode, 1);
     EXPECT_FALSE(vm::songOptions.playAccompaniment);
@@ -336,7 +280,7 @@ TEST_F(FirstTopics, TheAnchorTopicAsksC3AndShowsItsKeySetsByFrame) {
     runTo(13152);  // the keys are defined by topic 9's entry
     enter(10);
     runTo(17897);
-    EXPECT_EQ(shownFrames.back(), 17896);
+    EXPECT_EQ(framesDrawn().back(), 17896);
     EXPECT_EQ(vm::songOptions.trainingsMode, 1);
     EXPECT_EQ(io::insideOurMethodsDemoState.exercisesToDo, 25);
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "inside_our_methods_frames.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/inside_our_methods/lesson.h"
@@ -39,96 +40,11 @@ namespace inside_our_methods_lesson_test {
 
 namespace {
 
-namespace io = vm::inside_our_methods;
+using namespace inside_our_methods_frames;
 
-std::vector<std::string> happened;
-std::vector<int32_t> said;  // clips started, in order
-int releases = 0;
-std::vector<int32_t> lastLessons;
-std::vector<int32_t> shownFrames;
-
-void note(const std::string& what) {
-    happened.push_back(what + "@" + std::to_string(io::lesson.shell.frameCounter));
-}
-
-void installRecorders() {
-    vm::ScriptOutput& out = io::lesson.output;
-    out.stopSource = [](int32_t) {};
-    out.playNarration = [](const vm::Lesson&, int32_t clip) { said.push_back(clip); };
-    out.playFluteNote = [](int32_t) {};
-    out.playSample = [](int32_t sound) { note("sample" + std::to_string(sound)); };
-    out.restartFrameGrid = [] {};
-    out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
-    out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
-    out.loadPictureSetStep = [](vm::LessonPictureSet& set, int32_t step) {
-        note(std::string(set.archive) + ":" + std::to_string(step));
-        return step == static_cast<int32_t>(set.pictures.size()) + 1;
-    };
-    out.loadNoteButtonStep = [](int32_t) { return true; };
-    out.loadIntervalButtonStep = [](int32_t) { return true; };
-    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t lesson) { lastLessons.push_back(lesson); };
-    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
-    io::lesson.definition.freeLessonMedia = [] { ++releases; };
-    io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
-    io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) { shownFrames.push_back(frame); };
-    // The quizzes' songs are neither rendered nor played.
-    io::quizSound.loadMelody = [](int32_t song) { note("load" + std::to_string(song)); };
-    io::quizSound.playSong = [] {};
-}
-
-class InsideOurMethodsLesson : public ::testing::Test {
+class InsideOurMethodsLesson : public LessonFrames {
 protected:
-    void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        vm::helpLine.clear();
-        io::createLessonButtons();
-        installRecorders();
-        happened.clear();
-        said.clear();
-        releases = 0;
-        lastLessons.clear();
-        shownFrames.clear();
-        vm::session.currentScreen = vm::insideOurMethodsScreen;
-        vm::frameClock.nextTimerInterval = 46;
-        // Topics 9 and 10 set up the interval screen: its faces taken as
-        // loaded, and a song list to read.
-        vm::intervalButtonImagesLoaded = true;
-        std::string names;
-        for (int i = 0; i < 26; ++i) names += "label     07     123    C4    Song\n";
-        data.folder().write(vm::kMelodyNamesPath, names);
-    }
-    void TearDown() override {
-        io::quizSound = io::realQuizSound();
-        vm::intervalButtonImagesLoaded = false;
-        alGetError();
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
-        vm::session.currentScreen = 0;
-    }
-
-    static vm::LessonShellState& shell() { return io::lesson.shell; }
-    static void frame() { vm::runLessonFrame(io::lesson); }
-    static inline const screen_testing::ScreenDriver input{&io::lesson.unit};
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(io::lesson, false);
-    }
-    static void pageWith(vm::Widget& button) {
-        input.click(button);
-        frame();
-    }
-    testing_support::TempDataFolder data;
-    static bool inLesson() { return vm::session.currentScreen == vm::insideOurMethodsScreen; }
-    // Leaving checks the accompaniment source with OpenAL.
-    static void requireSources() {
-        REQUIRE_AL_DEVICE();
-        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-    }
+    InsideOurMethodsLesson() : LessonFrames(noted::sound | noted::step | noted::pictureSet | noted::pictureStep) {}
 };
 
 // ---- Paging ----
@@ -199,13 +115,13 @@ TEST_F(InsideOurMethodsLesson, EachStateRunsAPendingActionFromItsOwnFrame) {
         shell().frameCounter = c.frame;
         shell().frameHold = false;
         io::quiz.topicInitialised = true;  // a question already set up
-        shownFrames.clear();
+        drawn.clear();
         input.click(io::previousPageButton);
         frame();
         const bool ran = shell().lessonprogress != c.topic;
         EXPECT_EQ(ran, c.runs) << c.topic << "@" << c.frame;
         // Topic 12's page goes on drawing its frame after the action.
-        EXPECT_EQ(!shownFrames.empty(), c.draws) << c.topic << "@" << c.frame;
+        EXPECT_EQ(!drawn.empty(), c.draws) << c.topic << "@" << c.frame;
     }
 }
 
@@ -487,7 +403,7 @@ TEST_F(InsideOurMethodsLesson, PlayedThroughTheScriptRunsEveryTopicAndStoresTheL
     for (int32_t clip : clips) EXPECT_TRUE(clip >= 1 && clip <= io::kNarrationCount) << clip;
     for (int32_t clip : {1, 5, 15, 44, 221, 229, 450, 451, 454, 449}) EXPECT_TRUE(clips.count(clip)) << clip;
     // The Welcome sings its A4 at frame 21.
-    EXPECT_NE(std::find(happened.begin(), happened.end(), "sample95@21"), happened.end());
+    EXPECT_NE(std::find(happened.begin(), happened.end(), "sound95@21"), happened.end());
 }
 
 TEST_F(InsideOurMethodsLesson, EachClipsRowIsTheShortestScriptRowPlayingIt) {

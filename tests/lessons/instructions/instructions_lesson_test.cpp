@@ -31,6 +31,7 @@
 #include "media/media_tables.h"
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
+#include "support/lesson_recorder.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
@@ -43,91 +44,27 @@ namespace {
 
 namespace in = vm::instructions;
 
-std::vector<std::string> happened;
-int releases = 0;
-std::vector<int32_t> writtenCategories;
-std::vector<int32_t> lastLessons;
-std::vector<std::string> flutes;  // "note@frame"
-std::vector<vm::NoteSelectionRecord> writtenRecords;
+using namespace testing_support::lesson_log;
 
-void note(const std::string& what) {
-    happened.push_back(what + "@" + std::to_string(in::lesson.shell.frameCounter));
-}
-
-void installRecorders() {
-    vm::ScriptOutput& out = in::lesson.output;
-    out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
-    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-    out.playFluteNote = [](int32_t n) {
-        flutes.push_back(std::to_string(n) + "@" + std::to_string(in::lesson.shell.frameCounter));
-    };
-    out.restartFrameGrid = [] {};
-    out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
-    out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
-    out.loadNoteButtonStep = [](int32_t) {
-        note("keys");
-        return true;
-    };
-    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t lesson) { lastLessons.push_back(lesson); };
-    out.writeNoteSelection = [](int32_t category, const vm::NoteSelectionRecord& record) {
-        writtenCategories.push_back(category);
-        writtenRecords.push_back(record);
-    };
-    in::lesson.definition.freeLessonMedia = [] { ++releases; };
-    in::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) {
-        note("draw" + std::to_string(frame));
-    };
-    in::drawSingDemoFrame = [](const in::DemoPicture&) { note("demo"); };
-    // The pages' own frame numbers: a jump within a frame comes after its drawing.
-    in::guessDrawing = {[](int32_t f, double) { happened.push_back("answer@" + std::to_string(f)); },
-                        [](int32_t f, bool, double) { happened.push_back("comparison@" + std::to_string(f)); },
-                        [](int32_t f) { happened.push_back("rehear@" + std::to_string(f)); }};
-}
-
-class InstructionsLesson : public ::testing::Test {
+class InstructionsLesson
+    : public testing_support::LessonRecorder<in::lesson, in::createLessonButtons, vm::instructionsLessonScreen> {
 protected:
+    InstructionsLesson()
+        : LessonRecorder(noted::stop | noted::say | noted::flute | noted::step | noted::pictureSet | noted::noteKeys |
+                         noted::drawing) {}
+
     void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        vm::helpLine.clear();
-        in::createLessonButtons();
-        installRecorders();
-        happened.clear();
-        releases = 0;
-        writtenCategories.clear();
-        lastLessons.clear();
-        flutes.clear();
-        writtenRecords.clear();
-        vm::session.currentScreen = vm::instructionsLessonScreen;
-        vm::frameClock.nextTimerInterval = 46;
+        LessonRecorder::SetUp();
+        in::drawSingDemoFrame = [](const in::DemoPicture&) { note("demo"); };
+        // The pages' own frame numbers: a jump within a frame comes after its drawing.
+        in::guessDrawing = {[](int32_t f, double) { happened.push_back("answer@" + std::to_string(f)); },
+                            [](int32_t f, bool, double) { happened.push_back("comparison@" + std::to_string(f)); },
+                            [](int32_t f) { happened.push_back("rehear@" + std::to_string(f)); }};
     }
     void TearDown() override {
         in::drawSingDemoFrame = in::drawSingDemoFrameOnScreen;
         in::guessDrawing = in::realGuessDrawing();
-        alGetError();
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
-        vm::session.currentScreen = 0;
-    }
-
-    static vm::LessonShellState& shell() { return in::lesson.shell; }
-    static void frame() { vm::runLessonFrame(in::lesson); }
-    static inline const screen_testing::ScreenDriver input{&in::lesson.unit};
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(in::lesson, false);
-    }
-    static void pageWith(vm::Widget& button) {
-        input.click(button);
-        frame();
-    }
-    static void requireSources() {
-        REQUIRE_AL_DEVICE();
-        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
+        LessonRecorder::TearDown();
     }
 };
 
@@ -501,7 +438,11 @@ TEST_F(InstructionsLesson, TheExercisesIntroductionClearsTheStoredSelectionAndTh
     for (int32_t key : {0, 11, 12, 24, 36, 47, 48, 49, 50, 51}) EXPECT_EQ(off[static_cast<std::size_t>(key)], 1) << key;
     // The five Cs, each sounding one frame after its key is let go.
     runUntil(13247);
-    EXPECT_EQ(flutes, (std::vector<std::string>{"3@12665", "15@12717", "27@12770", "39@12824", "51@12881"}));
+    std::vector<std::string> fluteNotes;
+    for (const std::string& h : happened)
+        if (h.starts_with("flute")) fluteNotes.push_back(h);
+    EXPECT_EQ(fluteNotes, (std::vector<std::string>{"flute3@12665", "flute15@12717", "flute27@12770", "flute39@12824",
+                                                    "flute51@12881"}));
     for (int32_t key : {0, 12, 24, 36, 48}) {
         EXPECT_EQ(off[static_cast<std::size_t>(key)], 0) << key;
         EXPECT_EQ(in::guess.noteSelected[static_cast<std::size_t>(key)], 1) << key;

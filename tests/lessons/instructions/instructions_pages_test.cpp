@@ -21,6 +21,7 @@
 #include "media/samples.h"
 #include "platform/paths.h"
 #include "support/datakit_folder.h"
+#include "support/lesson_recorder.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/pages.h"
@@ -39,60 +40,20 @@ namespace {
 
 namespace in = vm::instructions;
 
-std::vector<std::string> heard;  // "say4@16", "flute27@3274", "stop2@3294"
-std::vector<int32_t> flutes;
-std::vector<std::pair<int32_t, int32_t>> drawn;  // state, frame
+using namespace testing_support::lesson_log;
 
-void note(const std::string& what) { heard.push_back(what + "@" + std::to_string(in::lesson.shell.frameCounter)); }
-
-class InstructionsPages : public ::testing::Test {
+// `happened` holds the sounds: "say4@16", "flute27@3274", "stop2@3294".
+class InstructionsPages
+    : public testing_support::LessonRecorder<in::lesson, in::createLessonButtons, vm::instructionsLessonScreen> {
 protected:
-    void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        in::createLessonButtons();
-        vm::ScriptOutput& out = in::lesson.output;
-        out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
-        out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-        out.playFluteNote = [](int32_t n) {
-            note("flute" + std::to_string(n));
-            flutes.push_back(n);
-        };
-        out.restartFrameGrid = [] {};
-        out.loadPictureSet = [](vm::LessonPictureSet&) {};
-        out.loadNoteButtonStep = [](int32_t) { return true; };
-        out.showFrame = [] {};
-        out.recordLastLesson = [](int32_t) {};
-        in::lesson.definition.freeLessonMedia = [] {};
-        in::lesson.definition.drawNarrated = [](const vm::PageRow& page, int32_t frame) {
-            drawn.emplace_back(page.state, frame);
-        };
-        heard.clear();
-        flutes.clear();
-        drawn.clear();
-        vm::session.currentScreen = vm::instructionsLessonScreen;
-        vm::frameClock.nextTimerInterval = 46;
-    }
-    void TearDown() override {
-        vm::setStopHandler(nullptr);
-        vm::session.currentScreen = 0;
-    }
-    static vm::LessonShellState& shell() { return in::lesson.shell; }
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(in::lesson, false);
-    }
+    InstructionsPages() : LessonRecorder(noted::stop | noted::say | noted::flute) {}
+
     // Frames until the state is left (at most `limit`), with a look at each.
     static void runState(int32_t state, int limit, const std::function<void()>& look = {}) {
         for (int i = 0; i < limit && shell().lessonprogress == state; ++i) {
-            vm::runLessonFrame(in::lesson);
+            frame();
             if (look) look();
         }
-    }
-    static bool heardAt(const std::string& what) {
-        return std::find(heard.begin(), heard.end(), what) != heard.end();
     }
 };
 
@@ -110,11 +71,11 @@ TEST_F(InstructionsPages, TheFeedbackTalksAboutTheTakesOwnCaseFirstAndCutsTheOth
     for (const Case& c : cases) {
         vm::exercisePoints[vm::pitchHitPoints] = c.hits;
         enter(12);
-        heard.clear();
+        happened.clear();
         drawn.clear();
         runState(in::singExerciseFeedBack, 500);
         std::vector<std::string> said;
-        for (const std::string& h : heard)
+        for (const std::string& h : happened)
             if (h == "say67@7047" || h == "say68@7047" || h == "say69@7279" || h == "say70@7279") said.push_back(h);
         EXPECT_EQ(said, c.said) << c.hits;
         // Each case's cut: the frame shown once past it is the next row's start.
@@ -137,7 +98,7 @@ TEST_F(InstructionsPages, TheToleranceTalkNarrowsItsDiagramsAndEndsAtTheGuessInt
     EXPECT_EQ(shell().lessonprogress, in::introGuessExercise);
     for (const vm::ScriptRow& row : in::pageScript(in::singExerciseFeedBack).rows) {
         if (row.narration < 71) continue;
-        EXPECT_TRUE(heardAt("say" + std::to_string(row.narration) + "@" + std::to_string(row.first))) << row.first;
+        EXPECT_TRUE(saw("say" + std::to_string(row.narration) + "@" + std::to_string(row.first))) << row.first;
     }
 
     struct Case {
@@ -187,18 +148,18 @@ TEST_F(InstructionsPages, EachRowStartsItsClipOnItsFirstFrameAndEachPageMovesOnA
     for (int32_t state : {in::welcome, in::selectNotesToSing, in::introSingExerciseIntro}) {
         for (const vm::ScriptRow& row : in::pageScript(state).rows) {
             if (row.narration > 0) {
-                EXPECT_TRUE(heardAt("say" + std::to_string(row.narration) + "@" + std::to_string(row.first)))
+                EXPECT_TRUE(saw("say" + std::to_string(row.narration) + "@" + std::to_string(row.first)))
                     << "clip " << row.narration << " at " << row.first;
                 ++clips;
             }
             if (row.narration == vm::kStopOnly) {
-                EXPECT_TRUE(heardAt("stop1@" + std::to_string(row.first))) << row.first;
+                EXPECT_TRUE(saw("stop1@" + std::to_string(row.first))) << row.first;
             }
         }
     }
     EXPECT_EQ(clips, 18 + 11 + 36);
     // Each clip once, and the click's sound at each of the seven clicks.
-    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& h) { return h.rfind("say", 0) == 0; }),
+    EXPECT_EQ(std::count_if(happened.begin(), happened.end(), [](const std::string& h) { return h.rfind("say", 0) == 0; }),
               clips + 7);
 }
 
@@ -271,7 +232,7 @@ TEST_F(InstructionsPages, TheTeacherClicksFourNotesAndTwoOptionsOnTheOptionsPage
     });
     for (const char* h : {"say2@3268", "stop1@3274", "flute27@3274", "stop2@3294", "say2@3319", "flute29@3325",
                           "stop2@3345", "say2@3510", "say2@3569", "say2@3725"})
-        EXPECT_TRUE(heardAt(h)) << h;
+        EXPECT_TRUE(saw(h)) << h;
     EXPECT_EQ(flutes, (std::vector<int32_t>{27, 29, 31, 32}));
     EXPECT_EQ(c4.state, vm::WidgetState::idle);
     const std::array<int32_t, 6> chosen{27, 29, 31, 32, 74, 74};

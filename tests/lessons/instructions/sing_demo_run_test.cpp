@@ -27,6 +27,7 @@
 #include "screens/screen_driver.h"
 #include "song/engine/song_clock.h"
 #include "support/al_device.h"
+#include "support/lesson_recorder.h"
 #include "support/scripted_microphone.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
@@ -42,49 +43,30 @@ namespace in = vm::instructions;
 
 testing_support::ScriptedSinger& singer = testing_support::scriptedSinger;
 
-std::vector<std::string> sounds;
-std::vector<int32_t> said;  // the narration clips, in order
+using namespace testing_support::lesson_log;
+
 std::vector<int32_t> drawnNotes;  // the song's first note as each picture was drawn
 std::vector<in::DemoPicture> pictures;
 std::vector<int32_t> picturedStates;
-int shows = 0;
 
-class InstructionsSingDemoRun : public ::testing::Test {
+// `happened` holds the sounds as "stop2@<frame>", "flute27@<frame>", "half2:278@<frame>".
+class InstructionsSingDemoRun
+    : public testing_support::LessonRecorder<in::lesson, in::createLessonButtons, vm::instructionsLessonScreen> {
 protected:
+    InstructionsSingDemoRun() : LessonRecorder(noted::stop | noted::flute | noted::halfSound) {}
+
     void SetUp() override {
-        REQUIRE_AL_DEVICE();
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-        in::createLessonButtons();
-        vm::ScriptOutput& out = in::lesson.output;
-        out.stopSource = [](int32_t source) { sounds.push_back("stop" + std::to_string(source)); };
-        out.playNarration = [](const vm::Lesson&, int32_t clip) { said.push_back(clip); };
-        out.playFluteNote = [](int32_t note) { sounds.push_back("flute" + std::to_string(note)); };
-        out.playHalfGainSample = [](int32_t source, int32_t sound) {
-            sounds.push_back("half" + std::to_string(source) + ":" + std::to_string(sound));
-        };
-        out.restartFrameGrid = [] {};
-        out.loadPictureSet = [](vm::LessonPictureSet&) {};
-        out.loadNoteButtonStep = [](int32_t) { return true; };
-        out.showFrame = [] { ++shows; };
-        in::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
+        LessonRecorder::SetUp();
+        requireSources();
         in::drawSingDemoFrame = [](const in::DemoPicture& p) {
             pictures.push_back(p);
             picturedStates.push_back(in::lesson.shell.lessonprogress);
             drawnNotes.push_back(vm::melodyNotes[0].noteNumber);
         };
         testing_support::useScriptedMicrophone();
-        sounds.clear();
-        said.clear();
         drawnNotes.clear();
         pictures.clear();
         picturedStates.clear();
-        shows = 0;
-        vm::session.currentScreen = vm::instructionsLessonScreen;
-        vm::frameClock.nextTimerInterval = 46;
         vm::frameClock.eventFrame = false;
         vm::songOptions.AcceptMinimum = 75;
         vm::songOptions.shortPause = false;
@@ -95,13 +77,16 @@ protected:
         in::drawSingDemoFrame = in::drawSingDemoFrameOnScreen;
         vm::useRealCaptureHooks();
         vm::frameClock.captureRunning = false;
-        alGetError();
-        vm::setStopHandler(nullptr);
-        vm::session.currentScreen = 0;
+        LessonRecorder::TearDown();
     }
 
-    static vm::LessonShellState& shell() { return in::lesson.shell; }
-    static inline const screen_testing::ScreenDriver input{&in::lesson.unit};
+    // The last n sounds, without their frames.
+    static std::vector<std::string> lastSounds(std::size_t n) {
+        std::vector<std::string> sounds;
+        for (const std::string& h : happened) sounds.push_back(h.substr(0, h.find('@')));
+        if (sounds.size() > n) sounds.erase(sounds.begin(), sounds.end() - static_cast<std::ptrdiff_t>(n));
+        return sounds;
+    }
 
     // The demonstration's topic, then frames a block apart until the lesson
     // leaves `until` behind (or a limit).
@@ -151,8 +136,7 @@ TEST_F(InstructionsSingDemoRun, ASungC4CountsInTakesTheNoteAndMovesTheCardUp) {
     // The major arpeggio on C4.
     const std::vector<std::string> arpeggio{"stop2", "flute27", "stop2", "flute31", "stop2", "flute34",
                                             "stop2", "flute39", "stop2"};
-    EXPECT_EQ(std::vector<std::string>(sounds.end() - static_cast<std::ptrdiff_t>(arpeggio.size()), sounds.end()),
-              arpeggio);
+    EXPECT_EQ(lastSounds(arpeggio.size()), arpeggio);
     const vm::singing::LearningBox& box = vm::singing::learningBox;
     EXPECT_EQ(box.grid[1][1], 27);
     EXPECT_EQ(box.counts, (std::array<int32_t, 5>{3, 1, 0, 0, 0}));
@@ -171,8 +155,7 @@ TEST_F(InstructionsSingDemoRun, SilenceScoresNothingAndSendsTheCardBack) {
     EXPECT_EQ(shell().lessonprogress, in::singExerciseFeedBack);
     EXPECT_EQ(vm::exercisePoints[vm::pitchHitPoints], 0);
     const std::vector<std::string> failure{"stop2", "half2:278", "stop2", "flute27", "stop2", "flute27", "stop2"};
-    EXPECT_EQ(std::vector<std::string>(sounds.end() - static_cast<std::ptrdiff_t>(failure.size()), sounds.end()),
-              failure);
+    EXPECT_EQ(lastSounds(failure.size()), failure);
     const vm::singing::LearningBox& box = vm::singing::learningBox;
     EXPECT_EQ(box.grid[0][4], 27);
     EXPECT_EQ(box.grid[0][1], 29);

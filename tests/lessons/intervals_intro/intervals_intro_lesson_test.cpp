@@ -33,6 +33,7 @@
 #include "song/render/markers.h"
 #include "music/exercise_voices.h"
 #include "support/al_device.h"
+#include "support/lesson_recorder.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
@@ -45,65 +46,22 @@ namespace {
 
 namespace ii = vm::intervals_intro;
 
-std::vector<std::string> happened;
-int releases = 0;
+using namespace testing_support::lesson_log;
 
-void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(ii::lesson.shell.frameCounter)); }
-
-void installRecorders() {
-    vm::ScriptOutput& out = ii::lesson.output;
-    out.stopSource = [](int32_t) {};
-    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-    out.playSample = [](int32_t entry) { note("sound" + std::to_string(entry)); };
-    out.playFluteNote = [](int32_t) {};
-    out.restartFrameGrid = [] {};
-    out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
-    out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
-    out.loadNoteButtonStep = [](int32_t) { return true; };
-    out.loadIntervalButtonStep = [](int32_t) { return true; };
-    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t) {};
-    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) { note("written"); };
-    ii::lesson.definition.freeLessonMedia = [] { ++releases; };
-    ii::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
-    ii::exerciseDrawing = {[](int32_t) {}, [](int32_t) {}, [](int32_t) {}, [](int32_t) {}};
-}
-
-class IntervalsIntroLesson : public ::testing::Test {
+class IntervalsIntroLesson
+    : public testing_support::LessonRecorder<ii::lesson, ii::createLessonButtons, vm::intervalsIntroScreen> {
 protected:
+    IntervalsIntroLesson()
+        : LessonRecorder(noted::say | noted::sound | noted::step | noted::pictureSet | noted::written) {}
+
     void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        vm::helpLine.clear();
-        ii::createLessonButtons();
-        installRecorders();
-        happened.clear();
-        releases = 0;
+        LessonRecorder::SetUp();
+        ii::exerciseDrawing = {[](int32_t) {}, [](int32_t) {}, [](int32_t) {}, [](int32_t) {}};
         vm::songTiming.beatDurationMs = 1050.0;
-        vm::session.currentScreen = vm::intervalsIntroScreen;
-        vm::frameClock.nextTimerInterval = 46;
     }
     void TearDown() override {
-        alGetError();
         ii::exerciseDrawing = ii::realExerciseDrawing();
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
-        vm::session.currentScreen = 0;
-    }
-
-    static vm::LessonShellState& shell() { return ii::lesson.shell; }
-    static void frame() { vm::runLessonFrame(ii::lesson); }
-    static inline const screen_testing::ScreenDriver input{&ii::lesson.unit};
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(ii::lesson, false);
-    }
-    static void requireSources() {
-        REQUIRE_AL_DEVICE();
-        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
+        LessonRecorder::TearDown();
     }
 };
 

@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "datakit/window_picture.h"
 #include "ui/message_area.h"
 #include "ui/widgets.h"
 
@@ -36,11 +37,9 @@ namespace {
 namespace ii = vm::intervals_intro;
 using testing_support::Pixel;
 
-class DataKitLessonSeventySevenPages : public ::testing::Test {
+class DataKitLessonSeventySevenPages : public window_picture::LessonPictureTest {
 protected:
     static void loadPictures() {
-        const std::string saved = vm::dataFolder;
-        vm::dataFolder = testing_support::generatedDataFolder() + "/";
         // The program-wide staff sprites the loading screen reads.
         for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);
         for (int step = 304; step <= 319; ++step) vm::loadImageSet9(step);
@@ -48,7 +47,6 @@ protected:
         for (vm::LessonPictureSet* set : {&ii::imageSet14, &ii::imageSet38, &ii::imageSet40, &ii::imageSet41,
                                           &ii::imageSet42, &ii::imageSet43})
             vm::loadImageSet(*set);
-        vm::dataFolder = saved;
         picturesLoaded = true;
     }
     static void TearDownTestSuite() {
@@ -61,15 +59,11 @@ protected:
     }
 
     void SetUp() override {
-        REQUIRE_GL_WINDOW();
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
+        LessonPictureTest::SetUp();
+        if (windowMissing()) return;
         ii::createLessonButtons();
-        vm::session.lessonTextFont = 2;
         if (!picturesLoaded) loadPictures();
     }
-    void TearDown() override { vm::setStopHandler(nullptr); }
 
     // Draws the page's frame and keeps its pixels; the picture goes to the artifacts.
     ii::IntroFrame draw(int32_t state, int32_t frame, const std::string& name) {
@@ -77,29 +71,12 @@ protected:
         ii::lesson.shell.frameCounter = frame;
         const vm::PageRow* page = vm::findPage(ii::lesson, state);
         EXPECT_NE(page, nullptr);
-        testing_support::clearGlWindow();
-        if (page) ii::drawPageFrame(*page, frame);
-        pixels = testing_support::readPixels(0, 0, 1124, 765);
-        harness::Image image;
-        image.width = 1124;
-        image.height = 765;
-        for (int y = 764; y >= 0; --y)
-            for (int x = 0; x < 1124; ++x) {
-                const Pixel& p = pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)];
-                image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
-            }
-        std::filesystem::create_directories(harness::artifactFolder());
-        image.savePng(harness::artifactFolder() + "/lesson77-page-" + name + ".png");
+        picture("lesson77-page-" + name + ".png", [&] {
+            if (page) ii::drawPageFrame(*page, frame);
+        });
         return ii::planFrame(state, frame);
     }
 
-    int count(int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& test) const {
-        int n = 0;
-        for (int y = std::max(0, y0); y < std::min(765, y0 + h); ++y)
-            for (int x = std::max(0, x0); x < std::min(1124, x0 + w); ++x)
-                if (test(pixels[static_cast<std::size_t>(y) * 1124 + static_cast<std::size_t>(x)])) ++n;
-        return n;
-    }
     static bool blueText(const Pixel& p) { return p.b > 180 && p.r < 90 && p.g < 90; }
     static bool notGrey(const Pixel& p) { return !(p.r == 230 && p.g == 230 && p.b == 230); }
 
@@ -115,7 +92,6 @@ protected:
             << "teacher at " << f.base.teacher->x << ", " << f.base.teacher->y;
     }
 
-    std::vector<Pixel> pixels;
     static inline bool picturesLoaded = false;
 };
 

@@ -22,6 +22,7 @@
 #include "support/al_device.h"
 #include "screens/screen_driver.h"
 #include "support/gl_window.h"
+#include "support/lesson_recorder.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
@@ -47,11 +48,10 @@ constexpr int32_t kScreenTakesActionsFrom = 505;
 vm::Widget previousPageButton, nextPageButton, quitButton, answerButton, hintButton;
 vm::Lesson lesson;
 
-// What the lesson did, in order.
-std::vector<std::string> happened;
-void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(lesson.shell.frameCounter)); }
+// What the lesson did, in order: lesson_log::happened, which its own hooks
+// note into beside the recorders.
+using namespace testing_support::lesson_log;
 bool answered = false;
-int32_t releases = 0;
 
 // The simulated screen's pictures: three in one archive, loaded a step a frame.
 GLuint screenTextures[3] = {};
@@ -138,60 +138,29 @@ vm::LessonDefinition definition() {
     return d;
 }
 
+void createFixtureLesson() { vm::createLesson<lesson>(definition()); }
+
 // ---- The recording layer ----
 
-void installRecorders() {
-    vm::ScriptOutput& out = lesson.output;
-    out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
-    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-    out.playFluteNote = [](int32_t) {};
-    out.restartFrameGrid = [] {};
-    out.loadPictureSet = [](vm::LessonPictureSet&) {};
-    out.loadNoteButtonStep = [](int32_t) { return true; };
-    out.drawPreparation = [](const vm::Lesson&, int32_t) { note("loading"); };
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t) {};
-    // The loader, jumps and page changes are the engine's own.
-}
-
-class FixtureLesson : public ::testing::Test {
+class FixtureLesson : public testing_support::LessonRecorder<lesson, createFixtureLesson, 9> {
 protected:
+    FixtureLesson() : LessonRecorder(noted::stop | noted::say | noted::drawing) {}
+
     void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        vm::helpLine.clear();
-        vm::createLesson<lesson>(definition());
-        installRecorders();
-        happened.clear();
+        LessonRecorder::SetUp();
+        // The loader, jumps and page changes are the engine's own.
+        lesson.output.loaderStep = vm::realLoaderStep;
+        lesson.output.drawPreparation = [](const vm::Lesson&, int32_t) { note("loading"); };
         answered = false;
-        releases = 0;
         screenLoaded = false;
         screenStep = vm::loadPictureSetStep;
-        vm::session.currentScreen = 9;
-        vm::frameClock.nextTimerInterval = 46;
     }
     void TearDown() override {
-        // Page changes silence sources this test never made; their errors are not the next test's.
-        alGetError();
         vm::closeTextureArchive();
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
-        vm::session.currentScreen = 0;
+        LessonRecorder::TearDown();
     }
 
-    static vm::LessonShellState& shell() { return lesson.shell; }
-    static void frame() { vm::runLessonFrame(lesson); }
-    // The input the dispatcher hands the lesson's unit.
-    static inline const screen_testing::ScreenDriver input{&lesson.unit};
     static void click(const vm::Widget& w) { input.click(w); }
-    static bool saw(const std::string& what) { return std::find(happened.begin(), happened.end(), what) != happened.end(); }
-    // Enters a topic as the script does.
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(lesson, false);
-    }
 };
 
 TEST_F(FixtureLesson, ThePreparationLoadsOneStepAFrameAndTheWaitStartsTheFirstPage) {
