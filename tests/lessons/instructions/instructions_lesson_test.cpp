@@ -104,6 +104,9 @@ protected:
         writtenRecords.clear();
         vm::session.currentScreen = vm::instructionsLessonScreen;
         vm::frameClock.nextTimerInterval = 46;
+        // The beat the program starts with: the singing demonstration's tempo
+        // of an earlier test must not shorten the exercise's answer time.
+        vm::songTiming.beatDurationMs = 1050.0;
     }
     void TearDown() override {
         in::drawSingDemoFrame = in::drawSingDemoFrameOnScreen;
