@@ -219,16 +219,18 @@ TEST_F(DataKitLessonTwoPages, TheTeacherStandsInFrontOfTheKeysAndTheAnswerPageSh
         in::drawTeacherTimeline(520, 167, kFrame);
     });
     const harness::Image page = drawPage(in::introGuessExercise, kFrame, "lesson2-teacher-over-the-keys");
+    const harness::Rgb background = alone.pixel(5, 5);
     int teacher = 0, shown = 0;
     for (int x = 530; x < 710; ++x)
         for (int y = 270; y < 350; ++y) {
             const harness::Rgb a = alone.pixel(x, 765 - y);
-            if (a.r > 245 && a.g > 245 && a.b > 245) continue;
+            if (a.r == background.r && a.g == background.g && a.b == background.b) continue;
             ++teacher;
             const harness::Rgb p = page.pixel(x, 765 - y);
             shown += std::abs(a.r - p.r) < 8 && std::abs(a.g - p.g) < 8 && std::abs(a.b - p.b) < 8 ? 1 : 0;
         }
     ASSERT_GT(teacher, 1000) << "no teacher over the keys' row";
+    ASSERT_LT(teacher, 180 * 80 / 2) << "the teacher's picture is not see-through around him";
     EXPECT_GT(shown, teacher * 95 / 100) << "keys drawn over the teacher";
     EXPECT_GT(quitLineLetters(page), 20) << "the narrated page's legend quits the introduction";
 
