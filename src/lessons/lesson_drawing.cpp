@@ -86,7 +86,11 @@ void drawTitleRule() {
     glEnd();
 }
 
-void drawNavigationLegend() {
+std::string_view legendQuitLine(LegendQuit quit) {
+    return quit == LegendQuit::exercise ? "Quit Exercise ....... " : "Quit Introduction ... ";
+}
+
+void drawNavigationLegend(LegendQuit quit) {
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
     drawTextAt(session.lessonTextFont, "Navigation:", 620, 79);
     glBegin(GL_LINE_LOOP);
@@ -97,7 +101,7 @@ void drawNavigationLegend() {
     glEnd();
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     drawTextAt(session.lessonTextFont, "Change Topic ........ ", 620, 54);
-    drawTextAt(session.lessonTextFont, "Quit Introduction ... ", 620, 32);
+    drawTextAt(session.lessonTextFont, legendQuitLine(quit), 620, 32);
 }
 
 // ---- Speech balloons ----

@@ -19,7 +19,12 @@ namespace vm {
 void drawTitleRule();
 // "Navigation:" and its frame around the paging buttons, as the later lessons
 // place it (lesson 1 draws its own, a few pixels lower, with its page frame).
-void drawNavigationLegend();
+// Quit leaves the lesson from a narrated page, but only the exercise from an
+// exercise a lesson runs inside itself, and the legend's last line says which.
+enum class LegendQuit { introduction, exercise };
+// The legend's line beside Quit; both lines end their dots in the same column.
+std::string_view legendQuitLine(LegendQuit quit);
+void drawNavigationLegend(LegendQuit quit = LegendQuit::introduction);
 
 // ---- Speech balloons ----
 enum class BalloonTail { down, up, right };

@@ -5,8 +5,10 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/program_state.h"
@@ -18,12 +20,14 @@
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/pages.h"
 #include "lessons/instructions/sing_demo.h"
+#include "lessons/instructions/teacher.h"
 #include "media/media_tables.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
+#include "ui/screen_template.h"
 #include "window_picture.h"
 #include "ui/widgets.h"
 
@@ -179,6 +183,62 @@ TEST_F(DataKitLessonTwoPages, TheNoteExerciseItsOptionsCopyAndTheRelativePitchPa
               200000);
     drawPage(in::relativePitchIsMoreImportant, 15200, "lesson2-melody-from-c4");
     drawPage(in::relativePitchIsMoreImportant, 16000, "lesson2-melody-in-two-keys");
+}
+
+// Dark text pixels of the legend's Quit line where "Introduction" has its
+// last letters and "Exercise" only its dots (characters 14..16, above the dots).
+int quitLineLetters(const harness::Image& i) {
+    return countColour(i, 620 + 14 * 9, 620 + 17 * 9, 35, 43, [](const harness::Rgb& p) { return p.r < 200; });
+}
+
+TEST_F(DataKitLessonTwoPages, TheTeacherStandsInFrontOfTheKeysAndTheAnswerPageShowsItsLegendAndAnOpenList) {
+    in::createGuessExerciseButtons();
+    in::createRecognitionOptionsDemo();
+    in::applyGuessExercisePreset(1);
+    in::placeNoteAnswerButtons(in::kExerciseLayout);
+    // Frame 13500: the teacher at (520, 167) over the exercise's lowest row
+    // of keys (x 530.., y 270..350), explaining the counters.
+    constexpr int32_t kFrame = 13500;
+    const harness::Image alone = drawn("lesson2-teacher-alone", [] {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        in::drawTeacherTimeline(520, 167, kFrame);
+    });
+    const harness::Image page = drawPage(in::introGuessExercise, kFrame, "lesson2-teacher-over-the-keys");
+    const harness::Rgb background = alone.pixel(5, 5);
+    int teacher = 0, shown = 0;
+    for (int x = 530; x < 710; ++x)
+        for (int y = 270; y < 350; ++y) {
+            const harness::Rgb a = alone.pixel(x, 765 - y);
+            if (a.r == background.r && a.g == background.g && a.b == background.b) continue;
+            ++teacher;
+            const harness::Rgb p = page.pixel(x, 765 - y);
+            shown += std::abs(a.r - p.r) < 8 && std::abs(a.g - p.g) < 8 && std::abs(a.b - p.b) < 8 ? 1 : 0;
+        }
+    ASSERT_GT(teacher, 1000) << "no teacher over the keys' row";
+    ASSERT_LT(teacher, 180 * 80 / 2) << "the teacher's picture is not see-through around him";
+    EXPECT_GT(shown, teacher * 95 / 100) << "keys drawn over the teacher";
+    EXPECT_GT(quitLineLetters(page), 20) << "the narrated page's legend quits the introduction";
+
+    // The answer page with a list left open under the voice list's place:
+    // its items stand over the page, and its legend quits the exercise.
+    vm::Widget opener;
+    vm::defineWidget(0, opener, vm::WidgetKind::dropDown, 155, 275, 229, 247, vm::WidgetState::idle, 1, "flute",
+                     nullptr);
+    constexpr std::string_view kVoices[] = {"mute", "flute", "male", "female", "sinus"};
+    vm::ScreenUnit unit;
+    vm::openDropDownList(unit, 0, opener, kVoices, "");
+    in::guess.exercisesToDo = 25;
+    in::guess.timeLimitMs = 5200;
+    in::lesson.shell.lessonprogress = in::getExerciseAnswer;
+    const harness::Image answer =
+        drawn("lesson2-answer-page-open-list", [] { in::realGuessDrawing().answer(40, 0.5); });
+    vm::dropDownOpen = false;
+    // The five items (22 px apart below the opener, 119..225) in the list's green.
+    EXPECT_GT(countColour(answer, 157, 273, 121, 223,
+                          [](const harness::Rgb& p) { return p.g > p.r + 10 && p.g > p.b + 10; }),
+              5000);
+    EXPECT_EQ(quitLineLetters(answer), 0) << "the answer page's legend quits the exercise";
 }
 
 }  // namespace

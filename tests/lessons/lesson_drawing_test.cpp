@@ -101,6 +101,15 @@ TEST(WelcomeTeacher, WalksInThenTalksByItsTable) {
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].first, rows[i - 1].last + 1);
 }
 
+TEST(NavigationLegend, BothQuitLinesEndTheirDotsInTheSameColumn) {
+    const std::string_view introduction = vm::legendQuitLine(vm::LegendQuit::introduction);
+    const std::string_view exercise = vm::legendQuitLine(vm::LegendQuit::exercise);
+    EXPECT_EQ(introduction, "Quit Introduction ... ");
+    EXPECT_EQ(exercise, "Quit Exercise ....... ");
+    EXPECT_EQ(introduction.size(), exercise.size());
+    EXPECT_EQ(introduction.find_last_of('.'), exercise.find_last_of('.'));
+}
+
 TEST(SpeechBalloons, OutlinesRunAroundBodyAndTail) {
     using P = std::array<vm::BalloonPoint, 7>;
     auto same = [](const P& a, const P& b) {

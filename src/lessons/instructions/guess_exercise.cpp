@@ -128,6 +128,10 @@ std::array<int32_t, 13> octaveRowKeys(int32_t octave) {
     return keys;
 }
 
+LegendQuit legendQuitOf(int32_t state) {
+    return state >= guessExercise && state <= letUserRehear ? LegendQuit::exercise : LegendQuit::introduction;
+}
+
 // ---- The controls ----
 
 void placeNoteAnswerButtons(int32_t layout) {

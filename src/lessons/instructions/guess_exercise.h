@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "lessons/instructions/lesson.h"
+#include "lessons/lesson_drawing.h"
 #include "userdata/users_file.h"
 
 namespace vm::instructions {
@@ -69,6 +70,10 @@ int32_t answerTimeLimit(double beatDurationMs);
 int32_t scoreBoxX(int32_t sum);
 // The keys of an octave's row (2..5): C..B and the row's thirteenth key.
 std::array<int32_t, 13> octaveRowKeys(int32_t octave);
+// The exercise's own pages (question, comparison, pause) leave only the
+// exercise by Quit, on to the relative-pitch page; every other page leaves
+// the lesson.
+LegendQuit legendQuitOf(int32_t state);
 
 // ---- The controls ----
 void placeNoteAnswerButtons(int32_t layout);

@@ -44,7 +44,7 @@ void drawTitle(std::string_view title) {
     gl::setColour(kBlack);
     drawTextAt(session.lessonTextFont, title, 20, 702);
     gl::line(kTitleRuleColour, 15, 697, 1116, 697, -11.0f);
-    drawNavigationLegend();
+    drawNavigationLegend(legendQuitOf(lesson.shell.lessonprogress));
     drawTitleRule();
 }
 
@@ -155,6 +155,8 @@ void drawAnswerPage(int32_t, double elapsedShare) {
     drawTempo();
     drawKeyPanel();
     drawNavigationButtons(lesson);
+    // A list left open stays in front of the keys until it is closed.
+    drawOpenList();
     drawLessonMessageArea(4, "Choose the position");
 }
 

@@ -698,7 +698,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     drawTextAt(session.lessonTextFont, p.heading.view(), static_cast<float>(p.titleX), 702);
     gl::line({0.5f, 0.5f, 0.1f, 0.4f}, static_cast<float>(p.ruleLeft), 697, static_cast<float>(p.ruleRight), 697, -11.0f);
     drawTitleRule();
-    drawNavigationLegend();
+    drawNavigationLegend(legendQuitOf(page.state));
     glDisable(GL_TEXTURE_2D);
     drawScene(p);
     if (p.balloon) {

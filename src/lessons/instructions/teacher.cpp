@@ -16,9 +16,16 @@ namespace vm::instructions {
 
 namespace {
 
+// This lesson's teacher stands in front of the exercise copies he works on:
+// his body nearer than any widget (keys, buttons, their frames), his mouth
+// nearer still.
+constexpr float kBodyDepth = -3.0f;
+constexpr float kMouthDepth = -2.0f;
+
 std::array<TalkingFigure, 5> makeFigures() {
     std::array<TalkingFigure, 5> figures{};
     for (std::size_t f = 0; f < figures.size(); ++f) {
+        figures[f].bodyDepth = kBodyDepth;
         figures[f].body = &images0.talkingFigures[5 * f];
         for (std::size_t m = 0; m < 4; ++m) figures[f].mouths[m] = &images0.talkingFigures[5 * f + 1 + m];
     }
@@ -26,7 +33,7 @@ std::array<TalkingFigure, 5> makeFigures() {
 }
 
 const std::array<TalkingFigure, 5> figures = makeFigures();
-const FigureTable table{figures, -5.0f, 19000};
+const FigureTable table{figures, kMouthDepth, 19000};
 
 constexpr int8_t kRest = 3;
 

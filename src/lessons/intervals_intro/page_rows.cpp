@@ -52,7 +52,7 @@ constexpr ScriptRow kWelcomeRows[] = {
     scriptRow(961, 973, 274, up(at(378, 224), 100, 30, 20, "One"), scene::counting, at(315, 242)).figured(fig::twoFifths),
     scriptRow(974, 990, 275, up(at(378, 224), 100, 30, 20, "One - two."), scene::counting, at(355, 242)).figured(fig::twoFifths),
     scriptRow(991, 1029, 14, up(at(358, 252), 255, 30, 60, "Played one after the other."), scene::counting, at(370, 272)).figured(fig::twoFifths),
-    scriptRow(1030, 1129, kStopOnly, kNoBalloon, 0, at(370, 272)).figured(fig::twoFifths),
+    scriptRow(1030, 1129, kStopOnly, kNoBalloon, 0, at(145, 272)).figured(fig::twoFifths),
     scriptRow(1130, 1229, kStopOnly, kNoBalloon, 0, at(315, 282)).figured(fig::twoFifths),
     scriptRow(1230, 1252, 15, up(at(398, 252), 80, 30, 20, "Second,"), 0, at(370, 272)).figured(fig::twoFifths),
     scriptRow(1253, 1297, 16, up(at(208, 294), 290, 30, 60, "the second note in each sample "), 0, at(190, 312)).figured(fig::twoFifths),

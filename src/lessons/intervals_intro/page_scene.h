@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "song/render/voice_shake.h"
+
 namespace vm::intervals_intro {
 
 // The main figure of a row (ScriptRow::figure).
@@ -98,6 +100,14 @@ struct WelcomeMarks {
     bool operator==(const WelcomeMarks&) const = default;
 };
 WelcomeMarks welcomeMarksAt(int32_t frame);
+
+// While the Welcome plays each fifth again (1030..1129 C4-G4, 1130..1229
+// D4-A4) the teacher points at the note that sounds: at the lower one while
+// the sequencer plays the first voice, at the upper one while it plays the
+// second, the third or all; between notes he stands by the lower one for
+// the first six frames of the row and by the upper one after. Outside those
+// rows: none.
+std::optional<PointAt> pointingTeacherAt(int32_t frame, int32_t sequencerState);
 
 // The "P5" label under a fifth of the Welcome: a red U from the lower note
 // down to y 340, across and up to the upper note, and its text's place.
@@ -198,12 +208,38 @@ struct InversionFigure {
     bool staff = false;
     int32_t lowNote = 0, highNote = 0;
     int32_t barA = 0, barB = 0, barShape = 0;
+    bool notesTremble = false;  // the inverted interval while it sounds
     bool numbers = false;
     bool dottedLine = false;
     std::optional<PointAt> mark;  // the large picture mark
     bool operator==(const InversionFigure&) const = default;
 };
 InversionFigure inversionFigureAt(int32_t frame);
+
+// How far the inversion's two whole notes stand off their places on a frame
+// of the given shake: while they tremble the lower note moves with the shake
+// and the upper one against it (their pitch dots stay).
+struct NoteShift {
+    int32_t dx = 0, dy = 0;
+    bool operator==(const NoteShift&) const = default;
+};
+struct InversionNoteShifts {
+    NoteShift low, high;
+    bool operator==(const InversionNoteShifts&) const = default;
+};
+InversionNoteShifts inversionNoteShifts(const InversionFigure& f, ShakeOffset shake);
+
+// The tritone's ladder page (19860..20512): picture 12 at x -260, the red
+// strip, the full ladder and the picture mark; picture 29 at x 351 until the
+// whole tones are counted up the ladder (wholeToneBracketCount) from 20169.
+struct TritoneLadder {
+    bool shown = false;
+    bool rightPicture = false;
+    int32_t wholeTones = 0;
+    std::optional<PointAt> mark;
+    bool operator==(const TritoneLadder&) const = default;
+};
+TritoneLadder tritoneLadderAt(int32_t frame);
 
 // The turning pictures of 14789..14828: the picture at x 351.
 constexpr int32_t turningPicture(int32_t frame) { return frame < 14806 ? 12 + (frame - 14789) : 29; }

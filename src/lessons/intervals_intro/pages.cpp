@@ -23,6 +23,7 @@
 #include "music/exercise_voices.h"
 #include "music/note_spelling.h"
 #include "music/transposition.h"
+#include "song/engine/voice_sequencer.h"
 #include "song/render/arrow_lines.h"
 #include "song/render/grand_staff_sprites.h"
 #include "song/render/staff_voices.h"
@@ -45,7 +46,7 @@ struct RowChange {
     int16_t x = 0, y = 0;
 };
 constexpr RowChange kChanges[] = {
-    {1036, Change::teacher, 185, 312},  {1136, Change::teacher, 355, 322},  {1401, Change::teacher, 410, 312},
+    {1401, Change::teacher, 410, 312},
     {2317, Change::teacher, 342, 137},  {11966, Change::step, 1},           {11966, Change::teacher, 130, 280},
     {12158, Change::step, 5},           {12158, Change::teacher, 260, 290}, {12296, Change::step, 9},
     {12296, Change::teacher, 387, 300}, {12311, Change::step, 10},          {12311, Change::teacher, 387, 290},
@@ -120,6 +121,23 @@ GrowingArrow twoArrow(int32_t x, int32_t middle) {
 }
 
 }  // namespace
+
+std::optional<PointAt> pointingTeacherAt(int32_t frame, int32_t sequencerState) {
+    if (frame < 1030 || frame > 1229) return std::nullopt;
+    const bool second = frame >= 1130;
+    const int32_t first = second ? 1130 : 1030;
+    const PointAt lower = second ? PointAt{315, 282} : PointAt{145, 272};
+    const PointAt upper = second ? PointAt{355, 322} : PointAt{185, 312};
+    switch (sequencerState) {
+        case 15:
+        case 22: return lower;
+        case 1:
+        case 16:
+        case 18:
+        case 24: return upper;
+        default: return frame <= first + 5 ? lower : upper;
+    }
+}
 
 WelcomeMarks welcomeMarksAt(int32_t frame) {
     WelcomeMarks m;
@@ -232,6 +250,7 @@ InversionFigure inversionFigureAt(int32_t frame) {
     // The bars tremble while an example sounds.
     const bool sounding = (frame >= 13494 && frame <= 13533) || (frame >= 13676 && frame <= 13722);
     f.barShape = sounding ? frame % 4 : 0;
+    f.notesTremble = frame >= 13676 && frame <= 13722;
     if (frame <= 13533) {
         pair(27, 36, 27, 36);  // C4 and A4
     } else if (frame <= 13633) {
@@ -251,6 +270,16 @@ InversionFigure inversionFigureAt(int32_t frame) {
         if (frame <= 14172) f.mark = PointAt{450, 175};
     }
     return f;
+}
+
+TritoneLadder tritoneLadderAt(int32_t frame) {
+    if (frame < 19860 || frame > 20512) return {};
+    return {true, frame < 20169, wholeToneBracketCount(frame), PointAt{550, 312}};
+}
+
+InversionNoteShifts inversionNoteShifts(const InversionFigure& f, ShakeOffset shake) {
+    if (!f.notesTremble) return {};
+    return {{shake.dx, shake.dy}, {-shake.dx, -shake.dy}};
 }
 
 OctaveMove octaveMoveAt(int32_t frame) {
@@ -335,6 +364,10 @@ IntroFrame planFrame(int32_t state, int32_t frame) {
         if (w.first != row->first) continue;
         tx += roundHalfUp(static_cast<double>(w.dx) * (frame - w.first) / w.frames);
         ty += roundHalfUp(static_cast<double>(w.dy) * (frame - w.first) / w.frames);
+    }
+    if (const std::optional<PointAt> pointing = pointingTeacherAt(frame, voiceSequencer.sequencerState)) {
+        tx = pointing->x;
+        ty = pointing->y;
     }
     if (row->first == 9052) tx = 750 - roundHalfUp(220.0 * (frame - 9052) / 23.0);
     if (row->first == 9075) {
@@ -484,22 +517,24 @@ void drawWelcomeMarks(const IntroFrame& f) {
 
 // A whole note of the inversion page, its black keys written as flats
 // (B-flat, A-flat, E-flat), in the colour of voice 1 (0) or 2 (1).
-void drawWholeNote(int32_t x, int32_t note, int32_t colourKind) {
+void drawWholeNote(int32_t x, int32_t note, int32_t colourKind, NoteShift shift = {}) {
     int32_t spelledStep = 0, ledgerCount = 0, ledgerStep = 0;
     char accidental = ' ';
     const int32_t step = noteNumberToStep(note);
     spellVoiceNote(true, 0, step, spelledStep, accidental, ledgerCount, ledgerStep);
-    drawLedgerLines(ledgerCount, x, ledgerStep + 300);
-    drawNoteSprite(64, colourKind, 0, x, spelledStep + 300, 100);
-    drawAccidentalSprite(x, spelledStep + 300, accidental, colourKind);
+    const int32_t nx = x + shift.dx, ny = spelledStep + 300 + shift.dy;
+    drawLedgerLines(ledgerCount, nx, ledgerStep + 300 + shift.dy);
+    drawNoteSprite(64, colourKind, 0, nx, ny, 100);
+    drawAccidentalSprite(nx, ny, accidental, colourKind);
     drawStaffNoteDot(x, step + 300, 0);
 }
 
 void drawInversionFigure(const InversionFigure& f) {
     if (f.staff) drawIntervalStaff(600, 1100, false);
     if (f.barA > 0) drawTwoPitchBars(f.barA, 2, f.barB, 0, f.barShape);
-    if (f.lowNote > 0) drawWholeNote(735, f.lowNote, 0);
-    if (f.highNote > 0) drawWholeNote(735, f.highNote, 1);
+    const InversionNoteShifts shifts = inversionNoteShifts(f, shakeOffset);
+    if (f.lowNote > 0) drawWholeNote(735, f.lowNote, 0, shifts.low);
+    if (f.highNote > 0) drawWholeNote(735, f.highNote, 1, shifts.high);
     if (f.numbers) {
         static constexpr std::array<std::string_view, 6> kNumbers{"1", "2", "3", "4", "5", "6"};
         glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
@@ -632,20 +667,18 @@ void drawFigure(const IntroFrame& f) {
             break;
         }
         case fig::ladderPage:
+        case fig::wholeTones: {
+            const TritoneLadder l = tritoneLadderAt(frame);
+            if (!l.shown) break;
             drawSlidePicture(12, -260);
-            drawSlidePicture(29, 351);
+            if (l.rightPicture) drawSlidePicture(29, 351);
             gl::quad({1.0f, 0.0f, 0.0f, 0.4f}, 575, 605, 140, 560, -12.0f);
             drawSemitoneLadder(1.0);
-            drawPictureMark(550, 312);
-            break;
-        case fig::wholeTones:
-            drawSlidePicture(12, -260);
-            gl::quad({1.0f, 0.0f, 0.0f, 0.4f}, 575, 605, 140, 560, -12.0f);
-            drawSemitoneLadder(1.0);
-            drawPictureMark(550, 312);
-            for (int32_t k = 0; k < wholeToneBracketCount(frame); ++k)
+            if (l.mark) drawPictureMark(l.mark->x, l.mark->y);
+            for (int32_t k = 0; k < l.wholeTones; ++k)
                 drawStaffHalfStepBracket(0, 1, 1, 640, 640, kWholeToneOffsets[static_cast<std::size_t>(k)], 61, 27, 29);
             break;
+        }
         case fig::overlay: drawOverlayPicture(0, 50); break;
         case fig::exerciseScreen:
             drawExerciseScreen(frame);

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int32_t kRestClosed = 3;
 
+// The face lies in front of the body it is drawn over, or the body hides it.
 const std::array<TalkingFigure, 8> figures = images0TalkingFigures(images0, extraFigureTextures, -3.0f);
-const FigureTable table{figures, -5.0f, 19000};
+const FigureTable table{figures, -2.0f, 19000};
 
 // One talking span from the row's first frame (talkEnd frames; 0: none),
 // then the closed mouth until the row's last frame.

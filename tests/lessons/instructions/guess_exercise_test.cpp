@@ -8,7 +8,10 @@
 #include "core/program_state.h"
 #include "lessons/instructions/guess_exercise.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/instructions/teacher.h"
+#include "lessons/lesson_drawing.h"
 #include "music/song_options.h"
+#include "ui/screen_text.h"
 #include "ui/widgets.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
@@ -125,6 +128,37 @@ TEST(GuessExerciseControls, ScoreBoxPlaceAndTimeLimit) {
     EXPECT_EQ(in::answerTimeLimit(1000.0), 5000);
     EXPECT_EQ(in::answerTimeLimit(1050.0), 5200);
     EXPECT_EQ(in::answerTimeLimit(666.66), 3667);
+}
+
+TEST(GuessExercisePages, QuitLeavesTheExerciseFromItsOwnPagesAndTheLessonElsewhere) {
+    struct Case {
+        in::Progress state;
+        vm::LegendQuit quit;
+    };
+    constexpr Case cases[] = {
+        {in::introGuessExercise, vm::LegendQuit::introduction},
+        {in::guessExercise, vm::LegendQuit::exercise},
+        {in::getExerciseAnswer, vm::LegendQuit::exercise},
+        {in::exerciseFeedback, vm::LegendQuit::exercise},
+        {in::letUserRehear, vm::LegendQuit::exercise},
+        {in::relativePitchIsMoreImportant, vm::LegendQuit::introduction},
+        {in::relativePitchToTheCent, vm::LegendQuit::introduction},
+        {in::welcome, vm::LegendQuit::introduction},
+    };
+    for (const Case& c : cases) EXPECT_EQ(in::legendQuitOf(c.state), c.quit) << c.state;
+}
+
+TEST(GuessExercisePages, TheTeacherStandsInFrontOfTheKeysAndButtonsHeWorksOn) {
+    // The depth test keeps the nearer picture: a teacher no nearer than a
+    // key's face or a button's frame would vanish behind them where he
+    // stands over the exercise's keys.
+    const vm::FigureTable& table = in::figureTable();
+    EXPECT_GT(table.mouthDepth, vm::kDepthWidgetFrame);
+    for (const vm::TalkingFigure& figure : table.figures) {
+        EXPECT_GT(figure.bodyDepth, vm::kDepthWidgetFrame);
+        EXPECT_GT(figure.bodyDepth, vm::kDepthListBacking);
+        EXPECT_GT(table.mouthDepth, figure.bodyDepth) << "the mouth hidden behind its own body";
+    }
 }
 
 }  // namespace

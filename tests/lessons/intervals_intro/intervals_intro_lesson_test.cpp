@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -252,6 +253,16 @@ TEST_F(IntervalsIntroLesson, TheTeachersTimelineGivesFigureAndFaceForEveryFrame)
         next = row.last + 1;
     }
     EXPECT_EQ(next, ii::kLastTeacherFrame + 1);
+}
+
+TEST(IntervalsIntroTeacher, HisFaceLiesInFrontOfHisBody) {
+    // The depth test keeps the nearer picture: a face behind the body it is
+    // drawn over would not be seen.
+    const vm::FigureTable& table = ii::figureTable();
+    for (const vm::TalkingFigure& figure : table.figures)
+        if (figure.body) {
+            EXPECT_GT(table.mouthDepth, figure.bodyDepth);
+        }
 }
 
 // ---- The exercise's item, judgement and counters ----
@@ -590,6 +601,111 @@ TEST_F(IntervalsIntroPages, FromTheWelcomeToTheExerciseEveryCueExampleJumpAndPag
     EXPECT_EQ(vm::songOptions.trainingsMode, 0);
 }
 
+TEST_F(IntervalsIntroLesson, TheMinorTritoneAndChromaticPagesShowTheirChartStepsPicturesAndTeacherRowByRow) {
+    struct Case {
+        int32_t frame, figure, step, teacherX, teacherY;
+    };
+    namespace f = ii::fig;
+    // Each row's first frame (and the steps inside the first long row), as
+    // the pages are written: figure, chart step, where the teacher stands.
+    constexpr Case kMinor[] = {
+        {17669, f::numbersChart, 45, 610, 260}, {17911, f::numbersChart, 45, 610, 260}, {17995, f::namesChart, 1, 610, 260},
+        {18035, f::namesChart, 2, 610, 260},    {18115, f::namesChart, 4, 610, 260},    {18155, f::namesChart, 5, 610, 260},
+        {18195, f::namesChart, 5, 160, 260},    {18256, f::namesChart, 6, 160, 260},    {18276, f::namesChart, 6, 205, 260},
+        {18296, f::namesChart, 7, 250, 210},    {18336, f::namesChart, 7, 250, 210},    {18372, f::namesChart, 8, 250, 210},
+        {18417, f::namesChart, 8, 250, 210},    {18475, f::namesChart, 9, 220, 285},    {18504, f::namesChart, 10, 220, 285},
+        {18573, f::namesChart, 10, 200, 265},   {18643, f::namesChart, 10, 250, 220},   {18694, f::namesChart, 11, 220, 220},
+        {18731, f::namesChart, 11, 220, 220},   {18826, f::namesChart, 11, 330, 260},   {18903, f::namesChart, 12, 330, 260},
+        {18943, f::namesChart, 13, 420, 210},   {18983, f::namesChart, 14, 420, 210},   {19027, f::namesChart, 14, 420, 210},
+        {19085, f::namesChart, 15, 400, 300},   {19114, f::namesChart, 16, 400, 300},   {19183, f::namesChart, 16, 380, 260},
+        {19256, f::namesChart, 17, 400, 230},   {19294, f::namesChart, 17, 400, 230},   {19389, f::namesChart, 17, 400, 230},
+    };
+    constexpr Case kTritone[] = {
+        {19469, f::namesChart, 17, 590, 260},   {19578, f::namesChart, 17, 590, 260},   {19694, f::namesChart, 18, 590, 260},
+        {19734, f::namesChart, 19, 680, 210},   {19774, f::namesChart, 19, 680, 210},   {19860, f::ladderPage, 0, 570, 180},
+        {19900, f::ladderPage, 0, 570, 180},    {20005, f::ladderPage, 0, 570, 180},    {20073, f::ladderPage, 0, 570, 180},
+        {20169, f::wholeTones, 0, 710, 120},    {20252, f::wholeTones, 0, 710, 180},    {20327, f::wholeTones, 0, 710, 180},
+        {20513, f::namesChart, 19, 680, 210},   {20577, f::namesChart, 20, 680, 210},   {20597, f::namesChart, 20, 680, 210},
+        {20677, f::namesChart, 21, 680, 210},   {20697, f::namesChart, 21, 680, 210},   {20801, f::namesChart, 21, 770, 260},
+        {20886, f::namesChart, 22, 770, 260},   {20926, f::namesChart, 23, 860, 210},   {20966, f::namesChart, 24, 860, 210},
+        {21006, f::namesChart, 25, 860, 210},   {21046, f::namesChart, 26, 860, 210},   {21086, f::namesChart, 27, 840, 210},
+        {21113, f::namesChart, 27, 840, 210},   {21213, f::namesChart, 28, 1040, 190},  {21241, f::namesChart, 28, 1040, 190},
+        {21347, f::namesChart, 28, 1040, 180},
+    };
+    constexpr Case kChromatic[] = {
+        {21427, f::namesChart, 28, 570, 210},   {21881, f::namesChart, 28, 570, 210},   {21962, f::overlay, 0, 715, 280},
+        {22113, f::overlay, 0, 715, 280},       {22233, f::overlay, 0, 745, 280},       {22424, f::overlay, 0, 745, 280},
+        {22499, f::namesChart, 28, 570, 210},   {22834, f::namesChart, 28, 570, 210},   {22910, f::summary, 0, 730, 260},
+        {22922, f::summary, 7, 730, 210},       {23042, f::summary, 8, 730, 160},       {23146, f::none, 0, 730, 160},
+        {23223, f::exerciseScreen, 0, 730, 100}, {23451, f::exerciseScreen, 0, 730, 100}, {23516, f::exerciseScreen, 0, 620, 200},
+        {23556, f::exerciseScreen, 0, 900, 200}, {23623, f::exerciseScreen, 0, 730, 100}, {23663, f::exerciseScreen, 0, 730, 100},
+    };
+    auto check = [](int32_t state, std::span<const Case> cases) {
+        for (const Case& c : cases) {
+            const ii::IntroFrame plan = ii::planFrame(state, c.frame);
+            EXPECT_EQ(plan.figure, c.figure) << c.frame;
+            if (c.figure == f::namesChart || c.figure == f::numbersChart || c.figure == f::summary) {
+                EXPECT_EQ(plan.step, c.step) << c.frame;
+            }
+            ASSERT_TRUE(plan.base.teacher.has_value()) << c.frame;
+            EXPECT_EQ(plan.base.teacher->x, c.teacherX) << c.frame;
+            EXPECT_EQ(plan.base.teacher->y, c.teacherY) << c.frame;
+        }
+    };
+    check(ii::introducingMinorIntervals, kMinor);
+    check(ii::introducingTritone, kTritone);
+    check(ii::chromaticIntervals, kChromatic);
+
+    // The ladder page's marks: picture 29 beside it until the whole tones are
+    // counted, one whole-tone bracket, then three; the picture mark throughout.
+    using Ladder = ii::TritoneLadder;
+    const ii::PointAt mark{550, 312};
+    for (auto [frame, ladder] : {std::pair{19859, Ladder{}}, {19860, Ladder{true, true, 0, mark}},
+                                 {20168, Ladder{true, true, 0, mark}}, {20169, Ladder{true, false, 1, mark}},
+                                 {20251, Ladder{true, false, 1, mark}}, {20252, Ladder{true, false, 3, mark}},
+                                 {20512, Ladder{true, false, 3, mark}}, {20513, Ladder{}}})
+        EXPECT_EQ(ii::tritoneLadderAt(frame), ladder) << frame;
+}
+
+TEST_F(IntervalsIntroPages, TheWelcomesTeacherFollowsTheRepeatedFifthsNoteByNote) {
+    requireSources();
+    // Where the plan puts the teacher on each drawn frame of the two repeats,
+    // and what the sequencer was playing then.
+    struct Seen {
+        int32_t frame, sequencerState, x;
+    };
+    static std::vector<Seen> seen;
+    seen.clear();
+    ii::lesson.definition.drawNarrated = [](const vm::PageRow& page, int32_t frame) {
+        if (frame < 1030 || frame > 1229) return;
+        const ii::IntroFrame f = ii::planFrame(page.state, frame);
+        ASSERT_TRUE(f.base.teacher.has_value());
+        seen.push_back({frame, vm::voiceSequencer.sequencerState, f.base.teacher->x});
+    };
+    enter(ii::welcome);
+    for (int i = 0; i < 1300 && shell().frameCounter <= 1229; ++i) frame();
+    ASSERT_EQ(seen.size(), 200u);
+    int lowerAfterSixFrames = 0, upperWhileSecondSounds = 0;
+    for (const Seen& s : seen) {
+        const bool first = s.frame < 1130;
+        const int32_t lower = first ? 145 : 315, upper = first ? 185 : 355;
+        const bool playsFirst = s.sequencerState == 15 || s.sequencerState == 22;
+        const bool playsSecond = s.sequencerState == 16 || s.sequencerState == 24 || s.sequencerState == 18;
+        if (playsFirst) {
+            EXPECT_EQ(s.x, lower) << s.frame;
+        }
+        if (playsSecond) {
+            EXPECT_EQ(s.x, upper) << s.frame;
+        }
+        lowerAfterSixFrames += playsFirst && s.frame > (first ? 1035 : 1135) ? 1 : 0;
+        upperWhileSecondSounds += playsSecond ? 1 : 0;
+    }
+    // The first note holds 45 ticks after a lead-in of 2: the teacher stays
+    // by it well past the row's sixth frame, in both repeats.
+    EXPECT_GT(lowerAfterSixFrames, 60);
+    EXPECT_GT(upperWhileSecondSounds, 60);
+}
+
 TEST_F(IntervalsIntroPages, TheLastPageSpeaksToItsEndThenStoresLessonSeventyEightAndLeaves) {
     requireSources();
     const Walk w = walk(ii::kRelativeTopic, -1);
@@ -904,6 +1020,31 @@ TEST(IntervalsIntroMovingParts, ThePerfectPagesMarksAppearTurnIntoBracketsAndGoA
     }
 }
 
+TEST(IntervalsIntroMovingParts, TheInvertedIntervalsNotesTrembleApartWhileItSoundsTheOriginalsDoNot) {
+    const vm::ShakeOffset shake{1, -1};
+    using Shifts = ii::InversionNoteShifts;
+    // The lower note (A4) with the shake, the upper (C5) against it.
+    EXPECT_EQ(ii::inversionNoteShifts(ii::inversionFigureAt(13676), shake), (Shifts{{1, -1}, {-1, 1}}));
+    EXPECT_EQ(ii::inversionNoteShifts(ii::inversionFigureAt(13722), {-1, 0}), (Shifts{{-1, 0}, {1, 0}}));
+    for (int32_t still : {13501, 13675, 13723, 13990})
+        EXPECT_EQ(ii::inversionNoteShifts(ii::inversionFigureAt(still), shake), Shifts{}) << still;
+}
+
+TEST(IntervalsIntroMovingParts, TheWelcomesTeacherPointsAtTheNoteTheSequencerPlays) {
+    struct Case {
+        int32_t frame, sequencerState;
+        std::optional<ii::PointAt> at;
+    };
+    const ii::PointAt c4{145, 272}, g4{185, 312}, d4{315, 282}, a4{355, 322};
+    const Case cases[] = {
+        {1029, 15, std::nullopt}, {1030, 0, c4}, {1035, 0, c4}, {1036, 0, g4}, {1036, 15, c4}, {1100, 22, c4},
+        {1033, 16, g4},           {1050, 24, g4}, {1050, 18, g4}, {1050, 1, g4}, {1129, 19, g4}, {1130, 0, d4},
+        {1135, 0, d4},            {1136, 0, a4}, {1180, 15, d4}, {1131, 16, a4}, {1229, 0, a4}, {1230, 15, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ii::pointingTeacherAt(c.frame, c.sequencerState), c.at) << c.frame << " " << c.sequencerState;
+}
+
 TEST(IntervalsIntroMovingParts, OneWholeToneBracketThenThreeStandUpTheTritonesLadder) {
     for (auto [frame, n] : {std::pair{20168, 0}, {20169, 1}, {20251, 1}, {20252, 3}, {20512, 3}, {20513, 0}})
         EXPECT_EQ(ii::wholeToneBracketCount(frame), n) << frame;
@@ -951,8 +1092,16 @@ TEST(IntervalsIntroMovingParts, TheInversionsNotesBarsNumbersAndLinesFollowTheRo
     thirdDotted.dottedLine = true;
     Figure numbersOnly;
     numbersOnly.numbers = true;
+    auto trembling = [&inverted](int32_t frame) {
+        Figure f = inverted;
+        f.barShape = frame % 4;
+        f.notesTremble = true;
+        return f;
+    };
     for (const Case& c : {Case{13360, Figure{}}, {13361, original}, {13501, wobbling}, {13534, moving}, {13633, moving},
-                          {13634, inverted}, {13862, inverted}, {13863, boxed}, {13956, boxed}, {13957, dotted},
+                          {13634, inverted}, {13675, inverted}, {13676, trembling(13676)}, {13699, trembling(13699)},
+                          {13722, trembling(13722)}, {13723, inverted},
+                          {13862, inverted}, {13863, boxed}, {13956, boxed}, {13957, dotted},
                           {13971, turning(36, 39)}, {13975, turning(34, 37)}, {13983, turning(31, 34)},
                           {13991, turning(27, 30)}, {14020, turning(27, 30)}, {14021, sixth}, {14090, sixth},
                           {14091, third}, {14172, third}, {14173, thirdDotted}, {14256, thirdDotted},
