@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "lessons/inside_our_methods/timelines.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
+#include "narration.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 #include "window_picture.h"
@@ -112,6 +115,7 @@ protected:
     static bool notGrey(const Pixel& p) { return !(p.r == p.g && p.g == p.b && p.r > 200); }
     static bool green(const Pixel& p) { return p.g > 150 && p.r < 120 && p.b < 120; }
     static bool blue(const Pixel& p) { return p.b > 150 && p.r < 140 && p.g < 140; }
+    static bool dark(const Pixel& p) { return p.r < 120 && p.g < 120 && p.b < 120; }
 
     window_picture::WindowPicture shot;
     vm::SongOptions savedOptions;
@@ -128,6 +132,26 @@ TEST_F(DataKitLesson102FirstPages, TheWelcomesCardsKeyboardAndSilentNight) {
     page(io::welcome, 2790);
     // The cursor at 160 + 37 x 3.19 = 278 runs from y 450 to 650.
     EXPECT_GT(count(277, 450, 3, 200, notGrey), 150) << "the cursor";
+}
+
+// The cursor meets each note of "Silent Night" on the frame the clip sounds
+// it (the clip starts with the cursor at frame 2753): D4 (y 615) and F4
+// (y 621) stand between the staff lines, so their heads are all there is.
+TEST_F(DataKitLesson102FirstPages, TheSilentNightCursorMeetsEachNoteAsItSounds) {
+    const double eighth =
+        vm::datakit::silentNightEighthSeconds(vm::datakit::narrationLimitSeconds("SilentNightC4.ogg"));
+    struct Note {
+        double eighthsBefore;
+        int32_t y;
+    };
+    constexpr std::array<Note, 3> kNotes{{{1.5, 615}, {7.5, 615}, {18, 621}}};
+    for (const Note& n : kNotes) {
+        const auto frame = static_cast<int32_t>(2753 + std::lround(n.eighthsBefore * eighth / 0.0464399));
+        page(io::welcome, frame);
+        const auto x = static_cast<int32_t>(160 + std::nearbyint(3.19 * (frame - 2753)));
+        EXPECT_GT(count(x - 3, n.y - 2, 7, 5, dark), 12) << "a note head under the cursor at frame " << frame;
+        EXPECT_EQ(count(x + 12, n.y - 2, 3, 5, dark), 0) << "room after the note at frame " << frame;
+    }
 }
 
 TEST_F(DataKitLesson102FirstPages, TheLanguageTopicsPicturesWordsAndDrift) {
