@@ -124,6 +124,11 @@ protected:
 };
 
 TEST_F(DataKitLesson102FirstPages, TheWelcomesCardsKeyboardAndSilentNight) {
+    page(io::welcome, 300);
+    // The four icons stand from y 520 up to the title's rule.
+    for (int32_t x : {30, 230, 430, 630})
+        EXPECT_GT(count(x + 60, 530, 190, 140, notGrey), 20000) << "the icon at x " << x;
+    EXPECT_EQ(count(880, 560, 200, 120, notGrey), 0) << "no fifth icon";
     page(io::welcome, 1300);
     EXPECT_GT(count(480, 450, 200, 100, notGrey), 5000) << "the \"Mama\" card";
     EXPECT_GT(count(300, 280, 200, 100, notGrey), 5000) << "the \"mother\" card";
@@ -132,6 +137,16 @@ TEST_F(DataKitLesson102FirstPages, TheWelcomesCardsKeyboardAndSilentNight) {
     page(io::welcome, 2790);
     // The cursor at 160 + 37 x 3.19 = 278 runs from y 450 to 650.
     EXPECT_GT(count(277, 450, 3, 200, notGrey), 150) << "the cursor";
+}
+
+// The voice range the page marks with two arrows at x 345 from y 520 to 634
+// is the anchors picture's band, the Cs outside it.
+TEST_F(DataKitLesson102FirstPages, TheAnchorsPictureUnderTheVoiceRangeArrows) {
+    page(io::theAnchorPitchesMethodExplained, 18130);
+    const auto band = [](const Pixel& p) { return p.g > p.r + 30 && p.g > p.b + 50; };
+    EXPECT_GT(count(322, 525, 46, 105, band), 3500) << "the voice range between the arrows";
+    EXPECT_EQ(count(322, 640, 46, 30, band), 0) << "nothing of it above y 634";
+    EXPECT_EQ(count(322, 490, 46, 25, band), 0) << "nothing of it below y 520";
 }
 
 // The cursor meets each note of "Silent Night" on the frame the clip sounds

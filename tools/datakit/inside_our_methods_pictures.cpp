@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing.h"
 #include "lessons/inside_our_methods/lesson_media.h"
@@ -23,18 +25,6 @@ namespace {
 
 namespace io = inside_our_methods;
 
-
-// A frame with a caption across its middle.
-void captioned(cairo_t* cr, int w, int h, const std::string& caption, Colour fill) {
-    roundedRectangle(cr, w * 0.04, h * 0.04, w * 0.92, h * 0.92, w * 0.04);
-    setColour(cr, fill, 0.85);
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, std::max(2.0, w / 128.0));
-    cairo_stroke(cr);
-    setColour(cr, palette::ink);
-    drawFittedText(cr, Font::SansBold, caption, w * 0.12, h * 0.4, w * 0.76, h * 0.2);
-}
 
 // Text with its baseline starting at (x, y).
 void textAt(cairo_t* cr, Font font, const std::string& text, double x, double y, double size) {
@@ -403,22 +393,416 @@ void numericalTimeline(cairo_t* cr) {
     }
 }
 
-constexpr std::array<const char*, 7> kIcons{"La", "hear", "=", "A", "goal", "progress", "Chinese"};
-constexpr std::array<const char*, 11> kLargePictures{
-    "A child learns to speak", "house: home, roof, family", "Experiences", "A bridge",
-    "Living abroad",           "A map with landmarks",      "The singing funnel",  "Anchor pitches",
-    "Intervals and overtones", "Memory, muscles, imitation", "Pitch feedback"};
+// ---- the icons and pictures of the talk ----
+
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, Colour c, double width) {
+    setColour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+}
+
+void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Colour c, double width) {
+    line(cr, x0, y0, x1, y1, c, width);
+    const double a = std::atan2(y1 - y0, x1 - x0), head = 4 * width + 6;
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x1 - head * std::cos(a - 0.45), y1 - head * std::sin(a - 0.45));
+    cairo_line_to(cr, x1 - head * std::cos(a + 0.45), y1 - head * std::sin(a + 0.45));
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A word in a rounded box.
+void tag(cairo_t* cr, const std::string& text, double cx, double cy, double size, Colour fill) {
+    const InkBox box = textInkBox(cr, Font::SansBold, text, size);
+    roundedRectangle(cr, cx - box.width / 2 - size * 0.6, cy - size * 0.9, box.width + size * 1.2, size * 1.8, size * 0.5);
+    fillAndOutline(cr, fill, 2);
+    setColour(cr, palette::ink);
+    drawCentredText(cr, Font::SansBold, text, cx, cy, size);
+}
+
+// A plain figure standing with its feet at (x, footY).
+void figure(cairo_t* cr, double x, double footY, double height, Colour body) {
+    const double head = height * 0.13;
+    ellipse(cr, x, footY - height + head, head, head);
+    fillAndOutline(cr, palette::skin, 2);
+    roundedRectangle(cr, x - height * 0.14, footY - height + 2 * head + 2, height * 0.28, height * 0.42, height * 0.06);
+    fillAndOutline(cr, body, 2);
+    for (int side : {-1, 1}) {
+        line(cr, x + side * height * 0.07, footY - height * 0.34, x + side * height * 0.1, footY, palette::trousers,
+             height * 0.07);
+        line(cr, x + side * height * 0.14, footY - height + 2.3 * head, x + side * height * 0.24, footY - height * 0.45,
+             body, height * 0.06);
+    }
+}
+
+// A speech or thought bubble with its tail towards (tailX, tailY).
+void bubble(cairo_t* cr, const std::string& text, double cx, double cy, double size, double tailX, double tailY) {
+    const InkBox box = textInkBox(cr, Font::SansBold, text, size);
+    const double w = box.width + size * 1.6, h = size * 2.2;
+    cairo_move_to(cr, cx - w * 0.12, cy + h / 2 - 1);
+    cairo_line_to(cr, tailX, tailY);
+    cairo_line_to(cr, cx + w * 0.08, cy + h / 2 - 1);
+    cairo_close_path(cr);
+    roundedRectangle(cr, cx - w / 2, cy - h / 2, w, h, h / 2);
+    fillAndOutline(cr, palette::white, 2);
+    setColour(cr, palette::ink);
+    drawCentredText(cr, Font::SansBold, text, cx, cy, size);
+}
+
+void staffLines(cairo_t* cr, double x0, double x1, double bottom, double gap) {
+    for (int l = 0; l < 5; ++l) line(cr, x0, bottom - l * gap, x1, bottom - l * gap, palette::ink, 2);
+}
+
+void noteHead(cairo_t* cr, double x, double y, double size, Colour c) {
+    setColour(cr, c);
+    ellipse(cr, x, y, size, size * 0.72, -0.35);
+    cairo_fill(cr);
+    line(cr, x + size * 0.92, y - size * 0.2, x + size * 0.92, y - size * 3.5, c, size * 0.22);
+}
+
+// The icons stand with their lowest row at y 520 or 220 (or 449): the page
+// title's rule at y 697 crosses the first ones' top rows, so each keeps to
+// the picture's lower 170 rows; and they stand 200 apart, where the one
+// drawn before hides the first 56 columns, so each keeps to its last 200.
+void iconPicture(cairo_t* cr, int which) {
+    cairo_translate(cr, 58, 88);
+    cairo_scale(cr, 0.95, 0.95);
+    cairo_translate(cr, -28, -88);
+    const double cx = 128, cy = 170;
+    roundedRectangle(cr, 28, 88, 200, 160, 24);
+    fillAndOutline(cr, palette::paper, 3);
+    switch (which) {
+        case 0: {  // a sung "La"
+            ellipse(cr, 88, cy, 40, 40);
+            fillAndOutline(cr, palette::skin, 2.5);
+            ellipse(cr, 96, cy + 14, 13, 10);
+            fillAndOutline(cr, palette::bowTie, 2);
+            setColour(cr, palette::ink);
+            ellipse(cr, 76, cy - 12, 4, 4);
+            cairo_fill(cr);
+            drawCentredText(cr, Font::SerifBold, "La", 170, cy - 22, 38);
+            noteHead(cr, 168, cy + 48, 9, palette::jacket);
+            break;
+        }
+        case 1: {  // hearing: an ear and the sound coming to it
+            cairo_move_to(cr, 112, cy + 52);
+            cairo_curve_to(cr, 60, cy + 40, 60, cy - 70, 118, cy - 58);
+            cairo_curve_to(cr, 170, cy - 48, 150, cy + 10, 126, cy + 18);
+            cairo_curve_to(cr, 112, cy + 24, 122, cy + 48, 112, cy + 52);
+            fillAndOutline(cr, palette::skin, 3);
+            setColour(cr, palette::jacket);
+            cairo_set_line_width(cr, 5);
+            for (int k = 1; k <= 3; ++k) {
+                cairo_arc(cr, 130, cy - 8, 28 + 18 * k, -0.5, 0.5);
+                cairo_stroke(cr);
+            }
+            break;
+        }
+        case 2:  // "as"
+            setColour(cr, palette::ink);
+            drawCentredText(cr, Font::SerifBold, "as", cx, cy, 70);
+            break;
+        case 3: {  // the note A on its staff
+            staffLines(cr, 48, 208, cy + 40, 18);
+            noteHead(cr, 128, cy - 4, 12, palette::ink);
+            setColour(cr, palette::red);
+            drawCentredText(cr, Font::SerifBold, "A", 178, cy - 46, 34);
+            break;
+        }
+        case 4: {  // the goal: a target with a flag in its middle
+            for (int ring = 3; ring >= 1; --ring) {
+                ellipse(cr, cx, cy + 8, 22.0 * ring, 22.0 * ring);
+                fillAndOutline(cr, ring % 2 ? palette::red : palette::white, 2);
+            }
+            line(cr, cx, cy + 8, cx, cy - 62, palette::ink, 4);
+            cairo_move_to(cr, cx, cy - 62);
+            cairo_line_to(cr, cx + 44, cy - 48);
+            cairo_line_to(cr, cx, cy - 34);
+            cairo_close_path(cr);
+            fillAndOutline(cr, palette::yellow, 2);
+            break;
+        }
+        case 5: {  // the progress: a chart whose bars grow
+            line(cr, 52, cy + 62, 210, cy + 62, palette::ink, 3);
+            line(cr, 52, cy + 62, 52, cy - 68, palette::ink, 3);
+            for (int b = 0; b < 6; ++b) {
+                const double h = 18 + 19.0 * b;
+                cairo_rectangle(cr, 64 + 24 * b, cy + 60 - h, 16, h);
+                fillAndOutline(cr, b < 2 ? palette::red : palette::green, 1.5);
+            }
+            arrow(cr, 70, cy - 2, 196, cy - 70, palette::jacket, 4);
+            break;
+        }
+        default: {  // "Chinese": a word in a language one does not know yet
+            bubble(cr, "? ? ?", cx, cy - 30, 30, cx - 30, cy + 20);
+            setColour(cr, palette::ink);
+            drawCentredText(cr, Font::SansBold, "Chinese", cx, cy + 50, 30);
+            break;
+        }
+    }
+}
+
+// The large pictures stand at (80, 250), (130, 110), (130, 120), (100, 110),
+// (30, 210) or (130, 300): only their lowest 515 to 655 rows are ever seen,
+// with the teacher and his balloons in front, so each keeps to its rows from
+// 560 down.
+void titleOf(cairo_t* cr, const std::string& text, double y) {
+    setColour(cr, palette::ink);
+    drawCentredText(cr, Font::SansBold, text, 480, y, 30);
+}
+
+// A light panel over the part of the picture that is seen.
+void backdrop(cairo_t* cr, const Placement& at) {
+    const double right = std::min(1014.0, at.column(1110)), top = at.row(685), bottom = std::min(1014.0, at.row(125));
+    roundedRectangle(cr, 10, top, right - 10, bottom - top, 24);
+    setColour(cr, palette::paper, 0.9);
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::grey);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// A child learns to speak, picture 0 at (80, 250): the lesson writes
+// "lifelong" at (330, 450), "continuous" at (790, 345) and "care" at
+// (570, 415) over it, so the middle stays clear for them.
+void childLearningToSpeak(cairo_t* cr) {
+    const Placement at{80, 250, 1024};
+    backdrop(cr, at);
+    titleOf(cr, "How a child learns to speak", at.row(655));
+    figure(cr, 130, at.row(270), 320, palette::jacket);  // the mother
+    figure(cr, 930, at.row(270), 170, palette::yellow);  // the child
+    bubble(cr, "Look, a dog!", 330, at.row(600), 22, 200, at.row(570));
+    bubble(cr, "Mama!", 900, at.row(520), 26, 915, at.row(470));
+    // The clear places of the three words, lightly marked.
+    for (const auto& [x, y] : {std::pair{330.0, 450.0}, std::pair{790.0, 345.0}, std::pair{570.0, 415.0}}) {
+        roundedRectangle(cr, at.column(x) - 12, at.row(y) - 34, 150, 48, 14);
+        setColour(cr, palette::sky, 0.35);
+        cairo_fill(cr);
+    }
+    setColour(cr, palette::green);
+    drawCentredText(cr, Font::SansBold, "years of listening every day", at.column(560), at.row(300), 20);
+    arrow(cr, at.column(250), at.row(280), at.column(860), at.row(280), palette::green, 4);
+}
+
+// Word associations around one word.
+void associations(cairo_t* cr, const std::string& title, const std::string& word, const std::vector<std::string>& around,
+                  Colour fill) {
+    const Placement at{130, 110, 1024};
+    backdrop(cr, at);
+    titleOf(cr, title, at.row(655));
+    const double cx = 420, cy = at.row(420);
+    for (std::size_t k = 0; k < around.size(); ++k) {
+        const double a = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(around.size());
+        const double x = cx + 330 * std::cos(a), y = cy + 190 * std::sin(a);
+        line(cr, cx, cy, x, y, palette::grey, 3);
+        tag(cr, around[k], x, y, 20, fill);
+    }
+    tag(cr, word, cx, cy, 34, palette::yellow);
+}
+
+void bridge(cairo_t* cr) {
+    const Placement at{130, 110, 1024};
+    backdrop(cr, at);
+    titleOf(cr, "A bridge between the words", at.row(655));
+    const double river = at.row(300), deck = at.row(420);
+    cairo_rectangle(cr, 0, river, 840, 60);
+    setColour(cr, palette::sky);
+    cairo_fill(cr);
+    for (double x : {40.0, 640.0}) {
+        cairo_rectangle(cr, x, deck, 200, river - deck + 60);
+        fillAndOutline(cr, palette::green, 2);
+    }
+    cairo_move_to(cr, 240, deck);
+    cairo_curve_to(cr, 340, deck - 110, 540, deck - 110, 640, deck);
+    setColour(cr, palette::hair);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    tag(cr, "house", 140, deck - 40, 26, palette::yellow);
+    tag(cr, "la maison", 740, deck - 40, 26, palette::lavender);
+}
+
+void livingAbroad(cairo_t* cr) {
+    const Placement at{130, 110, 1024};
+    backdrop(cr, at);
+    titleOf(cr, "Living abroad", at.row(655));
+    ellipse(cr, 300, at.row(430), 160, 160);
+    fillAndOutline(cr, palette::sky, 3);
+    setColour(cr, palette::green);
+    ellipse(cr, 250, at.row(470), 70, 45, 0.4);
+    cairo_fill(cr);
+    ellipse(cr, 360, at.row(380), 60, 40, -0.3);
+    cairo_fill(cr);
+    figure(cr, 620, at.row(200), 240, palette::orange);
+    bubble(cr, "Bonjour!", 700, at.row(520), 24, 640, at.row(460));
+    bubble(cr, "thinking in French", 420, at.row(600), 20, 560, at.row(470));
+}
+
+void mapWithLandmarks(cairo_t* cr) {
+    const Placement at{130, 120, 1024};
+    backdrop(cr, at);
+    titleOf(cr, "Finding the way: blocks or landmarks", at.row(655));
+    const double top = at.row(620), bottom = at.row(170);
+    roundedRectangle(cr, 20, top, 860, bottom - top, 16);
+    fillAndOutline(cr, palette::paper, 2);
+    for (int k = 0; k < 5; ++k) {  // the streets
+        line(cr, 60 + 190.0 * k, top + 10, 60 + 190.0 * k, bottom - 10, palette::grey, 16);
+        if (k < 4) line(cr, 30, top + 70 + 110.0 * k, 870, top + 70 + 110.0 * k, palette::grey, k == 2 ? 6 : 16);
+    }
+    tag(cr, "church", 250, top + 125, 18, palette::yellow);
+    tag(cr, "railway crossing", 440, top + 235, 18, palette::orange);
+    tag(cr, "warehouse", 650, top + 345, 18, palette::lavender);
+    tag(cr, "Main Street", 780, top + 70, 16, palette::white);
+    arrow(cr, 60, bottom - 20, 60, top + 290, palette::red, 6);
+    arrow(cr, 60, top + 290, 420, top + 290, palette::red, 6);
+}
+
+// The funnel: wide at the start, where singing within two whole tones
+// scores, narrowing level by level to a few cents.
+void funnel(cairo_t* cr) {
+    const Placement at{100, 110, 1024};
+    backdrop(cr, at);
+    titleOf(cr, "The singing funnel", at.row(655));
+    const double cx = 420, top = at.row(620), bottom = at.row(200);
+    cairo_move_to(cr, cx - 330, top);
+    cairo_line_to(cr, cx + 330, top);
+    cairo_line_to(cr, cx + 40, bottom - 80);
+    cairo_line_to(cr, cx + 40, bottom);
+    cairo_line_to(cr, cx - 40, bottom);
+    cairo_line_to(cr, cx - 40, bottom - 80);
+    cairo_close_path(cr);
+    fillAndOutline(cr, palette::sky, 3);
+    static constexpr std::array<const char*, 5> kLevels{"+/- 400 cents", "+/- 200 cents", "+/- 100 cents",
+                                                        "+/- 50 cents", "+/- 25 cents"};
+    for (std::size_t k = 0; k < kLevels.size(); ++k) {
+        const double y = top + 40 + 75.0 * static_cast<double>(k);
+        setColour(cr, palette::ink);
+        drawCentredText(cr, Font::SansBold, kLevels[k], cx, y, 20 - 1.5 * static_cast<double>(k));
+    }
+    noteHead(cr, cx, bottom - 20, 12, palette::green);
+}
+
+// The anchors, picture 7 at (100, 110): the lesson draws the voice range's
+// arrows at x 345 from y 520 to 634 and lets the teacher climb at x 300
+// from y 346 to 462 in steps of 29, so the range's band stands at x 345
+// between those heights and the ladder's rungs at the teacher's steps.
+void anchors(cairo_t* cr) {
+    const Placement at{100, 110, 1024};
+    backdrop(cr, at);
+    titleOf(cr, "Anchor pitches: the Cs", at.row(655));
+    static constexpr std::array<std::pair<const char*, double>, 5> kCs{
+        {{"C2", 180}, {"C3", 290}, {"C4", 400}, {"C5", 510}, {"C6", 620}}};
+    for (const auto& [name, y] : kCs) {
+        line(cr, at.column(150), at.row(y), at.column(760), at.row(y), palette::jacket, 4);
+        setColour(cr, palette::ink);
+        drawCentredText(cr, Font::SansBold, name, at.column(800), at.row(y), 26);
+        // A small anchor on the line.
+        const double ax = at.column(700), ay = at.row(y);
+        line(cr, ax, ay - 4, ax, ay - 30, palette::ink, 4);
+        cairo_arc(cr, ax, ay - 22, 14, 0.2, std::numbers::pi - 0.2);
+        cairo_stroke(cr);
+    }
+    // The voice range.
+    cairo_rectangle(cr, at.column(320), at.row(634), 50, at.row(520) - at.row(634));
+    setColour(cr, palette::green, 0.45);
+    cairo_fill(cr);
+    setColour(cr, palette::ink);
+    rightAlignedText(cr, Font::SansBold, "your voice range", at.column(310), at.row(577) + 7, 20);
+    // The ladder the teacher climbs.
+    for (double x : {400.0, 470.0}) line(cr, at.column(x), at.row(330), at.column(x), at.row(640), palette::hair, 6);
+    for (double y = 346; y <= 640; y += 29) line(cr, at.column(400), at.row(y), at.column(470), at.row(y), palette::hair, 5);
+}
+
+// The overtone tower: the overtones of C3 stacked, each with its interval.
+void overtoneTower(cairo_t* cr) {
+    const Placement at{100, 110, 1024};
+    backdrop(cr, at);
+    titleOf(cr, "The overtones of C3", at.row(655));
+    static constexpr std::array<std::pair<const char*, const char*>, 6> kFloors{
+        {{"C3", ""}, {"C4", "P8"}, {"G4", "P5"}, {"C5", "P4"}, {"E5", "M3"}, {"G5", "m3"}}};
+    for (std::size_t k = 0; k < kFloors.size(); ++k) {
+        const double w = 360 - 40.0 * static_cast<double>(k), y = at.row(190 + 70.0 * static_cast<double>(k));
+        roundedRectangle(cr, 420 - w / 2, y - 66, w, 62, 8);
+        fillAndOutline(cr, k == 0 ? palette::orange : palette::yellow, 2.5);
+        setColour(cr, palette::ink);
+        drawCentredText(cr, Font::SansBold, kFloors[k].first, 420, y - 35, 26);
+        if (*kFloors[k].second) {
+            setColour(cr, palette::red);
+            drawCentredText(cr, Font::SansBold, kFloors[k].second, 420 + w / 2 + 40, y - 4, 22);
+        }
+    }
+}
+
+void memoryMuscleImitation(cairo_t* cr) {
+    const Placement at{30, 210, 1024};
+    backdrop(cr, at);
+    titleOf(cr, "Memory, muscles and imitation", at.row(655));
+    static constexpr std::array<std::pair<const char*, double>, 3> kParts{
+        {{"muscle activity", 190}, {"imitation", 560}, {"memory", 900}}};
+    for (const auto& [name, x] : kParts) {
+        ellipse(cr, at.column(x), at.row(470), 120, 95);
+        fillAndOutline(cr, palette::lavender, 3);
+        setColour(cr, palette::ink);
+        drawCentredText(cr, Font::SansBold, name, at.column(x), at.row(470), 24);
+    }
+    arrow(cr, at.column(320), at.row(470), at.column(430), at.row(470), palette::jacket, 5);
+    arrow(cr, at.column(690), at.row(470), at.column(770), at.row(470), palette::jacket, 5);
+    cairo_move_to(cr, at.column(900), at.row(565));
+    cairo_curve_to(cr, at.column(800), at.row(625), at.column(300), at.row(625), at.column(200), at.row(565));
+    setColour(cr, palette::jacket);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+}
+
+// Pitch feedback: the sung pitch against the note it aims at.
+void pitchFeedback(cairo_t* cr) {
+    const Placement at{130, 300, 1024};
+    backdrop(cr, at);
+    titleOf(cr, "Feedback on your pitch", at.row(655));
+    const double left = 300, right = 880, top = at.row(625), bottom = at.row(420);
+    roundedRectangle(cr, left, top, right - left, bottom - top, 14);
+    fillAndOutline(cr, palette::ink, 3);
+    const double target = (top + bottom) / 2;
+    cairo_rectangle(cr, left + 20, target - 14, right - left - 40, 28);
+    setColour(cr, palette::green, 0.5);
+    cairo_fill(cr);
+    setColour(cr, palette::yellow);
+    cairo_set_line_width(cr, 4);
+    for (double x = left + 20; x <= right - 20; x += 4) {
+        const double f = (x - left - 20) / (right - left - 40);
+        const double y = target + 70 * std::exp(-4 * f) * std::cos(14 * f);
+        if (x == left + 20) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    cairo_stroke(cr);
+    figure(cr, 170, at.row(310), 230, palette::jacket);
+    noteHead(cr, 250, at.row(560), 10, palette::jacket);
+}
 
 }  // namespace
 
 PictureSet imageSet45() {
     PictureSet set = pictureSetFromTable(io::imageSet45);
+    using Draw = void (*)(cairo_t*);
+    static constexpr std::array<Draw, 11> kLarge{
+        childLearningToSpeak,
+        [](cairo_t* cr) {
+            associations(cr, "What \"house\" brings to mind", "house",
+                         {"home", "roof", "family", "garden", "door", "warm", "childhood"}, palette::white);
+        },
+        [](cairo_t* cr) {
+            associations(cr, "Experiences with a house", "house",
+                         {"moving in", "Christmas", "rain on the roof", "my room", "friends over"}, palette::lavender);
+        },
+        bridge, livingAbroad, mapWithLandmarks, funnel, anchors, overtoneTower, memoryMuscleImitation, pitchFeedback};
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
-        const int w = set.pictures[i].width, h = set.pictures[i].height;
-        const std::string caption = i < kIcons.size() ? kIcons[i] : kLargePictures[i - kIcons.size()];
-        set.pictures[i].draw = [caption, w, h, i](cairo_t* cr) {
-            captioned(cr, w, h, caption, i < kIcons.size() ? palette::yellow : palette::sky);
-        };
+        if (i < 7) {
+            const int which = static_cast<int>(i);
+            set.pictures[i].draw = [which](cairo_t* cr) { iconPicture(cr, which); };
+        } else {
+            set.pictures[i].draw = kLarge[i - 7];
+        }
     }
     return set;
 }
