@@ -564,13 +564,19 @@ void backdrop(cairo_t* cr, const Placement& at) {
     cairo_stroke(cr);
 }
 
+// A large picture at (x, y) on its panel, under its title.
+Placement framedPicture(cairo_t* cr, double x, double y, const std::string& title) {
+    const Placement at{x, y, 1024};
+    backdrop(cr, at);
+    titleOf(cr, title, at.row(655));
+    return at;
+}
+
 // A child learns to speak, picture 0 at (80, 250): the lesson writes
 // "lifelong" at (330, 450), "continuous" at (790, 345) and "care" at
 // (570, 415) over it, so the middle stays clear for them.
 void childLearningToSpeak(cairo_t* cr) {
-    const Placement at{80, 250, 1024};
-    backdrop(cr, at);
-    titleOf(cr, "How a child learns to speak", at.row(655));
+    const Placement at = framedPicture(cr, 80, 250, "How a child learns to speak");
     figure(cr, 130, at.row(270), 320, palette::jacket);  // the mother
     figure(cr, 930, at.row(270), 170, palette::yellow);  // the child
     bubble(cr, "Look, a dog!", 330, at.row(600), 22, 200, at.row(570));
@@ -589,9 +595,7 @@ void childLearningToSpeak(cairo_t* cr) {
 // Word associations around one word.
 void associations(cairo_t* cr, const std::string& title, const std::string& word, const std::vector<std::string>& around,
                   Colour fill) {
-    const Placement at{130, 110, 1024};
-    backdrop(cr, at);
-    titleOf(cr, title, at.row(655));
+    const Placement at = framedPicture(cr, 130, 110, title);
     const double cx = 420, cy = at.row(420);
     for (std::size_t k = 0; k < around.size(); ++k) {
         const double a = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(around.size());
@@ -603,9 +607,7 @@ void associations(cairo_t* cr, const std::string& title, const std::string& word
 }
 
 void bridge(cairo_t* cr) {
-    const Placement at{130, 110, 1024};
-    backdrop(cr, at);
-    titleOf(cr, "A bridge between the words", at.row(655));
+    const Placement at = framedPicture(cr, 130, 110, "A bridge between the words");
     const double river = at.row(300), deck = at.row(420);
     cairo_rectangle(cr, 0, river, 840, 60);
     setColour(cr, palette::sky);
@@ -624,9 +626,7 @@ void bridge(cairo_t* cr) {
 }
 
 void livingAbroad(cairo_t* cr) {
-    const Placement at{130, 110, 1024};
-    backdrop(cr, at);
-    titleOf(cr, "Living abroad", at.row(655));
+    const Placement at = framedPicture(cr, 130, 110, "Living abroad");
     ellipse(cr, 300, at.row(430), 160, 160);
     fillAndOutline(cr, palette::sky, 3);
     setColour(cr, palette::green);
@@ -640,9 +640,7 @@ void livingAbroad(cairo_t* cr) {
 }
 
 void mapWithLandmarks(cairo_t* cr) {
-    const Placement at{130, 120, 1024};
-    backdrop(cr, at);
-    titleOf(cr, "Finding the way: blocks or landmarks", at.row(655));
+    const Placement at = framedPicture(cr, 130, 120, "Finding the way: blocks or landmarks");
     const double top = at.row(620), bottom = at.row(170);
     roundedRectangle(cr, 20, top, 860, bottom - top, 16);
     fillAndOutline(cr, palette::paper, 2);
@@ -661,9 +659,7 @@ void mapWithLandmarks(cairo_t* cr) {
 // The funnel: wide at the start, where singing within two whole tones
 // scores, narrowing level by level to a few cents.
 void funnel(cairo_t* cr) {
-    const Placement at{100, 110, 1024};
-    backdrop(cr, at);
-    titleOf(cr, "The singing funnel", at.row(655));
+    const Placement at = framedPicture(cr, 100, 110, "The singing funnel");
     const double cx = 420, top = at.row(620), bottom = at.row(200);
     cairo_move_to(cr, cx - 330, top);
     cairo_line_to(cr, cx + 330, top);
@@ -688,9 +684,7 @@ void funnel(cairo_t* cr) {
 // from y 346 to 462 in steps of 29, so the range's band stands at x 345
 // between those heights and the ladder's rungs at the teacher's steps.
 void anchors(cairo_t* cr) {
-    const Placement at{100, 110, 1024};
-    backdrop(cr, at);
-    titleOf(cr, "Anchor pitches: the Cs", at.row(655));
+    const Placement at = framedPicture(cr, 100, 110, "Anchor pitches: the Cs");
     static constexpr std::array<std::pair<const char*, double>, 5> kCs{
         {{"C2", 180}, {"C3", 290}, {"C4", 400}, {"C5", 510}, {"C6", 620}}};
     for (const auto& [name, y] : kCs) {
@@ -716,9 +710,7 @@ void anchors(cairo_t* cr) {
 
 // The overtone tower: the overtones of C3 stacked, each with its interval.
 void overtoneTower(cairo_t* cr) {
-    const Placement at{100, 110, 1024};
-    backdrop(cr, at);
-    titleOf(cr, "The overtones of C3", at.row(655));
+    const Placement at = framedPicture(cr, 100, 110, "The overtones of C3");
     static constexpr std::array<std::pair<const char*, const char*>, 6> kFloors{
         {{"C3", ""}, {"C4", "P8"}, {"G4", "P5"}, {"C5", "P4"}, {"E5", "M3"}, {"G5", "m3"}}};
     for (std::size_t k = 0; k < kFloors.size(); ++k) {
@@ -735,9 +727,7 @@ void overtoneTower(cairo_t* cr) {
 }
 
 void memoryMuscleImitation(cairo_t* cr) {
-    const Placement at{30, 210, 1024};
-    backdrop(cr, at);
-    titleOf(cr, "Memory, muscles and imitation", at.row(655));
+    const Placement at = framedPicture(cr, 30, 210, "Memory, muscles and imitation");
     static constexpr std::array<std::pair<const char*, double>, 3> kParts{
         {{"muscle activity", 190}, {"imitation", 560}, {"memory", 900}}};
     for (const auto& [name, x] : kParts) {
@@ -757,9 +747,7 @@ void memoryMuscleImitation(cairo_t* cr) {
 
 // Pitch feedback: the sung pitch against the note it aims at.
 void pitchFeedback(cairo_t* cr) {
-    const Placement at{130, 300, 1024};
-    backdrop(cr, at);
-    titleOf(cr, "Feedback on your pitch", at.row(655));
+    const Placement at = framedPicture(cr, 130, 300, "Feedback on your pitch");
     const double left = 300, right = 880, top = at.row(625), bottom = at.row(420);
     roundedRectangle(cr, left, top, right - left, bottom - top, 14);
     fillAndOutline(cr, palette::ink, 3);
