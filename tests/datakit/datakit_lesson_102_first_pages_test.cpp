@@ -143,7 +143,7 @@ TEST_F(DataKitLesson102FirstPages, TheWelcomesCardsKeyboardAndSilentNight) {
 // is the anchors picture's band, the Cs outside it.
 TEST_F(DataKitLesson102FirstPages, TheAnchorsPictureUnderTheVoiceRangeArrows) {
     page(io::theAnchorPitchesMethodExplained, 18130);
-    const auto band = [](const Pixel& p) { return p.g > p.r + 30 && p.g > p.b + 50; };
+    const auto band = [](const Pixel& p) { return p.g > p.r + 30 && p.g > p.b + 30; };
     EXPECT_GT(count(322, 525, 46, 105, band), 3500) << "the voice range between the arrows";
     EXPECT_EQ(count(322, 640, 46, 30, band), 0) << "nothing of it above y 634";
     EXPECT_EQ(count(322, 490, 46, 25, band), 0) << "nothing of it below y 520";
