@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "lessons/inside_our_methods/timelines.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
+#include "narration.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
 #include "lesson_102_pages.h"
@@ -39,6 +42,11 @@ protected:
 };
 
 TEST_F(DataKitLesson102FirstPages, TheWelcomesCardsKeyboardAndSilentNight) {
+    page(io::welcome, 300);
+    // The four icons stand from y 520 up to the title's rule.
+    for (int32_t x : {30, 230, 430, 630})
+        EXPECT_GT(count(x + 60, 530, 190, 140, notGrey), 20000) << "the icon at x " << x;
+    EXPECT_EQ(count(880, 560, 200, 120, notGrey), 0) << "no fifth icon";
     page(io::welcome, 1300);
     EXPECT_GT(count(480, 450, 200, 100, notGrey), 5000) << "the \"Mama\" card";
     EXPECT_GT(count(300, 280, 200, 100, notGrey), 5000) << "the \"mother\" card";
@@ -47,6 +55,36 @@ TEST_F(DataKitLesson102FirstPages, TheWelcomesCardsKeyboardAndSilentNight) {
     page(io::welcome, 2790);
     // The cursor at 160 + 37 x 3.19 = 278 runs from y 450 to 650.
     EXPECT_GT(count(277, 450, 3, 200, notGrey), 150) << "the cursor";
+}
+
+// The voice range the page marks with two arrows at x 345 from y 520 to 634
+// is the anchors picture's band, the Cs outside it.
+TEST_F(DataKitLesson102FirstPages, TheAnchorsPictureUnderTheVoiceRangeArrows) {
+    page(io::theAnchorPitchesMethodExplained, 18130);
+    const auto band = [](const Pixel& p) { return p.g > p.r + 30 && p.g > p.b + 30; };
+    EXPECT_GT(count(322, 525, 46, 105, band), 3500) << "the voice range between the arrows";
+    EXPECT_EQ(count(322, 640, 46, 30, band), 0) << "nothing of it above y 634";
+    EXPECT_EQ(count(322, 490, 46, 25, band), 0) << "nothing of it below y 520";
+}
+
+// The cursor meets each note of "Silent Night" on the frame the clip sounds
+// it (the clip starts with the cursor at frame 2753): D4 (y 615) and F4
+// (y 621) stand between the staff lines, so their heads are all there is.
+TEST_F(DataKitLesson102FirstPages, TheSilentNightCursorMeetsEachNoteAsItSounds) {
+    const double eighth =
+        vm::datakit::silentNightEighthSeconds(vm::datakit::narrationLimitSeconds("SilentNightC4.ogg"));
+    struct Note {
+        double eighthsBefore;
+        int32_t y;
+    };
+    constexpr std::array<Note, 3> kNotes{{{1.5, 615}, {7.5, 615}, {18, 621}}};
+    for (const Note& n : kNotes) {
+        const auto frame = static_cast<int32_t>(2753 + std::lround(n.eighthsBefore * eighth / 0.0464399));
+        page(io::welcome, frame);
+        const auto x = static_cast<int32_t>(160 + std::nearbyint(3.19 * (frame - 2753)));
+        EXPECT_GT(count(x - 3, n.y - 2, 7, 5, dark), 12) << "a note head under the cursor at frame " << frame;
+        EXPECT_EQ(count(x + 12, n.y - 2, 3, 5, dark), 0) << "room after the note at frame " << frame;
+    }
 }
 
 TEST_F(DataKitLesson102FirstPages, TheLanguageTopicsPicturesWordsAndDrift) {

@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,6 +73,11 @@ protected:
     static bool white(const Pixel& p) { return p.r > 250 && p.g > 250 && p.b > 250; }
     static bool blue(const Pixel& p) { return p.b > 150 && p.r < 140 && p.g < 140; }
     static bool dark(const Pixel& p) { return p.r < 150 && p.g < 150 && p.b < 150; }
+    // Any clear colour, as the symbols and the ratio bars have.
+    static bool coloured(const Pixel& p) {
+        return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 80;
+    }
+    static bool barGreen(const Pixel& p) { return p.g > p.r + 30 && p.g > p.b + 60; }
 
     window_picture::WindowPicture shot;
     vm::SongOptions savedOptions;
@@ -174,6 +181,67 @@ TEST_F(DataKitLesson102Illustrations, TheDriftKeyboardAnchorStaffAndTimeline) {
     picture("timeline-6", [] { io::drawTimelinePicture(6, 10, 120); });
     EXPECT_GT(count(613, 212, 36, 18, green), 200) << "the enlarged cell's green part";
     EXPECT_GT(count(543, 120, 8, 460, blue), 300) << "the column outline";
+}
+
+// The pictures put what the diagrams point at where the diagrams point: the
+// spectra's peaks under the magnifier, the string's node on the division
+// line, the symbols inside their cards, the ratio bars inside the outlines.
+TEST_F(DataKitLesson102Illustrations, ThePicturesLieUnderTheMarksTheDiagramsDrawOverThem) {
+    picture("spectra-4", [] { io::drawSpectrumComparison(4); });
+    EXPECT_GT(count(80, 160, 6, 90, blue), 100) << "the sine's one peak at 131 Hz";
+    EXPECT_EQ(count(100, 155, 400, 100, blue), 0) << "no second peak on the sine's side";
+    for (int32_t x : {672, 712, 751}) EXPECT_GT(count(x - 3, 152, 7, 20, green), 20) << "the flute's peak at x " << x;
+
+    // The series' small magnifier over the fifth partial (E5).
+    picture("series-14", [] { io::drawIntervalOvertoneSeries(14, 1.0); });
+    EXPECT_GT(count(826, 150, 9, 14, green), 15) << "the fifth peak inside the magnifier at 811..850";
+
+    // The node of each divided string on the line the series draws across it.
+    struct Division {
+        int32_t step;
+        int32_t y;
+    };
+    constexpr std::array<Division, 5> kDivisions{{{1, 0}, {4, 418}, {7, 368}, {10, 342}, {13, 328}}};
+    for (const Division& d : kDivisions) {
+        picture("series-" + std::to_string(d.step), [&] { io::drawIntervalOvertoneSeries(d.step, 1.0); });
+        EXPECT_GT(count(188, 300, 5, 240, dark), 150) << "the string at x 190, step " << d.step;
+        EXPECT_GT(count(150, 262, 80, 6, dark), 200) << "the lower clamp under y 269, step " << d.step;
+        EXPECT_GT(count(150, 566, 80, 6, dark), 200) << "the upper clamp over y 565, step " << d.step;
+        if (d.y == 0) {
+            EXPECT_EQ(count(180, 280, 20, 280, red), 0) << "the whole string has no node";
+        } else {
+            EXPECT_GT(count(186, d.y - 3, 9, 7, red), 25) << "the node on the line at y " << d.y;
+            EXPECT_EQ(count(180, d.y + 8, 20, 12, red), 0) << "nothing red above the node at " << d.y;
+            EXPECT_EQ(count(180, d.y - 20, 20, 12, red), 0) << "nothing red below the node at " << d.y;
+        }
+    }
+
+    // The lower row: P1 shows its plain circle, the others gather colours;
+    // nothing reaches into the gaps between the cards.
+    picture("grid-39-symbols", [] { io::drawOvertoneCharacteristicsGrid(39); });
+    EXPECT_EQ(count(18, 312, 87, 98, coloured), 0) << "P1's circle alone (its label below y 310)";
+    EXPECT_GT(count(20 + 90 * 11, 300, 85, 100, coloured), 800) << "m7's twelve symbols";
+    for (int32_t i = 0; i < 11; ++i) {
+        EXPECT_EQ(count(20 + 90 * i + 86, 280, 2, 130, coloured), 0) << "gap right of lower card " << i;
+        EXPECT_EQ(count(20 + 90 * i + 86, 520, 2, 130, coloured), 0) << "gap right of upper card " << i;
+    }
+
+    // The ratio bars of the graphic view: 7 x 5 cells at x 226 + 11c, y 5 + 5d
+    // from the picture's corner (10, 120).
+    picture("timeline-2", [] { io::drawTimelinePicture(2, 10, 120); });
+    EXPECT_GT(count(236, 125, 7, 455, coloured), 2800) << "the first column, every day";
+    EXPECT_EQ(count(243, 120, 4, 465, coloured), 0) << "the gap right of the first column";
+    EXPECT_EQ(count(236, 120, 7, 5, coloured), 0) << "below the first day";
+    picture("timeline-5", [] { io::drawTimelinePicture(5, 10, 120); });
+    // The cell the enlarged view shows: three fifths green over two red.
+    // (The texture's filtering softens the cell's edges.)
+    EXPECT_GE(count(544, 302, 7, 3, barGreen), 9) << "the enlarged cell's green part";
+    EXPECT_EQ(count(544, 302, 7, 3, red), 0) << "no red in the upper three fifths";
+    EXPECT_GE(count(544, 300, 7, 2, red), 6) << "the enlarged cell's red part";
+    EXPECT_EQ(count(544, 300, 7, 2, barGreen), 0) << "no green in the lower two fifths";
+    picture("timeline-1", [] { io::drawTimelinePicture(1, 10, 120); });
+    EXPECT_GT(count(230, 140, 700, 420, green), 1000) << "the correct answers";
+    EXPECT_GT(count(230, 140, 700, 420, red), 300) << "the missed answers";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "lessons/absolute_pitch/lesson_media.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/teacher.h"
+#include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/instructions/lesson_media.h"
 #include "lessons/lesson_drawing.h"
 #include "media/media_tables.h"
@@ -65,9 +66,14 @@ TEST_F(DataKitNarratedLesson, EveryPictureSetReadsAtItsSizesAndHoldsNoMore) {
         ap::loadImageSet0Step(step);
     }
     expectLoaded(ap::imageSet0);
-    // Lesson 2's own sets come from the same folder.
-    for (vm::LessonPictureSet* set : {&ap::imageSet1, &ap::imageSet14, &ap::imageSet37, &vm::instructions::imageSet38,
-                                      &vm::instructions::imageSet44}) {
+    // Lesson 2's and lesson 102's own sets come from the same folder; lesson
+    // 102 reads the shared "Images38", "Images40" and "Images44" through
+    // tables of its own.
+    namespace io = vm::inside_our_methods;
+    for (vm::LessonPictureSet* set :
+         {&ap::imageSet1, &ap::imageSet14, &ap::imageSet37, &vm::instructions::imageSet38,
+          &vm::instructions::imageSet44, &io::imageSet38, &io::imageSet40, &io::imageSet44, &io::imageSet45,
+          &io::imageSet46, &io::imageSet35, &io::imageSet47, &io::imageSet48}) {
         vm::openPictureSet(*set);
         for (std::size_t i = 0; i < set->pictures.size(); ++i) vm::loadSetPicture(*set, i);
         EXPECT_TRUE(archiveEnds()) << set->archive << " holds more pictures than the lesson reads";

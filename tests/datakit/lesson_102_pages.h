@@ -124,6 +124,7 @@ protected:
     static bool green(const Pixel& p) { return p.g > 150 && p.r < 120 && p.b < 120; }
     static bool blue(const Pixel& p) { return p.b > 150 && p.r < 140 && p.g < 140; }
     static bool red(const Pixel& p) { return p.r > 150 && p.g < 110 && p.b < 110; }
+    static bool dark(const Pixel& p) { return p.r < 120 && p.g < 120 && p.b < 120; }
 
     window_picture::WindowPicture shot;
     vm::SongOptions savedOptions;

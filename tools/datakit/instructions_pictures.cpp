@@ -11,6 +11,7 @@
 
 #include "drawing.h"
 #include "lessons/instructions/lesson_media.h"
+#include "narration.h"
 #include "pictures.h"
 
 namespace vm::datakit {
@@ -149,6 +150,71 @@ void scoreBand(cairo_t* cr, double yTop, int firstStaffStep, double width) {
     }
 }
 
+// Lesson 102 shows the C4 score at (50, 0) while the clip plays and runs a
+// cursor up from y 450 to 650 at x 160 + 3.19 per frame since the clip's
+// start (46.44 ms frames). Its own band under that cursor spaces each note
+// by when the clip sounds it, so the cursor meets every note as it is heard;
+// the clip is timed by its strictest row, as the narration makes it.
+// Lessons 2 and 77 show this picture from y 410, where the band lies above
+// the window, and from y 115 under the G4 score, which the picture then
+// covers wherever it is not clear: so the band keeps to the cursor's top
+// (y 603..650), which there lands above the page title (y 718..765).
+constexpr double kCursorScoreLeft = 50, kCursorStart = 160, kCursorPixelsPerFrame = 3.19;
+constexpr double kFrameSeconds = 0.0464399;
+double cursorColumn(double seconds) {
+    return kCursorStart + kCursorPixelsPerFrame * seconds / kFrameSeconds - kCursorScoreLeft;
+}
+double cursorRow(double windowY) { return 1024.0 - windowY; }
+
+void cursorScoreBand(cairo_t* cr) {
+    const double limit = narrationLimitSeconds("SilentNightC4.ogg");
+    const double eighth = silentNightEighthSeconds(limit);
+    constexpr double kBottomLine = 618, kStep = 3;  // E4's line; a staff step
+    const double right = cursorColumn(silentNightLengthSeconds(limit)) + 10;
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_rectangle(cr, 5, cursorRow(650), right + 5, cursorRow(603) - cursorRow(650));
+    cairo_fill(cr);
+    setColour(cr, palette::ink);
+    drawCentredText(cr, Font::SansBold, "Silent Night", 55, cursorRow(kBottomLine + 4 * kStep), 12);
+    cairo_set_line_width(cr, 1.2);
+    for (int l = 0; l < 5; ++l) {
+        cairo_move_to(cr, cursorColumn(0) - 4, cursorRow(kBottomLine + 2 * kStep * l));
+        cairo_line_to(cr, right, cursorRow(kBottomLine + 2 * kStep * l));
+    }
+    cairo_stroke(cr);
+    // The staff steps of C major from C4 (0: C4, 2: E4 on the lowest line).
+    auto stepOf = [](int halfStepsFromC4) {
+        static constexpr std::array<int, 12> kSteps{0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+        const int octave = halfStepsFromC4 < 0 ? -1 : 0;
+        return kSteps[static_cast<std::size_t>(halfStepsFromC4 - 12 * octave)] + 7 * octave;
+    };
+    double at = 0, sinceBar = 0;
+    for (const SilentNightNote& n : silentNightPhrase()) {
+        const int step = stepOf(n.fromFirst);
+        const double y = cursorRow(kBottomLine + (step - 2) * kStep), x = cursorColumn(at);
+        // How long it sounds, behind the head; ledger lines below the staff.
+        setColour(cr, palette::sky, 0.8);
+        cairo_rectangle(cr, x, y - 1.5, cursorColumn(at + n.eighths * eighth * 0.95) - x, 3);
+        cairo_fill(cr);
+        setColour(cr, palette::ink);
+        for (int ledger = 0; ledger >= step; ledger -= 2) {
+            cairo_move_to(cr, x - 5, cursorRow(kBottomLine + (ledger - 2) * kStep));
+            cairo_line_to(cr, x + 5, cursorRow(kBottomLine + (ledger - 2) * kStep));
+        }
+        cairo_stroke(cr);
+        ellipse(cr, x, y, 3.6, 2.7, -0.35);
+        cairo_fill(cr);
+        at += n.eighths * eighth;
+        sinceBar += n.eighths;
+        if (sinceBar >= 6 && at < silentNightLengthSeconds(limit) - 0.5) {  // six eighths a bar
+            sinceBar -= 6;
+            cairo_move_to(cr, cursorColumn(at) - 2, cursorRow(kBottomLine));
+            cairo_line_to(cr, cursorColumn(at) - 2, cursorRow(kBottomLine + 8 * kStep));
+            cairo_stroke(cr);
+        }
+    }
+}
+
 // ---- "Images44" ----
 
 // The bull's-eye target with the arrow's path to it: kind 1 straight
@@ -257,7 +323,10 @@ PictureSet imageSet38() {
             p.draw = [i](cairo_t* cr) { cardBoxBackground(cr, static_cast<int>(i)); };
         } else if (i == 10) {
             // From C4: below the staff's bottom line.
-            p.draw = [w](cairo_t* cr) { scoreBand(cr, kScoreBandTop, -2, w); };
+            p.draw = [w](cairo_t* cr) {
+                scoreBand(cr, kScoreBandTop, -2, w);
+                cursorScoreBand(cr);
+            };
         } else {
             p.draw = [w](cairo_t* cr) { scoreBand(cr, kScoreBandTop, 2, w); };  // from G4: on the second line
         }

@@ -1,12 +1,16 @@
-// velmaroc-datakit [--if-outdated] [--contact-sheets FOLDER] [--jobs N] OUTPUT_FOLDER
+// velmaroc-datakit [--if-outdated] [--contact-sheets FOLDER] [--jobs N] [--only PREFIX]... OUTPUT_FOLDER
 //
 // Makes the program's default data folder. With --if-outdated it does nothing
 // when the folder's version stamp matches this generator. Files the program
-// writes itself (below "ResourceFiles/") are never touched.
+// writes itself (below "ResourceFiles/") are never touched. --only remakes
+// just the jobs whose name starts with one of the prefixes ("images.prod/"),
+// in a folder made whole before: seconds instead of the narration's minutes
+// while pictures are being drawn.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "datakit.h"
 
@@ -14,7 +18,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: velmaroc-datakit [--if-outdated] [--contact-sheets FOLDER] [--jobs N] OUTPUT_FOLDER\n");
+                 "usage: velmaroc-datakit [--if-outdated] [--contact-sheets FOLDER] [--jobs N] [--only PREFIX]... "
+                 "OUTPUT_FOLDER\n");
     return 2;
 }
 
@@ -23,6 +28,7 @@ int usage() {
 int main(int argc, char** argv) {
     vm::datakit::Options options;
     bool onlyIfOutdated = false;
+    std::vector<std::string> onlyPrefixes;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--if-outdated") {
@@ -34,6 +40,8 @@ int main(int argc, char** argv) {
             long n = std::strtol(argv[++i], &end, 10);
             if (*end != '\0' || n < 1 || n > 256) return usage();
             options.jobs = static_cast<int>(n);
+        } else if (arg == "--only" && i + 1 < argc) {
+            onlyPrefixes.emplace_back(argv[++i]);
         } else if (arg == "--version") {
             std::fputs(vm::datakit::versionStamp().c_str(), stdout);
             return 0;
@@ -44,6 +52,13 @@ int main(int argc, char** argv) {
         }
     }
     if (options.folder.empty()) return usage();
+    if (!onlyPrefixes.empty()) {
+        options.onlyJobs = [onlyPrefixes](const std::string& job) {
+            for (const std::string& prefix : onlyPrefixes)
+                if (job.starts_with(prefix)) return true;
+            return false;
+        };
+    }
     if (onlyIfOutdated && vm::datakit::folderIsCurrent(options.folder)) return 0;
 
     auto start = std::chrono::steady_clock::now();

@@ -115,21 +115,40 @@ SoundClip pageFlip(double limitSeconds) {
 // The first phrase of "Silent Night" (a public-domain carol) on the flute,
 // starting on `firstKey`, in eighths: "Si-lent night, ho-ly night, all is
 // calm, all is bright".
-SoundClip silentNight(int firstKey, double limitSeconds) {
-    struct Step {
-        int fromFirst;   // half steps above the first note
-        double eighths;  // its length
-    };
-    static constexpr std::array<Step, 14> kPhrase{{{0, 1.5}, {2, 0.5}, {0, 1}, {-3, 3}, {0, 1.5}, {2, 0.5}, {0, 1},
-                                                   {-3, 3}, {7, 2}, {7, 1}, {4, 3}, {5, 2}, {5, 1}, {0, 3}}};
+}  // namespace
+
+std::span<const SilentNightNote> silentNightPhrase() {
+    static constexpr std::array<SilentNightNote, 14> kPhrase{{{0, 1.5}, {2, 0.5}, {0, 1}, {-3, 3}, {0, 1.5},
+                                                              {2, 0.5}, {0, 1}, {-3, 3}, {7, 2}, {7, 1},
+                                                              {4, 3}, {5, 2}, {5, 1}, {0, 3}}};
+    return kPhrase;
+}
+
+double silentNightLengthSeconds(double limitSeconds) {
+    return limitSeconds > 0 ? std::min(10.0, limitSeconds * kFitMargin) : 10.0;
+}
+
+double silentNightEighthSeconds(double limitSeconds) {
     double eighths = 0;
-    for (const Step& s : kPhrase) eighths += s.eighths;
-    const double length = limitSeconds > 0 ? std::min(10.0, limitSeconds * kFitMargin) : 10.0;
-    const double eighth = (length - 0.4) / eighths;  // room for the last note to die away
+    for (const SilentNightNote& s : silentNightPhrase()) eighths += s.eighths;
+    return (silentNightLengthSeconds(limitSeconds) - 0.4) / eighths;  // room for the last note to die away
+}
+
+double narrationLimitSeconds(std::string_view fileName) {
+    for (const NarrationFile& file : narrationFiles(narrationTables()))
+        if (file.fileName == fileName) return file.limitSeconds;
+    return 0;
+}
+
+namespace {
+
+SoundClip silentNight(int firstKey, double limitSeconds) {
+    const double length = silentNightLengthSeconds(limitSeconds);
+    const double eighth = silentNightEighthSeconds(limitSeconds);
     const ChannelSetup flute{0, 73, 110};
     std::vector<MidiNote> notes;
     double at = 0;
-    for (const Step& s : kPhrase) {
+    for (const SilentNightNote& s : silentNightPhrase()) {
         notes.push_back({at, at + s.eighths * eighth * 0.95, firstKey + s.fromFirst, 96, 0});
         at += s.eighths * eighth;
     }

@@ -53,6 +53,22 @@ SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std:
 // and the row, when it does not fit.
 SoundClip narrationFileSound(const NarrationFile& file);
 
+// The "Silent Night" phrase the clips "SilentNightC4.ogg" and
+// "SilentNightG4.ogg" play, from their first note: each note's half steps
+// above that note and its length in eighths.
+struct SilentNightNote {
+    int fromFirst;
+    double eighths;
+};
+std::span<const SilentNightNote> silentNightPhrase();
+// The clip's length and the length of its eighth when its strictest row
+// allows limitSeconds (0: no row limits it), so that the score pictures can
+// space the notes as the clip plays them.
+double silentNightLengthSeconds(double limitSeconds);
+double silentNightEighthSeconds(double limitSeconds);
+// The strictest row's limit of a narration file of the tables (0: none).
+double narrationLimitSeconds(std::string_view fileName);
+
 // The rate a narration file is written at.
 int narrationFileRate(std::string_view fileName);
 
