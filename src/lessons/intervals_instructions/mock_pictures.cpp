@@ -393,9 +393,10 @@ void drawLessonMenuDemo() {
         drawWidget(m.rows[k]);
         drawWidget(m.intros[k]);
     }
+    // In front of the row's own inner frame, which lies at the same inset.
     const Widget& framed = m.rows[kMenuDemoFramedRow];
     gl::outline(kRed, static_cast<float>(framed.xLeft + 2), static_cast<float>(framed.xRight - 3),
-                static_cast<float>(framed.yBottom + 2), static_cast<float>(framed.yTop - 2), -5.0f);
+                static_cast<float>(framed.yBottom + 2), static_cast<float>(framed.yTop - 2), kDepthOnTop);
     swapMenuDemoTitles();
     // Drawn like the menu's own toggle: crossed while the option screens show.
     m.skipToggle.value = songOptions.showOptionScreens ? 0 : 1;

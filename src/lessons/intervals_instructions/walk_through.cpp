@@ -26,9 +26,8 @@ namespace vm::intervals_instructions {
 
 WalkThrough walkThrough;
 MelodyNameTable intervalsInstructionsMelodyNames;
-void (*readLessonMelodyNames)(MelodyNameTable& table) = [](MelodyNameTable& table) {
-    readMelodyNameTable(table, kLessonMelodyNameStops);
-};
+void readLessonMelodyNameFile(MelodyNameTable& table) { readMelodyNameTable(table, kLessonMelodyNameStops); }
+void (*readLessonMelodyNames)(MelodyNameTable& table) = readLessonMelodyNameFile;
 
 namespace {
 
@@ -138,9 +137,8 @@ void defineOptionWidgets(bool trainings) {
     }
 }
 
-// The pictured exercise as an interval lesson sets it up: the unison and the
-// octave keys always on, key 26 by the flag, the song list read anew. The
-// options it writes stay in force for the exercises after the lesson.
+}  // namespace
+
 void prepareIntervalExercise(bool trainings, bool withKey26) {
     singing::learningBox.counts.fill(0);
     noteKeys.noteSelected.fill(0);
@@ -170,6 +168,8 @@ void prepareIntervalExercise(bool trainings, bool withKey26) {
     session.lessonTextFont = 2;
     readLessonMelodyNames(intervalsInstructionsMelodyNames);
 }
+
+namespace {
 
 void commonExerciseSettings(int32_t layout) {
     songOptions.trainingsMode = 0;

@@ -72,6 +72,7 @@ std::span<const SimulatedClick> simulatedClicks();
 // pictured exercise is set up, and its reader (a test puts its own in).
 extern MelodyNameTable intervalsInstructionsMelodyNames;
 inline constexpr MelodyNameStops kLessonMelodyNameStops{19002, 19003, 19004, 19005};
+void readLessonMelodyNameFile(MelodyNameTable& table);
 extern void (*readLessonMelodyNames)(MelodyNameTable& table);
 
 // A key's place: its row and column, and its rectangle in a layout (1 the
@@ -82,6 +83,11 @@ struct KeyPlace {
     bool operator==(const KeyPlace&) const = default;
 };
 KeyPlace intervalKeyPlace(int32_t key, int32_t layout);
+// The pictured exercise as an interval lesson sets it up: the unison and the
+// octave keys always on, key 26 by the flag, the options picture's widgets
+// created, the keys' faces loaded once, the song list read anew. The
+// exercise options it writes stay in force after the lesson.
+void prepareIntervalExercise(bool trainings, bool withKey26);
 // Moves the keys and the options picture's widgets for a layout; 1 and 2 only.
 void placeIntervalAnswerButtons(int32_t layout);
 // Both pictures of every key: the plain face when plainFaces, else the lit one.
