@@ -1,8 +1,10 @@
-// Lesson 78's learning page as the lesson draws it from the generated
-// pictures, at frames the road through the real program does not wait for:
-// the names chart reduced to the unison, octave and fifth, the fifth
-// highlighted with its notes while it sounds, the highlight boxes and the
-// learning-box cards under them. The pictures are left for people to look at.
+// Lesson 78's pages as the lesson draws them from the generated pictures, at
+// frames the road through the real program does not wait for: the names
+// chart reduced to the unison, octave and fifth, the fifth highlighted with
+// its notes while it sounds, the highlight boxes and the learning-box cards
+// under them; the options picture in and out of trainings mode, the exercise
+// screen at its steps 3 and 6, the song page, the singing picture and the
+// lesson menu picture. The pictures are left for people to look at.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -11,11 +13,16 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/vocabulary.h"
 #include "harness/harness.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/lesson_media.h"
+#include "lessons/intervals_instructions/mock_pictures.h"
 #include "lessons/intervals_instructions/pages.h"
+#include "lessons/intervals_instructions/walk_through.h"
 #include "media/media_tables.h"
+#include "music/song_options.h"
+#include "music/song_tables.h"
 #include "window_picture.h"
 #include "support/datakit_folder.h"
 #include "support/gl_window.h"
@@ -81,6 +88,87 @@ TEST_F(DataKitIntervalsInstructionsPages, TheChartAtItsLastStepWithTheBoxesAndTh
     // Frame 4125: the eight scale intervals closing their gaps, half-way.
     const harness::Image closing = drawPage(ii::learningIntervals, 4125, "lesson78-chart-stage-30");
     EXPECT_GT(drawn(closing, 860, 360, 120, 60), 50) << "the octave half-way to its place";
+}
+
+// ---- The pictures of the walk-through ----
+
+class DataKitIntervalsInstructionsPictures : public DataKitIntervalsInstructionsPages {
+protected:
+    void SetUp() override {
+        DataKitIntervalsInstructionsPages::SetUp();
+        ii::walkThrough = {};
+        ii::exerciseMock.timeLimit = 5200;
+        vm::songTiming.beatDurationMs = 1050.0;
+        vm::tempo = 60;
+    }
+    void TearDown() override {
+        vm::songOptions.trainingsMode = 0;
+        DataKitIntervalsInstructionsPages::TearDown();
+    }
+    // The pictured exercise set up as the script leaves it for a layout.
+    static void setUpPicture(bool trainings, int32_t layout) {
+        vm::songOptions.trainingsMode = trainings ? 1 : 0;
+        ii::prepareIntervalExercise(trainings, false);
+        ii::placeIntervalAnswerButtons(layout);
+        ii::setNoteButtonFaces(trainings || layout == 2);
+    }
+    static bool yellow(const harness::Rgb& p) { return p.r > 150 && p.g > 150 && p.b < 90; }
+    static bool green(const harness::Rgb& p) { return p.g > 150 && p.r < 90 && p.b < 90; }
+    static bool red(const harness::Rgb& p) { return p.r > p.g + 60 && p.r > p.b + 60; }
+};
+
+TEST_F(DataKitIntervalsInstructionsPictures, TheOptionsPictureShowsItsTrainingWidgetsOnlyInTrainingsMode) {
+    setUpPicture(false, 1);
+    const harness::Image plain = drawPage(ii::introIntervalOptions, 7200, "lesson78-options");
+    setUpPicture(true, 1);
+    const harness::Image training = drawPage(ii::introIntervalOptions, 7700, "lesson78-options-trainings");
+    // The 52 keys of layout 1 in both.
+    for (const harness::Image* image : {&plain, &training}) EXPECT_GT(drawn(*image, 40, 250, 560, 340), 20000);
+    // The row buttons and the direction buttons in trainings mode only.
+    EXPECT_LT(drawn(plain, 645, 272, 110, 14), 100);
+    EXPECT_GT(drawn(training, 645, 272, 110, 14), 600);
+    EXPECT_LT(drawn(plain, 215, 177, 90, 14), 100);
+    EXPECT_GT(drawn(training, 215, 177, 90, 14), 600);
+}
+
+TEST_F(DataKitIntervalsInstructionsPictures, TheExerciseScreenFramesTheAnswerThenTheCorrectKeyAndAddsThePanels) {
+    setUpPicture(false, 2);
+    const harness::Image chosen = drawPage(ii::simulateStartIntervalExercise, 10100, "lesson78-exercise-step-3");
+    // The yellow frame left of key 0 (x 535), no green one right of key 49.
+    EXPECT_GT(count(chosen, 532, 280, 3, 60, yellow), 100);
+    EXPECT_LT(count(chosen, 1110, 280, 4, 60, green), 10);
+    // No play-mode panel left of the balloon yet.
+    EXPECT_LT(drawn(chosen, 30, 110, 250, 90), 400);
+    ii::walkThrough.showNotesOnStaff = 1;
+    ii::walkThrough.singFirstNote = 27;
+    ii::walkThrough.singSecondNote = 39;
+    const harness::Image panels = drawPage(ii::feedbackCycle, 10800, "lesson78-exercise-step-6");
+    EXPECT_GT(count(panels, 532, 280, 3, 60, yellow), 100);
+    EXPECT_GT(count(panels, 1110, 280, 4, 60, green), 100);
+    // The play-mode buttons and the song titles' white boxes.
+    EXPECT_GT(drawn(panels, 125, 180, 120, 14), 600);
+    EXPECT_GT(count(panels, 400, 136, 150, 14, [](const harness::Rgb& p) { return p.r > 240 && p.g > 240 && p.b > 240; }),
+              1000);
+}
+
+TEST_F(DataKitIntervalsInstructionsPictures, TheSongPageAndTheSingingPicture) {
+    setUpPicture(false, 2);
+    const harness::Image song = drawPage(ii::playAscendingDemoSong, 12400, "lesson78-song-page");
+    // The song's staff from x 1 to 500 where the answer area stood.
+    EXPECT_GT(drawn(song, 20, 380, 460, 120), 1500);
+    const harness::Image singing = drawPage(ii::initSingTraining, 13100, "lesson78-singing");
+    EXPECT_GT(drawn(singing, 200, 300, 600, 300), 20000);
+}
+
+TEST_F(DataKitIntervalsInstructionsPictures, TheMenuPictureFramesRowSevenAndKeepsTheRowsOwnTitles) {
+    setUpPicture(false, 2);
+    const harness::Image menu = drawPage(ii::initSingTraining, 14600, "lesson78-menu");
+    // Row 7's red frame, its lower edge at y 418.
+    EXPECT_GT(count(menu, 60, 417, 200, 3, red), 150);
+    // Row 6's red scores 14 at x 420 and 650.
+    EXPECT_GT(count(menu, 420, 438, 24, 14, red), 10);
+    EXPECT_GT(count(menu, 650, 438, 24, 14, red), 10);
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(ii::menuDemo.rows[k].caption, vm::lessonTitles[k + 1]) << k;
 }
 
 }  // namespace

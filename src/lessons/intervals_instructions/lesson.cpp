@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "lessons/intervals_instructions/lesson_media.h"
+#include "lessons/intervals_instructions/mock_pictures.h"
 #include "lessons/intervals_instructions/narration_table.h"
 #include "lessons/intervals_instructions/pages.h"
 #include "music/song_options.h"
@@ -230,6 +231,7 @@ void createLessonButtons() {
     createLesson<lesson>(definition());
     question = {};
     exerciseMock = {};
+    createMenuDemoWidgets();
 }
 
 }  // namespace vm::intervals_instructions

@@ -10,6 +10,7 @@
 #include "core/utilities.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/lesson_media.h"
+#include "lessons/intervals_instructions/mock_pictures.h"
 #include "lessons/intervals_instructions/names_chart.h"
 #include "lessons/intervals_instructions/narration_table.h"
 #include "lessons/intervals_instructions/teacher.h"
@@ -454,11 +455,6 @@ constexpr EventRow kLearningEvents[] = {
     toTopic(7064, introIntervalOptions),
 };
 
-// ---- The demonstration song's page, still to come: it runs its frames and moves on ----
-
-constexpr ScriptRow kSongRows[] = {scriptRow(11940, 12780, 0, kNoBalloon, 0)};
-constexpr EventRow kSongEvents[] = {toTopic(12780, initSingTraining)};
-
 constexpr int32_t kFirstScriptFrames[] = {0, 0, 4, 0, 0, 2399, 2945, 3338, 3860, 7144, 8920, 9969, 10333, 11980, 12821};
 
 int32_t walked(int32_t from, int32_t distance, int32_t frame, int32_t first, int32_t frames) {
@@ -500,7 +496,6 @@ NarratedScript pageScript(int32_t state) {
         case learningIntervals: return {kLearningRows, kLearningEvents};
         default: break;
     }
-    if (state == playAscendingDemoSong) return {kSongRows, kSongEvents};
     return walkThroughScript(state);
 }
 
@@ -606,6 +601,7 @@ PagePlan planPage(int32_t state, int32_t frame, const ScriptRow* row) {
         case walkToFifth: p.teacherX = walked(170, 90, frame, 6331, 40); break;
         case toTheUnisonKey: p.teacherX = walked(900, -380, frame, 10014, 30); break;
         case toTheCorrectAnswer: p.teacherX = walked(250, 710, frame, 11449, 40); break;
+        case toTheSingGo: p.teacherX = walked(790, 300, frame, 12635, 30); break;
         default: break;
     }
     if (state == congratulationsIntervalProperties && frame < 3378) p.teacherX = 590;
@@ -748,6 +744,7 @@ void drawPage(const PageRow& page, int32_t frame) {
         if (p.highlights[i]) drawIntervalChartHighlight(kHighlightX[i], 0);
         if (p.cards[i] != 0) drawSmallLessonPicture(kCardX[i], 482, p.cards[i]);
     }
+    drawWalkFigure(state, frame);
     if (row && row->balloon.width > 0) {
         const BalloonCue& b = row->balloon;
         int32_t x = b.place.x;

@@ -66,6 +66,7 @@ enum TeacherMove : uint8_t {
 enum WalkMove : uint8_t {
     toTheUnisonKey = 11,     // 900 -> 520 over 30 frames
     toTheCorrectAnswer = 12, // 250 -> 960 over 40
+    toTheSingGo = 13,        // 790 -> 1090 over 30
 };
 
 struct PagePlan {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "core/program_state.h"
 #include "exercises/recognition/melody_names.h"
@@ -14,15 +15,19 @@
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "song/engine/voice_players.h"
+#include "exercises/options/option_keyboard.h"
+#include "exercises/options/recognition_options.h"
+#include "exercises/singing/learning_box.h"
+#include "media/shared_image_sets.h"
 #include "userdata/user_management.h"
+#include "core/vocabulary.h"
 
 namespace vm::intervals_instructions {
 
 WalkThrough walkThrough;
 MelodyNameTable intervalsInstructionsMelodyNames;
-void (*readLessonMelodyNames)(MelodyNameTable& table) = [](MelodyNameTable& table) {
-    readMelodyNameTable(table, kLessonMelodyNameStops);
-};
+void readLessonMelodyNameFile(MelodyNameTable& table) { readMelodyNameTable(table, kLessonMelodyNameStops); }
+void (*readLessonMelodyNames)(MelodyNameTable& table) = readLessonMelodyNameFile;
 
 namespace {
 
@@ -41,12 +46,16 @@ Widget& optionsGo() { return walkThrough.optionsGo; }
 Widget& harmonicToggle() { return walkThrough.harmonicToggle; }
 Widget& correctAnswer() { return walkThrough.correctAnswerButton; }
 Widget& ascendingMelody() { return walkThrough.ascendingMelodyButton; }
+Widget& minus() { return walkThrough.minusButton; }
+Widget& singGo() { return walkThrough.singGoButton; }
 
 constexpr SimulatedClick kClicks[] = {
     {trainingsBox, 7455, 7482, 7485},          {key26, 7579, 7599, 7605},
     {key26, 7766, 7773, 7779},                 {optionsGo, 8813, 8833, 8839},
     {unisonKey, 10044, 10064, 10070},          {harmonicToggle, 11422, 11442, 11448},
     {correctAnswer, 11492, 11512, 11518},      {ascendingMelody, 11873, 11893, 11899},
+    {minus, 12568, 12578, 12585},              {minus, 12588, 12598, 12605},
+    {minus, 12608, 12628, 12634},              {singGo, 12746, 12756, 12763},
 };
 
 // The pointer moves onto a widget, presses it (the click sound) and lets go.
@@ -64,14 +73,17 @@ void simulateClick(int32_t frame) {
 
 // ---- The set-ups ----
 
+void place(Widget& w, int32_t xLeft, int32_t xRight, int32_t yBottom, int32_t yTop) {
+    w.xLeft = xLeft;
+    w.xRight = xRight;
+    w.yBottom = yBottom;
+    w.yTop = yTop;
+}
+
 void moveKeys(int32_t layout) {
     for (int32_t k = 0; k < 52; ++k) {
-        Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
-        const KeyPlace place = intervalKeyPlace(k, layout);
-        key.xLeft = place.xLeft;
-        key.xRight = place.xRight;
-        key.yBottom = place.yBottom;
-        key.yTop = place.yTop;
+        const KeyPlace p = intervalKeyPlace(k, layout);
+        place(walkThrough.intervalKeys[static_cast<std::size_t>(k)], p.xLeft, p.xRight, p.yBottom, p.yTop);
     }
 }
 
@@ -98,12 +110,42 @@ void startPage(int32_t) {
     selectFirstRowKey7(false);
 }
 
-// The pictured exercise as an interval lesson sets it up: the unison and the
-// octave keys always on, key 26 by the flag, the song list read anew.
+// The options picture's widgets as the set-up creates them; the layouts move
+// them (placeIntervalAnswerButtons).
+void defineOptionWidgets(bool trainings) {
+    WalkThrough& w = walkThrough;
+    using enum WidgetKind;
+    const auto off = [](uint8_t flag) { return flag != 0 ? 0 : 1; };
+    w.optionsGo = picturedWidget(button, 730, 793, 140, 158, 1, "Go");
+    w.voiceList = picturedWidget(dropDown, 155, 275, 702, 720, 1,
+                                 voiceNames[static_cast<std::size_t>(songOptions.assistanceVoice) % voiceNames.size()]);
+    w.trainingsModeBox = picturedWidget(radioItem, 35, 60, 660, 678, trainings ? 0 : 1, "");
+    w.timeLimitField = picturedWidget(textField, 312, 352, 229, 247, 1, std::to_string(exerciseMock.timeLimit));
+    w.timeLimitField.style = 3;
+    w.tempoField = picturedWidget(textField, 112, 152, 229, 247, 1, std::to_string(exerciseMock.tempo));
+    w.tempoField.style = 4;
+    w.showNotesBox = picturedWidget(radioItem, 592, 617, 229, 247, 1, "");
+    w.rehearBox = picturedWidget(radioItem, 570, 595, 702, 720, off(recognitionChoices.rehearButtons), "");
+    w.playModeOptions = {picturedWidget(toggle, 212, 312, 205, 223, off(w.harmonicInterval), "Harmonic"),
+                         picturedWidget(toggle, 322, 422, 205, 223, off(w.ascendingInterval), "Ascending"),
+                         picturedWidget(toggle, 432, 542, 205, 223, off(w.descendingInterval), "Descending")};
+    for (int32_t r = 0; r < 4; ++r) {
+        const int32_t y = 300 + 90 * r;
+        const int32_t x = r == 2 ? 776 : 775;
+        w.excludeOctaveButtons[static_cast<std::size_t>(r)] = picturedWidget(button, 640, 760, y, y + 18, 1, "Excl. Octave");
+        w.onlyCMajorButtons[static_cast<std::size_t>(r)] = picturedWidget(button, x, x + 120, y, y + 18, 1, "Only C Major");
+    }
+}
+
+}  // namespace
+
 void prepareIntervalExercise(bool trainings, bool withKey26) {
+    singing::learningBox.counts.fill(0);
+    noteKeys.noteSelected.fill(0);
     songOptions.randomPickFromAllBins = 12;
     exerciseMock.tempo = 60;
     songOptions.showPitchWithAmplitude = false;
+    singing::learningBox.singLessonIndex = 24;
     songOptions.assistanceVoice = 1;
     songOptions.showAmplitudeProgression = false;
     songOptions.showScope = true;
@@ -114,28 +156,26 @@ void prepareIntervalExercise(bool trainings, bool withKey26) {
     selected[0] = 1;
     selected[49] = 1;
     selected[26] = withKey26 ? 1 : 0;
+    defineOptionWidgets(trainings);
     moveKeys(0);
     for (int32_t k = 0; k < 52; ++k) {
         Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
+        key.kind = WidgetKind::imageToggle;
         key.value = selected[static_cast<std::size_t>(k)] != 0 ? 0 : 1;
         key.state = WidgetState::idle;
     }
-    Widget& go = walkThrough.optionsGo;
-    go.xLeft = 730;
-    go.xRight = 793;
-    go.yBottom = 140;
-    go.yTop = 158;
-    walkThrough.trainingsModeBox.value = trainings ? 0 : 1;
-    walkThrough.harmonicToggle.value = walkThrough.harmonicInterval != 0 ? 0 : 1;
-    walkThrough.ascendingToggle.value = walkThrough.ascendingInterval != 0 ? 0 : 1;
+    setNoteButtonFaces(false);
     session.lessonTextFont = 2;
     readLessonMelodyNames(intervalsInstructionsMelodyNames);
 }
+
+namespace {
 
 void commonExerciseSettings(int32_t layout) {
     songOptions.trainingsMode = 0;
     prepareIntervalExercise(false, false);
     placeIntervalAnswerButtons(layout);
+    if (layout == 2) setNoteButtonFaces(true);
     exerciseMock.learningBoxPoints = 0;
     songOptions.trainingsMode = 1;
     songOptions.AcceptMinimum = 75;
@@ -156,6 +196,7 @@ void includeTrainings(int32_t) {
     walkThrough.descendingInterval = 0;
     prepareIntervalExercise(true, false);
     placeIntervalAnswerButtons(1);
+    setNoteButtonFaces(true);
 }
 
 void showKey26Selected(int32_t) { walkThrough.intervalKeys[26].value = 0; }
@@ -165,14 +206,17 @@ void includeKey26(int32_t) {
     songOptions.trainingsMode = 1;
     prepareIntervalExercise(true, true);
     placeIntervalAnswerButtons(1);
+    setNoteButtonFaces(true);
     setUpFourVoiceChord(kC4);
     playMelodicExample(kC3, 26, false);
 }
 
+// The second click on key 26 takes it out again.
 void excludeKey26(int32_t) {
     songOptions.trainingsMode = 1;
     prepareIntervalExercise(true, false);
     placeIntervalAnswerButtons(1);
+    setNoteButtonFaces(true);
 }
 
 void stopVoices(int32_t) { stopAllVoices(); }
@@ -224,16 +268,17 @@ void ascendingMode(int32_t) {
     walkThrough.ascendingInterval = 1;
     walkThrough.descendingInterval = 0;
 }
+// A toggle shows on with value 0.
 void playCorrectOctave(int32_t) {
-    walkThrough.ascendingToggle.value = 1;
-    walkThrough.harmonicToggle.value = 0;
+    walkThrough.ascendingToggle.value = 0;
+    walkThrough.harmonicToggle.value = 1;
     setUpFourVoiceChord(kC4);
     playMelodicExample(kC4, kOctave, false);
 }
 void oneLessToDo(int32_t) { walkThrough.exercisesToDoCount = 24; }
 void harmonicMode(int32_t) {
-    walkThrough.harmonicToggle.value = 1;
-    walkThrough.ascendingToggle.value = 0;
+    walkThrough.harmonicToggle.value = 0;
+    walkThrough.ascendingToggle.value = 1;
     walkThrough.harmonicInterval = 1;
     walkThrough.ascendingInterval = 0;
     walkThrough.descendingInterval = 0;
@@ -242,6 +287,29 @@ void harmonicMode(int32_t) {
 void playHarmonicOctave(int32_t) {
     setUpFourVoiceChord(kC4);
     playHarmonicExample(kC4, kOctave);
+}
+
+// The song page: the song that begins with the octave starts (its sound and
+// staff come from the song's own files), and the Pause button takes the keys.
+void startSong(int32_t) {
+    WalkThrough& w = walkThrough;
+    w.ascendingMelodyButton.value = w.ascendingMelodyButton.value == 0 ? 1 : 0;
+    stopAllVoices();
+    w.demoSongIntervalCode = kOctave + 3;
+    exampleActive = false;
+    w.mockExampleActive = false;
+    w.songDisplayOn = true;
+    w.pauseButton.value = 0;
+    moveFocus(&w.pauseButton);
+    w.ascendingMelodyButton.state = WidgetState::idle;
+    inputPrompt.clear();
+}
+
+// Each press on the Minus button lowers the interval to sing by a half step.
+void lowerSingInterval(int32_t) {
+    WalkThrough& w = walkThrough;
+    --w.singFirstNote;
+    w.singSecondNote = w.singFirstNote + w.singIntervalSteps;
 }
 
 // The singing page runs at 60 beats a minute on C4 and C5, whatever the
@@ -436,6 +504,43 @@ constexpr EventRow kFeedbackEvents[] = {
     toTopic(11900, playAscendingDemoSong),
 };
 
+constexpr ScriptRow kSongRows[] = {
+    quiet(11940, 11979, 270, 70),
+    quiet(11980, 12079, 220, 150),
+    row(12080, 12137, 109, D(620, 230, 200, 70, "We strongly believe", "in learning by doing."), 610, 70),
+    row(12138, 12195, 110, D(620, 230, 330, 70, "Doing means activity using muscles."), 610, 70),
+    row(12196, 12397, 111, D(600, 230, 520, 250, "Therefore, we make it possible to quickly learn and feel", "the placement of the vocal muscles of an interval ", "characteristic by actively singing the interval."), 730, 62),
+    row(12398, 12467, 112, D(880, 230, 240, 190, "You can bring the interval", "in a range that suits you"), 960, 65),
+    row(12468, 12518, 113, D(860, 230, 285, 270, "by clicking on the Plus button,"), 1020, 62),
+    row(12519, 12554, 114, D(800, 230, 190, 70, "or the Minus button."), 760, 62),
+    quiet(12555, 12634, 760, 62),
+    quiet(12635, 12664, 790, 62).moving(toTheSingGo),
+    row(12665, 12740, 115, D(820, 230, 360, 350, "Clicking Go brings you to", "the training for interval singing"), 1060, 62),
+    quiet(12741, 12766, 1060, 62),
+};
+constexpr EventRow kSongEvents[] = {
+    on(11940, startPage),
+    on(11941, startSong),
+    on(11942, restartGrid),
+    jump(11942, 11980),
+    on(12568, simulateClick),
+    on(12578, simulateClick),
+    on(12578, lowerSingInterval),
+    on(12585, simulateClick),
+    on(12588, simulateClick),
+    on(12598, simulateClick),
+    on(12598, lowerSingInterval),
+    on(12605, simulateClick),
+    on(12608, simulateClick),
+    on(12628, simulateClick),
+    on(12628, lowerSingInterval),
+    on(12634, simulateClick),
+    on(12746, simulateClick),
+    on(12756, simulateClick),
+    on(12763, simulateClick),
+    toTopic(12766, initSingTraining),
+};
+
 constexpr ScriptRow kSingingRows[] = {
     quiet(12781, 12860, 350, 110),
     row(12861, 12973, 116, S(40, 170, 360, 15, "The Singing Training", "will start with a countoff", "to let you synchronize with the notes."), 350, 110),
@@ -476,6 +581,7 @@ constexpr EventRow kSingingEvents[] = {
     on(12783, restartGrid),
     jump(12783, 12821),
     on(13025, showPitchPoints),
+    on(14265, notesHidden),
     on(15023, yourTurn),
     on(kNaturalEndFrame, lessonDone),
     toTopic(kNaturalEndFrame, kLeavingTopic),
@@ -483,7 +589,30 @@ constexpr EventRow kSingingEvents[] = {
 
 }  // namespace
 
+Widget picturedWidget(WidgetKind kind, int32_t xLeft, int32_t xRight, int32_t yBottom, int32_t yTop, int32_t value,
+                      std::string_view caption) {
+    Widget w;
+    w.kind = kind;
+    w.xLeft = xLeft;
+    w.xRight = xRight;
+    w.yBottom = yBottom;
+    w.yTop = yTop;
+    w.value = value;
+    w.caption = caption;
+    return w;
+}
+
 std::span<const SimulatedClick> simulatedClicks() { return kClicks; }
+
+void setNoteButtonFaces(bool plainFaces) {
+    for (std::size_t k = 0; k < walkThrough.intervalKeys.size(); ++k) {
+        Widget& key = walkThrough.intervalKeys[k];
+        const GLuint face = plainFaces ? intervalButtonTextures[k] : intervalButtonLitTextures[k];
+        key.image0Texture = face;
+        key.image1Texture = face;
+        key.image0Width = key.image0Height = key.image1Width = key.image1Height = 128;
+    }
+}
 
 KeyPlace intervalKeyPlace(int32_t key, int32_t layout) {
     int32_t row = key / 12;
@@ -499,11 +628,27 @@ KeyPlace intervalKeyPlace(int32_t key, int32_t layout) {
 
 void placeIntervalAnswerButtons(int32_t layout) {
     if (layout != 1 && layout != 2) return;
-    walkThrough.answerLayout = layout;
+    WalkThrough& w = walkThrough;
+    w.answerLayout = layout;
     moveKeys(layout);
-    Widget& go = walkThrough.optionsGo;
-    go.yBottom = layout == 1 ? 110 : 140;
-    go.yTop = go.yBottom + 18;
+    const int32_t goY = layout == 1 ? 110 : 140;
+    place(w.optionsGo, 730, 793, goY, goY + 18);
+    place(w.trainingsModeBox, 35, 60, 630, 648);
+    place(w.voiceList, 155, 275, 672, 690);
+    place(w.rehearBox, 570, 595, 672, 690);
+    place(w.timeLimitField, 312, 352, 199, 217);
+    place(w.tempoField, 112, 152, 199, 217);
+    place(w.showNotesBox, 592, 617, 199, 217);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Widget& mode = w.playModeOptions[i];
+        place(mode, mode.xLeft, mode.xRight, 175, 193);
+    }
+    for (std::size_t r = 0; r < 4; ++r) {
+        const int32_t y = 270 + 90 * static_cast<int32_t>(r);
+        place(w.excludeOctaveButtons[r], 640, 760, y, y + 18);
+        Widget& cMajor = w.onlyCMajorButtons[r];
+        place(cMajor, cMajor.xLeft, cMajor.xRight, y, y + 18);
+    }
 }
 
 NarratedScript walkThroughScript(int32_t state) {
@@ -512,6 +657,7 @@ NarratedScript walkThroughScript(int32_t state) {
         case introIntervalExercise: return {kExerciseRows, kExerciseEvents};
         case simulateStartIntervalExercise: return {kQuestionRows, kQuestionEvents};
         case feedbackCycle: return {kFeedbackRows, kFeedbackEvents};
+        case playAscendingDemoSong: return {kSongRows, kSongEvents};
         case initSingTraining: return {kSingingRows, kSingingEvents};
         default: return {};
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "exercises/recognition/melody_names.h"
 #include "lessons/shell/lesson_shell.h"
@@ -15,14 +16,32 @@
 
 namespace vm::intervals_instructions {
 
+// A widget of a picture: never hit, only drawn.
+Widget picturedWidget(WidgetKind kind, int32_t xLeft, int32_t xRight, int32_t yBottom, int32_t yTop, int32_t value,
+                      std::string_view caption);
+
 // The pictured exercise's own values that the walk-through sets.
 struct WalkThrough {
     // The 52 interval keys: row r (0..3) holds keys 12r..12r + 11 in columns
     // 0..11; column 12 holds keys 49, 50, 51 and 48. Column c is c half steps.
     std::array<Widget, 52> intervalKeys{};
-    // The widgets the script clicks (their state word: 0, 1 pointed, 2 pressed).
-    Widget trainingsModeBox, optionsGo, pauseButton;
-    Widget harmonicToggle, ascendingToggle, correctAnswerButton, ascendingMelodyButton;
+    // The options picture's widgets (placed by the set-up and the layouts).
+    Widget trainingsModeBox, optionsGo, voiceList, timeLimitField, tempoField, showNotesBox, rehearBox;
+    std::array<Widget, 3> playModeOptions{};  // Harmonic, Ascending, Descending
+    std::array<Widget, 4> excludeOctaveButtons{}, onlyCMajorButtons{};
+    // The exercise picture's widgets; the script clicks some of them (their
+    // state word: 0, 1 pointed, 2 pressed).
+    Widget pauseButton = picturedWidget(WidgetKind::button, 810, 900, 53, 71, 1, "Pause");
+    Widget yourAnswerButton = picturedWidget(WidgetKind::button, 785, 900, 178, 196, 1, "Your Answer");
+    Widget correctAnswerButton = picturedWidget(WidgetKind::button, 905, 1040, 178, 196, 1, "Correct Answer");
+    Widget harmonicToggle = picturedWidget(WidgetKind::toggle, 120, 255, 178, 196, 0, "Harmonic");
+    Widget ascendingToggle = picturedWidget(WidgetKind::toggle, 265, 400, 178, 196, 1, "Ascending");
+    Widget descendingToggle = picturedWidget(WidgetKind::toggle, 410, 545, 178, 196, 1, "Descending");
+    Widget ascendingMelodyButton = picturedWidget(WidgetKind::button, 120, 290, 134, 152, 1, "Ascending Melody");
+    Widget descendingMelodyButton = picturedWidget(WidgetKind::button, 120, 290, 114, 132, 1, "Descending Melody");
+    Widget minusButton = picturedWidget(WidgetKind::button, 755, 790, 126, 144, 0, " -");
+    Widget plusButton = picturedWidget(WidgetKind::button, 1025, 1060, 126, 144, 0, " +");
+    Widget singGoButton = picturedWidget(WidgetKind::button, 1065, 1100, 126, 144, 0, "Go");
     uint8_t harmonicInterval = 0, ascendingInterval = 1, descendingInterval = 0;
     uint8_t showNotesOnStaff = 0;
     bool key26Selected = false;
@@ -34,6 +53,10 @@ struct WalkThrough {
     int32_t exercisePoints = 0;
     bool mockExampleActive = false;
     int32_t chosenAnswerKey = -1;  // the key with the yellow frame; -1 none
+    // The song page: 3 + the half steps of the interval its song begins with,
+    // and whether the song's staff shows.
+    int32_t demoSongIntervalCode = 15;
+    bool songDisplayOn = false;
 };
 extern WalkThrough walkThrough;
 
@@ -49,6 +72,7 @@ std::span<const SimulatedClick> simulatedClicks();
 // pictured exercise is set up, and its reader (a test puts its own in).
 extern MelodyNameTable intervalsInstructionsMelodyNames;
 inline constexpr MelodyNameStops kLessonMelodyNameStops{19002, 19003, 19004, 19005};
+void readLessonMelodyNameFile(MelodyNameTable& table);
 extern void (*readLessonMelodyNames)(MelodyNameTable& table);
 
 // A key's place: its row and column, and its rectangle in a layout (1 the
@@ -59,8 +83,15 @@ struct KeyPlace {
     bool operator==(const KeyPlace&) const = default;
 };
 KeyPlace intervalKeyPlace(int32_t key, int32_t layout);
-// Moves the keys and the "Go" button for a layout; 1 and 2 only.
+// The pictured exercise as an interval lesson sets it up: the unison and the
+// octave keys always on, key 26 by the flag, the options picture's widgets
+// created, the keys' faces loaded once, the song list read anew. The
+// exercise options it writes stay in force after the lesson.
+void prepareIntervalExercise(bool trainings, bool withKey26);
+// Moves the keys and the options picture's widgets for a layout; 1 and 2 only.
 void placeIntervalAnswerButtons(int32_t layout);
+// Both pictures of every key: the plain face when plainFaces, else the lit one.
+void setNoteButtonFaces(bool plainFaces);
 
 // The lesson the user goes on with after this one.
 inline constexpr int32_t kNextLesson = 79;
@@ -68,8 +99,8 @@ inline constexpr int32_t kNextLesson = 79;
 // The frame the script runs out and the lesson ends.
 inline constexpr int32_t kNaturalEndFrame = 15469;
 
-// The rows and events of the walk-through's pages (states 9..12 and 14;
-// none for the others).
+// The rows and events of the walk-through's pages (states 9..14; none for
+// the others).
 NarratedScript walkThroughScript(int32_t state);
 
 }  // namespace vm::intervals_instructions

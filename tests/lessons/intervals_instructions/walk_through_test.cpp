@@ -40,11 +40,11 @@ TEST_F(WalkThrough, EveryClickPointsPressesWithTheClickSoundAndReleasesOnItsFram
     std::vector<Watch> watches;
     for (const ii::SimulatedClick& c : ii::simulatedClicks())
         watches.push_back({c.widget, c.pointed, c.pressed, c.released});
-    ASSERT_EQ(watches.size(), 8u);
+    ASSERT_EQ(watches.size(), 12u);
     requireSources();
     std::vector<std::string> wrong;
     enter(9);
-    for (int guard = 0; guard < 6000 && shell().lessonprogress <= ii::feedbackCycle; ++guard) {
+    for (int guard = 0; guard < 7000 && shell().lessonprogress <= ii::playAscendingDemoSong; ++guard) {
         const int32_t f = shell().frameCounter;
         frame();
         for (const Watch& w : watches) {
@@ -56,10 +56,10 @@ TEST_F(WalkThrough, EveryClickPointsPressesWithTheClickSoundAndReleasesOnItsFram
         }
     }
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " frames, first " << wrong.front();
-    EXPECT_EQ(shell().lessonprogress, ii::playAscendingDemoSong);
-    for (int32_t pressed : {7482, 7599, 7773, 8833, 10064, 11442, 11512, 11893})
+    EXPECT_EQ(shell().lessonprogress, ii::initSingTraining);
+    for (int32_t pressed : {7482, 7599, 7773, 8833, 10064, 11442, 11512, 11893, 12578, 12598, 12628, 12756})
         EXPECT_TRUE(saw("say2@" + std::to_string(pressed))) << pressed;
-    EXPECT_EQ(countStarting("say2@"), 8);
+    EXPECT_EQ(countStarting("say2@"), 12);
 }
 
 TEST_F(WalkThrough, PagingAwayInTheMiddleOfAClickLeavesNothingPressed) {
@@ -266,12 +266,50 @@ TEST_F(WalkThrough, TheFeedbackReplaysTheAnswerAndTheCorrectIntervalAndSwitchesT
         EXPECT_EQ(ii::walkThrough.showNotesOnStaff, s.notesShown) << s.frame;
     }
     EXPECT_EQ(ii::walkThrough.pauseButton.value, 0);
-    EXPECT_EQ(ii::walkThrough.harmonicToggle.value, 1);
-    EXPECT_EQ(ii::walkThrough.ascendingToggle.value, 0);
+    // A toggle shows on with value 0: "Harmonic" on, "Ascending" off.
+    EXPECT_EQ(ii::walkThrough.harmonicToggle.value, 0);
+    EXPECT_EQ(ii::walkThrough.ascendingToggle.value, 1);
     framesUntil(11900);
     EXPECT_TRUE(saw("say108@11755"));
     EXPECT_EQ(shell().lessonprogress, ii::playAscendingDemoSong);
     EXPECT_EQ(shell().frameCounter, 11940);
+}
+
+TEST_F(WalkThrough, TheSongPageStartsTheOctaveSongLowersTheIntervalThreeTimesAndGoesOnAtItsGo) {
+    requireSources();
+    ii::walkThrough.singFirstNote = 30;
+    ii::walkThrough.singSecondNote = 42;
+    ii::walkThrough.demoSongIntervalCode = 0;
+    enter(13);
+    EXPECT_EQ(shell().frameCounter, 11940);
+    framesUntil(11941);
+    EXPECT_EQ(ii::walkThrough.ascendingMelodyButton.value, 0) << "flipped on entry";
+    EXPECT_EQ(ii::walkThrough.demoSongIntervalCode, 15);
+    EXPECT_EQ(ii::walkThrough.pauseButton.value, 0);
+    EXPECT_TRUE(ii::walkThrough.songDisplayOn);
+    EXPECT_EQ(vm::focusedWidget, &ii::walkThrough.pauseButton);
+    framesUntil(11942);
+    EXPECT_EQ(shell().frameCounter, 11980);
+    // The interval to sing after each frame around the three presses.
+    struct Step {
+        int32_t frame, first;
+    };
+    for (const Step s : {Step{12577, 30}, Step{12578, 29}, Step{12597, 29}, Step{12598, 28}, Step{12627, 28},
+                         Step{12628, 27}, Step{12765, 27}}) {
+        framesUntil(s.frame);
+        EXPECT_EQ(ii::walkThrough.singFirstNote, s.first) << s.frame;
+        EXPECT_EQ(ii::walkThrough.singSecondNote, s.first + 12) << s.frame;
+        EXPECT_EQ(shell().lessonprogress, ii::playAscendingDemoSong) << s.frame;
+    }
+    for (const char* said : {"say109@12080", "say112@12398", "say115@12665", "say2@12578", "say2@12756"})
+        EXPECT_TRUE(saw(said)) << said;
+    framesUntil(12766);
+    EXPECT_EQ(shell().lessonprogress, ii::initSingTraining);
+    EXPECT_EQ(shell().frameCounter, 12781);
+    // Entering the page again flips the song button back.
+    enter(13);
+    framesUntil(11941);
+    EXPECT_EQ(ii::walkThrough.ascendingMelodyButton.value, 1);
 }
 
 TEST_F(WalkThrough, EachPagePlansItsHeadingTitleAndTheTeachersPlace) {
@@ -290,6 +328,9 @@ TEST_F(WalkThrough, EachPagePlansItsHeadingTitleAndTheTeachersPlace) {
         {ii::simulateStartIntervalExercise, 10044, "introduction: Interval Exercise Overview (Simulation)", 520, 110},
         {ii::feedbackCycle, 11468, "introduction: Interval Exercise Overview (Feedback)", 587, 115},
         {ii::feedbackCycle, 11489, "introduction: Interval Exercise Overview (Feedback)", 960, 115},
+        {ii::playAscendingDemoSong, 12000, "introduction: Interval Exercise Overview (Feedback Samplesong)", 220, 150},
+        {ii::playAscendingDemoSong, 12650, "introduction: Interval Exercise Overview (Feedback Samplesong)", 940, 62},
+        {ii::playAscendingDemoSong, 12766, "introduction: Interval Exercise Overview (Feedback Samplesong)", 1060, 62},
         {ii::initSingTraining, 13365, "introduction: Interval Exercise Overview (Feedback Singing Training)", 350, 110},
         {ii::initSingTraining, 13366, "introduction: Interval Exercise Overview (Progressing)", 760, 70},
     };
