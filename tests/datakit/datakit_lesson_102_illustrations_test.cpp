@@ -40,7 +40,7 @@ namespace {
 namespace io = vm::inside_our_methods;
 using testing_support::Pixel;
 
-class DataKitLesson102Illustrations : public ::testing::Test {
+class DataKitLesson102Illustrations : public window_picture::LessonPictureTest {
 protected:
     static void loadPictures() {
         lesson_102_pages::loadLessonPictures();
@@ -48,23 +48,15 @@ protected:
     }
 
     void SetUp() override {
-        REQUIRE_GL_WINDOW();
-        vm::resetWidgetToolkit();
+        LessonPictureTest::SetUp();
+        if (windowMissing()) return;
         io::createLessonButtons();
-        vm::session.lessonTextFont = 2;
         if (!picturesLoaded) loadPictures();
-        savedOptions = vm::songOptions;
     }
-    void TearDown() override { vm::songOptions = savedOptions; }
 
     // Draws with `draw`, keeps the pixels and leaves lesson102-illustration-<name>.png.
     void picture(const std::string& name, const std::function<void()>& draw) {
-        testing_support::clearGlWindow();
-        draw();
-        shot = window_picture::readWindow("lesson102-illustration-" + name + ".png");
-    }
-    int count(int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& test) const {
-        return shot.count(x0, y0, w, h, test);
+        LessonPictureTest::picture("lesson102-illustration-" + name + ".png", draw);
     }
     static bool notGrey(const Pixel& p) { return !(p.r == p.g && p.g == p.b && p.r > 200); }
     static bool red(const Pixel& p) { return p.r > 150 && p.g < 120 && p.b < 120; }
@@ -79,9 +71,6 @@ protected:
     }
     static bool barGreen(const Pixel& p) { return p.g > p.r + 30 && p.g > p.b + 60; }
 
-    window_picture::WindowPicture shot;
-    vm::SongOptions savedOptions;
-    testing_support::GeneratedFolderInUse folder;
     static inline bool picturesLoaded = false;
 };
 

@@ -66,7 +66,7 @@ inline void loadLessonPictures() {
     }
 }
 
-class PageFixture : public ::testing::Test {
+class PageFixture : public window_picture::LessonPictureTest {
 protected:
     static void loadPictures() {
         loadLessonPictures();
@@ -74,13 +74,11 @@ protected:
     }
 
     void SetUp() override {
-        REQUIRE_GL_WINDOW();
-        vm::resetWidgetToolkit();
+        LessonPictureTest::SetUp();
+        if (windowMissing()) return;
         io::createLessonButtons();
-        vm::session.lessonTextFont = 2;
         if (!picturesLoaded) loadPictures();
         io::buildTeacherTimelines();
-        savedOptions = vm::songOptions;
         quietOutput();
         vm::session.currentScreen = vm::insideOurMethodsScreen;
     }
@@ -92,8 +90,8 @@ protected:
         glDisable(GL_ALPHA_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_TEXTURE_2D);
-        vm::songOptions = savedOptions;
         vm::session.currentScreen = 0;
+        LessonPictureTest::TearDown();
     }
 
     // Plays topic `topic` from its start through `frame`, so the frame's own
@@ -113,12 +111,7 @@ protected:
         ASSERT_EQ(io::lesson.shell.lessonprogress, topic);
         const vm::PageRow* row = vm::findPage(io::lesson, topic);
         ASSERT_NE(row, nullptr);
-        testing_support::clearGlWindow();
-        io::drawPageFrame(*row, frame);
-        shot = window_picture::readWindow("lesson102-page-" + std::to_string(frame) + ".png");
-    }
-    int count(int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& test) const {
-        return shot.count(x0, y0, w, h, test);
+        picture("lesson102-page-" + std::to_string(frame) + ".png", [&] { io::drawPageFrame(*row, frame); });
     }
     static bool notGrey(const Pixel& p) { return !(p.r == p.g && p.g == p.b && p.r > 200); }
     static bool green(const Pixel& p) { return p.g > 150 && p.r < 120 && p.b < 120; }
@@ -126,9 +119,6 @@ protected:
     static bool red(const Pixel& p) { return p.r > 150 && p.g < 110 && p.b < 110; }
     static bool dark(const Pixel& p) { return p.r < 120 && p.g < 120 && p.b < 120; }
 
-    window_picture::WindowPicture shot;
-    vm::SongOptions savedOptions;
-    testing_support::GeneratedFolderInUse folder;
     static inline bool picturesLoaded = false;
 };
 
