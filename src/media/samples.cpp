@@ -121,9 +121,12 @@ const ov_callbacks oggStreamCallbacks{readStream, seekStream, closeStream, tellS
 
 void loadWavSound(const std::string& name, ALuint buffer) {
     // The WAV loader refuses to work before it is initialised; the program's
-    // own OpenAL context stays the current one.
+    // own OpenAL context stays the current one. A loader some other code
+    // started already answers the start with an invalid operation, and works.
     static bool loaderReady = false;
-    if (!loaderReady) loaderReady = alutInitWithoutContext(nullptr, nullptr) == AL_TRUE;
+    if (!loaderReady)
+        loaderReady = alutInitWithoutContext(nullptr, nullptr) == AL_TRUE ||
+                      alutGetError() == ALUT_ERROR_INVALID_OPERATION;
     ALenum format = 0;
     ALsizei size = 0;
     ALfloat frequency = 0;

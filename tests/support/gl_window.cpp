@@ -37,6 +37,25 @@ bool openGlWindow() {
     return true;
 }
 
+void startFromPlainGl() {
+    for (GLenum capability : {GL_ALPHA_TEST, GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_LINE_STIPPLE, GL_POINT_SMOOTH,
+                              GL_TEXTURE_2D})
+        glDisable(capability);
+    glAlphaFunc(GL_ALWAYS, 0.0f);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glCullFace(GL_BACK);
+    glDepthFunc(GL_LESS);
+    glLineWidth(1.0f);
+    glPointSize(1.0f);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glViewport(0, 0, vm::windowState.windowWidth, vm::windowState.windowHeight);
+    vm::setupProjection();
+    glLoadIdentity();
+    glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
+}
+
 void clearGlWindow() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -15,6 +15,12 @@ struct Pixel {
 // Opens the window once per test process; false when there is no display.
 bool openGlWindow();
 
+// Puts the window's GL state back to the program's start: every capability a
+// drawing routine turns on off again, its functions and sizes at their
+// defaults, the matrices the window's own. Tests sharing one process then
+// draw from the same state whichever test ran before.
+void startFromPlainGl();
+
 // Clears to the program's light grey with depth cleared.
 void clearGlWindow();
 
@@ -34,4 +40,5 @@ std::vector<Pixel> readPixels(int x, int y, int width, int height);
             if (required && *required && required[0] != '0') FAIL() << "no display for GL"; \
             GTEST_SKIP() << "no display for GL";                                             \
         }                                                                                    \
+        testing_support::startFromPlainGl();                                                 \
     } while (0)
