@@ -23,7 +23,13 @@ void callGlutTimerFunc(unsigned int milliseconds, TimerCallback callback, int va
     glutTimerFunc(milliseconds, callback, value);
 }
 void callGlutSpecialFunc(SpecialCallback callback) { glutSpecialFunc(callback); }
-int callGlutGet(int state) { return glutGet(static_cast<GLenum>(state)); }
+int callGlutGet(int state) {
+    // Before glutInit freeglut answers the elapsed time from the wall clock
+    // cast to int, whose sign flips every few weeks. Until GLUT starts, its
+    // clock stands at its first millisecond.
+    if (state == kGlutElapsedTime && glutGet(GLUT_INIT_STATE) == 0) return 1;
+    return glutGet(static_cast<GLenum>(state));
+}
 void callGlutBitmapCharacter(void* font, int character) { glutBitmapCharacter(font, character); }
 void callGlutCloseFunc(CloseCallback callback) { glutCloseFunc(callback); }
 void callGlutContinueAfterWindowClose() {
