@@ -158,6 +158,9 @@ protected:
         ii::runner.lessonprogress = ii::letUserRehear;
         ii::runner.singFirstNote = 27;   // C4
         ii::runner.singSecondNote = 34;  // G4
+        // The take is judged by the option defaults (pitch sensitivity among them).
+        savedOptions = vm::songOptions;
+        vm::songOptions = {};
         vm::tempo = 60;
         vm::songTiming.beatDurationMs = 1000.0;
         vm::meterNumerator = 4;
@@ -172,7 +175,9 @@ protected:
         vm::interval_sing_training::stopSingTraining();
         vm::useRealCaptureHooks();
         vm::frameClock.captureRunning = false;
+        vm::songOptions = savedOptions;
     }
+    vm::SongOptions savedOptions;
 
     // Frames from "Go" until the rehear page is back; the frames each state
     // lasted, in order.

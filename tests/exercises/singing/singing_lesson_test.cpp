@@ -95,6 +95,7 @@ protected:
         ASSERT_EQ(vm::addUser("Anna"), 2);
         vm::session.currentUserNumber = 2;
         vm::session.currentLesson = 3;
+        savedOptions = vm::songOptions;
         vm::songOptions.trainingsMode = 0;
         vm::tempo = 60;
         vm::songTiming.beatDurationMs = 1000.0;
@@ -111,8 +112,10 @@ protected:
         vm::noteButtonImagesLoaded = false;
         vm::useRealCaptureHooks();
         vm::frameClock.captureRunning = false;
+        vm::songOptions = savedOptions;
         UserDataTest::TearDown();
     }
+    vm::SongOptions savedOptions;
 
     // One card, C4, in compartment `compartment`.
     void boxWithOneCard(int32_t compartment) {

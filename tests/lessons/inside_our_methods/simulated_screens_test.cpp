@@ -30,6 +30,7 @@ protected:
         savedOptions = vm::songOptions;
         savedBox = vm::singing::learningBox;
         savedPoints = vm::exercisePoints;
+        savedDemo = io::insideOurMethodsDemoState;
         for (std::size_t i = 0; i < vm::noteButtonTextures.size(); ++i) {
             vm::noteButtonTextures[i] = static_cast<GLuint>(1000 + i);
             vm::noteButtonLitTextures[i] = static_cast<GLuint>(2000 + i);
@@ -46,8 +47,10 @@ protected:
         vm::songOptions = savedOptions;
         vm::singing::learningBox = savedBox;
         vm::exercisePoints = savedPoints;
+        io::insideOurMethodsDemoState = savedDemo;
     }
     std::array<GLuint, 49> savedPlain{}, savedLit{};
+    io::DemoState savedDemo;
     vm::SongOptions savedOptions;
     vm::singing::LearningBox savedBox;
     std::array<int32_t, vm::kExercisePointCount> savedPoints{};
