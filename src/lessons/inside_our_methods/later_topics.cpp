@@ -17,6 +17,7 @@
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/pages.h"
+#include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/sprites.h"
 #include "media/media_tables.h"
 #include "music/exercise_voices.h"
@@ -40,14 +41,8 @@ int32_t nearest(double value) { return static_cast<int32_t>(std::nearbyint(value
 // ---- The interval screen's toggles ----
 
 Widget& toggle(std::size_t k) { return insideOurMethodsIntervalToggles[k]; }
-void choose(std::size_t k) {
-    intervalDemo.intervalNoteSelected[k] = 1;
-    toggle(k).value = 0;
-}
-void unchoose(std::size_t k) {
-    intervalDemo.intervalNoteSelected[k] = 0;
-    toggle(k).value = 1;
-}
+void choose(std::size_t k) { setIntervalToggleChosen(k, true); }
+void unchoose(std::size_t k) { setIntervalToggleChosen(k, false); }
 
 constexpr std::size_t kPerfectFifthToggle = 7;
 constexpr std::size_t kMajorSixthToggle = 9;
@@ -153,14 +148,7 @@ void playRow(int32_t frame) {
     const RecapInterval* interval = recapIntervalAt(frame, kNameRowFrames);
     if (!interval) return;
     harmonicVoices(*interval);
-    stopAllVoices();
-    for (int32_t voice = 1; voice <= 3; ++voice) {
-        const int32_t number = soundingVoices[static_cast<std::size_t>(voice)].voiceNumber;
-        prepareVoice(number, kRecapVoiceCount);
-        highlightVoice(number);
-    }
-    requestTimedVoiceSequence(29, 2, questionHoldTicks(songTiming.beatDurationMs), 0, 0, 0, 0, 0, 0, 0, 1);
-    saveVoiceSet();
+    playIntervalVoices(false, kRecapVoiceCount);
 }
 
 void silence(int32_t) { stopAllVoices(); }

@@ -13,6 +13,7 @@
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/sprites.h"
+#include "lessons/inside_our_methods/step_by_step_topic.h"
 #include "lessons/inside_our_methods/timelines.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
@@ -88,21 +89,7 @@ bool ruleInTail(int32_t state) {
            state == clickTheSongIntervalExercise || state == clickTheSongIntervalExerciseFeedback;
 }
 
-// ---- Events ----
-
-void stopNarrationAndAccompaniment(int32_t) {
-    lesson.output.stopSource(kNarrationSource);
-    lesson.output.stopSource(kAccompanimentSource);
-}
-
-void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
-
-void topicSetUp(int32_t) { quiz.topicInitialised = true; }
-
 // ---- The scripts ----
-
-constexpr EventRow kStepByStepEvents[] = {on(29157, stopNarrationAndAccompaniment), on(29159, restartGrid),
-                                          jump(29159, 29217), on(29217, topicSetUp), toTopic(33626, 22)};
 
 PageRow questionPage(int32_t state, int32_t start) {
     return {.state = state,
@@ -130,8 +117,9 @@ PageRow topicPage(int32_t state, int32_t start, GateRule gate) {
 bool laterTopic(int32_t state) { return state >= intervalOvertoneDevelopment && state <= trackingTheProgress; }
 
 void drawTeacher(const PageRow& page, const ScriptRow& row, int32_t frame) {
-    Place place = laterTopic(page.state) ? laterTeacherPlace(page.state, row, frame)
-                                         : teacherPlaceAt(page.state, row, frame);
+    Place place = laterTopic(page.state)                     ? laterTeacherPlace(page.state, row, frame)
+                  : page.state == simulateIntervalStepByStep ? stepByStepTeacherPlace(row, frame)
+                                                             : teacherPlaceAt(page.state, row, frame);
     quizTeacherPlace(page.state, frame, place);
     const TeacherCue cue = teacherCueAt(page.state, row, frame);
     const std::span<const TimelineRow> timeline = teacherTimeline(cue.state);
@@ -147,6 +135,8 @@ void drawScriptRow(const PageRow& page, int32_t frame) {
     if (teacherFirst) drawTeacher(page, *row, frame);
     if (laterTopic(page.state))
         drawLaterTopicScene(page.state, frame);
+    else if (page.state == simulateIntervalStepByStep)
+        drawStepByStepScene(frame);
     else
         drawFirstTopicScene(page.state, frame);
     if (!teacherFirst) drawTeacher(page, *row, frame);
@@ -208,7 +198,7 @@ NarratedScript topicScript(int32_t state) {
         case clickTheSongExerciseFeedback:
         case prepareClickTheSongIntervalExercise:
         case clickTheSongIntervalExerciseFeedback: return {rows, quizTopicEvents(state)};
-        case simulateIntervalStepByStep: return {rows, kStepByStepEvents};
+        case simulateIntervalStepByStep: return {rows, stepByStepEvents()};
         case intervalOvertoneDevelopment:
         case visualizeOvertoneSeries:
         case continuingWithCombinations:

@@ -11,6 +11,7 @@
 #include "core/utilities.h"
 #include "exercises/recognition/interval_identification.h"
 #include "exercises/recognition/interval_melody_cache.h"
+#include "lessons/inside_our_methods/first_topics.h"
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/inside_our_methods/illustrations/song_buttons.h"
 #include "lessons/inside_our_methods/lesson.h"
@@ -105,15 +106,7 @@ void setUpIntervalDemo(int32_t halfSteps) {
 }
 
 void playSetUpDemo() {
-    stopAllVoices();
-    for (int32_t v = 1; v <= 3; ++v) {
-        const int32_t number = soundingVoices[static_cast<std::size_t>(v)].voiceNumber;
-        prepareVoice(number, songQuiz.demoVoiceCount);
-        highlightVoice(number);
-    }
-    const int32_t n = demoTicks(songTiming.beatDurationMs);
-    requestTimedVoiceSequence(20, 2, n, 3, n, 0, 0, 0, 0, 0, 2);
-    saveVoiceSet();
+    playIntervalVoices(true, songQuiz.demoVoiceCount);
     intervalDemo.intervalDemoSounding = true;
 }
 
@@ -404,7 +397,6 @@ int32_t answerOrWait() {
 constexpr Rgba kBlack{0.0f, 0.0f, 0.0f, 0.4f};
 constexpr Rgba kBoxBlue{0.0f, 0.0f, 0.8f, 0.4f};
 constexpr Rgba kMagenta{1.0f, 0.0f, 1.0f, 0.4f};
-constexpr Rgba kBracketRed{1.0f, 0.0f, 0.0f, 0.4f};
 
 void text(const Rgba& c, std::string_view s, float x, float y) {
     gl::setColour(c);
@@ -496,14 +488,7 @@ void drawSongStaff(bool playing) {
         gl::line({0.4f, 0.0f, 1.0f, 0.4f}, x, 285, x, 600, -9.0f);
     }
     if (melodyNoteCount < 2 || (melodyNotes[0].tieState != 0 && melodyNoteCount < 3)) return;
-    const SongBracket bracket = songIntervalBracket();
-    gl::setColour(kBracketRed);
-    glLineWidth(3);
-    glBegin(GL_LINE_STRIP);
-    for (const auto& v : bracket.vertices) glVertex3f(v[0], v[1], -6.0f);
-    glEnd();
-    glLineWidth(1);
-    drawLargeTextAt(songIntervalLabel(intervalDemo.demoQuestionNote), bracket.labelX, 315);
+    drawIntervalBracket(songIntervalBracket(), songIntervalLabel(intervalDemo.demoQuestionNote));
     gl::setColour(kBlack);
 }
 
@@ -583,6 +568,23 @@ void drawClickPage(int32_t state, int32_t frame) {
 }  // namespace
 
 QuizSound realQuizSound() { return {realLoad, realPlay}; }
+
+void playIntervalVoices(bool melodic, int32_t voiceCount) {
+    stopAllVoices();
+    for (int32_t v = 1; v <= 3; ++v) {
+        const int32_t number = soundingVoices[static_cast<std::size_t>(v)].voiceNumber;
+        prepareVoice(number, voiceCount);
+        highlightVoice(number);
+    }
+    const double beat = songTiming.beatDurationMs;
+    if (melodic) {
+        const int32_t n = demoTicks(beat);
+        requestTimedVoiceSequence(20, 2, n, 3, n, 0, 0, 0, 0, 0, voiceCount);
+    } else {
+        requestTimedVoiceSequence(29, 2, questionHoldTicks(beat), 0, 0, 0, 0, 0, 0, 0, 1);
+    }
+    saveVoiceSet();
+}
 
 void loadIntervalMelody(int32_t song) {
     stopAllVoices();

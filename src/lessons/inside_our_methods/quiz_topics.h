@@ -47,6 +47,13 @@ QuizSound realQuizSound();
 // source, its notes in the song tables with the song's timing, none shown.
 void loadIntervalMelody(int32_t song);
 
+// ---- The interval played ----
+
+// The interval set up in the exercise voices played on the first sounding
+// slots: a melodic run of two notes held two beats each with a short pause
+// between, or a chord held four beats, at the loaded song's beat.
+void playIntervalVoices(bool melodic, int32_t voiceCount);
+
 // ---- Plain functions ----
 
 // The melody of a song code: its interval, reduced modulo 12 above 12.

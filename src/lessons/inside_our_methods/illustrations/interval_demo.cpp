@@ -164,14 +164,7 @@ void drawRevealedSong() {
     melodyNoteCount = savedCount;
     // A song code below 3 names no interval.
     if (intervalDemo.demoQuestionNote < 3) return;
-    const SongBracket bracket = songIntervalBracket();
-    gl::setColour(kRed);
-    glLineWidth(3);
-    glBegin(GL_LINE_STRIP);
-    for (const auto& v : bracket.vertices) glVertex3f(v[0], v[1], kFrameDepth);
-    glEnd();
-    glLineWidth(1);
-    drawLargeTextAt(songIntervalLabel(intervalDemo.demoQuestionNote), bracket.labelX, 315);
+    drawIntervalBracket(songIntervalBracket(), songIntervalLabel(intervalDemo.demoQuestionNote));
 }
 
 }  // namespace
@@ -291,10 +284,43 @@ std::string_view demoIntervalName(int32_t halfSteps) {
     return kSongIntervalNames[static_cast<std::size_t>(halfSteps)];
 }
 
+std::string_view intervalAbbreviation(int32_t halfSteps) {
+    if (halfSteps < 0 || halfSteps > 12) return {};
+    return kAbbreviations[static_cast<std::size_t>(halfSteps)];
+}
+
 std::string_view songIntervalLabel(int32_t demoQuestionNote) {
     const int32_t n = demoQuestionNote - 3;
     if (n < 0) return {};
-    return kAbbreviations[static_cast<std::size_t>(n <= 12 ? n : n % 12)];
+    return intervalAbbreviation(n <= 12 ? n : n % 12);
+}
+
+SongBracket staffIntervalBracket(int32_t x1, int32_t step1, int32_t x2, int32_t step2) {
+    SongBracket b;
+    const auto left = static_cast<float>(x1 + 18);
+    const auto right = static_cast<float>(x2 + 18);
+    b.vertices = {{{left, static_cast<float>(step1 + 270)},
+                   {left, 340.0f},
+                   {right, 340.0f},
+                   {right, static_cast<float>(step2 + 270)}}};
+    b.labelX = static_cast<float>((x1 + x2) / 2 + 6);
+    return b;
+}
+
+void drawIntervalBracket(const SongBracket& bracket, std::string_view label) {
+    gl::setColour(kRed);
+    glLineWidth(3);
+    glBegin(GL_LINE_STRIP);
+    for (const auto& v : bracket.vertices) glVertex3f(v[0], v[1], kFrameDepth);
+    glEnd();
+    glLineWidth(1);
+    drawLargeTextAt(label, bracket.labelX, 315);
+}
+
+void setIntervalToggleChosen(std::size_t k, bool chosen) {
+    if (k >= insideOurMethodsIntervalToggles.size()) return;
+    intervalDemo.intervalNoteSelected[k] = chosen ? 1 : 0;
+    insideOurMethodsIntervalToggles[k].value = chosen ? 0 : 1;
 }
 
 SongBracket songIntervalBracket() {
