@@ -57,11 +57,6 @@ protected:
         LessonFrames::TearDown();
     }
 
-    // Frames until the counter reaches `last` or the state changes.
-    static void runTo(int32_t last) {
-        const int32_t state = shell().lessonprogress;
-        for (int i = 0; i < 30000 && shell().frameCounter < last && shell().lessonprogress == state; ++i) frame();
-    }
     static const vm::Widget& key(int32_t entry) { return io::noteToggles[static_cast<std::size_t>(entry - 3)]; }
     // The keys in the test, as drawn unfaded: by selection entry.
     static std::vector<int32_t> keysInTest() {

@@ -42,6 +42,17 @@ protected:
         LessonRecorder::TearDown();
     }
 
+    // Frames until the counter reaches `last` or the state changes.
+    static void runTo(int32_t last) {
+        const int32_t state = shell().lessonprogress;
+        for (int i = 0; i < 30000 && shell().frameCounter < last && shell().lessonprogress == state; ++i) frame();
+    }
+    // The frame `at` itself run: the counter stands on it, then one frame.
+    static void runThrough(int32_t at) {
+        runTo(at);
+        frame();
+    }
+
     testing_support::TempDataFolder data;
 };
 

@@ -67,16 +67,6 @@ protected:
         LessonFrames::TearDown();
     }
 
-    // Frames until the counter reaches `last` or the state changes.
-    static void runTo(int32_t last) {
-        const int32_t state = shell().lessonprogress;
-        for (int i = 0; i < 10000 && shell().frameCounter < last && shell().lessonprogress == state; ++i) frame();
-    }
-    // The frame `at` itself run.
-    static void runThrough(int32_t at) {
-        runTo(at);
-        frame();
-    }
     static bool chosen(std::size_t k) {
         return io::intervalDemo.intervalNoteSelected[k] == 1 && io::insideOurMethodsIntervalToggles[k].value == 0;
     }
