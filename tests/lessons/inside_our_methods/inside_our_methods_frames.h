@@ -20,6 +20,18 @@ namespace inside_our_methods_frames {
 namespace io = vm::inside_our_methods;
 using namespace testing_support::lesson_log;
 
+// Frames until the counter reaches `last` or the state changes.
+inline void runLessonTo(int32_t last) {
+    const int32_t state = io::lesson.shell.lessonprogress;
+    for (int i = 0; i < 30000 && io::lesson.shell.frameCounter < last && io::lesson.shell.lessonprogress == state; ++i)
+        vm::runLessonFrame(io::lesson);
+}
+// The frame `at` itself run: the counter stands on it, then one frame.
+inline void runLessonThrough(int32_t at) {
+    runLessonTo(at);
+    vm::runLessonFrame(io::lesson);
+}
+
 class LessonFrames
     : public testing_support::LessonRecorder<io::lesson, io::createLessonButtons, vm::insideOurMethodsScreen> {
 protected:
@@ -42,16 +54,8 @@ protected:
         LessonRecorder::TearDown();
     }
 
-    // Frames until the counter reaches `last` or the state changes.
-    static void runTo(int32_t last) {
-        const int32_t state = shell().lessonprogress;
-        for (int i = 0; i < 30000 && shell().frameCounter < last && shell().lessonprogress == state; ++i) frame();
-    }
-    // The frame `at` itself run: the counter stands on it, then one frame.
-    static void runThrough(int32_t at) {
-        runTo(at);
-        frame();
-    }
+    static void runTo(int32_t last) { runLessonTo(last); }
+    static void runThrough(int32_t at) { runLessonThrough(at); }
 
     testing_support::TempDataFolder data;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "inside_our_methods_frames.h"
 #include "core/stop.h"
 #include "exercises/recognition/melody_names.h"
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
@@ -125,16 +126,8 @@ protected:
         shell().currentTopic = topic;
         vm::gotoTopic(io::lesson, false);
     }
-    // Frames until the counter reaches `last` or the state changes.
-    static void runTo(int32_t last) {
-        const int32_t state = shell().lessonprogress;
-        for (int i = 0; i < 30000 && shell().frameCounter < last && shell().lessonprogress == state; ++i) frame();
-    }
-    // The frame `at` itself run: the counter stands on it, then one frame.
-    static void runThrough(int32_t at) {
-        runTo(at);
-        frame();
-    }
+    static void runTo(int32_t last) { inside_our_methods_frames::runLessonTo(last); }
+    static void runThrough(int32_t at) { inside_our_methods_frames::runLessonThrough(at); }
     static bool saw(const std::string& what) {
         return std::find(happened.begin(), happened.end(), what) != happened.end();
     }
