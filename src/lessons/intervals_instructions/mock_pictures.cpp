@@ -237,14 +237,16 @@ SongStaffPlan planSongStaff(bool revealing) {
     SongStaffPlan p;
     const int32_t count = std::clamp(melodyNoteCount, 0, kSongNoteCapacity);
     const int32_t current = songClock.currentNoteIndex;
-    p.melodyCursor = current + 1;
-    p.noteCount = count - 1;
-    p.bracket = count >= 2 && (melodyNotes[0].tieState == 0 || count >= 3);
-    if (!revealing) return p;
     const double t = demoSongRevealMs();
     const int32_t next = walkThrough.revealedNote;
+    p.melodyCursor = current + 1;
+    // Once the song is written out as far as the staff's view goes, the
+    // count ends before the note held back: drawn, it would stand at its
+    // place in time, beyond the staff and over the keys. The page after the
+    // song keeps that last picture.
     p.noteCount = next <= count && melodyNotes[static_cast<std::size_t>(next)].startMs <= t ? next - 1 : count;
-    if (t < viewTimeSpan && current >= 0 && current < count) {
+    p.bracket = count >= 2 && (melodyNotes[0].tieState == 0 || count >= 3);
+    if (revealing && t < viewTimeSpan && current >= 0 && current < count) {
         p.nowLine = true;
         p.nowLineX = static_cast<float>(songTiming.staffNotesX + (melodyNotes[static_cast<std::size_t>(current)].x + t -
                                                                   songClock.displayOriginTime) *

@@ -44,6 +44,7 @@ int32_t titleBoxInterval(int32_t songIntervalCode);
 // song's note count set to noteCount for the call; while the song is being
 // written out, the now line at nowLineX until the song time passes the
 // staff's view; the bracket over the first interval once two notes exist.
+// Not revealing, the staff stays as the song was written out.
 struct SongStaffPlan {
     int32_t melodyCursor = 0;
     int32_t noteCount = 0;

@@ -177,8 +177,8 @@ TEST_F(DemoSong, TheStaffDrawsTheNotesShownWithTheNowLineUntilTheSongPassesTheVi
     EXPECT_EQ(p.melodyCursor, 5);
     EXPECT_FALSE(p.nowLine);
     EXPECT_EQ(p.noteCount, 4);
-    // The melody page after the song: the song's notes less its last.
-    EXPECT_EQ(ii::planSongStaff(false).noteCount, 5);
+    // The page after the song keeps that picture, without the now line.
+    EXPECT_EQ(ii::planSongStaff(false), (ii::SongStaffPlan{5, 4, false, 0, true}));
     // One note makes no bracket, nor two tied ones.
     vm::melodyNoteCount = 1;
     EXPECT_FALSE(ii::planSongStaff(false).bracket);
