@@ -26,6 +26,10 @@
 #include "song/engine/voice_sequencer.h"
 #include "song/render/grand_staff.h"
 #include "song/render/markers.h"
+#include "music/music_info_panel.h"
+#include "music/note_spelling.h"
+#include "music/transposition.h"
+#include "song/render/music_info_panel_drawing.h"
 #include "song/render/song_panels.h"
 #include "song/render/song_screens.h"
 #include "song/render/staff_sprites.h"
@@ -174,6 +178,28 @@ void drawScoreLine() {
     text(kBlack, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())), 10, 650);
 }
 
+// The music-information panel names the interval from sounding voice 1 to
+// voice 2: they hold the two notes to sing for the call, spelled as the
+// staff spells them, and get back what they held.
+void drawSingNotesPanel() {
+    const ExerciseVoice first = soundingVoices[1], second = soundingVoices[2];
+    const auto hold = [](ExerciseVoice& voice, int32_t note) {
+        voice.note = note;
+        voice.step = noteNumberToStep(note);
+        char accidental = ' ';
+        int32_t ledgerCount = 0, ledgerStep = 0;
+        spellVoiceNote(true, 0, voice.step, voice.spelledStep, accidental, ledgerCount, ledgerStep);
+    };
+    hold(soundingVoices[1], walkThrough.singFirstNote);
+    hold(soundingVoices[2], walkThrough.singSecondNote);
+    int32_t spellingKey = 0, pattern = 0, position = 0, low = 0, middle = 0, high = 0, root = 0, third = 0,
+            fifth = 0, seventh = 0;
+    drawMusicInfoPanel(1, false, 625, 1005, 140, 197, intervalPair, 0, spellingKey, pattern, position, low, middle,
+                       high, root, third, fifth, seventh);
+    soundingVoices[1] = first;
+    soundingVoices[2] = second;
+}
+
 // ---- The options screen's parts ----
 
 void drawKeys() {
@@ -223,6 +249,22 @@ void closedStrip(const Rgba& c, float left, float right, float bottom, float top
 std::array<std::string, 8> swappedTitles;
 
 }  // namespace
+
+// ---- The singing screen ----
+
+// The page's frame draws the navigation legend and the open list.
+void drawSingIntervalPrompt() {
+    drawGrandStaffSongOverlay(0, 0, 0);
+    drawScoreLine();
+    drawSingNotesPanel();
+    recognition::drawScoreBox(0, songOptions.trainingsMode, walkThrough.exercisesToDoCount, 1121);
+    frame(kKeyAreaBlue, 600, 1067, 130, 270);
+    text(kKeyAreaBlue, "Sing the following Interval ", 620, 250);
+    text(kKeyAreaBlue, "one note after the other", 620, 230);
+    glDisable(GL_TEXTURE_2D);
+    gl::line({1.0f, 0.0f, 1.0f, 0.4f}, 1, 101, 621, 101, -11.0f);
+    gl::setColour(kBlack);
+}
 
 // ---- The exercise screen ----
 
@@ -563,8 +605,7 @@ void drawWalkFigure(int32_t state, int32_t frame) {
             break;
         case WalkFigure::menu: drawLessonMenuDemo(); break;
         case WalkFigure::singing:
-            drawScoreLine();
-            recognition::drawScoreBox(0, songOptions.trainingsMode, walkThrough.exercisesToDoCount, 1121);
+            drawSingIntervalPrompt();
             if (p.singingPicture) drawLargeLessonPicture(146, 286);
             break;
     }

@@ -62,6 +62,13 @@ void drawIntervalExerciseScreen(int32_t step, int32_t elapsedFrames);
 // the zero answer counters on the unison and octave keys.
 void drawIntervalAnswerGrid();
 
+// ---- The singing screen ----
+
+// The singing screen as the interval singing training shows it before the
+// count-off: the two-pitch song on the staff, the pitch points, the interval
+// to sing named in the panel, the score box and the instruction.
+void drawSingIntervalPrompt();
+
 // ---- The options screen ----
 
 // The options picture's widgets drawn before the keys, in order: the number

@@ -13,6 +13,7 @@
 #include "exercises/recognition/melody_names.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/narration_clips.h"
+#include "music/generated_songs.h"
 #include "music/song_copies.h"
 #include "music/transposition.h"
 #include "song/engine/song_clock.h"
@@ -347,6 +348,10 @@ void setUpSingTraining(int32_t) {
     walkThrough.exercisePoints = 0;
     walkThrough.singFirstNote = kC4;
     walkThrough.singSecondNote = kC4 + kOctave;
+    // The song the singing screen shows: C4 and C5 three times, the view
+    // just wide enough for all six.
+    makeTwoPitchSong(noteNumberToStep(kC4), noteNumberToStep(kC4 + kOctave), 0);
+    viewTimeSpan = melodyNotes[6].startMs;
     stopAllVoices();
     clearVoiceHighlights();
     lesson.output.restartFrameGrid();
