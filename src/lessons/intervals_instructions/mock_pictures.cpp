@@ -10,6 +10,7 @@
 #include "core/vocabulary.h"
 #include "exercises/options/option_keyboard.h"
 #include "exercises/recognition/recognition_exercise.h"
+#include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/intervals_instructions/exercise_picture.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/lesson_media.h"
@@ -21,10 +22,16 @@
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
+#include "song/engine/song_clock.h"
 #include "song/engine/voice_sequencer.h"
 #include "song/render/grand_staff.h"
 #include "song/render/markers.h"
+#include "music/music_info_panel.h"
+#include "music/note_spelling.h"
+#include "music/transposition.h"
+#include "song/render/music_info_panel_drawing.h"
 #include "song/render/song_panels.h"
+#include "song/render/song_screens.h"
 #include "song/render/staff_sprites.h"
 #include "song/render/staff_view.h"
 #include "song/render/staff_voices.h"
@@ -161,15 +168,6 @@ void drawSingPanels(bool continueHint) {
     if (continueHint) text(kRed, "To go to the next Exercise: Click <Continue>", 715, 218);
 }
 
-// The song's page: its staff with the song's own signatures and tempo.
-void drawMelodyPage() {
-    drawGrandStaffSegment(1, 500, 0);
-    drawClefSprites();
-    drawKeySignature();
-    drawTimeSignature();
-    drawTempo();
-}
-
 void drawScoreLine() {
     text(kGreenLabel, "Score:", 10, 670);
     frame(kGreenLabel, 5, static_cast<float>(currentStaffView().staffNotesX - 10), 647, 686);
@@ -178,6 +176,28 @@ void drawScoreLine() {
     std::copy(kLabel.begin(), kLabel.end(), line.begin());
     const auto end = std::to_chars(line.data() + kLabel.size(), line.data() + line.size(), walkThrough.exercisePoints).ptr;
     text(kBlack, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())), 10, 650);
+}
+
+// The music-information panel names the interval from sounding voice 1 to
+// voice 2: they hold the two notes to sing for the call, spelled as the
+// staff spells them, and get back what they held.
+void drawSingNotesPanel() {
+    const ExerciseVoice first = soundingVoices[1], second = soundingVoices[2];
+    const auto hold = [](ExerciseVoice& voice, int32_t note) {
+        voice.note = note;
+        voice.step = noteNumberToStep(note);
+        char accidental = ' ';
+        int32_t ledgerCount = 0, ledgerStep = 0;
+        spellVoiceNote(true, 0, voice.step, voice.spelledStep, accidental, ledgerCount, ledgerStep);
+    };
+    hold(soundingVoices[1], walkThrough.singFirstNote);
+    hold(soundingVoices[2], walkThrough.singSecondNote);
+    int32_t spellingKey = 0, pattern = 0, position = 0, low = 0, middle = 0, high = 0, root = 0, third = 0,
+            fifth = 0, seventh = 0;
+    drawMusicInfoPanel(1, false, 625, 1005, 140, 197, intervalPair, 0, spellingKey, pattern, position, low, middle,
+                       high, root, third, fifth, seventh);
+    soundingVoices[1] = first;
+    soundingVoices[2] = second;
 }
 
 // ---- The options screen's parts ----
@@ -230,6 +250,22 @@ std::array<std::string, 8> swappedTitles;
 
 }  // namespace
 
+// ---- The singing screen ----
+
+// The page's frame draws the navigation legend and the open list.
+void drawSingIntervalPrompt() {
+    drawGrandStaffSongOverlay(0, 0, 0);
+    drawScoreLine();
+    drawSingNotesPanel();
+    recognition::drawScoreBox(0, songOptions.trainingsMode, walkThrough.exercisesToDoCount, 1121);
+    frame(kKeyAreaBlue, 600, 1067, 130, 270);
+    text(kKeyAreaBlue, "Sing the following Interval ", 620, 250);
+    text(kKeyAreaBlue, "one note after the other", 620, 230);
+    glDisable(GL_TEXTURE_2D);
+    gl::line({1.0f, 0.0f, 1.0f, 0.4f}, 1, 101, 621, 101, -11.0f);
+    gl::setColour(kBlack);
+}
+
 // ---- The exercise screen ----
 
 double timeBarShare(int32_t elapsedFrames, int32_t timeLimitMs, double beatMs, bool melodicInterval) {
@@ -237,6 +273,54 @@ double timeBarShare(int32_t elapsedFrames, int32_t timeLimitMs, double beatMs, b
     if (timeLimitMs <= t) return 1.0;
     if (melodicInterval && t <= static_cast<double>(std::lround(2 * beatMs)) + 232.1995465) return 0.0;
     return t / timeLimitMs;
+}
+
+SongStaffPlan planSongStaff(bool revealing) {
+    SongStaffPlan p;
+    const int32_t count = std::clamp(melodyNoteCount, 0, kSongNoteCapacity);
+    const int32_t current = songClock.currentNoteIndex;
+    const double t = demoSongRevealMs();
+    const int32_t next = walkThrough.revealedNote;
+    p.melodyCursor = current + 1;
+    // Once the song is written out as far as the staff's view goes, the
+    // count ends before the note held back: drawn, it would stand at its
+    // place in time, beyond the staff and over the keys. The page after the
+    // song keeps that last picture.
+    p.noteCount = next <= count && melodyNotes[static_cast<std::size_t>(next)].startMs <= t ? next - 1 : count;
+    p.bracket = count >= 2 && (melodyNotes[0].tieState == 0 || count >= 3);
+    if (revealing && t < viewTimeSpan && current >= 0 && current < count) {
+        p.nowLine = true;
+        p.nowLineX = static_cast<float>(songTiming.staffNotesX + (melodyNotes[static_cast<std::size_t>(current)].x + t -
+                                                                  songClock.displayOriginTime) *
+                                                                     songTiming.pixelsPerMs);
+    }
+    return p;
+}
+
+void drawSongStaff(bool revealing) {
+    const SongStaffPlan p = planSongStaff(revealing);
+    gl::setColour(kBlack);
+    drawGrandStaffSegment(1, 500, 0);
+    drawClefSprites();
+    drawKeySignature();
+    drawTimeSignature();
+    drawTempo();
+    const int32_t own = melodyNoteCount;
+    melodyNoteCount = p.noteCount;
+    drawSongNoteLayers(0, p.melodyCursor);
+    melodyNoteCount = own;
+    glDisable(GL_TEXTURE_2D);
+    if (p.nowLine) gl::line({0.4f, 0.0f, 1.0f, 0.4f}, p.nowLineX, 285, p.nowLineX, 600, -9.0f);
+    if (!p.bracket) return;
+    const inside_our_methods::SongBracket bracket = inside_our_methods::songIntervalBracket();
+    gl::setColour(kRed);
+    glLineWidth(3);
+    glBegin(GL_LINE_STRIP);
+    for (const auto& v : bracket.vertices) glVertex3f(v[0], v[1], kLineDepth);
+    glEnd();
+    glLineWidth(1);
+    drawLargeTextAt(inside_our_methods::songIntervalLabel(walkThrough.demoSongIntervalCode), bracket.labelX, 315);
+    gl::setColour(kBlack);
 }
 
 int32_t titleBoxInterval(int32_t songIntervalCode) { return songIntervalCode - 3 <= 13 ? 12 : 0; }
@@ -277,7 +361,7 @@ void drawIntervalExerciseScreen(int32_t step, int32_t elapsedFrames) {
     if (p.unisonFrame) drawKeyFrameOn(0, w.intervalKeys[0]);
     if (p.octaveFrame) drawKeyFrameOn(2, w.intervalKeys[49]);
     if (p.singPanels) drawSingPanels(p.continueHint);
-    if (p.melodyPage) drawMelodyPage();
+    if (p.melodyPage) drawSongStaff(false);
 }
 
 void drawIntervalAnswerGrid() {
@@ -440,6 +524,7 @@ WalkFigurePlan planWalkFigure(int32_t state, int32_t frame) {
             if (frame <= 11942) screen(6, 11940);
             else if (frame < 12080) screen(7, frame < 11980 ? 11940 : 10084);
             else screen(8, frame < 12741 ? 10084 : 11900);
+            p.songReveal = frame >= 11980 && frame < 12080 && walkThrough.songDisplayOn;
             if (frame >= 12398 && frame <= 12467) p.picture = {1, 884, 95, 122, 85};
             break;
         case initSingTraining:
@@ -516,11 +601,11 @@ void drawWalkFigure(int32_t state, int32_t frame) {
         case WalkFigure::exercise:
             drawIntervalExerciseScreen(p.step, frame - p.fromFrame);
             drawIntervalAnswerGrid();
+            if (p.songReveal) drawSongStaff(true);
             break;
         case WalkFigure::menu: drawLessonMenuDemo(); break;
         case WalkFigure::singing:
-            drawScoreLine();
-            recognition::drawScoreBox(0, songOptions.trainingsMode, walkThrough.exercisesToDoCount, 1121);
+            drawSingIntervalPrompt();
             if (p.singingPicture) drawLargeLessonPicture(146, 286);
             break;
     }

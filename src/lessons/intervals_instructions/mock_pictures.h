@@ -40,10 +40,34 @@ double timeBarShare(int32_t elapsedFrames, int32_t timeLimitMs, double beatMs, b
 // The song-title box's interval for a song code (3 + half steps).
 int32_t titleBoxInterval(int32_t songIntervalCode);
 
+// What the song's staff shows: the notes up to melodyCursor, drawn with the
+// song's note count set to noteCount for the call; while the song is being
+// written out, the now line at nowLineX until the song time passes the
+// staff's view; the bracket over the first interval once two notes exist.
+// Not revealing, the staff stays as the song was written out.
+struct SongStaffPlan {
+    int32_t melodyCursor = 0;
+    int32_t noteCount = 0;
+    bool nowLine = false;
+    float nowLineX = 0;
+    bool bracket = false;
+    bool operator==(const SongStaffPlan&) const = default;
+};
+SongStaffPlan planSongStaff(bool revealing);
+// The song's staff with its signatures, tempo, notes and bracket.
+void drawSongStaff(bool revealing);
+
 void drawIntervalExerciseScreen(int32_t step, int32_t elapsedFrames);
 // The 52 keys: a selected key as its lit picture, the others dimmed; then
 // the zero answer counters on the unison and octave keys.
 void drawIntervalAnswerGrid();
+
+// ---- The singing screen ----
+
+// The singing screen as the interval singing training shows it before the
+// count-off: the two-pitch song on the staff, the pitch points, the interval
+// to sing named in the panel, the score box and the instruction.
+void drawSingIntervalPrompt();
 
 // ---- The options screen ----
 
@@ -104,6 +128,7 @@ struct WalkFigurePlan {
     int32_t fromFrame = 0;  // its elapsed frames count from here
     LessonPicture picture;
     bool singingPicture = false;  // the large picture of the singing screen
+    bool songReveal = false;      // the song written out over the exercise screen
     bool operator==(const WalkFigurePlan&) const = default;
 };
 WalkFigurePlan planWalkFigure(int32_t state, int32_t frame);

@@ -1,11 +1,22 @@
 #include "lessons/intervals_instructions/walk_through.h"
 
+#include <AL/al.h>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "core/program_state.h"
+#include "exercises/recognition/interval_identification.h"
+#include "exercises/recognition/interval_melody_cache.h"
 #include "exercises/recognition/melody_names.h"
+#include "lessons/inside_our_methods/quiz_topics.h"
+#include "lessons/narration_clips.h"
+#include "music/generated_songs.h"
+#include "music/song_copies.h"
+#include "music/transposition.h"
+#include "song/engine/song_clock.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/lesson_media.h"
 #include "lessons/intervals_instructions/narration_table.h"
@@ -296,13 +307,23 @@ void startSong(int32_t) {
     w.ascendingMelodyButton.value = w.ascendingMelodyButton.value == 0 ? 1 : 0;
     stopAllVoices();
     w.demoSongIntervalCode = kOctave + 3;
+    demoSongSound.load(w.demoSongIntervalCode);
+    lesson.output.restartFrameGrid();
+    demoSongSound.play();
     exampleActive = false;
     w.mockExampleActive = false;
     w.songDisplayOn = true;
+    w.revealFrames = 0;
+    w.revealedNote = 0;
+    songClock.currentNoteIndex = -1;
     w.pauseButton.value = 0;
     moveFocus(&w.pauseButton);
     w.ascendingMelodyButton.state = WidgetState::idle;
     inputPrompt.clear();
+}
+
+void revealSong(int32_t) {
+    if (walkThrough.songDisplayOn) revealDemoSongFrame();
 }
 
 // Each press on the Minus button lowers the interval to sing by a half step.
@@ -327,6 +348,10 @@ void setUpSingTraining(int32_t) {
     walkThrough.exercisePoints = 0;
     walkThrough.singFirstNote = kC4;
     walkThrough.singSecondNote = kC4 + kOctave;
+    // The song the singing screen shows: C4 and C5 three times, the view
+    // just wide enough for all six.
+    makeTwoPitchSong(noteNumberToStep(kC4), noteNumberToStep(kC4 + kOctave), 0);
+    viewTimeSpan = melodyNotes[6].startMs;
     stopAllVoices();
     clearVoiceHighlights();
     lesson.output.restartFrameGrid();
@@ -523,6 +548,7 @@ constexpr EventRow kSongEvents[] = {
     on(11941, startSong),
     on(11942, restartGrid),
     jump(11942, 11980),
+    during(11980, 12079, revealSong),
     on(12568, simulateClick),
     on(12578, simulateClick),
     on(12578, lowerSingInterval),
@@ -603,6 +629,57 @@ Widget picturedWidget(WidgetKind kind, int32_t xLeft, int32_t xRight, int32_t yB
 }
 
 std::span<const SimulatedClick> simulatedClicks() { return kClicks; }
+
+namespace {
+
+void loadDemoSong(int32_t songIntervalCode) {
+    const int32_t n = interval_identification::melodyNumber(songIntervalCode - 3);
+    const MelodyNameRecord& names = intervalsInstructionsMelodyNames[static_cast<std::size_t>(n)];
+    loadCachedMelody(demoSongBase(songIntervalCode), names.ascendingSongNumber, {kSongSourceStop, kSongDetachStop});
+    makeAtLoadCopies();
+    rescaleSongTempo();
+    copyLoadedNotes();
+}
+
+void playDemoSong() {
+    alSourcePlay(soundSources[kAccompanimentSource]);
+    (void)alGetError();  // a song that does not start leaves the page as it is
+}
+
+}  // namespace
+
+DemoSongSound demoSongSound = realDemoSongSound();
+DemoSongSound realDemoSongSound() { return {loadDemoSong, playDemoSong}; }
+
+std::string demoSongBase(int32_t songIntervalCode) {
+    return interval_identification::melodyBaseName(songIntervalCode - 3, true);
+}
+
+double demoSongRevealMs() { return walkThrough.revealFrames * kScriptFrameMs; }
+
+void revealDemoSongFrame() {
+    WalkThrough& w = walkThrough;
+    // The song is written out for under five seconds: 64 notes are more
+    // than it reaches.
+    std::array<int32_t, 64> starts{};
+    const int32_t count = std::clamp(melodyNoteCount, 0, static_cast<int32_t>(starts.size()));
+    for (int32_t i = 0; i < count; ++i) starts[static_cast<std::size_t>(i)] = melodyNotes[static_cast<std::size_t>(i)].startMs;
+    const inside_our_methods::SongReveal next = inside_our_methods::revealStep(
+        {w.revealFrames, w.revealedNote, songClock.currentNoteIndex},
+        std::span<const int32_t>(starts.data(), static_cast<std::size_t>(count)), viewTimeSpan);
+    // Once the song reaches the next note, it and the note after it count
+    // as played from their starts.
+    const auto markPlayed = [count](int32_t k) {
+        if (k < count) melodyNotes[static_cast<std::size_t>(k)].playedAt = melodyNotes[static_cast<std::size_t>(k)].startMs;
+    };
+    if (w.revealedNote < count && starts[static_cast<std::size_t>(w.revealedNote)] <= next.ticks * kScriptFrameMs) {
+        markPlayed(w.revealedNote);
+        markPlayed(next.shown);
+    }
+    w.revealFrames = next.ticks;
+    w.revealedNote = next.shown;
+    songClock.currentNoteIndex = next.currentNoteIndex;
+}
 
 void setNoteButtonFaces(bool plainFaces) {
     for (std::size_t k = 0; k < walkThrough.intervalKeys.size(); ++k) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "exercises/recognition/melody_names.h"
@@ -57,6 +58,10 @@ struct WalkThrough {
     // and whether the song's staff shows.
     int32_t demoSongIntervalCode = 15;
     bool songDisplayOn = false;
+    // The song written out as it sounds: the frames since it started and the
+    // next note to show.
+    int32_t revealFrames = 0;
+    int32_t revealedNote = 0;
 };
 extern WalkThrough walkThrough;
 
@@ -92,6 +97,30 @@ void prepareIntervalExercise(bool trainings, bool withKey26);
 void placeIntervalAnswerButtons(int32_t layout);
 // Both pictures of every key: the plain face when plainFaces, else the lit one.
 void setNoteButtonFaces(bool plainFaces);
+
+// The song page's song: its wave on the accompaniment source and its notes
+// in the song tables with the song's own timing (the beat holds until the
+// singing page sets its own), then started. The program uses the real ones;
+// tests put in their own.
+struct DemoSongSound {
+    void (*load)(int32_t songIntervalCode);
+    void (*play)();
+};
+extern DemoSongSound demoSongSound;
+DemoSongSound realDemoSongSound();
+// The song source does not stop, its buffer does not come off.
+inline constexpr int32_t kSongSourceStop = 19003;
+inline constexpr int32_t kSongDetachStop = 19004;
+// The song of a code (3 + half steps): "IntervalMelodies/Ascending_n" below
+// the data folder, n the half steps, reduced modulo 12 beyond the octave.
+std::string demoSongBase(int32_t songIntervalCode);
+
+// One frame of the song being written out: once the song reaches the next
+// note's start that note shows too, while the note before it still starts
+// inside the staff's view.
+void revealDemoSongFrame();
+// The song time of the frame being written out, in ms.
+double demoSongRevealMs();
 
 // The lesson the user goes on with after this one.
 inline constexpr int32_t kNextLesson = 79;

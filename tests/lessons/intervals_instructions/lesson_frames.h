@@ -1,6 +1,7 @@
 // Lesson 78 walked frame by frame over the recording layer (no window, no
 // real time): what the lesson sends out is noted as "what@frame", nothing
-// plays or draws, and the song list is a fixed one.
+// plays or draws, the song list is a fixed one, and the song page's song is
+// noted instead of loaded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,8 +43,15 @@ protected:
             table[12].ascendingStartNote = kOctaveUpFrom;
             table[12].descendingStartNote = kOctaveDownFrom;
         };
+        // The song page's song is noted, neither loaded nor played.
+        ii::demoSongSound.load = [](int32_t code) { note("song" + std::to_string(code)); };
+        ii::demoSongSound.play = [] { note("play"); };
         ii::walkThrough = {};
         vm::songTiming.beatDurationMs = 1050.0;
+    }
+    void TearDown() override {
+        ii::demoSongSound = ii::realDemoSongSound();
+        LessonRecorder::TearDown();
     }
 
     static void framesUntil(int32_t last) {

@@ -361,6 +361,10 @@ TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNe
     EXPECT_EQ(ii::walkThrough.singSecondNote, 39);
     EXPECT_EQ(ii::walkThrough.exercisePoints, 0);
     EXPECT_FALSE(vm::songOptions.showPitchWithAmplitude);
+    // The singing screen's song: C4 and C5 in turn, six half notes, all in view.
+    ASSERT_EQ(vm::melodyNoteCount, 6);
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(vm::melodyNotes[k].noteNumber, k % 2 == 0 ? 27 : 39) << k;
+    EXPECT_EQ(vm::viewTimeSpan, 12000);
     framesUntil(13025);
     EXPECT_EQ(ii::walkThrough.exercisePoints, 136);
     EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 0);
