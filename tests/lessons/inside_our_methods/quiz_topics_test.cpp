@@ -475,6 +475,57 @@ TEST_F(QuizTopics, PagingIntoAFeedbackTakesTheRightAnswersPath) {
     }
 }
 
+// The balloons as the pages draw them, by state and frame.
+struct BalloonSeen {
+    int32_t state, frame;
+    vm::BalloonCue balloon;
+};
+std::vector<BalloonSeen> balloonsSeen;
+
+// The closing of the second quiz: each sentence's balloon from its clip's
+// frame, and the leaving frame, which draws before the jump, repeats the
+// last sentence 310 wide.
+TEST_F(QuizTopics, TopicTwentysLastFrameShowsItsLastBalloonNarrower) {
+    balloonsSeen.clear();
+    io::lesson.definition.drawNarrated = [](const vm::PageRow& page, int32_t frame) {
+        balloonsSeen.push_back({page.state, frame, io::balloonAt(page, frame)});
+    };
+    enter(20);
+    io::quiz.correctSong = io::quiz.songAnswer = 12;
+    runUntilState(io::simulateIntervalStepByStep);
+    for (const char* cue : {"say235@28795", "say236@28933", "say237@29023", "stop1@29117"})
+        EXPECT_TRUE(saw(cue)) << cue;
+    auto at = [](int32_t frame) -> const vm::BalloonCue* {
+        for (const BalloonSeen& b : balloonsSeen)
+            if (b.state == io::clickTheSongIntervalExerciseFeedback && b.frame == frame) return &b.balloon;
+        return nullptr;
+    };
+    const std::string_view lastLines[] = {"The Interval Overtone method guides you ",
+                                          "in the interval recognition process with"};
+    struct Row {
+        int32_t frame, width;
+        std::string_view first;
+    };
+    for (const Row& r : {Row{28795, 390, "Learning to relate song names to intervals"},
+                         Row{29022, 330, "We recommend that you make yourself "}, Row{29023, 375, lastLines[0]},
+                         Row{29116, 375, lastLines[0]}, Row{29117, 310, lastLines[0]}}) {
+        SCOPED_TRACE(r.frame);
+        const vm::BalloonCue* b = at(r.frame);
+        ASSERT_NE(b, nullptr) << "not drawn";
+        EXPECT_EQ(b->width, r.width);
+        EXPECT_EQ(b->lines[0], r.first);
+    }
+    const vm::BalloonCue* last = at(29117);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->lines[1], lastLines[1]);
+    EXPECT_EQ(last->place.x, 738);
+    EXPECT_EQ(last->place.y, 231);
+    EXPECT_EQ(last->height, 50);
+    EXPECT_EQ(last->tailOffset, 230);
+    EXPECT_EQ(last->tail, vm::BalloonTail::up);
+    EXPECT_EQ(balloonsSeen.back().frame, 29117);  // the next topic draws nothing of this one
+}
+
 TEST_F(QuizTopics, TheSecondQuizNamesTheButtonsByIntervalFrom28130) {
     enter(17);
     io::quiz.songButtonsCreated = false;
