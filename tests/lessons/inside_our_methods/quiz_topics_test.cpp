@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -23,11 +24,13 @@
 #include "lessons/inside_our_methods/pages.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/timelines.h"
+#include "music/exercise_voices.h"
 #include "music/midi_test_file.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "platform/midi_synth.h"
 #include "screens/screen_driver.h"
+#include "song/engine/voice_players.h"
 #include "song/engine/voice_sequencer.h"
 #include "support/al_device.h"
 #include "support/gl_window.h"
@@ -263,6 +266,78 @@ TEST_F(QuizTopics, TopicElevenPlaysTheFifthShowsItsSongPacksAndShufflesTheList) 
     EXPECT_EQ(io::songQuiz.shuffleCountdown, 0);
 }
 
+// The Perfect Fifth's voices are set up at 24573 with the instrument of the
+// assistance voice (the female voice keeps the one they had), and played
+// from 24653 as a timed run of two notes two beats long.
+TEST_F(QuizTopics, TopicElevenSetsUpTheFifthsVoicesAndPlaysThemAFewSecondsLater) {
+    struct Row {
+        int32_t voice, instrument;
+    };
+    constexpr int32_t kBefore = 99;
+    for (const Row& r : {Row{0, vm::noInstrument}, Row{1, vm::fluteInstrument}, Row{2, vm::solfegeInstrument},
+                         Row{3, vm::sinusInstrument}, Row{4, kBefore}}) {
+        SCOPED_TRACE(r.voice);
+        vm::songOptions.assistanceVoice = r.voice;
+        vm::songTiming.beatDurationMs = 1000;
+        vm::voiceSequencer = {};
+        enter(11);
+        runTo(24573);
+        for (std::size_t v : {std::size_t{1}, std::size_t{2}}) vm::exerciseVoices[v].instrument = kBefore;
+        frame();
+        for (std::size_t v : {std::size_t{1}, std::size_t{2}})
+            EXPECT_EQ(vm::exerciseVoices[v].instrument, r.instrument) << v;
+        runTo(24653);
+        EXPECT_EQ(vm::voiceSequencer.sequencerState, 0) << "nothing played before 24653";
+        frame();
+        EXPECT_NE(vm::voiceSequencer.sequencerState, 0);
+        EXPECT_EQ(vm::voiceSequencer.sequencerTimes, (std::array<int32_t, 9>{2, 43, 3, 43, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(vm::voiceSequencer.sequencerLastVoice, 2);
+        vm::stopAllVoices();
+    }
+}
+
+// The teacher walks from the staff to the song list, then down beside the
+// packed list; elsewhere his row's place holds.
+TEST(QuizPlaces, TheTeacherOfTopicElevenMovesTwice) {
+    struct Row {
+        int32_t frame;
+        bool moving;
+        int16_t x, y;
+    };
+    for (const Row& r : {Row{24841, false, 0, 0}, Row{24842, true, 240, 272}, Row{24854, true, 566, 224},
+                         Row{24866, true, 893, 176}, Row{24867, false, 0, 0}, Row{25579, false, 0, 0},
+                         Row{25580, true, 920, 172}, Row{25592, true, 920, 222}, Row{25604, true, 920, 272},
+                         Row{25605, false, 0, 0}}) {
+        const io::TeacherStep step = io::introTeacherStep(r.frame);
+        EXPECT_EQ(step.moving, r.moving) << r.frame;
+        if (!r.moving) continue;
+        EXPECT_EQ(step.x, r.x) << r.frame;
+        EXPECT_EQ(step.y, r.y) << r.frame;
+    }
+}
+
+// Unanswered, the first quiz waits as long as it takes: its counter runs
+// 1 to 1121 over and over, the interval played once.
+TEST_F(QuizTopics, TheFirstQuestionWaitsWithItsCounterRunningFromOneTo1121) {
+    enter(12);
+    runUntilState(io::intervalToMelodyMatchExercise);
+    shownFrames.clear();
+    int requests = 0;
+    for (int i = 0; i < 2400; ++i) {
+        const int32_t before = vm::voiceSequencer.sequencerState;
+        frame();
+        if (before == 0 && vm::voiceSequencer.sequencerState != 0) ++requests;
+    }
+    EXPECT_EQ(shell().lessonprogress, io::intervalToMelodyMatchExercise);
+    EXPECT_EQ(io::quiz.songAnswer, io::kNoSongAnswer);
+    EXPECT_EQ(requests, 1);
+    ASSERT_GT(shownFrames.size(), 2300u);
+    EXPECT_EQ(shownFrames[0], 26261);
+    // From the second frame on: 1, 2, ..., 1121, 1, 2, ...
+    for (std::size_t i = 1; i < shownFrames.size(); ++i)
+        EXPECT_EQ(shownFrames[i], static_cast<int32_t>((i - 1) % 1121 + 1)) << i;
+}
+
 TEST_F(QuizTopics, PackingStandsTheAnswersOnTheOrderedRowsByFrame25604) {
     enter(11);
     runTo(25605);
@@ -401,6 +476,11 @@ TEST_F(QuizTopics, AWrongAnswerHearsItsSongAndAsksAgainARightOneGoesOn) {
                                                            "say223@26654", "stop1@26753"})
         EXPECT_TRUE(saw(cue)) << cue;
     EXPECT_TRUE(saw("say" + std::to_string(7 + io::answerIndexOfSong(wrong)) + "@26421"));
+    // The chosen song plays on under the advice to listen again.
+    for (const std::string& h : happened)
+        if (h.starts_with("stop4@")) {
+            EXPECT_LT(std::stoi(h.substr(6)), 26574) << h;
+        }
     EXPECT_EQ(answer(wrong).kind, vm::WidgetKind::yellowButton);
     EXPECT_FALSE(saw("say450@26381"));
     EXPECT_EQ(io::quiz.correctSong, song);  // the same question
@@ -453,19 +533,25 @@ TEST_F(QuizTopics, AnUnansweredSongQuestionTimesOutAndIsAskedAgain) {
     }
 }
 
-// NextPage in a question, or paging into its feedback, counts as right.
+// NextPage in a question, or PreviousPage from the page after a feedback,
+// enters the feedback as a right answer.
 TEST_F(QuizTopics, PagingIntoAFeedbackTakesTheRightAnswersPath) {
     struct Row {
-        int32_t question, right, rightClip, replayFrom;
+        int32_t from;
+        bool forward;
+        int32_t right, rightClip, replayFrom;
     };
-    for (const Row& r : {Row{13, 26381, 450, 26793}, Row{16, 27702, 451, 27848}, Row{19, 28469, 451, 28615}}) {
-        SCOPED_TRACE(r.question);
-        enter(r.question);
+    for (const Row& r : {Row{13, true, 26381, 450, 26793}, Row{16, true, 27702, 451, 27848},
+                         Row{19, true, 28469, 451, 28615}, Row{15, false, 26381, 450, 26793},
+                         Row{18, false, 27702, 451, 27848}}) {
+        SCOPED_TRACE(r.from);
+        enter(r.from);
         io::quiz.correctSong = 12;
         io::quiz.songAnswer = io::kNoSongAnswer;
-        input.click(io::nextPageButton);
+        input.click(r.forward ? io::nextPageButton : io::previousPageButton);
         frame();
-        ASSERT_EQ(shell().lessonprogress, r.question + 1);
+        const int32_t feedback = r.forward ? r.from + 1 : r.from - 1;
+        ASSERT_EQ(shell().lessonprogress, feedback);
         EXPECT_EQ(io::quiz.songAnswer, 12);
         happened.clear();
         runTo(r.replayFrom + 1);
