@@ -422,7 +422,7 @@ TEST_F(QuizTopics, TheQuizPagesDrawTheirBoxesAndTheTimeBar) {
     };
     for (const Row& r : {Row{11, 24900, false, false}, Row{11, 25700, false, false}, Row{12, 26190, false, true}, Row{13, 5, false, true}, Row{14, 26350, false, true},
                          Row{15, 27530, true, false}, Row{16, 50, true, false}, Row{17, 27700, true, false},
-                         Row{17, 27900, false, true}, Row{20, 28700, false, true}}) {
+                         Row{17, 27900, false, true}, Row{20, 28700, false, true}, Row{20, 29117, true, false}}) {
         SCOPED_TRACE(std::to_string(r.state) + "@" + std::to_string(r.frame));
         draw(r.state, r.frame);
         EXPECT_EQ(blueAt(450, 470), r.at450);
