@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "lessons/inside_our_methods/illustrations/song_buttons.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
+#include "lesson_102_song_state.h"
 #include "media/media_tables.h"
 #include "music/song_tables.h"
 #include "song/engine/voice_players.h"
@@ -39,24 +41,16 @@ protected:
     void SetUp() override {
         REQUIRE_AL_DEVICE();  // the song goes onto the song source
         if (!alIsSource(vm::soundSources[vm::kAccompanimentSource])) vm::loadSampleTables(320);
-        savedDemo = io::intervalDemo;
-        savedTiming = vm::songTiming;
-        savedTempo = vm::tempo;
-        savedViewTimeSpan = vm::viewTimeSpan;
+        kept.emplace();
         vm::setStopHandler(vm::throwProgramStopped);
     }
     void TearDown() override {
         vm::setStopHandler(nullptr);
         vm::stopAllVoices();
-        io::intervalDemo = savedDemo;
-        vm::songTiming = savedTiming;
-        vm::tempo = savedTempo;
-        vm::viewTimeSpan = savedViewTimeSpan;
+        if (kept) kept->restore();
         vm::resetWidgetToolkit();
     }
-    io::IntervalDemoState savedDemo;
-    vm::SongTiming savedTiming;
-    int32_t savedTempo = 0, savedViewTimeSpan = 0;
+    std::optional<lesson_102_song_state::KeptSongState> kept;
 };
 
 // The waves and notes files of the melodies, with their times.
