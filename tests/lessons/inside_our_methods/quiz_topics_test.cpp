@@ -612,15 +612,43 @@ TEST_F(QuizTopics, TopicTwentysLastFrameShowsItsLastBalloonNarrower) {
     EXPECT_EQ(balloonsSeen.back().frame, 29117);  // the next topic draws nothing of this one
 }
 
+// The first quiz's feedback names the buttons by song again on its first
+// frame, then by interval from 28130; the second quiz keeps those names.
 TEST_F(QuizTopics, TheSecondQuizNamesTheButtonsByIntervalFrom28130) {
+    io::createSongAnswerButtons();
+    io::labelAnswerButtons(true);
     enter(17);
-    io::quiz.songButtonsCreated = false;
     io::quiz.correctSong = io::quiz.songAnswer = 7;
     frame();
     EXPECT_EQ(io::songAnswerButtons[4].caption, "Song");
     runTo(28131);
     EXPECT_EQ(io::songAnswerButtons[4].caption, "Major Third");
     EXPECT_TRUE(saw("stop4@28028"));
+    runUntilState(io::prepareClickTheSongIntervalExercise);
+    runUntilState(io::clickTheSongIntervalExercise);
+    EXPECT_EQ(io::songAnswerButtons[4].caption, "Major Third");
+}
+
+// The song buttons take clicks only while a question is asked: a click in a
+// feedback or preparation page records no answer and leaves the marks.
+TEST_F(QuizTopics, ASongButtonClickedOutsideAQuestionRecordsNothing) {
+    struct Row {
+        int32_t topic, frame;
+    };
+    for (const Row& r : {Row{14, 26350}, Row{15, 27530}, Row{17, 27700}, Row{20, 28700}}) {
+        SCOPED_TRACE(r.topic);
+        enter(r.topic);
+        io::quiz.correctSong = 10;
+        io::quiz.songAnswer = 10;
+        runTo(r.frame);
+        const vm::WidgetKind kind = answer(3).kind;
+        input.click(answer(3));
+        frame();
+        frame();
+        EXPECT_EQ(io::quiz.songAnswer, 10);
+        EXPECT_EQ(answer(3).kind, kind);
+        EXPECT_EQ(shell().lessonprogress, r.topic);
+    }
 }
 
 }  // namespace
