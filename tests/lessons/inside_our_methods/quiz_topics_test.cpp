@@ -629,6 +629,33 @@ TEST_F(QuizTopics, TheSecondQuizNamesTheButtonsByIntervalFrom28130) {
     EXPECT_EQ(io::songAnswerButtons[4].caption, "Major Third");
 }
 
+// Each feedback marks the chosen button yellow when it starts judging and,
+// when right, green with the verdict; a wrong one stays yellow.
+TEST_F(QuizTopics, TheFeedbackMarksTheChosenButtonThenTheRightOne) {
+    struct Row {
+        int32_t topic, mark, verdict;
+    };
+    for (const Row& r : {Row{14, 26341, 26381}, Row{17, 27662, 27702}, Row{20, 28429, 28469}}) {
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(std::to_string(r.topic) + (right ? " right" : " wrong"));
+            enter(r.topic);
+            io::quiz.correctSong = 10;
+            io::quiz.songAnswer = right ? 10 : 12;
+            for (int32_t song : {10, 12}) answer(song).kind = vm::WidgetKind::button;  // as the question leaves them
+            vm::Widget& chosen = answer(io::quiz.songAnswer);
+            runTo(r.mark);
+            EXPECT_EQ(chosen.kind, vm::WidgetKind::button);
+            frame();
+            EXPECT_EQ(chosen.kind, vm::WidgetKind::yellowButton);
+            runTo(r.verdict);
+            EXPECT_EQ(chosen.kind, vm::WidgetKind::yellowButton);
+            frame();
+            EXPECT_EQ(chosen.kind, right ? vm::WidgetKind::greenButton : vm::WidgetKind::yellowButton);
+            EXPECT_EQ(answer(10).kind == vm::WidgetKind::greenButton, right);
+        }
+    }
+}
+
 // The song buttons take clicks only while a question is asked: a click in a
 // feedback or preparation page records no answer and leaves the marks.
 TEST_F(QuizTopics, ASongButtonClickedOutsideAQuestionRecordsNothing) {
