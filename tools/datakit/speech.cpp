@@ -25,9 +25,10 @@ namespace {
 // The synthesizers keep state from one utterance to the next (espeak-ng's
 // library does), so the commands get one fresh process per utterance, which
 // gives the same samples every time (flite's voices speak through
-// velmaroc-voice-server, which starts every utterance afresh). Each is started with an argument array (no shell), reads the
-// text from its standard input where it takes it there, and writes a WAV
-// stream to its standard output.
+// velmaroc-voice-server, which starts every utterance afresh). Each is
+// started with an argument array (no shell), reads the text from its
+// standard input where it takes it there, and writes a WAV stream to its
+// standard output.
 std::vector<uint8_t> runSpeaker(const std::vector<std::string>& arguments, const std::string& input = {},
                                 bool mustSucceed = true) {
     int out[2], in[2];
@@ -105,6 +106,12 @@ Samples samplesOfWavStream(const std::vector<uint8_t>& wav, int* rate) {
         at += 8 + size;
     }
     throw std::runtime_error("the synthesizer gave a WAV stream without data");
+}
+
+SoundClip clipOfWavStream(const std::vector<uint8_t>& wav) {
+    int rate = 0;
+    Samples samples = samplesOfWavStream(wav, &rate);
+    return {std::move(samples), rate};
 }
 
 // The span from the first to the last sample above a small level, with a
@@ -245,24 +252,16 @@ private:
 thread_local std::optional<VoiceServer> voiceServer;
 
 SoundClip synthesize(const std::string& text, const Voice& voice, double pace) {
-    int rate = 0;
     switch (voice.engine) {
-        case SpeechEngine::espeakNg: {
-            Samples samples = samplesOfWavStream(
-                runSpeaker({"espeak-ng", "--stdout", "-v", std::string(voice.name), "-s",
-                            std::to_string(static_cast<int>(std::lround(165 * pace))), "-p", "42", "--", text}),
-                &rate);
-            return {std::move(samples), rate};
-        }
+        case SpeechEngine::espeakNg:
+            return clipOfWavStream(runSpeaker({"espeak-ng", "--stdout", "-v", std::string(voice.name), "-s",
+                                               std::to_string(static_cast<int>(std::lround(165 * pace))), "-p",
+                                               "42", "--", text}));
         case SpeechEngine::flite: return fliteServerSpeech(fliteArguments(text, voice, pace));
-        case SpeechEngine::festival: {
-            Samples samples = samplesOfWavStream(
-                runSpeaker({"text2wave", "-eval", "(" + std::string(voice.name) + ")", "-eval",
-                            "(Parameter.set 'Duration_Stretch " + fixed(1.0 / pace) + ")", "-"},
-                           text + "\n"),
-                &rate);
-            return {std::move(samples), rate};
-        }
+        case SpeechEngine::festival:
+            return clipOfWavStream(runSpeaker({"text2wave", "-eval", "(" + std::string(voice.name) + ")", "-eval",
+                                               "(Parameter.set 'Duration_Stretch " + fixed(1.0 / pace) + ")", "-"},
+                                              text + "\n"));
     }
     throw std::runtime_error("unknown speech engine");
 }
@@ -324,9 +323,7 @@ SoundClip fliteCommandSpeech(const std::vector<std::string>& arguments) {
     std::vector<std::string> command{"flite"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     command.insert(command.end(), {"-o", "/dev/stdout"});
-    int rate = 0;
-    Samples samples = samplesOfWavStream(runSpeaker(command), &rate);
-    return {std::move(samples), rate};
+    return clipOfWavStream(runSpeaker(command));
 }
 
 SoundClip speakAtOwnRate(const std::string& text, const Voice& voice, double pace) {

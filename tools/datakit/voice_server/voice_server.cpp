@@ -117,14 +117,15 @@ public:
         const std::string feature = featureIsValue.substr(0, equals);
         Key key{voice, feature};
         if (!original_.contains(key)) {
-            const cst_val* was = feat_present(voice->features, feature.c_str()) ? feat_val(voice->features, feature.c_str())
-                                                                                 : nullptr;
+            const char* name = feature.c_str();
+            const cst_val* was = feat_present(voice->features, name) ? feat_val(voice->features, name) : nullptr;
             // A reference of our own keeps the original value alive while requests replace it.
             original_[key] = {was ? val_inc_refcount(was) : nullptr,
-                              feat_own_string(voice->features, feature.c_str())};
+                              feat_own_string(voice->features, name)};
         }
         // As the command reads a float setting.
-        feat_set_float(voice->features, original_[key].name, static_cast<float>(std::atof(featureIsValue.c_str() + equals + 1)));
+        const double value = std::atof(featureIsValue.c_str() + equals + 1);
+        feat_set_float(voice->features, original_[key].name, static_cast<float>(value));
     }
 
     void restore() {
