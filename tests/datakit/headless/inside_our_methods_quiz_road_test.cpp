@@ -102,11 +102,11 @@ bool isButtonRow(const harness::Image& i, int row) {
 // The song list in order, as topic 11 shows it between the packing and the
 // shuffle: the eight buttons in the eight rows with their interval labels
 // left of them, nothing below them (where the others and the parking row
-// were).
+// were; the teacher's balloon reaches in from the right).
 bool showsListInOrder(const harness::Image& i) {
     for (int row = 0; row < 8; ++row)
         if (!isButtonRow(i, row) || drawnPixels(i, 470, rowBottom(row) + 2, 140, 16) < 30) return false;
-    return drawnPixels(i, kButtonLeft - 310, 200, kButtonWidth + 310, 130) < 20;
+    return drawnPixels(i, kButtonLeft, 200, 240, 130) < 20;
 }
 
 bool isGreen(const harness::Rgb& p) { return p.g > p.r + 60 && p.g > p.b + 60; }
@@ -379,25 +379,37 @@ TEST_F(InsideOurMethodsQuizRoad, LongTheThreeQuizzesAreAnsweredByEarToTheStepByS
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kSongTopicPage));
     std::printf("topic 11 after %.1f s\n", secondsSince(started));
 
-    // The list in order for some 70 frames before the shuffle: its captions,
-    // the same on two screens 10 frames apart (a swap moves them on).
+    // The list in order for some 70 frames before the shuffle (which moves
+    // the labels with their buttons): its captions, the first that two
+    // screens one after the other show the same (the packing's last frames
+    // are off by a pixel).
     std::array<Caption, 8> titleOfAnswer;
-    for (int look = 0; look < 30; ++look) {
-        harness::Image ordered;
-        ASSERT_TRUE(harness::waitForScreen(*program, showsListInOrder, "lesson102-quiz-list-in-order", &ordered, 240s));
-        for (int row = 0; row < 8; ++row) titleOfAnswer[static_cast<std::size_t>(row)] = captionAt(ordered, row);
-        ASSERT_TRUE(program->waitForFrames(10));
-        const harness::Image later = screen();
-        bool same = showsListInOrder(later);
-        for (int row = 0; row < 8 && same; ++row) same = difference(captionAt(later, row), titleOfAnswer[static_cast<std::size_t>(row)]) == 0;
-        if (same) break;
-        ASSERT_LT(look, 29) << "the list never stood still in order";
+    bool inOrder = false;
+    int shots = 0;
+    harness::Image shot;
+    for (bool before = false; !inOrder && secondsSince(started) < 400; ++shots) {
+        shot = screen();
+        ASSERT_FALSE(shot.rgb.empty());
+        if (!showsListInOrder(shot)) {
+            before = false;
+            continue;
+        }
+        inOrder = before;
+        for (std::size_t row = 0; row < 8; ++row) {
+            Caption caption = captionAt(shot, static_cast<int>(row));
+            inOrder = inOrder && caption == titleOfAnswer[row];
+            titleOfAnswer[row] = std::move(caption);
+        }
+        before = true;
     }
+    EXPECT_TRUE(shot.savePng(harness::artifactFolder() + "/lesson102-quiz-list-in-order.png"));
+    ASSERT_TRUE(inOrder) << "the list never stood in order on two screens in a row (" << shots
+                         << " screens; the last: lesson102-quiz-list-in-order.png)";
     for (int a = 0; a < 8; ++a)
         for (int b = a + 1; b < 8; ++b)
             ASSERT_GT(difference(titleOfAnswer[static_cast<std::size_t>(a)], titleOfAnswer[static_cast<std::size_t>(b)]), 20)
                 << "rows " << a << " and " << b << " have the same caption";
-    std::printf("list in order after %.1f s\n", secondsSince(started));
+    std::printf("list in order after %.1f s (%d screens looked at)\n", secondsSince(started), shots);
 
     // The first quiz: two notes; their interval names the song to click.
     harness::Image question;
