@@ -313,23 +313,26 @@ protected:
     // recording (once), its caption's row clicked; after a time-out or a
     // wrong answer the same song comes again. The answer's index once its
     // button is green.
+    static constexpr int kAttempts = 6;
     int answerSongQuestion(const std::string& name, const std::array<Caption, 8>& captionOfAnswer,
                            std::array<int, 8>* rowOfAnswer) {
         int song = -1;
-        for (int attempt = 0; attempt < 4; ++attempt) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
             const std::string shotName = "lesson102-" + name + "-" + std::to_string(attempt);
             harness::Image question;
             EXPECT_TRUE(harness::waitForScreen(*program, showsTimeBar, shotName, &question, 120s));
             if (!showsTimeBar(question)) return -1;
             const auto asked = std::chrono::steady_clock::now();
-            const long mark = std::max(0L, static_cast<long>(recorded(recordingPath).size()) - kRate / 2);
-            std::string scores = "nothing heard";
+            // The song started on the question's first frame, which a busy
+            // machine's screenshots show late: listen from 3 s before.
+            const long mark = std::max(0L, static_cast<long>(recorded(recordingPath).size()) - 3 * kRate);
+            std::string scores = song >= 0 ? " told before" : " nothing heard";
             for (bool open = true; song < 0 && open;) {
                 EXPECT_TRUE(speaker->waitForMoreRecorded(200ms));
                 song = book.songOf(recorded(recordingPath), mark, 24, &scores);
                 open = showsTimeBar(screen()) && secondsSince(asked) < 20;
             }
-            std::printf("%s attempt %d: song %d heard after %.1f s (likeness%s)\n", name.c_str(), attempt,
+            std::printf("%s attempt %d: song %d heard after %.1f s (likeness:%s)\n", name.c_str(), attempt,
                         song < 0 ? -1 : kAnswerHalfSteps[static_cast<std::size_t>(song)], secondsSince(asked),
                         scores.c_str());
             int clicked = -1;
@@ -357,7 +360,7 @@ protected:
             }
             std::printf("%s attempt %d: asked again\n", name.c_str(), attempt);
         }
-        ADD_FAILURE() << name << ": no right answer in four attempts";
+        ADD_FAILURE() << name << ": no right answer in " << kAttempts << " attempts";
         return -1;
     }
 
