@@ -23,6 +23,7 @@
 #include "harness/by_ear.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
+#include "inside_our_methods_road.h"
 #include "lesson_screens.h"
 #include "userdata/user_management.h"
 #include "userdata/users_file.h"
@@ -36,18 +37,17 @@ using namespace std::chrono_literals;
 namespace {
 
 using harness::isLessonMenu;
-using harness::isLessonOverview;
 
 using lesson_screens::drawnPixels;
 using lesson_screens::isLessonPage;
-using lesson_screens::isPreparation;
 
 // The lesson menu, not a lesson page (both write at the top left): no
 // legend frame's right edge at x 1103.
 bool isMenu(const harness::Image& i) { return isLessonMenu(i) && drawnPixels(i, 1101, 30, 5, 30) < 10; }
 
-constexpr int kMenuPageOfLesson102 = 13;  // eight lessons a page: 97..104
-constexpr int kRowOfLesson102 = 6;
+using inside_our_methods_road::kMenuPageOfLesson102;
+using inside_our_methods_road::startLesson;
+using inside_our_methods_road::TopicPager;
 
 // Headings changed since the Welcome, on the overtones topic and on the last.
 constexpr int kOvertonesTopicPage = 18;
@@ -107,59 +107,11 @@ OvertoneC3s overtoneC3sHeard(const std::vector<int16_t>& samples) {
     return heard;
 }
 
-// NextPage topic by topic, each with a heading of its own. A topic takes a
-// click from its own first narration frame on; a click that came while it
-// still loaded is given again once 60 of its frames (more than a topic's
-// entry) show the topic unchanged: a second click while the first still
-// waits would skip a topic. Pages are counted by the heading changing from
-// the last one seen, whenever that shows; each new heading's screenshot is
-// kept.
-struct TopicPager {
-    explicit TopicPager(harness::Program& p) : program(p), last(heading()) {}
-
-    std::vector<uint8_t> heading() const {
-        const auto region = program.screenshotRegion(0, 45, 760, 25);
-        return region ? region->rgb : std::vector<uint8_t>{};
-    }
-    void countChange() {
-        auto now = heading();
-        if (now == last) return;
-        ++pages;
-        last = std::move(now);
-        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/lesson102-topic-" + std::to_string(pages) + ".png"));
-    }
-    void pageTo(int page) {
-        for (int clicks = 0; clicks < 80 && pages < page; ++clicks) {
-            harness::clickAt(program, 995, 59);
-            for (int frames = 0; frames < 60 && heading() == last; frames += 2) ASSERT_TRUE(program.waitForFrames(2));
-            ASSERT_NO_FATAL_FAILURE(countChange());
-        }
-        ASSERT_EQ(pages, page) << "a topic's heading was not seen";
-    }
-
-    harness::Program& program;
-    std::vector<uint8_t> last;
-    int pages = 0;
-};
-
 class InsideOurMethodsLessonRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_HEADLESS();
         default_folder::copyInto(home);
-    }
-
-    // From the lesson menu's page `page` to lesson 102's overview, then Start.
-    std::optional<harness::Image> startLesson(harness::Program& program, const std::string& name, int fromPage) {
-        for (int page = fromPage; page < kMenuPageOfLesson102; ++page) {
-            harness::clickAt(program, 230, 363);
-            if (!program.waitForFrames(3)) return std::nullopt;
-        }
-        const int rowBottom = 568 - 22 * (kRowOfLesson102 - 1) - (kRowOfLesson102 >= 7 ? 2 : 0);
-        harness::clickAt(program, 160, rowBottom + 9);
-        if (!harness::shownScreen(program, isLessonOverview, "lesson102-overview-" + name)) return std::nullopt;
-        harness::clickAt(program, 720, 167);
-        return harness::shownScreen(program, isPreparation, "lesson102-preparation-" + name);
     }
 
     std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
