@@ -612,7 +612,9 @@ constexpr EventRow kSingingEvents[] = {
     on(12783, restartGrid),
     jump(12783, 12821),
     on(13025, showPitchPoints),
-    on(14265, notesHidden),
+    // The pictures from here on show the question's notes hidden, whatever
+    // a page before left.
+    during(14265, kNaturalEndFrame, notesHidden),
     on(15023, yourTurn),
     on(kNaturalEndFrame, lessonDone),
     toTopic(kNaturalEndFrame, kLeavingTopic),

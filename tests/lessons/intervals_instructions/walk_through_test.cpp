@@ -416,6 +416,7 @@ TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNe
     ii::walkThrough.singFirstNote = 12;
     ii::walkThrough.singSecondNote = 24;
     ii::walkThrough.exercisePoints = 9;
+    ii::walkThrough.showNotesOnStaff = 1;  // as the feedback left it
     enter(14);
     framesUntil(12783);
     EXPECT_EQ(shell().frameCounter, 12821);
@@ -433,7 +434,12 @@ TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNe
     framesUntil(13025);
     EXPECT_EQ(ii::walkThrough.exercisePoints, 136);
     EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 0);
+    EXPECT_EQ(ii::walkThrough.showNotesOnStaff, 1);
+    framesUntil(14265);
+    EXPECT_EQ(ii::walkThrough.showNotesOnStaff, 0);
+    ii::walkThrough.showNotesOnStaff = 1;
     framesUntil(15023);
+    EXPECT_EQ(ii::walkThrough.showNotesOnStaff, 0) << "hidden on every frame";
     EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 1);
     EXPECT_EQ(ii::walkThrough.intervalKeys[7].value, 0);
     EXPECT_EQ(ii::walkThrough.exercisesToDoCount, 25);
