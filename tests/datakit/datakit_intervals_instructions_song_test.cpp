@@ -13,6 +13,7 @@
 #include "core/vocabulary.h"
 #include "exercises/recognition/interval_melody_cache.h"
 #include "exercises/recognition/melody_names.h"
+#include "lesson_102_song_state.h"
 #include "lessons/intervals_instructions/walk_through.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
@@ -37,6 +38,9 @@ constexpr int32_t kTitleRoom = 590 - 310;
 
 TEST(DataKitIntervalsInstructionsSong, TheOctaveSongComesFromTheCacheBeginsWithTheOctaveAndItsTitlesFitTheBox) {
     REQUIRE_AL_DEVICE();
+    // The load sets the beat and the staff's view as the song's, put back
+    // for the tests after this one.
+    const lesson_102_song_state::KeptSongState kept;
     testing_support::DataKitCopy copy;
     vm::setStopHandler(vm::throwProgramStopped);
     if (!alIsSource(vm::soundSources[vm::kAccompanimentSource])) vm::loadSampleTables(320);
@@ -74,6 +78,7 @@ TEST(DataKitIntervalsInstructionsSong, TheOctaveSongComesFromTheCacheBeginsWithT
         EXPECT_FALSE(title.empty());
         EXPECT_LE(vm::textWidth(vm::kFont9By15, title), kTitleRoom) << title;
     }
+    kept.restore();
 }
 
 }  // namespace
