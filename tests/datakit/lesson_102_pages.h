@@ -15,6 +15,7 @@
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/pages.h"
 #include "lessons/inside_our_methods/timelines.h"
+#include "media/media_tables.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
 #include "support/datakit_folder.h"

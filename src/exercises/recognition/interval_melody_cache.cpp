@@ -48,13 +48,17 @@ MelodyLoad loadCachedMelody(const std::string& base, int32_t pickupSteps, Melody
     prepareSource(source(kAccompanimentSource), buffer);
     if (load.rendered) convertMidiToAbc(base + ".mid", base + "out.mid", notes, pickupSteps, -1);
     storeSongHeader(readAbcFile(notes, melodyStagingTables(), songHeaderVariables()));
-    const interval_identification::MelodyTiming t = interval_identification::melodyTiming(tempo, meterDenominator);
+    setSongTimingForTempo(tempo);
+    return load;
+}
+
+void setSongTimingForTempo(int32_t songTempo) {
+    const interval_identification::MelodyTiming t = interval_identification::melodyTiming(songTempo, meterDenominator);
     songTiming.beatDurationMs = t.beatDurationMs;
     songTiming.halfBeatMs = t.halfBeatMs;
     songTiming.markerSpeed = t.markerSpeed;
     songTiming.pixelsPerMs = t.pixelsPerMs;
     viewTimeSpan = t.viewTimeSpan;
-    return load;
 }
 
 }  // namespace vm

@@ -33,6 +33,10 @@ struct MelodyLoad {
 // copies where, and in which order, stays with the caller.
 MelodyLoad loadCachedMelody(const std::string& base, int32_t pickupSteps, MelodyCacheStops stops);
 
+// The song timing (beat, half beat, marker speed, pixels per ms, view span)
+// of a tempo, in the song's meter; the tempo itself is the caller's.
+void setSongTimingForTempo(int32_t tempo);
+
 // The two files that make the cache.
 std::string melodyWaveName(const std::string& base);
 std::string melodyNotesName(const std::string& base);

@@ -150,18 +150,10 @@ void restoreSnapshot() {
 }
 
 void resetClock() {
-    resetSongClock();
-    songClock.takeBlockIndex = -1;
-    songPlayers.beatInBar = 0;
-    frameClock.nextClickTime = frameClock.nextMelodyTime = frameClock.nextChordTime = 0;
-    songPlayers.melodySourceSample = songPlayers.chordSourceSample = 0;
-    frameClock.audioClock = 0;
-    frameClock.eventTimingActive = false;
+    resetSongClockAndPlayers();
     frameClock.frameCount = 0;
     frameClock.frameGridStart = callGlutGet(kGlutElapsedTime);
     training.singCountInStart = frameClock.frameGridStart;
-    std::fill(takeBlocks.blockActionMarks.begin(), takeBlocks.blockActionMarks.begin() + kLastTakeBlock + 3,
-              uint8_t{0});
 }
 
 // The first settings of a training (frame 0 of initSingTraining, and again

@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "exercises/recognition/interval_identification.h"
 #include "exercises/recognition/interval_melody_cache.h"
+#include "exercises/recognition/interval_sing_training.h"
 #include "exercises/recognition/melody_names.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/narration_clips.h"
@@ -334,12 +335,17 @@ void lowerSingInterval(int32_t) {
 }
 
 // The singing page runs at 60 beats a minute on C4 and C5, whatever the
-// pages before made of the demonstration's interval.
+// pages before made of the demonstration's interval. Its picture shows a
+// take about to start, so the song clock starts over as a take's would: the
+// song page's song left it past its notes.
 void setUpSingTraining(int32_t) {
+    resetSongClockAndPlayers();
+    lesson.output.restartFrameGrid();
     tempo = 60;
-    songTiming.beatDurationMs = 1000.0;
-    songTiming.halfBeatMs = 500.0;
-    songTiming.pixelsPerMs = static_cast<float>(0.034 * 2100.0 / 1000.0);
+    setSongTimingForTempo(tempo);
+    PageTurn& turn = songClock.pageTurn;
+    turn.pageSpanMs = interval_sing_training::pageSpanMs(songTiming.pixelsPerMs);
+    turn.turnTimeMs = interval_sing_training::pageTurnMs(turn.pageSpanMs);
     songOptions.blindExercise = false;
     songOptions.repeatUntilAccepted = false;
     songOptions.showPitchProgression = true;
@@ -354,7 +360,6 @@ void setUpSingTraining(int32_t) {
     viewTimeSpan = melodyNotes[6].startMs;
     stopAllVoices();
     clearVoiceHighlights();
-    lesson.output.restartFrameGrid();
 }
 void showPitchPoints(int32_t) { walkThrough.exercisePoints = 136; }
 void yourTurn(int32_t) {
@@ -607,7 +612,9 @@ constexpr EventRow kSingingEvents[] = {
     on(12783, restartGrid),
     jump(12783, 12821),
     on(13025, showPitchPoints),
-    on(14265, notesHidden),
+    // The pictures from here on show the question's notes hidden, whatever
+    // a page before left.
+    during(14265, kNaturalEndFrame, notesHidden),
     on(15023, yourTurn),
     on(kNaturalEndFrame, lessonDone),
     toTopic(kNaturalEndFrame, kLeavingTopic),

@@ -13,6 +13,7 @@
 #include "music/exercise_parts.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
+#include "song/engine/song_players.h"
 
 namespace vm {
 
@@ -142,6 +143,16 @@ void resetSongClock() {
     turn.pageSpanMs = roundToInt32(700.0 / songTiming.pixelsPerMs);
     turn.turnTimeMs = roundToInt32(turn.pageSpanMs / 5.0);
     for (int32_t entry = pitchHitPoints; entry <= loudnessPoints; ++entry) exercisePoints[entry] = 0;
+}
+
+void resetSongClockAndPlayers() {
+    resetSongClock();
+    songPlayers.beatInBar = 0;
+    songPlayers.melodySourceSample = songPlayers.chordSourceSample = 0;
+    frameClock.audioClock = 0;
+    frameClock.nextClickTime = frameClock.nextMelodyTime = frameClock.nextChordTime = 0;
+    frameClock.eventTimingActive = false;
+    takeBlocks.blockActionMarks.fill(0);
 }
 
 bool advanceSongClock(int32_t partIndex) {

@@ -103,6 +103,13 @@ int32_t samplesToMs(int64_t samples);
 // exercise points cleared. The melody and ball-path stamps are the caller's.
 void resetSongClock();
 
+// resetSongClock, and the players and the frame timer's song events with it:
+// no count-in beat, nothing last started on the melody and chord sources,
+// the program clock and the three event deadlines at 0 with event timing
+// off, and no block's action mark left from a take before. A screen that
+// starts a take afresh calls it; the frame grid is the caller's.
+void resetSongClockAndPlayers();
+
 // One clock step per capture block; false from block 6459 on, when the caller
 // ends the take. Stops the program for a block index above 6460 (5003) and
 // for a current note beyond the song's end entry (5005).

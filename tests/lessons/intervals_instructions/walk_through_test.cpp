@@ -6,6 +6,7 @@
 // lesson.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
+#include "song/engine/song_clock.h"
+#include "song/engine/song_players.h"
 #include "song/engine/voice_sequencer.h"
 #include "ui/widgets.h"
 
@@ -347,10 +350,73 @@ TEST_F(WalkThrough, EachPagePlansItsHeadingTitleAndTheTeachersPlace) {
 
 // ---- The singing page and the end ----
 
+TEST_F(WalkThrough, TheSingingPageStartsTheSongClockOverFromWhereTheSongPageLeftIt) {
+    requireSources();
+    static int grids;
+    ii::lesson.output.restartFrameGrid = [] { ++grids; };
+    enter(ii::playAscendingDemoSong);
+    framesUntil(12765);
+    // What a song and a take before would leave in the clock, the players
+    // and the frame timer.
+    using vm::songClock, vm::songPlayhead, vm::songPlayers, vm::frameClock;
+    struct Field {
+        const char* name;
+        int32_t* value;
+        int32_t start;
+    };
+    const Field fields[] = {
+        {"page start", &songClock.pageStartTime, 0},
+        {"display origin", &songClock.displayOriginTime, 0},
+        {"song start", &songClock.songStartTime, 0},
+        {"resume offset", &songClock.resumeSampleOffset, 0},
+        {"current note", &songClock.currentNoteIndex, 0},
+        {"block", &songClock.takeBlockIndex, -1},
+        {"melody cursor", &songPlayhead.melodyCursor, 0},
+        {"chord cursor", &songPlayhead.chordCursor, 0},
+        {"click cursor", &songPlayhead.clickPathCursor, 0},
+        {"current chord", &songPlayhead.currentChordIndex, 0},
+        {"song time", &songPlayhead.songTimeMs, 0},
+        {"beat in bar", &songPlayers.beatInBar, 0},
+        {"melody sample", &songPlayers.melodySourceSample, 0},
+        {"chord sample", &songPlayers.chordSourceSample, 0},
+        {"samples consumed", &frameClock.consumedSampleCount, 0},
+        {"program clock", &frameClock.audioClock, 0},
+        {"next click", &frameClock.nextClickTime, 0},
+        {"next melody", &frameClock.nextMelodyTime, 0},
+        {"next chord", &frameClock.nextChordTime, 0},
+    };
+    int32_t left = 4321;
+    for (const Field& f : fields) *f.value = ++left;
+    frameClock.eventTimingActive = true;
+    for (std::size_t block : {std::size_t{0}, std::size_t{700}, vm::takeBlocks.blockActionMarks.size() - 1})
+        vm::takeBlocks.blockActionMarks[block] = 1;
+    vm::meterDenominator = 8;
+    framesUntil(12766);
+    ASSERT_EQ(shell().lessonprogress, ii::initSingTraining);
+    ASSERT_EQ(shell().frameCounter, 12781);
+    EXPECT_EQ(songPlayhead.songTimeMs, 4321 + 11) << "kept until the page's first frame";
+    grids = 0;
+    frame();
+    for (const Field& f : fields) EXPECT_EQ(*f.value, f.start) << f.name;
+    EXPECT_FALSE(frameClock.eventTimingActive);
+    EXPECT_EQ(std::count(vm::takeBlocks.blockActionMarks.begin(), vm::takeBlocks.blockActionMarks.end(), 1), 0);
+    EXPECT_EQ(grids, 1);
+    // At 60 a minute: a page of 900 pixels is round(900 / 0.0714) ms, turned
+    // over a fifth of it; the marker's speed follows the song's meter.
+    EXPECT_EQ(songClock.pageTurn.pageSpanMs, 12605);
+    EXPECT_EQ(songClock.pageTurn.turnTimeMs, 2521);
+    EXPECT_DOUBLE_EQ(vm::songTiming.halfBeatMs, 500.0);
+    EXPECT_NEAR(vm::songTiming.markerSpeed, 8 / 4.0 * 30 / 500.0, 1e-12);
+    framesUntil(12783);
+    EXPECT_EQ(shell().frameCounter, 12821);
+    EXPECT_EQ(grids, 2);
+}
+
 TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNextLesson) {
     ii::walkThrough.singFirstNote = 12;
     ii::walkThrough.singSecondNote = 24;
     ii::walkThrough.exercisePoints = 9;
+    ii::walkThrough.showNotesOnStaff = 1;  // as the feedback left it
     enter(14);
     framesUntil(12783);
     EXPECT_EQ(shell().frameCounter, 12821);
@@ -368,7 +434,12 @@ TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNe
     framesUntil(13025);
     EXPECT_EQ(ii::walkThrough.exercisePoints, 136);
     EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 0);
+    EXPECT_EQ(ii::walkThrough.showNotesOnStaff, 1);
+    framesUntil(14265);
+    EXPECT_EQ(ii::walkThrough.showNotesOnStaff, 0);
+    ii::walkThrough.showNotesOnStaff = 1;
     framesUntil(15023);
+    EXPECT_EQ(ii::walkThrough.showNotesOnStaff, 0) << "hidden on every frame";
     EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 1);
     EXPECT_EQ(ii::walkThrough.intervalKeys[7].value, 0);
     EXPECT_EQ(ii::walkThrough.exercisesToDoCount, 25);
