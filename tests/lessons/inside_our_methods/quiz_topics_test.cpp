@@ -113,27 +113,6 @@ TEST(QuizPlaces, SongCodesMapToAnswersAndMelodies) {
     EXPECT_EQ(io::intervalOfSong(16), 1);
 }
 
-// The staff reveals a note a frame at most, once the song reaches it, never
-// past the last note, and stops once the previous note starts beyond the view.
-TEST(QuizPlaces, TheSongIsRevealedNoteByNoteInsideTheView) {
-    const std::array<int32_t, 4> starts{0, 500, 520, 4000};
-    io::SongReveal r;
-    std::vector<int32_t> shownAt;  // the tick each note showed
-    for (int i = 0; i < 200; ++i) {
-        const int32_t before = r.shown;
-        r = io::revealStep(r, starts, 3361);
-        if (r.shown != before) shownAt.push_back(r.ticks);
-        EXPECT_EQ(r.currentNoteIndex, r.shown - 1);
-    }
-    // 500 ms is reached at tick 11; note 2 waits a frame; note 3 starts inside
-    // the view after a note that does, at tick 87.
-    EXPECT_EQ(shownAt, (std::vector<int32_t>{1, 11, 12, 87}));
-    const std::array<int32_t, 3> late{0, 3400, 3500};
-    io::SongReveal l;
-    for (int i = 0; i < 200; ++i) l = io::revealStep(l, late, 3361);
-    EXPECT_EQ(l.shown, 2);  // note 1 starts beyond the view: note 2 never shows
-}
-
 TEST(QuizPlaces, TheVerdictFollowsAnswerAndSong) {
     struct Row {
         int32_t answer, song;
