@@ -24,9 +24,6 @@ constexpr Rgba kBlack{0.0f, 0.0f, 0.0f, 0.4f};
 constexpr Rgba kRed{1.0f, 0.0f, 0.0f, 0.4f};
 constexpr Rgba kNowLine{0.4f, 0.0f, 1.0f, 0.4f};
 
-constexpr std::array<std::string_view, 13> kAbbreviations{"P1", "m2", "M2", "m3", "M3", "P4", "TT",
-                                                          "P5", "m6", "M6", "m7", "M7", "P8"};
-
 const SongNote& melodyNote(int32_t k) { return melodyNotes[static_cast<std::size_t>(k)]; }
 
 void markPlayed(int32_t k, int32_t count) {
@@ -34,11 +31,6 @@ void markPlayed(int32_t k, int32_t count) {
 }
 
 }  // namespace
-
-std::string_view intervalAbbreviation(int32_t halfSteps) {
-    if (halfSteps < 0 || halfSteps > 12) return {};
-    return kAbbreviations[static_cast<std::size_t>(halfSteps)];
-}
 
 std::string_view songIntervalLabel(int32_t songIntervalCode) {
     const int32_t n = songIntervalCode - 3;

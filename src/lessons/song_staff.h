@@ -11,12 +11,14 @@
 #include <span>
 #include <string_view>
 
+#include "music/interval_names.h"
+
 namespace vm {
 
 // ---- Interval labels ----
+// (intervalAbbreviation, by half steps, is the music layer's: the exercises
+// label their intervals with it too.)
 
-// The abbreviation of an interval of 0..12 half steps ("P1" .. "P8"); none beyond.
-std::string_view intervalAbbreviation(int32_t halfSteps);
 // The abbreviation of a song's first interval, the song's code being 3 + its
 // half steps (beyond the octave they count modulo 12); none below 3.
 std::string_view songIntervalLabel(int32_t songIntervalCode);
