@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "lessons/shell/lesson_shell.h"
-#include "lessons/song_staff.h"
 #include "lessons/shell/script_rows.h"
+#include "lessons/song_staff.h"
 #include "ui/widgets.h"
 
 namespace vm::inside_our_methods {
