@@ -5,6 +5,7 @@ VELMAROC_PACKAGES=(
   libfluidsynth-dev timgm6mb-soundfont libgtk-3-dev libsodium-dev
   libcairo2-dev fonts-freefont-ttf
   flite  # the teacher's voice of every spoken clip of the data folder (chosen by velmaroc-voice-trial)
+  flite1-dev  # the same voices as a library, for velmaroc-voice-server: one process per worker, not per clip
   # only for velmaroc-voice-trial, which picks that voice: the other candidate voices, and the
   # offline recogniser (with its US English model) that listens to them
   espeak-ng festival festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts pocketsphinx pocketsphinx-en-us

@@ -6,9 +6,12 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lesson_102_pages.h"
+#include "lesson_102_song_state.h"
 #include "media/media_tables.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
@@ -31,10 +34,7 @@ protected:
         // onto the voices' sources.
         REQUIRE_AL_DEVICE();
         if (!alIsSource(vm::soundSources[vm::kAccompanimentSource])) vm::loadSampleTables(320);
-        savedDemo = io::intervalDemo;
-        savedTiming = vm::songTiming;
-        savedTempo = vm::tempo;
-        savedViewTimeSpan = vm::viewTimeSpan;
+        kept.emplace();
         // The interval screen as the topics before set it up.
         io::prepareIntervalExercise(false, false);
         io::placeIntervalAnswerButtons(2);
@@ -42,16 +42,11 @@ protected:
     }
     void TearDown() override {
         vm::stopAllVoices();
-        io::intervalDemo = savedDemo;
         // The song loaded at 30032 set the song engine's beat and view.
-        vm::songTiming = savedTiming;
-        vm::tempo = savedTempo;
-        vm::viewTimeSpan = savedViewTimeSpan;
+        if (kept) kept->restore();
         PageFixture::TearDown();
     }
-    io::IntervalDemoState savedDemo;
-    vm::SongTiming savedTiming;
-    int32_t savedTempo = 0, savedViewTimeSpan = 0;
+    std::optional<lesson_102_song_state::KeptSongState> kept;
 };
 
 TEST_F(DataKitLesson102StepPages, TheIntervalScreenTheSongAndTheMeldedThird) {

@@ -1,7 +1,9 @@
 #include "speech.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -20,10 +23,12 @@ namespace vm::datakit {
 namespace {
 
 // The synthesizers keep state from one utterance to the next (espeak-ng's
-// library does), so one fresh process per utterance gives the same samples
-// every time. Each is started with an argument array (no shell), reads the
-// text from its standard input where it takes it there, and writes a WAV
-// stream to its standard output.
+// library does), so the commands get one fresh process per utterance, which
+// gives the same samples every time (flite's voices speak through
+// velmaroc-voice-server, which starts every utterance afresh). Each is
+// started with an argument array (no shell), reads the text from its
+// standard input where it takes it there, and writes a WAV stream to its
+// standard output.
 std::vector<uint8_t> runSpeaker(const std::vector<std::string>& arguments, const std::string& input = {},
                                 bool mustSucceed = true) {
     int out[2], in[2];
@@ -103,6 +108,12 @@ Samples samplesOfWavStream(const std::vector<uint8_t>& wav, int* rate) {
     throw std::runtime_error("the synthesizer gave a WAV stream without data");
 }
 
+SoundClip clipOfWavStream(const std::vector<uint8_t>& wav) {
+    int rate = 0;
+    Samples samples = samplesOfWavStream(wav, &rate);
+    return {std::move(samples), rate};
+}
+
 // The span from the first to the last sample above a small level, with a
 // few milliseconds of margin.
 Samples trimSilence(const Samples& in, int rate) {
@@ -122,18 +133,135 @@ std::string fixed(double value) {
     return text;
 }
 
-std::vector<uint8_t> synthesize(const std::string& text, const Voice& voice, double pace) {
+// A velmaroc-voice-server process: flite's voices loaded once, then spoken
+// with one request after another over a socket that is its standard input
+// and output (a socket, so that a server that died gives an error to the
+// writer instead of a SIGPIPE to the whole data kit).
+class VoiceServer {
+public:
+    VoiceServer() {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            throw std::runtime_error("cannot create a socket for " + path());
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        std::string program = path();
+        char* argv[] = {program.data(), nullptr};
+        const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        if (spawned != 0) {
+            ::close(ends[0]);
+            throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawned));
+        }
+        fd_ = ends[0];
+    }
+
+    VoiceServer(const VoiceServer&) = delete;
+    VoiceServer& operator=(const VoiceServer&) = delete;
+
+    // The end of the requests ends the server; anything but a clean exit
+    // then is reported, as nothing can be thrown here.
+    ~VoiceServer() {
+        if (pid_ < 0) return;  // failed and reaped already
+        ::shutdown(fd_, SHUT_WR);
+        const std::string ended = reap();
+        if (!ended.empty()) std::fprintf(stderr, "velmaroc-datakit: %s\n", ended.c_str());
+    }
+
+    SoundClip speak(const std::vector<std::string>& arguments) {
+        std::string request;
+        putNumber(request, static_cast<uint32_t>(arguments.size()));
+        for (const std::string& a : arguments) {
+            putNumber(request, static_cast<uint32_t>(a.size()));
+            request += a;
+        }
+        sendAll(request);
+        const uint32_t rate = number();
+        const uint32_t count = number();
+        // No clip lasts ten minutes; a larger count is a broken answer.
+        if (rate < 1000 || rate > 192000 || count > rate * 600u)
+            fail("answered a rate of " + std::to_string(rate) + " Hz and " + std::to_string(count) + " samples");
+        std::vector<uint8_t> bytes(2 * static_cast<std::size_t>(count));
+        receiveAll(bytes.data(), bytes.size());
+        Samples samples(count);
+        for (std::size_t i = 0; i < count; ++i)
+            samples[i] = static_cast<float>(static_cast<int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8)) / 32768.0f;
+        return {std::move(samples), static_cast<int>(rate)};
+    }
+
+private:
+    static std::string path() { return VELMAROC_VOICE_SERVER; }
+
+    static void putNumber(std::string& out, uint32_t n) {
+        for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(n >> shift & 0xff));
+    }
+
+    // How the server ended ("" for a clean exit); waits for it.
+    std::string reap() {
+        ::close(fd_);
+        fd_ = -1;
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+        return path() + (WIFSIGNALED(status) ? " was killed by signal " + std::to_string(WTERMSIG(status))
+                                             : " exited with status " + std::to_string(WEXITSTATUS(status)));
+    }
+
+    [[noreturn]] void fail(const std::string& what) {
+        ::kill(pid_, SIGKILL);
+        const std::string ended = reap();
+        throw std::runtime_error(path() + " " + what + (ended.empty() ? "" : " (" + ended + ")"));
+    }
+
+    void sendAll(const std::string& bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) fail(std::string("took no request: ") + std::strerror(errno));
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    void receiveAll(uint8_t* to, std::size_t size) {
+        for (std::size_t done = 0; done < size;) {
+            ssize_t n = ::recv(fd_, to + done, size - done, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 0) fail("ended in the middle of an answer");
+            if (n < 0) fail(std::string("gave no answer: ") + std::strerror(errno));
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    uint32_t number() {
+        uint8_t b[4];
+        receiveAll(b, 4);
+        return b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+};
+
+// flite is not thread-safe: every worker thread speaks through a server of
+// its own, started at its first clip and ended when the thread ends.
+thread_local std::optional<VoiceServer> voiceServer;
+
+SoundClip synthesize(const std::string& text, const Voice& voice, double pace) {
     switch (voice.engine) {
         case SpeechEngine::espeakNg:
-            return runSpeaker({"espeak-ng", "--stdout", "-v", std::string(voice.name), "-s",
-                               std::to_string(static_cast<int>(std::lround(165 * pace))), "-p", "42", "--", text});
-        case SpeechEngine::flite:
-            return runSpeaker({"flite", "-voice", std::string(voice.name), "--setf",
-                               "duration_stretch=" + fixed(1.0 / pace), "-t", text, "-o", "/dev/stdout"});
+            return clipOfWavStream(runSpeaker({"espeak-ng", "--stdout", "-v", std::string(voice.name), "-s",
+                                               std::to_string(static_cast<int>(std::lround(165 * pace))), "-p",
+                                               "42", "--", text}));
+        case SpeechEngine::flite: return fliteServerSpeech(fliteArguments(text, voice, pace));
         case SpeechEngine::festival:
-            return runSpeaker({"text2wave", "-eval", "(" + std::string(voice.name) + ")", "-eval",
-                               "(Parameter.set 'Duration_Stretch " + fixed(1.0 / pace) + ")", "-"},
-                              text + "\n");
+            return clipOfWavStream(runSpeaker({"text2wave", "-eval", "(" + std::string(voice.name) + ")", "-eval",
+                                               "(Parameter.set 'Duration_Stretch " + fixed(1.0 / pace) + ")", "-"},
+                                              text + "\n"));
     }
     throw std::runtime_error("unknown speech engine");
 }
@@ -167,15 +295,36 @@ namespace {
 
 // The voice's samples at its own rate, silence and all.
 SoundClip untrimmedSpeech(const std::string& text, const Voice& voice, double pace) {
-    std::vector<uint8_t> wav = synthesize(text, voice, pace);
-    int rate = 0;
-    Samples samples = samplesOfWavStream(wav, &rate);
+    auto [samples, rate] = synthesize(text, voice, pace);
     if (samples.empty()) throw std::runtime_error(std::string(voice.label) + " said nothing for \"" + text + "\"");
     if (rate <= 0) throw std::runtime_error(std::string(voice.label) + " gave no sample rate");
     return {std::move(samples), rate};
 }
 
 }  // namespace
+
+std::vector<std::string> fliteArguments(const std::string& text, const Voice& voice, double pace) {
+    return {"-voice", std::string(voice.name), "--setf", "duration_stretch=" + fixed(1.0 / pace), "-t", text};
+}
+
+SoundClip fliteServerSpeech(const std::vector<std::string>& arguments) {
+    if (!voiceServer) voiceServer.emplace();
+    try {
+        return voiceServer->speak(arguments);
+    } catch (...) {
+        // It was ended and reaped: the next clip starts a new server, and
+        // this one's failure fails the run.
+        voiceServer.reset();
+        throw;
+    }
+}
+
+SoundClip fliteCommandSpeech(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{"flite"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    command.insert(command.end(), {"-o", "/dev/stdout"});
+    return clipOfWavStream(runSpeaker(command));
+}
 
 SoundClip speakAtOwnRate(const std::string& text, const Voice& voice, double pace) {
     SoundClip spoken = untrimmedSpeech(text, voice, pace);

@@ -45,6 +45,17 @@ SoundClip speakAsTeacherAtOwnRate(const std::string& text, double pace = kNatura
 Samples speak(const std::string& text, const Voice& voice, double pace = kNaturalPace);
 Samples speakAsTeacher(const std::string& text, double pace = kNaturalPace);
 
+// A flite voice's words as the flite command is told them: its arguments
+// without the output's ("-voice NAME --setf duration_stretch=S -t TEXT").
+std::vector<std::string> fliteArguments(const std::string& text, const Voice& voice, double pace = kNaturalPace);
+// What flite says for those arguments, untrimmed, at the voice's own rate:
+// through this thread's velmaroc-voice-server (started at its first use;
+// throws when it cannot start, dies or answers badly), and through a
+// `flite` command of its own, the slow way the server must match sample for
+// sample.
+SoundClip fliteServerSpeech(const std::vector<std::string>& arguments);
+SoundClip fliteCommandSpeech(const std::vector<std::string>& arguments);
+
 // The sample rate of the teacher's voice.
 int teacherVoiceRate();
 

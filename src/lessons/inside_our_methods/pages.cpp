@@ -141,13 +141,18 @@ void drawScriptRow(const PageRow& page, int32_t frame) {
         drawFirstTopicScene(page.state, frame);
     if (!teacherFirst) drawTeacher(page, *row, frame);
     glDisable(GL_TEXTURE_2D);
-    const BalloonCue b = laterBalloon(page.state, *row, frame);
+    const BalloonCue b = balloonAt(page, frame);
     if (b.width > 0)
         drawSpeechBalloon(b.tail, b.place.x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1],
                           b.lines[2]);
 }
 
 }  // namespace
+
+BalloonCue balloonAt(const PageRow& page, int32_t frame) {
+    const ScriptRow* row = findScriptRow(page.script.rows, frame, verdictHolds);
+    return row ? laterBalloon(page.state, *row, frame) : BalloonCue{};
+}
 
 std::vector<PageRow> pageTable() {
     PageRow welcomePage = topicPage(welcome, kWelcomeStart, fromFrame(11));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/script_rows.h"
 
 namespace vm::inside_our_methods {
 
@@ -29,6 +30,10 @@ MessageHeading messageHeading(int32_t state);
 // The page frame: title and its rules, the navigation legend, the message
 // area and the navigation buttons (no swap).
 void drawPageFrame(const PageRow& page, int32_t frame);
+
+// The balloon a page shows on a frame, by the verdict of the quiz just
+// answered where the rows divide on it; width 0 for none.
+BalloonCue balloonAt(const PageRow& page, int32_t frame);
 
 // The frames where the script moves on to another topic.
 inline constexpr int32_t kWelcomeEnd = 3338;

@@ -625,7 +625,8 @@ constexpr ScriptRow kIntervalClickFeedbackRows[] = {
     scriptRow(28795, 28932, 235, up(at(688, 211), 390, 70, 280, "Learning to relate song names to intervals", "is a simple but", "effective way to acquire relative pitch."), 0, at(920, 272)),
     scriptRow(28933, 29022, 236, up(at(738, 231), 330, 50, 230, "We recommend that you make yourself ", "a list of your favorite songs."), 0, at(920, 272)),
     scriptRow(29023, 29116, 237, up(at(738, 231), 375, 50, 230, "The Interval Overtone method guides you ", "in the interval recognition process with"), 0, at(920, 272)),
-    scriptRow(29117, 29156, kStopOnly, kNoBalloon, 0, at(920, 272)),
+    // The leaving frame shows the last sentence once more, in a narrower balloon.
+    scriptRow(29117, 29156, kStopOnly, up(at(738, 231), 310, 50, 230, "The Interval Overtone method guides you ", "in the interval recognition process with"), 0, at(920, 272)),
 };
 
 }  // namespace

@@ -2,23 +2,30 @@
 // folder, one road through its frame (one start of the program keeps the
 // suite short): a new user pages the lesson menu to lesson 102 and starts
 // it; the preparation loads behind its progress bar while the waiting tune
-// plays; the Welcome sings its A4; NextPage pages through every topic
-// (the quiz questions among them) past the last one back to the menu, with
-// the user's last lesson left as it was; a second start loads again, and
+// plays; the Welcome sings its A4; NextPage pages through every topic (the
+// quiz questions among them), staying on the overtones topic until its sine
+// C3 and its flute C3 have sounded, to the last topic, where Quit goes back
+// to the menu without storing the lesson; a second start loads again, and
 // Quit during that preparation leaves at once. Screenshots go to the
 // artifact folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "default_folder.h"
+#include "harness/by_ear.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "lesson_screens.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
 // names stay in a namespace of its own.
@@ -42,6 +49,99 @@ bool isMenu(const harness::Image& i) { return isLessonMenu(i) && drawnPixels(i, 
 constexpr int kMenuPageOfLesson102 = 13;  // eight lessons a page: 97..104
 constexpr int kRowOfLesson102 = 6;
 
+// Headings changed since the Welcome, on the overtones topic and on the last.
+constexpr int kOvertonesTopicPage = 18;
+constexpr int kLastTopicPage = 23;
+
+constexpr double kC3 = 130.81;
+
+// Where a tone of `hz` holding at least `share` of the sound in every 100 ms
+// window for half a second starts, from `after` on; -1 when none.
+long heldToneFrom(const std::vector<int16_t>& samples, double hz, double share, long after) {
+    constexpr long kWindow = 4410;
+    constexpr int kRun = 5;
+    int run = 0;
+    for (long at = std::max(0L, after); at + kWindow <= static_cast<long>(samples.size()); at += kWindow) {
+        run = harness::toneShare(samples.data() + at, kWindow, hz) >= share ? run + 1 : 0;
+        if (run == kRun) return at - (kRun - 1) * kWindow;
+    }
+    return -1;
+}
+
+// The overtones topic's two C3s as heard: the sine alone (nothing but
+// 130.8 Hz), then the flute, whose C3 also sounds its octave and twelfth
+// (261.6 and 392 Hz).
+struct OvertoneC3s {
+    long sine = -1;
+    long flute = -1;
+    double fluteShares[3] = {};  // at 130.8, 261.6 and 392 Hz
+};
+
+OvertoneC3s overtoneC3sHeard(const std::vector<int16_t>& samples) {
+    OvertoneC3s heard;
+    heard.sine = heldToneFrom(samples, kC3, 0.95, 0);
+    if (heard.sine < 0) return heard;
+    // The flute: after the sine's end, half a second in which all three
+    // partials hold (its octave is the loudest: some 0.2, 0.67 and 0.04 of
+    // the sound measured; speech has none of them for long).
+    constexpr long kWindow = 8820;
+    constexpr long kStep = kWindow / 4;
+    constexpr int kRun = 8;
+    long at = heard.sine;
+    while (at + kWindow <= static_cast<long>(samples.size()) &&
+           harness::toneShare(samples.data() + at, kWindow, kC3) >= 0.95)
+        at += kStep;
+    int run = 0;
+    for (; at + kWindow <= static_cast<long>(samples.size()); at += kStep) {
+        double shares[3];
+        for (int k = 0; k < 3; ++k) shares[k] = harness::toneShare(samples.data() + at, kWindow, kC3 * (k + 1));
+        const bool flute = shares[0] >= 0.1 && shares[1] >= 0.3 && shares[2] >= 0.015 &&
+                           shares[0] + shares[1] + shares[2] >= 0.8;
+        run = flute ? run + 1 : 0;
+        if (run == kRun) {
+            heard.flute = at - (kRun - 1) * kStep;
+            std::copy(shares, shares + 3, heard.fluteShares);
+            return heard;
+        }
+    }
+    return heard;
+}
+
+// NextPage topic by topic, each with a heading of its own. A topic takes a
+// click from its own first narration frame on; a click that came while it
+// still loaded is given again once 60 of its frames (more than a topic's
+// entry) show the topic unchanged: a second click while the first still
+// waits would skip a topic. Pages are counted by the heading changing from
+// the last one seen, whenever that shows; each new heading's screenshot is
+// kept.
+struct TopicPager {
+    explicit TopicPager(harness::Program& p) : program(p), last(heading()) {}
+
+    std::vector<uint8_t> heading() const {
+        const auto region = program.screenshotRegion(0, 45, 760, 25);
+        return region ? region->rgb : std::vector<uint8_t>{};
+    }
+    void countChange() {
+        auto now = heading();
+        if (now == last) return;
+        ++pages;
+        last = std::move(now);
+        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/lesson102-topic-" + std::to_string(pages) + ".png"));
+    }
+    void pageTo(int page) {
+        for (int clicks = 0; clicks < 80 && pages < page; ++clicks) {
+            harness::clickAt(program, 995, 59);
+            for (int frames = 0; frames < 60 && heading() == last; frames += 2) ASSERT_TRUE(program.waitForFrames(2));
+            ASSERT_NO_FATAL_FAILURE(countChange());
+        }
+        ASSERT_EQ(pages, page) << "a topic's heading was not seen";
+    }
+
+    harness::Program& program;
+    std::vector<uint8_t> last;
+    int pages = 0;
+};
+
 class InsideOurMethodsLessonRoad : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,10 +162,12 @@ protected:
         return harness::shownScreen(program, isPreparation, "lesson102-preparation-" + name);
     }
 
+    std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
+
     harness::TempDataHome home;
 };
 
-TEST_F(InsideOurMethodsLessonRoad, ANewUserPagesThroughEveryTopicThenQuitsTheNextPreparation) {
+TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sAndQuitsTheLastTopicAndTheNextPreparation) {
     const std::string recordingPath = harness::artifactFolder() + "/lesson102-speaker.wav";
     harness::SpeakerRecording speaker(recordingPath);
     harness::Program program(home.path());
@@ -76,36 +178,31 @@ TEST_F(InsideOurMethodsLessonRoad, ANewUserPagesThroughEveryTopicThenQuitsTheNex
     ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-welcome"));
     ASSERT_TRUE(program.waitForFrames(90));
     ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/lesson102-welcome-talking.png"));
-    // NextPage until the menu: 24 topics from the Welcome to the last one,
-    // each with a heading of its own. A topic takes a click from its own
-    // first narration frame on; a click that came while it still loaded is
-    // given again once 60 of its frames (more than a topic's entry) show the
-    // topic unchanged: a second click while the first still waits would skip
-    // a topic. Pages are counted by the heading changing from the last one
-    // seen, whenever that shows.
-    const auto heading = [&program] {
-        const auto region = program.screenshotRegion(0, 45, 760, 25);
-        return region ? region->rgb : std::vector<uint8_t>{};
-    };
-    auto last = heading();
-    int pages = 0;
-    const auto countChange = [&] {
-        auto now = heading();
-        if (now == last) return;
-        ++pages;
-        last = std::move(now);
-    };
-    for (int clicks = 0; clicks < 80; ++clicks) {
-        countChange();
-        const auto shot = program.screenshot();
-        ASSERT_TRUE(shot);
-        if (isMenu(*shot)) break;
-        if (clicks % 6 == 0) shot->savePng(harness::artifactFolder() + "/lesson102-topic-" + std::to_string(pages) + ".png");
-        harness::clickAt(program, 995, 59);
-        for (int frames = 0; frames < 60 && heading() == last; frames += 2) ASSERT_TRUE(program.waitForFrames(2));
+    TopicPager pager{program};
+    // The overtones topic plays a sine C3, then the flute's C3 (some 10 and
+    // 16 s in): listen until both were heard, a second of sound at a time.
+    ASSERT_NO_FATAL_FAILURE(pager.pageTo(kOvertonesTopicPage));
+    OvertoneC3s heard;
+    for (int second = 0; second < 45 && heard.flute < 0; ++second) {
+        ASSERT_TRUE(speaker.waitForMoreRecorded(1s));
+        if (const auto sofar = harness::readWavSamples(recordingPath)) heard = overtoneC3sHeard(*sofar);
     }
-    countChange();
-    EXPECT_GE(pages, 24);
+    ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/lesson102-overtones-flute.png"));
+    ASSERT_GE(heard.sine, 0) << "no sine C3 alone in the recording";
+    ASSERT_GE(heard.flute, 0) << "no flute C3 with its octave and twelfth after the sine";
+    std::printf("sine C3 at %.2f s, flute C3 at %.2f s: shares %.3f, %.3f, %.3f\n", heard.sine / 44100.0,
+                heard.flute / 44100.0, heard.fluteShares[0], heard.fluteShares[1], heard.fluteShares[2]);
+
+    // Quit on the last topic: the menu, and the users file as the lesson's
+    // start left it (only the natural end stores the lesson).
+    ASSERT_NO_FATAL_FAILURE(pager.pageTo(kLastTopicPage));
+    std::error_code error;
+    const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
+    ASSERT_FALSE(error) << usersFile();
+    ASSERT_TRUE(program.waitForFrames(60));
+    harness::clickAt(program, 834, 37);
+    ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson102-menu-after-quit-on-the-last-topic", 20s));
+    EXPECT_EQ(std::filesystem::last_write_time(usersFile(), error), usersWritten) << "Quit stored the lesson";
 
     // The media were released: the next start loads everything again, and
     // Quit during the loading leaves at once.
@@ -134,6 +231,37 @@ TEST_F(InsideOurMethodsLessonRoad, ANewUserPagesThroughEveryTopicThenQuitsTheNex
         sungA4 = std::abs(harness::crossingFrequency(part, rate) - 440.0) < 12.0;
     }
     EXPECT_TRUE(sungA4) << "no 440 Hz stretch in the recording";
+}
+
+// The last topic runs out (some two and a half minutes): the lesson stores
+// itself as the user's last lesson, the menu comes back, and the next start
+// loads again from the first step. Labelled long: run by hand.
+TEST_F(InsideOurMethodsLessonRoad, LongTheLastTopicRunsOutStoresTheLessonAndTheNextStartLoadsAgain) {
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson102-end", "Anna", 90s));
+    ASSERT_TRUE(startLesson(program, "end", 1));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-end-welcome"));
+    TopicPager pager{program};
+    ASSERT_NO_FATAL_FAILURE(pager.pageTo(kLastTopicPage));
+    std::error_code error;
+    const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
+    ASSERT_FALSE(error) << usersFile();
+    const auto lastTopic = std::chrono::steady_clock::now();
+    ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson102-end-menu", 400s));
+    std::printf("the last topic ran %.1f s\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTopic).count());
+    EXPECT_NE(std::filesystem::last_write_time(usersFile(), error), usersWritten) << "the lesson's end stored nothing";
+    vm::dataFolder = home.dataFolder();
+    vm::readUsersFile();
+    vm::dataFolder.clear();
+    const auto anna = std::find_if(vm::users.begin(), vm::users.end(), [](const vm::UserRecord& u) { return u.name == "Anna"; });
+    ASSERT_NE(anna, vm::users.end());
+    EXPECT_EQ(anna->lastLesson, 102);
+
+    ASSERT_TRUE(startLesson(program, "after-the-end", kMenuPageOfLesson102));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-welcome-after-the-end"));
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
 }  // namespace

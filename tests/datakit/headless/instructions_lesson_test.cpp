@@ -360,7 +360,16 @@ TEST_F(InstructionsLessonRoad, TheDemonstrationHearsASungC4AndMovesTheCardUpThen
         program, [](const harness::Image& i) { return frameAround(i, 0, 4, kRedFrame) > 40; },
         "lesson2-demo-failure-frozen"));
 
-    ASSERT_TRUE(speaker.waitForMoreRecorded(1s));
+    // The balloon shows as the failure tone starts; C4 twice follows it, later
+    // still on a busy machine: listen until both tunes are in the recording
+    // (a second of sound at a time) before the window closes.
+    const auto bothTunesHeard = [&] {
+        const auto sofar = harness::readWavSamples(recordingPath);
+        if (!sofar) return false;
+        const std::vector<long> heard = melodyHeard(*sofar, {261.63, 329.63, 392.00, 523.25});
+        return heard.size() == 4 && melodyHeard(*sofar, {261.63, 261.63}, heard.back() + 5 * 44100).size() == 2;
+    };
+    for (int second = 0; second < 20 && !bothTunesHeard(); ++second) ASSERT_TRUE(speaker.waitForMoreRecorded(1s));
     ASSERT_TRUE(program.closeLikeWindowManager());
     EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     speaker.stop();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -24,11 +25,13 @@
 #include "lessons/inside_our_methods/pages.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/timelines.h"
+#include "music/exercise_voices.h"
 #include "music/midi_test_file.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
 #include "platform/midi_synth.h"
 #include "screens/screen_driver.h"
+#include "song/engine/voice_players.h"
 #include "song/engine/voice_sequencer.h"
 #include "support/al_device.h"
 #include "support/gl_window.h"
@@ -189,6 +192,78 @@ TEST_F(QuizTopics, TopicElevenPlaysTheFifthShowsItsSongPacksAndShufflesTheList) 
     EXPECT_EQ(io::songQuiz.shuffleCountdown, 0);
 }
 
+// The Perfect Fifth's voices are set up at 24573 with the instrument of the
+// assistance voice (the female voice keeps the one they had), and played
+// from 24653 as a timed run of two notes two beats long.
+TEST_F(QuizTopics, TopicElevenSetsUpTheFifthsVoicesAndPlaysThemAFewSecondsLater) {
+    struct Row {
+        int32_t voice, instrument;
+    };
+    constexpr int32_t kBefore = 99;
+    for (const Row& r : {Row{0, vm::noInstrument}, Row{1, vm::fluteInstrument}, Row{2, vm::solfegeInstrument},
+                         Row{3, vm::sinusInstrument}, Row{4, kBefore}}) {
+        SCOPED_TRACE(r.voice);
+        vm::songOptions.assistanceVoice = r.voice;
+        vm::songTiming.beatDurationMs = 1000;
+        vm::voiceSequencer = {};
+        enter(11);
+        runTo(24573);
+        for (std::size_t v : {std::size_t{1}, std::size_t{2}}) vm::exerciseVoices[v].instrument = kBefore;
+        frame();
+        for (std::size_t v : {std::size_t{1}, std::size_t{2}})
+            EXPECT_EQ(vm::exerciseVoices[v].instrument, r.instrument) << v;
+        runTo(24653);
+        EXPECT_EQ(vm::voiceSequencer.sequencerState, 0) << "nothing played before 24653";
+        frame();
+        EXPECT_NE(vm::voiceSequencer.sequencerState, 0);
+        EXPECT_EQ(vm::voiceSequencer.sequencerTimes, (std::array<int32_t, 9>{2, 43, 3, 43, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(vm::voiceSequencer.sequencerLastVoice, 2);
+        vm::stopAllVoices();
+    }
+}
+
+// The teacher walks from the staff to the song list, then down beside the
+// packed list; elsewhere his row's place holds.
+TEST(QuizPlaces, TheTeacherOfTopicElevenMovesTwice) {
+    struct Row {
+        int32_t frame;
+        bool moving;
+        int16_t x, y;
+    };
+    for (const Row& r : {Row{24841, false, 0, 0}, Row{24842, true, 240, 272}, Row{24854, true, 566, 224},
+                         Row{24866, true, 893, 176}, Row{24867, false, 0, 0}, Row{25579, false, 0, 0},
+                         Row{25580, true, 920, 172}, Row{25592, true, 920, 222}, Row{25604, true, 920, 272},
+                         Row{25605, false, 0, 0}}) {
+        const io::TeacherStep step = io::introTeacherStep(r.frame);
+        EXPECT_EQ(step.moving, r.moving) << r.frame;
+        if (!r.moving) continue;
+        EXPECT_EQ(step.x, r.x) << r.frame;
+        EXPECT_EQ(step.y, r.y) << r.frame;
+    }
+}
+
+// Unanswered, the first quiz waits as long as it takes: its counter runs
+// 1 to 1121 over and over, the interval played once.
+TEST_F(QuizTopics, TheFirstQuestionWaitsWithItsCounterRunningFromOneTo1121) {
+    enter(12);
+    runUntilState(io::intervalToMelodyMatchExercise);
+    shownFrames.clear();
+    int requests = 0;
+    for (int i = 0; i < 2400; ++i) {
+        const int32_t before = vm::voiceSequencer.sequencerState;
+        frame();
+        if (before == 0 && vm::voiceSequencer.sequencerState != 0) ++requests;
+    }
+    EXPECT_EQ(shell().lessonprogress, io::intervalToMelodyMatchExercise);
+    EXPECT_EQ(io::quiz.songAnswer, io::kNoSongAnswer);
+    EXPECT_EQ(requests, 1);
+    ASSERT_GT(shownFrames.size(), 2300u);
+    EXPECT_EQ(shownFrames[0], 26261);
+    // From the second frame on: 1, 2, ..., 1121, 1, 2, ...
+    for (std::size_t i = 1; i < shownFrames.size(); ++i)
+        EXPECT_EQ(shownFrames[i], static_cast<int32_t>((i - 1) % 1121 + 1)) << i;
+}
+
 TEST_F(QuizTopics, PackingStandsTheAnswersOnTheOrderedRowsByFrame25604) {
     enter(11);
     runTo(25605);
@@ -273,7 +348,7 @@ TEST_F(QuizTopics, TheQuizPagesDrawTheirBoxesAndTheTimeBar) {
     };
     for (const Row& r : {Row{11, 24900, false, false}, Row{11, 25700, false, false}, Row{12, 26190, false, true}, Row{13, 5, false, true}, Row{14, 26350, false, true},
                          Row{15, 27530, true, false}, Row{16, 50, true, false}, Row{17, 27700, true, false},
-                         Row{17, 27900, false, true}, Row{20, 28700, false, true}}) {
+                         Row{17, 27900, false, true}, Row{20, 28700, false, true}, Row{20, 29117, true, false}}) {
         SCOPED_TRACE(std::to_string(r.state) + "@" + std::to_string(r.frame));
         draw(r.state, r.frame);
         EXPECT_EQ(blueAt(450, 470), r.at450);
@@ -327,6 +402,11 @@ TEST_F(QuizTopics, AWrongAnswerHearsItsSongAndAsksAgainARightOneGoesOn) {
                                                            "say223@26654", "stop1@26753"})
         EXPECT_TRUE(saw(cue)) << cue;
     EXPECT_TRUE(saw("say" + std::to_string(7 + io::answerIndexOfSong(wrong)) + "@26421"));
+    // The chosen song plays on under the advice to listen again.
+    for (const std::string& h : happened)
+        if (h.starts_with("stop4@")) {
+            EXPECT_LT(std::stoi(h.substr(6)), 26574) << h;
+        }
     EXPECT_EQ(answer(wrong).kind, vm::WidgetKind::yellowButton);
     EXPECT_FALSE(saw("say450@26381"));
     EXPECT_EQ(io::quiz.correctSong, song);  // the same question
@@ -379,19 +459,25 @@ TEST_F(QuizTopics, AnUnansweredSongQuestionTimesOutAndIsAskedAgain) {
     }
 }
 
-// NextPage in a question, or paging into its feedback, counts as right.
+// NextPage in a question, or PreviousPage from the page after a feedback,
+// enters the feedback as a right answer.
 TEST_F(QuizTopics, PagingIntoAFeedbackTakesTheRightAnswersPath) {
     struct Row {
-        int32_t question, right, rightClip, replayFrom;
+        int32_t from;
+        bool forward;
+        int32_t right, rightClip, replayFrom;
     };
-    for (const Row& r : {Row{13, 26381, 450, 26793}, Row{16, 27702, 451, 27848}, Row{19, 28469, 451, 28615}}) {
-        SCOPED_TRACE(r.question);
-        enter(r.question);
+    for (const Row& r : {Row{13, true, 26381, 450, 26793}, Row{16, true, 27702, 451, 27848},
+                         Row{19, true, 28469, 451, 28615}, Row{15, false, 26381, 450, 26793},
+                         Row{18, false, 27702, 451, 27848}}) {
+        SCOPED_TRACE(r.from);
+        enter(r.from);
         io::quiz.correctSong = 12;
         io::quiz.songAnswer = io::kNoSongAnswer;
-        input.click(io::nextPageButton);
+        input.click(r.forward ? io::nextPageButton : io::previousPageButton);
         frame();
-        ASSERT_EQ(shell().lessonprogress, r.question + 1);
+        const int32_t feedback = r.forward ? r.from + 1 : r.from - 1;
+        ASSERT_EQ(shell().lessonprogress, feedback);
         EXPECT_EQ(io::quiz.songAnswer, 12);
         happened.clear();
         runTo(r.replayFrom + 1);
@@ -401,15 +487,121 @@ TEST_F(QuizTopics, PagingIntoAFeedbackTakesTheRightAnswersPath) {
     }
 }
 
+// The balloons as the pages draw them, by state and frame.
+struct BalloonSeen {
+    int32_t state, frame;
+    vm::BalloonCue balloon;
+};
+std::vector<BalloonSeen> balloonsSeen;
+
+// The closing of the second quiz: each sentence's balloon from its clip's
+// frame, and the leaving frame, which draws before the jump, repeats the
+// last sentence 310 wide.
+TEST_F(QuizTopics, TopicTwentysLastFrameShowsItsLastBalloonNarrower) {
+    balloonsSeen.clear();
+    io::lesson.definition.drawNarrated = [](const vm::PageRow& page, int32_t frame) {
+        balloonsSeen.push_back({page.state, frame, io::balloonAt(page, frame)});
+    };
+    enter(20);
+    io::quiz.correctSong = io::quiz.songAnswer = 12;
+    runUntilState(io::simulateIntervalStepByStep);
+    for (const char* cue : {"say235@28795", "say236@28933", "say237@29023", "stop1@29117"})
+        EXPECT_TRUE(saw(cue)) << cue;
+    auto at = [](int32_t frame) -> const vm::BalloonCue* {
+        for (const BalloonSeen& b : balloonsSeen)
+            if (b.state == io::clickTheSongIntervalExerciseFeedback && b.frame == frame) return &b.balloon;
+        return nullptr;
+    };
+    const std::string_view lastLines[] = {"The Interval Overtone method guides you ",
+                                          "in the interval recognition process with"};
+    struct Row {
+        int32_t frame, width;
+        std::string_view first;
+    };
+    for (const Row& r : {Row{28795, 390, "Learning to relate song names to intervals"},
+                         Row{29022, 330, "We recommend that you make yourself "}, Row{29023, 375, lastLines[0]},
+                         Row{29116, 375, lastLines[0]}, Row{29117, 310, lastLines[0]}}) {
+        SCOPED_TRACE(r.frame);
+        const vm::BalloonCue* b = at(r.frame);
+        ASSERT_NE(b, nullptr) << "not drawn";
+        EXPECT_EQ(b->width, r.width);
+        EXPECT_EQ(b->lines[0], r.first);
+    }
+    const vm::BalloonCue* last = at(29117);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->lines[1], lastLines[1]);
+    EXPECT_EQ(last->place.x, 738);
+    EXPECT_EQ(last->place.y, 231);
+    EXPECT_EQ(last->height, 50);
+    EXPECT_EQ(last->tailOffset, 230);
+    EXPECT_EQ(last->tail, vm::BalloonTail::up);
+    EXPECT_EQ(balloonsSeen.back().frame, 29117);  // the next topic draws nothing of this one
+}
+
+// The first quiz's feedback names the buttons by song again on its first
+// frame, then by interval from 28130; the second quiz keeps those names.
 TEST_F(QuizTopics, TheSecondQuizNamesTheButtonsByIntervalFrom28130) {
+    io::createSongAnswerButtons();
+    io::labelAnswerButtons(true);
     enter(17);
-    io::quiz.songButtonsCreated = false;
     io::quiz.correctSong = io::quiz.songAnswer = 7;
     frame();
     EXPECT_EQ(io::songAnswerButtons[4].caption, "Song");
     runTo(28131);
     EXPECT_EQ(io::songAnswerButtons[4].caption, "Major Third");
     EXPECT_TRUE(saw("stop4@28028"));
+    runUntilState(io::prepareClickTheSongIntervalExercise);
+    runUntilState(io::clickTheSongIntervalExercise);
+    EXPECT_EQ(io::songAnswerButtons[4].caption, "Major Third");
+}
+
+// Each feedback marks the chosen button yellow when it starts judging and,
+// when right, green with the verdict; a wrong one stays yellow.
+TEST_F(QuizTopics, TheFeedbackMarksTheChosenButtonThenTheRightOne) {
+    struct Row {
+        int32_t topic, mark, verdict;
+    };
+    for (const Row& r : {Row{14, 26341, 26381}, Row{17, 27662, 27702}, Row{20, 28429, 28469}}) {
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(std::to_string(r.topic) + (right ? " right" : " wrong"));
+            enter(r.topic);
+            io::quiz.correctSong = 10;
+            io::quiz.songAnswer = right ? 10 : 12;
+            for (int32_t song : {10, 12}) answer(song).kind = vm::WidgetKind::button;  // as the question leaves them
+            vm::Widget& chosen = answer(io::quiz.songAnswer);
+            runTo(r.mark);
+            EXPECT_EQ(chosen.kind, vm::WidgetKind::button);
+            frame();
+            EXPECT_EQ(chosen.kind, vm::WidgetKind::yellowButton);
+            runTo(r.verdict);
+            EXPECT_EQ(chosen.kind, vm::WidgetKind::yellowButton);
+            frame();
+            EXPECT_EQ(chosen.kind, right ? vm::WidgetKind::greenButton : vm::WidgetKind::yellowButton);
+            EXPECT_EQ(answer(10).kind == vm::WidgetKind::greenButton, right);
+        }
+    }
+}
+
+// The song buttons take clicks only while a question is asked: a click in a
+// feedback or preparation page records no answer and leaves the marks.
+TEST_F(QuizTopics, ASongButtonClickedOutsideAQuestionRecordsNothing) {
+    struct Row {
+        int32_t topic, frame;
+    };
+    for (const Row& r : {Row{14, 26350}, Row{15, 27530}, Row{17, 27700}, Row{20, 28700}}) {
+        SCOPED_TRACE(r.topic);
+        enter(r.topic);
+        io::quiz.correctSong = 10;
+        io::quiz.songAnswer = 10;
+        runTo(r.frame);
+        const vm::WidgetKind kind = answer(3).kind;
+        input.click(answer(3));
+        frame();
+        frame();
+        EXPECT_EQ(io::quiz.songAnswer, 10);
+        EXPECT_EQ(answer(3).kind, kind);
+        EXPECT_EQ(shell().lessonprogress, r.topic);
+    }
 }
 
 }  // namespace

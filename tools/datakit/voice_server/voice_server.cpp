@@ -1,0 +1,214 @@
+// velmaroc-voice-server: the flite voices in one long-lived process, so that
+// the data kit's hundreds of spoken clips do not each pay for starting the
+// flite command and loading its voice.
+//
+// Standard input carries requests, standard output the answers, one after the
+// other; every number is a 32-bit little-endian unsigned integer.
+//   request: the count of arguments, then each argument as its byte count and
+//            bytes. The arguments are the flite command's own: "-voice NAME",
+//            "--setf FEATURE=VALUE" (any number) and "-t TEXT" (last).
+//   answer:  the sample rate, the count of samples, then the samples as 16-bit
+//            little-endian signed integers (mono).
+// Each request gives exactly the samples that `flite ARGUMENTS -o FILE` would
+// write. The end of standard input ends the server (status 0); a request it
+// cannot serve ends it with a message on standard error and status 1.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <flite.h>
+
+extern "C" {
+cst_voice* register_cmu_us_kal(const char* voxdir);
+cst_voice* register_cmu_us_kal16(const char* voxdir);
+cst_voice* register_cmu_us_awb(const char* voxdir);
+cst_voice* register_cmu_us_rms(const char* voxdir);
+cst_voice* register_cmu_us_slt(const char* voxdir);
+}
+
+namespace {
+
+// The voices the flite command knows in Debian, by the name it selects them by.
+const std::map<std::string, cst_voice* (*)(const char*)> kVoices = {
+    {"kal", register_cmu_us_kal}, {"kal16", register_cmu_us_kal16}, {"awb", register_cmu_us_awb},
+    {"rms", register_cmu_us_rms}, {"slt", register_cmu_us_slt},
+};
+
+int answerFd = -1;
+
+// False at a clean end of input before the first byte.
+bool readExactly(void* to, std::size_t size, bool endAllowed) {
+    auto* bytes = static_cast<char*>(to);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::read(STDIN_FILENO, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw std::runtime_error("cannot read the request");
+        if (n == 0) {
+            if (done == 0 && endAllowed) return false;
+            throw std::runtime_error("the request ends early");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::optional<uint32_t> readNumber(bool endAllowed) {
+    unsigned char bytes[4];
+    if (!readExactly(bytes, 4, endAllowed)) return std::nullopt;
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+void putNumber(std::string& out, uint32_t n) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(n >> shift & 0xff));
+}
+
+void writeAll(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(answerFd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("cannot write the answer");
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// Texts and settings are short; anything larger is a broken request.
+constexpr uint32_t kMostArguments = 64;
+constexpr uint32_t kLongestArgument = 1 << 20;
+
+std::optional<std::vector<std::string>> readRequest() {
+    std::optional<uint32_t> count = readNumber(true);
+    if (!count) return std::nullopt;
+    if (*count > kMostArguments) throw std::runtime_error("a request of " + std::to_string(*count) + " arguments");
+    std::vector<std::string> arguments;
+    for (uint32_t k = 0; k < *count; ++k) {
+        const uint32_t size = *readNumber(false);
+        if (size > kLongestArgument) throw std::runtime_error("an argument of " + std::to_string(size) + " bytes");
+        std::string argument(size, '\0');
+        readExactly(argument.data(), size, false);
+        arguments.push_back(std::move(argument));
+    }
+    return arguments;
+}
+
+cst_voice* voiceNamed(const std::string& name) {
+    auto known = kVoices.find(name);
+    if (known == kVoices.end()) throw std::runtime_error("no flite voice \"" + name + "\"");
+    // Registering a voice twice gives the one already made.
+    return known->second(nullptr);
+}
+
+// A voice's features as they were before any request changed them, so that
+// each request starts from the voice the flite command would load afresh.
+class Settings {
+public:
+    void apply(cst_voice* voice, const std::string& featureIsValue) {
+        const std::size_t equals = featureIsValue.find('=');
+        if (equals == std::string::npos) throw std::runtime_error("no '=' in --setf " + featureIsValue);
+        const std::string feature = featureIsValue.substr(0, equals);
+        Key key{voice, feature};
+        if (!original_.contains(key)) {
+            const char* name = feature.c_str();
+            const cst_val* was = feat_present(voice->features, name) ? feat_val(voice->features, name) : nullptr;
+            // A reference of our own keeps the original value alive while requests replace it.
+            original_[key] = {was ? val_inc_refcount(was) : nullptr,
+                              feat_own_string(voice->features, name)};
+        }
+        // As the command reads a float setting.
+        const double value = std::atof(featureIsValue.c_str() + equals + 1);
+        feat_set_float(voice->features, original_[key].name, static_cast<float>(value));
+    }
+
+    void restore() {
+        for (auto& [key, original] : original_) {
+            if (original.value) feat_set(key.first->features, original.name, original.value);
+            else feat_remove(key.first->features, original.name);
+        }
+    }
+
+private:
+    using Key = std::pair<cst_voice*, std::string>;
+    struct Original {
+        cst_val* value;
+        const char* name;  // owned by the voice's features, as flite keeps names by pointer
+    };
+    std::map<Key, Original> original_;
+};
+
+std::string answer(const cst_wave* wave) {
+    if (!wave || wave->num_channels != 1 || wave->sample_rate <= 0 || wave->num_samples < 0)
+        throw std::runtime_error("flite made no mono wave");
+    std::string out;
+    out.reserve(8 + 2 * static_cast<std::size_t>(wave->num_samples));
+    putNumber(out, static_cast<uint32_t>(wave->sample_rate));
+    putNumber(out, static_cast<uint32_t>(wave->num_samples));
+    for (int k = 0; k < wave->num_samples; ++k) {
+        const auto sample = static_cast<uint16_t>(wave->samples[k]);
+        out.push_back(static_cast<char>(sample & 0xff));
+        out.push_back(static_cast<char>(sample >> 8));
+    }
+    return out;
+}
+
+void serve(const std::vector<std::string>& arguments, Settings& settings) {
+    cst_voice* voice = nullptr;
+    std::vector<std::string> features;
+    const std::string* text = nullptr;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string& option = arguments[k];
+        if (k + 1 >= arguments.size()) throw std::runtime_error("no value after " + option);
+        const std::string& value = arguments[++k];
+        if (option == "-voice") voice = voiceNamed(value);
+        else if (option == "--setf") features.push_back(value);
+        else if (option == "-t" && k + 1 == arguments.size()) text = &value;
+        else throw std::runtime_error("unknown or misplaced option " + option);
+    }
+    if (!voice) throw std::runtime_error("a request without -voice");
+    if (!text) throw std::runtime_error("a request without -t");
+    settings.restore();
+    for (const std::string& feature : features) settings.apply(voice, feature);
+    // The voices draw noise from rand(), which a fresh flite process starts
+    // from the C library's first seed.
+    std::srand(1);
+    cst_utterance* utterance = flite_synth_text(text->c_str(), voice);
+    if (!utterance) throw std::runtime_error("flite could not say \"" + *text + "\"");
+    std::string out;
+    try {
+        out = answer(utt_wave(utterance));
+    } catch (...) {
+        delete_utterance(utterance);
+        throw;
+    }
+    delete_utterance(utterance);
+    writeAll(out);
+}
+
+}  // namespace
+
+int main() {
+    // The answers get a descriptor of their own: whatever the library prints
+    // goes to standard error and cannot break the framing.
+    answerFd = ::dup(STDOUT_FILENO);
+    if (answerFd < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        std::perror("velmaroc-voice-server");
+        return 1;
+    }
+    flite_init();
+    Settings settings;
+    try {
+        while (std::optional<std::vector<std::string>> request = readRequest()) serve(*request, settings);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmaroc-voice-server: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
