@@ -247,7 +247,7 @@ TEST(QuizPlaces, TheTeacherOfTopicElevenMovesTwice) {
 TEST_F(QuizTopics, TheFirstQuestionWaitsWithItsCounterRunningFromOneTo1121) {
     enter(12);
     runUntilState(io::intervalToMelodyMatchExercise);
-    shownFrames.clear();
+    drawn.clear();
     int requests = 0;
     for (int i = 0; i < 2400; ++i) {
         const int32_t before = vm::voiceSequencer.sequencerState;
@@ -257,6 +257,7 @@ TEST_F(QuizTopics, TheFirstQuestionWaitsWithItsCounterRunningFromOneTo1121) {
     EXPECT_EQ(shell().lessonprogress, io::intervalToMelodyMatchExercise);
     EXPECT_EQ(io::quiz.songAnswer, io::kNoSongAnswer);
     EXPECT_EQ(requests, 1);
+    const std::vector<int32_t> shownFrames = framesDrawn();
     ASSERT_GT(shownFrames.size(), 2300u);
     EXPECT_EQ(shownFrames[0], 26261);
     // From the second frame on: 1, 2, ..., 1121, 1, 2, ...
