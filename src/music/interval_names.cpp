@@ -13,6 +13,9 @@ namespace vm {
 
 namespace {
 
+constexpr std::array<std::string_view, 13> kAbbreviations{"P1", "m2", "M2", "m3", "M3", "P4", "TT",
+                                                          "P5", "m6", "M6", "m7", "M7", "P8"};
+
 // How the compound forms of a row read.
 enum class CompoundForm {
     pattern,           // "One octave plus a <name>"
@@ -117,6 +120,11 @@ void composeIntervalTexts(int32_t key, int32_t left, int32_t bottom, PanelTexts&
         addPanelText(texts, compoundName(*row, octaves), left + 20, bottom + 32, true);
         addPanelText(texts, row->secondLine, left + 20, bottom + 7, true);
     }
+}
+
+std::string_view intervalAbbreviation(int32_t halfSteps) {
+    if (halfSteps < 0 || halfSteps > 12) return {};
+    return kAbbreviations[static_cast<std::size_t>(halfSteps)];
 }
 
 }  // namespace vm

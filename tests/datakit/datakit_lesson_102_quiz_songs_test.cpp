@@ -18,6 +18,7 @@
 #include "lessons/inside_our_methods/illustrations/song_buttons.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
+#include "lessons/song_staff.h"
 #include "lesson_102_song_state.h"
 #include "media/media_tables.h"
 #include "music/song_tables.h"
@@ -97,7 +98,7 @@ TEST_F(DataKitLesson102QuizSongs, EveryQuizSongLoadsFromTheFolderAndOpensWithIts
         // The song its button names, both in the first quiz (song titles)
         // and on the staff's bracket (the interval's abbreviation).
         EXPECT_EQ(vm::songTitle, io::songAnswerButtons[static_cast<std::size_t>(halfSteps)].caption);
-        EXPECT_EQ(io::songIntervalLabel(io::intervalDemo.demoQuestionNote), abbreviations[static_cast<std::size_t>(r)]);
+        EXPECT_EQ(vm::songIntervalLabel(io::intervalDemo.demoQuestionNote), abbreviations[static_cast<std::size_t>(r)]);
 
         // Its opening interval, to the note the bracket reaches.
         const int32_t count = vm::melodyNoteCount;
@@ -109,8 +110,8 @@ TEST_F(DataKitLesson102QuizSongs, EveryQuizSongLoadsFromTheFolderAndOpensWithIts
         // Both notes of the opening show within the replay.
         std::vector<int32_t> starts;
         for (int32_t i = 0; i < count; ++i) starts.push_back(vm::melodyNotes[static_cast<std::size_t>(i)].startMs);
-        io::SongReveal reveal;
-        for (int32_t f = 0; f < kReplayFrames; ++f) reveal = io::revealStep(reveal, starts, vm::viewTimeSpan);
+        vm::SongReveal reveal;
+        for (int32_t f = 0; f < kReplayFrames; ++f) reveal = vm::revealStep(reveal, starts, vm::viewTimeSpan);
         EXPECT_GT(reveal.shown, second) << "shown " << reveal.shown << " of the opening's " << second + 1;
         EXPECT_EQ(io::intervalDemo.shownSongLength, 0);  // none shown before the replay starts
     }

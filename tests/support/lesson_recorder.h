@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -84,6 +85,12 @@ inline std::vector<int32_t> framesDrawn() {
     return frames;
 }
 
+// Where `what` first stands in `happened` at or after `from`; its size when nowhere.
+inline std::size_t indexOf(const std::string& what, std::size_t from = 0) {
+    const auto it = std::find(happened.begin() + static_cast<std::ptrdiff_t>(from), happened.end(), what);
+    return static_cast<std::size_t>(it - happened.begin());
+}
+
 inline void clear() {
     happened.clear();
     said.clear();
@@ -151,6 +158,30 @@ inline void installRecorders(vm::Lesson& lesson, uint32_t kinds) {
 
 }  // namespace lesson_log
 
+// ---- Walking a lesson's frames ----
+// Each bounds its frames, so that a lesson that never gets there fails its
+// test instead of hanging it.
+
+// Frames until the counter passes `last`.
+inline void runLessonPast(vm::Lesson& lesson, int32_t last) {
+    for (int guard = 0; guard < 20000 && lesson.shell.frameCounter <= last; ++guard) vm::runLessonFrame(lesson);
+}
+// Frames until the counter reaches `last` or the state changes.
+inline void runLessonTo(vm::Lesson& lesson, int32_t last) {
+    const int32_t state = lesson.shell.lessonprogress;
+    for (int i = 0; i < 30000 && lesson.shell.frameCounter < last && lesson.shell.lessonprogress == state; ++i)
+        vm::runLessonFrame(lesson);
+}
+// The frame `at` itself run: the counter stands on it, then one frame.
+inline void runLessonThrough(vm::Lesson& lesson, int32_t at) {
+    runLessonTo(lesson, at);
+    vm::runLessonFrame(lesson);
+}
+// Frames until the lesson is in `state`.
+inline void runLessonUntilState(vm::Lesson& lesson, int32_t state) {
+    for (int i = 0; i < 30000 && lesson.shell.lessonprogress != state; ++i) vm::runLessonFrame(lesson);
+}
+
 // The fixture: the program's state fresh, the lesson's buttons made, the
 // recorders in, the lesson's screen current and the frame timer on time.
 // A lesson's fixture derives from it and adds its own hooks and state.
@@ -186,6 +217,10 @@ protected:
 
     static vm::LessonShellState& shell() { return lesson.shell; }
     static void frame() { vm::runLessonFrame(lesson); }
+    static void framesUntil(int32_t last) { runLessonPast(lesson, last); }
+    static void runTo(int32_t last) { runLessonTo(lesson, last); }
+    static void runThrough(int32_t at) { runLessonThrough(lesson, at); }
+    static void runUntilState(int32_t state) { runLessonUntilState(lesson, state); }
     // The input the dispatcher hands the lesson's unit.
     static inline const screen_testing::ScreenDriver input{&lesson.unit};
     // Enters a topic as the script does.

@@ -26,6 +26,7 @@
 #include "music/abc_reader.h"
 #include "music/exercise_parts.h"
 #include "music/exercise_voices.h"
+#include "music/interval_names.h"
 #include "music/key_spelling.h"
 #include "music/note_names.h"
 #include "music/song_copies.h"
@@ -590,9 +591,7 @@ void drawSampleMelody() {
         line({0.4f, 0, 1, 0.4f}, x, 285, x, 600);
     }
     colour(kAnswerRed);
-    static constexpr std::array<std::string_view, 13> kAbbreviations{"P1", "m2", "M2", "m3", "M3", "P4", "TT",
-                                                                     "P5", "m6", "M6", "m7", "M7", "P8"};
-    drawLargeTextAt(kAbbreviations[static_cast<std::size_t>(runner.singIntervalHalfSteps)], 440, 315);
+    drawLargeTextAt(intervalAbbreviation(runner.singIntervalHalfSteps), 440, 315);
 }
 
 void drawRehearScreen() {

@@ -131,15 +131,8 @@ void startIntervalSong() {
     resetReveal();
 }
 
-void revealSongFrame() {
-    std::array<int32_t, 64> starts{};
-    const int32_t count = std::clamp(melodyNoteCount, 0, static_cast<int32_t>(starts.size()));
-    for (int32_t i = 0; i < count; ++i) starts[static_cast<std::size_t>(i)] = melodyNotes[static_cast<std::size_t>(i)].startMs;
-    const SongReveal next = revealStep({songQuiz.shownSongTicks, intervalDemo.shownSongLength, songClock.currentNoteIndex},
-                                       std::span<const int32_t>(starts.data(), static_cast<std::size_t>(count)),
-                                       viewTimeSpan);
-    for (int32_t k = intervalDemo.shownSongLength; k <= next.currentNoteIndex && k < count; ++k)
-        melodyNotes[static_cast<std::size_t>(k)].playedAt = melodyNotes[static_cast<std::size_t>(k)].startMs;
+void writeOutSongFrame() {
+    const SongReveal next = revealSongFrame(shownSongReveal(), kQuizSongStaff);
     songQuiz.shownSongTicks = next.ticks;
     intervalDemo.shownSongLength = next.shown;
     songClock.currentNoteIndex = next.currentNoteIndex;
@@ -176,7 +169,7 @@ void perfectFifthVoices(int32_t) { setUpIntervalDemo(7); }
 void playPerfectFifth(int32_t) { playSetUpDemo(); }
 void loadPerfectFifthSong(int32_t) { quizSound.loadMelody(kPerfectFifthSong); }
 void startSong(int32_t) { startIntervalSong(); }
-void revealSong(int32_t) { revealSongFrame(); }
+void revealSong(int32_t) { writeOutSongFrame(); }
 
 void packAt(double factor) {
     songQuiz.songListPackFactor = factor;
@@ -466,34 +459,14 @@ void drawDemoNotes() {
     glDisable(GL_TEXTURE_2D);
 }
 
-// The song's opening on the staff: the notes shown so far, the cursor while
-// the song is inside the view, and the bracket with the interval's name.
-void drawSongStaff(bool playing) {
-    gl::setColour(kBlack);
-    drawGrandStaffSegment(1, 500, 0);
-    drawClefSprites();
-    drawKeySignature();
-    drawTimeSignature();
-    drawTempo();
-    const int32_t saved = melodyNoteCount;
-    melodyNoteCount = intervalDemo.shownSongLength - 1;
-    drawSongNoteLayers(0, songClock.currentNoteIndex + 1);
-    melodyNoteCount = saved;
-    glDisable(GL_TEXTURE_2D);
-    const double position = songQuiz.shownSongTicks * kScriptFrameMs;
-    if (playing && position < viewTimeSpan && songClock.currentNoteIndex >= 0 && songClock.currentNoteIndex < melodyNoteCount) {
-        const SongNote& note = melodyNotes[static_cast<std::size_t>(songClock.currentNoteIndex)];
-        const auto x = static_cast<float>((position + note.x - songClock.displayOriginTime) * songTiming.pixelsPerMs +
-                                          songTiming.staffNotesX);
-        gl::line({0.4f, 0.0f, 1.0f, 0.4f}, x, 285, x, 600, -9.0f);
-    }
-    if (melodyNoteCount < 2 || (melodyNotes[0].tieState != 0 && melodyNoteCount < 3)) return;
-    drawIntervalBracket(songIntervalBracket(), songIntervalLabel(intervalDemo.demoQuestionNote));
-    gl::setColour(kBlack);
+// The song's opening on the staff: the notes shown so far, the now line
+// while the song is inside the view, and the bracket with the interval's name.
+void drawQuizStaff(bool playing) {
+    drawSongStaff(planSongStaff(shownSongReveal(), playing, kQuizSongStaff), intervalDemo.demoQuestionNote);
 }
 
 void songOnStaff(bool playing, int32_t highlightedSong, bool allButtons) {
-    drawSongStaff(playing);
+    drawQuizStaff(playing);
     buttons(allButtons, false);
     drawButtonHighlight(buttonOfSong(highlightedSong), false);
 }
@@ -568,6 +541,10 @@ void drawClickPage(int32_t state, int32_t frame) {
 }  // namespace
 
 QuizSound realQuizSound() { return {realLoad, realPlay}; }
+
+SongReveal shownSongReveal() {
+    return {songQuiz.shownSongTicks, intervalDemo.shownSongLength, songClock.currentNoteIndex};
+}
 
 void playIntervalVoices(bool melodic, int32_t voiceCount) {
     stopAllVoices();
@@ -647,19 +624,6 @@ TeacherStep introTeacherStep(int32_t frame) {
     if (frame >= kPackStart && frame <= kPackStart + kPackFrames)
         return {true, 920, static_cast<int16_t>(172 + nearest(packFactorAt(frame) * 100))};
     return {false, 0, 0};
-}
-
-SongReveal revealStep(SongReveal r, std::span<const int32_t> startMs, int32_t viewTimeSpanMs) {
-    ++r.ticks;
-    const auto count = static_cast<int32_t>(startMs.size());
-    const double position = r.ticks * kScriptFrameMs;
-    const int32_t k = r.shown;
-    if (k < count && position >= startMs[static_cast<std::size_t>(k)] && r.currentNoteIndex < count &&
-        (k == 0 || startMs[static_cast<std::size_t>(k - 1)] < viewTimeSpanMs)) {
-        ++r.shown;
-        ++r.currentNoteIndex;
-    }
-    return r;
 }
 
 std::span<const EventRow> quizTopicEvents(int32_t state) {

@@ -15,6 +15,7 @@
 
 #include "lessons/shell/lesson_shell.h"
 #include "lessons/shell/script_rows.h"
+#include "lessons/song_staff.h"
 #include "ui/widgets.h"
 
 namespace vm::inside_our_methods {
@@ -99,15 +100,12 @@ struct TeacherStep {
 };
 TeacherStep introTeacherStep(int32_t frame);
 
-// The song on the staff, frame by frame: the notes shown so far grow by one
-// once the song reaches the next note's start, while that note exists and the
-// one before it still starts inside the staff's view.
-struct SongReveal {
-    int32_t ticks = 0;
-    int32_t shown = 0;              // notes shown
-    int32_t currentNoteIndex = -1;  // the last note shown
-};
-SongReveal revealStep(SongReveal reveal, std::span<const int32_t> startMs, int32_t viewTimeSpanMs);
+// The song on the staff as this lesson writes it out: each note marked
+// played as it shows, and the notes drawn with the count of those shown
+// less one.
+inline constexpr SongStaffSettings kQuizSongStaff{PlayedMarks::shownNotes, ShownNoteCount::shownLessOne};
+// The quiz's song as far as it is written out.
+SongReveal shownSongReveal();
 
 // ---- Hooks of the lesson ----
 

@@ -11,6 +11,7 @@
 #include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/sprites.h"
 #include "lessons/narration_clips.h"
+#include "lessons/song_staff.h"
 #include "media/media_tables.h"
 #include "music/exercise_voices.h"
 #include "music/key_spelling.h"

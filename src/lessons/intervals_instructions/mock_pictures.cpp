@@ -10,7 +10,6 @@
 #include "core/vocabulary.h"
 #include "exercises/options/option_keyboard.h"
 #include "exercises/recognition/recognition_exercise.h"
-#include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/intervals_instructions/exercise_picture.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/lesson_media.h"
@@ -18,6 +17,7 @@
 #include "lessons/intervals_instructions/pages.h"
 #include "lessons/intervals_instructions/walk_through.h"
 #include "lessons/shell/sequenced_highlight.h"
+#include "lessons/song_staff.h"
 #include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
@@ -275,53 +275,9 @@ double timeBarShare(int32_t elapsedFrames, int32_t timeLimitMs, double beatMs, b
     return t / timeLimitMs;
 }
 
-SongStaffPlan planSongStaff(bool revealing) {
-    SongStaffPlan p;
-    const int32_t count = std::clamp(melodyNoteCount, 0, kSongNoteCapacity);
-    const int32_t current = songClock.currentNoteIndex;
-    const double t = demoSongRevealMs();
-    const int32_t next = walkThrough.revealedNote;
-    p.melodyCursor = current + 1;
-    // Once the song is written out as far as the staff's view goes, the
-    // count ends before the note held back: drawn, it would stand at its
-    // place in time, beyond the staff and over the keys. The page after the
-    // song keeps that last picture.
-    p.noteCount = next <= count && melodyNotes[static_cast<std::size_t>(next)].startMs <= t ? next - 1 : count;
-    p.bracket = count >= 2 && (melodyNotes[0].tieState == 0 || count >= 3);
-    if (revealing && t < viewTimeSpan && current >= 0 && current < count) {
-        p.nowLine = true;
-        p.nowLineX = static_cast<float>(songTiming.staffNotesX + (melodyNotes[static_cast<std::size_t>(current)].x + t -
-                                                                  songClock.displayOriginTime) *
-                                                                     songTiming.pixelsPerMs);
-    }
-    return p;
-}
+SongStaffPlan planSongStaff(bool revealing) { return vm::planSongStaff(demoSongReveal(), revealing, kDemoSongStaff); }
 
-void drawSongStaff(bool revealing) {
-    const SongStaffPlan p = planSongStaff(revealing);
-    gl::setColour(kBlack);
-    drawGrandStaffSegment(1, 500, 0);
-    drawClefSprites();
-    drawKeySignature();
-    drawTimeSignature();
-    drawTempo();
-    const int32_t own = melodyNoteCount;
-    melodyNoteCount = p.noteCount;
-    drawSongNoteLayers(0, p.melodyCursor);
-    melodyNoteCount = own;
-    glDisable(GL_TEXTURE_2D);
-    if (p.nowLine) gl::line({0.4f, 0.0f, 1.0f, 0.4f}, p.nowLineX, 285, p.nowLineX, 600, -9.0f);
-    if (!p.bracket) return;
-    const inside_our_methods::SongBracket bracket = inside_our_methods::songIntervalBracket();
-    gl::setColour(kRed);
-    glLineWidth(3);
-    glBegin(GL_LINE_STRIP);
-    for (const auto& v : bracket.vertices) glVertex3f(v[0], v[1], kLineDepth);
-    glEnd();
-    glLineWidth(1);
-    drawLargeTextAt(inside_our_methods::songIntervalLabel(walkThrough.demoSongIntervalCode), bracket.labelX, 315);
-    gl::setColour(kBlack);
-}
+void drawSongStaff(bool revealing) { vm::drawSongStaff(planSongStaff(revealing), walkThrough.demoSongIntervalCode); }
 
 int32_t titleBoxInterval(int32_t songIntervalCode) { return songIntervalCode - 3 <= 13 ? 12 : 0; }
 

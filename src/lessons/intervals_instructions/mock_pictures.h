@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "lessons/song_staff.h"
 #include "ui/widgets.h"
 
 namespace vm::intervals_instructions {
@@ -40,21 +41,11 @@ double timeBarShare(int32_t elapsedFrames, int32_t timeLimitMs, double beatMs, b
 // The song-title box's interval for a song code (3 + half steps).
 int32_t titleBoxInterval(int32_t songIntervalCode);
 
-// What the song's staff shows: the notes up to melodyCursor, drawn with the
-// song's note count set to noteCount for the call; while the song is being
-// written out, the now line at nowLineX until the song time passes the
-// staff's view; the bracket over the first interval once two notes exist.
-// Not revealing, the staff stays as the song was written out.
-struct SongStaffPlan {
-    int32_t melodyCursor = 0;
-    int32_t noteCount = 0;
-    bool nowLine = false;
-    float nowLineX = 0;
-    bool bracket = false;
-    bool operator==(const SongStaffPlan&) const = default;
-};
+// What the song page's staff shows of the song written out so far (the now
+// line only while revealing; not revealing, the staff stays as the song was
+// written out), and the staff drawn with its bracket.
+using vm::SongStaffPlan;
 SongStaffPlan planSongStaff(bool revealing);
-// The song's staff with its signatures, tempo, notes and bracket.
 void drawSongStaff(bool revealing);
 
 void drawIntervalExerciseScreen(int32_t step, int32_t elapsedFrames);

@@ -12,8 +12,8 @@
 #include "exercises/recognition/interval_melody_cache.h"
 #include "exercises/recognition/interval_sing_training.h"
 #include "exercises/recognition/melody_names.h"
-#include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/narration_clips.h"
+#include "lessons/song_staff.h"
 #include "music/generated_songs.h"
 #include "music/song_copies.h"
 #include "music/transposition.h"
@@ -662,29 +662,14 @@ std::string demoSongBase(int32_t songIntervalCode) {
     return interval_identification::melodyBaseName(songIntervalCode - 3, true);
 }
 
-double demoSongRevealMs() { return walkThrough.revealFrames * kScriptFrameMs; }
+SongReveal demoSongReveal() {
+    return {walkThrough.revealFrames, walkThrough.revealedNote, songClock.currentNoteIndex};
+}
 
 void revealDemoSongFrame() {
-    WalkThrough& w = walkThrough;
-    // The song is written out for under five seconds: 64 notes are more
-    // than it reaches.
-    std::array<int32_t, 64> starts{};
-    const int32_t count = std::clamp(melodyNoteCount, 0, static_cast<int32_t>(starts.size()));
-    for (int32_t i = 0; i < count; ++i) starts[static_cast<std::size_t>(i)] = melodyNotes[static_cast<std::size_t>(i)].startMs;
-    const inside_our_methods::SongReveal next = inside_our_methods::revealStep(
-        {w.revealFrames, w.revealedNote, songClock.currentNoteIndex},
-        std::span<const int32_t>(starts.data(), static_cast<std::size_t>(count)), viewTimeSpan);
-    // Once the song reaches the next note, it and the note after it count
-    // as played from their starts.
-    const auto markPlayed = [count](int32_t k) {
-        if (k < count) melodyNotes[static_cast<std::size_t>(k)].playedAt = melodyNotes[static_cast<std::size_t>(k)].startMs;
-    };
-    if (w.revealedNote < count && starts[static_cast<std::size_t>(w.revealedNote)] <= next.ticks * kScriptFrameMs) {
-        markPlayed(w.revealedNote);
-        markPlayed(next.shown);
-    }
-    w.revealFrames = next.ticks;
-    w.revealedNote = next.shown;
+    const SongReveal next = revealSongFrame(demoSongReveal(), kDemoSongStaff);
+    walkThrough.revealFrames = next.ticks;
+    walkThrough.revealedNote = next.shown;
     songClock.currentNoteIndex = next.currentNoteIndex;
 }
 

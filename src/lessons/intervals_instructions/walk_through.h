@@ -13,6 +13,7 @@
 
 #include "exercises/recognition/melody_names.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/song_staff.h"
 #include "ui/widgets.h"
 
 namespace vm::intervals_instructions {
@@ -115,12 +116,17 @@ inline constexpr int32_t kSongDetachStop = 19004;
 // the data folder, n the half steps, reduced modulo 12 beyond the octave.
 std::string demoSongBase(int32_t songIntervalCode);
 
+// The song page's staff: once the song reaches the next note's start, that
+// note and the one after it count as played; the notes are drawn with the
+// whole song's count until the next note's start is reached.
+inline constexpr SongStaffSettings kDemoSongStaff{PlayedMarks::reachedNoteAndNext,
+                                                  ShownNoteCount::heldBackOnceReached};
+// The song as far as it is written out.
+SongReveal demoSongReveal();
 // One frame of the song being written out: once the song reaches the next
 // note's start that note shows too, while the note before it still starts
 // inside the staff's view.
 void revealDemoSongFrame();
-// The song time of the frame being written out, in ms.
-double demoSongRevealMs();
 
 // The lesson the user goes on with after this one.
 inline constexpr int32_t kNextLesson = 79;

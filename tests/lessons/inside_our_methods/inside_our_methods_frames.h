@@ -20,26 +20,17 @@ namespace inside_our_methods_frames {
 namespace io = vm::inside_our_methods;
 using namespace testing_support::lesson_log;
 
-// Frames until the counter reaches `last` or the state changes.
-inline void runLessonTo(int32_t last) {
-    const int32_t state = io::lesson.shell.lessonprogress;
-    for (int i = 0; i < 30000 && io::lesson.shell.frameCounter < last && io::lesson.shell.lessonprogress == state; ++i)
-        vm::runLessonFrame(io::lesson);
-}
-// The frame `at` itself run: the counter stands on it, then one frame.
-inline void runLessonThrough(int32_t at) {
-    runLessonTo(at);
-    vm::runLessonFrame(io::lesson);
-}
-
 class LessonFrames
     : public testing_support::LessonRecorder<io::lesson, io::createLessonButtons, vm::insideOurMethodsScreen> {
 protected:
-    explicit LessonFrames(uint32_t noted) : LessonRecorder(noted) {}
+    // Sounding voices: the lesson's own stop of the voices stays, else only
+    // the quiz's flag is cleared where the lesson would stop them.
+    enum class Voices { recorded, sounding };
+    explicit LessonFrames(uint32_t noted, Voices voices = Voices::recorded) : LessonRecorder(noted), voices_(voices) {}
 
     void SetUp() override {
         LessonRecorder::SetUp();
-        io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
+        if (voices_ == Voices::recorded) io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
         vm::intervalButtonImagesLoaded = true;
         std::string names;
         for (int i = 0; i < 26; ++i) names += "label     07     123    C4    Song\n";
@@ -54,10 +45,10 @@ protected:
         LessonRecorder::TearDown();
     }
 
-    static void runTo(int32_t last) { runLessonTo(last); }
-    static void runThrough(int32_t at) { runLessonThrough(at); }
-
     testing_support::TempDataFolder data;
+
+private:
+    Voices voices_;
 };
 
 }  // namespace inside_our_methods_frames

@@ -60,10 +60,6 @@ TEST(IntervalDemoTexts, LabelsNamesAndTheHalfStepScale) {
     EXPECT_EQ(io::demoIntervalName(4), "Major Third");
     EXPECT_EQ(io::demoIntervalName(12), "Perfect Octave");
     EXPECT_EQ(io::demoIntervalName(13), "");
-    EXPECT_EQ(io::songIntervalLabel(3), "P1");
-    EXPECT_EQ(io::songIntervalLabel(7), "M3");
-    EXPECT_EQ(io::songIntervalLabel(15), "P8");
-    EXPECT_EQ(io::songIntervalLabel(17), "M2");  // 14 half steps count as 2
     ASSERT_EQ(io::kHalfStepScale.size(), 89u);
     for (int32_t c = 0; c <= 12; ++c) {
         const std::string number = std::to_string(c);
@@ -72,34 +68,6 @@ TEST(IntervalDemoTexts, LabelsNamesAndTheHalfStepScale) {
         EXPECT_EQ(io::kHalfStepScale.substr(last + 1 - number.size(), number.size()), number) << c;
         EXPECT_EQ(io::kHalfStepScale[last - number.size()], ' ') << c;
     }
-}
-
-TEST(IntervalDemoSong, TheBracketSpansTheFirstIntervalOrTheTiedOne) {
-    const vm::SongTiming savedTiming = vm::songTiming;
-    vm::songTiming.pixelsPerMs = 0.5f;
-    vm::songTiming.staffNotesX = 245;
-    vm::melodyNotes[0].startMs = 0;
-    vm::melodyNotes[0].rawStep = 190;
-    vm::melodyNotes[0].tieState = 0;
-    vm::melodyNotes[1].startMs = 400;
-    vm::melodyNotes[1].x = 20;
-    vm::melodyNotes[1].rawStep = 210;
-    vm::melodyNotes[2].startMs = 800;
-    vm::melodyNotes[2].x = 40;
-    vm::melodyNotes[2].rawStep = 230;
-    io::SongBracket b = io::songIntervalBracket();
-    EXPECT_EQ(b.vertices[0], (std::array<float, 2>{263, 460}));
-    EXPECT_EQ(b.vertices[1], (std::array<float, 2>{263, 340}));
-    EXPECT_EQ(b.vertices[2], (std::array<float, 2>{473, 340}));
-    EXPECT_EQ(b.vertices[3], (std::array<float, 2>{473, 480}));
-    EXPECT_FLOAT_EQ(b.labelX, 245 + 6 + 0.5f * 420 / 2);
-    // Tied: the bracket reaches the third note, the label stays between the first two.
-    vm::melodyNotes[0].tieState = 1;
-    b = io::songIntervalBracket();
-    EXPECT_EQ(b.vertices[3], (std::array<float, 2>{683, 500}));
-    EXPECT_FLOAT_EQ(b.labelX, 245 + 6 + 0.5f * 420 / 2);
-    vm::melodyNotes[0] = vm::melodyNotes[1] = vm::melodyNotes[2] = vm::SongNote{};
-    vm::songTiming = savedTiming;
 }
 
 // The set-up with the faces taken as loaded and a song list to read.

@@ -126,8 +126,8 @@ protected:
         shell().currentTopic = topic;
         vm::gotoTopic(io::lesson, false);
     }
-    static void runTo(int32_t last) { inside_our_methods_frames::runLessonTo(last); }
-    static void runThrough(int32_t at) { inside_our_methods_frames::runLessonThrough(at); }
+    static void runTo(int32_t last) { testing_support::runLessonTo(io::lesson, last); }
+    static void runThrough(int32_t at) { testing_support::runLessonThrough(io::lesson, at); }
     static bool saw(const std::string& what) {
         return std::find(happened.begin(), happened.end(), what) != happened.end();
     }

@@ -18,6 +18,7 @@
 #include "core/stop.h"
 #include "exercises/recognition/melody_names.h"
 #include "harness/harness.h"
+#include "inside_our_methods_frames.h"
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/inside_our_methods/illustrations/song_buttons.h"
 #include "lessons/inside_our_methods/lesson.h"
@@ -43,7 +44,7 @@ namespace quiz_topics_test {
 
 namespace {
 
-namespace io = vm::inside_our_methods;
+using namespace inside_our_methods_frames;
 
 // ---- Plain functions ----
 
@@ -116,27 +117,6 @@ TEST(QuizPlaces, SongCodesMapToAnswersAndMelodies) {
     EXPECT_EQ(io::intervalOfSong(16), 1);
 }
 
-// The staff reveals a note a frame at most, once the song reaches it, never
-// past the last note, and stops once the previous note starts beyond the view.
-TEST(QuizPlaces, TheSongIsRevealedNoteByNoteInsideTheView) {
-    const std::array<int32_t, 4> starts{0, 500, 520, 4000};
-    io::SongReveal r;
-    std::vector<int32_t> shownAt;  // the tick each note showed
-    for (int i = 0; i < 200; ++i) {
-        const int32_t before = r.shown;
-        r = io::revealStep(r, starts, 3361);
-        if (r.shown != before) shownAt.push_back(r.ticks);
-        EXPECT_EQ(r.currentNoteIndex, r.shown - 1);
-    }
-    // 500 ms is reached at tick 11; note 2 waits a frame; note 3 starts inside
-    // the view after a note that does, at tick 87.
-    EXPECT_EQ(shownAt, (std::vector<int32_t>{1, 11, 12, 87}));
-    const std::array<int32_t, 3> late{0, 3400, 3500};
-    io::SongReveal l;
-    for (int i = 0; i < 200; ++i) l = io::revealStep(l, late, 3361);
-    EXPECT_EQ(l.shown, 2);  // note 1 starts beyond the view: note 2 never shows
-}
-
 TEST(QuizPlaces, TheVerdictFollowsAnswerAndSong) {
     struct Row {
         int32_t answer, song;
@@ -152,86 +132,33 @@ TEST(QuizPlaces, TheVerdictFollowsAnswerAndSong) {
 
 // ---- The topics walked frame by frame ----
 
-std::vector<std::string> happened;
-std::vector<int32_t> shownFrames;
 double songBeatMs = 1000;
 
-void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(io::lesson.shell.frameCounter)); }
-
-// The recorders of the recording layer and of the song's sound.
-void installRecorders() {
-    vm::ScriptOutput& out = io::lesson.output;
-    out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
-    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-    out.playFluteNote = [](int32_t) {};
-    out.playSample = [](int32_t) {};
-    out.restartFrameGrid = [] { note("grid"); };
-    out.loadPictureSet = [](vm::LessonPictureSet&) {};
-    out.loadNoteButtonStep = [](int32_t) { return true; };
-    out.loadIntervalButtonStep = [](int32_t) { return true; };
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t) {};
-    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
-    io::lesson.definition.freeLessonMedia = [] {};
-    io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) { shownFrames.push_back(frame); };
-    io::quizSound.loadMelody = [](int32_t song) {
-        note("load" + std::to_string(song));
-        vm::songTiming.beatDurationMs = songBeatMs;
-        io::intervalDemo.demoQuestionNote = song;
-    };
-    io::quizSound.playSong = [] { note("play"); };
-}
-
-class QuizTopics : public ::testing::Test {
+// The quizzes with their voices sounding (the interval is played through
+// them) and their songs noted: each song's load sets its beat and its code.
+class QuizTopics : public inside_our_methods_frames::LessonFrames {
 protected:
+    static constexpr uint32_t kNoted = noted::stop | noted::say | noted::grid;
+    QuizTopics() : LessonFrames(kNoted, Voices::sounding) {}
+
     void SetUp() override {
-        REQUIRE_AL_DEVICE();  // the interval is played through the voices
-        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        io::createLessonButtons();
-        installRecorders();
-        happened.clear();
-        shownFrames.clear();
+        requireSources();
+        LessonFrames::SetUp();
         songBeatMs = 1000;
         vm::songOptions = {};
         vm::voiceSequencer = {};
-        std::string names;
-        for (int i = 0; i < 26; ++i) names += "label     07     123    C4    Song\n";
-        data.folder().write(vm::kMelodyNamesPath, names);
-        vm::session.currentScreen = vm::insideOurMethodsScreen;
-        vm::frameClock.nextTimerInterval = 46;
+        io::quizSound.loadMelody = [](int32_t song) {
+            note("load" + std::to_string(song));
+            vm::songTiming.beatDurationMs = songBeatMs;
+            io::intervalDemo.demoQuestionNote = song;
+        };
+        io::quizSound.playSong = [] { note("play"); };
     }
     void TearDown() override {
-        io::quizSound = io::realQuizSound();
+        LessonFrames::TearDown();
         vm::songTiming = {};
-        vm::setStopHandler(nullptr);
-        vm::session.currentScreen = 0;
     }
 
-    static vm::LessonShellState& shell() { return io::lesson.shell; }
-    static void frame() { vm::runLessonFrame(io::lesson); }
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(io::lesson, false);
-    }
-    // Frames until the counter reaches `last` or the state changes.
-    static void runTo(int32_t last) {
-        const int32_t state = shell().lessonprogress;
-        for (int i = 0; i < 30000 && shell().frameCounter < last && shell().lessonprogress == state; ++i) frame();
-    }
-    static void runUntilState(int32_t state) {
-        for (int i = 0; i < 30000 && shell().lessonprogress != state; ++i) frame();
-    }
-    static bool saw(const std::string& what) {
-        return std::find(happened.begin(), happened.end(), what) != happened.end();
-    }
-    static std::size_t indexOf(const std::string& what, std::size_t from = 0) {
-        const auto it = std::find(happened.begin() + static_cast<std::ptrdiff_t>(from), happened.end(), what);
-        return static_cast<std::size_t>(it - happened.begin());
-    }
     static vm::Widget& answer(int32_t song) { return io::songAnswerButtons[static_cast<std::size_t>(song - 3)]; }
     static std::vector<int32_t> answerRows() {
         std::vector<int32_t> rows;
@@ -239,8 +166,6 @@ protected:
         return rows;
     }
 
-    static inline const screen_testing::ScreenDriver input{&io::lesson.unit};
-    testing_support::TempDataFolder data;
 };
 
 TEST_F(QuizTopics, TopicElevenPlaysTheFifthShowsItsSongPacksAndShufflesTheList) {
@@ -259,6 +184,7 @@ TEST_F(QuizTopics, TopicElevenPlaysTheFifthShowsItsSongPacksAndShufflesTheList) 
     EXPECT_EQ(rows, (std::vector<int32_t>{344, 372, 400, 428, 456, 484, 512, 540}));
     EXPECT_EQ(io::songQuiz.shuffleSwapCount, 9);  // eight swaps animated, the ninth drawn and dropped
     // The countdown's last frame is 25846; the next frame shown is 26054.
+    const std::vector<int32_t> shownFrames = framesDrawn();
     const auto last = std::find(shownFrames.begin(), shownFrames.end(), 25846);
     ASSERT_NE(last, shownFrames.end());
     ASSERT_NE(last + 1, shownFrames.end());
@@ -321,7 +247,7 @@ TEST(QuizPlaces, TheTeacherOfTopicElevenMovesTwice) {
 TEST_F(QuizTopics, TheFirstQuestionWaitsWithItsCounterRunningFromOneTo1121) {
     enter(12);
     runUntilState(io::intervalToMelodyMatchExercise);
-    shownFrames.clear();
+    drawn.clear();
     int requests = 0;
     for (int i = 0; i < 2400; ++i) {
         const int32_t before = vm::voiceSequencer.sequencerState;
@@ -331,6 +257,7 @@ TEST_F(QuizTopics, TheFirstQuestionWaitsWithItsCounterRunningFromOneTo1121) {
     EXPECT_EQ(shell().lessonprogress, io::intervalToMelodyMatchExercise);
     EXPECT_EQ(io::quiz.songAnswer, io::kNoSongAnswer);
     EXPECT_EQ(requests, 1);
+    const std::vector<int32_t> shownFrames = framesDrawn();
     ASSERT_GT(shownFrames.size(), 2300u);
     EXPECT_EQ(shownFrames[0], 26261);
     // From the second frame on: 1, 2, ..., 1121, 1, 2, ...
@@ -442,7 +369,7 @@ TEST_F(QuizTopics, TheQuizPagesDrawTheirBoxesAndTheTimeBar) {
 TEST_F(QuizTopics, PagingPastTheButtonsFrameMakesThemOnTheNextTopicsFirstFrame) {
     for (int32_t topic : {12, 15, 21}) {
         io::createLessonButtons();
-        installRecorders();
+        installRecorders(io::lesson, kNoted);
         ASSERT_FALSE(io::quiz.songButtonsCreated);
         enter(topic);
         frame();
@@ -489,7 +416,7 @@ TEST_F(QuizTopics, AWrongAnswerHearsItsSongAndAsksAgainARightOneGoesOn) {
     EXPECT_NE(vm::voiceSequencer.sequencerState, 0);
     EXPECT_EQ(answer(wrong).kind, vm::WidgetKind::button);
     happened.clear();
-    shownFrames.clear();
+    drawn.clear();
     input.click(answer(song));
     frame();
     frame();
@@ -499,7 +426,7 @@ TEST_F(QuizTopics, AWrongAnswerHearsItsSongAndAsksAgainARightOneGoesOn) {
     EXPECT_EQ(answer(song).kind, vm::WidgetKind::greenButton);
     EXPECT_FALSE(saw("say221@26381"));
     EXPECT_LT(indexOf("say450@26381"), indexOf("load" + std::to_string(song) + "@26793"));
-    for (int32_t f : shownFrames) EXPECT_FALSE(f > 26398 && f < 26793) << f;
+    for (int32_t f : framesDrawn()) EXPECT_FALSE(f > 26398 && f < 26793) << f;
     runUntilState(io::prepareClickTheSongExercise);
     EXPECT_TRUE(saw("stop4@26973"));
     EXPECT_EQ(answerRows(), (std::vector<int32_t>{540, 512, 484, 456, 428, 400, 372, 344}));
@@ -516,10 +443,10 @@ TEST_F(QuizTopics, AnUnansweredSongQuestionTimesOutAndIsAskedAgain) {
         const int32_t song = io::quiz.correctSong;
         EXPECT_TRUE(saw("load" + std::to_string(song) + "@27522"));
         happened.clear();
-        shownFrames.clear();
+        drawn.clear();
         runUntilState(io::clickTheSongExerciseFeedback);
         EXPECT_TRUE(saw("play@0"));
-        EXPECT_EQ(shownFrames.back(), lastFrame);
+        EXPECT_EQ(framesDrawn().back(), lastFrame);
         EXPECT_EQ(io::quiz.songQuizTimeLimitMs, io::songQuizTimeLimit(songBeatMs));
         runUntilState(io::clickTheSongExercise);
         for (const char* cue : {"stop4@27622", "say1@27622", "grid@27624", "say230@27702", "say5@27768"})

@@ -53,10 +53,6 @@ protected:
         ii::demoSongSound = ii::realDemoSongSound();
         LessonRecorder::TearDown();
     }
-
-    static void framesUntil(int32_t last) {
-        for (int guard = 0; guard < 20000 && shell().frameCounter <= last; ++guard) frame();
-    }
 };
 
 }  // namespace intervals_instructions_frames

@@ -13,7 +13,9 @@
 #include "lessons/inside_our_methods/illustrations/simulated_screens.h"
 #include "lessons/inside_our_methods/illustrations/song_buttons.h"
 #include "lessons/inside_our_methods/lesson.h"
+#include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/shell/sequenced_highlight.h"
+#include "lessons/song_staff.h"
 #include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
@@ -44,9 +46,6 @@ constexpr Rgba kHalfStepBlue{0.0f, 0.0f, 1.0f, 0.4f};
 constexpr int32_t kBlackBracket = 0, kGreenBracket = 1;
 constexpr int32_t kLayoutDrop = 30;
 constexpr int32_t kGridShift = 500;
-
-constexpr std::array<std::string_view, 13> kAbbreviations{"P1", "m2", "M2", "m3", "M3", "P4", "TT",
-                                                          "P5", "m6", "M6", "m7", "M7", "P8"};
 
 std::span<uint8_t, kOptionKeyCount> flags() { return intervalDemo.intervalNoteSelected; }
 
@@ -154,14 +153,10 @@ void drawPanelBlock() {
     text(kPanelBlue, kHalfStepScale, 299, 240);
 }
 
+// The song as far as it was shown, in the colour the panel left, with its
+// bracket by the song's code rather than by its notes.
 void drawRevealedSong() {
-    drawStaff(500);
-    drawTimeSignature();
-    drawTempo();
-    const int32_t savedCount = melodyNoteCount;
-    melodyNoteCount = intervalDemo.shownSongLength - 1;
-    drawSongNoteLayers(0, songClock.currentNoteIndex + 1);
-    melodyNoteCount = savedCount;
+    drawSongOnStaff(planSongStaff(shownSongReveal(), false, kQuizSongStaff));
     // A song code below 3 names no interval.
     if (intervalDemo.demoQuestionNote < 3) return;
     drawIntervalBracket(songIntervalBracket(), songIntervalLabel(intervalDemo.demoQuestionNote));
@@ -284,60 +279,10 @@ std::string_view demoIntervalName(int32_t halfSteps) {
     return kSongIntervalNames[static_cast<std::size_t>(halfSteps)];
 }
 
-std::string_view intervalAbbreviation(int32_t halfSteps) {
-    if (halfSteps < 0 || halfSteps > 12) return {};
-    return kAbbreviations[static_cast<std::size_t>(halfSteps)];
-}
-
-std::string_view songIntervalLabel(int32_t demoQuestionNote) {
-    const int32_t n = demoQuestionNote - 3;
-    if (n < 0) return {};
-    return intervalAbbreviation(n <= 12 ? n : n % 12);
-}
-
-SongBracket staffIntervalBracket(int32_t x1, int32_t step1, int32_t x2, int32_t step2) {
-    SongBracket b;
-    const auto left = static_cast<float>(x1 + 18);
-    const auto right = static_cast<float>(x2 + 18);
-    b.vertices = {{{left, static_cast<float>(step1 + 270)},
-                   {left, 340.0f},
-                   {right, 340.0f},
-                   {right, static_cast<float>(step2 + 270)}}};
-    b.labelX = static_cast<float>((x1 + x2) / 2 + 6);
-    return b;
-}
-
-void drawIntervalBracket(const SongBracket& bracket, std::string_view label) {
-    gl::setColour(kRed);
-    glLineWidth(3);
-    glBegin(GL_LINE_STRIP);
-    for (const auto& v : bracket.vertices) glVertex3f(v[0], v[1], kFrameDepth);
-    glEnd();
-    glLineWidth(1);
-    drawLargeTextAt(label, bracket.labelX, 315);
-}
-
 void setIntervalToggleChosen(std::size_t k, bool chosen) {
     if (k >= insideOurMethodsIntervalToggles.size()) return;
     intervalDemo.intervalNoteSelected[k] = chosen ? 1 : 0;
     insideOurMethodsIntervalToggles[k].value = chosen ? 0 : 1;
-}
-
-SongBracket songIntervalBracket() {
-    const SongNote& first = melodyNotes[0];
-    const SongNote& second = melodyNotes[1];
-    const SongNote& end = first.tieState != 0 ? melodyNotes[2] : second;
-    const double ppm = songTiming.pixelsPerMs;
-    const double origin = songTiming.staffNotesX + 18;
-    const auto xFirst = static_cast<float>(first.startMs * ppm + origin);
-    const auto xEnd = static_cast<float>((end.startMs + end.x) * ppm + origin);
-    SongBracket b;
-    b.vertices = {{{xFirst, static_cast<float>(first.rawStep + 270)},
-                   {xFirst, 340.0f},
-                   {xEnd, 340.0f},
-                   {xEnd, static_cast<float>(end.rawStep + 270)}}};
-    b.labelX = static_cast<float>(songTiming.staffNotesX + 6 + ppm * (first.startMs + second.startMs + second.x) / 2);
-    return b;
 }
 
 void drawIntervalRecognitionDemo(int32_t kind, int32_t value) {

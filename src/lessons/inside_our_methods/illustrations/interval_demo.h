@@ -72,23 +72,6 @@ inline constexpr std::string_view kHalfStepScale =
 std::string_view demoModeLabel(int32_t kind, int32_t value);
 // The name of an interval of 0..12 half steps; none beyond.
 std::string_view demoIntervalName(int32_t halfSteps);
-// The abbreviation of an interval of 0..12 half steps ("P1" .. "P8"); none beyond.
-std::string_view intervalAbbreviation(int32_t halfSteps);
-// The abbreviation of the song's first interval (n above 12 counts mod 12).
-std::string_view songIntervalLabel(int32_t demoQuestionNote);
-
-// The bracket over the interval song's first interval: its four vertices
-// and its label's x.
-struct SongBracket {
-    std::array<std::array<float, 2>, 4> vertices{};
-    float labelX = 0;
-};
-SongBracket songIntervalBracket();
-// The bracket under two notes at x1 and x2 with raw staff steps step1 and step2.
-SongBracket staffIntervalBracket(int32_t x1, int32_t step1, int32_t x2, int32_t step2);
-// The red bracket and its label at (labelX, 315).
-void drawIntervalBracket(const SongBracket& bracket, std::string_view label);
-
 // Interval toggle k chosen (drawn as a plain key, value 0) or not (value 1).
 void setIntervalToggleChosen(std::size_t k, bool chosen);
 

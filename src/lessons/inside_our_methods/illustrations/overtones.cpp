@@ -11,6 +11,7 @@
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/lesson_graphics.h"
+#include "lessons/song_staff.h"
 #include "music/exercise_voices.h"
 #include "music/transposition.h"
 #include "song/render/arrow_lines.h"
