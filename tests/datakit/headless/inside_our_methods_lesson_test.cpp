@@ -36,14 +36,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using harness::isLessonMenu;
-
-using lesson_screens::drawnPixels;
 using lesson_screens::isLessonPage;
-
-// The lesson menu, not a lesson page (both write at the top left): no
-// legend frame's right edge at x 1103.
-bool isMenu(const harness::Image& i) { return isLessonMenu(i) && drawnPixels(i, 1101, 30, 5, 30) < 10; }
+using lesson_screens::isMenu;
 
 using inside_our_methods_road::kMenuPageOfLesson102;
 using inside_our_methods_road::startLesson;
@@ -130,7 +124,7 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-welcome"));
     ASSERT_TRUE(program.waitForFrames(90));
     ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/lesson102-welcome-talking.png"));
-    TopicPager pager{program};
+    TopicPager pager{program, "lesson102"};
     // The overtones topic plays a sine C3, then the flute's C3 (some 10 and
     // 16 s in): listen until both were heard, a second of sound at a time.
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kOvertonesTopicPage));
@@ -193,7 +187,7 @@ TEST_F(InsideOurMethodsLessonRoad, LongTheLastTopicRunsOutStoresTheLessonAndTheN
     ASSERT_TRUE(harness::installAndSignIn(program, "lesson102-end", "Anna", 90s));
     ASSERT_TRUE(startLesson(program, "end", 1));
     ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-end-welcome"));
-    TopicPager pager{program};
+    TopicPager pager{program, "lesson102"};
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kLastTopicPage));
     std::error_code error;
     const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);

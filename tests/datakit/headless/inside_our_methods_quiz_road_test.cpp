@@ -378,7 +378,7 @@ TEST_F(InsideOurMethodsQuizRoad, LongTheThreeQuizzesAreAnsweredByEarToTheStepByS
     ASSERT_TRUE(harness::installAndSignIn(*program, "lesson102-quiz", "Anna", 90s));
     ASSERT_TRUE(startLesson(*program, "quiz", 1));
     ASSERT_TRUE(harness::waitForScreen(*program, isLessonPage, "lesson102-quiz-welcome"));
-    TopicPager pager{*program};
+    TopicPager pager{*program, "lesson102"};
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kSongTopicPage));
     std::printf("topic 11 after %.1f s\n", secondsSince(started));
 

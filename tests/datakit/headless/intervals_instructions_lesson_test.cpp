@@ -6,21 +6,36 @@
 // against the unison on its note; a
 // wrong button first gets the falling tone and "Sorry, try again!" and the
 // intervals page again; NextPage to the question, the right button, the
-// ding-dong and the notes shown. Screenshots go to the artifact folder.
+// ding-dong and the notes shown. A second road pages on to the song page,
+// hears the song that begins with the octave and sees it written out, then
+// leaves the last topic by Quit without storing the lesson; started again on
+// a folder without that song's wave and notes, the lesson renders both. A
+// long road waits out the last topic: the lesson stores lesson 79 as the
+// user's next. Screenshots go to the artifact folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "default_folder.h"
+#include "exercises/recognition/interval_melody_cache.h"
+#include "harness/by_ear.h"
 #include "harness/harness.h"
 #include "harness/screens.h"
 #include "lesson_screens.h"
 #include "lesson_sounds.h"
+#include "lessons/intervals_instructions/lesson.h"
+#include "lessons/intervals_instructions/pages.h"
+#include "lessons/intervals_instructions/walk_through.h"
+#include "userdata/user_management.h"
+#include "userdata/users_file.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
 // names stay in a namespace of its own.
@@ -35,7 +50,9 @@ using harness::isLessonOverview;
 using harness::top;
 using lesson_screens::drawnPixels;
 using lesson_screens::isLessonPage;
+using lesson_screens::isMenu;
 using lesson_screens::isPreparation;
+using lesson_screens::TopicPager;
 using lesson_sounds::recordSpeaker;
 using lesson_sounds::rms;
 using lesson_sounds::stretch;
@@ -90,11 +107,194 @@ bool onePitch(const std::vector<int16_t>& s, std::size_t note) {
            std::abs(strongest - 2 * kLowHz[note]) < kLowHz[note] * 0.04;
 }
 
+namespace ii = vm::intervals_instructions;
+namespace fs = std::filesystem;
+
+// From the lesson menu's page `fromPage` to lesson 78's overview, then Start:
+// the preparation shows.
+::testing::AssertionResult startLesson(harness::Program& program, const std::string& name, int fromPage) {
+    for (int page = fromPage; page < kMenuPageOfLesson78; ++page) {
+        harness::clickAt(program, 230, 363);
+        if (!program.waitForFrames(3)) return ::testing::AssertionFailure() << "the menu did not page";
+    }
+    if (auto shown = harness::waitForScreen(program, isLessonMenu, name + "-menu-page-10"); !shown) return shown;
+    harness::clickAt(program, 160, 568 - 22 * (kRowOfLesson78 - 1) + 9);
+    if (auto shown = harness::waitForScreen(program, isLessonOverview, name + "-overview"); !shown) return shown;
+    harness::clickAt(program, 720, 167);
+    return harness::waitForScreen(program, isPreparation, name + "-preparation");
+}
+
+// A topic takes NextPage (and Quit) from its first narrated frame on; a click
+// before it would wait for it, and the pager's second click then skip a
+// topic. Its frames from the topic's start, and two to spare.
+long framesBeforeClicks(int32_t topic) {
+    return ii::firstScriptFrame(topic) - ii::topicStartFrame(topic) + 2;
+}
+
+// The song page's song: the one that begins with the octave (3 + its half
+// steps).
+constexpr int32_t kOctaveSongCode = 3 + 12;
+
+// The topics NextPage leads through from the Welcome.
+constexpr std::array<int32_t, 10> kTopicsAfterWelcome{5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+
+// The topic a pager that started on the Welcome has reached.
+int32_t topicReached(const TopicPager& pager) {
+    return pager.pages == 0 ? ii::welcome : kTopicsAfterWelcome[static_cast<std::size_t>(pager.pages - 1)];
+}
+
+// NextPage once the topic takes clicks, a screenshot of the topic as left;
+// the next topic's heading shows.
+void pageOn(harness::Program& program, TopicPager& pager) {
+    const int32_t topic = topicReached(pager);
+    SCOPED_TRACE("NextPage from topic " + std::to_string(topic));
+    ASSERT_LT(pager.pages, static_cast<int>(kTopicsAfterWelcome.size()));
+    ASSERT_TRUE(program.waitForFrames(framesBeforeClicks(topic)));
+    ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + pager.name + "-topic-" +
+                                       std::to_string(topic) + "-left.png"));
+    ASSERT_NO_FATAL_FAILURE(pager.pageTo(pager.pages + 1));
+}
+
+// From the topic reached on to `topic`.
+void pageToTopic(harness::Program& program, TopicPager& pager, int32_t topic) {
+    while (topicReached(pager) < topic) ASSERT_NO_FATAL_FAILURE(pageOn(program, pager));
+}
+
+// The song's notes as heard: the pitch of a stretch is the lowest note
+// (semitones from G2 to C6) that holds at least an eighth of its energy. The
+// song may be played on an instrument whose octave partial is stronger than
+// its first (the cached song's C4 sounds some 0.3 at C4 and 0.55 at C5), but
+// the fundamental still holds its share, and an octave higher there is
+// nothing below the upper note.
+double lowestStrongNote(const int16_t* x, std::size_t n) {
+    for (int note = 43; note <= 84; ++note) {
+        const double hz = 440.0 * std::pow(2.0, (note - 69) / 12.0);
+        if (harness::toneShare(x, n, hz) >= 0.125) return hz;
+    }
+    return 0;
+}
+
+struct SongOpening {
+    double first = 0, second = 0;        // Hz; 0 when not heard
+    double firstAt = -1, secondAt = -1;  // seconds into the recording
+};
+
+// The first pitch held for a quarter second, then the next other pitch held
+// for 175 ms: the song's first two notes (its opening C4 lasts 750 ms in
+// the cached song, the C5 after it 375 ms).
+SongOpening songOpening(const std::vector<int16_t>& s) {
+    constexpr std::size_t kWindow = 4410, kHop = 1102;
+    std::vector<double> pitch;
+    for (std::size_t at = 0; at + kWindow <= s.size(); at += kHop) pitch.push_back(lowestStrongNote(s.data() + at, kWindow));
+    SongOpening o;
+    const auto heldFrom = [&](std::size_t from, std::size_t run, double other, std::size_t* end) -> double {
+        for (std::size_t k = from; k < pitch.size(); ++k) {
+            if (pitch[k] == 0 || pitch[k] == other) continue;
+            std::size_t e = k;
+            while (e < pitch.size() && pitch[e] == pitch[k]) ++e;
+            if (e - k >= run) {
+                *end = e;
+                return static_cast<double>(k);
+            }
+            k = e - 1;
+        }
+        return -1;
+    };
+    std::size_t end = 0;
+    const double first = heldFrom(0, 7, -1, &end);
+    if (first < 0) return o;
+    o.first = pitch[static_cast<std::size_t>(first)];
+    o.firstAt = first * kHop / lesson_sounds::kRate;
+    const double second = heldFrom(end, 4, o.first, &end);
+    if (second < 0) return o;
+    o.second = pitch[static_cast<std::size_t>(second)];
+    o.secondAt = second * kHop / lesson_sounds::kRate;
+    return o;
+}
+
+// The song page's staff (left of x 520, from y 285 up to 600): its grey ink
+// (the notes drawn at 0.4 black over the page), leaving out the coloured now
+// line and the red bracket.
+constexpr int kStaffTop = harness::top(600);
+constexpr int kStaffWidth = 520, kStaffHeight = 600 - 285;
+int staffInk(const harness::Image& region) {
+    int n = 0;
+    for (int y = 0; y < region.height; ++y)
+        for (int x = 0; x < region.width; ++x) {
+            const harness::Rgb p = region.pixel(x, y);
+            const int high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
+            n += high < 200 && high - low < 30 ? 1 : 0;
+        }
+    return n;
+}
+
+// What the song page showed and played: the staff's ink every few frames
+// while the song is written out, and the speaker from before NextPage.
+struct SongPage {
+    std::vector<int> ink;
+    SongOpening opening;
+};
+
+// NextPage from the feedback topic to the song page, listening from before
+// the click: the staff's ink while the song is written out (its first 90
+// frames), then two more seconds of the song.
+void pageToTheSong(harness::Program& program, TopicPager& pager, const std::string& name, SongPage* page) {
+    const std::string wav = harness::artifactFolder() + "/" + name + "-song.wav";
+    {
+        harness::SpeakerRecording speaker(wav);
+        ASSERT_EQ(topicReached(pager), ii::feedbackCycle);
+        ASSERT_NO_FATAL_FAILURE(pageOn(program, pager));
+        const long shown = program.framesDrawn();
+        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + name + "-song-start.png"));
+        while (program.framesDrawn() < shown + 90) {
+            const auto region = program.screenshotRegion(0, kStaffTop, kStaffWidth, kStaffHeight);
+            ASSERT_TRUE(region);
+            page->ink.push_back(staffInk(*region));
+            if (page->ink.size() == 8) {
+                ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + name + "-song-writing.png"));
+            }
+            ASSERT_TRUE(program.waitForFrames(3));
+        }
+        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + name + "-song-written.png"));
+        ASSERT_TRUE(speaker.waitForMoreRecorded(500ms));
+    }
+    int rate = 0;
+    const auto heard = harness::readWavSamples(wav, &rate);
+    ASSERT_TRUE(heard) << wav;
+    ASSERT_EQ(rate, lesson_sounds::kRate);
+    page->opening = songOpening(*heard);
+}
+
+// The song heard opens with an octave, and the staff got more notes as it
+// went on: its ink grew several times.
+void expectTheOctaveSongWrittenOut(const SongPage& page) {
+    std::string inks;
+    for (int n : page.ink) inks += " " + std::to_string(n);
+    std::printf("song opening: %.1f Hz at %.2f s, %.1f Hz at %.2f s; staff ink:%s\n", page.opening.first,
+                page.opening.firstAt, page.opening.second, page.opening.secondAt, inks.c_str());
+    ASSERT_GT(page.opening.first, 0) << "no held pitch heard after NextPage";
+    ASSERT_GT(page.opening.second, 0) << "only " << page.opening.first << " Hz held, no second note";
+    EXPECT_NEAR(page.opening.second / page.opening.first, 2.0, 0.03)
+        << page.opening.first << " Hz, then " << page.opening.second << " Hz";
+    int growths = 0;
+    for (std::size_t k = 1; k < page.ink.size(); ++k) growths += page.ink[k] > page.ink[k - 1] + 20 ? 1 : 0;
+    ASSERT_FALSE(page.ink.empty());
+    EXPECT_GE(growths, 3) << "staff ink:" << inks;
+    EXPECT_GT(page.ink.back(), page.ink.front()) << "staff ink:" << inks;
+}
+
 class IntervalsInstructionsRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_HEADLESS();
         default_folder::copyInto(home);
+    }
+    std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
+    // The Welcome shown and past its first frame (whose heading is its own):
+    // a pager counting from its heading.
+    static void welcomeShown(harness::Program& program, const std::string& name) {
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, name + "-welcome"));
+        ASSERT_TRUE(program.waitForFrames(framesBeforeClicks(ii::welcome)));
     }
     // Waits until `frames` frames have been drawn since `since`.
     static bool waitUntilFrame(const harness::Program& program, long since, long frames) {
@@ -109,15 +309,7 @@ TEST_F(IntervalsInstructionsRoad, TheUnisonsThenTheOctaveFoundByEarAfterOneWrong
     harness::Program program(home.path());
     ASSERT_TRUE(harness::installAndSignIn(program, "lesson78", "Anna", 90s));
 
-    for (int page = 1; page < kMenuPageOfLesson78; ++page) {
-        harness::clickAt(program, 230, 363);
-        ASSERT_TRUE(program.waitForFrames(3));
-    }
-    ASSERT_TRUE(harness::waitForScreen(program, isLessonMenu, "lesson78-menu-page-10"));
-    harness::clickAt(program, 160, 568 - 22 * (kRowOfLesson78 - 1) + 9);
-    ASSERT_TRUE(harness::waitForScreen(program, isLessonOverview, "lesson78-overview"));
-    harness::clickAt(program, 720, 167);
-    ASSERT_TRUE(harness::waitForScreen(program, isPreparation, "lesson78-preparation"));
+    ASSERT_TRUE(startLesson(program, "lesson78", 1));
 
     // The Welcome: the perfect fifth with its label, then three unisons at
     // its frames 655, 805 and 965, each sounding for four beats.
@@ -201,6 +393,90 @@ TEST_F(IntervalsInstructionsRoad, TheUnisonsThenTheOctaveFoundByEarAfterOneWrong
         program,
         [&](const harness::Image& i) { return isQuestion(i) && balloonAt(i, balloonX[octave], balloonWidth[octave]); },
         "lesson78-answer"));
+
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
+}
+
+// NextPage from the Welcome on to the song page: the song that begins with
+// the octave is heard (its first two notes an octave apart) and written out
+// note by note; on to the last topic, where Quit goes back to the menu and
+// stores nothing. Started again on the folder without that song's wave and
+// notes, the song page renders both, writes them and plays the song.
+TEST_F(IntervalsInstructionsRoad, TheOctaveSongIsHeardAndWrittenOutQuitStoresNothingAndAMissingSongIsRendered) {
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson78-song", "Anna", 90s));
+    ASSERT_TRUE(startLesson(program, "lesson78-song", 1));
+    ASSERT_NO_FATAL_FAILURE(welcomeShown(program, "lesson78-song"));
+    TopicPager pager{program, "lesson78-song"};
+    ASSERT_NO_FATAL_FAILURE(pageToTopic(program, pager, ii::feedbackCycle));
+    SongPage cached;
+    ASSERT_NO_FATAL_FAILURE(pageToTheSong(program, pager, "lesson78-cached", &cached));
+    ASSERT_NO_FATAL_FAILURE(expectTheOctaveSongWrittenOut(cached));
+
+    // The last topic, left by Quit: the menu, and the users file as the
+    // lesson's start left it.
+    ASSERT_NO_FATAL_FAILURE(pageOn(program, pager));
+    std::error_code error;
+    const auto usersWritten = fs::last_write_time(usersFile(), error);
+    ASSERT_FALSE(error) << usersFile();
+    ASSERT_TRUE(program.waitForFrames(framesBeforeClicks(ii::initSingTraining)));
+    harness::clickAt(program, 834, 37);
+    ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson78-song-menu-after-quit", 20s));
+    EXPECT_EQ(fs::last_write_time(usersFile(), error), usersWritten) << "Quit stored the lesson";
+
+    // Without the song's wave and notes the song page renders them.
+    const std::string base = home.dataFolder() + ii::demoSongBase(kOctaveSongCode);
+    const fs::path wave = vm::melodyWaveName(base), notes = vm::melodyNotesName(base);
+    ASSERT_TRUE(fs::remove(wave)) << wave;
+    ASSERT_TRUE(fs::remove(notes)) << notes;
+    ASSERT_TRUE(startLesson(program, "lesson78-render", kMenuPageOfLesson78));  // the menu kept its page
+    ASSERT_NO_FATAL_FAILURE(welcomeShown(program, "lesson78-render"));
+    TopicPager again{program, "lesson78-render"};
+    ASSERT_NO_FATAL_FAILURE(pageToTopic(program, again, ii::feedbackCycle));
+    SongPage rendered;
+    ASSERT_NO_FATAL_FAILURE(pageToTheSong(program, again, "lesson78-render", &rendered));
+    EXPECT_GT(fs::file_size(wave, error), 44u * 1000) << wave << " not written";
+    EXPECT_GT(fs::file_size(notes, error), 0u) << notes << " not written";
+    ASSERT_NO_FATAL_FAILURE(expectTheOctaveSongWrittenOut(rendered));
+
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
+}
+
+// The last topic runs out (some two minutes): the singing picture and the
+// lesson menu's picture on the way, then the menu, and the users file holds
+// lesson 79 as the user's last lesson. Labelled long: run by hand.
+TEST_F(IntervalsInstructionsRoad, LongTheLastTopicRunsOutAndStoresLesson79) {
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson78-end", "Anna", 90s));
+    ASSERT_TRUE(startLesson(program, "lesson78-end", 1));
+    ASSERT_NO_FATAL_FAILURE(welcomeShown(program, "lesson78-end"));
+    TopicPager pager{program, "lesson78-end"};
+    ASSERT_NO_FATAL_FAILURE(pageToTopic(program, pager, ii::initSingTraining));
+    std::error_code error;
+    const auto usersWritten = fs::last_write_time(usersFile(), error);
+    ASSERT_FALSE(error) << usersFile();
+    const auto lastTopic = std::chrono::steady_clock::now();
+    const long topicShown = program.framesDrawn();
+    const auto shotAt = [&](int32_t frame, const std::string& name) {
+        const long frames = topicShown + frame - ii::topicStartFrame(ii::initSingTraining) - program.framesDrawn();
+        ASSERT_TRUE(frames <= 0 || program.waitForFrames(frames, 60s)) << name;
+        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + name + ".png"));
+    };
+    ASSERT_NO_FATAL_FAILURE(shotAt(13100, "lesson78-end-singing-picture"));
+    ASSERT_NO_FATAL_FAILURE(shotAt(13600, "lesson78-end-exercise-again"));
+    ASSERT_NO_FATAL_FAILURE(shotAt(14400, "lesson78-end-menu-picture"));
+    ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson78-end-menu", 300s));
+    std::printf("the last topic ran %.1f s\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTopic).count());
+    EXPECT_NE(fs::last_write_time(usersFile(), error), usersWritten) << "the lesson's end stored nothing";
+    vm::dataFolder = home.dataFolder();
+    vm::readUsersFile();
+    vm::dataFolder.clear();
+    const auto anna = std::find_if(vm::users.begin(), vm::users.end(), [](const vm::UserRecord& u) { return u.name == "Anna"; });
+    ASSERT_NE(anna, vm::users.end());
+    EXPECT_EQ(anna->lastLesson, 79);
 
     ASSERT_TRUE(program.closeLikeWindowManager());
     EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();

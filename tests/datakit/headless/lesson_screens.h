@@ -2,6 +2,13 @@
 // lesson roads recognise it from a screenshot.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "harness/harness.h"
 #include "harness/screens.h"
 
@@ -47,5 +54,47 @@ inline bool isLessonPage(const harness::Image& i) {
            (harness::countDarkPixels(i, 20, 698, 70, 14) > 20 || harness::countDarkPixels(i, 300, 698, 70, 14) > 20 ||
             showsDemonstrationTarget(i));
 }
+
+// The lesson menu, not a lesson page (both write at the top left): no
+// legend frame's right edge at x 1103.
+inline bool isMenu(const harness::Image& i) {
+    return harness::isLessonMenu(i) && drawnPixels(i, 1101, 30, 5, 30) < 10;
+}
+
+// NextPage topic by topic, each with a heading of its own. A topic takes a
+// click from its own first narration frame on; a click that came while it
+// still loaded is given again once 60 of its frames (more than a topic's
+// entry) show the topic unchanged: a second click while the first still
+// waits would skip a topic. Pages are counted by the heading changing from
+// the last one seen, whenever that shows; each new heading's screenshot is
+// kept as <name>-topic-<pages>.png.
+struct TopicPager {
+    TopicPager(harness::Program& p, std::string shotName) : program(p), name(std::move(shotName)), last(heading()) {}
+
+    std::vector<uint8_t> heading() const {
+        const auto region = program.screenshotRegion(0, 45, 760, 25);
+        return region ? region->rgb : std::vector<uint8_t>{};
+    }
+    void countChange() {
+        auto now = heading();
+        if (now == last) return;
+        ++pages;
+        last = std::move(now);
+        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + name + "-topic-" + std::to_string(pages) + ".png"));
+    }
+    void pageTo(int page) {
+        for (int clicks = 0; clicks < 80 && pages < page; ++clicks) {
+            harness::clickAt(program, 995, 59);
+            for (int frames = 0; frames < 60 && heading() == last; frames += 2) ASSERT_TRUE(program.waitForFrames(2));
+            ASSERT_NO_FATAL_FAILURE(countChange());
+        }
+        ASSERT_EQ(pages, page) << "a topic's heading was not seen";
+    }
+
+    harness::Program& program;
+    std::string name;
+    std::vector<uint8_t> last;
+    int pages = 0;
+};
 
 }  // namespace lesson_screens
