@@ -143,16 +143,26 @@ int32_t topicReached(const TopicPager& pager) {
     return pager.pages == 0 ? ii::welcome : kTopicsAfterWelcome[static_cast<std::size_t>(pager.pages - 1)];
 }
 
-// NextPage once the topic takes clicks, a screenshot of the topic as left;
-// the next topic's heading shows.
-void pageOn(harness::Program& program, TopicPager& pager) {
+// Waits until the topic reached takes clicks (counting from when its
+// heading was seen) and keeps a screenshot of it as it is left.
+void untilTheTopicTakesClicks(harness::Program& program, const TopicPager& pager) {
     const int32_t topic = topicReached(pager);
-    SCOPED_TRACE("NextPage from topic " + std::to_string(topic));
-    ASSERT_LT(pager.pages, static_cast<int>(kTopicsAfterWelcome.size()));
-    ASSERT_TRUE(program.waitForFrames(framesBeforeClicks(topic)));
+    ASSERT_TRUE(program.waitForFrames(framesBeforeClicks(topic))) << "topic " << topic;
     ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + pager.name + "-topic-" +
                                        std::to_string(topic) + "-left.png"));
+}
+
+// NextPage from the topic reached, which takes clicks: the next topic's
+// heading shows.
+void nextPage(TopicPager& pager) {
+    SCOPED_TRACE("NextPage from topic " + std::to_string(topicReached(pager)));
+    ASSERT_LT(pager.pages, static_cast<int>(kTopicsAfterWelcome.size()));
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(pager.pages + 1));
+}
+
+void pageOn(harness::Program& program, TopicPager& pager) {
+    ASSERT_NO_FATAL_FAILURE(untilTheTopicTakesClicks(program, pager));
+    ASSERT_NO_FATAL_FAILURE(nextPage(pager));
 }
 
 // From the topic reached on to `topic`.
@@ -235,15 +245,16 @@ struct SongPage {
     SongOpening opening;
 };
 
-// NextPage from the feedback topic to the song page, listening from before
-// the click: the staff's ink while the song is written out (its first 90
-// frames), then two more seconds of the song.
+// NextPage from the feedback topic to the song page, listening from just
+// before the click: the staff's ink every third frame of the first 90 of
+// the song being written out, and half a second more of the song.
 void pageToTheSong(harness::Program& program, TopicPager& pager, const std::string& name, SongPage* page) {
     const std::string wav = harness::artifactFolder() + "/" + name + "-song.wav";
+    ASSERT_EQ(topicReached(pager), ii::feedbackCycle);
+    ASSERT_NO_FATAL_FAILURE(untilTheTopicTakesClicks(program, pager));
     {
         harness::SpeakerRecording speaker(wav);
-        ASSERT_EQ(topicReached(pager), ii::feedbackCycle);
-        ASSERT_NO_FATAL_FAILURE(pageOn(program, pager));
+        ASSERT_NO_FATAL_FAILURE(nextPage(pager));
         const long shown = program.framesDrawn();
         ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + name + "-song-start.png"));
         while (program.framesDrawn() < shown + 90) {
