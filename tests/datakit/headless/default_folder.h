@@ -3,6 +3,7 @@
 // installation, the teacher and the pupil Anna already in the users file.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +30,16 @@ inline int installWithAnna(const harness::TempDataHome& home) {
     vm::createScoreFile();
     vm::createUsersFile("Teacher", "Secret+Word 1");
     return vm::addUser("Anna");
+}
+
+// The last lesson the users file of the home's data folder stores for the
+// user `name`, read with the program's own reader; -1 without that user.
+inline int lastLessonStored(const harness::TempDataHome& home, const std::string& name) {
+    vm::dataFolder = home.dataFolder();
+    vm::readUsersFile();
+    vm::dataFolder.clear();
+    const auto user = std::find_if(vm::users.begin(), vm::users.end(), [&](const vm::UserRecord& u) { return u.name == name; });
+    return user == vm::users.end() ? -1 : user->lastLesson;
 }
 
 }  // namespace default_folder

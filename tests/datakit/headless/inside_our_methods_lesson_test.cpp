@@ -25,7 +25,6 @@
 #include "harness/screens.h"
 #include "inside_our_methods_road.h"
 #include "lesson_screens.h"
-#include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
@@ -197,12 +196,7 @@ TEST_F(InsideOurMethodsLessonRoad, LongTheLastTopicRunsOutStoresTheLessonAndTheN
     std::printf("the last topic ran %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTopic).count());
     EXPECT_NE(std::filesystem::last_write_time(usersFile(), error), usersWritten) << "the lesson's end stored nothing";
-    vm::dataFolder = home.dataFolder();
-    vm::readUsersFile();
-    vm::dataFolder.clear();
-    const auto anna = std::find_if(vm::users.begin(), vm::users.end(), [](const vm::UserRecord& u) { return u.name == "Anna"; });
-    ASSERT_NE(anna, vm::users.end());
-    EXPECT_EQ(anna->lastLesson, 102);
+    EXPECT_EQ(default_folder::lastLessonStored(home, "Anna"), 102);
 
     ASSERT_TRUE(startLesson(program, "after-the-end", kMenuPageOfLesson102));
     ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-welcome-after-the-end"));

@@ -34,7 +34,6 @@
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/pages.h"
 #include "lessons/intervals_instructions/walk_through.h"
-#include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
@@ -301,6 +300,13 @@ protected:
         default_folder::copyInto(home);
     }
     std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
+    // A first start: the installation, Anna signs in and starts lesson 78
+    // from the menu's first page; its Welcome.
+    static void firstStart(harness::Program& program, const std::string& name) {
+        ASSERT_TRUE(harness::installAndSignIn(program, name, "Anna", 90s));
+        ASSERT_TRUE(startLesson(program, name, 1));
+        ASSERT_NO_FATAL_FAILURE(welcomeShown(program, name));
+    }
     // The Welcome shown and past its first frame (whose heading is its own):
     // a pager counting from its heading.
     static void welcomeShown(harness::Program& program, const std::string& name) {
@@ -416,9 +422,7 @@ TEST_F(IntervalsInstructionsRoad, TheUnisonsThenTheOctaveFoundByEarAfterOneWrong
 // notes, the song page renders both, writes them and plays the song.
 TEST_F(IntervalsInstructionsRoad, TheOctaveSongIsHeardAndWrittenOutQuitStoresNothingAndAMissingSongIsRendered) {
     harness::Program program(home.path());
-    ASSERT_TRUE(harness::installAndSignIn(program, "lesson78-song", "Anna", 90s));
-    ASSERT_TRUE(startLesson(program, "lesson78-song", 1));
-    ASSERT_NO_FATAL_FAILURE(welcomeShown(program, "lesson78-song"));
+    ASSERT_NO_FATAL_FAILURE(firstStart(program, "lesson78-song"));
     TopicPager pager{program, "lesson78-song"};
     ASSERT_NO_FATAL_FAILURE(pageToTopic(program, pager, ii::feedbackCycle));
     SongPage cached;
@@ -460,9 +464,7 @@ TEST_F(IntervalsInstructionsRoad, TheOctaveSongIsHeardAndWrittenOutQuitStoresNot
 // lesson 79 as the user's last lesson. Labelled long: run by hand.
 TEST_F(IntervalsInstructionsRoad, LongTheLastTopicRunsOutAndStoresLesson79) {
     harness::Program program(home.path());
-    ASSERT_TRUE(harness::installAndSignIn(program, "lesson78-end", "Anna", 90s));
-    ASSERT_TRUE(startLesson(program, "lesson78-end", 1));
-    ASSERT_NO_FATAL_FAILURE(welcomeShown(program, "lesson78-end"));
+    ASSERT_NO_FATAL_FAILURE(firstStart(program, "lesson78-end"));
     TopicPager pager{program, "lesson78-end"};
     ASSERT_NO_FATAL_FAILURE(pageToTopic(program, pager, ii::initSingTraining));
     std::error_code error;
@@ -482,12 +484,7 @@ TEST_F(IntervalsInstructionsRoad, LongTheLastTopicRunsOutAndStoresLesson79) {
     std::printf("the last topic ran %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTopic).count());
     EXPECT_NE(fs::last_write_time(usersFile(), error), usersWritten) << "the lesson's end stored nothing";
-    vm::dataFolder = home.dataFolder();
-    vm::readUsersFile();
-    vm::dataFolder.clear();
-    const auto anna = std::find_if(vm::users.begin(), vm::users.end(), [](const vm::UserRecord& u) { return u.name == "Anna"; });
-    ASSERT_NE(anna, vm::users.end());
-    EXPECT_EQ(anna->lastLesson, 79);
+    EXPECT_EQ(default_folder::lastLessonStored(home, "Anna"), 79);
 
     ASSERT_TRUE(program.closeLikeWindowManager());
     EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
