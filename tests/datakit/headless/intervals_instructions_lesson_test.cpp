@@ -479,7 +479,7 @@ TEST_F(IntervalsInstructionsRoad, LongTheLastTopicRunsOutAndStoresLesson79) {
     };
     ASSERT_NO_FATAL_FAILURE(shotAt(13100, "lesson78-end-singing-picture"));
     ASSERT_NO_FATAL_FAILURE(shotAt(13600, "lesson78-end-exercise-again"));
-    ASSERT_NO_FATAL_FAILURE(shotAt(14400, "lesson78-end-menu-picture"));
+    ASSERT_NO_FATAL_FAILURE(shotAt(14800, "lesson78-end-menu-picture"));
     ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson78-end-menu", 300s));
     std::printf("the last topic ran %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTopic).count());
