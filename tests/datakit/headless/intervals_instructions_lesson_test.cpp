@@ -147,8 +147,8 @@ int32_t topicReached(const TopicPager& pager) {
 void untilTheTopicTakesClicks(harness::Program& program, const TopicPager& pager) {
     const int32_t topic = topicReached(pager);
     ASSERT_TRUE(program.waitForFrames(framesBeforeClicks(topic))) << "topic " << topic;
-    ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + pager.name + "-topic-" +
-                                       std::to_string(topic) + "-left.png"));
+    ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + pager.name + "-leaving-topic-" +
+                                       std::to_string(topic) + ".png"));
 }
 
 // NextPage from the topic reached, which takes clicks: the next topic's
@@ -221,66 +221,70 @@ SongOpening songOpening(const std::vector<int16_t>& s) {
     return o;
 }
 
-// The song page's staff (left of x 520, from y 285 up to 600): its grey ink
-// (the notes drawn at 0.4 black over the page), leaving out the coloured now
-// line and the red bracket.
+// The song page's staff (left of x 520, from y 285 up to 600) shows the
+// song's notes grey, and colours each as the song reaches it: green the
+// one sounding, blue those played. Its coloured ink, leaving out the
+// violet now line and the red bracket.
 constexpr int kStaffTop = harness::top(600);
 constexpr int kStaffWidth = 520, kStaffHeight = 600 - 285;
-int staffInk(const harness::Image& region) {
+int playedNoteInk(const harness::Image& region) {
     int n = 0;
     for (int y = 0; y < region.height; ++y)
         for (int x = 0; x < region.width; ++x) {
             const harness::Rgb p = region.pixel(x, y);
-            const int high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
-            n += high < 200 && high - low < 30 ? 1 : 0;
+            const bool blue = p.r < 60 && p.g > 120 && p.b > 180;
+            const bool green = p.r > 100 && p.r < 180 && p.g > 170 && p.b < 100;
+            n += blue || green ? 1 : 0;
         }
     return n;
 }
 
-// What the song page showed and played: the staff's ink every few frames
-// while the song is written out, and the speaker from before NextPage.
+// What the song page showed and played: the staff's coloured ink every few
+// frames while the song is written out, and the speaker from before NextPage.
 struct SongPage {
     std::vector<int> ink;
     SongOpening opening;
 };
 
 // NextPage from the feedback topic to the song page, listening from just
-// before the click: the staff's ink every third frame of the first 90 of
-// the song being written out, and half a second more of the song.
+// before the click: the staff's coloured ink every third frame of the first
+// 90 of the song being written out (the staff's pictures kept in memory
+// meanwhile: a screenshot saved between them would take frames), and half a
+// second more of the song.
 void pageToTheSong(harness::Program& program, TopicPager& pager, const std::string& name, SongPage* page) {
-    const std::string wav = harness::artifactFolder() + "/" + name + "-song.wav";
+    const std::string folder = harness::artifactFolder() + "/" + name;
     ASSERT_EQ(topicReached(pager), ii::feedbackCycle);
     ASSERT_NO_FATAL_FAILURE(untilTheTopicTakesClicks(program, pager));
+    std::vector<harness::Image> staff;
     {
-        harness::SpeakerRecording speaker(wav);
+        harness::SpeakerRecording speaker(folder + "-song.wav");
         ASSERT_NO_FATAL_FAILURE(nextPage(pager));
         const long shown = program.framesDrawn();
-        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + name + "-song-start.png"));
         while (program.framesDrawn() < shown + 90) {
-            const auto region = program.screenshotRegion(0, kStaffTop, kStaffWidth, kStaffHeight);
+            auto region = program.screenshotRegion(0, kStaffTop, kStaffWidth, kStaffHeight);
             ASSERT_TRUE(region);
-            page->ink.push_back(staffInk(*region));
-            if (page->ink.size() == 8) {
-                ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + name + "-song-writing.png"));
-            }
+            page->ink.push_back(playedNoteInk(*region));
+            staff.push_back(std::move(*region));
             ASSERT_TRUE(program.waitForFrames(3));
         }
-        ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/" + name + "-song-written.png"));
+        ASSERT_TRUE(program.saveScreenshot(folder + "-song-written.png"));
         ASSERT_TRUE(speaker.waitForMoreRecorded(500ms));
     }
+    for (std::size_t k : {std::size_t{0}, staff.size() / 8, staff.size() / 4})
+        ASSERT_TRUE(staff[k].savePng(folder + "-song-staff-" + std::to_string(k) + ".png"));
     int rate = 0;
-    const auto heard = harness::readWavSamples(wav, &rate);
-    ASSERT_TRUE(heard) << wav;
+    const auto heard = harness::readWavSamples(folder + "-song.wav", &rate);
+    ASSERT_TRUE(heard) << folder << "-song.wav";
     ASSERT_EQ(rate, lesson_sounds::kRate);
     page->opening = songOpening(*heard);
 }
 
-// The song heard opens with an octave, and the staff got more notes as it
-// went on: its ink grew several times.
+// The song heard opens with an octave, and the staff wrote it out note by
+// note: its coloured ink grew several times.
 void expectTheOctaveSongWrittenOut(const SongPage& page) {
     std::string inks;
     for (int n : page.ink) inks += " " + std::to_string(n);
-    std::printf("song opening: %.1f Hz at %.2f s, %.1f Hz at %.2f s; staff ink:%s\n", page.opening.first,
+    std::printf("song opening: %.1f Hz at %.2f s, %.1f Hz at %.2f s; coloured staff ink:%s\n", page.opening.first,
                 page.opening.firstAt, page.opening.second, page.opening.secondAt, inks.c_str());
     ASSERT_GT(page.opening.first, 0) << "no held pitch heard after NextPage";
     ASSERT_GT(page.opening.second, 0) << "only " << page.opening.first << " Hz held, no second note";
@@ -289,8 +293,8 @@ void expectTheOctaveSongWrittenOut(const SongPage& page) {
     int growths = 0;
     for (std::size_t k = 1; k < page.ink.size(); ++k) growths += page.ink[k] > page.ink[k - 1] + 20 ? 1 : 0;
     ASSERT_FALSE(page.ink.empty());
-    EXPECT_GE(growths, 3) << "staff ink:" << inks;
-    EXPECT_GT(page.ink.back(), page.ink.front()) << "staff ink:" << inks;
+    EXPECT_GE(growths, 3) << "coloured staff ink:" << inks;
+    EXPECT_GT(page.ink.back(), page.ink.front()) << "coloured staff ink:" << inks;
 }
 
 class IntervalsInstructionsRoad : public ::testing::Test {
