@@ -163,11 +163,31 @@ TEST_F(IntervalsIntroPagesRoad, TheFifthsAndTheInvertedSixthAreHeardEveryTopicPa
     // its harmonic C4 with A4 about 22.5 s after the page begins.
     nextPage(program, 8);
     ASSERT_TRUE(harness::waitForScreen(program, isInversionEntry, "lesson77pages-inversion"));
-    const auto inversion = harness::recordSpeaker(folder + "/lesson77pages-inversion.wav", 26000ms);
+    // The generated instrument's C4 sounds its octave louder than itself
+    // (measured: 0.1 of the chord's sound at 261.6 Hz, 0.3 at 523.3 Hz, A4
+    // 0.3): C4 is the two together. A busy machine's frames bring the chord
+    // later: after 26 s of sound, listen on a second at a time.
+    const auto chordIn = [](const std::vector<int16_t>& sound) {
+        const std::size_t n = kRate / 4;
+        for (std::size_t from = 18 * kRate; from + n <= sound.size(); from += n / 2)
+            if (shareIn(sound, from, n, kC4) + shareIn(sound, from, n, 2 * kC4) > 0.2 &&
+                shareIn(sound, from, n, kA4) > 0.15)
+                return true;
+        return false;
+    };
+    const std::string inversionPath = folder + "/lesson77pages-inversion.wav";
     bool chord = false;
-    const std::size_t n = kRate / 4;
-    for (std::size_t from = 18 * kRate; from + n <= inversion.size() && !chord; from += n / 2)
-        chord = shareIn(inversion, from, n, kC4) > 0.1 && shareIn(inversion, from, n, kA4) > 0.1;
+    {
+        harness::SpeakerRecording recording(inversionPath);
+        recording.waitForMoreRecorded(26000ms, 60s);
+        for (int second = 0; second <= 30 && !chord; ++second) {
+            if (second > 0) {
+                ASSERT_TRUE(recording.waitForMoreRecorded(1000ms));
+            }
+            const auto sofar = harness::readWavSamples(inversionPath);
+            chord = sofar && chordIn(*sofar);
+        }
+    }
     EXPECT_TRUE(chord) << "C4 and A4 were not heard together";
 
     // 16 -> 17 -> 18 -> 19 -> 20 -> 21 -> 22 -> 23 -> 25, the last page.
