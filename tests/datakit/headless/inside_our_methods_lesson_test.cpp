@@ -128,10 +128,10 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     // 16 s in): listen until both were heard, a second of sound at a time.
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kOvertonesTopicPage));
     OvertoneC3s heard;
-    for (int second = 0; second < 45 && heard.flute < 0; ++second) {
-        ASSERT_TRUE(speaker.waitForMoreRecorded(1s));
-        if (const auto sofar = harness::readWavSamples(recordingPath)) heard = overtoneC3sHeard(*sofar);
-    }
+    harness::listenUntil(speaker, recordingPath, 45, [&heard](const std::vector<int16_t>& sofar) {
+        heard = overtoneC3sHeard(sofar);
+        return heard.flute >= 0;
+    });
     ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/lesson102-overtones-flute.png"));
     ASSERT_GE(heard.sine, 0) << "no sine C3 alone in the recording";
     ASSERT_GE(heard.flute, 0) << "no flute C3 with its octave and twelfth after the sine";

@@ -363,13 +363,10 @@ TEST_F(InstructionsLessonRoad, TheDemonstrationHearsASungC4AndMovesTheCardUpThen
     // The balloon shows as the failure tone starts; C4 twice follows it, later
     // still on a busy machine: listen until both tunes are in the recording
     // (a second of sound at a time) before the window closes.
-    const auto bothTunesHeard = [&] {
-        const auto sofar = harness::readWavSamples(recordingPath);
-        if (!sofar) return false;
-        const std::vector<long> heard = melodyHeard(*sofar, {261.63, 329.63, 392.00, 523.25});
-        return heard.size() == 4 && melodyHeard(*sofar, {261.63, 261.63}, heard.back() + 5 * 44100).size() == 2;
-    };
-    for (int second = 0; second < 20 && !bothTunesHeard(); ++second) ASSERT_TRUE(speaker.waitForMoreRecorded(1s));
+    harness::listenUntil(speaker, recordingPath, 20, [](const std::vector<int16_t>& sofar) {
+        const std::vector<long> heard = melodyHeard(sofar, {261.63, 329.63, 392.00, 523.25});
+        return heard.size() == 4 && melodyHeard(sofar, {261.63, 261.63}, heard.back() + 5 * 44100).size() == 2;
+    });
     ASSERT_TRUE(program.closeLikeWindowManager());
     EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     speaker.stop();

@@ -180,13 +180,7 @@ TEST_F(IntervalsIntroPagesRoad, TheFifthsAndTheInvertedSixthAreHeardEveryTopicPa
     {
         harness::SpeakerRecording recording(inversionPath);
         recording.waitForMoreRecorded(26000ms, 60s);
-        for (int second = 0; second <= 30 && !chord; ++second) {
-            if (second > 0) {
-                ASSERT_TRUE(recording.waitForMoreRecorded(1000ms));
-            }
-            const auto sofar = harness::readWavSamples(inversionPath);
-            chord = sofar && chordIn(*sofar);
-        }
+        chord = harness::listenUntil(recording, inversionPath, 30, chordIn);
     }
     EXPECT_TRUE(chord) << "C4 and A4 were not heard together";
 

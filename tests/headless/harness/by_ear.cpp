@@ -93,6 +93,14 @@ std::vector<int16_t> recordSpeaker(const std::string& wavPath, std::chrono::mill
     return recordedSamples(wavPath);
 }
 
+bool listenUntil(const SpeakerRecording& recording, const std::string& wavPath, int seconds,
+                 const std::function<bool(const std::vector<int16_t>&)>& heard) {
+    for (int second = 0;; ++second) {
+        if (const auto sofar = readWavSamples(wavPath); sofar && heard(*sofar)) return true;
+        if (second == seconds || !recording.waitForMoreRecorded(std::chrono::seconds(1))) return false;
+    }
+}
+
 std::vector<int16_t> recordSpeakerWhile(const std::string& wavPath, const std::function<bool()>& going) {
     {
         SpeakerRecording recording(wavPath);

@@ -52,4 +52,12 @@ double toneShare(const int16_t* x, std::size_t n, double frequency);
 std::vector<int16_t> recordSpeaker(const std::string& wavPath, std::chrono::milliseconds length);
 std::vector<int16_t> recordSpeakerWhile(const std::string& wavPath, const std::function<bool()>& going);
 
+class SpeakerRecording;
+
+// Listens on while the recording runs, a second of sound at a time for at
+// most `seconds` more, until heard(the samples so far) holds: a sound that
+// comes by the program's frames comes late on a busy machine. Whether it did.
+bool listenUntil(const SpeakerRecording& recording, const std::string& wavPath, int seconds,
+                 const std::function<bool(const std::vector<int16_t>&)>& heard);
+
 }  // namespace harness
