@@ -89,18 +89,65 @@ double toneShare(const int16_t* x, std::size_t n, double frequency) {
     return 2.0 * power / (static_cast<double>(n) * energy);
 }
 
-// Runs of at least 150 ms where a tone's fundamental holds a good share of
-// the sound (a flute's overtones hold the rest): where they start, in samples.
+// Where notes of one pitch start, in samples. A flute's fundamental holds
+// most of its sound only in the note's attack: within 200 ms its octave takes
+// over (more so for the generated C4, whose fundamental falls under 0.3 of the
+// sound). So a start is an attack, the fundamental at least 0.4 of the sound
+// in two 50 ms windows a 25 ms step apart, that holds on: in the 150 ms from
+// it the fundamental keeps at least 0.1 and, in two of its three windows, the
+// fundamental and its octave together at least half. Attacks less than 250 ms
+// apart are one note's (two notes of one pitch in a row still start apart).
 std::vector<long> toneStarts(const std::vector<int16_t>& samples, double frequency) {
-    constexpr std::size_t kWindow = 2205;  // 50 ms
-    constexpr int kRun = 3;
+    constexpr long kWindow = 2205;  // 50 ms
+    constexpr long kStep = 1102;
+    const long size = static_cast<long>(samples.size());
+    const auto share = [&](long at, double f) { return toneShare(samples.data() + at, kWindow, f); };
+    const auto holds = [&](long at) {
+        int full = 0;
+        for (long k = 0; k < 3; ++k) {
+            const long w = at + k * kWindow;
+            if (share(w, frequency) < 0.1) return false;
+            if (share(w, frequency) + share(w, 2 * frequency) >= 0.5) ++full;
+        }
+        return full >= 2;
+    };
     std::vector<long> starts;
-    int run = 0;
-    for (std::size_t at = 0; at + kWindow < samples.size(); at += kWindow) {
-        run = toneShare(samples.data() + at, kWindow, frequency) >= 0.3 ? run + 1 : 0;
-        if (run == kRun) starts.push_back(static_cast<long>(at - (kRun - 1) * kWindow));
+    long lastAttack = -1'000'000;
+    bool attacking = false;
+    for (long at = 0; at + kStep + 3 * kWindow <= size; at += kStep) {
+        const bool attack = attacking ? share(at + kStep, frequency) >= 0.4
+                                      : share(at, frequency) >= 0.4 && share(at + kStep, frequency) >= 0.4;
+        attacking = attack;
+        if (!attack) continue;
+        if (at - lastAttack <= 11025) {
+            lastAttack = at;
+        } else if (holds(at)) {
+            starts.push_back(at);
+            lastAttack = at;
+        }
     }
     return starts;
+}
+
+// A stretch's shares at a note's fundamental and octave, one line per 50 ms
+// of sound: shown when a note was not heard, to see how near it came.
+std::string sharesAt(const std::vector<int16_t>& samples, double frequency, long from, long until) {
+    std::string lines;
+    int shown = 0;
+    for (long at = std::max(0L, from); at + 2205 <= std::min(until, static_cast<long>(samples.size())) && shown < 300;
+         at += 2205) {
+        const int16_t* x = samples.data() + at;
+        const int peak = std::abs(static_cast<int>(*std::max_element(x, x + 2205, [](int16_t a, int16_t b) {
+            return std::abs(static_cast<int>(a)) < std::abs(static_cast<int>(b));
+        })));
+        if (peak < 500) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "%.2f s: %.3f %.3f peak %d\n", at / 44100.0, toneShare(x, 2205, frequency),
+                      toneShare(x, 2205, 2 * frequency), peak);
+        lines += line;
+        ++shown;
+    }
+    return lines;
 }
 
 // Tones one after another (starts[n] are where tone n was heard), each
@@ -383,7 +430,9 @@ TEST_F(InstructionsLessonRoad, TheDemonstrationHearsASungC4AndMovesTheCardUpThen
     EXPECT_NEAR(static_cast<double>(clicks[1] - clicks[0]) / 44100.0, 1.0, 0.15);
     EXPECT_GT(arpeggio.front() - clicks[1], 4 * 44100);
     const std::vector<long> twice = melodyHeard(*recorded, {261.63, 261.63}, arpeggio.back() + 5 * 44100);
-    ASSERT_EQ(twice.size(), 2u) << "C4 twice was not heard after the silent take";
+    ASSERT_EQ(twice.size(), 2u) << "C4 twice was not heard after the silent take; C4 and C5 shares from 5 s after "
+                                   "the arpeggio:\n"
+                                << sharesAt(*recorded, 261.63, arpeggio.back() + 5 * 44100, 1L << 40);
     // The failure tone sounds just before them, where no card's note sounds.
     EXPECT_GT(peakOf(*recorded, twice.front() - 44100 / 2, 44100 / 4), 2000) << "no failure tone before C4 twice";
     for (long e4 : toneStarts(*recorded, 329.63))
