@@ -21,15 +21,20 @@ inline void copyInto(const harness::TempDataHome& home) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
-// Copies the folder, installs it for the teacher and adds Anna; the files are
+// Installs the copied folder for the teacher and adds Anna; the files are
 // written by this process through the program's own writers, so vm::dataFolder
 // points at the copy afterwards. Returns Anna's user number.
-inline int installWithAnna(const harness::TempDataHome& home) {
-    copyInto(home);
+inline int addTeacherAndAnna(const harness::TempDataHome& home) {
     vm::dataFolder = home.dataFolder();
     vm::createScoreFile();
     vm::createUsersFile("Teacher", "Secret+Word 1");
     return vm::addUser("Anna");
+}
+
+// Copies the folder, then the teacher and Anna as above.
+inline int installWithAnna(const harness::TempDataHome& home) {
+    copyInto(home);
+    return addTeacherAndAnna(home);
 }
 
 // The last lesson the users file of the home's data folder stores for the

@@ -1,7 +1,7 @@
 // Lesson 102 in the real program on a fresh copy of the generated data
 // folder, one road through its frame (one start of the program keeps the
-// suite short): a new user pages the lesson menu to lesson 102 and starts
-// it; the preparation loads behind its progress bar while the waiting tune
+// suite short): Anna, who had left notes out of an exercise, pages the
+// lesson menu to lesson 102 and starts it; the preparation loads behind its progress bar while the waiting tune
 // plays; the Welcome sings its A4; NextPage pages through every topic (the
 // quiz questions among them), staying on the overtones topic until its sine
 // C3 and its flute C3 have sounded, to the last topic, where Quit goes back
@@ -25,6 +25,7 @@
 #include "harness/screens.h"
 #include "inside_our_methods_road.h"
 #include "lesson_screens.h"
+#include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
@@ -45,6 +46,7 @@ using inside_our_methods_road::TopicPager;
 // Headings changed since the Welcome, on the overtones topic and on the last.
 constexpr int kOvertonesTopicPage = 18;
 constexpr int kLastTopicPage = 23;
+constexpr int kAnchorTopicPage = 6;
 
 constexpr double kC3 = 130.81;
 
@@ -100,6 +102,38 @@ OvertoneC3s overtoneC3sHeard(const std::vector<int16_t>& samples) {
     return heard;
 }
 
+// A flute C3 held in 100 ms windows (its three partials hold most of the
+// sound; speech holds them only for moments): where the first such
+// stretch of at least half a second starts, and where it ends; -1 for either
+// not (yet) heard.
+struct HeldC3 {
+    long start = -1;
+    long end = -1;
+};
+
+HeldC3 heldC3(const std::vector<int16_t>& samples) {
+    constexpr long kWindow = 4410;
+    constexpr int kRun = 5;
+    HeldC3 held;
+    int run = 0;
+    for (long at = 0; at + kWindow <= static_cast<long>(samples.size()); at += kWindow) {
+        double shares[3];
+        for (int k = 0; k < 3; ++k) shares[k] = harness::toneShare(samples.data() + at, kWindow, kC3 * (k + 1));
+        const bool c3 = shares[0] >= 0.05 && shares[0] + shares[1] + shares[2] >= 0.6;
+        if (c3) {
+            ++run;
+            if (run == kRun && held.start < 0) held.start = at - (kRun - 1) * kWindow;
+        } else {
+            if (held.start >= 0 && run >= kRun) {
+                held.end = at;
+                return held;
+            }
+            run = 0;
+        }
+    }
+    return held;
+}
+
 class InsideOurMethodsLessonRoad : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,14 +143,37 @@ protected:
 
     std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
 
+    // The exercise selection the lesson rewrites, as the users file holds it.
+    vm::NoteSelectionRecord storedSelection(int user) const {
+        vm::dataFolder = home.dataFolder();
+        vm::readUsersFile();
+        vm::dataFolder.clear();
+        vm::NoteSelectionRecord record;
+        vm::readNoteSelectionRecord(user, vm::kFirstSelectionCategory, record);
+        return record;
+    }
+
     harness::TempDataHome home;
 };
 
 TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sAndQuitsTheLastTopicAndTheNextPreparation) {
     const std::string recordingPath = harness::artifactFolder() + "/lesson102-speaker.wav";
+    // Anna had left notes out of the exercise whose keys the lesson's
+    // simulated screens light: the lesson enables them all again.
+    const int anna = default_folder::addTeacherAndAnna(home);
+    vm::NoteSelectionRecord leftOut;
+    for (std::size_t note : {3u, 15u, 40u}) leftOut.excluded[note] = 1;
+    leftOut.trainingExcluded[20] = 1;
+    leftOut.counts[15] = 7;
+    ASSERT_TRUE(vm::writeNoteSelectionRecord(anna, vm::kFirstSelectionCategory, leftOut));
+    vm::dataFolder.clear();
+
     harness::SpeakerRecording speaker(recordingPath);
     harness::Program program(home.path());
-    ASSERT_TRUE(harness::installAndSignIn(program, "lesson102", "Anna", 90s));
+    ASSERT_NE(program.findWindow(), 0u) << program.log();
+    ASSERT_TRUE(harness::waitForScreen(program, harness::isUserSelection, "lesson102-users", 90s));
+    harness::clickAt(program, 260, 555);  // Anna
+    ASSERT_TRUE(harness::waitForScreen(program, harness::isLessonMenu, "lesson102-menu"));
 
     ASSERT_TRUE(startLesson(program, "first", 1));
     // The Welcome: its A4 from frame 21, the first sentence from 71.
@@ -124,6 +181,18 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     ASSERT_TRUE(program.waitForFrames(90));
     ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/lesson102-welcome-talking.png"));
     TopicPager pager{program, "lesson102"};
+    // The first topic after the Welcome writes Anna's selection back with
+    // nothing left out; what she counted stays.
+    std::error_code error;
+    const auto installed = std::filesystem::last_write_time(usersFile(), error);
+    ASSERT_FALSE(error) << usersFile();
+    ASSERT_NO_FATAL_FAILURE(pager.pageTo(1));
+    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::last_write_time(usersFile(), error) != installed; }, 30s))
+        << "the users file was not written on the first topic";
+    const vm::NoteSelectionRecord stored = storedSelection(anna);
+    EXPECT_EQ(stored.excluded, vm::NoteSelectionRecord{}.excluded);
+    EXPECT_EQ(stored.trainingExcluded, vm::NoteSelectionRecord{}.trainingExcluded);
+    EXPECT_EQ(stored.counts[15], 7);
     // The overtones topic plays a sine C3, then the flute's C3 (some 10 and
     // 16 s in): listen until both were heard, a second of sound at a time.
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kOvertonesTopicPage));
@@ -141,7 +210,6 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     // Quit on the last topic: the menu, and the users file as the lesson's
     // start left it (only the natural end stores the lesson).
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kLastTopicPage));
-    std::error_code error;
     const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
     ASSERT_FALSE(error) << usersFile();
     ASSERT_TRUE(program.waitForFrames(60));
@@ -176,6 +244,38 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
         sungA4 = std::abs(harness::crossingFrequency(part, rate) - 440.0) < 12.0;
     }
     EXPECT_TRUE(sungA4) << "no 440 Hz stretch in the recording";
+}
+
+// The anchor pitches topic asks its question some 54 s in: the question's C3
+// (the second voice's flute, which sounds its octave and twelfth too) until
+// the scripted answer clicks it, some 2 s later. Labelled long: run by hand.
+TEST_F(InsideOurMethodsLessonRoad, LongTheAnchorTopicsQuestionSoundsItsC3UntilTheScriptedAnswer) {
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson102-anchor", "Anna", 90s));
+    ASSERT_TRUE(startLesson(program, "anchor", 1));
+    ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-anchor-welcome"));
+    TopicPager pager{program, "lesson102-anchor"};
+    ASSERT_NO_FATAL_FAILURE(pager.pageTo(kAnchorTopicPage));
+    const std::string recordingPath = harness::artifactFolder() + "/lesson102-anchor-speaker.wav";
+    harness::SpeakerRecording topic(recordingPath);
+    long question = -1;
+    harness::listenUntil(topic, recordingPath, 120, [&question](const std::vector<int16_t>& sofar) {
+        question = heldC3(sofar).start;
+        return question >= 0 && heldC3(sofar).end >= 0;
+    });
+    ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/lesson102-anchor-question.png"));
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
+    topic.stop();
+    const auto recorded = harness::readWavSamples(recordingPath);
+    ASSERT_TRUE(recorded);
+    const HeldC3 held = heldC3(*recorded);
+    ASSERT_GE(held.start, 0) << "no C3 held in the topic";
+    ASSERT_GE(held.end, 0) << "the C3 did not end";
+    const double seconds = static_cast<double>(held.end - held.start) / 44100.0;
+    std::printf("C3 from %.2f s for %.2f s\n", held.start / 44100.0, seconds);
+    EXPECT_NEAR(static_cast<double>(held.start) / 44100.0, 54.3, 15.0) << "the question came at the wrong time";
+    EXPECT_NEAR(seconds, 1.8, 0.5) << "the C3 was not cut by the scripted answer";
 }
 
 // The last topic runs out (some two and a half minutes): the lesson stores
