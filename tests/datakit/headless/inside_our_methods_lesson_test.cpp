@@ -119,7 +119,8 @@ HeldC3 heldC3(const std::vector<int16_t>& samples) {
     for (long at = 0; at + kWindow <= static_cast<long>(samples.size()); at += kWindow) {
         double shares[3];
         for (int k = 0; k < 3; ++k) shares[k] = harness::toneShare(samples.data() + at, kWindow, kC3 * (k + 1));
-        const bool c3 = shares[0] >= 0.05 && shares[0] + shares[1] + shares[2] >= 0.6;
+        // Under half where a window straddles its start or a click.
+        const bool c3 = shares[0] >= 0.05 && shares[0] + shares[1] + shares[2] >= 0.45;
         if (c3) {
             ++run;
             if (run == kRun && held.start < 0) held.start = at - (kRun - 1) * kWindow;
@@ -142,6 +143,16 @@ protected:
     }
 
     std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
+
+    // A new user, installed through the program, pages lesson 102 from its
+    // Welcome to the topic `page` headings on.
+    void openTopicOfANewUser(harness::Program& program, const std::string& name, int page) {
+        ASSERT_TRUE(harness::installAndSignIn(program, "lesson102-" + name, "Anna", 90s));
+        ASSERT_TRUE(startLesson(program, name, 1));
+        ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-" + name + "-welcome"));
+        TopicPager pager{program, "lesson102-" + name};
+        ASSERT_NO_FATAL_FAILURE(pager.pageTo(page));
+    }
 
     // The exercise selection the lesson rewrites, as the users file holds it.
     vm::NoteSelectionRecord storedSelection(int user) const {
@@ -251,11 +262,7 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
 // the scripted answer clicks it, some 2 s later. Labelled long: run by hand.
 TEST_F(InsideOurMethodsLessonRoad, LongTheAnchorTopicsQuestionSoundsItsC3UntilTheScriptedAnswer) {
     harness::Program program(home.path());
-    ASSERT_TRUE(harness::installAndSignIn(program, "lesson102-anchor", "Anna", 90s));
-    ASSERT_TRUE(startLesson(program, "anchor", 1));
-    ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-anchor-welcome"));
-    TopicPager pager{program, "lesson102-anchor"};
-    ASSERT_NO_FATAL_FAILURE(pager.pageTo(kAnchorTopicPage));
+    ASSERT_NO_FATAL_FAILURE(openTopicOfANewUser(program, "anchor", kAnchorTopicPage));
     const std::string recordingPath = harness::artifactFolder() + "/lesson102-anchor-speaker.wav";
     harness::SpeakerRecording topic(recordingPath);
     long question = -1;
@@ -275,7 +282,7 @@ TEST_F(InsideOurMethodsLessonRoad, LongTheAnchorTopicsQuestionSoundsItsC3UntilTh
     const double seconds = static_cast<double>(held.end - held.start) / 44100.0;
     std::printf("C3 from %.2f s for %.2f s\n", held.start / 44100.0, seconds);
     EXPECT_NEAR(static_cast<double>(held.start) / 44100.0, 54.3, 15.0) << "the question came at the wrong time";
-    EXPECT_NEAR(seconds, 1.8, 0.5) << "the C3 was not cut by the scripted answer";
+    EXPECT_NEAR(seconds, 1.8, 0.4) << "the C3 was not cut by the scripted answer";
 }
 
 // The last topic runs out (some two and a half minutes): the lesson stores
@@ -283,11 +290,7 @@ TEST_F(InsideOurMethodsLessonRoad, LongTheAnchorTopicsQuestionSoundsItsC3UntilTh
 // loads again from the first step. Labelled long: run by hand.
 TEST_F(InsideOurMethodsLessonRoad, LongTheLastTopicRunsOutStoresTheLessonAndTheNextStartLoadsAgain) {
     harness::Program program(home.path());
-    ASSERT_TRUE(harness::installAndSignIn(program, "lesson102-end", "Anna", 90s));
-    ASSERT_TRUE(startLesson(program, "end", 1));
-    ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-end-welcome"));
-    TopicPager pager{program, "lesson102"};
-    ASSERT_NO_FATAL_FAILURE(pager.pageTo(kLastTopicPage));
+    ASSERT_NO_FATAL_FAILURE(openTopicOfANewUser(program, "end", kLastTopicPage));
     std::error_code error;
     const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
     ASSERT_FALSE(error) << usersFile();
