@@ -311,7 +311,8 @@ TEST_F(QuizTopics, TopicElevenRendersAMissingSongOnceAndReadsItNextTime) {
 }
 
 // The pages as drawn: the question boxes (narrower while the song's staff
-// shows) and the time bar filled by the elapsed part of the limit.
+// shows), the interval names left of the buttons, and the time bar filled by
+// the elapsed part of the limit.
 TEST_F(QuizTopics, TheQuizPagesDrawTheirBoxesAndTheTimeBar) {
     REQUIRE_GL_WINDOW();
     io::createSongAnswerButtons();
@@ -343,17 +344,34 @@ TEST_F(QuizTopics, TheQuizPagesDrawTheirBoxesAndTheTimeBar) {
             if (p.b > p.r + 40 && p.b > p.g + 40) return true;
         return false;
     };
+    // The first answer's interval name in the large font, 160 px left of its
+    // button (x 460, row 540): some 600 black pixels; the song staff that
+    // replaces the labels leaves under 100 there.
+    auto labelShown = [] {
+        int ink = 0;
+        for (const testing_support::Pixel& p : testing_support::readPixels(455, 536, 160, 30))
+            ink += p.r < 100 && p.g < 100 && p.b < 100 ? 1 : 0;
+        return ink > 300;
+    };
     struct Row {
         int32_t state, frame;
-        bool at450, at590;
+        bool at450, at590, labels;
     };
-    for (const Row& r : {Row{11, 24900, false, false}, Row{11, 25700, false, false}, Row{12, 26190, false, true}, Row{13, 5, false, true}, Row{14, 26350, false, true},
-                         Row{15, 27530, true, false}, Row{16, 50, true, false}, Row{17, 27700, true, false},
-                         Row{17, 27900, false, true}, Row{20, 28700, false, true}, Row{20, 29117, true, false}}) {
+    // The click-the-song question (16) and its feedback (17) keep the interval
+    // names beside the song titles, as the list had them when it was
+    // introduced: that quiz teaches which song opens which interval. The
+    // interval-to-song quiz (12 to 14) and the replays on the staff go without.
+    for (const Row& r : {Row{11, 24900, false, false, true}, Row{11, 25700, false, false, true},
+                         Row{12, 26190, false, true, false}, Row{13, 5, false, true, false},
+                         Row{14, 26350, false, true, false}, Row{15, 27530, true, false, true},
+                         Row{16, 50, true, false, true}, Row{17, 27700, true, false, true},
+                         Row{17, 27900, false, true, false}, Row{20, 28700, false, true, false},
+                         Row{20, 29117, true, false, true}}) {
         SCOPED_TRACE(std::to_string(r.state) + "@" + std::to_string(r.frame));
         draw(r.state, r.frame);
         EXPECT_EQ(blueAt(450, 470), r.at450);
         EXPECT_EQ(blueAt(590, 470), r.at590);
+        EXPECT_EQ(labelShown(), r.labels);
     }
     // A second past the half of five: the filled part ends near x 333.
     draw(16, 50);
