@@ -569,6 +569,129 @@ TEST_F(InstructionsLessonRoad, LongTheLastPageRunsOutAndNamesLessonThree) {
     EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
 }
 
+// ---- What a quick road does not wait for ----
+
+// Pixels of a colour test in a rectangle placed as the program places things.
+template <typename Test>
+int countIn(const harness::Image& i, int x, int yUp, int w, int h, Test test) {
+    int n = 0;
+    for (int y = yUp; y < yUp + h; ++y)
+        for (int xx = x; xx < x + w; ++xx) n += test(i.pixel(xx, top(y))) ? 1 : 0;
+    return n;
+}
+bool blue(const harness::Rgb& p) { return p.b > p.r + 80 && p.b > p.g + 80; }
+bool red(const harness::Rgb& p) { return p.r > 180 && p.g < 90 && p.b < 90; }
+bool green(const harness::Rgb& p) { return p.g > 120 && p.r < 100 && p.b < 100; }
+bool yellowish(const harness::Rgb& p) { return p.r > 200 && p.g > 180 && p.b < 150; }
+
+// The learning box's compartment whose back wall (x 204 + 84(c - 1), 84
+// wide, from the floor at y 497 to y 575) is lit: the one the animation is
+// about; 0 when none is.
+int litCompartment(const harness::Image& i) {
+    int lit = 0, most = 200;
+    for (int c = 1; c <= 5; ++c) {
+        const int n = countIn(i, 204 + 84 * (c - 1) + 4, 500, 76, 72, yellowish);
+        if (n > most) {
+            most = n;
+            lit = c;
+        }
+    }
+    return lit;
+}
+// Cards (blue lines from (x, 497) to (x + 30, 587)) resting in compartments 3 to 5.
+int cardPixelsPastTheSecondCompartment(const harness::Image& i) { return countIn(i, 376, 497, 250, 90, blue); }
+// The teacher's balloon right of him over the box, as in the rows before and
+// after the fast stretch: its half-white body lighter than the background.
+bool balloonRightOfTheTeacher(const harness::Image& i) {
+    return countIn(i, 700, 442, 150, 16, [](const harness::Rgb& p) { return luminance(p) > 237; }) > 1500;
+}
+// The Welcome's fast stretch: cards carried on through the later
+// compartments, the teacher silent.
+bool isFastStretch(const harness::Image& i) {
+    return isLessonPage(i) && litCompartment(i) >= 3 && cardPixelsPastTheSecondCompartment(i) > 150 &&
+           !balloonRightOfTheTeacher(i);
+}
+
+// The overview's large arrow pictures: only their lowest 138 rows show, from
+// y 627 to the window's top, with the bull's-eye target's red rings about
+// (904, 696) and the arrow's path along y 696 from x 300: green and straight
+// within the tolerance; red and bending away from the centre line from about
+// x 494 on when it moves away; and for the cumulated error the same with the
+// error between the path and the centre line filled in light red (right of
+// the page's heading, under the path).
+int targetPixels(const harness::Image& i) { return countIn(i, 854, 646, 100, 100, red); }
+int straightGreenPath(const harness::Image& i) { return countIn(i, 300, 690, 500, 12, green); }
+int redPathStart(const harness::Image& i) { return countIn(i, 300, 690, 180, 12, red); }
+int filledError(const harness::Image& i) {
+    return countIn(i, 680, 699, 120, 13, [](const harness::Rgb& p) { return p.r > p.g + 20 && p.r > p.b + 20; });
+}
+bool showsLargeStraightArrow(const harness::Image& i) { return targetPixels(i) > 1500 && straightGreenPath(i) > 2500; }
+bool showsLargeArrowMovingAway(const harness::Image& i) {
+    return targetPixels(i) > 1500 && redPathStart(i) > 900 && straightGreenPath(i) < 200 && filledError(i) < 100;
+}
+bool showsLargeCumulatedError(const harness::Image& i) {
+    return targetPixels(i) > 1500 && redPathStart(i) > 900 && straightGreenPath(i) < 200 && filledError(i) > 800;
+}
+
+// Waits out the Welcome's fast stretch (from some 40 s in) and the singing
+// screen's overview up to its arrow pictures (some 100 s after its start):
+// the card animation runs through the later compartments, some 1,640 of its
+// frames in about 140 drawn ones, and the large arrow pictures show over the
+// window's top one after another.
+TEST_F(InstructionsLessonRoad, LongTheWelcomesFastStretchAndTheOverviewsLargeArrowPictures) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    harness::Program program(home.path());
+    ASSERT_TRUE(harness::installAndSignIn(program, "lesson2-long", "Anna", 90s));
+    ASSERT_TRUE(startLessonTwo(program, "long"));
+
+    // The slow start: the five cards in the first compartment, lit.
+    const auto slow = harness::shownScreen(program, isCardTurning, "lesson2-long-card-turning", 120s);
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(litCompartment(*slow), 1);
+    EXPECT_LT(cardPixelsPastTheSecondCompartment(*slow), 20);
+    // The fast stretch starts 580 frames after the card turned.
+    ASSERT_TRUE(program.waitForFrames(500, 120s));
+    const auto fast = harness::shownScreen(program, isFastStretch, "lesson2-fast-stretch", 120s);
+    ASSERT_TRUE(fast);
+    const long fastSeen = program.framesDrawn();
+    std::printf("fast stretch after %.1f s, compartment %d lit\n", seconds(), litCompartment(*fast));
+    // The box's picture and its cards are another than on the slow start.
+    int differing = 0;
+    for (int y = top(587); y < top(497); ++y)
+        for (int x = 204; x < 624; ++x) {
+            const harness::Rgb a = slow->pixel(x, y), b = fast->pixel(x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60 ? 1 : 0;
+        }
+    EXPECT_GT(differing, 2000) << "the box looks as on the slow start";
+    // The teacher speaks again at 2536, a frame of its own pace after the
+    // stretch's end at 2511: the rest of the stretch took some 100 frames
+    // (at one a frame it would be more than 1,200).
+    ASSERT_TRUE(harness::waitForScreen(program, balloonRightOfTheTeacher, "lesson2-after-fast-stretch", 60s));
+    const long stretchFrames = program.framesDrawn() - fastSeen;
+    std::printf("the rest of the fast stretch: %ld frames\n", stretchFrames);
+    EXPECT_LT(stretchFrames, 300);
+
+    // NextPage to the options page, and again to the overview.
+    harness::clickAt(program, 995, 59);
+    ASSERT_TRUE(pageOn(program, "long-select-notes"));
+    ASSERT_TRUE(harness::waitForScreen(program, isOverview, "lesson2-long-overview", 30s));
+    // The arrow pictures from 2,161 frames after the overview's start.
+    ASSERT_TRUE(program.waitForFrames(2050, 400s));
+    const auto straight = harness::shownScreen(program, showsLargeStraightArrow, "lesson2-large-straight-arrow", 60s);
+    ASSERT_TRUE(straight);
+    std::printf("straight arrow picture after %.1f s\n", seconds());
+    // Its small copy left of the staff: the target's red rings there too.
+    EXPECT_GT(countIn(*straight, 323, 545, 70, 60, red), 200) << "no small arrow picture";
+    ASSERT_TRUE(harness::waitForScreen(program, showsLargeArrowMovingAway, "lesson2-large-arrow-moving-away", 60s));
+    std::printf("moving-away picture after %.1f s\n", seconds());
+    ASSERT_TRUE(harness::waitForScreen(program, showsLargeCumulatedError, "lesson2-large-cumulated-error-arrow", 60s));
+    std::printf("cumulated error picture after %.1f s\n", seconds());
+
+    ASSERT_TRUE(program.closeLikeWindowManager());
+    EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
+}
+
 }  // namespace
 
 }  // namespace instructions_lesson_test
