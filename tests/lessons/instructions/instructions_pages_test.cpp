@@ -284,6 +284,9 @@ TEST_F(InstructionsPages, TheTimelineKeepsItsGivenRowsAndHasNoGap) {
         EXPECT_EQ(pose.stop, 0) << c.frame;
         EXPECT_EQ(pose.figure, c.figure) << c.frame;
         EXPECT_EQ(pose.talking, c.talking) << c.frame;
+        if (!c.talking) {
+            EXPECT_EQ(pose.mouth, 3) << c.frame << ": not the rest kind";
+        }
     }
     // The answer to the take: failed below the accept minimum, accepted from it.
     vm::songOptions.AcceptMinimum = 75;
