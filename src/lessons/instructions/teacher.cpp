@@ -50,8 +50,9 @@ constexpr GivenRow segments(int32_t first, int32_t figure, int32_t e1, int32_t s
 }
 
 // The rows kept as they are: the Welcome's first rows, the silent card
-// animation, and the figure flips after "Go" and after the exercise's
-// introduction.
+// animation, the figure flips after "Go" and after the exercise's
+// introduction, and the relative-pitch page's first words (the last with a
+// breath after "recognize").
 constexpr GivenRow kGivenRows[] = {
     talks(4, 0, 0),       talks(16, 0, 56),     talks(84, 0, 85),     talks(181, 1, 63),
     talks(255, 1, 27),    talks(290, 1, 0),     talks(310, 1, 35),    talks(365, 4, 115),
@@ -61,6 +62,7 @@ constexpr GivenRow kGivenRows[] = {
     talks(2644, 4, 81),
     talks(3722, 1, 0),    talks(3723, 2, 0),    talks(3724, 3, 0),    talks(3725, 2, 0),    talks(3738, 1, 0),
     talks(13236, 2, 0),   talks(13237, 3, 0),   talks(13238, 2, 0),   talks(13239, 1, 0),   talks(13248, 0, 0),
+    talks(14487, 0, 65),  segments(14612, 0, 94, 98, 140, 0, 0),
 };
 // The answers to the take, failed and accepted.
 constexpr std::array<GivenRow, 2> kFailedAnswers{

@@ -1,7 +1,8 @@
 // Lesson 2's teacher: his talking figures and his timeline over the whole
 // script, frames 4..28007. The timeline keeps the rows whose timing stands
 // out as they are (the Welcome's first rows, the silent stretch of the card
-// animation, the figure flips, the two answers to the user's take); every
+// animation, the figure flips, the two answers to the user's take, the
+// relative-pitch page's first words); every
 // other row follows a script row that shows him, talking for as long as its
 // clip speaks, and rest rows fill what no row covers.
 #pragma once

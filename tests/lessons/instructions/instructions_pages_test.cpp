@@ -279,7 +279,12 @@ TEST_F(InstructionsPages, TheTimelineKeepsItsGivenRowsAndHasNoGap) {
     };
     for (const Case& c : {Case{4, 0, false}, Case{15, 0, false}, Case{16, 0, true}, Case{16 + 55, 0, true},
                           Case{16 + 56, 0, false}, Case{2535, 0, false}, Case{2536, 0, true}, Case{3722, 1, false},
-                          Case{3723, 2, false}, Case{3724, 3, false}, Case{3725, 2, false}}) {
+                          Case{3723, 2, false}, Case{3724, 3, false}, Case{3725, 2, false},
+                          // The telling rows of the later pages, whatever their clips' lengths.
+                          Case{14137, 0, false}, Case{14486, 0, false}, Case{14487, 0, true}, Case{14487 + 64, 0, true},
+                          Case{14487 + 65, 0, false}, Case{14612 + 93, 0, true}, Case{14612 + 94, 0, false},
+                          Case{14612 + 97, 0, false}, Case{14612 + 98, 0, true}, Case{14612 + 139, 0, true},
+                          Case{14612 + 140, 0, false}, Case{27906, 0, false}, Case{28007, 0, false}}) {
         const vm::TeacherPose pose = in::teacherPose(c.frame);
         EXPECT_EQ(pose.stop, 0) << c.frame;
         EXPECT_EQ(pose.figure, c.figure) << c.frame;
