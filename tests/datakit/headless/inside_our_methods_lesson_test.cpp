@@ -107,8 +107,6 @@ protected:
         default_folder::copyInto(home);
     }
 
-    std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
-
     harness::TempDataHome home;
 };
 
@@ -141,13 +139,12 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     // Quit on the last topic: the menu, and the users file as the lesson's
     // start left it (only the natural end stores the lesson).
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kLastTopicPage));
-    std::error_code error;
-    const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp users(home);
+    ASSERT_EQ(users.unread(), "");
     ASSERT_TRUE(program.waitForFrames(60));
     harness::clickAt(program, 834, 37);
     ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson102-menu-after-quit-on-the-last-topic", 20s));
-    EXPECT_EQ(std::filesystem::last_write_time(usersFile(), error), usersWritten) << "Quit stored the lesson";
+    EXPECT_FALSE(users.rewritten()) << "Quit stored the lesson";
 
     // The media were released: the next start loads everything again, and
     // Quit during the loading leaves at once.
@@ -188,14 +185,13 @@ TEST_F(InsideOurMethodsLessonRoad, LongTheLastTopicRunsOutStoresTheLessonAndTheN
     ASSERT_TRUE(harness::waitForScreen(program, isLessonPage, "lesson102-end-welcome"));
     TopicPager pager{program, "lesson102"};
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kLastTopicPage));
-    std::error_code error;
-    const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp users(home);
+    ASSERT_EQ(users.unread(), "");
     const auto lastTopic = std::chrono::steady_clock::now();
     ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson102-end-menu", 400s));
     std::printf("the last topic ran %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTopic).count());
-    EXPECT_NE(std::filesystem::last_write_time(usersFile(), error), usersWritten) << "the lesson's end stored nothing";
+    EXPECT_TRUE(users.rewritten()) << "the lesson's end stored nothing";
     EXPECT_EQ(default_folder::lastLessonStored(home, "Anna"), 102);
 
     ASSERT_TRUE(startLesson(program, "after-the-end", kMenuPageOfLesson102));
