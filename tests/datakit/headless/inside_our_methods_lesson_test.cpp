@@ -142,8 +142,6 @@ protected:
         default_folder::copyInto(home);
     }
 
-    std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
-
     // A new user, installed through the program, pages lesson 102 from its
     // Welcome to the topic `page` headings on.
     void openTopicOfANewUser(harness::Program& program, const std::string& name, int page) {
@@ -194,11 +192,10 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     TopicPager pager{program, "lesson102"};
     // The first topic after the Welcome writes Anna's selection back with
     // nothing left out; what she counted stays.
-    std::error_code error;
-    const auto installed = std::filesystem::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp installed(home);
+    ASSERT_EQ(installed.unread(), "");
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(1));
-    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::last_write_time(usersFile(), error) != installed; }, 30s))
+    ASSERT_TRUE(harness::waitUntil([&] { return installed.rewritten(); }, 30s))
         << "the users file was not written on the first topic";
     const vm::NoteSelectionRecord stored = storedSelection(anna);
     EXPECT_EQ(stored.excluded, vm::NoteSelectionRecord{}.excluded);
@@ -221,12 +218,12 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     // Quit on the last topic: the menu, and the users file as the lesson's
     // start left it (only the natural end stores the lesson).
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kLastTopicPage));
-    const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp users(home);
+    ASSERT_EQ(users.unread(), "");
     ASSERT_TRUE(program.waitForFrames(60));
     harness::clickAt(program, 834, 37);
     ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson102-menu-after-quit-on-the-last-topic", 20s));
-    EXPECT_EQ(std::filesystem::last_write_time(usersFile(), error), usersWritten) << "Quit stored the lesson";
+    EXPECT_FALSE(users.rewritten()) << "Quit stored the lesson";
 
     // The media were released: the next start loads everything again, and
     // Quit during the loading leaves at once.
@@ -291,14 +288,13 @@ TEST_F(InsideOurMethodsLessonRoad, LongTheAnchorTopicsQuestionSoundsItsC3UntilTh
 TEST_F(InsideOurMethodsLessonRoad, LongTheLastTopicRunsOutStoresTheLessonAndTheNextStartLoadsAgain) {
     harness::Program program(home.path());
     ASSERT_NO_FATAL_FAILURE(openTopicOfANewUser(program, "end", kLastTopicPage));
-    std::error_code error;
-    const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp users(home);
+    ASSERT_EQ(users.unread(), "");
     const auto lastTopic = std::chrono::steady_clock::now();
     ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson102-end-menu", 400s));
     std::printf("the last topic ran %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTopic).count());
-    EXPECT_NE(std::filesystem::last_write_time(usersFile(), error), usersWritten) << "the lesson's end stored nothing";
+    EXPECT_TRUE(users.rewritten()) << "the lesson's end stored nothing";
     EXPECT_EQ(default_folder::lastLessonStored(home, "Anna"), 102);
 
     ASSERT_TRUE(startLesson(program, "after-the-end", kMenuPageOfLesson102));
