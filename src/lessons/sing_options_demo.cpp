@@ -108,9 +108,15 @@ void createSingOptionsDemoPage(const SingOptionsDemoPage& page, const SingOption
                    sing_the_note_options::singKeyPlace);
         return;
     }
+    // The lesson's keys may stand where another of its pages moved them.
     for (int32_t k = 0; k < kOptionKeyCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Widget& key = page.keys[i];
+        const KeyPlace place = sing_the_note_options::singKeyPlace(k);
+        key.xLeft = place.xLeft;
+        key.xRight = place.xRight;
+        key.yBottom = place.yBottom;
+        key.yTop = place.yTop;
         key.state = WidgetState::idle;
         key.value = selected[i] != 0 ? 0 : 1;
         key.image0Texture = singOptionsDemoKeyFace(k, true);

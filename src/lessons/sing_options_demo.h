@@ -36,8 +36,8 @@ enum class SingOptionsDemoFrames : uint8_t {
 };
 // Whose note keys the page shows.
 enum class SingOptionsDemoKeys : uint8_t {
-    lessonsOwn,       // the lesson's answer keys, standing where the page has its keys: only
-                      // their state, value and faces are set
+    lessonsOwn,       // the lesson's answer keys, in their own chain: put at the options screen's
+                      // places, with their state, value and faces set
     definedWithPage,  // defined after the widgets, chained to them, at the options screen's places
 };
 struct SingOptionsDemoSettings {

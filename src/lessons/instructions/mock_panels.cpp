@@ -38,7 +38,7 @@ namespace {
 constexpr int32_t kFace = 128;
 
 // The page's texts and frames as the lesson shows them; its note keys are
-// the lesson's answer keys, which stand where the page has its keys.
+// the lesson's answer keys, which its other pages move about.
 constexpr SingOptionsDemoSettings kOptionsPage{.trainingModeRadioX = 30,
                                                .trainingModeLabel = "Trainings mode: ",
                                                .frames = SingOptionsDemoFrames::separateEdges,

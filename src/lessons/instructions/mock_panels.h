@@ -19,7 +19,7 @@ inline constexpr int32_t kEmptyCard = kEmptySingOptionsDemoCard;
 
 // The copy of the options page: its widgets, its chosen notes (slots 1..18)
 // and its note selection (by key number 3..54). The 52 note keys are the
-// lesson's own answer keys (lesson.h), which stand in the same places.
+// lesson's own answer keys (lesson.h), put back in the page's rows by its set-up.
 struct SingOptionsDemo : SingOptionsDemoWidgets {
     std::array<int32_t, kChosenCardSlots + 1> chosenNotes{};
     std::array<uint8_t, 55> noteSelected{};
