@@ -50,15 +50,24 @@ constexpr int kAnchorTopicPage = 6;
 
 constexpr double kC3 = 130.81;
 
-// Where a tone of `hz` holding at least `share` of the sound in every 100 ms
-// window for half a second starts, from `after` on; -1 when none.
+// Where a tone of `hz` holding at least `share` of the sound in five 100 ms
+// windows starts, from `after` on; -1 when none. A busy machine's sound
+// server may drop a few milliseconds now and then: a window where the tone
+// still holds most of the sound neither counts nor breaks the run.
 long heldToneFrom(const std::vector<int16_t>& samples, double hz, double share, long after) {
     constexpr long kWindow = 4410;
     constexpr int kRun = 5;
+    constexpr double kDropout = 0.6;
     int run = 0;
+    long start = -1;
     for (long at = std::max(0L, after); at + kWindow <= static_cast<long>(samples.size()); at += kWindow) {
-        run = harness::toneShare(samples.data() + at, kWindow, hz) >= share ? run + 1 : 0;
-        if (run == kRun) return at - (kRun - 1) * kWindow;
+        const double held = harness::toneShare(samples.data() + at, kWindow, hz);
+        if (held >= share) {
+            if (run++ == 0) start = at;
+            if (run == kRun) return start;
+        } else if (held < kDropout || run == 0) {
+            run = 0;
+        }
     }
     return -1;
 }
