@@ -17,6 +17,7 @@
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "exercises/options/option_keyboard.h"
+#include "exercises/options/sing_the_note_options.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
 #include "song/engine/song_clock.h"
@@ -35,11 +36,17 @@ SingOptionsDemo singOptionsDemo;
 namespace {
 
 constexpr int32_t kFace = 128;
-constexpr int32_t kSingLessonCategory = 24;
 
-GLuint faceOf(int32_t key, bool lit) {
-    const auto face = static_cast<std::size_t>(key <= 48 ? key : 12 * (key - 48));
-    return lit ? noteButtonLitTextures[face] : noteButtonTextures[face];
+// The page's texts and frames as the lesson shows them; its note keys are
+// the lesson's answer keys, which its other pages move about.
+constexpr SingOptionsDemoSettings kOptionsPage{.trainingModeRadioX = 30,
+                                               .trainingModeLabel = "Trainings mode: ",
+                                               .frames = SingOptionsDemoFrames::separateEdges,
+                                               .keys = SingOptionsDemoKeys::lessonsOwn};
+
+SingOptionsDemoPage optionsPage() {
+    SingOptionsDemo& demo = singOptionsDemo;
+    return {demo, noteKeys, demo.chosenNotes, demo.noteSelected, singDemo.demoTempo};
 }
 
 void card(GLuint texture, Point at, float depth, bool alphaTested) {
@@ -58,14 +65,6 @@ void colour(Rgba c) {
 }
 void segment(float x0, float y0, float x1, float y1, float depth) { gl::line(lineColour, x0, y0, x1, y1, depth); }
 
-// A frame of four separate edges: top, right, bottom, left.
-void edges(float x0, float y0, float x1, float y1, float depth) {
-    segment(x0, y1, x1, y1, depth);
-    segment(x1, y1, x1, y0, depth);
-    segment(x1, y0, x0, y0, depth);
-    segment(x0, y0, x0, y1, depth);
-}
-
 // A frame in its kind's colour, or in the colour set last for another kind.
 void frame(int32_t colourKind, float x0, float y0, float x1, float y1, float width) {
     Colour c;
@@ -82,14 +81,6 @@ void frame(int32_t colourKind, float x0, float y0, float x1, float y1, float wid
 
 void text(std::string_view line, int32_t x, int32_t y) {
     drawTextAt(session.lessonTextFont, line, static_cast<float>(x), static_cast<float>(y));
-}
-
-void toggle(Widget& w, int32_t x, int32_t y, bool on, Widget* previous) {
-    defineWidget(0, w, WidgetKind::radioItem, x, x + 25, y, y + 18, WidgetState::idle, on ? 0 : 1, "", previous);
-}
-void field(int32_t style, Widget& w, int32_t x, int32_t y, int32_t value, Widget* previous) {
-    defineWidget(style, w, WidgetKind::textField, x, x + 40, y, y + 18, WidgetState::idle, 1, std::to_string(value),
-                 previous);
 }
 
 void quad(const BandQuad& q, float depth) {
@@ -118,46 +109,16 @@ Colour blockColour(int32_t result) {
 }  // namespace
 
 void createSingOptionsDemoButtons() {
-    SingOptionsDemo& demo = singOptionsDemo;
-    demo.chosenNotes.fill(kEmptyCard);
-    singing::learningBox.counts.fill(0);
-    demo.noteSelected.fill(0);
-    songOptions.randomPickFromAllBins = 12;
-    singDemo.demoTempo = kDemoTempo;
-    songOptions.trainingsMode = 0;
-    songOptions.showPitchWithAmplitude = false;
-    singing::learningBox.singLessonIndex = kSingLessonCategory;
-    songOptions.assistanceVoice = 0;
-    songOptions.showAmplitudeProgression = false;
-    songOptions.showScope = true;
-    songOptions.scopeChoice = true;
-    demo.created = true;
-
-    defineWidget(0, demo.goButton, WidgetKind::button, 730, 793, 140, 158, WidgetState::idle, 1, "Go", nullptr);
-    defineWidget(0, demo.voiceList, WidgetKind::dropDown, 570, 690, 229, 247, WidgetState::idle, 1,
-                 voiceNames[static_cast<std::size_t>(std::clamp(songOptions.assistanceVoice, 0, 4))], &demo.goButton);
-    toggle(demo.trainingsModeToggle, 30, 260, songOptions.trainingsMode != 0, &demo.voiceList);
-    field(1, demo.acceptMinimumField, 570, 209, songOptions.AcceptMinimum, &demo.trainingsModeToggle);
-    field(2, demo.randomPickField, 270, 189, songOptions.randomPickFromAllBins, &demo.acceptMinimumField);
-    field(4, demo.tempoField, 872, 209, singDemo.demoTempo, &demo.randomPickField);
-    toggle(demo.pitchProgressionToggle, 270, 229, songOptions.showPitchProgression, &demo.tempoField);
-    toggle(demo.loudnessToggle, 872, 229, songOptions.showAmplitudeProgression, &demo.pitchProgressionToggle);
-    toggle(demo.scopeToggle, 270, 209, songOptions.showScope, &demo.loudnessToggle);
-    toggle(demo.noAnimationPauseToggle, 570, 189, songOptions.shortPause, &demo.scopeToggle);
-    for (int32_t k = 0; k < kNoteKeys; ++k) {
-        Widget& key = noteKeys[static_cast<std::size_t>(k)];
-        key.state = WidgetState::idle;
-        key.value = demo.noteSelected[static_cast<std::size_t>(k + 3)] != 0 ? 0 : 1;
-        key.image0Texture = faceOf(k, true);
-        key.image1Texture = faceOf(k, false);
-        key.image0Width = key.image1Width = kFace;
-        key.image0Height = key.image1Height = kFace;
-    }
+    createSingOptionsDemoPage(optionsPage(), kOptionsPage);
+    singOptionsDemo.created = true;
 }
 
 // ---- Places and colours ----
 
-Point chosenCardSlot(int32_t slot) { return {960 + 45 * ((slot - 1) % 3), 604 - 83 * ((slot - 1) / 3)}; }
+Point chosenCardSlot(int32_t slot) {
+    const sing_the_note_options::CardPlace place = sing_the_note_options::chosenCardPlace(slot);
+    return {place.x, place.y};
+}
 
 Point learningBoxCardPosition(int32_t compartment, int32_t slot) {
     return {393 + 150 * compartment + 45 * ((slot - 1) % 3), 538 - 83 * ((slot - 1) / 3)};
@@ -239,16 +200,7 @@ int32_t sungCardFrameColour(int32_t pitchHits, int32_t acceptMinimum) { return p
 void drawNoteButton(const Widget& key) {
     const auto index = std::find_if(noteKeys.begin(), noteKeys.end(), [&key](const Widget& w) { return &w == &key; });
     if (index == noteKeys.end()) return;
-    vm::drawNoteButton(key, faceOf(static_cast<int32_t>(index - noteKeys.begin()), false));
-}
-
-void drawChosenNoteCard(int32_t note, int32_t slot) {
-    if (note == kEmptyCard) return;
-    card(noteFace(note), chosenCardSlot(slot), -12.0f, true);
-}
-
-void drawLearningBoxPicture() {
-    drawPictureQuad(boxPicture(10), 650, 340, 512, 512, -12.0f, PictureBlend::blended);
+    vm::drawNoteButton(key, singOptionsDemoKeyFace(static_cast<int32_t>(index - noteKeys.begin()), false));
 }
 
 void drawLearningBoxCard(int32_t note, int32_t compartment, int32_t slot) {
@@ -293,45 +245,7 @@ void drawLearningBoxRuledPicture(int32_t kind, int32_t x, int32_t y) {
                     PictureBlend::blended);
 }
 
-void drawSingOptionsDemo() {
-    const SingOptionsDemo& demo = singOptionsDemo;
-    colour({0.1f, 0.5f, 0.1f, 0.4f});
-    text("Select the notes to include in the test by clicking on the desired notes: ", 30, 665);
-    edges(25, 292, 615, 658, -6.0f);
-    colour({0.1f, 0.5f, 0.1f, 0.4f});
-    text("Trainings mode: ", 70, 265);
-    edges(25, 185, 928, 252, -6.0f);
-    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    text("Show Pitch Progression ...", 30, 229);
-    text("Show Scope ...............", 30, 209);
-    text("Random note every ........", 30, 189);
-    text("Play Note ...............", 340, 229);
-    text("Accept as correct minimum", 340, 209);
-    text("No Animation Pause ......", 340, 189);
-    text("Show loudness ...", 720, 229);
-    text("Tempo ...........", 720, 209);
-    colour({0.1f, 0.5f, 0.1f, 0.4f});
-    text("Control:", 470, 167);
-    gl::outline(lineColour, 465, 928, 110, 160, -6.0f);
-    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    text("Start Exercise ................ ", 470, 140);
-    for (int32_t s = 1; s <= kChosenCardSlots; ++s) drawChosenNoteCard(demo.chosenNotes[static_cast<std::size_t>(s)], s);
-    colour({0.5f, 0.5f, 0.5f, 0.4f});
-    segment(950, 187, 1093, 187, -11.0f);
-    segment(950, 187, 950, 687, -11.0f);
-    segment(1093, 187, 1093, 687, -11.0f);
-    segment(950, 687, 1093, 687, -11.0f);
-    drawLearningBoxPicture();
-    drawWidget(demo.goButton);
-    drawWidget(demo.trainingsModeToggle);
-    if (songOptions.trainingsMode != 0) {
-        for (const Widget* w : {&demo.voiceList, &demo.acceptMinimumField, &demo.randomPickField, &demo.tempoField,
-                                &demo.pitchProgressionToggle, &demo.loudnessToggle, &demo.scopeToggle,
-                                &demo.noAnimationPauseToggle})
-            drawWidget(*w);
-    }
-    for (const Widget& key : noteKeys) drawWidget(key);
-}
+void drawSingOptionsDemo() { drawSingOptionsDemoPage(optionsPage(), kOptionsPage); }
 
 void drawDemoLearningBox() {
     drawBoxCardsAndLines();

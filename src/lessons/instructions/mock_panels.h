@@ -9,21 +9,20 @@
 #include <array>
 #include <cstdint>
 
+#include "lessons/sing_options_demo.h"
 #include "ui/widgets.h"
 
 namespace vm::instructions {
 
-inline constexpr int32_t kChosenCardSlots = 18;
-inline constexpr int32_t kEmptyCard = 74;
+inline constexpr int32_t kChosenCardSlots = kSingOptionsDemoSlots;
+inline constexpr int32_t kEmptyCard = kEmptySingOptionsDemoCard;
 
-// The copy of the options page: its chosen notes (slots 1..18), its note
-// selection (by key number 3..54) and its widgets. The 52 note keys are the
-// lesson's own answer keys (lesson.h), which stand in the same places.
-struct SingOptionsDemo {
+// The copy of the options page: its widgets, its chosen notes (slots 1..18)
+// and its note selection (by key number 3..54). The 52 note keys are the
+// lesson's own answer keys (lesson.h), put back in the page's rows by its set-up.
+struct SingOptionsDemo : SingOptionsDemoWidgets {
     std::array<int32_t, kChosenCardSlots + 1> chosenNotes{};
     std::array<uint8_t, 55> noteSelected{};
-    Widget goButton, voiceList, trainingsModeToggle, acceptMinimumField, randomPickField, tempoField;
-    Widget pitchProgressionToggle, loudnessToggle, scopeToggle, noAnimationPauseToggle;
     bool created = false;
 };
 extern SingOptionsDemo singOptionsDemo;
@@ -91,8 +90,6 @@ int32_t sungCardFrameColour(int32_t pitchHits, int32_t acceptMinimum);
 // ---- Drawing ----
 
 void drawNoteButton(const Widget& key);
-void drawChosenNoteCard(int32_t note, int32_t slot);
-void drawLearningBoxPicture();
 void drawLearningBoxCard(int32_t note, int32_t compartment, int32_t slot);
 void drawMovingLearningBoxCard(int32_t note, int32_t compartment, int32_t slot, int32_t dx, int32_t dy);
 void drawLearningBoxCardFrame(int32_t colourKind, int32_t compartment, int32_t slot, int32_t dx, int32_t dy);
@@ -100,6 +97,7 @@ void drawAnswerFrame(int32_t colourKind, const Widget& key);
 void drawLearningBoxSprite(int32_t kind, int32_t x, int32_t y);   // 1..6
 void drawLearningBoxOverlay(int32_t kind, int32_t x, int32_t y);  // 1..3: straight, away, cumulated
 void drawLearningBoxRuledPicture(int32_t kind, int32_t x, int32_t y);  // the white rule, then picture 9 for kind 1
+// The page with the real options screen's chosen cards and learning-box picture.
 void drawSingOptionsDemo();
 void drawDemoLearningBox();
 // Kind 7 draws nothing and switches the loudness trace off.

@@ -135,7 +135,7 @@ enum ClickIndex : std::size_t { trainingsModeClick = 4, pitchProgressionClick = 
 Widget& clickedWidget(std::size_t i) {
     SingOptionsDemo& demo = singOptionsDemo;
     switch (i) {
-        case trainingsModeClick: return demo.trainingsModeToggle;
+        case trainingsModeClick: return demo.trainingModeRadio;
         case pitchProgressionClick: return demo.pitchProgressionToggle;
         case goClick: return demo.goButton;
         default: return noteKeys[static_cast<std::size_t>(kClicks[i].note - 3)];
@@ -173,7 +173,7 @@ void releaseTrainingsMode() {
     demo.acceptMinimumField.caption = "30";
     songOptions.AcceptMinimum = 75;
     songOptions.trainingsMode = 1;
-    demo.trainingsModeToggle.value = 0;
+    demo.trainingModeRadio.value = 0;
 }
 
 void releasePitchProgression() {

@@ -1,14 +1,12 @@
 #include "lessons/intervals_intro/charts.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 
 #include "core/program_state.h"
-#include "media/media_tables.h"
 #include "music/exercise_voices.h"
 #include "music/transposition.h"
 #include "lessons/intervals_intro/exercise.h"
+#include "lessons/shell/staff_lines.h"
 #include "song/engine/voice_sequencer.h"
 #include "song/render/markers.h"
 #include "song/render/staff_voices.h"
@@ -211,29 +209,7 @@ ChartPlan intervalNumbersChartPlan(int32_t step) {
     return b.plan;
 }
 
-void drawIntervalStaff(int32_t xLeft, int32_t xRight, bool ledgerLines) {
-    gl::setColour({0.0f, 0.0f, 0.0f, 0.4f});
-    glBegin(GL_LINES);
-    for (int32_t y = 480; y <= 560; y += 20) {
-        glVertex3f(static_cast<float>(xLeft), static_cast<float>(y), -11.0f);
-        glVertex3f(static_cast<float>(xRight), static_cast<float>(y), -12.0f);
-    }
-    if (ledgerLines)
-        for (int32_t dx = 0; dx <= 100; dx += 50) {
-            glVertex3f(static_cast<float>(xLeft + dx), 460, -12.0f);
-            glVertex3f(static_cast<float>(xLeft + dx + 30), 460, -12.0f);
-        }
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.1f);
-    gl::setColour({1.0f, 1.0f, 1.0f, 0.4f});
-    glBindTexture(GL_TEXTURE_2D, imageSet7Textures[0]);
-    texturedQuad(static_cast<float>(xLeft + 20), 445, 90, 150.698f, -11.0f);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_TEXTURE_2D);
-}
+void drawIntervalStaff(int32_t xLeft, int32_t xRight, bool ledgerLines) { drawStaffLines(xLeft, xRight, ledgerLines); }
 
 void drawChart(const ChartPlan& plan) {
     drawIntervalStaff(1, plan.staffEnd, false);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "harness/harness.h"
 #include "platform/paths.h"
@@ -46,5 +47,27 @@ inline int lastLessonStored(const harness::TempDataHome& home, const std::string
     const auto user = std::find_if(vm::users.begin(), vm::users.end(), [&](const vm::UserRecord& u) { return u.name == name; });
     return user == vm::users.end() ? -1 : user->lastLesson;
 }
+
+// The users file of the home's data folder as it stood when taken: whether
+// the program rewrote it since tells a step that stored the lesson from one
+// that stored nothing.
+class UsersFileStamp {
+public:
+    explicit UsersFileStamp(const harness::TempDataHome& home)
+        : file_(home.dataFolder() + vm::kUsersFileName), written_(std::filesystem::last_write_time(file_, error_)) {}
+
+    // Empty when the file's time was read; else why not.
+    std::string unread() const { return error_ ? file_ + ": " + error_.message() : std::string(); }
+    bool rewritten() const {
+        std::error_code error;
+        const auto now = std::filesystem::last_write_time(file_, error);
+        return error || now != written_;
+    }
+
+private:
+    std::string file_;
+    std::error_code error_;
+    std::filesystem::file_time_type written_;
+};
 
 }  // namespace default_folder

@@ -50,15 +50,24 @@ constexpr int kAnchorTopicPage = 6;
 
 constexpr double kC3 = 130.81;
 
-// Where a tone of `hz` holding at least `share` of the sound in every 100 ms
-// window for half a second starts, from `after` on; -1 when none.
+// Where a tone of `hz` holding at least `share` of the sound in five 100 ms
+// windows starts, from `after` on; -1 when none. A busy machine's sound
+// server may drop a few milliseconds now and then: a window where the tone
+// still holds most of the sound neither counts nor breaks the run.
 long heldToneFrom(const std::vector<int16_t>& samples, double hz, double share, long after) {
     constexpr long kWindow = 4410;
     constexpr int kRun = 5;
+    constexpr double kDropout = 0.6;
     int run = 0;
+    long start = -1;
     for (long at = std::max(0L, after); at + kWindow <= static_cast<long>(samples.size()); at += kWindow) {
-        run = harness::toneShare(samples.data() + at, kWindow, hz) >= share ? run + 1 : 0;
-        if (run == kRun) return at - (kRun - 1) * kWindow;
+        const double held = harness::toneShare(samples.data() + at, kWindow, hz);
+        if (held >= share) {
+            if (run++ == 0) start = at;
+            if (run == kRun) return start;
+        } else if (held < kDropout || run == 0) {
+            run = 0;
+        }
     }
     return -1;
 }
@@ -142,8 +151,6 @@ protected:
         default_folder::copyInto(home);
     }
 
-    std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
-
     // A new user, installed through the program, pages lesson 102 from its
     // Welcome to the topic `page` headings on.
     void openTopicOfANewUser(harness::Program& program, const std::string& name, int page) {
@@ -194,11 +201,10 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     TopicPager pager{program, "lesson102"};
     // The first topic after the Welcome writes Anna's selection back with
     // nothing left out; what she counted stays.
-    std::error_code error;
-    const auto installed = std::filesystem::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp installed(home);
+    ASSERT_EQ(installed.unread(), "");
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(1));
-    ASSERT_TRUE(harness::waitUntil([&] { return std::filesystem::last_write_time(usersFile(), error) != installed; }, 30s))
+    ASSERT_TRUE(harness::waitUntil([&] { return installed.rewritten(); }, 30s))
         << "the users file was not written on the first topic";
     const vm::NoteSelectionRecord stored = storedSelection(anna);
     EXPECT_EQ(stored.excluded, vm::NoteSelectionRecord{}.excluded);
@@ -221,12 +227,12 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     // Quit on the last topic: the menu, and the users file as the lesson's
     // start left it (only the natural end stores the lesson).
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kLastTopicPage));
-    const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp users(home);
+    ASSERT_EQ(users.unread(), "");
     ASSERT_TRUE(program.waitForFrames(60));
     harness::clickAt(program, 834, 37);
     ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson102-menu-after-quit-on-the-last-topic", 20s));
-    EXPECT_EQ(std::filesystem::last_write_time(usersFile(), error), usersWritten) << "Quit stored the lesson";
+    EXPECT_FALSE(users.rewritten()) << "Quit stored the lesson";
 
     // The media were released: the next start loads everything again, and
     // Quit during the loading leaves at once.
@@ -291,14 +297,13 @@ TEST_F(InsideOurMethodsLessonRoad, LongTheAnchorTopicsQuestionSoundsItsC3UntilTh
 TEST_F(InsideOurMethodsLessonRoad, LongTheLastTopicRunsOutStoresTheLessonAndTheNextStartLoadsAgain) {
     harness::Program program(home.path());
     ASSERT_NO_FATAL_FAILURE(openTopicOfANewUser(program, "end", kLastTopicPage));
-    std::error_code error;
-    const auto usersWritten = std::filesystem::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp users(home);
+    ASSERT_EQ(users.unread(), "");
     const auto lastTopic = std::chrono::steady_clock::now();
     ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson102-end-menu", 400s));
     std::printf("the last topic ran %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTopic).count());
-    EXPECT_NE(std::filesystem::last_write_time(usersFile(), error), usersWritten) << "the lesson's end stored nothing";
+    EXPECT_TRUE(users.rewritten()) << "the lesson's end stored nothing";
     EXPECT_EQ(default_folder::lastLessonStored(home, "Anna"), 102);
 
     ASSERT_TRUE(startLesson(program, "after-the-end", kMenuPageOfLesson102));

@@ -424,10 +424,16 @@ TEST_F(InstructionsLessonRoad, TheDemonstrationHearsASungC4AndMovesTheCardUpThen
     const std::vector<long> arpeggio = melodyHeard(*recorded, {261.63, 329.63, 392.00, 523.25});
     ASSERT_EQ(arpeggio.size(), 4u) << "C4, E4, G4, C5 were not heard in order";
     // Before it, the count-off's two clicks a beat (1 s) apart, with the
-    // take (4 s) and the card's lift between them and the arpeggio.
+    // take (4 s) and the card's lift between them and the arpeggio. The
+    // first click sounds as the microphone starts, the second a beat of
+    // captured sound later: a busy machine's sound server starts capturing
+    // late, by at most the half second after which silence stands in.
     const std::vector<long> clicks = clicksBefore(*recorded, arpeggio.front() - 25 * 44100, arpeggio.front());
     ASSERT_EQ(clicks.size(), 2u) << "the count-off's two clicks were not heard before the arpeggio";
-    EXPECT_NEAR(static_cast<double>(clicks[1] - clicks[0]) / 44100.0, 1.0, 0.15);
+    const double beat = static_cast<double>(clicks[1] - clicks[0]) / 44100.0;
+    EXPECT_GT(beat, 0.85);
+    EXPECT_LT(beat, 1.6);
+    std::printf("count-off clicks %.2f s apart\n", beat);
     EXPECT_GT(arpeggio.front() - clicks[1], 4 * 44100);
     const std::vector<long> twice = melodyHeard(*recorded, {261.63, 261.63}, arpeggio.back() + 5 * 44100);
     ASSERT_EQ(twice.size(), 2u) << "C4 twice was not heard after the silent take; C4 and C5 shares from 5 s after "

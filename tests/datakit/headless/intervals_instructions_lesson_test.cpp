@@ -303,7 +303,6 @@ protected:
         REQUIRE_HEADLESS();
         default_folder::copyInto(home);
     }
-    std::string usersFile() const { return home.dataFolder() + vm::kUsersFileName; }
     // A first start: the installation, Anna signs in and starts lesson 78
     // from the menu's first page; its Welcome.
     static void firstStart(harness::Program& program, const std::string& name) {
@@ -436,13 +435,12 @@ TEST_F(IntervalsInstructionsRoad, TheOctaveSongIsHeardAndWrittenOutQuitStoresNot
     // The last topic, left by Quit: the menu, and the users file as the
     // lesson's start left it.
     ASSERT_NO_FATAL_FAILURE(pageOn(program, pager));
-    std::error_code error;
-    const auto usersWritten = fs::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp users(home);
+    ASSERT_EQ(users.unread(), "");
     ASSERT_TRUE(program.waitForFrames(framesBeforeClicks(ii::initSingTraining)));
     harness::clickAt(program, 834, 37);
     ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson78-song-menu-after-quit", 20s));
-    EXPECT_EQ(fs::last_write_time(usersFile(), error), usersWritten) << "Quit stored the lesson";
+    EXPECT_FALSE(users.rewritten()) << "Quit stored the lesson";
 
     // Without the song's wave and notes the song page renders them.
     const std::string base = home.dataFolder() + ii::demoSongBase(kOctaveSongCode);
@@ -455,6 +453,7 @@ TEST_F(IntervalsInstructionsRoad, TheOctaveSongIsHeardAndWrittenOutQuitStoresNot
     ASSERT_NO_FATAL_FAILURE(pageToTopic(program, again, ii::feedbackCycle));
     SongPage rendered;
     ASSERT_NO_FATAL_FAILURE(pageToTheSong(program, again, "lesson78-render", &rendered));
+    std::error_code error;
     EXPECT_GT(fs::file_size(wave, error), 44u * 1000) << wave << " not written";
     EXPECT_GT(fs::file_size(notes, error), 0u) << notes << " not written";
     ASSERT_NO_FATAL_FAILURE(expectTheOctaveSongWrittenOut(rendered));
@@ -471,9 +470,8 @@ TEST_F(IntervalsInstructionsRoad, LongTheLastTopicRunsOutAndStoresLesson79) {
     ASSERT_NO_FATAL_FAILURE(firstStart(program, "lesson78-end"));
     TopicPager pager{program, "lesson78-end"};
     ASSERT_NO_FATAL_FAILURE(pageToTopic(program, pager, ii::initSingTraining));
-    std::error_code error;
-    const auto usersWritten = fs::last_write_time(usersFile(), error);
-    ASSERT_FALSE(error) << usersFile();
+    const default_folder::UsersFileStamp users(home);
+    ASSERT_EQ(users.unread(), "");
     const auto lastTopic = std::chrono::steady_clock::now();
     const long topicShown = program.framesDrawn();
     const auto shotAt = [&](int32_t frame, const std::string& name) {
@@ -487,7 +485,7 @@ TEST_F(IntervalsInstructionsRoad, LongTheLastTopicRunsOutAndStoresLesson79) {
     ASSERT_TRUE(harness::waitForScreen(program, isMenu, "lesson78-end-menu", 300s));
     std::printf("the last topic ran %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTopic).count());
-    EXPECT_NE(fs::last_write_time(usersFile(), error), usersWritten) << "the lesson's end stored nothing";
+    EXPECT_TRUE(users.rewritten()) << "the lesson's end stored nothing";
     EXPECT_EQ(default_folder::lastLessonStored(home, "Anna"), 79);
 
     ASSERT_TRUE(program.closeLikeWindowManager());

@@ -4,7 +4,6 @@
 // chords, the minor interval's arrows, the symbol counts, the method
 // differences' interval screen, the statistics timeline, and the natural end
 // of the lesson, which stores it as the user's last lesson once.
-#include <AL/al.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,80 +12,33 @@
 
 #include "core/program_state.h"
 #include "inside_our_methods_frames.h"
-#include "core/stop.h"
-#include "exercises/recognition/melody_names.h"
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/inside_our_methods/later_topics.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/timelines.h"
-#include "media/media_tables.h"
-#include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
-#include "screens/screen_driver.h"
 #include "song/engine/voice_sequencer.h"
-#include "support/al_device.h"
-#include "support/temp_folder.h"
-#include "ui/message_area.h"
-#include "ui/screen_template.h"
-#include "userdata/user_management.h"
 #include "userdata/users_file.h"
 
 namespace later_topics_test {
 
 namespace {
 
-namespace io = vm::inside_our_methods;
+using namespace inside_our_methods_frames;
 
-std::vector<std::string> happened;
-std::vector<int32_t> shownFrames;
-std::vector<int32_t> lastLessons;
-int releases = 0;
 // The step on which a stepped picture set reports itself loaded.
 int32_t loadedAtStep = 0;
 
-void note(const std::string& what) { happened.push_back(what + "@" + std::to_string(io::lesson.shell.frameCounter)); }
-
-void installRecorders() {
-    vm::ScriptOutput& out = io::lesson.output;
-    out.stopSource = [](int32_t source) { note("stop" + std::to_string(source)); };
-    out.playNarration = [](const vm::Lesson&, int32_t clip) { note("say" + std::to_string(clip)); };
-    out.playFluteNote = [](int32_t n) { note("flute" + std::to_string(n)); };
-    out.playSample = [](int32_t sound) { note("sample" + std::to_string(sound)); };
-    out.restartFrameGrid = [] { note("grid"); };
-    out.loaderStep = [](vm::Lesson&, int32_t step) { note("step" + std::to_string(step)); };
-    out.loadPictureSet = [](vm::LessonPictureSet& set) { note(std::string(set.archive)); };
-    out.loadPictureSetStep = [](vm::LessonPictureSet& set, int32_t step) {
-        note(std::string(set.archive) + ":" + std::to_string(step));
-        return step >= loadedAtStep;
-    };
-    out.loadNoteButtonStep = [](int32_t) { return true; };
-    out.loadIntervalButtonStep = [](int32_t) { return true; };
-    out.drawPreparation = [](const vm::Lesson&, int32_t) {};
-    out.showFrame = [] {};
-    out.recordLastLesson = [](int32_t lesson) { lastLessons.push_back(lesson); };
-    out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
-    io::lesson.definition.freeLessonMedia = [] { ++releases; };
-    io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
-    io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t frame) { shownFrames.push_back(frame); };
-}
-
-class LaterTopics : public ::testing::Test {
+class LaterTopics : public LessonFrames {
 protected:
+    LaterTopics()
+        : LessonFrames(noted::stop | noted::say | noted::flute | noted::sound | noted::grid | noted::step |
+                       noted::pictureSet | noted::pictureStep) {}
+
     void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        io::createLessonButtons();
-        installRecorders();
-        happened.clear();
-        shownFrames.clear();
-        lastLessons.clear();
-        releases = 0;
-        loadedAtStep = 100;
         // Topic 24 sets the song engine's tempo for good; the tests after
         // these find it as they left it.
         savedTiming = vm::songTiming;
@@ -94,58 +46,31 @@ protected:
         savedViewTimeSpan = vm::viewTimeSpan;
         savedOptions = vm::songOptions;
         savedDemo = io::intervalDemo;
+        LessonFrames::SetUp();
+        loadedAtStep = 100;
+        io::lesson.output.loadPictureSetStep = [](vm::LessonPictureSet& set, int32_t step) {
+            note(std::string(set.archive) + ":" + std::to_string(step));
+            return step >= loadedAtStep;
+        };
         vm::songOptions = {};
         vm::voiceSequencer = {};
         io::intervalDemo = {};
-        vm::intervalButtonImagesLoaded = true;
-        std::string names;
-        for (int i = 0; i < 26; ++i) names += "label     07     123    C4    Song\n";
-        data.folder().write(vm::kMelodyNamesPath, names);
-        vm::session.currentScreen = vm::insideOurMethodsScreen;
-        vm::frameClock.nextTimerInterval = 46;
     }
     void TearDown() override {
-        vm::intervalButtonImagesLoaded = false;
-        alGetError();
         vm::voiceSequencer = {};
         vm::songTiming = savedTiming;
         vm::tempo = savedTempo;
         vm::viewTimeSpan = savedViewTimeSpan;
         vm::songOptions = savedOptions;
         io::intervalDemo = savedDemo;
-        vm::setStopHandler(nullptr);
-        vm::clearAlertLines();
-        vm::session.currentScreen = 0;
         vm::session.currentUserNumber = 0;
         vm::users[0] = {};
+        LessonFrames::TearDown();
     }
 
-    static vm::LessonShellState& shell() { return io::lesson.shell; }
-    static void frame() { vm::runLessonFrame(io::lesson); }
-    static void enter(int32_t topic) {
-        shell().currentTopic = topic;
-        vm::gotoTopic(io::lesson, false);
-    }
-    static void runTo(int32_t last) { testing_support::runLessonTo(io::lesson, last); }
-    static void runThrough(int32_t at) { testing_support::runLessonThrough(io::lesson, at); }
-    static bool saw(const std::string& what) {
-        return std::find(happened.begin(), happened.end(), what) != happened.end();
-    }
-    static long count(const std::string& prefix) {
-        return std::count_if(happened.begin(), happened.end(),
-                             [&](const std::string& h) { return h.rfind(prefix, 0) == 0; });
-    }
-    static bool inLesson() { return vm::session.currentScreen == vm::insideOurMethodsScreen; }
     static vm::Widget& toggle(std::size_t k) { return io::insideOurMethodsIntervalToggles[k]; }
     static bool chosen(std::size_t k) { return io::intervalDemo.intervalNoteSelected[k] == 1 && toggle(k).value == 0; }
-    // The recap's chords prepare their voices on the sound sources.
-    static void requireSources() {
-        REQUIRE_AL_DEVICE();
-        if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-    }
 
-    static inline const screen_testing::ScreenDriver input{&io::lesson.unit};
-    testing_support::TempDataFolder data;
     vm::SongTiming savedTiming;
     int32_t savedTempo = 0, savedViewTimeSpan = 0;
     vm::SongOptions savedOptions;
@@ -158,12 +83,13 @@ TEST_F(LaterTopics, TopicTwentySevenLoadsItsPicturesInOneFrameAndMovesToItsNarra
     loadedAtStep = 6;
     enter(27);
     runTo(52273);
+    const std::vector<int32_t> shownFrames = framesDrawn();
     EXPECT_EQ(std::vector<int32_t>(shownFrames.begin(), shownFrames.begin() + 5),
               (std::vector<int32_t>{52219, 52219, 52220, 52221, 52272}));
     for (const char* cue : {"stop1@52219", "stop4@52219", "grid@52221", "say423@52272"}) EXPECT_TRUE(saw(cue)) << cue;
     // Every step of the set within frame 52220, up to the one that completes it.
     for (int step = 0; step <= 6; ++step) EXPECT_TRUE(saw("Images48:" + std::to_string(step) + "@52220")) << step;
-    EXPECT_EQ(count("Images48:"), 7);
+    EXPECT_EQ(countStarting("Images48:"), 7);
 }
 
 TEST_F(LaterTopics, PlayedToItsEndTheLessonStoresItselfOnceInTheUsersFileAndStartsOverNextTime) {
@@ -187,7 +113,7 @@ TEST_F(LaterTopics, PlayedToItsEndTheLessonStoresItselfOnceInTheUsersFileAndStar
     EXPECT_EQ(shell().lessonprogress, 0);
     EXPECT_EQ(shell().frameCounter, 0);
     EXPECT_EQ(releases, 1);
-    EXPECT_EQ(shownFrames.back(), 55445);
+    EXPECT_EQ(framesDrawn().back(), 55445);
     // The users file holds it.
     vm::users[0] = {};
     vm::readUsersFile();
@@ -233,6 +159,7 @@ TEST_F(LaterTopics, TopicTwentyTwoJumpsOnAsSoonAsItsPictureSetsAreLoaded) {
         io::intervalDemo.intervalNoteSelected[7] = 1;
         enter(22);
         runTo(33730);
+        const std::vector<int32_t> shownFrames = framesDrawn();
         ASSERT_GE(shownFrames.size(), c.frames.size());
         EXPECT_EQ(std::vector<int32_t>(shownFrames.begin(), shownFrames.begin() + std::ssize(c.frames)), c.frames)
             << c.loadedAt;
@@ -244,6 +171,7 @@ TEST_F(LaterTopics, TopicTwentyTwoJumpsOnAsSoonAsItsPictureSetsAreLoaded) {
         EXPECT_EQ(io::insideOurMethodsDemoState.exercisesToDo, 25);
     }
     // Both sets loaded by 33727, the page goes on from 33729.
+    const std::vector<int32_t> shownFrames = framesDrawn();
     const auto it = std::find(shownFrames.begin(), shownFrames.end(), 33727);
     ASSERT_NE(it, shownFrames.end());
     EXPECT_EQ(*(it + 1), 33729);
@@ -254,20 +182,21 @@ TEST_F(LaterTopics, TheOvertoneTopicsSoundTheSineAndFluteAndHandOnToTheNext) {
     enter(22);
     runTo(35369);
     // The samples start on the narration source at their rows, nothing else on theirs.
-    for (const char* cue : {"sample123@33931", "say274@33971", "sample13@34060", "say276@34100", "stop1@35338"})
+    for (const char* cue : {"sound123@33931", "say274@33971", "sound13@34060", "say276@34100", "stop1@35338"})
         EXPECT_TRUE(saw(cue)) << cue;
-    EXPECT_EQ(count("sample"), 2);
+    EXPECT_EQ(countStarting("sound"), 2);
     // 35368 is shown once, then topic 23 starts at 35408.
-    EXPECT_EQ(shownFrames.back(), 35368);
+    EXPECT_EQ(framesDrawn().back(), 35368);
     EXPECT_EQ(shell().lessonprogress, io::visualizeOvertoneSeries);
     EXPECT_EQ(shell().frameCounter, 35408);
 
-    shownFrames.clear();
+    drawn.clear();
     happened.clear();
     runTo(38206);
+    const std::vector<int32_t> shownFrames = framesDrawn();
     EXPECT_EQ(std::vector<int32_t>(shownFrames.begin(), shownFrames.begin() + 4),
               (std::vector<int32_t>{35408, 35409, 35410, 35448}));
-    for (const char* cue : {"stop1@35408", "stop4@35408", "grid@35410", "say289@35448", "sample123@35712",
+    for (const char* cue : {"stop1@35408", "stop4@35408", "grid@35410", "say289@35448", "sound123@35712",
                             "say291@35752", "stop1@38180"})
         EXPECT_TRUE(saw(cue)) << cue;
     EXPECT_EQ(shownFrames.back(), 38205);
@@ -284,6 +213,7 @@ TEST_F(LaterTopics, TopicTwentyFourStartsAtTempoSixtyAndClearsTheNotesAtItsRowSt
     vm::songOptions.showPitchWithAmplitude = true;
     enter(24);
     runTo(38261);
+    const std::vector<int32_t> shownFrames = framesDrawn();
     EXPECT_EQ(std::vector<int32_t>(shownFrames.begin(), shownFrames.begin() + 5),
               (std::vector<int32_t>{38220, 38220, 38221, 38222, 38260}));
     EXPECT_EQ(vm::tempo, 60);
@@ -373,6 +303,7 @@ TEST_F(LaterTopics, TheMinorSeventhFitsBetweenItsNeighboursThenThePageEnds) {
     EXPECT_EQ(toggle(10).state, vm::WidgetState::idle);
     EXPECT_FALSE(io::intervalDemo.showNotesOnStaff);
     EXPECT_TRUE(saw("stop1@42240"));
+    const std::vector<int32_t> shownFrames = framesDrawn();
     const auto end = std::find(shownFrames.begin(), shownFrames.end(), 42240);
     ASSERT_NE(end, shownFrames.end());
     ASSERT_NE(end + 1, shownFrames.end());
@@ -403,12 +334,13 @@ TEST_F(LaterTopics, SentenceThreeSeventyPlaysTwiceAndTheTeacherMovesHalfwayThrou
     loadedAtStep = 3;
     enter(25);
     runTo(42347);
+    const std::vector<int32_t> shownFrames = framesDrawn();
     EXPECT_EQ(std::vector<int32_t>(shownFrames.begin(), shownFrames.begin() + 5),
               (std::vector<int32_t>{42293, 42293, 42294, 42295, 42346}));
-    EXPECT_EQ(count("Images47:"), 4);
+    EXPECT_EQ(countStarting("Images47:"), 4);
     for (int step = 0; step <= 3; ++step) EXPECT_TRUE(saw("Images47:" + std::to_string(step) + "@42294")) << step;
     runTo(48189);
-    EXPECT_EQ(count("say370@"), 2);
+    EXPECT_EQ(countStarting("say370@"), 2);
     for (const char* cue : {"say369@45116", "say370@45199", "say371@45243", "say370@45283", "say372@45331"})
         EXPECT_TRUE(saw(cue)) << cue;
     EXPECT_EQ(shell().lessonprogress, io::methodDifferences);

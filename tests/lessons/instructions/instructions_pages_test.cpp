@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "support/datakit_folder.h"
 #include "support/lesson_recorder.h"
+#include "lessons/instructions/guess_exercise.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/pages.h"
@@ -241,6 +242,27 @@ TEST_F(InstructionsPages, TheTeacherClicksFourNotesAndTwoOptionsOnTheOptionsPage
     EXPECT_EQ(in::singOptionsDemo.noteSelected[32], 1);
     EXPECT_TRUE(vm::songOptions.showPitchProgression);
     EXPECT_EQ(in::singOptionsDemo.pitchProgressionToggle.value, 0);
+}
+
+// The note exercise moves the lesson's keys, which are the options page's
+// keys too; a user who pages back from it finds them in the page's rows.
+TEST_F(InstructionsPages, PagedBackFromTheExerciseTheOptionsPageHasItsKeysInItsRows) {
+    for (int32_t layout : {1, in::kExerciseLayout}) {
+        in::placeNoteAnswerButtons(layout);
+        enter(3);
+        runThrough(2988);  // the page's set-up
+        struct Case {
+            int32_t key, xLeft, yBottom;
+        };
+        for (const Case& c : {Case{0, 30, 300}, Case{11, 525, 300}, Case{24, 30, 480}, Case{47, 525, 570},
+                              Case{48, 570, 570}, Case{49, 570, 300}, Case{51, 570, 480}}) {
+            const vm::Widget& key = in::noteKeys[static_cast<std::size_t>(c.key)];
+            EXPECT_EQ(key.xLeft, c.xLeft) << layout << " key " << c.key;
+            EXPECT_EQ(key.xRight, c.xLeft + 36) << layout << " key " << c.key;
+            EXPECT_EQ(key.yBottom, c.yBottom) << layout << " key " << c.key;
+            EXPECT_EQ(key.yTop, c.yBottom + 80) << layout << " key " << c.key;
+        }
+    }
 }
 
 TEST_F(InstructionsPages, TheOverviewBuildsTheSongAndShowsTheToleranceAndTheArrowPictures) {

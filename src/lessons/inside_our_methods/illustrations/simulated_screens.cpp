@@ -11,9 +11,7 @@
 #include "exercises/options/sing_the_note_options.h"
 #include "exercises/recognition/pitch_identification.h"
 #include "exercises/recognition/recognition_exercise.h"
-#include "exercises/singing/learning_box.h"
 #include "lessons/inside_our_methods/lesson.h"
-#include "media/shared_image_sets.h"
 #include "music/exercise_parts.h"
 #include "music/exercise_voices.h"
 #include "music/key_spelling.h"
@@ -36,11 +34,13 @@ IntervalDemoControls intervalDemoControls;
 
 namespace {
 
-constexpr Rgba kGreenText{0.1f, 0.5f, 0.1f, 0.4f};
 constexpr Rgba kBlackText{0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float kOutlineDepth = -6.0f;
-constexpr int32_t kSingLessonCategory = 24;
-constexpr int32_t kRandomNoteEvery = 12;
+// The page as the lesson shows it.
+constexpr SingOptionsDemoSettings kOptionsPage{.trainingModeRadioX = 35,
+                                               .trainingModeLabel = "Training mode: ",
+                                               .frames = SingOptionsDemoFrames::closedLoops,
+                                               .keys = SingOptionsDemoKeys::definedWithPage};
 constexpr int32_t kIntervalPointsEntry = intervalRecognitionExercise - 5;
 
 std::span<uint8_t, kOptionKeyCount> demoKeyFlags() {
@@ -54,14 +54,10 @@ void text(const Rgba& c, std::string_view s, float x, float y) {
 
 void outline(const Rgba& c, float x1, float x2, float y1, float y2) { gl::outline(c, x1, x2, y1, y2, kOutlineDepth); }
 
-// The options pass the negation of an on/off option: value 0 shows it on.
-void defineToggle(Widget& toggle, int32_t x, int32_t y, bool on, Widget* previous) {
-    defineWidget(0, toggle, WidgetKind::radioItem, x, x + 25, y, y + 18, WidgetState::idle, on ? 0 : 1, "", previous);
-}
-
-void defineField(int32_t style, Widget& field, int32_t x, int32_t y, int32_t number, Widget* previous) {
-    defineWidget(style, field, WidgetKind::textField, x, x + 40, y, y + 18, WidgetState::idle, 1,
-                 std::to_string(number), previous);
+SingOptionsDemoPage optionsPage() {
+    DemoState& demo = insideOurMethodsDemoState;
+    return {insideOurMethodsSingOptionsDemoWidgets, noteToggles, demo.learningBoxSlots, demo.noteSelected,
+            demo.demoTempo};
 }
 
 void place(Widget& w, const DemoPlace& p) {
@@ -79,75 +75,11 @@ int32_t countedKey(int32_t k) { return k <= 48 ? k : 12 * (k - 48); }
 
 // ---- The options page ----
 
-void createSingOptionsDemoButtons() {
-    DemoState& demo = insideOurMethodsDemoState;
-    demo.learningBoxSlots.fill(kEmptyDemoCard);
-    singing::learningBox.counts.fill(0);
-    demo.noteSelected.fill(0);
-    songOptions.randomPickFromAllBins = kRandomNoteEvery;
-    demo.demoTempo = 60;
-    songOptions.trainingsMode = 0;
-    songOptions.showAmplitudeProgression = false;
-    songOptions.showPitchWithAmplitude = false;
-    singing::learningBox.singLessonIndex = kSingLessonCategory;
-    songOptions.assistanceVoice = 0;
-    songOptions.showScope = true;
-    songOptions.scopeChoice = true;
+void createSingOptionsDemoButtons() { createSingOptionsDemoPage(optionsPage(), kOptionsPage); }
 
-    SingOptionsDemoWidgets& w = insideOurMethodsSingOptionsDemoWidgets;
-    defineWidget(0, w.goButton, WidgetKind::button, 730, 793, 140, 158, WidgetState::idle, 1, "Go", nullptr);
-    const auto voice = static_cast<std::size_t>(std::clamp<int32_t>(songOptions.assistanceVoice, 0, 4));
-    defineWidget(0, w.voiceList, WidgetKind::dropDown, 570, 690, 229, 247, WidgetState::idle, 1, voiceNames[voice],
-                 &w.goButton);
-    defineToggle(w.trainingModeRadio, 35, 260, songOptions.trainingsMode != 0, &w.voiceList);
-    defineField(1, w.acceptMinimumField, 570, 209, songOptions.AcceptMinimum, &w.trainingModeRadio);
-    defineField(2, w.randomNoteField, 270, 189, songOptions.randomPickFromAllBins, &w.acceptMinimumField);
-    defineField(4, w.tempoField, 872, 209, demo.demoTempo, &w.randomNoteField);
-    defineToggle(w.pitchProgressionToggle, 270, 229, songOptions.showPitchProgression, &w.tempoField);
-    defineToggle(w.loudnessToggle, 872, 229, songOptions.showAmplitudeProgression, &w.pitchProgressionToggle);
-    defineToggle(w.scopeToggle, 270, 209, songOptions.showScope, &w.loudnessToggle);
-    defineToggle(w.noAnimationPauseToggle, 570, 189, songOptions.shortPause, &w.scopeToggle);
-    defineKeys(noteToggles, demoKeyFlags(), noteKeyFace, &w.noAnimationPauseToggle, sing_the_note_options::singKeyPlace);
-}
-
-void drawSingOptionsDemo() {
-    text(kGreenText, "Select the notes to include in the test by clicking on the desired notes: ", 30, 665);
-    outline(kGreenText, 25, 615, 292, 658);
-    text(kGreenText, "Training mode: ", 70, 265);
-    outline(kGreenText, 25, 928, 185, 252);
-    text(kBlackText, "Show Pitch Progression ...", 30, 229);
-    text(kBlackText, "Show Scope ...............", 30, 209);
-    text(kBlackText, "Random note every ........", 30, 189);
-    text(kBlackText, "Play Note ...............", 340, 229);
-    text(kBlackText, "Accept as correct minimum", 340, 209);
-    text(kBlackText, "No Animation Pause ......", 340, 189);
-    text(kBlackText, "Show loudness ...", 720, 229);
-    text(kBlackText, "Tempo ...........", 720, 209);
-    text(kGreenText, "Control:", 470, 167);
-    outline(kGreenText, 465, 928, 110, 160);
-    text(kBlackText, "Start Exercise ................ ", 470, 140);
-    for (int32_t slot = 1; slot <= kDemoCardSlots; ++slot)
-        sing_the_note_options::drawChosenNoteCard(
-            insideOurMethodsDemoState.learningBoxSlots[static_cast<std::size_t>(slot)], slot, true);
-    gl::outline({0.5f, 0.5f, 0.5f, 0.4f}, 950, 1093, 187, 687, -11.0f);
-    sing_the_note_options::drawLearningBoxPicture();
-    const SingOptionsDemoWidgets& w = insideOurMethodsSingOptionsDemoWidgets;
-    drawWidget(w.goButton);
-    drawWidget(w.trainingModeRadio);
-    if (songOptions.trainingsMode != 0)
-        for (const Widget* option : {&w.voiceList, &w.acceptMinimumField, &w.randomNoteField, &w.tempoField,
-                                     &w.pitchProgressionToggle, &w.loudnessToggle, &w.scopeToggle,
-                                     &w.noAnimationPauseToggle})
-            drawWidget(*option);
-    for (const Widget& key : noteToggles) drawWidget(key);
-}
+void drawSingOptionsDemo() { drawSingOptionsDemoPage(optionsPage(), kOptionsPage); }
 
 // ---- The note-recognition screen ----
-
-GLuint noteKeyFace(int32_t k, bool lit) {
-    const auto face = static_cast<std::size_t>(countedKey(std::clamp(k, 0, kOptionKeyCount - 1)));
-    return lit ? noteButtonLitTextures[face] : noteButtonTextures[face];
-}
 
 DemoPlace noteKeyPlace(int32_t layout, int32_t k) {
     KeyPlace p{};
@@ -177,7 +109,7 @@ void placeNoteAnswerButtons(int32_t layout) {
     place(intervalDemoControls.tempoField, controls[2]);
 }
 
-void setNoteButtonFaces(bool plainFaces) { setKeyFaces(noteToggles, noteKeyFace, plainFaces); }
+void setNoteButtonFaces(bool plainFaces) { setKeyFaces(noteToggles, singOptionsDemoKeyFace, plainFaces); }
 
 KeyBlockFrame keyBlockFrame() {
     const Widget& c2 = noteToggles[0];
@@ -215,7 +147,7 @@ void drawNoteRecognitionDemo(bool withNote) {
 void drawNoteAnswerButtons() {
     drawWidget(templateWidgets.resetCounts);
     const auto flags = demoKeyFlags();
-    drawKeys(noteToggles, flags, noteKeyFace);
+    drawKeys(noteToggles, flags, singOptionsDemoKeyFace);
     const DemoState& demo = insideOurMethodsDemoState;
     const auto& counts = songOptions.trainingsMode != 0 ? demo.trainingAnswerCounts : demo.regularAnswerCounts;
     for (int32_t k = 0; k < kOptionKeyCount; ++k)

@@ -12,12 +12,13 @@
 #include <cstdint>
 
 #include "exercises/options/option_keyboard.h"
+#include "lessons/sing_options_demo.h"
 #include "ui/widgets.h"
 
 namespace vm::inside_our_methods {
 
-inline constexpr int32_t kDemoCardSlots = 18;
-inline constexpr int32_t kEmptyDemoCard = 74;
+inline constexpr int32_t kDemoCardSlots = kSingOptionsDemoSlots;
+inline constexpr int32_t kEmptyDemoCard = kEmptySingOptionsDemoCard;
 
 // What the simulated screens show besides their widgets. The key selection
 // is the lesson's own (by key number 3..54), so the user's selection on the
@@ -32,10 +33,7 @@ struct DemoState {
 };
 extern DemoState insideOurMethodsDemoState;
 
-struct SingOptionsDemoWidgets {
-    Widget goButton, voiceList, trainingModeRadio, acceptMinimumField, randomNoteField, tempoField;
-    Widget pitchProgressionToggle, loudnessToggle, scopeToggle, noAnimationPauseToggle;
-};
+using vm::SingOptionsDemoWidgets;
 extern SingOptionsDemoWidgets insideOurMethodsSingOptionsDemoWidgets;
 // The 52 keys: 0..48 C2..C6, 49..51 second keys of C3, C4, C5.
 extern std::array<Widget, kOptionKeyCount> noteToggles;
@@ -54,15 +52,12 @@ extern IntervalDemoControls intervalDemoControls;
 
 // Resets the page (no cards, no keys chosen, tempo 60, random note every
 // 12, regular mode, mute voice, scope on, loudness off) and defines its
-// widgets and keys; the note-key faces must be loaded.
+// widgets and keys, the keys at the options screen's places; the note-key
+// faces must be loaded.
 void createSingOptionsDemoButtons();
 void drawSingOptionsDemo();
 
 // ---- The note-recognition screen ----
-
-// A key's face: the plain or lit picture of its note (the second keys wear
-// their Cs' pictures).
-GLuint noteKeyFace(int32_t k, bool lit);
 
 // Where key k stands in a layout: 0 the options page, 1 the option screens'
 // keyboard, 2 the recognition exercise's keys on the right.
