@@ -271,11 +271,8 @@ TEST_F(InsideOurMethodsLessonRoad, LongTheAnchorTopicsQuestionSoundsItsC3UntilTh
     ASSERT_NO_FATAL_FAILURE(openTopicOfANewUser(program, "anchor", kAnchorTopicPage));
     const std::string recordingPath = harness::artifactFolder() + "/lesson102-anchor-speaker.wav";
     harness::SpeakerRecording topic(recordingPath);
-    long question = -1;
-    harness::listenUntil(topic, recordingPath, 120, [&question](const std::vector<int16_t>& sofar) {
-        question = heldC3(sofar).start;
-        return question >= 0 && heldC3(sofar).end >= 0;
-    });
+    harness::listenUntil(topic, recordingPath, 120,
+                         [](const std::vector<int16_t>& sofar) { return heldC3(sofar).end >= 0; });
     ASSERT_TRUE(program.saveScreenshot(harness::artifactFolder() + "/lesson102-anchor-question.png"));
     ASSERT_TRUE(program.closeLikeWindowManager());
     EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();

@@ -129,26 +129,6 @@ std::vector<long> toneStarts(const std::vector<int16_t>& samples, double frequen
     return starts;
 }
 
-// A stretch's shares at a note's fundamental and octave, one line per 50 ms
-// of sound: shown when a note was not heard, to see how near it came.
-std::string sharesAt(const std::vector<int16_t>& samples, double frequency, long from, long until) {
-    std::string lines;
-    int shown = 0;
-    for (long at = std::max(0L, from); at + 2205 <= std::min(until, static_cast<long>(samples.size())) && shown < 300;
-         at += 2205) {
-        const int16_t* x = samples.data() + at;
-        const int peak = std::abs(static_cast<int>(*std::max_element(x, x + 2205, [](int16_t a, int16_t b) {
-            return std::abs(static_cast<int>(a)) < std::abs(static_cast<int>(b));
-        })));
-        if (peak < 500) continue;
-        char line[96];
-        std::snprintf(line, sizeof line, "%.2f s: %.3f %.3f peak %d\n", at / 44100.0, toneShare(x, 2205, frequency),
-                      toneShare(x, 2205, 2 * frequency), peak);
-        lines += line;
-        ++shown;
-    }
-    return lines;
-}
 
 // Tones one after another (starts[n] are where tone n was heard), each
 // starting between minGap and maxGap samples after the one before, the first
@@ -338,6 +318,25 @@ int peakOf(const std::vector<int16_t>& samples, long from, long length) {
         peak = std::max(peak, std::abs(static_cast<int>(samples[static_cast<std::size_t>(k)])));
     return peak;
 }
+// A stretch's shares at a note's fundamental and octave, one line per 50 ms
+// of sound: shown when a note was not heard, to see how near it came.
+std::string sharesAt(const std::vector<int16_t>& samples, double frequency, long from, long until) {
+    std::string lines;
+    int shown = 0;
+    for (long at = std::max(0L, from); at + 2205 <= std::min(until, static_cast<long>(samples.size())) && shown < 300;
+         at += 2205) {
+        const int peak = peakOf(samples, at, 2205);
+        if (peak < 500) continue;
+        const int16_t* x = samples.data() + at;
+        char line[96];
+        std::snprintf(line, sizeof line, "%.2f s: %.3f %.3f peak %d\n", at / 44100.0, toneShare(x, 2205, frequency),
+                      toneShare(x, 2205, 2 * frequency), peak);
+        lines += line;
+        ++shown;
+    }
+    return lines;
+}
+
 // The count-off's clicks: short loud bursts out of silence (quiet again
 // within 100 ms: a burst may straddle two 50 ms windows), in the stretch
 // before `until`; where they start.
