@@ -11,6 +11,7 @@
 #include "screens/lesson_menu.h"
 #include "screen_driver.h"
 #include "statistics/version_text.h"
+#include "support/statistics_file.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
@@ -392,32 +393,6 @@ TEST_F(UserScreen, TheRightToDeleteEndsWhenTheScreenIsLeft) {
 
 // ---- Importing statistics ----
 
-// A statistics file of the user's timeline under the given name, built from
-// the shared format helpers.
-std::string statisticsFile(const vm::UserRecord& user, const std::string& name) {
-    std::vector<std::string> lines{vm::formatStatisticsHeader(42005), vm::formatReservedLine(vm::statistics_pages::kProgramVersionText),
-                                   name};
-    int64_t days = 0, hits = 0, misses = 0;
-    for (const vm::TimelineDay& day : user.timeline) {
-        if (!vm::isUsedDay(day)) continue;
-        ++days;
-        hits += vm::dayHits(day);
-        misses += vm::dayMisses(day);
-    }
-    for (int64_t total : {days, hits, misses}) lines.push_back(std::to_string(total));
-    for (const char* profile : {"Female", "34", "Voice", "12", "2", "0"}) lines.push_back(profile);
-    vm::StatisticsCheckSums sums;
-    sums.add(lines[1]);
-    for (const vm::TimelineDay& day : user.timeline) {
-        lines.push_back(vm::formatDayText(day.date));
-        sums.add(lines.back());
-        for (auto counters : vm::dayBlockCounters(day)) lines.push_back(vm::formatCounterLine(counters));
-    }
-    lines.push_back(vm::formatCheckLine(sums, 'Q'));
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
 
 struct ImportCase {
     const char* how;
@@ -448,7 +423,7 @@ TEST_F(UserScreen, ImportingStatistics) {
         auto exported = std::make_unique<vm::UserRecord>(users[1]);
         exported->timeline[0].date = vm::dayValueOf(2014, 12, 24);
         exported->timeline[0].noteHits[2] = 42;
-        std::string text = statisticsFile(*exported, c.fileKind == 2 ? "Somebody" : "Anna");
+        std::string text = testing_support::statisticsFile(*exported, c.fileKind == 2 ? "Somebody" : "Anna");
         if (c.fileKind == 1) text = "Dear diary,\r\n";
         if (c.fileKind == 3) text.replace(text.find("-Dec-"), 5, "-Dez-");
         if (c.fileKind == 4) text.replace(text.size() - 11, 4, "ZZZZ");
