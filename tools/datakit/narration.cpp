@@ -24,6 +24,7 @@
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/teacher.h"
 #include "lessons/intervals_instructions/narration_table.h"
+#include "lessons/intervals_instructions/teacher.h"
 #include "lessons/intervals_intro/narration_table.h"
 #include "lessons/spoken_lengths.h"
 #include "media/samples.h"
@@ -42,7 +43,7 @@ constexpr std::array kNarrationTables{
     NarrationTable{"lesson 1", absolute_pitch::narrationClips},
     NarrationTable{"lesson 2", instructions::narrationClips, instructions::givenTalkFrames},
     NarrationTable{"lesson 77", intervals_intro::narrationClips},
-    NarrationTable{"lesson 78", intervals_instructions::narrationClips},
+    NarrationTable{"lesson 78", intervals_instructions::narrationClips, intervals_instructions::talkFrames},
     NarrationTable{"lesson 102", inside_our_methods::narrationClips},
 };
 
