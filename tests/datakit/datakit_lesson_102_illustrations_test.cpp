@@ -100,6 +100,10 @@ TEST_F(DataKitLesson102Illustrations, TheSimulatedOptionsPageNoteScreenAndInterv
     });
     EXPECT_GT(count(526, 446, 44, 4, green), 60) << "the green frame under C4's key";
     EXPECT_GT(count(540, 280, 560, 340, red), 3000) << "the keys outside the test, faded red";
+    // The points box reaches x 1121, past the exercise's 1116.
+    const auto teal = [](const Pixel& p) { return p.r < 60 && p.g > 120 && p.b > 120; };
+    EXPECT_GT(count(1119, 640, 4, 40, teal), 30) << "the points box's right edge";
+    EXPECT_EQ(count(1112, 640, 6, 40, teal), 0) << "nothing of the box at the exercise's edge";
     // The frames stand 2 px outside the key: yellow, red, and a kind
     // without a colour of its own in the colour set before.
     picture("answer-frames", [] {
