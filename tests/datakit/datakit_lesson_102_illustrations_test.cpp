@@ -64,6 +64,7 @@ protected:
     static bool darkGreen(const Pixel& p) { return p.g > 100 && p.r < 60 && p.b < 60; }
     static bool white(const Pixel& p) { return p.r > 250 && p.g > 250 && p.b > 250; }
     static bool blue(const Pixel& p) { return p.b > 150 && p.r < 140 && p.g < 140; }
+    static bool yellow(const Pixel& p) { return p.r > 150 && p.g > 150 && p.b < 100; }
     static bool dark(const Pixel& p) { return p.r < 150 && p.g < 150 && p.b < 150; }
     // Any clear colour, as the symbols and the ratio bars have.
     static bool coloured(const Pixel& p) {
@@ -99,6 +100,28 @@ TEST_F(DataKitLesson102Illustrations, TheSimulatedOptionsPageNoteScreenAndInterv
     });
     EXPECT_GT(count(526, 446, 44, 4, green), 60) << "the green frame under C4's key";
     EXPECT_GT(count(540, 280, 560, 340, red), 3000) << "the keys outside the test, faded red";
+    // The points box reaches x 1121, past the exercise's 1116.
+    const auto teal = [](const Pixel& p) { return p.r < 60 && p.g > 120 && p.b > 120; };
+    EXPECT_GT(count(1119, 640, 4, 40, teal), 30) << "the points box's right edge";
+    EXPECT_EQ(count(1112, 640, 6, 40, teal), 0) << "nothing of the box at the exercise's edge";
+    // The frames stand 2 px outside the key: yellow, red, and a kind
+    // without a colour of its own in the colour set before.
+    picture("answer-frames", [] {
+        io::drawAnswerFrame(0, io::noteToggles[36]);
+        io::drawAnswerFrame(1, io::noteToggles[12]);
+        glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
+        io::drawAnswerFrame(3, io::noteToggles[0]);
+    });
+    const struct {
+        int32_t keyBottom;
+        bool (*colour)(const Pixel&);
+        const char* what;
+    } frames[] = {{540, yellow, "C5's yellow frame"}, {360, red, "C3's red frame"}, {270, blue, "C2's frame"}};
+    for (const auto& f : frames) {
+        EXPECT_GT(count(526, f.keyBottom - 4, 44, 4, f.colour), 60) << f.what << " under the key";
+        EXPECT_GT(count(526, f.keyBottom + 80, 44, 4, f.colour), 60) << f.what << " over the key";
+        EXPECT_EQ(count(532, f.keyBottom + 4, 32, 72, f.colour), 0) << f.what << " leaves the key open";
+    }
 
     // The interval screen: a major third on the staff with its name (kind 9).
     io::prepareIntervalExercise(false, false);

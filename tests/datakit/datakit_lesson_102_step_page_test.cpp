@@ -54,6 +54,10 @@ TEST_F(DataKitLesson102StepPages, TheIntervalScreenTheSongAndTheMeldedThird) {
     EXPECT_GT(count(20, 150, 1100, 500, notGrey), 20000) << "the interval screen and its grid";
     page(io::simulateIntervalStepByStep, 30100);
     EXPECT_GT(count(20, 280, 480, 360, dark), 500) << "the song's opening on the staff";
+    // Under the song's first two notes (x 168 and 240 on this song): the
+    // red bracket at y 340 and its "M3".
+    EXPECT_GT(count(160, 336, 90, 8, red), 100) << "the bracket under the song's first interval";
+    EXPECT_GT(count(180, 310, 50, 22, red), 30) << "the bracket's label";
     page(io::simulateIntervalStepByStep, 30950);
     EXPECT_GT(count(20, 280, 480, 400, notGrey), 5000) << "the harmonic third";
 }

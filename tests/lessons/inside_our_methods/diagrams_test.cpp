@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
 #include <vector>
 
 namespace diagrams_test {
@@ -36,6 +38,47 @@ TEST(PitchDriftGraph, GrowsAVertexAStepAndTurnsMagentaAtSeventeen) {
         EXPECT_EQ(g.magentaFrom, c.magentaFrom) << c.step;
         EXPECT_EQ(g.vertices[0], (DiagramPoint{105, 460}));
     }
+}
+
+// The labels of the rows as drawn: each word with the x it starts at.
+struct PlacedLabel {
+    int32_t x;
+    std::string word;
+    bool operator==(const PlacedLabel&) const = default;
+};
+std::vector<PlacedLabel> placedLabels(std::span<const io::NoteLabelRow> rows) {
+    std::vector<PlacedLabel> labels;
+    for (const io::NoteLabelRow& row : rows)
+        for (std::size_t i = 0; i < row.text.size(); ++i)
+            if (row.text[i] != ' ' && (i == 0 || row.text[i - 1] == ' ')) {
+                const std::size_t end = row.text.find(' ', i);
+                labels.push_back({row.x + 9 * static_cast<int32_t>(i), std::string(row.text.substr(i, end - i))});
+            }
+    return labels;
+}
+
+TEST(NoteLabelRows, EachLabelStandsUnderItsNote) {
+    EXPECT_EQ(io::kMelodyNumberRows[0].text.size(), 55u);
+    EXPECT_EQ(io::kMelodyNumberRows[1].text.size(), 102u);
+    for (const io::NoteLabelRow& row : io::kScaleLetterRows) EXPECT_EQ(row.text.size(), 61u);
+
+    // One-character labels 12 px right of the note's x, two-character ones 8.
+    const auto under = [](int32_t noteX, const std::string& word) { return noteX + (word.size() == 1 ? 12 : 8); };
+    std::vector<PlacedLabel> numbers;
+    for (int32_t k = 0; k < io::kMelodyLength; ++k) {
+        const std::string word = std::to_string(k);
+        numbers.push_back({under(105 + 45 * k, word), word});
+    }
+    EXPECT_EQ(placedLabels(io::kMelodyNumberRows), numbers);
+
+    const std::array<const char*, 13> names{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B", "C"};
+    std::vector<PlacedLabel> letters;
+    for (const bool sharps : {false, true})
+        for (int32_t k = 0; k <= 12; ++k) {
+            const std::string word = names[static_cast<std::size_t>(k)];
+            if ((word.size() == 2) == sharps) letters.push_back({under(705 + 45 * k, word), word});
+        }
+    EXPECT_EQ(placedLabels(io::kScaleLetterRows), letters);
 }
 
 TEST(KeyboardNoteY, KeyHeightsOfThePicture) {

@@ -12,10 +12,12 @@
 #include "exercises/singing/learning_box.h"
 #include "lessons/inside_our_methods/illustrations/simulated_screens.h"
 #include "lessons/inside_our_methods/illustrations/song_buttons.h"
+#include "lessons/inside_our_methods/quiz_topics.h"
 #include "media/shared_image_sets.h"
 #include "music/song_fixtures.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
+#include "song/engine/song_clock.h"
 #include "support/temp_folder.h"
 
 namespace interval_demo_test {
@@ -68,6 +70,43 @@ TEST(IntervalDemoTexts, LabelsNamesAndTheHalfStepScale) {
         EXPECT_EQ(io::kHalfStepScale.substr(last + 1 - number.size(), number.size()), number) << c;
         EXPECT_EQ(io::kHalfStepScale[last - number.size()], ' ') << c;
     }
+}
+
+// Kind 8 draws the quiz's song as far as it was written out on the lessons'
+// song staff: never with the now line of a song still playing, and with
+// nothing on the staff for a song code that names no interval.
+TEST(IntervalDemoSong, TheSongAsShownWithItsBracketAndNothingForACodeBelowThree) {
+    const int32_t savedCount = vm::melodyNoteCount;
+    const std::array<vm::SongNote, 3> savedNotes{vm::melodyNotes[0], vm::melodyNotes[1], vm::melodyNotes[2]};
+    const vm::SongClock savedClock = vm::songClock;
+    const io::IntervalDemoState savedDemo = io::intervalDemo;
+    const io::SongQuiz savedQuiz = io::songQuiz;
+    vm::melodyNoteCount = 3;
+    for (std::size_t k = 0; k < 3; ++k) {
+        vm::melodyNotes[k] = {};
+        vm::melodyNotes[k].startMs = static_cast<int32_t>(500 * k);
+    }
+    io::intervalDemo.shownSongLength = 3;
+    vm::songClock.currentNoteIndex = 2;
+    io::songQuiz.shownSongTicks = 10;  // still inside the view: the quiz's page would draw its now line
+    const struct {
+        int32_t code;
+        vm::SongStaffPlan plan;
+    } cases[] = {
+        {7, {3, 2, false, 0, true}},  // the Major Third's song: three notes shown, drawn as the quiz counts them
+        {3, {3, 2, false, 0, true}},  // a unison still has its bracket
+        {2, {}},
+        {0, {}},
+    };
+    for (const auto& c : cases) {
+        io::intervalDemo.demoQuestionNote = c.code;
+        EXPECT_EQ(io::revealedSongPlan(), c.plan) << c.code;
+    }
+    vm::melodyNoteCount = savedCount;
+    std::copy(savedNotes.begin(), savedNotes.end(), vm::melodyNotes.begin());
+    vm::songClock = savedClock;
+    io::intervalDemo = savedDemo;
+    io::songQuiz = savedQuiz;
 }
 
 // The set-up with the faces taken as loaded and a song list to read.

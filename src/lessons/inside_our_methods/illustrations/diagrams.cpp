@@ -78,10 +78,7 @@ void drawNumberedMelody() {
     for (int32_t k = 0; k < kMelodyLength; ++k)
         drawSingleNote(105 + 45 * k, 0, kNumberedMelody[static_cast<std::size_t>(k)], k == kMelodyLength - 1 ? 1 : 0);
     gl::setColour({0.0f, 0.0f, 0.0f, 0.4f});
-    text("0    1    2    3    4    5    6    7    8    9         ", 117, 430);
-    text("                                                  "
-         "10   11   12   13   14   15   16   17   18   19   20",
-         113, 430);
+    for (const NoteLabelRow& row : kMelodyNumberRows) text(row.text, static_cast<float>(row.x), 430);
 }
 
 void drawPitchDriftGraph(int32_t step) {
@@ -131,8 +128,7 @@ void drawChromaticScaleWithKeyboard() {
     drawStaffLines(600, 1305, true);
     for (int32_t k = 0; k <= 12; ++k) drawSingleNote(705 + 45 * k, 0, 27 + k, k == 12 ? 1 : 0);
     gl::setColour({0.0f, 0.0f, 0.0f, 0.4f});
-    text("C         D         E    F         G         A         B    C", 717, 430);
-    text("     C#        D#             F#        G#        A#         ", 713, 430);
+    for (const NoteLabelRow& row : kScaleLetterRows) text(row.text, static_cast<float>(row.x), 430);
     markKeyboardNotes(27, 2, 39, 0);
     const ExerciseVoice& low = exerciseVoices[1];
     const ExerciseVoice& high = exerciseVoices[2];

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace vm::inside_our_methods {
 
@@ -36,6 +37,26 @@ DriftGraph pitchDriftGraph(int32_t step);
 
 void drawNumberedMelody();
 void drawPitchDriftGraph(int32_t step);
+
+// A row of labels under the notes in the 9 px font, drawn from x at y 430:
+// a column of 5 characters is one note of 45 px.
+struct NoteLabelRow {
+    std::string_view text;
+    int32_t x;
+};
+// The melody's note numbers, under note k at x 105 + 45k; the two-digit
+// numbers start 4 px further left.
+inline constexpr std::array<NoteLabelRow, 2> kMelodyNumberRows{{
+    {"0    1    2    3    4    5    6    7    8    9         ", 117},
+    {"                                                  "
+     "10   11   12   13   14   15   16   17   18   19   20",
+     113},
+}};
+// The scale's letters, under C4 + k at x 705 + 45k; the sharps 4 px further left.
+inline constexpr std::array<NoteLabelRow, 2> kScaleLetterRows{{
+    {"C         D         E    F         G         A         B    C", 717},
+    {"     C#        D#             F#        G#        A#         ", 713},
+}};
 
 // ---- The keyboard ----
 // The height of a key C4..F5 (27..44) on the keyboard picture; 0 for others.

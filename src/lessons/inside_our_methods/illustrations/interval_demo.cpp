@@ -153,16 +153,13 @@ void drawPanelBlock() {
     text(kPanelBlue, kHalfStepScale, 299, 240);
 }
 
-// The song as far as it was shown, in the colour the panel left, with its
-// bracket by the song's code rather than by its notes.
-void drawRevealedSong() {
-    drawSongOnStaff(planSongStaff(shownSongReveal(), false, kQuizSongStaff));
-    // A song code below 3 names no interval.
-    if (intervalDemo.demoQuestionNote < 3) return;
-    drawIntervalBracket(songIntervalBracket(), songIntervalLabel(intervalDemo.demoQuestionNote));
-}
-
 }  // namespace
+
+SongStaffPlan revealedSongPlan() {
+    // A song code below 3 names no interval: the staff stands empty.
+    if (intervalDemo.demoQuestionNote < 3) return {};
+    return planSongStaff(shownSongReveal(), false, kQuizSongStaff);
+}
 
 GLuint intervalKeyFace(int32_t k, bool lit) {
     const auto i = static_cast<std::size_t>(std::clamp(k, 0, kOptionKeyCount - 1));
@@ -309,7 +306,7 @@ void drawIntervalRecognitionDemo(int32_t kind, int32_t value) {
         drawHalfStepBlock();
         text(kRed, demoIntervalName(std::abs(voice(1).note - voice(2).note)), 205, 630);
     }
-    if (kind == 8) drawRevealedSong();
+    if (kind == 8) drawSongStaff(revealedSongPlan(), intervalDemo.demoQuestionNote);
 }
 
 }  // namespace vm::inside_our_methods

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "exercises/options/option_keyboard.h"
+#include "lessons/song_staff.h"
 #include "ui/widgets.h"
 
 namespace vm::inside_our_methods {
@@ -74,6 +75,10 @@ std::string_view demoModeLabel(int32_t kind, int32_t value);
 std::string_view demoIntervalName(int32_t halfSteps);
 // Interval toggle k chosen (drawn as a plain key, value 0) or not (value 1).
 void setIntervalToggleChosen(std::size_t k, bool chosen);
+
+// The interval song of kind 8 as far as the quiz has written it out, on the
+// lessons' song staff with the bracket over its first interval; no now line.
+SongStaffPlan revealedSongPlan();
 
 // The screen by kind: 1 and 2 the staff and the panel; 4 and 5 the staff
 // with the half-step bracket; 8 the panel and the song being revealed; 9
