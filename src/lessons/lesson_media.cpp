@@ -76,9 +76,6 @@ bool loadPictureSetStep(LessonPictureSet& set, int32_t step) {
 
 namespace {
 
-constexpr int32_t kFigureWidth = 190;
-constexpr int32_t kFigureHeight = 210;
-
 struct Size {
     int32_t width, height;
 };
@@ -160,6 +157,13 @@ void loadNarrationRange(NarrationMedia& media, int32_t first, int32_t last, int3
         if (ogg) loadOggSound(media.paths[index], media.buffers[index]);
         else loadWavSound(media.paths[index], media.buffers[index]);
     }
+}
+
+void loadNarrationBatchOf(NarrationMedia& media, std::span<const NarrationBatch> batches, int32_t batch,
+                          int32_t oggStop, int32_t wavStop) {
+    if (batch < 0 || batch >= static_cast<int32_t>(batches.size())) return;
+    const NarrationBatch& b = batches[static_cast<std::size_t>(batch)];
+    loadNarrationRange(media, b.first, b.last, oggStop, wavStop);
 }
 
 void deleteNarrationBuffers(NarrationMedia& media, int32_t stopNumber) {

@@ -30,6 +30,33 @@ struct PictureSlot {
     GLuint* texture;
 };
 
+// The teacher's figures all have one size.
+inline constexpr int32_t kFigureWidth = 190;
+inline constexpr int32_t kFigureHeight = 210;
+
+// Slots of teacher figures, one texture each, in archive order.
+template <std::size_t N>
+std::array<PictureSlot, N> figureSlots(std::array<GLuint, N>& textures) {
+    std::array<PictureSlot, N> slots{};
+    for (std::size_t i = 0; i < N; ++i) slots[i] = {kFigureWidth, kFigureHeight, &textures[i]};
+    return slots;
+}
+
+// Slots of square pictures into consecutive textures from `textures`: each
+// with its own side, or all with one side.
+template <std::size_t N>
+std::array<PictureSlot, N> squareSlots(const std::array<int32_t, N>& sides, GLuint* textures) {
+    std::array<PictureSlot, N> slots{};
+    for (std::size_t i = 0; i < N; ++i) slots[i] = {sides[i], sides[i], &textures[i]};
+    return slots;
+}
+template <std::size_t N>
+std::array<PictureSlot, N> squareSlots(int32_t side, GLuint* textures) {
+    std::array<PictureSlot, N> slots{};
+    for (std::size_t i = 0; i < N; ++i) slots[i] = {side, side, &textures[i]};
+    return slots;
+}
+
 struct LessonPictureSet {
     std::string_view archive;               // "Images1": below the data folder's "images.prod/"
     std::span<const PictureSlot> pictures;  // archive order
@@ -101,6 +128,9 @@ void createNarrationBuffers(NarrationMedia& media, int32_t stopNumber);
 // opened stops with oggStop or wavStop by its kind; a damaged file stops in
 // the decoder with the decoder's own number.
 void loadNarrationRange(NarrationMedia& media, int32_t first, int32_t last, int32_t oggStop, int32_t wavStop);
+// The same for one batch of a lesson's table; a batch number outside it loads nothing.
+void loadNarrationBatchOf(NarrationMedia& media, std::span<const NarrationBatch> batches, int32_t batch,
+                          int32_t oggStop, int32_t wavStop);
 // Deletes all buffers in one call when they exist; an OpenAL error stops
 // with stopNumber.
 void deleteNarrationBuffers(NarrationMedia& media, int32_t stopNumber);

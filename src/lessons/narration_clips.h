@@ -39,4 +39,11 @@ constexpr double clipTimeLimitMs(const NarrationClip& clip) { return clipFrameCo
 // True for an Ogg Vorbis clip, false for a WAV clip.
 constexpr bool isOggClip(const NarrationClip& clip) { return clip.fileName.ends_with(".ogg"); }
 
+// A run of clips the loader decodes in one loading frame: first..last
+// (first > last for a frame without any).
+struct NarrationBatch {
+    int32_t first;
+    int32_t last;
+};
+
 }  // namespace vm

@@ -12,17 +12,7 @@ std::array<GLuint, 10> largePictureTextures{};
 
 namespace {
 
-constexpr int32_t kFigureWidth = 190;
-constexpr int32_t kFigureHeight = 210;
-
 constexpr std::array<int32_t, 10> kLargePictureWidths{1024, 1024, 256, 1024, 1024, 1024, 1024, 1024, 1024, 512};
-
-template <std::size_t N>
-std::array<PictureSlot, N> figureSlots(std::array<GLuint, N>& textures) {
-    std::array<PictureSlot, N> slots{};
-    for (std::size_t i = 0; i < N; ++i) slots[i] = {kFigureWidth, kFigureHeight, &textures[i]};
-    return slots;
-}
 
 std::array<PictureSlot, 10> makeImageSet37() {
     std::array<PictureSlot, 10> slots{};
@@ -56,11 +46,7 @@ void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
 
 void createNarration() { createNarrationBuffers(narration, 7047); }
 
-void loadNarrationBatch(int32_t batch) {
-    if (batch < 0 || batch >= static_cast<int32_t>(kNarrationBatches.size())) return;
-    const NarrationBatch& b = kNarrationBatches[static_cast<std::size_t>(batch)];
-    loadNarrationRange(narration, b.first, b.last, 7048, 7049);
-}
+void loadNarrationBatch(int32_t batch) { loadNarrationBatchOf(narration, kNarrationBatches, batch, 7048, 7049); }
 
 void freeLessonMedia() {
     freeImageSet37();

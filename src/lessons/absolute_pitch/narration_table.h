@@ -26,10 +26,6 @@ inline constexpr int32_t kFirstOctaveNarration = 273;      // "One" .. "Six": 27
 inline constexpr int32_t kFirstWavNarration = 259;         // 1..258 are Ogg Vorbis
 
 // The loader's batches: one per loading frame, in this order.
-struct NarrationBatch {
-    int32_t first;
-    int32_t last;
-};
 inline constexpr std::array<NarrationBatch, 11> kNarrationBatches{{{1, 32},
                                                                     {33, 52},
                                                                     {53, 72},

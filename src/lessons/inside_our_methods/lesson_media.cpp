@@ -15,9 +15,6 @@ std::array<GLuint, 27> insideOurMethodsPictureTextures{};
 
 namespace {
 
-constexpr int32_t kFigureWidth = 190;
-constexpr int32_t kFigureHeight = 210;
-
 // The square pictures' sides, in archive order.
 constexpr std::array<int32_t, 12> kSides38{512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 1024, 1024};
 constexpr std::array<int32_t, 2> kSides40{1024, 1024};
@@ -25,26 +22,6 @@ constexpr std::array<int32_t, 18> kSides44{128,  128,  128,  1024, 256,  256,  2
                                            1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024};
 constexpr std::array<int32_t, 18> kSides45{256,  256,  256,  256,  256,  256,  256,  1024, 1024,
                                            1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024};
-
-template <std::size_t N>
-std::array<PictureSlot, N> squareSlots(const std::array<int32_t, N>& sides, GLuint* textures) {
-    std::array<PictureSlot, N> slots{};
-    for (std::size_t i = 0; i < N; ++i) slots[i] = {sides[i], sides[i], &textures[i]};
-    return slots;
-}
-
-template <std::size_t N>
-std::array<PictureSlot, N> squareSlots(int32_t side, GLuint* textures) {
-    std::array<PictureSlot, N> slots{};
-    for (std::size_t i = 0; i < N; ++i) slots[i] = {side, side, &textures[i]};
-    return slots;
-}
-
-std::array<PictureSlot, 3> figureSlots(std::array<GLuint, 3>& textures) {
-    std::array<PictureSlot, 3> slots{};
-    for (std::size_t i = 0; i < 3; ++i) slots[i] = {kFigureWidth, kFigureHeight, &textures[i]};
-    return slots;
-}
 
 // "Images35" fills its slots out of archive order: its pictures 4, 1, 2, 3
 // are the string divided in halves, thirds, quarters and fifths.

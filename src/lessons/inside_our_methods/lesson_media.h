@@ -67,10 +67,6 @@ bool images0ArchiveOpen();
 // from 66 to 88, the five WAV clips at 89. Stops 19048 (Ogg) and 19049 (WAV).
 void loadNarrationStep(int32_t step);
 // The clips loading step `step` decodes; first > last for a step without any.
-struct NarrationBatch {
-    int32_t first;
-    int32_t last;
-};
 NarrationBatch narrationBatchOfStep(int32_t step);
 
 // Releases what the lesson holds, in this order: image sets 38, 14, 44, 45,

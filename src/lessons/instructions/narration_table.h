@@ -27,10 +27,6 @@ inline constexpr int32_t kWavNarration = 299;  // the one WAV clip; 1..298 are O
 
 // The loader's batches, in this order: one a frame from loading step 66
 // to 78, and the WAV clip at the last step.
-struct NarrationBatch {
-    int32_t first;
-    int32_t last;
-};
 inline constexpr std::array<NarrationBatch, 14> kNarrationBatches{{{1, 38},
                                                                     {39, 55},
                                                                     {56, 77},

@@ -11,28 +11,14 @@ std::array<GLuint, 18> pictureTextures44{};
 
 namespace {
 
-constexpr int32_t kFigureWidth = 190;
-constexpr int32_t kFigureHeight = 210;
-
 constexpr std::array<int32_t, 2> kSides40{1024, 1024};
 constexpr std::array<int32_t, 18> kSides44{128,  128,  128,  1024, 256,  256,  256,  1024, 1024,
                                            1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024};
 
-template <std::size_t N>
-std::array<PictureSlot, N> squareSlots(const std::array<int32_t, N>& sides, std::array<GLuint, N>& textures) {
-    std::array<PictureSlot, N> slots{};
-    for (std::size_t i = 0; i < N; ++i) slots[i] = {sides[i], sides[i], &textures[i]};
-    return slots;
-}
-
 const std::array<PictureSlot, kImages0Pictures> imageSet0Slots = images0Slots(images0);
-const std::array<PictureSlot, 3> imageSet14Slots = [] {
-    std::array<PictureSlot, 3> slots{};
-    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = {kFigureWidth, kFigureHeight, &extraFigureTextures[i]};
-    return slots;
-}();
-const std::array<PictureSlot, 2> imageSet40Slots = squareSlots(kSides40, sidePictures);
-const std::array<PictureSlot, 18> imageSet44Slots = squareSlots(kSides44, pictureTextures44);
+const std::array<PictureSlot, 3> imageSet14Slots = figureSlots(extraFigureTextures);
+const std::array<PictureSlot, 2> imageSet40Slots = squareSlots(kSides40, sidePictures.data());
+const std::array<PictureSlot, 18> imageSet44Slots = squareSlots(kSides44, pictureTextures44.data());
 
 }  // namespace
 
@@ -45,11 +31,7 @@ NarrationMedia narration{narrationClips, {}, {}, false};
 
 void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
 
-void loadNarrationBatch(int32_t batch) {
-    if (batch < 0 || batch >= static_cast<int32_t>(kNarrationBatches.size())) return;
-    const NarrationBatch& b = kNarrationBatches[static_cast<std::size_t>(batch)];
-    loadNarrationRange(narration, b.first, b.last, 19048, 19048);
-}
+void loadNarrationBatch(int32_t batch) { loadNarrationBatchOf(narration, kNarrationBatches, batch, 19048, 19048); }
 
 void freeLessonMedia() {
     freeImageSet(imageSet14);

@@ -28,10 +28,6 @@ inline constexpr int32_t kInTheFirstInterval = 38;  // 38..40
 inline constexpr int32_t kFallingToneSample = 278;
 
 // The loader's batches, one a frame from loading step 66 to 76.
-struct NarrationBatch {
-    int32_t first;
-    int32_t last;
-};
 inline constexpr std::array<NarrationBatch, 11> kNarrationBatches{{{1, 17},
                                                                     {18, 29},
                                                                     {30, 36},

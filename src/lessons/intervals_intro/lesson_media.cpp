@@ -13,27 +13,13 @@ std::array<GLuint, 1> overlayPicture{};
 
 namespace {
 
-constexpr int32_t kFigureWidth = 190;
-constexpr int32_t kFigureHeight = 210;
 constexpr int32_t kLargeSide = 1024;
-
-template <std::size_t N>
-std::array<PictureSlot, N> squareSlots(int32_t side, GLuint* textures, int32_t firstLargeSlot = 0) {
-    std::array<PictureSlot, N> slots{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const int32_t s = static_cast<int32_t>(i) < firstLargeSlot ? side : kLargeSide;
-        slots[i] = {s, s, &textures[i]};
-    }
-    return slots;
-}
+// "Images38": ten pictures of 512, then two of 1024.
+constexpr std::array<int32_t, 12> kSides38{512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 1024, 1024};
 
 const std::array<PictureSlot, kImages0Pictures> imageSet0Slots = images0Slots(images0);
-const std::array<PictureSlot, 3> imageSet14Slots = [] {
-    std::array<PictureSlot, 3> slots{};
-    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = {kFigureWidth, kFigureHeight, &extraFigureTextures[i]};
-    return slots;
-}();
-const std::array<PictureSlot, 12> imageSet38Slots = squareSlots<12>(512, pictureTextures38.data(), 10);
+const std::array<PictureSlot, 3> imageSet14Slots = figureSlots(extraFigureTextures);
+const std::array<PictureSlot, 12> imageSet38Slots = squareSlots(kSides38, pictureTextures38.data());
 const std::array<PictureSlot, 2> imageSet40Slots = squareSlots<2>(kLargeSide, sidePictures.data());
 const std::array<PictureSlot, 12> imageSet41Slots = squareSlots<12>(kLargeSide, slidePictures.data());
 const std::array<PictureSlot, 18> imageSet42Slots = squareSlots<18>(kLargeSide, slidePictures.data() + 12);
@@ -53,11 +39,7 @@ NarrationMedia narration{narrationClips, {}, {}, false};
 
 void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
 
-void loadNarrationBatch(int32_t batch) {
-    if (batch < 0 || batch >= static_cast<int32_t>(kNarrationBatches.size())) return;
-    const NarrationBatch& b = kNarrationBatches[static_cast<std::size_t>(batch)];
-    loadNarrationRange(narration, b.first, b.last, 19048, 19049);
-}
+void loadNarrationBatch(int32_t batch) { loadNarrationBatchOf(narration, kNarrationBatches, batch, 19048, 19049); }
 
 void loadWavNarration() { loadNarrationRange(narration, kWavBatch.first, kWavBatch.last, 19048, 19049); }
 

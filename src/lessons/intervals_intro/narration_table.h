@@ -25,10 +25,6 @@ inline constexpr int32_t kFirstWavNarration = 274;  // "One" and "Two"; 1..273 a
 
 // The loader's batches of Ogg clips, one a frame from loading step 66 to 88;
 // the two WAV clips follow at the last step.
-struct NarrationBatch {
-    int32_t first;
-    int32_t last;
-};
 inline constexpr std::array<NarrationBatch, 23> kNarrationBatches{{{1, 17},    {18, 28},   {29, 43},   {44, 54},
                                                                     {55, 59},   {60, 69},   {70, 79},   {80, 90},
                                                                     {91, 102},  {103, 115}, {116, 128}, {129, 141},

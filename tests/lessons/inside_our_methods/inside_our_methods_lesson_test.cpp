@@ -231,7 +231,7 @@ TEST_F(InsideOurMethodsLesson, ThePreparationRunsNinetyStepsOnceEachThenTheWaitS
 TEST_F(InsideOurMethodsLesson, ThePreparationsStepsLoadEveryClipOnceWithTheRightNames) {
     std::set<int32_t> loaded;
     for (int32_t step = 0; step <= 95; ++step) {
-        const io::NarrationBatch b = io::narrationBatchOfStep(step);
+        const vm::NarrationBatch b = io::narrationBatchOfStep(step);
         for (int32_t k = b.first; k <= b.last; ++k) EXPECT_TRUE(loaded.insert(k).second) << k;
         if (step < 66 || step > 89) {
             EXPECT_GT(b.first, b.last) << step;

@@ -752,7 +752,7 @@ TEST_F(InstructionsLesson, ThePreparationsTableLoadsEveryClipOnceInItsBatches) {
     for (int32_t step : {79, 81}) EXPECT_FALSE(covered(step)) << step;
     // The batches follow each other and hold each clip once; the WAV clip comes last.
     int32_t next = 1;
-    for (const in::NarrationBatch& b : in::kNarrationBatches) {
+    for (const vm::NarrationBatch& b : in::kNarrationBatches) {
         EXPECT_EQ(b.first, next);
         next = b.last + 1;
     }

@@ -159,7 +159,7 @@ TEST_F(IntervalsInstructionsLesson, ThePreparationsStepsLoadThePicturesAndEleven
     for (int32_t step : {1, 77, 88, 90}) EXPECT_FALSE(covered(step)) << step;
     // The batches load every clip once, in order.
     int32_t next = 1;
-    for (const ii::NarrationBatch& b : ii::kNarrationBatches) {
+    for (const vm::NarrationBatch& b : ii::kNarrationBatches) {
         EXPECT_EQ(b.first, next);
         next = b.last + 1;
     }

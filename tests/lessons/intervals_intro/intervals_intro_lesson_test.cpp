@@ -215,7 +215,7 @@ TEST_F(IntervalsIntroLesson, ThePreparationsTableLoadsEachClipOnceInItsBatches) 
     for (int32_t step : {0, 2, 3, 4, 17, 46, 47, 63, 64, 65, 66, 88, 89}) EXPECT_TRUE(covered(step)) << step;
     for (int32_t step : {1, 90}) EXPECT_FALSE(covered(step)) << step;
     int32_t next = 1;
-    for (const ii::NarrationBatch& b : ii::kNarrationBatches) {
+    for (const vm::NarrationBatch& b : ii::kNarrationBatches) {
         EXPECT_EQ(b.first, next);
         EXPECT_LE(b.last - b.first + 1, 17);
         next = b.last + 1;
