@@ -138,34 +138,38 @@ TEST_F(InsideOurMethodsLesson, EachFrameNamesItsStateAndAStateWithoutABodyOrOuts
     struct Case {
         int32_t state, stop;
     };
-    for (const Case& c : {Case{io::finish, 19079}, Case{3, 19042}, Case{4, 19042}, Case{29, 19042}, Case{-1, 19042}}) {
-        shell().lessonprogress = c.state;
+    auto stopOfAFrame = [] {
         try {
             frame();
-            ADD_FAILURE() << c.state << " did not stop";
         } catch (const vm::ProgramStopped& stopped) {
-            EXPECT_EQ(stopped.stopNumber, c.stop) << c.state;
+            return stopped.stopNumber;
         }
+        return 0;
+    };
+    for (const Case& c : {Case{io::finish, 19079}, Case{3, 19042}, Case{4, 19042}, Case{29, 19042}, Case{-1, 19042}}) {
+        shell().lessonprogress = c.state;
+        EXPECT_EQ(stopOfAFrame(), c.stop) << c.state;
     }
     EXPECT_EQ(vm::session.lessonProgressName, "-1unknown lessonprogress");
 }
 
 TEST_F(InsideOurMethodsLesson, PagingFlipsTheButtonsValueAndLeavesItIdle) {
+    struct Page {
+        vm::Widget* button;
+        int32_t from, frame, to;
+    };
     enter(5);
-    shell().frameCounter = 3500;
-    shell().frameHold = false;
-    const int32_t before = io::nextPageButton.value;
-    pageWith(io::nextPageButton);
-    EXPECT_EQ(shell().lessonprogress, 6);
-    EXPECT_EQ(io::nextPageButton.value, 1 - before);
-    EXPECT_EQ(io::nextPageButton.state, vm::WidgetState::idle);
-    shell().frameCounter = 6000;
-    shell().frameHold = false;
-    const int32_t previousBefore = io::previousPageButton.value;
-    pageWith(io::previousPageButton);
-    EXPECT_EQ(shell().lessonprogress, 5);
-    EXPECT_EQ(io::previousPageButton.value, 1 - previousBefore);
-    EXPECT_EQ(io::nextPageButton.value, 1 - before);
+    for (const Page& p : {Page{&io::nextPageButton, 5, 3500, 6}, Page{&io::previousPageButton, 6, 6000, 5},
+                          Page{&io::nextPageButton, 5, 3500, 6}}) {
+        ASSERT_EQ(shell().lessonprogress, p.from);
+        shell().frameCounter = p.frame;
+        shell().frameHold = false;
+        const int32_t before = p.button->value;
+        pageWith(*p.button);
+        EXPECT_EQ(shell().lessonprogress, p.to);
+        EXPECT_EQ(p.button->value, 1 - before) << p.button->caption;
+        EXPECT_EQ(p.button->state, vm::WidgetState::idle) << p.button->caption;
+    }
 }
 
 TEST_F(InsideOurMethodsLesson, QuitFromEveryStateReturnsToTheMenu) {
