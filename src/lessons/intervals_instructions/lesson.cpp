@@ -75,7 +75,7 @@ bool runOwnAction(int32_t code) {
     button.value = button.value == 0 ? 1 : 0;
     question.chosenIntervalNumber = number;
     button.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
     // An answer is judged at once, even while the question is still spoken
     // (the buttons take clicks only in the question's state).

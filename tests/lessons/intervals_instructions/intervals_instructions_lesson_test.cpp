@@ -112,22 +112,22 @@ TEST_F(IntervalsInstructionsLesson, TheIntervalButtonsAreLiveOnlyWhileTheQuestio
     };
     for (const Case& c : cases) {
         shell().lessonprogress = c.state;
-        vm::helpLine = "before";
+        vm::toolkit.helpLine = "before";
         input.hover(*c.button);
         if (c.hover[0] != '\0') {
-            EXPECT_EQ(vm::helpLine, c.hover) << c.state;
+            EXPECT_EQ(vm::toolkit.helpLine, c.hover) << c.state;
         } else {
-            EXPECT_EQ(vm::helpLine.find("interval"), std::string::npos) << c.state;
+            EXPECT_EQ(vm::toolkit.helpLine.find("interval"), std::string::npos) << c.state;
         }
     }
     shell().lessonprogress = ii::getIntervalNoChosen;
     input.drag(ii::secondIntervalButton);
-    EXPECT_EQ(vm::helpLine, "Release Button to choose the second interval");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to choose the second interval");
     for (int32_t state : {ii::waitInitialisation, ii::finish}) {
         shell().lessonprogress = state;
-        vm::helpLine = "before";
+        vm::toolkit.helpLine = "before";
         input.hover(ii::nextPageButton);
-        EXPECT_EQ(vm::helpLine, "before") << state;
+        EXPECT_EQ(vm::toolkit.helpLine, "before") << state;
     }
 }
 
