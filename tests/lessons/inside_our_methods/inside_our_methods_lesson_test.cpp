@@ -238,7 +238,7 @@ TEST_F(InsideOurMethodsLesson, SongButtonsAnswerOnlyInTheQuestionsOnceTheQuizMad
 }
 
 TEST_F(InsideOurMethodsLesson, ReturnOnAFocusedNextPageTurnsThePageFromTheWelcomeOnOnly) {
-    vm::focusedWidget = &io::nextPageButton;
+    vm::toolkit.focusedWidget = &io::nextPageButton;
     struct Case {
         int32_t state;
         int32_t pending;
@@ -251,7 +251,7 @@ TEST_F(InsideOurMethodsLesson, ReturnOnAFocusedNextPageTurnsThePageFromTheWelcom
         EXPECT_EQ(io::lesson.unit.pendingAction, c.pending) << c.state;
     }
     // Not focused, Return does nothing.
-    vm::focusedWidget = nullptr;
+    vm::toolkit.focusedWidget = nullptr;
     io::lesson.unit.pendingAction = 0;
     shell().lessonprogress = io::welcome;
     input.key(vm::kReturnKey);
