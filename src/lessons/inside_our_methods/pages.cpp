@@ -121,10 +121,12 @@ void drawTeacher(const PageRow& page, const ScriptRow& row, int32_t frame) {
                   : page.state == simulateIntervalStepByStep ? stepByStepTeacherPlace(row, frame)
                                                              : teacherPlaceAt(page.state, row, frame);
     quizTeacherPlace(page.state, frame, place);
+    if (!showsTeacher(place)) return;
     const TeacherCue cue = teacherCueAt(page.state, row, frame);
-    const std::span<const TimelineRow> timeline = teacherTimeline(cue.state);
-    if (showsTeacher(place) && findTimelineRow(timeline, cue.frame))
-        drawTeacherTimeline(teacherFigures, timeline, place.x, place.y, cue.frame, 19017);
+    if (cue.frame <= kLastEarlyTeacherFrame)
+        drawTeacherTimeline(place.x, place.y, cue.frame);
+    else
+        drawTeacherTimelineLate(place.x, place.y, cue.frame);
 }
 
 // The row's scene, its teacher, then its balloon.

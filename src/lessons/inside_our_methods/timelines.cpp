@@ -1,8 +1,12 @@
 #include "lessons/inside_our_methods/timelines.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "core/stop.h"
+
+#include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/narration_table.h"
 #include "lessons/shell/teacher_timelines.h"
 #include "lessons/spoken_lengths.h"
@@ -673,23 +677,131 @@ std::span<const ScriptRow> timelineRows(int32_t state) {
 
 namespace {
 
-std::array<std::vector<TimelineRow>, 28> timelines;
+constexpr int8_t kClosed = 3;
+
+constexpr TalkingStretches talking(int32_t end1, int32_t restKind = kClosed) {
+    return {end1, restKind, 0, 0, restKind, 0, 0, restKind};
+}
+constexpr TalkingStretches talking(int32_t end1, int32_t start2, int32_t end2, int32_t start3 = 0,
+                                   int32_t end3 = 0) {
+    return {end1, kClosed, start2, end2, kClosed, start3, end3, kClosed};
+}
+constexpr TalkingStretches kResting = talking(0);
+
+// The rows the script tells the teacher whatever the clips measure: the
+// Welcome's sung "La", the pauses of a few long sentences, and the silent
+// rows on either side of the table's halves and at its end.
+constexpr TimelineRow kToldRows[] = {
+    {11, 20, 0, kResting},
+    {21, 60, 0, talking(2, 2)},
+    {3378, 3448, 0, kResting},
+    {3449, 3580, 0, talking(17, 22, 119)},
+    {3892, 4090, 0, talking(48, 53, 100, 105, 192)},
+    {4587, 4729, 4, talking(128)},
+    {4730, 4911, 1, talking(105, 110, 165)},
+    {38180, 38219, 1, kResting},
+    {38220, 38259, 0, kResting},
+    {55510, 55521, 0, kResting},
+};
+
+// The rows after a quiz's answer, by its verdict.
+struct VerdictRow {
+    int32_t first, last;
+    TalkingStretches right, wrong, none;
+};
+constexpr VerdictRow kVerdictRows[] = {
+    {26381, 26420, talking(7), talking(10, 15, 49), talking(10, 15, 49)},
+    {27702, 27767, talking(10), talking(10, 15, 52), talking(57)},
+    {28469, 28534, talking(10), talking(10, 15, 52), talking(57)},
+};
+
+std::vector<TimelineRow> earlyTimeline, lateTimeline;
 
 int32_t talkFramesOfClip(int32_t narration) {
     if (narration < 1 || narration > kNarrationCount) return 0;
     return spokenFrames(narrationClip(narration).fileName);
 }
 
+// Lays rows over the lesson's frames, a later row over an earlier one; a row
+// cut short at its start keeps its stretches where they were in time.
+class FrameOwners {
+public:
+    FrameOwners() : owner_(static_cast<std::size_t>(kLastTeacherFrame + 1), -1) {}
+    void lay(const TimelineRow& row) {
+        const auto index = static_cast<int32_t>(rows_.size());
+        rows_.push_back(row);
+        for (int32_t f = std::max(row.first, kFirstTeacherFrame); f <= std::min(row.last, kLastTeacherFrame); ++f)
+            owner_[static_cast<std::size_t>(f)] = index;
+    }
+    // Runs of one owner become its rows; frames nobody owns, resting rows.
+    void appendRows(int32_t first, int32_t last, std::vector<TimelineRow>& out) const {
+        int32_t start = first;
+        for (int32_t f = first; f <= last; ++f) {
+            const int32_t o = owner_[static_cast<std::size_t>(f)];
+            if (f < last && owner_[static_cast<std::size_t>(f + 1)] == o) continue;
+            if (o < 0) out.push_back({start, f, 0, kResting});
+            else out.push_back(part(rows_[static_cast<std::size_t>(o)], start, f));
+            start = f + 1;
+        }
+    }
+
+private:
+    static TimelineRow part(const TimelineRow& row, int32_t first, int32_t last) {
+        TimelineRow r = row;
+        r.first = first;
+        r.last = last;
+        const int32_t cut = first - row.first;
+        if (cut == 0) return r;
+        // Only the measured rows, a single stretch each, are ever cut.
+        r.stretches = talking(std::max(0, row.stretches.talkEnd1 - cut), row.stretches.restKind1);
+        return r;
+    }
+    std::vector<int32_t> owner_;
+    std::vector<TimelineRow> rows_;
+};
+
+const TimelineRow& verdictRowOf(const TimelineRow& row, TimelineRow& chosen) {
+    for (const VerdictRow& v : kVerdictRows) {
+        if (row.first != v.first) continue;
+        const Variant verdict = verdictVariant();
+        chosen = {v.first, v.last, 0, verdict == kRight ? v.right : verdict == kWrong ? v.wrong : v.none};
+        return chosen;
+    }
+    return row;
+}
+
+void drawOn(std::span<const TimelineRow> rows, int32_t x, int32_t y, int32_t frame) {
+    const TimelineRow* row = findTimelineRow(rows, frame);
+    if (!row) stopProgram(0, kTeacherStop);
+    TimelineRow chosen{};
+    const std::array<TimelineRow, 1> one{verdictRowOf(*row, chosen)};
+    vm::drawTeacherTimeline(teacherFigures, one, x, y, frame, kTeacherStop);
+}
+
 }  // namespace
 
 void buildTeacherTimelines() {
-    for (std::size_t state = 0; state < timelines.size(); ++state)
-        timelines[state] = timelineFromRows(timelineRows(static_cast<int32_t>(state)), talkFramesOfClip);
+    FrameOwners owners;
+    for (int32_t state = 0; state <= trackingTheProgress; ++state)
+        for (const TimelineRow& row : timelineFromRows(timelineRows(state), talkFramesOfClip)) owners.lay(row);
+    for (const TimelineRow& row : kToldRows) owners.lay(row);
+    for (const VerdictRow& v : kVerdictRows) owners.lay({v.first, v.last, 0, v.wrong});
+    earlyTimeline.clear();
+    lateTimeline.clear();
+    owners.appendRows(kFirstTeacherFrame, kLastEarlyTeacherFrame, earlyTimeline);
+    owners.appendRows(kLastEarlyTeacherFrame + 1, kLastTeacherFrame, lateTimeline);
 }
 
-std::span<const TimelineRow> teacherTimeline(int32_t state) {
-    if (state < 0 || state >= static_cast<int32_t>(timelines.size())) return {};
-    return timelines[static_cast<std::size_t>(state)];
+std::span<const TimelineRow> teacherTimeline(bool late) { return late ? lateTimeline : earlyTimeline; }
+
+TeacherPose teacherPoseAt(int32_t frame) {
+    const TimelineRow* row = findTimelineRow(frame > kLastEarlyTeacherFrame ? lateTimeline : earlyTimeline, frame);
+    if (!row) return poseOnTimeline({}, frame, kTeacherStop);
+    TimelineRow chosen{};
+    return poseOfRow(verdictRowOf(*row, chosen), frame);
 }
+
+void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame) { drawOn(earlyTimeline, x, y, frame); }
+void drawTeacherTimelineLate(int32_t x, int32_t y, int32_t frame) { drawOn(lateTimeline, x, y, frame); }
 
 }  // namespace vm::inside_our_methods

@@ -10,17 +10,33 @@
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/script_rows.h"
+#include "lessons/shell/teacher_timelines.h"
 
 namespace vm::inside_our_methods {
 
 // The rows of a state's page; none for a state without a narrated page.
 std::span<const ScriptRow> timelineRows(int32_t state);
 
-// The teacher's timeline of each narrated page, one row per script row that
-// shows him, talking for as long as its clip's words were measured to last.
-// Made once the preparation has read the spoken lengths.
+// The teacher's table for the whole lesson, frames 11..55521 without a gap:
+// a row per script row that shows him, talking for as long as its clip's
+// words were measured to last; the rows the script fixes whatever the clips
+// measure; and the frames that no row shows him on, resting. Made once the
+// preparation has read the spoken lengths.
 void buildTeacherTimelines();
-std::span<const TimelineRow> teacherTimeline(int32_t state);
+// Its two halves: frames 11..38219 and 38220..55521.
+inline constexpr int32_t kFirstTeacherFrame = 11;
+inline constexpr int32_t kLastEarlyTeacherFrame = 38219;
+inline constexpr int32_t kLastTeacherFrame = 55521;
+inline constexpr int32_t kTeacherStop = 19017;
+std::span<const TimelineRow> teacherTimeline(bool late);
+// The row the teacher follows on a frame (after a quiz's verdict where the
+// feedback divides), and his pose there; a frame outside 11..55521 gives the
+// stop.
+TeacherPose teacherPoseAt(int32_t frame);
+// The teacher at (x, y) as the table has him on the frame; each serves its
+// half and stops the program (19017) on a frame of the other.
+void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame);
+void drawTeacherTimelineLate(int32_t x, int32_t y, int32_t frame);
 
 // The verdict of the quiz just answered, as the feedback rows' variants:
 // 1 right, 2 wrong, 3 no answer.

@@ -1,12 +1,14 @@
 // Lesson 102's tables and hooks on the lesson engine, frame by frame over
 // the recording layer (no window, no real time): the paging maps, each
-// state's gate and hit set, the song answers, Quit from every state, the
-// preparation's ninety steps, the narration table and its loading steps,
-// the stepped picture loaders, the sprites' pictures and places, the
-// teacher's figures, and whole runs through the script.
+// state's gate, name and hit set, the song answers, Return, Quit from every
+// state and from the middle of the preparation, the preparation's ninety
+// steps, the narration table and its loading steps, the stepped picture
+// loaders, the sprites' pictures and places, the teacher's figures and his
+// table over the whole lesson, and whole runs through the script.
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "inside_our_methods_frames.h"
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "lessons/inside_our_methods/first_topics.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/lesson_media.h"
@@ -27,11 +30,14 @@
 #include "exercises/recognition/melody_names.h"
 #include "media/media_tables.h"
 #include "media/shared_image_sets.h"
+#include "media/texture_archive.h"
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
+#include "support/gl_window.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
+#include "ui/text_editing.h"
 #include "ui/widgets.h"
 
 // Test files compile in batches (see tests/CMakeLists.txt): this file's own
@@ -125,6 +131,47 @@ TEST_F(InsideOurMethodsLesson, EachStateRunsAPendingActionFromItsOwnFrame) {
     }
 }
 
+TEST_F(InsideOurMethodsLesson, EachFrameNamesItsStateAndAStateWithoutABodyOrOutsideTheListStops) {
+    enter(9);
+    frame();
+    EXPECT_EQ(vm::session.lessonProgressName, "TheFunnelMethodExplained");
+    struct Case {
+        int32_t state, stop;
+    };
+    auto stopOfAFrame = [] {
+        try {
+            frame();
+        } catch (const vm::ProgramStopped& stopped) {
+            return stopped.stopNumber;
+        }
+        return 0;
+    };
+    for (const Case& c : {Case{io::finish, 19079}, Case{3, 19042}, Case{4, 19042}, Case{29, 19042}, Case{-1, 19042}}) {
+        shell().lessonprogress = c.state;
+        EXPECT_EQ(stopOfAFrame(), c.stop) << c.state;
+    }
+    EXPECT_EQ(vm::session.lessonProgressName, "-1unknown lessonprogress");
+}
+
+TEST_F(InsideOurMethodsLesson, PagingFlipsTheButtonsValueAndLeavesItIdle) {
+    struct Page {
+        vm::Widget* button;
+        int32_t from, frame, to;
+    };
+    enter(5);
+    for (const Page& p : {Page{&io::nextPageButton, 5, 3500, 6}, Page{&io::previousPageButton, 6, 6000, 5},
+                          Page{&io::nextPageButton, 5, 3500, 6}}) {
+        ASSERT_EQ(shell().lessonprogress, p.from);
+        shell().frameCounter = p.frame;
+        shell().frameHold = false;
+        const int32_t before = p.button->value;
+        pageWith(*p.button);
+        EXPECT_EQ(shell().lessonprogress, p.to);
+        EXPECT_EQ(p.button->value, 1 - before) << p.button->caption;
+        EXPECT_EQ(p.button->state, vm::WidgetState::idle) << p.button->caption;
+    }
+}
+
 TEST_F(InsideOurMethodsLesson, QuitFromEveryStateReturnsToTheMenu) {
     requireSources();
     for (int32_t topic = 1; topic <= 27; ++topic) {
@@ -190,6 +237,27 @@ TEST_F(InsideOurMethodsLesson, SongButtonsAnswerOnlyInTheQuestionsOnceTheQuizMad
         EXPECT_EQ(io::songOfAction(c.code), c.song) << c.code;
 }
 
+TEST_F(InsideOurMethodsLesson, ReturnOnAFocusedNextPageTurnsThePageFromTheWelcomeOnOnly) {
+    vm::toolkit.focusedWidget = &io::nextPageButton;
+    struct Case {
+        int32_t state;
+        int32_t pending;
+    };
+    for (const Case& c : {Case{io::preparation, 0}, Case{io::waitInitialisation, 0}, Case{io::welcome, 54},
+                          Case{io::intervalToMelodyMatchExercise, 54}, Case{io::trackingTheProgress, 54}}) {
+        shell().lessonprogress = c.state;
+        io::lesson.unit.pendingAction = 0;
+        input.key(vm::kReturnKey);
+        EXPECT_EQ(io::lesson.unit.pendingAction, c.pending) << c.state;
+    }
+    // Not focused, Return does nothing.
+    vm::toolkit.focusedWidget = nullptr;
+    io::lesson.unit.pendingAction = 0;
+    shell().lessonprogress = io::welcome;
+    input.key(vm::kReturnKey);
+    EXPECT_EQ(io::lesson.unit.pendingAction, 0);
+}
+
 TEST_F(InsideOurMethodsLesson, TheSimulatedScreensWidgetsStandAsDefined) {
     const io::TemplateWidgets& t = io::templateWidgets;
     EXPECT_EQ(t.firstInterval.caption, "First Interval");
@@ -226,6 +294,38 @@ TEST_F(InsideOurMethodsLesson, ThePreparationRunsNinetyStepsOnceEachThenTheWaitS
     // The bar fills its frame at step 80 and runs past it after.
     EXPECT_EQ(vm::preparationBarEnd(40, 80), 740);
     EXPECT_EQ(vm::preparationBarEnd(89, 80), 893);
+}
+
+TEST_F(InsideOurMethodsLesson, QuitAtStepThirtyClosesTheTeachersArchiveAndDeletesNoBuffer) {
+    REQUIRE_GL_WINDOW();
+    requireSources();
+    // "Images0" as far as step 30 reads it, and a picture after.
+    std::filesystem::create_directories(data.path("images.prod"));
+    std::vector<vm::ArchivePicture> pictures{{758, 409, std::vector<uint8_t>(758 * 409 * 4, 200)}};
+    for (int i = 0; i < 15; ++i) pictures.push_back({190, 210, std::vector<uint8_t>(190 * 210 * 4, 100)});
+    ASSERT_TRUE(vm::writeTextureArchive(data.path("images.prod/Images0"), pictures));
+    // A buffer another screen holds now, under the names a former visit's narration had.
+    ALuint other = 0;
+    alGenBuffers(1, &other);
+    io::narration.buffers.assign(io::kNarrationSlots, other);
+    io::lesson.output.loaderStep = [](vm::Lesson&, int32_t step) { io::loadImageSet0Step(step); };
+    io::lesson.definition.freeLessonMedia = io::freeLessonMedia;
+
+    for (int i = 0; i < 40 && shell().frameCounter <= 30; ++i) frame();
+    EXPECT_EQ(shell().frameCounter, 31);
+    EXPECT_TRUE(io::images0ArchiveOpen());
+    EXPECT_NE(io::images0.talkingFigures[0], 0u);
+    input.click(io::quitButton);
+    frame();
+    EXPECT_FALSE(inLesson());
+    EXPECT_EQ(shell().lessonprogress, io::preparation);
+    EXPECT_FALSE(io::images0ArchiveOpen());
+    EXPECT_THROW(vm::readNextPicture(190, 210), vm::ProgramStopped);  // nothing is open to read on
+    EXPECT_EQ(io::images0.talkingFigures[0], 0u);
+    EXPECT_TRUE(alIsBuffer(other));
+    EXPECT_FALSE(io::narration.created);
+    alDeleteBuffers(1, &other);
+    io::narration.buffers.clear();
 }
 
 TEST_F(InsideOurMethodsLesson, ThePreparationsStepsLoadEveryClipOnceWithTheRightNames) {
@@ -348,6 +448,101 @@ TEST_F(InsideOurMethodsLesson, TheTeachersFiguresShowTheirMouthsAndStopOnKindsTh
         EXPECT_EQ(pose.mouth, shapes[static_cast<std::size_t>(r - 22)]) << r;
     }
     EXPECT_FALSE(vm::poseOfRow(row, row.first + 20).talking);
+}
+
+TEST_F(InsideOurMethodsLesson, TheTeachersTableRunsGaplessInTwoHalvesWithTheRowsTheScriptTells) {
+    io::buildTeacherTimelines();
+    const auto early = io::teacherTimeline(false);
+    const auto late = io::teacherTimeline(true);
+    ASSERT_FALSE(early.empty());
+    ASSERT_FALSE(late.empty());
+    EXPECT_EQ(early.front().first, 11);
+    EXPECT_EQ(early.back().last, 38219);
+    EXPECT_EQ(late.front().first, 38220);
+    EXPECT_EQ(late.back().last, 55521);
+    for (const auto half : {early, late}) {
+        for (std::size_t i = 0; i < half.size(); ++i) {
+            EXPECT_LE(half[i].first, half[i].last) << half[i].first;
+            if (i > 0) {
+                EXPECT_EQ(half[i].first, half[i - 1].last + 1) << half[i].first;
+            }
+        }
+    }
+    // Each half stops on a frame of the other, before drawing anything.
+    struct Stop {
+        bool late;
+        int32_t frame;
+    };
+    for (const Stop& s : {Stop{false, 38220}, Stop{false, 10}, Stop{true, 38219}, Stop{true, 55522}}) {
+        try {
+            s.late ? io::drawTeacherTimelineLate(0, 0, s.frame) : io::drawTeacherTimeline(0, 0, s.frame);
+            ADD_FAILURE() << s.frame << " drawn";
+        } catch (const vm::ProgramStopped& stopped) {
+            EXPECT_EQ(stopped.stopNumber, 19017) << s.frame;
+        }
+    }
+    EXPECT_EQ(io::teacherPoseAt(55522).stop, 19017);
+
+    // The rows the script tells: the figure, and the talking shape or the
+    // rest mouth; each talking stretch starts its cycle afresh.
+    struct Pose {
+        int32_t frame, figure;
+        bool talking;
+        int32_t mouth;
+    };
+    const Pose poses[] = {
+        {11, 0, false, 3},    {20, 0, false, 3},    {21, 0, true, 0},     {22, 0, true, 1},     {23, 0, false, 2},
+        {60, 0, false, 2},    {3378, 0, false, 3},  {3448, 0, false, 3},  {3465, 0, true, 1},   {3466, 0, false, 3},
+        {3471, 0, true, 0},   {3567, 0, true, 0},   {3568, 0, false, 3},  {3940, 0, false, 3},  {3945, 0, true, 0},
+        {3992, 0, false, 3},  {3997, 0, true, 0},   {4084, 0, false, 3},  {4587, 4, true, 0},   {4715, 4, false, 3},
+        {4730, 1, true, 0},   {4835, 1, false, 3},  {4840, 1, true, 0},   {4895, 1, false, 3},  {38180, 1, false, 3},
+        {38219, 1, false, 3}, {38220, 0, false, 3}, {38259, 0, false, 3}, {55510, 0, false, 3}, {55521, 0, false, 3},
+    };
+    for (const Pose& p : poses) {
+        const vm::TeacherPose pose = io::teacherPoseAt(p.frame);
+        EXPECT_EQ(pose.stop, 0) << p.frame;
+        EXPECT_EQ(pose.figure, p.figure) << p.frame;
+        EXPECT_EQ(pose.talking, p.talking) << p.frame;
+        EXPECT_EQ(pose.mouth, p.mouth) << p.frame;
+    }
+    // The last row stands on its own.
+    EXPECT_EQ(vm::findTimelineRow(late, 55521)->first, 55510);
+    EXPECT_EQ(vm::findTimelineRow(early, 21)->last, 60);
+
+    // After a quiz's answer the teacher talks by its verdict.
+    struct Verdict {
+        int32_t answer, frame;
+        bool talking;
+    };
+    constexpr int32_t kRightSong = 10;
+    const Verdict verdicts[] = {
+        {kRightSong, 26387, true},  {kRightSong, 26388, false}, {5, 26390, true},   {5, 26391, false},
+        {5, 26396, true},           {5, 26420, true},           {kRightSong, 26420, false}, {74, 26396, true},
+        {74, 26391, false},         {kRightSong, 27711, true},  {kRightSong, 27712, false}, {5, 27753, true},
+        {5, 27754, false},          {74, 27713, true},          {74, 27758, true},  {74, 27759, false},
+        {kRightSong, 28478, true},  {kRightSong, 28479, false}, {5, 28520, true},   {74, 28480, true},
+        {74, 28526, false},
+    };
+    for (const Verdict& v : verdicts) {
+        io::quiz.correctSong = kRightSong;
+        io::quiz.songAnswer = v.answer;
+        EXPECT_EQ(io::teacherPoseAt(v.frame).talking, v.talking) << v.answer << "@" << v.frame;
+    }
+
+    // Every page shows the teacher on frames of the table; the Welcome's
+    // loading frames before it show him nowhere.
+    for (const vm::PageRow& page : io::lesson.definition.pages) {
+        for (const vm::ScriptRow& row : page.script.rows) {
+            if (row.last < 11) {
+                EXPECT_FALSE(vm::showsTeacher(row.teacher)) << page.state << "@" << row.first;
+                continue;
+            }
+            for (int32_t f : {row.first, row.last}) {
+                const int32_t at = io::teacherCueAt(page.state, row, f).frame;
+                EXPECT_TRUE(at >= 11 && at <= 55521) << page.state << "@" << f;
+            }
+        }
+    }
 }
 
 // ---- Whole runs ----

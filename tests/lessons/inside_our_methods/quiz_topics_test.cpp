@@ -315,6 +315,7 @@ TEST_F(QuizTopics, TopicElevenRendersAMissingSongOnceAndReadsItNextTime) {
 // the elapsed part of the limit.
 TEST_F(QuizTopics, TheQuizPagesDrawTheirBoxesAndTheTimeBar) {
     REQUIRE_GL_WINDOW();
+    io::buildTeacherTimelines();  // as the preparation leaves it
     io::createSongAnswerButtons();
     io::quiz.correctSong = 10;
     io::quiz.songAnswer = 10;
