@@ -189,7 +189,9 @@ void showStateName(const Lesson& lesson, int32_t state) {
     const bool named = state >= 0 && state < static_cast<int32_t>(names.size()) &&
                        !names[static_cast<std::size_t>(state)].empty();
     if (!named) {
-        session.lessonProgressName = std::to_string(state) + "unknown lessonprogress";
+        const std::string number = std::to_string(state);
+        session.lessonProgressName = lesson.definition.unknownStateNumberLast ? "unknown lessonprogress" + number
+                                                                               : number + "unknown lessonprogress";
         stopProgram(0, lesson.definition.stopNumberBase + 42);
         return;
     }

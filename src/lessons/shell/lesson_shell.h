@@ -259,6 +259,9 @@ struct LessonDefinition {
     // + 5: topic outside the table; + 6, + 7: Quit's OpenAL checks; + 42: a state without a name.
     int32_t stopNumberBase = 0;
     std::span<const std::string_view> stateNames;  // an empty name: the state stops the program
+    // How a state without a name shows: "7unknown lessonprogress", or with
+    // this set "unknown lessonprogress7".
+    bool unknownStateNumberLast = false;
     std::vector<StateStop> stateStops;
     // An event frame (the timer's extra frame for a song event) in this state
     // runs the state anyway; none: event frames draw nothing.
