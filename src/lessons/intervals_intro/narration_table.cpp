@@ -61,7 +61,7 @@ constexpr NarrationLine kNarrationLines[kNarrationCount] = {
     {"TuvkoHereTheMelodyStartsWith.ogg", "Here the melody starts with a G."},  // 45
     {"TuvkoButTheAllTheFollowingNotes.ogg", "But then all the following notes have the same relative distance as in the first example:"},  // 46
     {"TuvkoAMajorSecondUp.ogg", "a Major Second up,"},  // 47
-    {"TuvkoThenAMajorSecondDown.ogg", "a Major Second up, then a Major Second down"},  // 48
+    {"TuvkoThenAMajorSecondDown.ogg", "then a Major Second down."},  // 48
     {"TuvkoEvevSoTheAbsolute.ogg", "Even so the absolute pitches are different,"},  // 49
     {"TuvkoTheCorrespondenceOfThe.ogg", "the correspondence of the relative pitch changes make it possible to easily recognize the melody as Silent Night."},  // 50
     {"TuvkoThisSimpleExampleDemonstrates.ogg", "This simple example demonstrates the importance of intervals."},  // 51
