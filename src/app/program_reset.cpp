@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "music/song_options.h"
 #include "platform/paths.h"
+#include "ui/widgets.h"
 
 namespace vm {
 
@@ -16,6 +17,7 @@ void resetSharedState() {
     resetCaptureFlow();
     resetProgramState();
     resetSongOptions();
+    resetWidgetToolkit();
 }
 
 }  // namespace vm

@@ -21,6 +21,7 @@ namespace vm {
 // The default capture device (none: the failure screen is shown) and the
 // enumeration value for its count of waiting samples.
 extern ALCdevice* captureDevice;
+// Stays loose: the device and its enumeration value are opened and closed together, once per run.
 extern int32_t captureSamplesEnum;
 
 inline constexpr int32_t kCaptureRate = 44100;

@@ -68,6 +68,7 @@ struct PeriodCandidate {
     int32_t spacing;
 };
 extern std::array<PeriodCandidate, 3> periodCandidates;
+// Stays loose: the last block's result beside periodCandidates, read by the scope display.
 extern int32_t candidatePeriod;
 
 // Adds the spacing votes of the four event lists to spacingVotes (cleared first).

@@ -53,6 +53,7 @@ extern WaveEventList fallingCrossings;
 
 // The merged list of the last merge.
 extern std::array<WaveEvent, kMergedWaveEventCapacity> waveEvents;
+// Stays loose: the length of waveEvents, which the analysis and the scope both read.
 extern int32_t waveEventCount;
 
 // One mark per window position for the scope display: the event type found

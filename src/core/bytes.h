@@ -45,17 +45,6 @@ inline double getLeDouble(const uint8_t* p) {
     std::memcpy(&v, &bits, 8);
     return v;
 }
-inline void putLeFloat(uint8_t* p, float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    putLe32(p, bits);
-}
-inline float getLeFloat(const uint8_t* p) {
-    uint32_t bits = getLe32(p);
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
 
 // A short string field: one length byte, then capacity bytes of which the
 // first `length` are the text. Longer text is cut to the capacity.

@@ -65,8 +65,6 @@ void beginNarratedTake(NarratedTake& take) {
     frameClock.consumedSampleCount = 0;
 }
 
-void pollCaptureBlock() { readCaptureBlock(); }
-
 int32_t blockAmplitudeOf(double absoluteSum, double frequency) {
     const auto amplitude = static_cast<int32_t>(std::nearbyint(absoluteSum * kAmplitudeScale));
     return amplitude == 0 && frequency > kNoPitchBelowHz ? 1 : amplitude;

@@ -51,9 +51,6 @@ struct NarratedTake : PitchTake {
 // the program's consumed-sample count at 0.
 void beginNarratedTake(NarratedTake& take);
 
-// The next block into captureBlock, nothing recorded.
-void pollCaptureBlock();
-
 // The next block is appended to the take by captureTakeBlock
 // (audio_input/block_analysis.h): the position grows by 2048 until a block
 // has been written at 13,225,904; then the recording starts again at 2048,

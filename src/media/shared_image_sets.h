@@ -18,6 +18,8 @@ namespace vm {
 extern std::array<GLuint, 49> noteButtonTextures;
 extern std::array<GLuint, 49> noteButtonLitTextures;
 extern std::array<GLuint, 11> learningBoxTextures;
+// Stays loose: the set is shared by several screens and lessons, and the flag says
+// whether its textures above are live.
 extern bool noteButtonImagesLoaded;
 
 // One step: 0 opens the archive, 1..49 faces, 50..98 lit faces, 99..108 the
@@ -32,6 +34,7 @@ void freeNoteButtonImages();
 // "Images39": the plain and the lit face of each of the 52 answer keys.
 extern std::array<GLuint, 52> intervalButtonTextures;
 extern std::array<GLuint, 52> intervalButtonLitTextures;
+// Stays loose for the same reason as noteButtonImagesLoaded.
 extern bool intervalButtonImagesLoaded;
 
 // One step: 0 opens the archive, 1..49 plain faces of keys 0..48, 50..98 their

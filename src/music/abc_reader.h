@@ -20,6 +20,7 @@
 namespace vm {
 
 // Set while the chord track is read: the chord file builds no ball path.
+// Stays loose: one flag the chord reading scopes (ChordModeScope) around the shared note writer.
 extern bool chordMode;
 
 // Key signature of the reading in progress, one entry per letter A..G:
@@ -27,6 +28,7 @@ extern bool chordMode;
 extern std::array<int32_t, 7> abcKeyAccidentals;
 
 // Running total of bar-line spacing of the reading in progress.
+// Stays loose, like the key signature above: the reader's running state, reset by each reading.
 extern int32_t abcBarTotal;
 
 // Spacing a bar line adds to the note after it (two steps for "|::", "||:",

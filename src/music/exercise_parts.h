@@ -73,6 +73,8 @@ struct ExercisePart {
 // Room for 1024 parts and the end entry behind the last one.
 inline constexpr int32_t kPartCapacity = 1024;
 extern std::array<ExercisePart, kPartCapacity + 1> exerciseParts;
+// The current part stays loose: the part engine copies it from exerciseParts and
+// the song building reads it, one part at a time.
 extern int32_t currentPartFirst;
 extern int32_t currentPartLast;
 extern int32_t currentPartShape;

@@ -12,25 +12,15 @@ namespace {
 
 constexpr midi::MidiReadStops kCopierStops{11512, 11518, 11520, 11521};
 
-// The copy is handed over whole; the reader keeps no buffer behind.
-std::vector<uint8_t> takeMidiOutput() {
-    std::vector<uint8_t> copy = std::move(midi::midiOutput);
-    midi::midiOutput = {};
-    return copy;
-}
-
 }  // namespace
 
 std::vector<uint8_t> copyMidiBytes(std::span<const uint8_t> midi) {
-    midi::midiParse.parseMode = false;
-    midi::readMidiBytes(midi, kCopierStops);
-    return takeMidiOutput();
+    return midi::readMidiBytes(midi, kCopierStops, false).output;
 }
 
 void copyMidiFile(std::string_view sourceName, std::string_view destinationName) {
-    midi::midiParse.parseMode = false;
-    midi::readMidiFile(sourceName, kCopierStops);
-    if (!writeFileAtomically(resolvePath(destinationName), takeMidiOutput())) stopProgram(0, 11516);
+    const midi::MidiParse copy = midi::readMidiFile(sourceName, kCopierStops, false);
+    if (!writeFileAtomically(resolvePath(destinationName), copy.output)) stopProgram(0, 11516);
 }
 
 }  // namespace vm

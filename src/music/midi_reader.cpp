@@ -26,11 +26,7 @@ namespace midi {
 
 // ---- Module state ----
 
-MidiParse midiParse;
-std::array<MidiTrackEntry, kMidiTrackEntries> midiTracks;
-std::list<MidiNote*> activeNotes;
-MidiHeader fileHeader;
-std::vector<uint8_t> midiOutput;
+MidiConversion midiConversion;
 
 namespace {
 
@@ -43,17 +39,17 @@ constexpr int kMaxDenominatorPower = 30;
 // The converter's "zero step" stop: the file's meter or tempo leaves no grid.
 constexpr int32_t kZeroStepStop = 11509;
 
-void emit(const uint8_t* bytes, std::size_t count) { midiOutput.insert(midiOutput.end(), bytes, bytes + count); }
+void emit(MidiParse& p, const uint8_t* bytes, std::size_t count) { p.output.insert(p.output.end(), bytes, bytes + count); }
 
 // ---- Event data: lengths, bounds, notes and meta events ----
 
 // A variable-length quantity at cursor, written out byte by byte as it is
 // consumed. False when the chunk ends inside it.
-bool readVarLen(std::span<uint8_t> data, std::size_t& cursor, uint32_t& value) {
+bool readVarLen(MidiParse& p, std::span<uint8_t> data, std::size_t& cursor, uint32_t& value) {
     value = 0;
     while (cursor < data.size()) {
         uint8_t byte = data[cursor++];
-        emit(&byte, 1);
+        emit(p, &byte, 1);
         value = (value << 7) | (byte & 0x7Fu);
         if ((byte & 0x80) == 0) return true;
     }
@@ -99,7 +95,7 @@ bool eventFits(std::span<const uint8_t> data, std::size_t position, uint8_t runn
 }
 
 int32_t transposeNote(int32_t p) {
-    int32_t t = midiParse.midiTransposition;
+    int32_t t = midiConversion.transposition;
     int32_t r = p + t;
     if (r > 127) r = p - 12 + t;
     else if (r < 0) r = p + 12 + t;
@@ -112,37 +108,37 @@ int32_t transposeNote(int32_t p) {
 
 bool isLineMark(char c) { return c == '/' || c == '\\' || c == '|' || c == '\n' || c == '\r'; }
 
-void readMetaText(std::span<const uint8_t> bytes) {
-    if (!midiParse.parseMode) return;
+void readMetaText(MidiParse& p, std::span<const uint8_t> bytes) {
+    if (!p.parseMode) return;
     std::size_t n = bytes.size() < kMaxMetaText ? bytes.size() : kMaxMetaText;
-    midiParse.metaText.assign(reinterpret_cast<const char*>(bytes.data()), n);
+    p.metaText.assign(reinterpret_cast<const char*>(bytes.data()), n);
 }
 
-void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time, bool& previousEndedWithSpace) {
-    MidiTrackEntry& track = midiTracks[static_cast<std::size_t>(midiParse.currentTrack)];
+void handleMetaEvent(MidiParse& p, uint8_t type, std::span<const uint8_t> bytes, int64_t time, bool& previousEndedWithSpace) {
+    MidiTrackEntry& track = p.tracks[static_cast<std::size_t>(p.currentTrack)];
     switch (type) {
         case 0x01:
-            readMetaText(bytes);
-            if (midiParse.metaText.starts_with("@KMIDI KARAOKE")) midiParse.karaokeMarkerCount += 1;
+            readMetaText(p, bytes);
+            if (p.metaText.starts_with("@KMIDI KARAOKE")) p.karaokeMarkerCount += 1;
             track.textEventCount += 1;
-            if (midiParse.karaokeMarkerCount > 0 && (midiParse.metaText.empty() || midiParse.metaText[0] != '@'))
-                addTextItem(midiParse.metaText, 0, previousEndedWithSpace);
+            if (p.karaokeMarkerCount > 0 && (p.metaText.empty() || p.metaText[0] != '@'))
+                addTextItem(p, p.metaText, 0, previousEndedWithSpace);
             break;
         case 0x02:
-            readMetaText(bytes);
-            if (midiParse.currentTrack == 0) midiParse.copyrightText = midiParse.metaText;
+            readMetaText(p, bytes);
+            if (p.currentTrack == 0) p.copyrightText = p.metaText;
             break;
         case 0x03:
-            readMetaText(bytes);
-            if (midiParse.currentTrack < kNamedTracks) midiParse.trackNames[static_cast<std::size_t>(midiParse.currentTrack)] = midiParse.metaText;
+            readMetaText(p, bytes);
+            if (p.currentTrack < kNamedTracks) p.trackNames[static_cast<std::size_t>(p.currentTrack)] = p.metaText;
             break;
         case 0x04: case 0x06: case 0x07:
-            readMetaText(bytes);
+            readMetaText(p, bytes);
             break;
         case 0x05:
-            readMetaText(bytes);
+            readMetaText(p, bytes);
             track.lyricEventCount += 1;
-            addTextItem(midiParse.metaText, 5, previousEndedWithSpace);
+            addTextItem(p, p.metaText, 5, previousEndedWithSpace);
             break;
         case 0x2F:
             track.endTime = time;
@@ -150,11 +146,11 @@ void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time,
         case 0x51:
             // Shorter tempo events carry no tempo to take. A tempo of zero would
             // stand for the file's quarter note lasting no time at all.
-            if (!midiParse.fileTempoSeen && bytes.size() >= 3) {
+            if (!p.fileTempoSeen && bytes.size() >= 3) {
                 int32_t tempo = bytes[0] << 16 | bytes[1] << 8 | bytes[2];
                 if (tempo == 0) stopProgram(0, kZeroStepStop);
-                midiParse.fileTempo = tempo;
-                midiParse.fileTempoSeen = true;
+                p.fileTempo = tempo;
+                p.fileTempoSeen = true;
             }
             break;
         case 0x58:
@@ -164,15 +160,15 @@ void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time,
                 int32_t numerator = bytes[0];
                 if (numerator == 0 || bytes[1] > kMaxDenominatorPower || (int64_t{1} << bytes[1]) > 16 * numerator)
                     stopProgram(0, kZeroStepStop);
-                midiParse.timeSigNumerator = numerator;
-                midiParse.timeSigDenominator = int32_t{1} << bytes[1];
-                midiParse.clocksPerClick = bytes[2];
-                midiParse.thirtySecondsPerQuarter = bytes[3];
-                setMeter(midiParse.timeSigNumerator, midiParse.timeSigDenominator, bytes[3]);
+                p.timeSigNumerator = numerator;
+                p.timeSigDenominator = int32_t{1} << bytes[1];
+                p.clocksPerClick = bytes[2];
+                p.thirtySecondsPerQuarter = bytes[3];
+                setMeter(p.timeSigNumerator, p.timeSigDenominator, bytes[3], p.fileHeader.division);
             }
             break;
         case 0x59:
-            if (!bytes.empty()) midiParse.keySharps = static_cast<int8_t>(bytes[0]);
+            if (!bytes.empty()) p.keySharps = static_cast<int8_t>(bytes[0]);
             break;
         default:
             break;
@@ -183,58 +179,53 @@ void handleMetaEvent(uint8_t type, std::span<const uint8_t> bytes, int64_t time,
 
 // ---- Track entries, notes and texts ----
 
-void clearMidiTracks() {
-    for (MidiTrackEntry& entry : midiTracks) entry = MidiTrackEntry{};
-    activeNotes.clear();
-}
-
-int32_t findChannelTrack(int32_t channel) {
+int32_t findChannelTrack(const MidiParse& p, int32_t channel) {
     int32_t found = -1;
     for (int32_t i = 0; i < kMidiTrackEntries; ++i)
-        if (midiTracks[static_cast<std::size_t>(i)].channel == channel) found = i;
+        if (p.tracks[static_cast<std::size_t>(i)].channel == channel) found = i;
     return found;
 }
 
-int32_t channelTrack(int32_t channel) {
-    int32_t found = findChannelTrack(channel);
+int32_t channelTrack(MidiParse& p, int32_t channel) {
+    int32_t found = findChannelTrack(p, channel);
     if (found >= 0) return found;
-    if (midiParse.channelTrackCount >= kMidiTrackEntries - 1) stopProgram(0, 11510);
-    midiTracks[static_cast<std::size_t>(midiParse.channelTrackCount)].channel = channel;
-    return midiParse.channelTrackCount++;
+    if (p.channelTrackCount >= kMidiTrackEntries - 1) stopProgram(0, 11510);
+    p.tracks[static_cast<std::size_t>(p.channelTrackCount)].channel = channel;
+    return p.channelTrackCount++;
 }
 
-void startNote(int32_t pitch, int32_t channel, int32_t velocity) {
-    MidiTrackEntry& track = midiTracks[static_cast<std::size_t>(midiParse.currentTrack)];
+void startNote(MidiParse& p, int32_t pitch, int32_t channel, int32_t velocity) {
+    MidiTrackEntry& track = p.tracks[static_cast<std::size_t>(p.currentTrack)];
     MidiNote note;
     note.pitch = pitch;
     note.channel = channel;
     note.velocity = velocity;
-    note.startTick = midiParse.currentTime;
-    note.duration = midiParse.currentTime;
+    note.startTick = p.currentTime;
+    note.duration = p.currentTime;
     note.index = track.noteCount;
     note.tieCount = 0;
     track.notes.push_back(note);
     if (channel == kDrumChannel) track.isDrumTrack = true;
     track.noteCount += 1;
-    activeNotes.push_back(&track.notes.back());
+    p.activeNotes.push_back(&track.notes.back());
 }
 
-void stopNote(int32_t pitch, int32_t channel) {
-    for (auto it = activeNotes.begin(); it != activeNotes.end(); ++it) {
+void stopNote(MidiParse& p, int32_t pitch, int32_t channel) {
+    for (auto it = p.activeNotes.begin(); it != p.activeNotes.end(); ++it) {
         MidiNote* note = *it;
         if (note->pitch == pitch && note->channel == channel) {
-            note->duration = midiParse.currentTime - note->duration;
-            activeNotes.erase(it);
+            note->duration = p.currentTime - note->duration;
+            p.activeNotes.erase(it);
             return;
         }
     }
 }
 
-Syllable makeSyllableText(std::string_view text) {
+Syllable makeSyllableText(std::string_view text, bool karaoke) {
     Syllable result;
     // Positions count from 1, as the karaoke conventions are described.
     std::size_t start = (!text.empty() && isLineMark(text[0])) ? 2 : 1;
-    if (start <= text.size() && text[start - 1] == ' ' && midiParse.karaokeMarkerCount == 0) start += 1;
+    if (start <= text.size() && text[start - 1] == ' ' && !karaoke) start += 1;
     if (start > text.size()) return result;
     result.text.assign(text.substr(start - 1, text.size() - start));
     char last = text.back();
@@ -249,49 +240,49 @@ Syllable makeSyllableText(std::string_view text) {
     return result;
 }
 
-void addTextItem(std::string_view text, int32_t kind, bool& previousEndedWithSpace) {
+void addTextItem(MidiParse& p, std::string_view text, int32_t kind, bool& previousEndedWithSpace) {
     if (text.empty() || (text.size() == 1 && isLineMark(text[0]))) return;
-    Syllable syllable = makeSyllableText(text);
+    Syllable syllable = makeSyllableText(text, p.karaokeMarkerCount > 0);
     TextItem item;
     item.text = std::move(syllable.text);
-    item.time = midiParse.currentTime;
+    item.time = p.currentTime;
     item.kind = kind;
     item.endsWithSpace = syllable.endsWithSpace;
-    if (midiParse.karaokeMarkerCount > 0)
+    if (p.karaokeMarkerCount > 0)
         item.joinsPrevious = !isLineMark(text[0]) && text[0] != ' ' && !previousEndedWithSpace;
     else
         item.joinsPrevious = !item.endsWithSpace;
     previousEndedWithSpace = item.endsWithSpace;
-    midiTracks[static_cast<std::size_t>(midiParse.currentTrack)].texts.push_back(std::move(item));
+    p.tracks[static_cast<std::size_t>(p.currentTrack)].texts.push_back(std::move(item));
 }
 
 // ---- The event parser ----
 
-std::size_t parseMidiTrack(std::span<uint8_t> data) {
+std::size_t parseMidiTrack(MidiParse& p, std::span<uint8_t> data) {
     std::size_t cursor = 0;
     int64_t time = 0;
     uint8_t runningStatus = 0;
     int64_t lastOnsetTime = -1;
     bool previousEndedWithSpace = false;
-    if (midiParse.parseMode) midiParse.currentTime = 0;
-    const bool formatZero = fileHeader.format == 0;
+    if (p.parseMode) p.currentTime = 0;
+    const bool formatZero = p.fileHeader.format == 0;
 
     while (cursor < data.size()) {
         uint32_t delta = 0;
-        if (!readVarLen(data, cursor, delta)) break;
+        if (!readVarLen(p, data, cursor, delta)) break;
         time += delta;
         if (cursor >= data.size() || !eventFits(data, cursor, runningStatus)) break;
         // Note times are 32-bit ticks; a track that runs past them ends there.
-        if (midiParse.parseMode && time > std::numeric_limits<int32_t>::max()) break;
+        if (p.parseMode && time > std::numeric_limits<int32_t>::max()) break;
 
-        if (midiParse.parseMode) {
-            midiParse.currentTime = time;
+        if (p.parseMode) {
+            p.currentTime = time;
             if (lastOnsetTime == -1) {
                 lastOnsetTime = time;
             } else if (delta == 0 && time != lastOnsetTime &&
                        !(cursor + 1 < data.size() && data[cursor + 1] == 0x2F) && (runningStatus & 0xF0) == 0x90) {
-                if (formatZero) midiParse.currentTrack = channelTrack(runningStatus & 0x0F);
-                midiTracks[static_cast<std::size_t>(midiParse.currentTrack)].chordOnsetCount += 1;
+                if (formatZero) p.currentTrack = channelTrack(p, runningStatus & 0x0F);
+                p.tracks[static_cast<std::size_t>(p.currentTrack)].chordOnsetCount += 1;
                 lastOnsetTime = time;
             }
         }
@@ -299,11 +290,11 @@ std::size_t parseMidiTrack(std::span<uint8_t> data) {
         uint8_t status = runningStatus;
         if (data[cursor] & 0x80) {
             status = data[cursor];
-            emit(&data[cursor], 1);
+            emit(p, &data[cursor], 1);
             ++cursor;
             if (status < 0xF0) runningStatus = status;
         }
-        if (midiParse.parseMode && formatZero) midiParse.currentTrack = channelTrack(status & 0x0F);
+        if (p.parseMode && formatZero) p.currentTrack = channelTrack(p, status & 0x0F);
 
         const int32_t channel = status & 0x0F;
         switch (status & 0xF0) {
@@ -315,43 +306,43 @@ std::size_t parseMidiTrack(std::span<uint8_t> data) {
                     data[cursor] = static_cast<uint8_t>(pitch);
                 }
                 int32_t velocity = data[cursor + 1];
-                emit(&data[cursor], 2);
+                emit(p, &data[cursor], 2);
                 cursor += 2;
-                if (midiParse.parseMode) {
-                    if ((status & 0xF0) == 0x90 && velocity > 0) startNote(pitch, channel, velocity);
-                    else stopNote(pitch, channel);
+                if (p.parseMode) {
+                    if ((status & 0xF0) == 0x90 && velocity > 0) startNote(p, pitch, channel, velocity);
+                    else stopNote(p, pitch, channel);
                 }
                 break;
             }
             case 0xA0: case 0xB0: case 0xE0:
-                emit(&data[cursor], 2);
+                emit(p, &data[cursor], 2);
                 cursor += 2;
                 break;
             case 0xC0: case 0xD0:
-                emit(&data[cursor], 1);
+                emit(p, &data[cursor], 1);
                 cursor += 1;
                 break;
             default:
                 if (status == 0xF0 || status == 0xF7) {
                     uint32_t length = 0;
-                    readVarLen(data, cursor, length);
-                    emit(&data[cursor], length);
+                    readVarLen(p, data, cursor, length);
+                    emit(p, &data[cursor], length);
                     cursor += length;
                 } else if (status == 0xFF) {
                     uint8_t type = data[cursor];
-                    emit(&data[cursor], 1);
+                    emit(p, &data[cursor], 1);
                     ++cursor;
                     uint32_t length = 0;
-                    readVarLen(data, cursor, length);
-                    if (!midiParse.parseMode && type == 0x51 && length >= 3) {
-                        data[cursor] = static_cast<uint8_t>(midiParse.midiTempo >> 16);
-                        data[cursor + 1] = static_cast<uint8_t>(midiParse.midiTempo >> 8);
-                        data[cursor + 2] = static_cast<uint8_t>(midiParse.midiTempo);
+                    readVarLen(p, data, cursor, length);
+                    if (!p.parseMode && type == 0x51 && length >= 3) {
+                        data[cursor] = static_cast<uint8_t>(midiConversion.tempo >> 16);
+                        data[cursor + 1] = static_cast<uint8_t>(midiConversion.tempo >> 8);
+                        data[cursor + 2] = static_cast<uint8_t>(midiConversion.tempo);
                     }
                     std::span<const uint8_t> bytes = data.subspan(cursor, length);
-                    emit(bytes.data(), bytes.size());
+                    emit(p, bytes.data(), bytes.size());
                     cursor += length;
-                    if (midiParse.parseMode) handleMetaEvent(type, bytes, time, previousEndedWithSpace);
+                    if (p.parseMode) handleMetaEvent(p, type, bytes, time, previousEndedWithSpace);
                     if (type == 0x2F) return cursor;
                 }
                 // Other system messages carry no data bytes.
@@ -419,22 +410,23 @@ bool readChunkHeader(MidiInput& input, ChunkHeader& chunk) {
     return readId(input, chunk.id) && readBigEndian32(input, chunk.length);
 }
 
-void readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops) {
-    midiOutput.clear();
+MidiParse readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops, bool parseMode) {
+    MidiParse p;
+    p.parseMode = parseMode;
     MidiInput input{bytes, 0};
 
     MidiHeader header;
     if (!readMidiHeader(input, header)) stopProgram(0, stops.read);
-    fileHeader = header;
-    emit(input.bytes.data(), 14);
+    p.fileHeader = header;
+    emit(p, input.bytes.data(), 14);
     if (std::string_view(header.id.data(), 4) != "MThd") stopProgram(0, stops.headerId);
     if (header.trackCount > kMaxTrackChunks) stopProgram(0, 11513);
-    if (midiParse.parseMode) midiParse.midiTransposition = 0;
+    if (p.parseMode) midiConversion.transposition = 0;
 
     for (int chunk = 0; chunk < header.trackCount; ++chunk) {
         ChunkHeader chunkHeader;
         if (!readChunkHeader(input, chunkHeader)) stopProgram(0, stops.read);
-        emit(input.bytes.data() + input.position - 8, 8);
+        emit(p, input.bytes.data() + input.position - 8, 8);
         if (std::string_view(chunkHeader.id.data(), 4) != "MTrk") stopProgram(0, stops.trackId);
         if (input.bytes.size() - input.position < chunkHeader.length) stopProgram(0, stops.read);
         const auto dataStart = input.bytes.begin() + static_cast<std::ptrdiff_t>(input.position);
@@ -445,19 +437,17 @@ void readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops) {
         } catch (const std::bad_alloc&) {
             stopProgram(0, stops.chunkMemory);
         }
-        std::size_t consumed = parseMidiTrack(buffer);
-        emit(buffer.data() + consumed, buffer.size() - consumed);
-        if (midiParse.parseMode) midiParse.currentTrack += 1;
+        std::size_t consumed = parseMidiTrack(p, buffer);
+        emit(p, buffer.data() + consumed, buffer.size() - consumed);
+        if (p.parseMode) p.currentTrack += 1;
     }
+    return p;
 }
 
-void readMidiFile(std::string_view fileName, const MidiReadStops& stops) {
+MidiParse readMidiFile(std::string_view fileName, const MidiReadStops& stops, bool parseMode) {
     std::optional<std::vector<uint8_t>> contents = readWholeFile(resolvePath(fileName));
-    if (!contents) {
-        midiOutput.clear();
-        stopProgram(0, stops.read);
-    }
-    readMidiBytes(*contents, stops);
+    if (!contents) stopProgram(0, stops.read);
+    return readMidiBytes(*contents, stops, parseMode);
 }
 
 }  // namespace midi
@@ -465,12 +455,12 @@ void readMidiFile(std::string_view fileName, const MidiReadStops& stops) {
 // ---- The conversion the copier applies ----
 
 void setMidiConversion(int32_t transposition, double quarterMs) {
-    midi::midiParse.midiTransposition = transposition;
+    midi::midiConversion.transposition = transposition;
     // A tempo event holds three bytes; a value beyond them would be cut.
     double tempo = std::trunc(1000.0 * quarterMs + 0.5);
     if (!(tempo >= 0.0)) tempo = 0.0;
     if (tempo > 0xFFFFFF) tempo = 0xFFFFFF;
-    midi::midiParse.midiTempo = static_cast<int32_t>(tempo);
+    midi::midiConversion.tempo = static_cast<int32_t>(tempo);
 }
 
 }  // namespace vm

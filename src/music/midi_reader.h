@@ -3,8 +3,8 @@
 // the MIDI-to-ABC converter (parse mode: notes, texts and a few counts per
 // track). In both modes every byte the parser consumes goes to an output copy.
 //
-// The state is module-level and lives for the whole run; the converter resets
-// the parse-mode part at the start of each conversion.
+// A read returns what it found (MidiParse); only the copier's conversion
+// settings last from one read to the next.
 #pragma once
 
 #include <array>
@@ -81,11 +81,18 @@ inline constexpr int kMidiTrackEntries = 32;
 inline constexpr int kNamedTracks = 31;
 inline constexpr int kMaxTrackChunks = 32;
 
-// ---- Module state ----------------------------------------------------------
-// What the reader knows of the file being read; the converter reads it after.
+// ---- The copier's settings and a read's result ----
+// The transposition and tempo the copier writes: settings that last from one
+// read to the next (a parse-mode read sets the transposition to 0).
+struct MidiConversion {
+    int32_t transposition = 1;
+    int32_t tempo = 500000;
+};
+extern MidiConversion midiConversion;
+
+// What one read found: in parse mode the tracks, texts and the file's meta
+// values; in both modes every consumed byte, in order.
 struct MidiParse {
-    int32_t midiTransposition = 1;
-    int32_t midiTempo = 500000;
     bool parseMode = false;
     int32_t currentTrack = 0;
     int64_t currentTime = 0;
@@ -101,12 +108,11 @@ struct MidiParse {
     int32_t thirtySecondsPerQuarter = 8;
     int32_t keySharps = 0;
     int32_t channelTrackCount = 0;
+    MidiHeader fileHeader;
+    std::array<MidiTrackEntry, kMidiTrackEntries> tracks;
+    std::list<MidiNote*> activeNotes;  // into the tracks' notes, which a deque keeps in place
+    std::vector<uint8_t> output;
 };
-extern MidiParse midiParse;
-extern std::array<MidiTrackEntry, kMidiTrackEntries> midiTracks;
-extern std::list<MidiNote*> activeNotes;
-extern MidiHeader fileHeader;        // header of the file being read
-extern std::vector<uint8_t> midiOutput;  // every consumed byte, in order
 
 // A whole input file and the read position in it; every read is bounded by
 // the file's end.
@@ -137,30 +143,29 @@ struct MidiReadStops {
 // mode currentTrack advances after each chunk and midiTransposition becomes 0
 // once the header is read. Stops: 11536 (header length), 11513 (more than 32
 // chunks) and the caller's numbers.
-void readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops);
+MidiParse readMidiBytes(std::span<const uint8_t> bytes, const MidiReadStops& stops, bool parseMode);
 
 // The same over a file below the data folder; one that cannot be read stops
 // with the caller's read stop.
-void readMidiFile(std::string_view fileName, const MidiReadStops& stops);
+MidiParse readMidiFile(std::string_view fileName, const MidiReadStops& stops, bool parseMode);
 
 // Parses one track chunk's event data; may change note and tempo bytes in
 // data. Returns the number of bytes consumed (and written to midiOutput).
-std::size_t parseMidiTrack(std::span<uint8_t> data);
+std::size_t parseMidiTrack(MidiParse& parse, std::span<uint8_t> data);
 
-void startNote(int32_t pitch, int32_t channel, int32_t velocity);
-void stopNote(int32_t pitch, int32_t channel);
-int32_t findChannelTrack(int32_t channel);
-int32_t channelTrack(int32_t channel);
+void startNote(MidiParse& parse, int32_t pitch, int32_t channel, int32_t velocity);
+void stopNote(MidiParse& parse, int32_t pitch, int32_t channel);
+int32_t findChannelTrack(const MidiParse& parse, int32_t channel);
+int32_t channelTrack(MidiParse& parse, int32_t channel);
 
 struct Syllable {
     std::string text;
     bool endsWithSpace = false;
 };
-Syllable makeSyllableText(std::string_view text);
-void addTextItem(std::string_view text, int32_t kind, bool& previousEndedWithSpace);
+// Outside a karaoke file a syllable's leading blank is dropped.
+Syllable makeSyllableText(std::string_view text, bool karaoke);
+void addTextItem(MidiParse& parse, std::string_view text, int32_t kind, bool& previousEndedWithSpace);
 
-// Clears every track entry (lists, counts, flags) and the active notes.
-void clearMidiTracks();
 
 // Ticks per quarter note of the file being read. A time-code division (negative)
 // counts frames x ticks per frame ticks per second (29 frames meaning 29.97);

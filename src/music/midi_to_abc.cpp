@@ -54,7 +54,7 @@ int64_t trunc64(double x) { return static_cast<int64_t>(std::trunc(x)); }
 void write(std::string_view text) { abcWriter.abcText.append(text); }
 void endLine() { abcWriter.abcText.push_back('\n'); }
 
-MidiTrackEntry& entryOf(int32_t track) { return midiTracks[static_cast<std::size_t>(track)]; }
+MidiTrackEntry& entryOf(MidiParse& parse, int32_t track) { return parse.tracks[static_cast<std::size_t>(track)]; }
 
 void addToChord(MidiNote* note) {
     auto it = chordList.begin();
@@ -149,14 +149,14 @@ char findSpecialRhythm(std::deque<MidiNote>& notes, std::size_t i, int64_t& barL
 
 // ---- Texts and lyric lines ----
 
-void writeTextEvents(int64_t time, std::vector<TextItem>& items, std::size_t& cursor) {
+void writeTextEvents(const MidiParse& parse, int64_t time, std::vector<TextItem>& items, std::size_t& cursor) {
     while (cursor < items.size() && items[cursor].time <= time) {
         const TextItem& item = items[cursor++];
         std::string text = item.text;
         for (char& c : text)
             if (c == '\r' || c == '\n') c = ' ';
         if (!text.empty() && (text[0] == '\\' || text[0] == '/')) abcWriter.karaokeLineMode = true;
-        if (abcWriter.karaokeLineMode && midiParse.karaokeMarkerCount > 0) {
+        if (abcWriter.karaokeLineMode && parse.karaokeMarkerCount > 0) {
             if (!text.empty() && text[0] == ' ') {
                 write(text);
                 abcWriter.linePending = true;
@@ -193,10 +193,10 @@ void writeTextEvents(int64_t time, std::vector<TextItem>& items, std::size_t& cu
 }
 
 // One "w:" line for the notes from fromNote up to (not including) toNote.
-void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
+void writeLyricsLine(MidiParse& parse, std::size_t fromNote, std::size_t toNote) {
     if (abcWriter.lyricTrack < 0) return;
-    std::deque<MidiNote>& notes = entryOf(abcWriter.chosenTrack).notes;
-    std::vector<TextItem>& items = entryOf(abcWriter.lyricTrack).texts;
+    std::deque<MidiNote>& notes = entryOf(parse, abcWriter.chosenTrack).notes;
+    std::vector<TextItem>& items = entryOf(parse, abcWriter.lyricTrack).texts;
     write("w:");
     if (trackCursors.lastGroupNote >= 0) trackCursors.tieSkip = notes[static_cast<std::size_t>(trackCursors.lastGroupNote)].tieCount;
     bool firstOfLine = true;
@@ -272,23 +272,12 @@ void writeLyricsLine(std::size_t fromNote, std::size_t toNote) {
 
 // ---- Meter, tempo and note gaps ----
 
-void resetMidiParse() {
-    // A file without tempo, time signature or copyright events has the MIDI
-    // defaults, not the values of the file converted before it.
-    midiParse.fileTempo = 500000;
-    midiParse.timeSigNumerator = 4;
-    midiParse.timeSigDenominator = 4;
-    midiParse.copyrightText.clear();
-    for (std::string& name : midiParse.trackNames) name.clear();
-    clearMidiTracks();
+void resetAbcWriterForFile() {
+    // A file without a time signature has the MIDI default meter, not the one
+    // of the file converted before it (each read's own values start fresh).
     abcWriter.meterSet = false;
     abcWriter.headerAsig = abcWriter.headerBsig = 0;
     abcWriter.asig = abcWriter.bsig = 4;
-    midiParse.fileTempoSeen = false;
-    midiParse.currentTrack = 0;
-    midiParse.karaokeMarkerCount = 0;
-    midiParse.keySharps = 0;
-    midiParse.channelTrackCount = 0;
     abcWriter.linePending = false;
 }
 
@@ -299,14 +288,14 @@ void endLineIfPending() {
     }
 }
 
-void setMeter(int32_t numerator, int32_t denominator, int32_t thirtySeconds) {
+void setMeter(int32_t numerator, int32_t denominator, int32_t thirtySeconds, int16_t division) {
     abcWriter.asig = numerator;
     abcWriter.bsig = denominator;
     if (!abcWriter.meterSet) {
         abcWriter.unitLength = 8;
         abcWriter.partsPerBarUnit = partsPerUnit * abcWriter.unitLength;
-        int64_t division = ticksPerQuarter(fileHeader.division);
-        abcWriter.gridTicks = static_cast<double>(division * thirtySeconds * 4 / (abcWriter.unitLength * 8));
+        int64_t quarter = ticksPerQuarter(division);
+        abcWriter.gridTicks = static_cast<double>(quarter * thirtySeconds * 4 / (abcWriter.unitLength * 8));
         abcWriter.headerAsig = numerator;
         abcWriter.headerBsig = denominator;
         abcWriter.headerUnitLength = abcWriter.unitLength;
@@ -322,17 +311,17 @@ double ticksToSeconds(int64_t ticks, int16_t division, int32_t tempo) {
     return perSecond > 0 ? static_cast<double>(ticks) / perSecond : 0.0;
 }
 
-void writeTempoLine() {
+void writeTempoLine(const MidiParse& parse) {
     int64_t quarterTicks = rnd(abcWriter.unitLength * abcWriter.gridTicks / 4);
-    double seconds = ticksToSeconds(quarterTicks, fileHeader.division, midiParse.fileTempo);
+    double seconds = ticksToSeconds(quarterTicks, parse.fileHeader.division, parse.fileTempo);
     // A grid of no ticks, or a tempo of zero, leaves no time to count in.
     if (!(seconds > 0.0) || 60.0 / seconds > std::numeric_limits<int32_t>::max()) stopProgram(0, kZeroStepStop);
     write("Q: 1/4=" + std::to_string(rnd(60.0 / seconds)));
     endLine();
 }
 
-void computeNoteGaps(int32_t track) {
-    MidiTrackEntry& entry = entryOf(track);
+void computeNoteGaps(MidiParse& parse, int32_t track) {
+    MidiTrackEntry& entry = entryOf(parse, track);
     entry.startWait = entry.notes.empty() ? 0 : entry.notes.front().startTick;
     for (std::size_t i = 0; i < entry.notes.size(); ++i) {
         MidiNote& note = entry.notes[i];
@@ -348,15 +337,15 @@ void computeNoteGaps(int32_t track) {
 
 // ---- Quantizing to the grid ----
 
-void quantizeTrack(int32_t track, double grid) {
+void quantizeTrack(MidiParse& parse, int32_t track, double grid) {
     if (grid == 0) return;
-    MidiTrackEntry& entry = entryOf(track);
+    MidiTrackEntry& entry = entryOf(parse, track);
     std::deque<MidiNote>& notes = entry.notes;
     const int64_t step = trunc64(grid / 2);
     if (step <= 0) stopProgram(0, kZeroStepStop);
     entry.startUnits = rnd(static_cast<double>(entry.startWait) / static_cast<double>(step));
 
-    const double barTicks = abcWriter.unitLength * grid * midiParse.timeSigNumerator / midiParse.timeSigDenominator;
+    const double barTicks = abcWriter.unitLength * grid * parse.timeSigNumerator / parse.timeSigDenominator;
     // A bar shorter than one grid step could never take its notes.
     if (!(barTicks >= static_cast<double>(step))) stopProgram(0, kZeroStepStop);
     // The tune is quantized and written step by step and bar by bar up to its
@@ -491,9 +480,9 @@ void writePitch(const MidiNote& note) {
 
 // ---- Writing a track ----
 
-bool lyricsFitTrack(int32_t lyrics, int32_t track) {
-    const std::vector<TextItem>& items = entryOf(lyrics).texts;
-    const std::deque<MidiNote>& notes = entryOf(track).notes;
+bool lyricsFitTrack(MidiParse& parse, int32_t lyrics, int32_t track) {
+    const std::vector<TextItem>& items = entryOf(parse, lyrics).texts;
+    const std::deque<MidiNote>& notes = entryOf(parse, track).notes;
     std::size_t s = 0;
     std::size_t n = 0;
     while (s < items.size() && n < notes.size()) {
@@ -512,8 +501,8 @@ bool lyricsFitTrack(int32_t lyrics, int32_t track) {
     return s >= items.size();
 }
 
-void writeTrack(int32_t track, int32_t pickupSteps) {
-    MidiTrackEntry& entry = entryOf(track);
+void writeTrack(MidiParse& parse, int32_t track, int32_t pickupSteps) {
+    MidiTrackEntry& entry = entryOf(parse, track);
     std::deque<MidiNote>& notes = entry.notes;
     abcWriter.linePending = false;
     abcWriter.karaokeLineMode = false;
@@ -529,7 +518,7 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
     int64_t gap = entry.startUnits;
     trackCursors.lyricCursor = 0;
     if (abcWriter.lyricTrack >= 0 && !notes.empty() && notes.front().startTick != 0) {
-        const std::vector<TextItem>& lyrics = entryOf(abcWriter.lyricTrack).texts;
+        const std::vector<TextItem>& lyrics = entryOf(parse, abcWriter.lyricTrack).texts;
         while (trackCursors.lyricCursor < lyrics.size() && lyrics[trackCursors.lyricCursor].time == 0) ++trackCursors.lyricCursor;
     }
     std::size_t groupStart = i;
@@ -537,8 +526,8 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
     int64_t barCount = pickupSteps > 0 ? -1 : 0;
     int64_t barsInGroup = 0;
 
-    setMeter(abcWriter.headerAsig, abcWriter.headerBsig, abcWriter.headerThirtySeconds);
-    writeTextEvents(0, entry.texts, textCursor);
+    setMeter(abcWriter.headerAsig, abcWriter.headerBsig, abcWriter.headerThirtySeconds, parse.fileHeader.division);
+    writeTextEvents(parse, 0, entry.texts, textCursor);
 
     while (i < notes.size() || gap != 0) {
         if (gap == 0) {
@@ -552,8 +541,8 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
             trackCursors.lastStartedNote = static_cast<int64_t>(i);
             ++i;
             advanceChord(0);
-            if (fileHeader.trackCount > 1 && track != 0) writeTextEvents(now, entryOf(0).texts, trackZeroCursor);
-            writeTextEvents(now, entry.texts, textCursor);
+            if (parse.fileHeader.trackCount > 1 && track != 0) writeTextEvents(parse, now, entryOf(parse, 0).texts, trackZeroCursor);
+            writeTextEvents(parse, now, entry.texts, textCursor);
             continue;
         }
         int64_t length = shortestInChord(gap);
@@ -577,7 +566,7 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
             if (barCount > 0 && barCount % 4 == 0) {
                 endLineIfPending();
                 barsInGroup = 0;
-                writeLyricsLine(groupStart, i);
+                writeLyricsLine(parse, groupStart, i);
                 groupStart = i;
             }
         } else if (featureCount == 0) {
@@ -592,9 +581,9 @@ void writeTrack(int32_t track, int32_t pickupSteps) {
     }
     if (barsInGroup != 0) {
         endLineIfPending();
-        writeLyricsLine(groupStart, notes.size());
+        writeLyricsLine(parse, groupStart, notes.size());
     }
-    writeTextEvents(std::numeric_limits<int64_t>::max(), entry.texts, textCursor);
+    writeTextEvents(parse, std::numeric_limits<int64_t>::max(), entry.texts, textCursor);
     endLineIfPending();
 }
 
@@ -604,37 +593,25 @@ namespace {
 
 constexpr MidiReadStops kConverterStops{11523, 11529, 11531, 11532};
 
-// The reader in parse mode, from the start of a conversion.
-void startConversion() {
-    midiParse.parseMode = true;
-    resetMidiParse();
-}
-
-std::vector<uint8_t> takeMidiOutput() {
-    std::vector<uint8_t> copy = std::move(midiOutput);
-    midiOutput = {};
-    return copy;
-}
-
 // The tune of the file just read, as ABC text.
-std::string writeAbcTune(int32_t pickupSteps, int32_t track) {
+std::string writeAbcTune(MidiParse& parse, int32_t pickupSteps, int32_t track) {
     abcWriter.abcText.clear();
     write("% Generated abc file from ");
     write(kAbcSourcePath);
     endLine();
 
     const int32_t trackCount =
-        fileHeader.format != 0 ? std::max<int32_t>(fileHeader.trackCount, 0) : midiParse.channelTrackCount;
+        parse.fileHeader.format != 0 ? std::max<int32_t>(parse.fileHeader.trackCount, 0) : parse.channelTrackCount;
     abcWriter.firstNoteTrack = -1;
     for (int32_t t = 0; t < trackCount && abcWriter.firstNoteTrack < 0; ++t)
-        if (entryOf(t).noteCount > 0) abcWriter.firstNoteTrack = t;
+        if (entryOf(parse, t).noteCount > 0) abcWriter.firstNoteTrack = t;
     if (abcWriter.firstNoteTrack < 0) stopProgram(0, 11535);
 
     auto qualifies = [](const MidiTrackEntry& entry) { return !entry.isDrumTrack && entry.endTime > 100; };
     abcWriter.lyricTrack = -1;
     abcWriter.melodyTrack = -1;
     for (int32_t t = 0; t < trackCount; ++t) {
-        const MidiTrackEntry& entry = entryOf(t);
+        const MidiTrackEntry& entry = entryOf(parse, t);
         if (!qualifies(entry) || (entry.lyricEventCount == 0 && entry.textEventCount == 0)) continue;
         if (entry.noteCount > 0 && entry.lyricEventCount > 0) {
             abcWriter.melodyTrack = t;
@@ -646,9 +623,9 @@ std::string writeAbcTune(int32_t pickupSteps, int32_t track) {
     }
     if (abcWriter.melodyTrack == -1) {
         for (int32_t t = 0; t < trackCount; ++t) {
-            const MidiTrackEntry& entry = entryOf(t);
+            const MidiTrackEntry& entry = entryOf(parse, t);
             if (!qualifies(entry) || entry.noteCount == 0) continue;
-            if (abcWriter.lyricTrack >= 0 && !lyricsFitTrack(abcWriter.lyricTrack, t)) continue;
+            if (abcWriter.lyricTrack >= 0 && !lyricsFitTrack(parse, abcWriter.lyricTrack, t)) continue;
             if (abcWriter.lyricTrack == -1 && entry.chordOnsetCount != 0) continue;
             abcWriter.melodyTrack = t;
             break;
@@ -658,31 +635,31 @@ std::string writeAbcTune(int32_t pickupSteps, int32_t track) {
     abcWriter.chosenTrack = (track >= 0 && track < trackCount) ? track : -1;
     if (abcWriter.chosenTrack == -1) abcWriter.chosenTrack = abcWriter.melodyTrack >= 0 ? abcWriter.melodyTrack : abcWriter.firstNoteTrack;
 
-    for (int32_t t = 0; t < trackCount; ++t) computeNoteGaps(t);
+    for (int32_t t = 0; t < trackCount; ++t) computeNoteGaps(parse, t);
 
     write("X: 1");
     endLine();
-    std::string title = abcWriter.chosenTrack < kNamedTracks ? midiParse.trackNames[static_cast<std::size_t>(abcWriter.chosenTrack)] : std::string();
+    std::string title = abcWriter.chosenTrack < kNamedTracks ? parse.trackNames[static_cast<std::size_t>(abcWriter.chosenTrack)] : std::string();
     if (!title.empty()) write("T: " + title);
-    else if (!midiParse.trackNames[0].empty()) write("T: " + midiParse.trackNames[0]);
+    else if (!parse.trackNames[0].empty()) write("T: " + parse.trackNames[0]);
     else write(std::string("T: abc generated from ") + kAbcSourcePath);
     endLine();
-    if (!midiParse.copyrightText.empty()) {
-        write("C: " + midiParse.copyrightText);
+    if (!parse.copyrightText.empty()) {
+        write("C: " + parse.copyrightText);
         endLine();
     }
-    if (abcWriter.headerBsig == 0) setMeter(4, 4, 8);
-    write("M: " + std::to_string(midiParse.timeSigNumerator) + "/" + std::to_string(midiParse.timeSigDenominator));
+    if (abcWriter.headerBsig == 0) setMeter(4, 4, 8, parse.fileHeader.division);
+    write("M: " + std::to_string(parse.timeSigNumerator) + "/" + std::to_string(parse.timeSigDenominator));
     endLine();
     write("L: 1/" + std::to_string(abcWriter.headerUnitLength));
     endLine();
     abcWriter.barSize = partsPerUnit * abcWriter.headerAsig * abcWriter.headerUnitLength / abcWriter.headerBsig;
-    writeTempoLine();
-    quantizeTrack(abcWriter.chosenTrack, abcWriter.gridTicks);
-    setupKey(midiParse.keySharps);
+    writeTempoLine(parse);
+    quantizeTrack(parse, abcWriter.chosenTrack, abcWriter.gridTicks);
+    setupKey(parse.keySharps);
 
     endLineIfPending();
-    const MidiTrackEntry& chosen = entryOf(abcWriter.chosenTrack);
+    const MidiTrackEntry& chosen = entryOf(parse, abcWriter.chosenTrack);
     if (chosen.noteCount > 0) {
         write("V:1");
         endLine();
@@ -691,9 +668,8 @@ std::string writeAbcTune(int32_t pickupSteps, int32_t track) {
         write("% drum channel");
         endLine();
     }
-    writeTrack(abcWriter.chosenTrack, pickupSteps);
+    writeTrack(parse, abcWriter.chosenTrack, pickupSteps);
 
-    clearMidiTracks();
     std::string text = std::move(abcWriter.abcText);
     abcWriter.abcText.clear();
     return text;
@@ -704,21 +680,21 @@ std::string writeAbcTune(int32_t pickupSteps, int32_t track) {
 }  // namespace midi
 
 MidiAbcConversion convertMidiBytesToAbc(std::span<const uint8_t> midiFile, int32_t pickupSteps, int32_t track) {
-    midi::startConversion();
-    midi::readMidiBytes(midiFile, midi::kConverterStops);
+    midi::resetAbcWriterForFile();
+    midi::MidiParse parse = midi::readMidiBytes(midiFile, midi::kConverterStops, true);
     MidiAbcConversion conversion;
-    conversion.midiCopy = midi::takeMidiOutput();
-    conversion.abcText = midi::writeAbcTune(pickupSteps, track);
+    conversion.midiCopy = std::move(parse.output);
+    conversion.abcText = midi::writeAbcTune(parse, pickupSteps, track);
     return conversion;
 }
 
 void convertMidiToAbc(std::string_view midiName, std::string_view outMidiName, std::string_view abcName,
                       int32_t pickupSteps, int32_t track) {
-    midi::startConversion();
-    midi::readMidiFile(midiName, midi::kConverterStops);
+    midi::resetAbcWriterForFile();
+    midi::MidiParse parse = midi::readMidiFile(midiName, midi::kConverterStops, true);
     // The byte copy is written before the conversion, which may still refuse the tune.
-    if (!writeFileAtomically(resolvePath(outMidiName), midi::takeMidiOutput())) stopProgram(0, 11527);
-    const std::string text = midi::writeAbcTune(pickupSteps, track);
+    if (!writeFileAtomically(resolvePath(outMidiName), parse.output)) stopProgram(0, 11527);
+    const std::string text = midi::writeAbcTune(parse, pickupSteps, track);
     if (!writeFileAtomically(resolvePath(abcName), text)) stopProgram(0, 11534);
 }
 

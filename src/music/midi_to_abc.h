@@ -73,22 +73,21 @@ struct AbcWriter {
 };
 extern AbcWriter abcWriter;
 
-// The per-file reset made at the start of every conversion: tempo, time
-// signature and copyright back to the MIDI defaults, track names, track
-// entries, meter, current track, karaoke count, key and the channel entries of
-// a format-0 file.
-void resetMidiParse();
-void setMeter(int32_t numerator, int32_t denominator, int32_t thirtySecondsPerQuarter);
-void writeTempoLine();
+// The writer's per-file reset made at the start of every conversion: the meter
+// back to the MIDI default and no line pending.
+void resetAbcWriterForFile();
+// division: the file header's (ticks per quarter, or a time code).
+void setMeter(int32_t numerator, int32_t denominator, int32_t thirtySecondsPerQuarter, int16_t division);
+void writeTempoLine(const MidiParse& parse);
 double ticksToSeconds(int64_t ticks, int16_t division, int32_t tempo);
-void computeNoteGaps(int32_t track);
-void quantizeTrack(int32_t track, double gridTicks);
+void computeNoteGaps(MidiParse& parse, int32_t track);
+void quantizeTrack(MidiParse& parse, int32_t track, double gridTicks);
 void setupKey(int32_t sharps);
-void writeTrack(int32_t track, int32_t pickupSteps);
+void writeTrack(MidiParse& parse, int32_t track, int32_t pickupSteps);
 void writePitch(const MidiNote& note);
 void writeLength(int64_t numerator, int64_t denominator);
 int64_t validNoteLength(int64_t steps);
-bool lyricsFitTrack(int32_t lyricTrack, int32_t track);
+bool lyricsFitTrack(MidiParse& parse, int32_t lyricTrack, int32_t track);
 void endLineIfPending();
 
 }  // namespace midi

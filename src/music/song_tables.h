@@ -137,6 +137,9 @@ using SongNoteTable = std::array<SongNote, kSongTableSize>;
 using LoadedNoteTable = std::array<LoadedNote, kSongTableSize>;
 using BallPathTable = std::array<BallPathRecord, kBallPathTableSize>;
 
+// The loaded song stays loose, tables and counts together: the song engine, its
+// drawing and every simulated screen read them by name each frame, and a load
+// rewrites all of them at once (the *AtLoad copies are what "back to the start" restores).
 extern SongNoteTable melodyNotes;
 extern SongNoteTable chordNotes;
 extern SongNoteTable melodyNotesAtLoad;
@@ -154,6 +157,7 @@ extern int32_t ballPathCount;
 
 // Song header values. beatDurationMs, halfBeatMs, markerSpeed, staffNotesX,
 // staffHeadX, keyPrefersFlats and pixelsPerMs live with the shared state.
+// Stays loose with the tables above: set by the same load, read by the same readers.
 extern int32_t songKey;        // key signature 0..14; 0 also while transposed
 extern int32_t songKeyAtLoad;
 extern int32_t meterNumerator;

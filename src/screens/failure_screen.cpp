@@ -18,7 +18,7 @@ void runOwnAction(int32_t action) {
     if (action == kCloseAction) {
         failureCloseButton.value = failureCloseButton.value == 0 ? 1 : 0;
         failureCloseButton.state = WidgetState::idle;
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         session.currentScreen = quitProgram;
     }
     unit.pendingAction = 0;
@@ -40,7 +40,7 @@ void drawFailureMessage() {
 
 // Any key but Return forgets the kind of the last alert.
 void failureScreenKeyboard(unsigned char key) {
-    if (activeInputField == 0 && key != kReturnKey) alertKind = 0;
+    if (toolkit.activeInputField == 0 && key != kReturnKey) toolkit.alertKind = 0;
 }
 
 }  // namespace

@@ -47,14 +47,14 @@ void defineOneButtonScreen(OneButtonScreen s, int32_t xLeft, int32_t xRight, int
 
 // Return on the focused button closes the screen; other keys explain.
 void oneButtonKeyboard(OneButtonScreen s, unsigned char key) {
-    if (activeInputField != 0) return;
-    if (key == kReturnKey && focusedWidget == &s.button && s.button.focused) {
+    if (toolkit.activeInputField != 0) return;
+    if (key == kReturnKey && toolkit.focusedWidget == &s.button && s.button.focused) {
         s.unit.pendingAction = kCloseAction;
         return;
     }
     if (key == kReturnKey) setAlertText("Click \"Quit\" to return", "", "");
     else setAlertText("Click \"Quit\" or hit <Return>", s.otherKeyAlertHasSecondLine ? "to return" : "", "");
-    if (s.alertsSetAlertKind) alertKind = 0;
+    if (s.alertsSetAlertKind) toolkit.alertKind = 0;
 }
 
 // The button leaves the screen; `onward` stores the next screen.
@@ -65,7 +65,7 @@ void closeScreen(ScreenUnit& unit, Widget& button, Onward onward) {
     dropFocus();
     unit.screenPhase = 0;
     onward();
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -217,10 +217,10 @@ bool runOwnTemplateCode(int32_t action) {
     switch (action) {
         case clickOutsideList:
         case clickOutsideField:
-            if (textEditActive && activeInputField != 0) stopProgram(0, kStopFieldActive);
+            if (toolkit.textEditActive && toolkit.activeInputField != 0) stopProgram(0, kStopFieldActive);
             return false;
         case editInProgress:
-            return !editFinished;
+            return !toolkit.editFinished;
         default:
             return false;
     }

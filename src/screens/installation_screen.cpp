@@ -25,20 +25,20 @@ namespace {
 constexpr const char* kEnteringTitle = "First Time Use: Finishing installation";
 constexpr const char* kRunningTitle = "First Time Use: Finish installation";
 
-bool lastKeyEndsWithMove() { return lastEditKey == kTabKey || lastEditKey == kReturnKey; }
+bool lastKeyEndsWithMove() { return toolkit.lastEditKey == kTabKey || toolkit.lastEditKey == kReturnKey; }
 
 void wipeEditBuffer() {
-    sodium_memzero(editBuffer.data(), editBuffer.size());
-    editLength = 0;
-    editCursor = 0;
+    sodium_memzero(toolkit.editBuffer.data(), toolkit.editBuffer.size());
+    toolkit.editLength = 0;
+    toolkit.editCursor = 0;
 }
 
 // Editing stops after a refused entry; the alert waits for two releases.
 void endEditAfterRefusal() {
-    textEditActive = false;
-    activeInputField = 0;
+    toolkit.textEditActive = false;
+    toolkit.activeInputField = 0;
     wipeEditBuffer();
-    alertKind = kAlertStaysOnce;
+    toolkit.alertKind = kAlertStaysOnce;
     unit.pendingAction = 0;
 }
 
@@ -47,7 +47,7 @@ void continueAsTemplate() {
     if (focusNextField()) {
         unit.pendingAction = editInProgress;
     } else {
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         unit.pendingAction = 0;
     }
 }
@@ -59,10 +59,10 @@ void applyNameField() {
         endEditAfterRefusal();
         return;
     }
-    alertLines[0].clear();
-    alertLines[1] = "AdminName set to: ";
-    alertLines[2] = shortString(adminNameEntry);
-    inputPrompt.clear();
+    toolkit.alertLines[0].clear();
+    toolkit.alertLines[1] = "AdminName set to: ";
+    toolkit.alertLines[2] = shortString(adminNameEntry);
+    toolkit.inputPrompt.clear();
     if (!lastKeyEndsWithMove()) {
         continueAsTemplate();
         return;
@@ -71,7 +71,7 @@ void applyNameField() {
     // caption only shows the mask, never the characters.
     beginFieldEdit(adminPasswordField, 0);
     moveFocus(&adminPasswordField);
-    inputPrompt = "Type a password and press <Return> or hit <Escape>";
+    toolkit.inputPrompt = "Type a password and press <Return> or hit <Escape>";
     unit.pendingAction = editInProgress;
 }
 
@@ -85,32 +85,32 @@ void applyPasswordField() {
         return;
     }
     if (length > 4) {
-        alertLines[0].clear();
-        alertLines[1] = "AdminPassword changed 1";
-        alertLines[2].clear();
-        inputPrompt.clear();
+        toolkit.alertLines[0].clear();
+        toolkit.alertLines[1] = "AdminPassword changed 1";
+        toolkit.alertLines[2].clear();
+        toolkit.inputPrompt.clear();
     }
     if (!lastKeyEndsWithMove()) {
         continueAsTemplate();
         return;
     }
-    textEditActive = false;
-    activeInputField = 0;
-    editFinished = true;
+    toolkit.textEditActive = false;
+    toolkit.activeInputField = 0;
+    toolkit.editFinished = true;
     wipeEditBuffer();
     moveFocus(&installGoButton);
-    inputPrompt = "Click Go to Finish or hit <Return>";
+    toolkit.inputPrompt = "Click Go to Finish or hit <Return>";
     unit.pendingAction = editInProgress;
 }
 
 // Action 6: the edit goes on every frame until it is finished; then the
 // field is applied.
 void runEditingStep() {
-    if (!editFinished) {
-        if (editedWidget) showEditText(*editedWidget, unit.frameCounter);
+    if (!toolkit.editFinished) {
+        if (toolkit.editedWidget) showEditText(*toolkit.editedWidget, unit.frameCounter);
         return;
     }
-    switch (activeInputField) {
+    switch (toolkit.activeInputField) {
         case kNameField:
             applyNameField();
             return;
@@ -118,10 +118,10 @@ void runEditingStep() {
             applyPasswordField();
             return;
         default:
-            inputPrompt.clear();
-            alertLines[0].clear();
-            alertLines[1] = "Click \"Go\" to finish the Installation";
-            alertLines[2] = "or click \"Exit\" to quit the program unchanged";
+            toolkit.inputPrompt.clear();
+            toolkit.alertLines[0].clear();
+            toolkit.alertLines[1] = "Click \"Go\" to finish the Installation";
+            toolkit.alertLines[2] = "or click \"Exit\" to quit the program unchanged";
             continueAsTemplate();
             return;
     }
@@ -131,7 +131,7 @@ void go() {
     dropFocus();
     if (adminNameEntry.empty()) {
         setAlertText("AdminName must have at least 1 Character", "", "");
-        alertKind = kAlertNameMissing;
+        toolkit.alertKind = kAlertNameMissing;
     } else {
         if (adminPasswordEntry.empty()) {
             adminPasswordEntry = defaultAdminPassword;
@@ -139,7 +139,7 @@ void go() {
         }
         if (adminPasswordEntry.size() < 5) {
             setAlertText("AdminPassword must have at least 5 characters", "", "");
-            alertKind = kAlertPasswordShort;
+            toolkit.alertKind = kAlertPasswordShort;
         } else {
             // The score file first: a users file is what tells the next start
             // that the installation is done, so it must never exist without
@@ -153,7 +153,7 @@ void go() {
         }
     }
     installGoButton.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -162,7 +162,7 @@ void exitProgram() {
     installExitButton.value = installExitButton.value == 0 ? 1 : 0;
     session.currentScreen = quitProgram;
     installExitButton.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -172,7 +172,7 @@ void showUserDataNotice() {
     UserDataNotice notice;
     if (!takeUserDataNotice(notice)) return;
     setAlertText(notice[0], notice[1], notice[2]);
-    alertKind = kAlertNameMissing;
+    toolkit.alertKind = kAlertNameMissing;
 }
 
 // Exit quits whatever the fields hold: its click never ends an edit (an
@@ -223,27 +223,27 @@ void runOwnAction(int32_t action) {
 }
 
 void installationKeyboard(unsigned char key) {
-    if (activeInputField == kNameField) {
+    if (toolkit.activeInputField == kNameField) {
         if (const std::string_view refused = nameKeyRefusal(key); !refused.empty()) {
             // Said on a hint line: the edit goes on.
             setAlertText("", refused, "");
-            alertKind = 0;
+            toolkit.alertKind = 0;
         } else {
             adminNameField.caption = applyEditKey(key);
         }
         return;
     }
-    if (activeInputField == kPasswordField) {
+    if (toolkit.activeInputField == kPasswordField) {
         if (isPasswordKey(key)) adminPasswordField.caption = applyEditKey(key);
         return;
     }
-    if (key == kReturnKey && focusedWidget == &installGoButton) {
+    if (key == kReturnKey && toolkit.focusedWidget == &installGoButton) {
         unit.pendingAction = kGoAction;
         return;
     }
     setAlertText("Click a field to change it", "Click \"Go\" to finish the Installation",
                  "or \"Exit\" to quit the program without changes");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 // The texts above the fields, those of the entering frame first.
@@ -316,12 +316,12 @@ void createInstallationWidgets() {
 
 void enterInstallationScreen() {
     beginFieldEdit(adminNameField, 0);
-    editLength = 0;
-    editCursor = 0;
+    toolkit.editLength = 0;
+    toolkit.editCursor = 0;
     adminNameField.caption.clear();
     moveFocus(&adminNameField);
-    helpLine.clear();
-    inputPrompt = "Please type your Name and press <Return>";
+    toolkit.helpLine.clear();
+    toolkit.inputPrompt = "Please type your Name and press <Return>";
     clearAlertLines();
     unit.pendingAction = editInProgress;
 }

@@ -21,7 +21,7 @@ extern std::string adminPasswordEntry;  // the characters typed, wiped once stor
 extern Widget adminNameField, adminPasswordField, installGoButton, installExitButton;
 
 inline constexpr int32_t kRunningPhase = 2;
-inline constexpr int32_t kNameField = 2;      // activeInputField of the name field
+inline constexpr int32_t kNameField = 2;      // toolkit.activeInputField of the name field
 inline constexpr int32_t kPasswordField = 4;  // and of the password field
 inline constexpr int32_t kFieldCapacity = 40; // the most characters a stored name or password has
 
@@ -31,7 +31,7 @@ inline constexpr int32_t kExitAction = 32;
 inline constexpr int32_t kEditNameAction = 35;
 inline constexpr int32_t kEditPasswordAction = 36;
 
-// What a dismissed alert leads to (alertKind).
+// What a dismissed alert leads to (toolkit.alertKind).
 inline constexpr int32_t kAlertStaysOnce = 1;      // the first release only clears the kind
 inline constexpr int32_t kAlertNameMissing = 2;    // the release opens the name field
 inline constexpr int32_t kAlertPasswordShort = 4;  // the release opens the password field

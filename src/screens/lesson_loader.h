@@ -12,6 +12,7 @@ namespace vm {
 
 // Set by the lesson menu when a lesson starts: go straight to the lesson's own
 // screen instead of the lesson overview.
+// Stays loose: a hand-over from the lesson menu to the loader.
 extern bool skipLessonOverview;
 
 // Where a lesson's content lies, relative to the data folder: "Introduction/"

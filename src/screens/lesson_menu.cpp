@@ -73,15 +73,15 @@ constexpr auto kRowListed = makeRowPredicates(std::make_integer_sequence<int32_t
 
 int32_t focusedRow() {
     for (int32_t k = 1; k <= kRowCount; ++k)
-        if (focusedWidget == &row(k).lesson && row(k).lesson.focused) return k;
+        if (toolkit.focusedWidget == &row(k).lesson && row(k).lesson.focused) return k;
     return 0;
 }
 
-bool isFocused(const Widget& widget) { return focusedWidget == &widget && widget.focused; }
+bool isFocused(const Widget& widget) { return toolkit.focusedWidget == &widget && widget.focused; }
 
 void focusOn(Widget& widget) {
     moveFocus(&widget);
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -100,13 +100,13 @@ void leaveFor(int32_t screen) {
     dropFocus();
     unit.screenPhase = 0;
     session.currentScreen = screen;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
 void showKeyAlert(std::string_view firstLine) {
     setAlertText(firstLine, "to start the lesson", "or \"Quit\" to return");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 void startLessonOfRow(int32_t k) {
@@ -138,7 +138,7 @@ void toggleSkipOfRow(int32_t k) {
     }
     toggle.state = WidgetState::idle;
     setSkipIntro(rowLesson(k), session.currentUserNumber, flag);
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
 }
 
 void switchShowOptions() {
@@ -150,7 +150,7 @@ void switchShowOptions() {
         songOptions.showOptionScreens = true;
     }
     showOptionsToggle.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -159,7 +159,7 @@ void turnPage(Widget& button, int32_t page) {
     lessonMenuPage = page;
     unit.screenPhase = 0;
     button.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -261,7 +261,7 @@ void runOwnAction(int32_t action) {
 // ---- Keyboard and the screen unit ----
 
 void lessonMenuKeyboard(unsigned char key) {
-    if (activeInputField != 0) return;
+    if (toolkit.activeInputField != 0) return;
     if (key != kReturnKey) {
         showKeyAlert("Click a lesson or hit <Return>");
         return;
@@ -279,7 +279,7 @@ void lessonMenuKeyboard(unsigned char key) {
 }
 
 void lessonMenuSpecialKey(int key) {
-    if (activeInputField != 0) return;
+    if (toolkit.activeInputField != 0) return;
     if (key != kKeyUp && key != kKeyDown) return;
     const int32_t step = key == kKeyUp ? -1 : 1;
     if (const int32_t k = focusedRow(); k != 0) {

@@ -42,6 +42,7 @@ struct LessonRow {
 // A template unit (registry row 6), set up once; entering defines the page and
 // restarts the frame grid. frameCounter is lessonMenuFrameCounter.
 extern ScreenUnit unit;
+// Page and first lesson stay loose: the unit's state between frames, beside its widgets.
 extern int32_t lessonMenuPage;           // 1..16 accepted, paging reaches 1..13
 extern int32_t lessonMenuFirstLesson;    // lesson of row 1
 extern std::array<uint8_t, kRowCount + 1> lessonRowSkipFlags;  // by row 1..8

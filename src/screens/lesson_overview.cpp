@@ -28,7 +28,7 @@ void leave(Widget& button) {
 void startLesson() {
     leave(startButton);
     openLessonOwnScreen();
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -38,19 +38,19 @@ void changeLesson() {
     // (the lesson menu sets up the next lesson's screen anyway).
     if (isLessonNumber(session.currentLesson) && session.currentLesson != kAbsolutePitchLesson) sing_the_note_options::setUpSingTheNoteOptions();
     session.currentScreen = lessonMenuScreen;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
 void showKeyAlert(std::string_view firstLine) {
     setAlertText(firstLine, "to return", "");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 void lessonOverviewKeyboard(unsigned char key) {
-    if (activeInputField != 0) return;
+    if (toolkit.activeInputField != 0) return;
     if (key != kReturnKey) showKeyAlert("Click \"Quit\" or hit <Return>");
-    else if (focusedWidget == &startButton && startButton.focused) unit.pendingAction = kStart;
+    else if (toolkit.focusedWidget == &startButton && startButton.focused) unit.pendingAction = kStart;
     else showKeyAlert("Click \"Quit\"");
 }
 

@@ -113,7 +113,7 @@ void runOwnAction(int32_t action) {
     if (action == kExitAction) {
         loadingExitButton.value = loadingExitButton.value == 0 ? 1 : 0;
         loadingExitButton.state = WidgetState::idle;
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         session.currentScreen = quitProgram;
     }
     unit.pendingAction = 0;

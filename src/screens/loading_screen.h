@@ -22,6 +22,7 @@ namespace vm::loading_screen {
 // does one step's work, then draws the step's progress; keys only clear the
 // message, and the frame that carries out "Exit" shows only the button.
 extern ScreenUnit unit;
+// Step and the screen after loading stay loose: the unit's state between frames.
 extern int32_t loadingStep;  // 0..359 while loading; 360 ends it
 extern Widget loadingExitButton;
 extern int32_t screenAfterLoading;  // 2 or 3, decided on entry

@@ -150,22 +150,22 @@ void runAction(int32_t action) {
         default:
             break;
     }
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
 void keyboard(unsigned char key) {
-    if (activeInputField != 0) return;
-    if (key == kReturnKey && focusedWidget == &changeLessonButton) {
+    if (toolkit.activeInputField != 0) return;
+    if (key == kReturnKey && toolkit.focusedWidget == &changeLessonButton) {
         unit.pendingAction = kChangeLessonAction;
-    } else if (key == kReturnKey && focusedWidget == &replayButton && outcome.replayOffered) {
+    } else if (key == kReturnKey && toolkit.focusedWidget == &replayButton && outcome.replayOffered) {
         unit.pendingAction = kReplayAction;
     } else if (key == kReturnKey) {
         setAlertText("Click \"Quit\"", "to return to the lessons choice menu", "");
     } else {
         setAlertText("Click \"Quit\" or hit <Return>", "to return to the lessons choice menu", "");
     }
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 void playFeedback() {

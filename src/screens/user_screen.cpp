@@ -55,13 +55,13 @@ const UserRecord& rowRecord(int32_t r) { return users[static_cast<std::size_t>(r
 // The row whose name button has the focus, 0 when none has.
 int32_t focusedRow() {
     for (int32_t r = 1; r <= kRowCount; ++r)
-        if (focusedWidget == &row(r).name && row(r).name.focused) return r;
+        if (toolkit.focusedWidget == &row(r).name && row(r).name.focused) return r;
     return 0;
 }
 
 void focusOn(Widget& widget) {
     moveFocus(&widget);
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -69,10 +69,10 @@ void focusRow(int32_t r) { focusOn(row(r).name); }
 
 void showAlert(std::string_view text, int32_t kind) {
     setAlertText(text, "", "");
-    alertKind = kind;
+    toolkit.alertKind = kind;
 }
 
-void wipeEditBuffer() { sodium_memzero(editBuffer.data(), editBuffer.size()); }
+void wipeEditBuffer() { sodium_memzero(toolkit.editBuffer.data(), toolkit.editBuffer.size()); }
 
 // Deletion authority lasts only while the screen is shown: whoever comes to
 // the screen next must give the password again.
@@ -86,7 +86,7 @@ void revokeDeletionAuthority() {
 void leaveScreen(int32_t screen) {
     revokeDeletionAuthority();
     dropFocus();
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.screenPhase = 0;
     session.currentScreen = screen;
 }
@@ -95,7 +95,7 @@ void leaveScreen(int32_t screen) {
 void openFieldFromKeyboard(Widget& field, std::string_view prompt) {
     beginFieldEdit(field, static_cast<int32_t>(field.caption.size()));
     moveFocus(&field);
-    inputPrompt = shortString(prompt);
+    toolkit.inputPrompt = shortString(prompt);
     unit.pendingAction = editInProgress;
 }
 
@@ -107,15 +107,15 @@ void openPasswordFieldFromKeyboard() {
 // An arrow key leaves the field: what was typed stays in the field's caption,
 // but a password is not committed this way.
 void endEditFromKeyboard() {
-    if (editLength >= 0 && editLength < kEditBufferSize) editBuffer[static_cast<std::size_t>(editLength)] = 0;
-    if (editedWidget) editedWidget->state = WidgetState::idle;
-    editFinished = true;
-    textEditActive = false;
-    activeInputField = 0;
-    editedWidget = nullptr;
+    if (toolkit.editLength >= 0 && toolkit.editLength < kEditBufferSize) toolkit.editBuffer[static_cast<std::size_t>(toolkit.editLength)] = 0;
+    if (toolkit.editedWidget) toolkit.editedWidget->state = WidgetState::idle;
+    toolkit.editFinished = true;
+    toolkit.textEditActive = false;
+    toolkit.activeInputField = 0;
+    toolkit.editedWidget = nullptr;
     wipeEditBuffer();
-    editLength = 0;
-    editCursor = 0;
+    toolkit.editLength = 0;
+    toolkit.editCursor = 0;
 }
 
 // ---- Actions ----
@@ -162,34 +162,34 @@ void applyTessituraItem(int32_t owner, int32_t item) {
 // A click outside the edited field or the open list.
 void endEditOrCloseList() {
     dropFocus();
-    if (textEditActive) {
-        editFinished = true;
-        if (editedWidget) editedWidget->state = WidgetState::idle;
-        lastEditKey = 0;
-        if (activeInputField == kNameFieldNumber) newUserNameField.caption = applyEditKey(0);
-        else if (activeInputField == kPasswordFieldNumber) adminPasswordField.caption = applyEditKey(0);
-        else if (activeInputField != 0) stopProgram(0, kStopUnknownField);
+    if (toolkit.textEditActive) {
+        toolkit.editFinished = true;
+        if (toolkit.editedWidget) toolkit.editedWidget->state = WidgetState::idle;
+        toolkit.lastEditKey = 0;
+        if (toolkit.activeInputField == kNameFieldNumber) newUserNameField.caption = applyEditKey(0);
+        else if (toolkit.activeInputField == kPasswordFieldNumber) adminPasswordField.caption = applyEditKey(0);
+        else if (toolkit.activeInputField != 0) stopProgram(0, kStopUnknownField);
         unit.pendingAction = editInProgress;
         return;
     }
-    if (dropDownOpen && dropDownOpener) {
-        dropDownOpener->state = WidgetState::idle;
-        dropDownOpener->value = 1;
+    if (toolkit.dropDownOpen && toolkit.dropDownOpener) {
+        toolkit.dropDownOpener->state = WidgetState::idle;
+        toolkit.dropDownOpener->value = 1;
     }
-    dropDownOpen = false;
+    toolkit.dropDownOpen = false;
     unit.pendingAction = 0;
 }
 
 void runEditingStep() {
-    if (!editFinished) {
-        if (editedWidget) showEditText(*editedWidget, unit.frameCounter);
+    if (!toolkit.editFinished) {
+        if (toolkit.editedWidget) showEditText(*toolkit.editedWidget, unit.frameCounter);
         return;
     }
-    const bool tab = lastEditKey == kTabKey;
-    const bool returnKey = lastEditKey == kReturnKey;
-    switch (activeInputField) {
+    const bool tab = toolkit.lastEditKey == kTabKey;
+    const bool returnKey = toolkit.lastEditKey == kReturnKey;
+    switch (toolkit.activeInputField) {
         case 0:
-            inputPrompt.clear();
+            toolkit.inputPrompt.clear();
             setAlertText("", "Click a user from the list to start the lessons", "or click \"Exit\" to quit the program");
             break;
         case kNameFieldNumber:
@@ -198,7 +198,7 @@ void runEditingStep() {
             break;
         case kPasswordFieldNumber:
             wipeText(typedAdminPassword);
-            typedAdminPassword.assign(editBuffer.data(), static_cast<std::size_t>(std::max(editLength, 0)));
+            typedAdminPassword.assign(toolkit.editBuffer.data(), static_cast<std::size_t>(std::max(toolkit.editLength, 0)));
             if (returnKey) moveFocus(&authorizeButton);
             break;
         default:
@@ -206,13 +206,13 @@ void runEditingStep() {
     }
     // Tab goes on along the widget ring to the other field, so the focus must
     // not hold it back on the field just left.
-    if (tab && activeInputField != 0) dropFocus();
+    if (tab && toolkit.activeInputField != 0) dropFocus();
     if (focusNextField()) {
-        moveFocus(editedWidget);
-        inputPrompt = editedWidget == &adminPasswordField ? "Type the TavrenicAdmin Password" : "Type a User Name";
+        moveFocus(toolkit.editedWidget);
+        toolkit.inputPrompt = toolkit.editedWidget == &adminPasswordField ? "Type the TavrenicAdmin Password" : "Type a User Name";
         unit.pendingAction = editInProgress;
     } else {
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         unit.pendingAction = 0;
     }
 }
@@ -222,7 +222,7 @@ void deleteRow(int32_t r) {
     row(r).del.state = WidgetState::idle;
     if (number < 1 || number > 10) {
         // A free row has nobody to delete.
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         unit.pendingAction = 0;
         return;
     }
@@ -232,13 +232,13 @@ void deleteRow(int32_t r) {
         showAlert("Please set AdminPassword to Activate User Deletion", kAlertOpensPasswordField);
     }
     moveFocus(&row(1).name);
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
 void addNewUser() {
     addButton.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
     if (newUserNameField.caption.empty()) {
         showAlert("UserName must have at least one Character", kAlertOpensNameField);
@@ -274,12 +274,12 @@ void importForRow(int32_t r) {
     }
     moveFocus(&row(1).name);
     row(r).import.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
 void switchAuthorisation() {
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     if (authorizeButton.value == 0) {
         authorizeButton.caption = "Authorize";
         authorizeButton.value = 1;
@@ -322,7 +322,7 @@ void openNameFieldAtClick() {
     const auto caret = static_cast<int32_t>(std::nearbyint((newUserNameField.relX - 4) / 9.0));
     beginFieldEdit(newUserNameField, caret);
     moveFocus(&newUserNameField);
-    inputPrompt = "Type a new Username and press <Return> or hit <Escape>";
+    toolkit.inputPrompt = "Type a new Username and press <Return> or hit <Escape>";
     unit.pendingAction = editInProgress;
 }
 
@@ -330,7 +330,7 @@ void openPasswordFieldEmpty() {
     adminPasswordField.caption.clear();
     beginFieldEdit(adminPasswordField, 0);
     moveFocus(&adminPasswordField);
-    inputPrompt = "Type a password and press <Return> or hit <Escape>";
+    toolkit.inputPrompt = "Type a password and press <Return> or hit <Escape>";
     unit.pendingAction = editInProgress;
 }
 
@@ -373,16 +373,16 @@ int32_t alertFollowUp(int32_t kind) {
 
 void showKeyAlert(std::string_view firstLine) {
     setAlertText(firstLine, "or click in the field NewUser", "or \"Exit\" to quit the program");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 void userScreenKeyboard(unsigned char key) {
-    switch (activeInputField) {
+    switch (toolkit.activeInputField) {
         case 0:
             if (key == kReturnKey) {
                 if (int32_t r = focusedRow(); r != 0) unit.pendingAction = kSignInBase + r;
-                else if (focusedWidget == &addButton && addButton.focused) unit.pendingAction = kAddUser;
-                else if (focusedWidget == &authorizeButton && authorizeButton.focused)
+                else if (toolkit.focusedWidget == &addButton && addButton.focused) unit.pendingAction = kAddUser;
+                else if (toolkit.focusedWidget == &authorizeButton && authorizeButton.focused)
                     unit.pendingAction = kSwitchAuthorisation;
                 else showKeyAlert("Click a name to start,");
             } else {
@@ -393,7 +393,7 @@ void userScreenKeyboard(unsigned char key) {
             if (const std::string_view refused = nameKeyRefusal(key); !refused.empty()) {
                 // Said on a hint line: the edit goes on.
                 setAlertText("", refused, "");
-                alertKind = 0;
+                toolkit.alertKind = 0;
             } else {
                 newUserNameField.caption = applyEditKey(key);
             }
@@ -410,7 +410,7 @@ void userScreenSpecialKey(int key) {
     const bool up = key == kKeyUp;
     const bool down = key == kKeyDown;
     const bool sideways = key == kKeyLeft || key == kKeyRight;
-    switch (activeInputField) {
+    switch (toolkit.activeInputField) {
         case 0: {
             if (!up && !down) return;
             const int32_t r = focusedRow();
@@ -568,7 +568,7 @@ void createUserScreenWidgets() {
         UserDataNotice notice;
         if (takeUserDataNotice(notice)) {
             setAlertText(notice[0], notice[1], notice[2]);
-            alertKind = 0;
+            toolkit.alertKind = 0;
         }
     };
     unit.hooks.drawContent = drawScreenContent;

@@ -21,7 +21,7 @@ inline constexpr int32_t kPasswordFieldNumber = 3;
 inline constexpr int32_t kNewUserListOwner = 7;
 inline constexpr int32_t kStopUnknownField = 5762;
 
-// What follows the dismissal of this screen's alerts (alertKind).
+// What follows the dismissal of this screen's alerts (toolkit.alertKind).
 inline constexpr int32_t kAlertOpensNameField = 1;
 inline constexpr int32_t kAlertOpensPasswordField = 3;
 
@@ -52,6 +52,7 @@ extern ScreenUnit unit;
 extern std::array<UserRow, kRowCount> rows;  // row r is rows[r - 1]; it shows users record r - 1
 extern Widget aboutButton, newUserNameField, newUserTessituraList, addButton, adminPasswordField,
     authorizeButton, exitButton;
+// These two stay loose: the unit's own settings between frames, beside its widgets.
 extern int32_t newUserTessitura;   // the tessitura the next added user gets: 3 ("high") at start
 extern bool deletionAuthorised;    // while true the "Del" buttons delete
 extern std::string typedAdminPassword;  // the last committed text of the admin password field

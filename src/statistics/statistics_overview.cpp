@@ -22,11 +22,11 @@ using namespace statistics_look;
 constexpr Rgba kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Rgba kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
-bool isFocused(const Widget& widget) { return focusedWidget == &widget && widget.focused; }
+bool isFocused(const Widget& widget) { return toolkit.focusedWidget == &widget && widget.focused; }
 
 void showKeyAlert(std::string_view firstLine) {
     setAlertText(firstLine, "to end exercise", "");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 const OverviewColumn* columnOf(int32_t categoryBase) {
@@ -81,7 +81,7 @@ void drawScreen() {
 }
 
 void overviewKeyboard(unsigned char key) {
-    if (activeInputField != 0) return;
+    if (toolkit.activeInputField != 0) return;
     if (key != kReturnKey) showKeyAlert("Click \"Quit\" or hit <Return>");
     else if (isFocused(quitButton)) unit.pendingAction = kQuit;
     else showKeyAlert("Click \"Quit\"");
@@ -91,7 +91,7 @@ void overviewKeyboard(unsigned char key) {
 // has no text field, and an edit somehow open here cannot be ended the way
 // its own screen would.
 bool endEditing(int32_t action) {
-    if ((action == clickOutsideList || action == clickOutsideField) && textEditActive && activeInputField != 0)
+    if ((action == clickOutsideList || action == clickOutsideField) && toolkit.textEditActive && toolkit.activeInputField != 0)
         stopProgram(0, 9512);
     return false;
 }
@@ -103,7 +103,7 @@ void runOwnAction(int32_t action) {
         unit.screenPhase = 0;
         session.currentScreen = lessonMenuScreen;
     }
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 

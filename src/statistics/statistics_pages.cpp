@@ -28,7 +28,7 @@ constexpr int32_t kBarLeft = 805;
 constexpr int32_t kBarRight = 925;
 constexpr int32_t kRowsBottom = 290;
 
-bool isFocused(const Widget& widget) { return focusedWidget == &widget && widget.focused; }
+bool isFocused(const Widget& widget) { return toolkit.focusedWidget == &widget && widget.focused; }
 
 void turnPage(Widget& button, int32_t step) {
     const int32_t page = statisticsPage + step;
@@ -122,7 +122,7 @@ void drawScreen() {
 
 // Return with the focus on "quit" leaves; no other key does anything.
 void pagesKeyboard(unsigned char key) {
-    if (activeInputField != 0) return;
+    if (toolkit.activeInputField != 0) return;
     if (key == kReturnKey && isFocused(quitButton)) unit.pendingAction = kQuit;
 }
 
@@ -144,7 +144,7 @@ void runOwnAction(int32_t action) {
             break;
     }
     unit.pendingAction = 0;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ inline constexpr int32_t kQuit = 25;
 
 // A template unit (registry row 141); frameCounter drives the corner animation.
 extern ScreenUnit unit;
+// Stays loose: the unit's state between frames, beside its widgets.
 extern int32_t statisticsPage;  // 1..6
 extern Widget previousPageButton, nextPageButton, quitButton;
 

@@ -39,35 +39,35 @@ using namespace statistics_look;
 constexpr int32_t kNoChoice = 1;  // value of a toggle or radio item that is not chosen
 constexpr int32_t kChosen = 0;
 
-bool isFocused(const Widget& widget) { return focusedWidget == &widget && widget.focused; }
+bool isFocused(const Widget& widget) { return toolkit.focusedWidget == &widget && widget.focused; }
 bool tableShown() { return timelineScreenMode == kTableView; }
 bool formShown() { return timelineScreenMode == kExportForm; }
 
 void showAlert(std::string_view line1, std::string_view line2, std::string_view line3) {
     setAlertText(line1, line2, line3);
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 // ---- Text fields ----
 
 // Ends an edit without examining it; the field keeps the text it shows.
 void endEditUnchecked() {
-    if (editedWidget) {
-        editedWidget->caption = editText();
-        editedWidget->state = WidgetState::idle;
+    if (toolkit.editedWidget) {
+        toolkit.editedWidget->caption = editText();
+        toolkit.editedWidget->state = WidgetState::idle;
     }
-    textEditActive = false;
-    activeInputField = 0;
-    editFinished = true;
-    editBuffer.fill(0);
-    editLength = 0;
-    caretLine.x = 0;
+    toolkit.textEditActive = false;
+    toolkit.activeInputField = 0;
+    toolkit.editFinished = true;
+    toolkit.editBuffer.fill(0);
+    toolkit.editLength = 0;
+    toolkit.caretLine.x = 0;
 }
 
 void startEdit(Widget& field, int32_t caret, std::string_view prompt) {
     beginFieldEdit(field, caret);
     moveFocus(&field);
-    inputPrompt = shortString(prompt);
+    toolkit.inputPrompt = shortString(prompt);
     unit.pendingAction = editInProgress;
 }
 
@@ -77,26 +77,26 @@ void startEditFromZero(Widget& field, std::string_view prompt) {
     const std::string previous = field.caption;
     field.caption = "0";
     beginFieldEdit(field, 1);
-    editSavedText = previous;
+    toolkit.editSavedText = previous;
     moveFocus(&field);
-    helpLine.clear();
-    inputPrompt = shortString(prompt);
+    toolkit.helpLine.clear();
+    toolkit.inputPrompt = shortString(prompt);
     clearAlertLines();
     unit.pendingAction = editInProgress;
 }
 
 void stopEditing() {
-    textEditActive = false;
-    activeInputField = 0;
-    editBuffer.fill(0);
-    editLength = 0;
+    toolkit.textEditActive = false;
+    toolkit.activeInputField = 0;
+    toolkit.editBuffer.fill(0);
+    toolkit.editLength = 0;
 }
 
 // ---- The instrument list ----
 
 void closeInstrumentList() {
-    dropDownOpen = false;
-    openListOwner = 0;
+    toolkit.dropDownOpen = false;
+    toolkit.openListOwner = 0;
     instrumentList.value = 1;
     instrumentList.state = WidgetState::idle;
 }
@@ -112,14 +112,14 @@ void openInstrumentList() {
 bool isListItem(int32_t item) { return item >= 0 && item < static_cast<int32_t>(experienceInstrumentNames.size()); }
 
 void chooseInstrument(int32_t item) {
-    for (int32_t i = 0; i < dropDownItemCount && i < kListItemCapacity; ++i)
-        dropDownItems[static_cast<std::size_t>(i)].value = 1;
+    for (int32_t i = 0; i < toolkit.dropDownItemCount && i < kListItemCapacity; ++i)
+        toolkit.dropDownItems[static_cast<std::size_t>(i)].value = 1;
     if (isListItem(item)) {
-        if (item < kListItemCapacity) dropDownItems[static_cast<std::size_t>(item)].value = 0;
+        if (item < kListItemCapacity) toolkit.dropDownItems[static_cast<std::size_t>(item)].value = 0;
         experienceInstrumentIndex = item;
         instrumentList.caption = experienceInstrumentNames[static_cast<std::size_t>(item)];
     }
-    dropDownChosenItem = kNoListItem;
+    toolkit.dropDownChosenItem = kNoListItem;
     closeInstrumentList();
 }
 
@@ -178,8 +178,8 @@ void openExportForm() {
 void leaveScreen() {
     // Quit cannot be reached while an edit or the list is open; should it be,
     // neither is left behind for the next screen.
-    if (textEditActive) endEditUnchecked();
-    if (dropDownOpen) closeInstrumentList();
+    if (toolkit.textEditActive) endEditUnchecked();
+    if (toolkit.dropDownOpen) closeInstrumentList();
     quitButton.state = WidgetState::idle;
     dropFocus();
     timelineScreenMode = kEntering;
@@ -225,15 +225,15 @@ void exportStatistics() {
 // ---- Examining a finished entry (action 6) ----
 
 void examineEntry() {
-    const int32_t field = activeInputField;
-    const unsigned char endKey = lastEditKey;
+    const int32_t field = toolkit.activeInputField;
+    const unsigned char endKey = toolkit.lastEditKey;
     if (field != kAgeFieldNumber && field != kYearsFieldNumber) {
         // Escape ended the edit and put the field's earlier text back.
         setAlertText("", "Click \"Next\" or \"Previous\" to view all statistics",
                      "or click \"Quit\" to return to the lesson selection menu");
-        alertKind = 0;
+        toolkit.alertKind = 0;
         focusNextField();
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         return;
     }
     const bool age = field == kAgeFieldNumber;
@@ -246,16 +246,16 @@ void examineEntry() {
     if (!valid) {
         setAlertText(age ? "Age must be between 1 and 200" : "No of years must be between 0 and 200", "", "");
         stopEditing();
-        alertKind = 1;
+        toolkit.alertKind = 1;
         return;
     }
     setAlertText("", (age ? "Age set to: " : "No of years set to: ") + text, "");
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     if (endKey == kReturnKey || endKey == kTabKey) {
         stopEditing();
         if (age) {
             moveFocus(&instrumentList);
-            inputPrompt = "Select your musical experience";
+            toolkit.inputPrompt = "Select your musical experience";
             unit.pendingAction = kOpenInstrumentList;
         } else {
             moveFocus(&exportButton);
@@ -263,21 +263,21 @@ void examineEntry() {
         return;
     }
     focusNextField();
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
 }
 
 // Actions 3 and 4: a click away from the edited field or the open list.
 void endEditOrCloseList() {
     dropFocus();
-    if (textEditActive) {
-        if (activeInputField != 0 && activeInputField != kAgeFieldNumber && activeInputField != kYearsFieldNumber)
+    if (toolkit.textEditActive) {
+        if (toolkit.activeInputField != 0 && toolkit.activeInputField != kAgeFieldNumber && toolkit.activeInputField != kYearsFieldNumber)
             stopProgram(0, 9512);
-        if (editedWidget && activeInputField != 0) editedWidget->caption = applyEditKey(0);
-        editFinished = true;
-        if (editedWidget) editedWidget->state = WidgetState::idle;
-        lastEditKey = 0;
+        if (toolkit.editedWidget && toolkit.activeInputField != 0) toolkit.editedWidget->caption = applyEditKey(0);
+        toolkit.editFinished = true;
+        if (toolkit.editedWidget) toolkit.editedWidget->state = WidgetState::idle;
+        toolkit.lastEditKey = 0;
         unit.pendingAction = editInProgress;
-    } else if (dropDownOpen) {
+    } else if (toolkit.dropDownOpen) {
         closeInstrumentList();
     }
 }
@@ -291,7 +291,7 @@ bool runListAndEditCode(int32_t action) {
     unit.pendingAction = 0;
     switch (action) {
         case listItemChosen:
-            chooseInstrument(isListItem(dropDownChosenItem) ? dropDownChosenItem : dropDownHoverItem);
+            chooseInstrument(isListItem(toolkit.dropDownChosenItem) ? toolkit.dropDownChosenItem : toolkit.dropDownHoverItem);
             break;
         case listFramePressed:
             closeInstrumentList();
@@ -301,8 +301,8 @@ bool runListAndEditCode(int32_t action) {
             endEditOrCloseList();
             return true;
         case editInProgress:
-            if (!editFinished) {
-                if (editedWidget) showEditText(*editedWidget, unit.frameCounter);
+            if (!toolkit.editFinished) {
+                if (toolkit.editedWidget) showEditText(*toolkit.editedWidget, unit.frameCounter);
                 unit.pendingAction = editInProgress;
             } else {
                 examineEntry();
@@ -311,7 +311,7 @@ bool runListAndEditCode(int32_t action) {
         default:
             return true;
     }
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     return true;
 }
 
@@ -347,7 +347,7 @@ void runOwnAction(int32_t action) {
                 openExportForm();
                 return;
             }
-            inputPrompt.clear();
+            toolkit.inputPrompt.clear();
             exportStatistics();
             return;
         case kMale:
@@ -377,7 +377,7 @@ void runOwnAction(int32_t action) {
                 }
             break;
     }
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
 }
 
 // ---- Keys ----
@@ -390,8 +390,8 @@ void tableKeyboard(unsigned char key) {
 }
 
 void formKeyboard(unsigned char key) {
-    if (activeInputField == kAgeFieldNumber || activeInputField == kYearsFieldNumber) {
-        if (editedWidget && isDigitKey(key)) editedWidget->caption = applyEditKey(key);
+    if (toolkit.activeInputField == kAgeFieldNumber || toolkit.activeInputField == kYearsFieldNumber) {
+        if (toolkit.editedWidget && isDigitKey(key)) toolkit.editedWidget->caption = applyEditKey(key);
         return;
     }
     if (key == kReturnKey) {
@@ -399,8 +399,8 @@ void formKeyboard(unsigned char key) {
             unit.pendingAction = kQuit;
         } else if (isFocused(exportButton)) {
             unit.pendingAction = kExport;
-        } else if (isFocused(instrumentList) && isListItem(dropDownHoverItem)) {
-            chooseInstrument(dropDownHoverItem);
+        } else if (isFocused(instrumentList) && isListItem(toolkit.dropDownHoverItem)) {
+            chooseInstrument(toolkit.dropDownHoverItem);
             startEditFromZero(yearsField, "Please enter your number of years of experience");
         }
         return;
@@ -419,11 +419,11 @@ void timelineKeyboard(unsigned char key) {
 }
 
 void formSpecialKey(int key) {
-    const bool editingAge = activeInputField == kAgeFieldNumber;
-    const bool editingYears = activeInputField == kYearsFieldNumber;
+    const bool editingAge = toolkit.activeInputField == kAgeFieldNumber;
+    const bool editingYears = toolkit.activeInputField == kYearsFieldNumber;
     if (!editingAge && !editingYears) return;
     if (key == kKeyLeft || key == kKeyRight) {
-        if (editedWidget) editedWidget->caption = applyEditCursorKey(key);
+        if (toolkit.editedWidget) toolkit.editedWidget->caption = applyEditCursorKey(key);
         return;
     }
     const bool towardsExport = (editingAge && key == kKeyUp) || (editingYears && key == kKeyDown);
@@ -432,7 +432,7 @@ void formSpecialKey(int key) {
     endEditUnchecked();
     if (towardsExport) {
         moveFocus(&exportButton);
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         unit.pendingAction = 0;
     } else if (editingAge) {
         startEdit(yearsField, static_cast<int32_t>(yearsField.caption.size()), "Type your number of experience");
@@ -528,7 +528,7 @@ void createTimelineStatisticsWidgets() {
     button(exportButton, "Export", 465, 529, 106, 124);
     defineWidget(0, maleToggle, WidgetKind::toggle, 105, 170, 526, 544, WidgetState::idle, 1, "Male", nullptr);
     defineWidget(0, femaleToggle, WidgetKind::toggle, 190, 255, 526, 544, WidgetState::idle, 1, "Female", nullptr);
-    // The two fields carry their field numbers, which editing reports in activeInputField.
+    // The two fields carry their field numbers, which editing reports in toolkit.activeInputField.
     defineWidget(kAgeFieldNumber, ageField, WidgetKind::textField, 105, 170, 506, 524, WidgetState::idle, 1, "0",
                  nullptr);
     defineWidget(0, instrumentList, WidgetKind::dropDown, 255, 455, 466, 484, WidgetState::idle, 1, "None", nullptr);

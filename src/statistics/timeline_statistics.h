@@ -35,7 +35,7 @@ inline constexpr std::array<int32_t, 6> kReasonActions{40, 41, 42, 43, 45, 46};
 inline constexpr int32_t kEditAge = 50;
 inline constexpr int32_t kEditYears = 51;
 
-// Field numbers in activeInputField, and the owner number of the instrument list.
+// Field numbers in toolkit.activeInputField, and the owner number of the instrument list.
 inline constexpr int32_t kAgeFieldNumber = 2;
 inline constexpr int32_t kYearsFieldNumber = 3;
 inline constexpr int32_t kInstrumentListOwner = 1;
@@ -43,6 +43,7 @@ inline constexpr int32_t kInstrumentListOwner = 1;
 // A template unit (registry row 143); frameCounter is timelineFrameCounter.
 // The unit's entering phase is mode 0; its running phase holds both views.
 extern ScreenUnit unit;
+// Mode, page and date view stay loose: the unit's state between frames, beside its widgets.
 extern int32_t timelineScreenMode;
 extern int32_t timelinePage;      // 1..15
 extern int32_t timelineDateView;  // 1..5
@@ -53,6 +54,8 @@ extern Widget previousPageButton, nextPageButton, previousDatesButton, nextDates
 extern Widget maleToggle, femaleToggle, ageField, instrumentList, yearsField;
 extern std::array<Widget, 4> reportItems;
 extern std::array<Widget, 6> reasonItems;
+// The form's chosen instrument and the export's sums stay loose: filled by the form and
+// written by the export, which run in different frames.
 extern int32_t experienceInstrumentIndex;  // 0..7, into experienceInstrumentNames
 extern int64_t exportTrainingDays, exportTotalHits, exportTotalMisses;
 

@@ -17,17 +17,17 @@ std::span<const uint32_t> pictureTextures{imageSet9Textures};
 
 }  // namespace
 
-bool alertIsUp() { return !alertLines[0].empty(); }
+bool alertIsUp() { return !toolkit.alertLines[0].empty(); }
 
 void setAlertText(std::string_view line1, std::string_view line2, std::string_view line3) {
-    alertLines[0] = shortString(line1);
-    alertLines[1] = shortString(line2);
-    alertLines[2] = shortString(line3);
+    toolkit.alertLines[0] = shortString(line1);
+    toolkit.alertLines[1] = shortString(line2);
+    toolkit.alertLines[2] = shortString(line3);
     glColor4f(0.9f, 0.9f, 0.9f, 0.4f);
 }
 
 void clearAlertLines() {
-    for (std::string& line : alertLines) line.clear();
+    for (std::string& line : toolkit.alertLines) line.clear();
 }
 
 void setMessageAreaPictures(std::span<const uint32_t> textures) {
@@ -46,9 +46,9 @@ MessageAreaLayout messageAreaLayout(int32_t pictureIndex, std::string_view title
         if (!text.empty()) layout.lines.push_back({std::string(text), y});
     };
     if (layout.pictureIndex == kPictureAlert) {
-        add(alertLines[0], 68);
-        add(alertLines[1], 53);
-        add(alertLines[2], 38);
+        add(toolkit.alertLines[0], 68);
+        add(toolkit.alertLines[1], 53);
+        add(toolkit.alertLines[2], 38);
         add(kDismissAlertLine, 23);
         return layout;
     }
@@ -56,16 +56,16 @@ MessageAreaLayout messageAreaLayout(int32_t pictureIndex, std::string_view title
     // Help line and prompt take the first slots from y 48 down; the two hint
     // lines take the two slots after them, each keeping its slot.
     int32_t y = 48;
-    if (!helpLine.empty()) {
-        add(helpLine, y);
+    if (!toolkit.helpLine.empty()) {
+        add(toolkit.helpLine, y);
         y -= 15;
     }
-    if (!inputPrompt.empty()) {
-        add(inputPrompt, y);
+    if (!toolkit.inputPrompt.empty()) {
+        add(toolkit.inputPrompt, y);
         y -= 15;
     }
-    add(alertLines[1], y);
-    add(alertLines[2], y - 15);
+    add(toolkit.alertLines[1], y);
+    add(toolkit.alertLines[2], y - 15);
     return layout;
 }
 
@@ -144,7 +144,7 @@ void drawOverviewMessageArea(int32_t pictureIndex, std::string_view title) {
 void reportCaptureDeviceLost() {
     setAlertText("No sound arrives from the microphone", "Check it is plugged in, switched on",
                  "and chosen as the sound input.");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 }  // namespace vm

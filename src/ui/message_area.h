@@ -44,7 +44,7 @@ inline constexpr std::string_view kDismissAlertLine = "Click anywhere to dismiss
 // An alert is up while its first line is not empty.
 bool alertIsUp();
 
-// alertLines := the three texts (each cut to 255 characters); the current GL
+// toolkit.alertLines := the three texts (each cut to 255 characters); the current GL
 // colour becomes (0.9, 0.9, 0.9, 0.4). Three empty texts clear alert and hints.
 void setAlertText(std::string_view line1, std::string_view line2, std::string_view line3);
 // Empties the three lines (the input handlers' "alert lines cleared").

@@ -47,48 +47,48 @@ std::string helpText(std::string_view prefix, std::string_view purpose) {
     return shortString(std::string(prefix) + std::string(purpose));
 }
 
-int32_t openItemCount() { return std::clamp(dropDownItemCount, 0, kListItemCapacity); }
+int32_t openItemCount() { return std::clamp(toolkit.dropDownItemCount, 0, kListItemCapacity); }
 
-ListItem& listItem(int32_t i) { return dropDownItems[static_cast<std::size_t>(i)]; }
+ListItem& listItem(int32_t i) { return toolkit.dropDownItems[static_cast<std::size_t>(i)]; }
 
 void closeList(ScreenUnit& unit) {
-    dropDownOpen = false;
+    toolkit.dropDownOpen = false;
     unit.pendingAction = 0;
 }
 
 void chooseListItem(ScreenUnit& unit) {
-    const int32_t item = dropDownChosenItem;
-    const int32_t owner = openListOwner;
-    const bool chosen = dropDownOpen && item >= 0 && item < openItemCount();
+    const int32_t item = toolkit.dropDownChosenItem;
+    const int32_t owner = toolkit.openListOwner;
+    const bool chosen = toolkit.dropDownOpen && item >= 0 && item < openItemCount();
     if (chosen) {
-        if (dropDownOpener) dropDownOpener->caption = listItem(item).caption;
+        if (toolkit.dropDownOpener) toolkit.dropDownOpener->caption = listItem(item).caption;
         for (int32_t i = 0; i < openItemCount(); ++i) listItem(i).value = 1;
         listItem(item).value = 0;
     }
     unit.pendingAction = 0;
-    openListOwner = 0;
-    dropDownOpen = false;
-    inputPrompt.clear();
-    dropDownChosenItem = kNoListItem;
+    toolkit.openListOwner = 0;
+    toolkit.dropDownOpen = false;
+    toolkit.inputPrompt.clear();
+    toolkit.dropDownChosenItem = kNoListItem;
     if (chosen && unit.hooks.applyListItem) unit.hooks.applyListItem(owner, item);
 }
 
 // Mouse motion while the list is open: the item under the mouse takes the
-// state the hit routine gives, dropDownHoverItem follows it, and nothing is
+// state the hit routine gives, toolkit.dropDownHoverItem follows it, and nothing is
 // pending (a release's code waits in deferredAction).
 template <typename HitRoutine>
 bool moveOverOpenList(ScreenUnit& unit, HitRoutine hit) {
-    if (!dropDownOpen) return false;
-    dropDownHoverItem = kNoListItem;
+    if (!toolkit.dropDownOpen) return false;
+    toolkit.dropDownHoverItem = kNoListItem;
     bool itemHit = false;
     for (int32_t i = 0; i < openItemCount(); ++i) {
         if (hit(listItem(i))) {
             unit.pendingAction = listItem(i).action;
-            dropDownHoverItem = i;
+            toolkit.dropDownHoverItem = i;
             itemHit = true;
         }
     }
-    if (hit(dropDownFrame)) unit.pendingAction = dropDownFrame.action;
+    if (hit(toolkit.dropDownFrame)) unit.pendingAction = toolkit.dropDownFrame.action;
     else if (!itemHit) unit.pendingAction = 0;
     return true;
 }
@@ -96,22 +96,22 @@ bool moveOverOpenList(ScreenUnit& unit, HitRoutine hit) {
 // ---- Steps of the handlers, in the order the handlers take them ----
 
 bool mouseOnOpenList(ScreenUnit& unit, int button, int state, int x, int y) {
-    if (!dropDownOpen) return false;
-    dropDownHoverItem = kNoListItem;
+    if (!toolkit.dropDownOpen) return false;
+    toolkit.dropDownHoverItem = kNoListItem;
     bool itemHit = false;
     for (int32_t i = 0; i < openItemCount(); ++i) {
         ListItem& item = listItem(i);
         if (handleWidgetClick(button, state, x, y, item, 0, 0, listItemChosen, 0, unit.deferredAction)) {
             unit.pendingAction = item.action;
-            dropDownHoverItem = i;
+            toolkit.dropDownHoverItem = i;
             itemHit = true;
             // The item under the releasing button is the choice, wherever the
             // mouse goes before the next frame runs it.
-            if (button == 0 && state != 0) dropDownChosenItem = i;
+            if (button == 0 && state != 0) toolkit.dropDownChosenItem = i;
         }
     }
-    if (handleWidgetClick(button, state, x, y, dropDownFrame, listFramePressed, 0, 0, 0, unit.deferredAction)) {
-        unit.pendingAction = dropDownFrame.action;
+    if (handleWidgetClick(button, state, x, y, toolkit.dropDownFrame, listFramePressed, 0, 0, 0, unit.deferredAction)) {
+        unit.pendingAction = toolkit.dropDownFrame.action;
     } else if (!itemHit) {
         unit.pendingAction = clickOutsideList;
         unit.deferredAction = clickOutsideList;
@@ -120,16 +120,16 @@ bool mouseOnOpenList(ScreenUnit& unit, int button, int state, int x, int y) {
 }
 
 bool mouseOnEditedField(ScreenUnit& unit, int button, int state, int x, int y) {
-    if (!textEditActive || !editedWidget) return false;
-    Widget& field = *editedWidget;
+    if (!toolkit.textEditActive || !toolkit.editedWidget) return false;
+    Widget& field = *toolkit.editedWidget;
     if (!handleWidgetClick(button, state, x, y, field, 5, 0, 0, 0, unit.deferredAction)) {
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         unit.pendingAction = clickOutsideField;
         unit.deferredAction = clickOutsideField;
         return true;
     }
     field.state = WidgetState::editing;
-    editCursor = caretColumnAt(field.relX);
+    toolkit.editCursor = caretColumnAt(field.relX);
     unit.pendingAction = editInProgress;
     return true;
 }
@@ -142,14 +142,14 @@ void mouseOnWidgets(ScreenUnit& unit, int button, int state, int x, int y) {
                                entry.releaseAction, entry.rightReleaseAction, unit.deferredAction))
             return false;
         unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
-        helpLine.clear();
+        toolkit.helpLine.clear();
         hit = true;
         return true;
     });
     if (hit) return;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     clearAlertLines();
-    helpLine.clear();
+    toolkit.helpLine.clear();
 }
 
 bool motionOnOpenList(ScreenUnit& unit, int x, int y) {
@@ -157,8 +157,8 @@ bool motionOnOpenList(ScreenUnit& unit, int x, int y) {
 }
 
 bool motionOnEditedField(ScreenUnit& unit, int x, int y) {
-    if (!textEditActive || !editedWidget) return false;
-    if (handleWidgetDrag(x, y, *editedWidget, 0, 0)) editCursor = caretColumnAt(editedWidget->relX);
+    if (!toolkit.textEditActive || !toolkit.editedWidget) return false;
+    if (handleWidgetDrag(x, y, *toolkit.editedWidget, 0, 0)) toolkit.editCursor = caretColumnAt(toolkit.editedWidget->relX);
     else unit.pendingAction = clickOutsideField;
     return true;
 }
@@ -168,14 +168,14 @@ void motionOnWidgets(ScreenUnit& unit, int x, int y) {
     forEachLiveWidget(unit, [&](WidgetEntry& entry, std::string_view, std::string_view dragText) {
         if (!handleWidgetDrag(x, y, *entry.widget, entry.leftDragAction, entry.rightDragAction)) return false;
         unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
-        helpLine = !dragText.empty() ? shortString(dragText)
+        toolkit.helpLine = !dragText.empty() ? shortString(dragText)
                                      : helpText(entry.wholeHelpLines ? "" : kReleaseHelpPrefix, entry.purpose);
         hit = true;
         return true;
     });
     if (hit) return;
-    inputPrompt.clear();
-    helpLine.clear();
+    toolkit.inputPrompt.clear();
+    toolkit.helpLine.clear();
 }
 
 bool hoverOnOpenList(ScreenUnit& unit, int x, int y) {
@@ -187,29 +187,29 @@ void hoverOnWidgets(ScreenUnit& unit, int x, int y) {
     forEachLiveWidget(unit, [&](WidgetEntry& entry, std::string_view hoverText, std::string_view) {
         if (!handleWidgetHover(x, y, *entry.widget, entry.hoverAction)) return false;
         unit.pendingAction = resolveWidgetAction(unit, *entry.widget);
-        if (!hoverText.empty()) helpLine = shortString(hoverText);
+        if (!hoverText.empty()) toolkit.helpLine = shortString(hoverText);
         else
-            helpLine = entry.wholeHelpLines
+            toolkit.helpLine = entry.wholeHelpLines
                            ? shortString(entry.clickPurpose)
                            : helpText(kClickHelpPrefix, entry.clickPurpose.empty() ? entry.purpose : entry.clickPurpose);
         hit = true;
         return true;
     });
     if (hit) return;
-    inputPrompt.clear();
-    helpLine.clear();
+    toolkit.inputPrompt.clear();
+    toolkit.helpLine.clear();
 }
 
 // The entering frame's work, before the running phase starts.
 void prepareEntry(ScreenUnit& unit) {
     unit.clickHeldByAlert = false;
-    alertKind = 0;
-    helpLine.clear();
-    inputPrompt.clear();
+    toolkit.alertKind = 0;
+    toolkit.helpLine.clear();
+    toolkit.inputPrompt.clear();
     if (!(unit.keepsAlertOnEntry && alertIsUp())) {
-        alertLines[0].clear();
-        alertLines[1] = unit.entryHint[0];
-        alertLines[2] = unit.entryHint[1];
+        toolkit.alertLines[0].clear();
+        toolkit.alertLines[1] = unit.entryHint[0];
+        toolkit.alertLines[2] = unit.entryHint[1];
     }
     if (unit.hooks.enter) unit.hooks.enter();
 }
@@ -248,24 +248,24 @@ int32_t resolveWidgetAction(ScreenUnit& unit, Widget& widget) {
     int32_t action = widget.action;
     for (WidgetEntry& entry : unit.widgets)
         if (entry.widget && entry.idledByOtherHits) entry.widget->state = WidgetState::idle;
-    if (textEditActive) {
-        moveFocus(editedWidget);
-        if (editedWidget) editedWidget->state = WidgetState::editing;
+    if (toolkit.textEditActive) {
+        moveFocus(toolkit.editedWidget);
+        if (toolkit.editedWidget) toolkit.editedWidget->state = WidgetState::editing;
         if (action == 0) action = editInProgress;
     } else {
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
     }
     widget.state = state;
     return action;
 }
 
 void dismissAlert(ScreenUnit& unit) {
-    textEditActive = false;
-    inputPrompt.clear();
+    toolkit.textEditActive = false;
+    toolkit.inputPrompt.clear();
     clearAlertLines();
-    helpLine.clear();
+    toolkit.helpLine.clear();
     if (!(unit.hooks.alertKeepsFocus && unit.hooks.alertKeepsFocus())) dropFocus();
-    unit.pendingAction = unit.hooks.alertFollowUp ? unit.hooks.alertFollowUp(alertKind) : 0;
+    unit.pendingAction = unit.hooks.alertFollowUp ? unit.hooks.alertFollowUp(toolkit.alertKind) : 0;
 }
 
 // ---- The five handlers ----
@@ -279,11 +279,11 @@ void templateMouse(ScreenUnit& unit, int button, int state, int x, int y) {
             return;
         }
         unit.clickHeldByAlert = false;
-        mouseButtonDown = 0;
+        toolkit.mouseButtonDown = 0;
         // An alert that went while the button was down leaves the release nothing to do.
         if (!alertIsUp()) return;
-        if (unit.twoReleaseAlertKind != 0 && alertKind == unit.twoReleaseAlertKind) {
-            alertKind = 0;
+        if (unit.twoReleaseAlertKind != 0 && toolkit.alertKind == unit.twoReleaseAlertKind) {
+            toolkit.alertKind = 0;
             unit.pendingAction = 0;
             return;
         }
@@ -308,14 +308,14 @@ void templatePassiveMotion(ScreenUnit& unit, int x, int y) {
     if (unit.hoverWaitsForRelease && unit.deferredAction != 0) return;
     if (!screenAcceptsInput(unit)) return;
     if (hoverOnOpenList(unit, x, y)) return;
-    if (textEditActive) return;
+    if (toolkit.textEditActive) return;
     hoverOnWidgets(unit, x, y);
 }
 
 void templateKeyboard(ScreenUnit& unit, unsigned char key, int x, int y) {
     (void)x;
     (void)y;
-    if (unit.keysWaitForFinishedEdit && editFinished && textEditActive && unit.pendingAction == editInProgress &&
+    if (unit.keysWaitForFinishedEdit && toolkit.editFinished && toolkit.textEditActive && unit.pendingAction == editInProgress &&
         unit.deferredAction == 0)
         runTemplateAction(unit);
     if (alertIsUp()) {
@@ -329,19 +329,19 @@ void templateKeyboard(ScreenUnit& unit, unsigned char key, int x, int y) {
         unit.hooks.keyboard(key);
         return;
     }
-    if (activeInputField != 0) {
-        if (editedWidget && (!unit.hooks.acceptsKey || unit.hooks.acceptsKey(activeInputField, key)))
-            editedWidget->caption = applyEditKey(key);
+    if (toolkit.activeInputField != 0) {
+        if (toolkit.editedWidget && (!unit.hooks.acceptsKey || unit.hooks.acceptsKey(toolkit.activeInputField, key)))
+            toolkit.editedWidget->caption = applyEditKey(key);
         return;
     }
     if (key == kReturnKey) {
-        if (const WidgetEntry* entry = findWidgetEntry(unit, focusedWidget)) {
+        if (const WidgetEntry* entry = findWidgetEntry(unit, toolkit.focusedWidget)) {
             unit.pendingAction = entry->releaseAction;
             return;
         }
     }
     setAlertText(unit.keyHint[0], unit.keyHint[1], unit.keyHint[2]);
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 void templateSpecialKey(ScreenUnit& unit, int key, int x, int y) {
@@ -354,28 +354,28 @@ void templateSpecialKey(ScreenUnit& unit, int key, int x, int y) {
         unit.hooks.specialKey(key);
         return;
     }
-    if (activeInputField != 0 && editedWidget && (key == kKeyLeft || key == kKeyRight))
-        editedWidget->caption = applyEditCursorKey(key);
+    if (toolkit.activeInputField != 0 && toolkit.editedWidget && (key == kKeyLeft || key == kKeyRight))
+        toolkit.editedWidget->caption = applyEditCursorKey(key);
 }
 
 // ---- Action dispatcher ----
 
 void runEditStep(ScreenUnit& unit) {
-    if (!editFinished) {
-        if (editedWidget) showEditText(*editedWidget, unit.frameCounter);
+    if (!toolkit.editFinished) {
+        if (toolkit.editedWidget) showEditText(*toolkit.editedWidget, unit.frameCounter);
         return;
     }
     bool goOn = true;
-    if (activeInputField == 0) {
-        if (!unit.defaultHint.empty()) alertLines[1] = unit.defaultHint;
+    if (toolkit.activeInputField == 0) {
+        if (!unit.defaultHint.empty()) toolkit.alertLines[1] = unit.defaultHint;
     } else if (unit.hooks.applyField) {
-        goOn = unit.hooks.applyField(activeInputField);
+        goOn = unit.hooks.applyField(toolkit.activeInputField);
     }
     if (!goOn) return;
     if (focusNextField()) {
         unit.pendingAction = editInProgress;
     } else {
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         unit.pendingAction = 0;
     }
 }
@@ -390,10 +390,10 @@ bool runListAndEditAction(ScreenUnit& unit) {
             return true;
         case clickOutsideList:
         case clickOutsideField:
-            if (textEditActive) {
-                editFinished = true;
-                if (editedWidget) editedWidget->state = WidgetState::idle;
-                lastEditKey = 0;
+            if (toolkit.textEditActive) {
+                toolkit.editFinished = true;
+                if (toolkit.editedWidget) toolkit.editedWidget->state = WidgetState::idle;
+                toolkit.lastEditKey = 0;
                 unit.pendingAction = editInProgress;
             } else {
                 // Also when nothing is open any more: the code has done its work.
@@ -438,21 +438,21 @@ void runTemplateAction(ScreenUnit& unit) {
 void openDropDownList(ScreenUnit& unit, int32_t owner, Widget& opener, std::span<const std::string_view> items,
                       std::string_view prompt) {
     const auto count = static_cast<int32_t>(std::min<std::size_t>(items.size(), kListItemCapacity));
-    dropDownOpen = true;
-    openListOwner = owner;
-    dropDownFrame = opener;
-    dropDownFrame.action = 0;
-    dropDownFrame.next = nullptr;
-    dropDownOpener = &opener;
-    dropDownItemCount = count;
+    toolkit.dropDownOpen = true;
+    toolkit.openListOwner = owner;
+    toolkit.dropDownFrame = opener;
+    toolkit.dropDownFrame.action = 0;
+    toolkit.dropDownFrame.next = nullptr;
+    toolkit.dropDownOpener = &opener;
+    toolkit.dropDownItemCount = count;
     for (int32_t i = 0; i < count; ++i) {
         defineListItem(i, WidgetKind::button, opener.xLeft, opener.xRight, opener.yBottom, opener.yTop,
                        WidgetState::idle, 1, items[static_cast<std::size_t>(i)]);
         listItem(i).action = 0;
     }
-    dropDownHoverItem = kNoListItem;
-    dropDownChosenItem = kNoListItem;
-    inputPrompt = shortString(prompt);
+    toolkit.dropDownHoverItem = kNoListItem;
+    toolkit.dropDownChosenItem = kNoListItem;
+    toolkit.inputPrompt = shortString(prompt);
     unit.pendingAction = 0;
 }
 
@@ -461,7 +461,7 @@ void openFieldForEditing(ScreenUnit& unit, Widget& field, std::string_view promp
                                                           : static_cast<int32_t>(field.caption.size());
     beginFieldEdit(field, position);
     moveFocus(&field);
-    inputPrompt = shortString(prompt);
+    toolkit.inputPrompt = shortString(prompt);
     unit.pendingAction = editInProgress;
 }
 

@@ -222,7 +222,7 @@ bool screenAcceptsInput(const ScreenUnit& unit);
 // a field is edited the focus goes back to it and a code of 0 becomes 6.
 int32_t resolveWidgetAction(ScreenUnit& unit, Widget& widget);
 // The release that dismisses an alert: editing stops, lines, prompt, help and
-// focus cleared, pendingAction := the follow-up of alertKind. The click that
+// focus cleared, pendingAction := the follow-up of toolkit.alertKind. The click that
 // dismisses does nothing else: its press, its drag and its release never
 // reach the widgets.
 void dismissAlert(ScreenUnit& unit);
@@ -267,7 +267,7 @@ void openFieldForEditing(ScreenUnit& unit, Widget& field, std::string_view promp
 // frame runs the pending action, hooks.frameWork, draws the frame and swaps
 // (unless hooks.showsFrameItself says the screen did or leaves it undrawn).
 void displayTemplateScreen(ScreenUnit& unit);
-// The entering frame's work without drawing: alertKind, help line and prompt
+// The entering frame's work without drawing: toolkit.alertKind, help line and prompt
 // cleared, the entry hint shown, hooks.enter; screenPhase := the running value.
 void enterScreen(ScreenUnit& unit);
 // One frame's drawing without the action and the swap: clear, the screen's

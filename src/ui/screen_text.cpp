@@ -35,12 +35,12 @@ int32_t textWidth(int32_t font, std::string_view text) {
 }
 
 bool hiddenUnderOpenList(float x, float y) {
-    if (!dropDownOpen || dropDownItemCount < 1) return false;
-    const int32_t last = dropDownItemCount < kListItemCapacity ? dropDownItemCount - 1 : kListItemCapacity - 1;
-    const float left = static_cast<float>(dropDownFrame.xLeft - 2);
-    const float right = static_cast<float>(dropDownFrame.xRight + 2);
-    const float bottom = static_cast<float>(dropDownItems[static_cast<std::size_t>(last)].yBottom - 2);
-    const float top = static_cast<float>(dropDownFrame.yBottom - 2);
+    if (!toolkit.dropDownOpen || toolkit.dropDownItemCount < 1) return false;
+    const int32_t last = toolkit.dropDownItemCount < kListItemCapacity ? toolkit.dropDownItemCount - 1 : kListItemCapacity - 1;
+    const float left = static_cast<float>(toolkit.dropDownFrame.xLeft - 2);
+    const float right = static_cast<float>(toolkit.dropDownFrame.xRight + 2);
+    const float bottom = static_cast<float>(toolkit.dropDownItems[static_cast<std::size_t>(last)].yBottom - 2);
+    const float top = static_cast<float>(toolkit.dropDownFrame.yBottom - 2);
     return left < x && x < right && bottom < y && y < top;
 }
 

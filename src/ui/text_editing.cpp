@@ -9,8 +9,8 @@ namespace {
 
 // The most characters the edited field takes: its own limit, else the buffer's.
 int32_t editLimit() {
-    if (editedWidget && editedWidget->maxLength > 0 && editedWidget->maxLength < kEditTextLimit)
-        return editedWidget->maxLength;
+    if (toolkit.editedWidget && toolkit.editedWidget->maxLength > 0 && toolkit.editedWidget->maxLength < kEditTextLimit)
+        return toolkit.editedWidget->maxLength;
     return kEditTextLimit;
 }
 
@@ -18,67 +18,67 @@ void insertAtCaret(unsigned char key) {
     const int32_t limit = editLimit();
     if (limit < kEditTextLimit) {
         // A field with its own limit ignores keys once it is full.
-        if (editLength >= limit) return;
+        if (toolkit.editLength >= limit) return;
     }
     // The characters from the caret on move one place right; at the buffer's
     // limit the last one drops off the end and the caret stays.
-    for (int32_t i = std::min(editLength, kEditBufferSize - 1); i > editCursor; --i)
-        editBuffer[static_cast<std::size_t>(i)] = editBuffer[static_cast<std::size_t>(i - 1)];
-    if (editCursor < kEditBufferSize) editBuffer[static_cast<std::size_t>(editCursor)] = static_cast<char>(key);
-    if (editLength < kEditTextLimit) {
-        ++editLength;
-        ++editCursor;
+    for (int32_t i = std::min(toolkit.editLength, kEditBufferSize - 1); i > toolkit.editCursor; --i)
+        toolkit.editBuffer[static_cast<std::size_t>(i)] = toolkit.editBuffer[static_cast<std::size_t>(i - 1)];
+    if (toolkit.editCursor < kEditBufferSize) toolkit.editBuffer[static_cast<std::size_t>(toolkit.editCursor)] = static_cast<char>(key);
+    if (toolkit.editLength < kEditTextLimit) {
+        ++toolkit.editLength;
+        ++toolkit.editCursor;
     }
 }
 
 }  // namespace
 
 std::string shownEditText() {
-    const int32_t length = std::clamp(editLength, 0, kEditTextLimit);
-    if (editedWidget && editedWidget->kind == WidgetKind::passwordField)
+    const int32_t length = std::clamp(toolkit.editLength, 0, kEditTextLimit);
+    if (toolkit.editedWidget && toolkit.editedWidget->kind == WidgetKind::passwordField)
         return std::string(static_cast<std::size_t>(length), '*');
-    return std::string(editBuffer.data(), static_cast<std::size_t>(length));
+    return std::string(toolkit.editBuffer.data(), static_cast<std::size_t>(length));
 }
 
 std::string editText() {
-    return std::string(editBuffer.data(), static_cast<std::size_t>(std::clamp(editLength, 0, kEditTextLimit)));
+    return std::string(toolkit.editBuffer.data(), static_cast<std::size_t>(std::clamp(toolkit.editLength, 0, kEditTextLimit)));
 }
 
 std::string applyEditKey(unsigned char key) {
-    lastEditKey = key;
+    toolkit.lastEditKey = key;
     switch (key) {
         case 0:
         case kTabKey:
         case kLineFeedKey:
         case kReturnKey:
-            if (editLength < kEditBufferSize) editBuffer[static_cast<std::size_t>(editLength)] = 0;
-            if (editedWidget) editedWidget->state = WidgetState::idle;
-            editFinished = true;
+            if (toolkit.editLength < kEditBufferSize) toolkit.editBuffer[static_cast<std::size_t>(toolkit.editLength)] = 0;
+            if (toolkit.editedWidget) toolkit.editedWidget->state = WidgetState::idle;
+            toolkit.editFinished = true;
             break;
         case kBackspaceKey:
-            if (editCursor > 0) {
-                for (int32_t i = editCursor - 1; i < editLength - 1; ++i)
-                    editBuffer[static_cast<std::size_t>(i)] = editBuffer[static_cast<std::size_t>(i + 1)];
-                --editLength;
-                --editCursor;
+            if (toolkit.editCursor > 0) {
+                for (int32_t i = toolkit.editCursor - 1; i < toolkit.editLength - 1; ++i)
+                    toolkit.editBuffer[static_cast<std::size_t>(i)] = toolkit.editBuffer[static_cast<std::size_t>(i + 1)];
+                --toolkit.editLength;
+                --toolkit.editCursor;
             }
             break;
         case kDeleteKey:
-            if (editCursor < editLength) {
-                for (int32_t i = editCursor; i < editLength - 1; ++i)
-                    editBuffer[static_cast<std::size_t>(i)] = editBuffer[static_cast<std::size_t>(i + 1)];
-                --editLength;
+            if (toolkit.editCursor < toolkit.editLength) {
+                for (int32_t i = toolkit.editCursor; i < toolkit.editLength - 1; ++i)
+                    toolkit.editBuffer[static_cast<std::size_t>(i)] = toolkit.editBuffer[static_cast<std::size_t>(i + 1)];
+                --toolkit.editLength;
             }
             break;
         case kEscapeKey:
-            if (editedWidget) {
-                editedWidget->state = WidgetState::idle;
-                editedWidget->caption = editSavedText;
+            if (toolkit.editedWidget) {
+                toolkit.editedWidget->state = WidgetState::idle;
+                toolkit.editedWidget->caption = toolkit.editSavedText;
             }
-            activeInputField = 0;
-            editFinished = true;
+            toolkit.activeInputField = 0;
+            toolkit.editFinished = true;
             dropFocus();
-            return editSavedText;
+            return toolkit.editSavedText;
         default:
             insertAtCaret(key);
             break;
@@ -87,56 +87,56 @@ std::string applyEditKey(unsigned char key) {
 }
 
 std::string applyEditCursorKey(int32_t specialKey) {
-    if (specialKey == kKeyLeft && editCursor > 0) --editCursor;
-    else if (specialKey == kKeyRight && editCursor < editLength) ++editCursor;
+    if (specialKey == kKeyLeft && toolkit.editCursor > 0) --toolkit.editCursor;
+    else if (specialKey == kKeyRight && toolkit.editCursor < toolkit.editLength) ++toolkit.editCursor;
     return shownEditText();
 }
 
 void showEditText(Widget& widget, int32_t frameCounter) {
     widget.caption = shownEditText();
     if ((frameCounter % 8) / 4 == 1) {
-        caretLine.x = widget.xLeft + 4 + 9 * editCursor;
-        caretLine.yBottom = widget.yBottom;
-        caretLine.yTop = widget.yTop;
+        toolkit.caretLine.x = widget.xLeft + 4 + 9 * toolkit.editCursor;
+        toolkit.caretLine.yBottom = widget.yBottom;
+        toolkit.caretLine.yTop = widget.yTop;
     } else {
-        caretLine.x = 0;
+        toolkit.caretLine.x = 0;
     }
 }
 
 void beginFieldEdit(Widget& field, int32_t caretPosition) {
-    textEditActive = true;
-    editSavedText = field.caption;
-    activeInputField = field.style;
-    editedWidget = &field;
+    toolkit.textEditActive = true;
+    toolkit.editSavedText = field.caption;
+    toolkit.activeInputField = field.style;
+    toolkit.editedWidget = &field;
     // A password field's caption is only its mask, so its edit starts empty.
     int32_t length = 0;
     if (field.kind == WidgetKind::passwordField) field.caption.clear();
     else length = static_cast<int32_t>(std::min<std::size_t>(field.caption.size(), kEditTextLimit));
-    std::copy_n(field.caption.begin(), length, editBuffer.begin());
-    editLength = length;
-    editCursor = std::clamp(caretPosition, 0, editLength);
-    editFinished = false;
+    std::copy_n(field.caption.begin(), length, toolkit.editBuffer.begin());
+    toolkit.editLength = length;
+    toolkit.editCursor = std::clamp(caretPosition, 0, toolkit.editLength);
+    toolkit.editFinished = false;
     field.state = WidgetState::editing;
 }
 
 bool focusNextField() {
-    textEditActive = false;
-    activeInputField = 0;
-    editBuffer.fill(0);
-    editLength = 0;
-    if (lastEditKey != kTabKey) return false;
+    toolkit.textEditActive = false;
+    toolkit.activeInputField = 0;
+    toolkit.editBuffer.fill(0);
+    toolkit.editLength = 0;
+    if (toolkit.lastEditKey != kTabKey) return false;
 
     auto isField = [](const Widget* w) {
         return w->kind == WidgetKind::textField || w->kind == WidgetKind::passwordField;
     };
-    if (focusedWidget && focusedWidget->focused) {
-        if (!isField(focusedWidget)) return false;
-        Widget& field = *focusedWidget;
+    if (toolkit.focusedWidget && toolkit.focusedWidget->focused) {
+        if (!isField(toolkit.focusedWidget)) return false;
+        Widget& field = *toolkit.focusedWidget;
         beginFieldEdit(field, static_cast<int32_t>(field.caption.size()));
         return true;
     }
-    if (!editedWidget) return false;
-    for (Widget* w = editedWidget->next; w && w != editedWidget; w = w->next) {
+    if (!toolkit.editedWidget) return false;
+    for (Widget* w = toolkit.editedWidget->next; w && w != toolkit.editedWidget; w = w->next) {
         if (w->style != 0 && isField(w)) {
             beginFieldEdit(*w, static_cast<int32_t>(w->caption.size()));
             return true;
@@ -147,7 +147,7 @@ bool focusNextField() {
 
 int32_t caretColumnAt(int32_t relX) {
     const auto column = static_cast<int32_t>(std::nearbyint((relX - 4) / 9.0));
-    return std::clamp(column, 0, std::max(editLength, 0));
+    return std::clamp(column, 0, std::max(toolkit.editLength, 0));
 }
 
 bool isEditControlKey(unsigned char key) {
@@ -165,7 +165,7 @@ bool isNameKey(unsigned char key) {
     if (isEditControlKey(key)) return true;
     if (key == '-' || key == '_') return true;
     if ((key >= '0' && key <= '9') || isLatin1Letter(key)) return true;
-    return key == ' ' && editLength > 0;
+    return key == ' ' && toolkit.editLength > 0;
 }
 
 std::string_view nameKeyRefusal(unsigned char key) {
@@ -174,8 +174,8 @@ std::string_view nameKeyRefusal(unsigned char key) {
         if (key == ' ') return kLeadingBlankHint;
         return kNameCharacterHint;
     }
-    const int32_t limit = editedWidget && editedWidget->maxLength > 0 ? editedWidget->maxLength : kEditTextLimit;
-    if (editLength >= limit) return kNameFullHint;
+    const int32_t limit = toolkit.editedWidget && toolkit.editedWidget->maxLength > 0 ? toolkit.editedWidget->maxLength : kEditTextLimit;
+    if (toolkit.editLength >= limit) return kNameFullHint;
     return {};
 }
 

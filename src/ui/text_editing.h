@@ -45,7 +45,7 @@ std::string editText();
 void showEditText(Widget& widget, int32_t frameCounter);
 
 // Starts editing `field` with the caret at `caretPosition` (limited to the
-// text): the buffer takes the caption, activeInputField the field's style.
+// text): the buffer takes the caption, toolkit.activeInputField the field's style.
 // A password field starts empty, since its caption holds only the mask.
 // The focus is not moved.
 void beginFieldEdit(Widget& field, int32_t caretPosition);

@@ -51,7 +51,7 @@ void markerOutline(const Widget& w) {
 void drawCaption(const Widget& w) {
     if (w.caption.empty()) return;
     setColour(kDarkColour);
-    drawTextAt(widgetFont, w.caption, static_cast<float>(w.xLeft + 4), static_cast<float>(w.yBottom + 4));
+    drawTextAt(toolkit.widgetFont, w.caption, static_cast<float>(w.xLeft + 4), static_cast<float>(w.yBottom + 4));
 }
 
 void drawKindFrame(const Widget& w) {
@@ -214,40 +214,40 @@ void drawListItem(const ListItem& item) {
     buttonFrame(item, kDarkColour, kDepthOnTop);
     if (!item.caption.empty()) {
         setColour(kDarkColour);
-        drawTextOnTop(widgetFont, item.caption, static_cast<float>(item.xLeft + 4),
+        drawTextOnTop(toolkit.widgetFont, item.caption, static_cast<float>(item.xLeft + 4),
                       static_cast<float>(item.yBottom + 4));
     }
 }
 
 void drawOpenList() {
-    if (!dropDownOpen || dropDownItemCount < 1) return;
-    const int32_t count = dropDownItemCount < kListItemCapacity ? dropDownItemCount : kListItemCapacity;
-    const ListItem& last = dropDownItems[static_cast<std::size_t>(count - 1)];
+    if (!toolkit.dropDownOpen || toolkit.dropDownItemCount < 1) return;
+    const int32_t count = toolkit.dropDownItemCount < kListItemCapacity ? toolkit.dropDownItemCount : kListItemCapacity;
+    const ListItem& last = toolkit.dropDownItems[static_cast<std::size_t>(count - 1)];
     glDisable(GL_TEXTURE_2D);
     setColour(kListBackingColour);
     const float z = kDepthListBacking;
     glBegin(GL_QUADS);
-    vertex(dropDownFrame.xLeft - 2, last.yBottom - 2, z);
-    vertex(dropDownFrame.xRight + 2, last.yBottom - 2, z);
-    vertex(dropDownFrame.xRight + 2, dropDownFrame.yTop + 2, z);
-    vertex(dropDownFrame.xLeft - 2, dropDownFrame.yTop + 2, z);
+    vertex(toolkit.dropDownFrame.xLeft - 2, last.yBottom - 2, z);
+    vertex(toolkit.dropDownFrame.xRight + 2, last.yBottom - 2, z);
+    vertex(toolkit.dropDownFrame.xRight + 2, toolkit.dropDownFrame.yTop + 2, z);
+    vertex(toolkit.dropDownFrame.xLeft - 2, toolkit.dropDownFrame.yTop + 2, z);
     glEnd();
-    if (!dropDownFrame.caption.empty()) {
+    if (!toolkit.dropDownFrame.caption.empty()) {
         setColour(kDarkColour);
-        drawTextOnTop(widgetFont, dropDownFrame.caption, static_cast<float>(dropDownFrame.xLeft + 4),
-                      static_cast<float>(dropDownFrame.yBottom + 4));
+        drawTextOnTop(toolkit.widgetFont, toolkit.dropDownFrame.caption, static_cast<float>(toolkit.dropDownFrame.xLeft + 4),
+                      static_cast<float>(toolkit.dropDownFrame.yBottom + 4));
     }
-    for (int32_t i = 0; i < count; ++i) drawListItem(dropDownItems[static_cast<std::size_t>(i)]);
+    for (int32_t i = 0; i < count; ++i) drawListItem(toolkit.dropDownItems[static_cast<std::size_t>(i)]);
 }
 
 void drawCaret() {
-    if (caretLine.x == 0) return;
+    if (toolkit.caretLine.x == 0) return;
     setColour(kCaretColour);
     glBegin(GL_LINES);
-    vertex(caretLine.x, caretLine.yBottom, kDepthOnTop);
-    vertex(caretLine.x, caretLine.yTop, kDepthOnTop);
+    vertex(toolkit.caretLine.x, toolkit.caretLine.yBottom, kDepthOnTop);
+    vertex(toolkit.caretLine.x, toolkit.caretLine.yTop, kDepthOnTop);
     glEnd();
-    caretLine.x = 0;
+    toolkit.caretLine.x = 0;
 }
 
 }  // namespace vm

@@ -4,31 +4,7 @@
 
 namespace vm {
 
-int32_t widgetFont = kFont9By15;
-bool textEditActive = false;
-bool dropDownOpen = false;
-int32_t alertKind = 0;
-std::array<char, kEditBufferSize> editBuffer{};
-int32_t editLength = 0;
-std::string editSavedText;
-int32_t editCursor = 0;
-bool editFinished = false;
-Widget* editedWidget = nullptr;
-unsigned char lastEditKey = 0;
-int32_t activeInputField = 0;
-int32_t mouseButtonDown = 0;
-int32_t openListOwner = 0;
-int32_t dropDownItemCount = 0;
-ListItem dropDownFrame;
-int32_t dropDownHoverItem = kNoListItem;
-std::array<ListItem, kListItemCapacity> dropDownItems{};
-std::string helpLine;
-std::string inputPrompt;
-Widget* focusedWidget = nullptr;
-CaretLine caretLine;
-std::array<std::string, 3> alertLines;
-Widget* dropDownOpener = nullptr;
-int32_t dropDownChosenItem = kNoListItem;
+WidgetToolkit toolkit;
 
 void defineWidget(int32_t style, Widget& widget, WidgetKind kind, int32_t xLeft, int32_t xRight,
                   int32_t yBottom, int32_t yTop, WidgetState state, int32_t value, std::string_view caption,
@@ -45,13 +21,13 @@ void defineWidget(int32_t style, Widget& widget, WidgetKind kind, int32_t xLeft,
     widget.focused = false;
     if (previous) previous->next = &widget;
     else widget.next = nullptr;
-    widgetFont = kFont9By15;
+    toolkit.widgetFont = kFont9By15;
 }
 
 void defineListItem(int32_t index, WidgetKind kind, int32_t xLeft, int32_t xRight, int32_t yBottom,
                     int32_t yTop, WidgetState state, int32_t value, std::string_view caption) {
     if (index < 0 || index >= kListItemCapacity) return;
-    ListItem& item = dropDownItems[static_cast<std::size_t>(index)];
+    ListItem& item = toolkit.dropDownItems[static_cast<std::size_t>(index)];
     const int32_t offset = (index + 1) * 22;
     item.kind = kind;
     item.xLeft = xLeft;
@@ -64,43 +40,17 @@ void defineListItem(int32_t index, WidgetKind kind, int32_t xLeft, int32_t xRigh
 }
 
 void initWidgetUnit() {
-    editBuffer.fill(0);
-    editLength = 0;
-    caretLine.x = 0;
-    focusedWidget = nullptr;
+    toolkit.editBuffer.fill(0);
+    toolkit.editLength = 0;
+    toolkit.caretLine.x = 0;
+    toolkit.focusedWidget = nullptr;
 }
 
-void resetWidgetToolkit() {
-    widgetFont = kFont9By15;
-    textEditActive = false;
-    dropDownOpen = false;
-    alertKind = 0;
-    editBuffer.fill(0);
-    editLength = 0;
-    editSavedText.clear();
-    editCursor = 0;
-    editFinished = false;
-    editedWidget = nullptr;
-    lastEditKey = 0;
-    activeInputField = 0;
-    mouseButtonDown = 0;
-    openListOwner = 0;
-    dropDownItemCount = 0;
-    dropDownFrame = ListItem{};
-    dropDownHoverItem = kNoListItem;
-    dropDownItems.fill(ListItem{});
-    helpLine.clear();
-    inputPrompt.clear();
-    focusedWidget = nullptr;
-    caretLine = CaretLine{};
-    for (std::string& line : alertLines) line.clear();
-    dropDownOpener = nullptr;
-    dropDownChosenItem = kNoListItem;
-}
+void resetWidgetToolkit() { toolkit = {}; }
 
 void moveFocus(Widget* widget) {
-    if (focusedWidget) focusedWidget->focused = false;
-    focusedWidget = widget;
+    if (toolkit.focusedWidget) toolkit.focusedWidget->focused = false;
+    toolkit.focusedWidget = widget;
     if (widget) widget->focused = true;
 }
 
@@ -129,19 +79,19 @@ bool handleWidgetClick(int32_t button, int32_t state, int32_t x, int32_t y, Widg
     const int32_t yUp = windowState.windowHeight - y;
     if (state == 0) {
         if (button == 0) {
-            mouseButtonDown = 1;
+            toolkit.mouseButtonDown = 1;
             widget.state = WidgetState::leftPressed;
             recordPosition(widget, x, yUp);
             widget.action = leftPressAction;
         } else if (button != 1) {
-            mouseButtonDown = 2;
+            toolkit.mouseButtonDown = 2;
             widget.state = WidgetState::rightPressed;
             recordPosition(widget, x, yUp);
             widget.action = rightPressAction;
         }
         return true;
     }
-    mouseButtonDown = 0;
+    toolkit.mouseButtonDown = 0;
     if (button == 0) {
         widget.state = WidgetState::leftReleased;
         recordPosition(widget, x, yUp);
@@ -161,7 +111,7 @@ bool handleWidgetDrag(int32_t x, int32_t y, Widget& widget, int32_t leftDragActi
         widget.state = WidgetState::idle;
         return false;
     }
-    if (mouseButtonDown == 1) {
+    if (toolkit.mouseButtonDown == 1) {
         widget.state = WidgetState::leftPressed;
         widget.action = leftDragAction;
     } else {

@@ -93,40 +93,45 @@ inline constexpr int32_t kEditTextLimit = 127;
 inline constexpr int32_t kListItemCapacity = 17;
 inline constexpr int32_t kNoListItem = 999;
 
-// ---- Toolkit state, one set shared by all screens ----
-extern int32_t widgetFont;
-extern bool textEditActive;
-extern bool dropDownOpen;
-extern int32_t alertKind;
-extern std::array<char, kEditBufferSize> editBuffer;
-extern int32_t editLength;
-extern std::string editSavedText;
-extern int32_t editCursor;
-extern bool editFinished;
-extern Widget* editedWidget;
-extern unsigned char lastEditKey;
-extern int32_t activeInputField;  // 0 none, else the style of the field taking the keyboard
-extern int32_t mouseButtonDown;   // 1 left held, 2 other held, 0 released
-extern int32_t openListOwner;
-extern int32_t dropDownItemCount;
-extern ListItem dropDownFrame;
-extern int32_t dropDownHoverItem;
-extern std::array<ListItem, kListItemCapacity> dropDownItems;
-extern std::string helpLine;
-extern std::string inputPrompt;
-extern Widget* focusedWidget;
 struct CaretLine {
     int32_t x = 0;  // 0: no caret this frame
     int32_t yBottom = 0;
     int32_t yTop = 0;
 };
-extern CaretLine caretLine;
-extern std::array<std::string, 3> alertLines;
 
-// The widget whose caption the chosen list item replaces, and the item that a
-// left release chose; both are set by the list's own routines (screen_template.h).
-extern Widget* dropDownOpener;
-extern int32_t dropDownChosenItem;
+// ---- Toolkit state, one set shared by all screens ----
+// One set, because only one screen is up at a time and an alert, an open list or an
+// edited field outlives the frame that opened it.
+struct WidgetToolkit {
+    int32_t widgetFont = kFont9By15;
+    bool textEditActive = false;
+    bool dropDownOpen = false;
+    int32_t alertKind = 0;
+    std::array<char, kEditBufferSize> editBuffer{};
+    int32_t editLength = 0;
+    std::string editSavedText;
+    int32_t editCursor = 0;
+    bool editFinished = false;
+    Widget* editedWidget = nullptr;
+    unsigned char lastEditKey = 0;
+    int32_t activeInputField = 0;  // 0 none, else the style of the field taking the keyboard
+    int32_t mouseButtonDown = 0;   // 1 left held, 2 other held, 0 released
+    int32_t openListOwner = 0;
+    int32_t dropDownItemCount = 0;
+    ListItem dropDownFrame;
+    int32_t dropDownHoverItem = kNoListItem;
+    std::array<ListItem, kListItemCapacity> dropDownItems{};
+    std::string helpLine;
+    std::string inputPrompt;
+    Widget* focusedWidget = nullptr;
+    CaretLine caretLine;
+    std::array<std::string, 3> alertLines;
+    // The widget whose caption the chosen list item replaces, and the item that a
+    // left release chose; both are set by the list's own routines (screen_template.h).
+    Widget* dropDownOpener = nullptr;
+    int32_t dropDownChosenItem = kNoListItem;
+};
+extern WidgetToolkit toolkit;
 
 // Fills a widget; see the header comment of screen_template.h for its use.
 // previous given: previous->next := &widget (widget.next is left as it is);

@@ -112,6 +112,7 @@ struct UserRecord {
 
 extern std::array<UserRecord, kUserRecordCount> users;
 // Bit n is set while user number n (1..10) belongs to a user.
+// Stays loose beside users: derived from them on every read and kept in step on every change.
 extern uint32_t usedUserNumbers;
 
 // The byte form of one record and back, field by field; reserved bytes are

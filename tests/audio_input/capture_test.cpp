@@ -372,12 +372,12 @@ TEST_F(Capture, SilentBlocksAreZerosAndReportNoSound) {
 }
 
 TEST_F(Capture, TheSilentDeviceAlertSaysWhatIsKnownAndWhatToCheck) {
-    vm::alertKind = 5;
+    vm::toolkit.alertKind = 5;
     vm::reportCaptureDeviceLost();
-    EXPECT_EQ(vm::alertLines[0], "No sound arrives from the microphone");
-    EXPECT_EQ(vm::alertLines[1], "Check it is plugged in, switched on");
-    EXPECT_EQ(vm::alertLines[2], "and chosen as the sound input.");
-    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "No sound arrives from the microphone");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Check it is plugged in, switched on");
+    EXPECT_EQ(vm::toolkit.alertLines[2], "and chosen as the sound input.");
+    EXPECT_EQ(vm::toolkit.alertKind, 0);
     // The alert's frame reaches past its longest line, also in the narrow
     // frame of the lessons.
     const vm::MessageAreaLayout layout = vm::messageAreaLayout(vm::kPictureSinging, "Sing");

@@ -2,9 +2,10 @@
 // frames the road through the real program does not wait for: the names
 // chart reduced to the unison, octave and fifth, the fifth highlighted with
 // its notes while it sounds, the highlight boxes and the learning-box cards
-// under them; the options picture in and out of trainings mode, the exercise
-// screen at its steps 3 and 6, the song page, the singing picture and the
-// lesson menu picture. The pictures are left for people to look at.
+// over them; the options picture in and out of trainings mode, the exercise
+// screen at its steps 3 and 6, the song page, the singing picture with its
+// sung line on and off the notes, and the lesson menu picture. The pictures
+// are left for people to look at.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,11 @@ protected:
     }
     // The highlight box's blue outline.
     static bool boxBlue(const harness::Rgb& p) { return p.b > p.r + 60 && p.g > p.r + 30; }
+    // The upper note's head (the second voice's green).
+    static bool secondVoice(const harness::Rgb& p) { return p.g > 150 && p.r < 190 && p.b < 110 && p.g > p.r + 30; }
+    static bool cardGreen(const harness::Rgb& p) { return p.g > 120 && p.r < 110 && p.b < 120 && p.g > p.r + 50; }
+    // The sung line where it strays from the note to sing.
+    static bool strayRed(const harness::Rgb& p) { return p.r > 180 && p.g < 110 && p.b < 110; }
     static int count(const harness::Image& image, int x, int yUp, int w, int h, bool (*match)(const harness::Rgb&)) {
         int n = 0;
         for (int y = yUp; y < yUp + h; ++y)
@@ -80,8 +86,15 @@ TEST_F(DataKitIntervalsInstructionsPages, TheChartAtItsLastStepWithTheBoxesAndTh
     const harness::Image fifth = drawPage(ii::learningIntervals, 6450, "lesson78-chart-stage-35");
     // The three highlight boxes' left edges at x 104, 194 and 284.
     for (int x : {104, 194, 284}) EXPECT_GT(count(fifth, x - 1, 450, 3, 130, boxBlue), 50) << x;
-    // The card pictures under the columns, from y 482 up 128 pixels.
-    for (int x : {122, 212, 302}) EXPECT_GT(drawn(fifth, x + 20, 500, 88, 60), 500) << x;
+    // The cards over the columns (pictures from y 482 up 128 pixels) stand
+    // above the staff and leave the upper notes seen: the octave's C5 and
+    // the fifth's G4 on the second line, stacked over its C4 at x 310.
+    for (int x : {122, 212, 302}) EXPECT_GT(drawn(fifth, x + 30, 565, 68, 36), 1500) << x;
+    EXPECT_GT(count(fifth, 240, 522, 34, 16, secondVoice), 40) << "C5";
+    EXPECT_GT(count(fifth, 312, 492, 30, 16, secondVoice), 40) << "G4";
+    // Three cards, each its own: new, moved on, mastered (2, 2 and 3 here).
+    EXPECT_GT(count(fifth, 340, 570, 50, 26, cardGreen), 400) << "the mastered card";
+    EXPECT_LT(count(fifth, 160, 570, 50, 26, cardGreen), 20) << "a moved-on card";
     // Nothing of the chart right of the three columns.
     EXPECT_LT(drawn(fifth, 420, 380, 300, 60), 50);
 
@@ -158,6 +171,16 @@ TEST_F(DataKitIntervalsInstructionsPictures, TheSongPageAndTheSingingPicture) {
     EXPECT_GT(drawn(song, 20, 380, 460, 120), 1500);
     const harness::Image singing = drawPage(ii::initSingTraining, 13100, "lesson78-singing");
     EXPECT_GT(drawn(singing, 200, 300, 600, 300), 20000);
+    // The singing screen's sung line: on the low C beside the teacher as he
+    // shows it, below it right of him at "or too low", above the high C
+    // right of him at "or too high".
+    const harness::Image onTrack = drawPage(ii::initSingTraining, 13150, "lesson78-singing-on-track");
+    EXPECT_LT(count(onTrack, 340, 420, 60, 20, strayRed), 5);
+    EXPECT_GT(count(onTrack, 340, 420, 60, 20, [](const harness::Rgb& p) { return p.b > 180 && p.r < 60; }), 60);
+    const harness::Image low = drawPage(ii::initSingTraining, 13210, "lesson78-singing-too-low");
+    EXPECT_GT(count(low, 428, 398, 40, 30, strayRed), 60);
+    const harness::Image high = drawPage(ii::initSingTraining, 13240, "lesson78-singing-too-high");
+    EXPECT_GT(count(high, 585, 494, 40, 30, strayRed), 60);
 }
 
 TEST_F(DataKitIntervalsInstructionsPictures, TheMenuPictureFramesRowSevenAndKeepsTheRowsOwnTitles) {

@@ -233,7 +233,7 @@ TEST_F(DataKitLessonTwoPages, TheTeacherStandsInFrontOfTheKeysAndTheAnswerPageSh
     in::lesson.shell.lessonprogress = in::getExerciseAnswer;
     const harness::Image answer =
         drawn("lesson2-answer-page-open-list", [] { in::realGuessDrawing().answer(40, 0.5); });
-    vm::dropDownOpen = false;
+    vm::toolkit.dropDownOpen = false;
     // The five items (22 px apart below the opener, 119..225) in the list's green.
     EXPECT_GT(countColour(answer, 157, 273, 121, 223,
                           [](const harness::Rgb& p) { return p.g > p.r + 10 && p.g > p.b + 10; }),

@@ -53,48 +53,8 @@ int32_t hashedChoice(uint64_t& hash, int32_t first, int32_t last) {
 
 void resetMidiState() {
     using namespace vm::midi;
-    midiParse.midiTransposition = 1;
-    midiParse.midiTempo = 500000;
-    midiParse.parseMode = false;
-    midiParse.currentTrack = 0;
-    midiParse.currentTime = 0;
-    midiParse.karaokeMarkerCount = 0;
-    midiParse.metaText.clear();
-    midiParse.fileTempo = 500000;
-    midiParse.fileTempoSeen = false;
-    midiParse.copyrightText.clear();
-    for (std::string& name : midiParse.trackNames) name.clear();
-    midiParse.timeSigNumerator = 4;
-    midiParse.timeSigDenominator = 4;
-    midiParse.clocksPerClick = 24;
-    midiParse.thirtySecondsPerQuarter = 8;
-    midiParse.keySharps = 0;
-    midiParse.channelTrackCount = 0;
-    clearMidiTracks();
-    fileHeader = MidiHeader{};
-    midiOutput.clear();
-
-    abcWriter.asig = 4;
-    abcWriter.bsig = 4;
-    abcWriter.unitLength = 8;
-    abcWriter.partsPerBarUnit = 16;
-    abcWriter.gridTicks = 0.0;
-    abcWriter.barSize = 16;
-    abcWriter.headerAsig = 0;
-    abcWriter.headerBsig = 0;
-    abcWriter.headerUnitLength = 8;
-    abcWriter.headerThirtySeconds = 8;
-    abcWriter.meterSet = false;
-    abcWriter.sharpKey = true;
-    abcWriter.keyAlteration.fill(0);
-    abcWriter.noteLetters.fill(0);
-    abcWriter.lyricTrack = -1;
-    abcWriter.melodyTrack = -1;
-    abcWriter.firstNoteTrack = 0;
-    abcWriter.chosenTrack = 0;
-    abcWriter.linePending = false;
-    abcWriter.karaokeLineMode = false;
-    abcWriter.abcText.clear();
+    midiConversion = {};
+    abcWriter = {};
 }
 
 void resetProgramState() {

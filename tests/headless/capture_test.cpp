@@ -146,8 +146,8 @@ TEST_F(VirtualMicrophone, AMicrophoneThatStopsDeliveringGetsSilentBlocksThenEnds
 
     EXPECT_FALSE(vm::frameClock.captureRunning);
     EXPECT_EQ(lostReports, 1);
-    EXPECT_EQ(vm::alertLines[0], "No sound arrives from the microphone");
-    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "No sound arrives from the microphone");
+    EXPECT_EQ(vm::toolkit.alertKind, 0);
     // Whatever was still buffered, then ten seconds of silent blocks, each
     // read holding its frame no longer than the wait for a late block.
     EXPECT_GT(waited, 9.5);

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "statistics/version_text.h"
+#include "support/statistics_file.h"
 #include "support/data_folder.h"
 #include "userdata/calendar.h"
 #include "userdata/score_file.h"
@@ -96,31 +97,6 @@ TEST_F(DataFolder, ASecondCopySaysSoAndEndsAndEveryUserTheFirstAddsIsKept) {
     EXPECT_EQ(vm::users[1].name, "Ben");
 }
 
-// A statistics file as the timeline export writes it.
-std::string statisticsFile(const vm::UserRecord& user) {
-    std::vector<std::string> lines{vm::formatStatisticsHeader(42005),
-                                   vm::formatReservedLine(vm::statistics_pages::kProgramVersionText), user.name};
-    int64_t days = 0, hits = 0, misses = 0;
-    for (const vm::TimelineDay& day : user.timeline) {
-        if (!vm::isUsedDay(day)) continue;
-        ++days;
-        hits += vm::dayHits(day);
-        misses += vm::dayMisses(day);
-    }
-    for (int64_t total : {days, hits, misses}) lines.push_back(std::to_string(total));
-    for (const char* profile : {"Female", "34", "Voice", "12", "2", "0"}) lines.push_back(profile);
-    vm::StatisticsCheckSums sums;
-    sums.add(lines[1]);
-    for (const vm::TimelineDay& day : user.timeline) {
-        lines.push_back(vm::formatDayText(day.date));
-        sums.add(lines.back());
-        for (auto counters : vm::dayBlockCounters(day)) lines.push_back(vm::formatCounterLine(counters));
-    }
-    lines.push_back(vm::formatCheckLine(sums, 'Q'));
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
 
 TEST_F(DataFolder, TheStatisticsImportDialogShowsTheExportBesideMidiFiles) {
     // The user's folder: an exported timeline between MIDI and karaoke files.
@@ -129,7 +105,7 @@ TEST_F(DataFolder, TheStatisticsImportDialogShowsTheExportBesideMidiFiles) {
     auto exported = std::make_unique<vm::UserRecord>(vm::users[0]);
     exported->timeline[0].date = vm::dayValueOf(2014, 12, 24);
     exported->timeline[0].noteHits[2] = 42;
-    std::ofstream(documents + "/VMCStats.txt", std::ios::binary) << statisticsFile(*exported);
+    std::ofstream(documents + "/VMCStats.txt", std::ios::binary) << testing_support::statisticsFile(*exported, exported->name);
     for (const char* name : {"Amazing Grace.mid", "Greensleeves.mid", "Scarborough Fair.kar"})
         std::ofstream(documents + "/" + name) << "MThd";
 

@@ -132,9 +132,9 @@ std::string surroundings() {
                                    &ap::lowNoteButton, &ap::highNoteButton};
     for (const vm::Widget* w : buttons)
         o << " [" << w->caption << " " << int(w->state) << " v" << w->value << (w->focused ? " F" : "") << "]";
-    o << " focus " << (vm::focusedWidget ? vm::focusedWidget->caption : std::string("-"));
-    o << " help " << quoted(vm::helpLine) << " prompt " << quoted(vm::inputPrompt) << " alert "
-      << quoted(vm::alertLines[0]) << quoted(vm::alertLines[1]) << quoted(vm::alertLines[2]) << " screen "
+    o << " focus " << (vm::toolkit.focusedWidget ? vm::toolkit.focusedWidget->caption : std::string("-"));
+    o << " help " << quoted(vm::toolkit.helpLine) << " prompt " << quoted(vm::toolkit.inputPrompt) << " alert "
+      << quoted(vm::toolkit.alertLines[0]) << quoted(vm::toolkit.alertLines[1]) << quoted(vm::toolkit.alertLines[2]) << " screen "
       << vm::session.currentScreen;
     // Only the grid starts the script sets itself; a restart reads the clock.
     o << " grid " << (vm::frameClock.frameGridStart <= 0 ? std::to_string(vm::frameClock.frameGridStart) : std::string("clock"));

@@ -70,8 +70,8 @@ inline void setUpAsAfterLoading() {
     vm::resetProgramState();
     vm::resetWidgetToolkit();
     vm::clearAlertLines();
-    vm::helpLine.clear();
-    vm::inputPrompt.clear();
+    vm::toolkit.helpLine.clear();
+    vm::toolkit.inputPrompt.clear();
     vm::absolute_pitch::createLessonButtons();
     // The sound sources, as after the loading screen; made once a process
     // (a device gives out only so many).

@@ -134,7 +134,7 @@ TEST_F(LessonShell, TopicFourteenLeavesForTheLessonMenuAndOutsideTheTableStops) 
     EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(shell().lessonprogress, 0);
     EXPECT_EQ(shell().frameCounter, -1);
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
     EXPECT_EQ(releases, 1);
 
     for (int topic : {0, 15, -3}) {
@@ -243,7 +243,7 @@ TEST_F(LessonShell, WaitingForTheTimerIgnoresTheMouseAndReturn) {
     hover(centreX(ap::quitButton), centreY(ap::quitButton));
     EXPECT_EQ(unit().pendingAction, 0);
     EXPECT_EQ(unit().deferredAction, 0);
-    EXPECT_TRUE(vm::helpLine.empty());
+    EXPECT_TRUE(vm::toolkit.helpLine.empty());
     vm::moveFocus(&ap::nextPageButton);
     key(vm::kReturnKey, 0, 0);
     EXPECT_EQ(unit().pendingAction, 0);
@@ -272,12 +272,12 @@ TEST_F(LessonShell, ReturnAndEscapeDismissAnAlertOnlyWhereClicksAreHandled) {
 TEST_F(LessonShell, HoverAndDragShowTheButtonsHelpLines) {
     shell().lessonprogress = 9;
     hover(centreX(ap::quitButton), centreY(ap::quitButton));
-    EXPECT_EQ(vm::helpLine, "Click to return to the lessons choice menu");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to return to the lessons choice menu");
     EXPECT_EQ(ap::quitButton.state, vm::WidgetState::hovered);
     motion(centreX(ap::lowNoteButton), centreY(ap::lowNoteButton));
-    EXPECT_EQ(vm::helpLine, "Release Button if you think a LowNote is playing the melody");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button if you think a LowNote is playing the melody");
     hover(5, 5);
-    EXPECT_TRUE(vm::helpLine.empty());
+    EXPECT_TRUE(vm::toolkit.helpLine.empty());
 }
 
 TEST_F(LessonShell, APressDraggedOffItsButtonPerformsNothing) {

@@ -13,24 +13,20 @@ namespace midi_reader_test {
 namespace {
 
 using namespace midi_test;
-using vm::midi::midiTracks;
 
 // Reads a file in parse mode, as the converter does, and leaves the tracks
 // for inspection.
 class MidiReader : public ::testing::Test {
 protected:
     void SetUp() override { vm::setStopHandler(vm::throwProgramStopped); }
-    void TearDown() override {
-        vm::midi::clearMidiTracks();
-        vm::midi::midiParse.karaokeMarkerCount = 0;
-        vm::setStopHandler(nullptr);
-    }
+    void TearDown() override { vm::setStopHandler(nullptr); }
 
     void parse(const Bytes& file) {
-        vm::midi::midiParse.parseMode = true;
-        vm::midi::resetMidiParse();
-        vm::midi::readMidiBytes(file, {11523, 11529, 11531, 11532});
+        vm::midi::resetAbcWriterForFile();
+        read = vm::midi::readMidiBytes(file, {11523, 11529, 11531, 11532}, true);
     }
+
+    vm::midi::MidiParse read;
 };
 
 TEST_F(MidiReader, NoteOffsAndVelocityZeroEndTheEarliestSoundingNote) {
@@ -42,7 +38,7 @@ TEST_F(MidiReader, NoteOffsAndVelocityZeroEndTheEarliestSoundingNote) {
     t.noteOn(0, 1, 62);                     // never stopped: keeps its start tick
     parse(midiFile(1, 480, {t.end(10)}));
 
-    const auto& notes = midiTracks[0].notes;
+    const auto& notes = read.tracks[0].notes;
     ASSERT_EQ(notes.size(), 3u);
     EXPECT_EQ(notes[0].startTick, 0);
     EXPECT_EQ(notes[0].duration, 150);
@@ -51,8 +47,8 @@ TEST_F(MidiReader, NoteOffsAndVelocityZeroEndTheEarliestSoundingNote) {
     EXPECT_EQ(notes[2].channel, 1);
     EXPECT_EQ(notes[2].duration, 240);
     EXPECT_EQ(notes[2].index, 2);
-    EXPECT_EQ(midiTracks[0].noteCount, 3);
-    EXPECT_EQ(midiTracks[0].endTime, 250);
+    EXPECT_EQ(read.tracks[0].noteCount, 3);
+    EXPECT_EQ(read.tracks[0].endTime, 250);
 }
 
 TEST_F(MidiReader, AFormatZeroFileHandsOutEntriesInFirstAppearanceOrder) {
@@ -60,15 +56,15 @@ TEST_F(MidiReader, AFormatZeroFileHandsOutEntriesInFirstAppearanceOrder) {
     t.noteOn(0, 0, 60).tempo(0, 600000).noteOn(0, 9, 36).noteOff(240, 9, 36).noteOff(0, 0, 60).end();
     parse(midiFile(0, 480, {t}));
 
-    EXPECT_EQ(vm::midi::midiParse.channelTrackCount, 3);
-    EXPECT_EQ(midiTracks[0].channel, 0);
-    EXPECT_EQ(midiTracks[1].channel, 15);  // the tempo meta event's low four bits
-    EXPECT_EQ(midiTracks[2].channel, 9);
-    EXPECT_EQ(midiTracks[0].noteCount, 1);
-    EXPECT_EQ(midiTracks[2].noteCount, 1);
-    EXPECT_TRUE(midiTracks[2].isDrumTrack);
-    EXPECT_FALSE(midiTracks[0].isDrumTrack);
-    EXPECT_EQ(vm::midi::midiParse.fileTempo, 600000);
+    EXPECT_EQ(read.channelTrackCount, 3);
+    EXPECT_EQ(read.tracks[0].channel, 0);
+    EXPECT_EQ(read.tracks[1].channel, 15);  // the tempo meta event's low four bits
+    EXPECT_EQ(read.tracks[2].channel, 9);
+    EXPECT_EQ(read.tracks[0].noteCount, 1);
+    EXPECT_EQ(read.tracks[2].noteCount, 1);
+    EXPECT_TRUE(read.tracks[2].isDrumTrack);
+    EXPECT_FALSE(read.tracks[0].isDrumTrack);
+    EXPECT_EQ(read.fileTempo, 600000);
 }
 
 TEST_F(MidiReader, KaraokeTextIsStoredAfterTheMarkerAndLyricsAlways) {
@@ -82,10 +78,10 @@ TEST_F(MidiReader, KaraokeTextIsStoredAfterTheMarkerAndLyricsAlways) {
     t.text(10, 0x01, "/");  // a lone line mark carries no syllable
     parse(midiFile(1, 480, {t.end()}));
 
-    EXPECT_EQ(vm::midi::midiParse.karaokeMarkerCount, 1);
-    EXPECT_EQ(midiTracks[0].textEventCount, 6);
-    EXPECT_EQ(midiTracks[0].lyricEventCount, 1);
-    const auto& items = midiTracks[0].texts;
+    EXPECT_EQ(read.karaokeMarkerCount, 1);
+    EXPECT_EQ(read.tracks[0].textEventCount, 6);
+    EXPECT_EQ(read.tracks[0].lyricEventCount, 1);
+    const auto& items = read.tracks[0].texts;
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].text, "Twin");
     EXPECT_EQ(items[0].kind, 0);
@@ -112,8 +108,7 @@ TEST_F(MidiReader, SyllablesLoseLineMarksAndTrailingBlanks) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
-        vm::midi::midiParse.karaokeMarkerCount = c.karaoke;
-        vm::midi::Syllable s = vm::midi::makeSyllableText(c.text);
+        vm::midi::Syllable s = vm::midi::makeSyllableText(c.text, c.karaoke != 0);
         EXPECT_EQ(s.text, c.syllable);
         EXPECT_EQ(s.endsWithSpace, c.endsWithSpace);
     }
@@ -127,13 +122,13 @@ TEST_F(MidiReader, TrackNamesCopyrightMeterAndKeyAreRecorded) {
     second.text(0, 0x03, std::string(300, 'n')).text(0, 0x02, "not the first track").end();
     parse(midiFile(1, 480, {first, second}));
 
-    EXPECT_EQ(vm::midi::midiParse.trackNames[0], "Conductor");
-    EXPECT_EQ(vm::midi::midiParse.trackNames[1], std::string(255, 'n'));  // cut at 255 characters
-    EXPECT_EQ(vm::midi::midiParse.copyrightText, "Public domain");
-    EXPECT_EQ(vm::midi::midiParse.timeSigNumerator, 3);
-    EXPECT_EQ(vm::midi::midiParse.timeSigDenominator, 8);
-    EXPECT_EQ(vm::midi::midiParse.keySharps, -3);
-    EXPECT_EQ(vm::midi::midiParse.fileTempo, 450000);  // the first tempo of the file only
+    EXPECT_EQ(read.trackNames[0], "Conductor");
+    EXPECT_EQ(read.trackNames[1], std::string(255, 'n'));  // cut at 255 characters
+    EXPECT_EQ(read.copyrightText, "Public domain");
+    EXPECT_EQ(read.timeSigNumerator, 3);
+    EXPECT_EQ(read.timeSigDenominator, 8);
+    EXPECT_EQ(read.keySharps, -3);
+    EXPECT_EQ(read.fileTempo, 450000);  // the first tempo of the file only
     EXPECT_EQ(vm::midi::abcWriter.gridTicks, 240.0);
 }
 
@@ -142,7 +137,7 @@ TEST_F(MidiReader, ChordOnsetsAreCountedWhenNotesStartTogether) {
     t.noteOn(0, 0, 60).noteOff(480, 0, 60).raw({0x00, 0x90, 64, 64}).raw({0x00, 67, 64});
     t.noteOff(480, 0, 64).noteOff(0, 0, 67).end();
     parse(midiFile(1, 480, {t}));
-    EXPECT_EQ(midiTracks[0].chordOnsetCount, 1);
+    EXPECT_EQ(read.tracks[0].chordOnsetCount, 1);
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST_F(FailureScreen, OnlyTheCloseButtonQuits) {
     EXPECT_EQ(vm::session.currentScreen, vm::failureScreen);
 
     vm::templatePassiveMotion(screen::unit, 150, gy(277));
-    EXPECT_EQ(vm::helpLine, "Click to terminate program");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to terminate program");
     vm::templateMotion(screen::unit, 150, gy(277));
-    EXPECT_EQ(vm::helpLine, "Release Button to terminate program");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to terminate program");
     releaseOnClose();
     vm::runTemplateAction(screen::unit);
     EXPECT_EQ(vm::session.currentScreen, vm::quitProgram);
@@ -80,20 +80,20 @@ TEST_F(FailureScreen, TheEnteringFrameTakesNoInput) {
 
 TEST_F(FailureScreen, AKeySetsNoAlertKindOnlyWhenItIsReturn) {
     screen::unit.screenPhase = 1;
-    vm::alertKind = 3;
+    vm::toolkit.alertKind = 3;
     vm::templateKeyboard(screen::unit, 13, 0, 0);
-    EXPECT_EQ(vm::alertKind, 3);
+    EXPECT_EQ(vm::toolkit.alertKind, 3);
     vm::templateKeyboard(screen::unit, 'a', 0, 0);
-    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(vm::toolkit.alertKind, 0);
 }
 
 TEST_F(FailureScreen, SpecialKeysLeaveEvenTheHintsAlone) {
     screen::unit.screenPhase = 1;
     vm::setAlertText("", "Click \"Exit\" to terminate the program", "");
     vm::dispatchSpecialKey(vm::kKeyDown, 0, 0);
-    EXPECT_EQ(vm::alertLines[1], "Click \"Exit\" to terminate the program");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Click \"Exit\" to terminate the program");
     vm::templateKeyboard(screen::unit, 'a', 0, 0);
-    EXPECT_EQ(vm::alertLines[1], "") << "other keys clear them";
+    EXPECT_EQ(vm::toolkit.alertLines[1], "") << "other keys clear them";
 }
 
 TEST_F(FailureScreen, TheAnimationCounterWrapsAfter189) {

@@ -47,12 +47,12 @@ protected:
 };
 
 TEST_F(InformationScreens, TheAboutBoxLeavesOnReturnOrClose) {
-    EXPECT_EQ(vm::focusedWidget, &ab::closeButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &ab::closeButton);
     kAboutBox.key(13);
     kAboutBox.frame();
     EXPECT_EQ(vm::session.currentScreen, vm::userScreen);
     EXPECT_EQ(ab::unit.screenPhase, 0);
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
 
     vm::session.currentScreen = vm::aboutBoxScreen;
     vm::enterScreen(ab::unit);
@@ -61,28 +61,28 @@ TEST_F(InformationScreens, TheAboutBoxLeavesOnReturnOrClose) {
 }
 
 TEST_F(InformationScreens, TheAboutBoxExplainsOtherKeysAndLosesTheFocusWithTheAlert) {
-    vm::alertKind = 3;
+    vm::toolkit.alertKind = 3;
     kAboutBox.key('z');
-    EXPECT_EQ(vm::alertLines[0], "Click \"Quit\" or hit <Return>");
-    EXPECT_EQ(vm::alertLines[1], "to return");
-    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click \"Quit\" or hit <Return>");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "to return");
+    EXPECT_EQ(vm::toolkit.alertKind, 0);
     kAboutBox.clickAt(5, 5);  // dismisses
     EXPECT_FALSE(vm::alertIsUp());
     EXPECT_EQ(ab::unit.pendingAction, 0);
     kAboutBox.key(13);
-    EXPECT_EQ(vm::alertLines[0], "Click \"Quit\" to return");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click \"Quit\" to return");
     EXPECT_EQ(vm::session.currentScreen, vm::aboutBoxScreen);
 }
 
 TEST_F(InformationScreens, HelpLinesOfTheButtons) {
     kAboutBox.hover(ab::closeButton);
-    EXPECT_EQ(vm::helpLine, "Click to return to the User selection dialog");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to return to the User selection dialog");
     kAboutBox.drag(ab::closeButton);
-    EXPECT_EQ(vm::helpLine, "Release Button to return to the User selection dialog");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to return to the User selection dialog");
     vm::session.currentScreen = vm::songInformationScreen;
     vm::enterScreen(si::unit);
     kSongInformation.hover(si::closeButton);
-    EXPECT_EQ(vm::helpLine, "Click to return to the exercise choices");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to return to the exercise choices");
 }
 
 struct RouteCase {
@@ -109,11 +109,11 @@ TEST_F(InformationScreens, SongInformationGoesOnToTheLessonsOwnScreen) {
 TEST_F(InformationScreens, SongInformationExplainsOtherKeysInOneLine) {
     vm::session.currentScreen = vm::songInformationScreen;
     vm::enterScreen(si::unit);
-    vm::alertKind = 3;
+    vm::toolkit.alertKind = 3;
     kSongInformation.key('z');
-    EXPECT_EQ(vm::alertLines[0], "Click \"Quit\" or hit <Return>");
-    EXPECT_EQ(vm::alertLines[1], "");
-    EXPECT_EQ(vm::alertKind, 3) << "this screen leaves alertKind alone";
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click \"Quit\" or hit <Return>");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "");
+    EXPECT_EQ(vm::toolkit.alertKind, 3) << "this screen leaves toolkit.alertKind alone";
 }
 
 TEST_F(InformationScreens, SongInformationLines) {
@@ -176,7 +176,7 @@ TEST_F(SongSampleScreen, PlaysTheLessonsSampleAndStopsItWhenClosed) {
     vm::enterScreen(ss::unit);
     const ALuint first = ss::songSampleBuffers[1];
     EXPECT_NE(first, 0u);
-    EXPECT_EQ(vm::focusedWidget, &ss::closeButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &ss::closeButton);
     EXPECT_EQ(ss::unit.frameCounter, 0);
     ss::playLessonSample("Lesson3/SampleSound.ogg");
     EXPECT_EQ(playerState(), AL_PLAYING);

@@ -85,11 +85,11 @@ protected:
 };
 
 TEST_F(InstallationScreen, TheNameFieldTakesTheKeyboardFromTheFirstFrame) {
-    EXPECT_TRUE(vm::textEditActive);
-    EXPECT_EQ(vm::activeInputField, screen::kNameField);
-    EXPECT_EQ(vm::editedWidget, &screen::adminNameField);
-    EXPECT_EQ(vm::focusedWidget, &screen::adminNameField);
-    EXPECT_EQ(vm::inputPrompt, "Please type your Name and press <Return>");
+    EXPECT_TRUE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.activeInputField, screen::kNameField);
+    EXPECT_EQ(vm::toolkit.editedWidget, &screen::adminNameField);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &screen::adminNameField);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Please type your Name and press <Return>");
     EXPECT_EQ(screen::unit.pendingAction, vm::editInProgress);
     // The widgets form a ring, so Tab can walk from any field to the next.
     EXPECT_EQ(screen::installExitButton.next, &screen::adminNameField);
@@ -99,15 +99,15 @@ TEST_F(InstallationScreen, TheNameFieldTakesTheKeyboardFromTheFirstFrame) {
 TEST_F(InstallationScreen, NameAndThreeReturnsCreateBothFilesWithTheDefaultPassword) {
     type("Ada");
     key(13);
-    EXPECT_EQ(vm::alertLines[1], "AdminName set to: ");
-    EXPECT_EQ(vm::alertLines[2], "Ada");
-    EXPECT_EQ(vm::activeInputField, screen::kPasswordField);
-    EXPECT_EQ(vm::inputPrompt, "Type a password and press <Return> or hit <Escape>");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "AdminName set to: ");
+    EXPECT_EQ(vm::toolkit.alertLines[2], "Ada");
+    EXPECT_EQ(vm::toolkit.activeInputField, screen::kPasswordField);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Type a password and press <Return> or hit <Escape>");
     key(13);  // the empty password keeps the default
-    EXPECT_EQ(vm::focusedWidget, &screen::installGoButton);
-    EXPECT_FALSE(vm::textEditActive);
-    EXPECT_EQ(vm::alertLines[1], "Click \"Go\" to finish the Installation");
-    EXPECT_EQ(vm::alertLines[2], "or click \"Exit\" to quit the program unchanged");
+    EXPECT_EQ(vm::toolkit.focusedWidget, &screen::installGoButton);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Click \"Go\" to finish the Installation");
+    EXPECT_EQ(vm::toolkit.alertLines[2], "or click \"Exit\" to quit the program unchanged");
     EXPECT_FALSE(fileThere(vm::kUsersFileName));
     key(13);
 
@@ -129,14 +129,14 @@ TEST_F(InstallationScreen, ATypedPasswordIsStoredHashedAndWipedFromMemory) {
     type("s3cret+Word x");
     EXPECT_EQ(screen::adminPasswordField.caption, std::string(13, '*'));
     keyAndOneFrame(13);
-    EXPECT_EQ(vm::alertLines[1], "AdminPassword changed 1");
-    EXPECT_EQ(vm::inputPrompt, "Click Go to Finish or hit <Return>");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "AdminPassword changed 1");
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Click Go to Finish or hit <Return>");
     frame();  // then the hint for Go replaces both
     EXPECT_EQ(screen::adminPasswordEntry, "s3cret+Word x");
     key(13);
     ASSERT_EQ(vm::session.currentScreen, vm::userScreen);
     EXPECT_TRUE(screen::adminPasswordEntry.empty());
-    EXPECT_TRUE(std::all_of(vm::editBuffer.begin(), vm::editBuffer.end(), [](char c) { return c == 0; }));
+    EXPECT_TRUE(std::all_of(vm::toolkit.editBuffer.begin(), vm::toolkit.editBuffer.end(), [](char c) { return c == 0; }));
     vm::readUsersFile();
     EXPECT_EQ(vm::users[0].name, "Ada Lovelace");
     EXPECT_TRUE(vm::verifyAdminPassword("s3cret+Word x"));
@@ -171,13 +171,13 @@ TEST_F(InstallationScreen, FieldsKeepTheirOwnKeysAndAtMostFortyCharacters) {
 
 TEST_F(InstallationScreen, AnEmptyNameIsRefusedAndItsAlertNeedsTwoReleases) {
     key(13);
-    EXPECT_EQ(vm::alertLines[0], "AdminName must have at least 1 character");
-    EXPECT_EQ(vm::alertKind, screen::kAlertStaysOnce);
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "AdminName must have at least 1 character");
+    EXPECT_EQ(vm::toolkit.alertKind, screen::kAlertStaysOnce);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
     releaseAt(600, 600);
-    EXPECT_EQ(vm::alertLines[0], "AdminName must have at least 1 character");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "AdminName must have at least 1 character");
     releaseAt(600, 600);
-    EXPECT_TRUE(vm::alertLines[0].empty());
+    EXPECT_TRUE(vm::toolkit.alertLines[0].empty());
     EXPECT_EQ(vm::session.currentScreen, vm::installationScreen);
     EXPECT_FALSE(fileThere(vm::kUsersFileName));
     EXPECT_FALSE(fileThere(vm::kScoreFileName));
@@ -185,15 +185,15 @@ TEST_F(InstallationScreen, AnEmptyNameIsRefusedAndItsAlertNeedsTwoReleases) {
 
 TEST_F(InstallationScreen, GoWithoutANameShowsItsAlertAndTheDismissalOpensTheNameField) {
     key(27);  // Escape leaves the name field
-    EXPECT_EQ(vm::alertLines[1], "Click \"Go\" to finish the Installation");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Click \"Go\" to finish the Installation");
     click(screen::installGoButton);
-    EXPECT_EQ(vm::alertLines[0], "AdminName must have at least 1 Character");
-    EXPECT_EQ(vm::alertKind, screen::kAlertNameMissing);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "AdminName must have at least 1 Character");
+    EXPECT_EQ(vm::toolkit.alertKind, screen::kAlertNameMissing);
     key(13);  // Return dismisses the alert as a release would
-    EXPECT_TRUE(vm::alertLines[0].empty());
-    EXPECT_TRUE(vm::textEditActive);
-    EXPECT_EQ(vm::activeInputField, screen::kNameField);
-    EXPECT_EQ(vm::inputPrompt, "Type your Name and press <Return> or hit <Escape>");
+    EXPECT_TRUE(vm::toolkit.alertLines[0].empty());
+    EXPECT_TRUE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.activeInputField, screen::kNameField);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Type your Name and press <Return> or hit <Escape>");
     EXPECT_FALSE(fileThere(vm::kUsersFileName));
 }
 
@@ -202,16 +202,16 @@ TEST_F(InstallationScreen, AShortPasswordIsRefusedAndGoThenReopensThePasswordFie
     key(13);
     type("abcd");
     key(13);
-    EXPECT_EQ(vm::alertLines[0], "AdminPassword must have at least 5 characters");
-    EXPECT_EQ(vm::alertKind, screen::kAlertStaysOnce);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "AdminPassword must have at least 5 characters");
+    EXPECT_EQ(vm::toolkit.alertKind, screen::kAlertStaysOnce);
     releaseAt(10, 10);
     releaseAt(10, 10);
     ASSERT_FALSE(vm::alertIsUp());
     click(screen::installGoButton);
-    EXPECT_EQ(vm::alertLines[0], "AdminPassword must have at least 5 characters");
-    EXPECT_EQ(vm::alertKind, screen::kAlertPasswordShort);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "AdminPassword must have at least 5 characters");
+    EXPECT_EQ(vm::toolkit.alertKind, screen::kAlertPasswordShort);
     releaseAt(10, 10);
-    EXPECT_EQ(vm::activeInputField, screen::kPasswordField);
+    EXPECT_EQ(vm::toolkit.activeInputField, screen::kPasswordField);
     EXPECT_EQ(screen::adminPasswordField.caption, "");  // reopened empty, never from the mask
     type("longer");
     key(13);
@@ -264,12 +264,12 @@ TEST_F(InstallationScreen, ADamagedUsersFileThatWasPutAsideIsToldOnEntering) {
                           "The old users file is kept as ResourceFiles/UsersFile.damaged-20250314-093015", ""};
     screen::unit.screenPhase = 0;
     vm::displayTemplateScreen(screen::unit);
-    EXPECT_EQ(vm::alertLines[0], "The users file was damaged; the installation starts anew.");
-    EXPECT_EQ(vm::alertLines[1], "The old users file is kept as ResourceFiles/UsersFile.damaged-20250314-093015");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "The users file was damaged; the installation starts anew.");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "The old users file is kept as ResourceFiles/UsersFile.damaged-20250314-093015");
     EXPECT_TRUE(vm::userDataNotice[0].empty()) << "told once";
     key(13);  // Return dismisses it and the name field is open for typing
     EXPECT_FALSE(vm::alertIsUp());
-    EXPECT_EQ(vm::activeInputField, screen::kNameField);
+    EXPECT_EQ(vm::toolkit.activeInputField, screen::kNameField);
     type("Ada");
     EXPECT_EQ(screen::adminNameField.caption, "Ada");
 }
@@ -278,8 +278,8 @@ TEST_F(InstallationScreen, KeysWithNoFieldShowTheHintAndReturnOnlyActsOnGo) {
     type("Ada");
     key(27);
     key('x');
-    EXPECT_EQ(vm::alertLines[0], "Click a field to change it");
-    EXPECT_EQ(vm::alertLines[2], "or \"Exit\" to quit the program without changes");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click a field to change it");
+    EXPECT_EQ(vm::toolkit.alertLines[2], "or \"Exit\" to quit the program without changes");
     key(13);  // dismisses the hint alert; nothing is pending
     EXPECT_FALSE(vm::alertIsUp());
     key(13);  // no focus on Go: the hint again, no installation
@@ -292,16 +292,16 @@ TEST_F(InstallationScreen, HelpLinesNameEachWidgetAndNoneWhileAReleaseWaits) {
     const Widget& go = screen::installGoButton;
     const int x = (go.xLeft + go.xRight) / 2, y = gy((go.yBottom + go.yTop) / 2);
     vm::templatePassiveMotion(screen::unit, x, y);
-    EXPECT_EQ(vm::helpLine, "Click to finish Installation and begin using the program");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to finish Installation and begin using the program");
     vm::templateMotion(screen::unit, x, y);
-    EXPECT_EQ(vm::helpLine, "Release Button to finish Installation and begin using the program");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to finish Installation and begin using the program");
     vm::templatePassiveMotion(screen::unit, 200, gy(398));
-    EXPECT_EQ(vm::helpLine, "Click to clear and activate Name Input Field");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to clear and activate Name Input Field");
     vm::templateMotion(screen::unit, 200, gy(398));
-    EXPECT_EQ(vm::helpLine, "Release Button to activate Name Input Field");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to activate Name Input Field");
     vm::templateMouse(screen::unit, 0, 1, 200, gy(398));  // a release waits for the next frame
     vm::templatePassiveMotion(screen::unit, x, y);
-    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(vm::toolkit.helpLine, "");
 }
 
 TEST_F(InstallationScreen, TextsShowTheDefaultPasswordInUse) {

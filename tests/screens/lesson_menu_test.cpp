@@ -88,8 +88,8 @@ TEST_F(LessonMenu, EnteringShowsThePageAndRowOfTheLastLesson) {
         EXPECT_EQ(lessonMenuPage, c.page);
         EXPECT_EQ(lessonMenuFirstLesson, c.firstLesson);
         EXPECT_EQ(row(1).lesson.caption, vm::lessonTitles[static_cast<std::size_t>(c.firstLesson)]);
-        if (c.focusedRow) EXPECT_EQ(vm::focusedWidget, &row(c.focusedRow).lesson);
-        else EXPECT_EQ(vm::focusedWidget, nullptr) << "no hidden row takes the focus";
+        if (c.focusedRow) EXPECT_EQ(vm::toolkit.focusedWidget, &row(c.focusedRow).lesson);
+        else EXPECT_EQ(vm::toolkit.focusedWidget, nullptr) << "no hidden row takes the focus";
         EXPECT_FALSE(vm::frameClock.captureRunning);
     }
 }
@@ -128,18 +128,18 @@ TEST_F(LessonMenu, PagingBothWays) {
         EXPECT_EQ(lessonMenuFirstLesson, 8 * (c.pageAfter - 1) + 1);
         EXPECT_EQ(vm::songOptions.trainingsMode, 0) << "every menu action clears trainings mode";
         // The row of the last lesson has the focus again on the new page.
-        EXPECT_EQ(vm::focusedWidget, target(c.focusedRow));
+        EXPECT_EQ(vm::toolkit.focusedWidget, target(c.focusedRow));
     }
 }
 
 TEST_F(LessonMenu, ReturnOnAFocusedPagingButtonTurnsThePage) {
     kScreen.special(vm::kKeyUp);  // row 1 of page 1: up to "NextPage"
-    ASSERT_EQ(vm::focusedWidget, &nextPageButton);
+    ASSERT_EQ(vm::toolkit.focusedWidget, &nextPageButton);
     kScreen.key(13);
     frameAndRedefine();
     EXPECT_EQ(lessonMenuPage, 2);
     kScreen.special(vm::kKeyUp);
-    ASSERT_EQ(vm::focusedWidget, &previousPageButton);
+    ASSERT_EQ(vm::toolkit.focusedWidget, &previousPageButton);
     kScreen.key(13);
     frameAndRedefine();
     EXPECT_EQ(lessonMenuPage, 1);
@@ -188,7 +188,7 @@ TEST_F(LessonMenu, ArrowKeysMoveTheFocusAndSkipHiddenRows) {
         enterWithLastLesson(c.lastLesson);
         vm::moveFocus(target(c.from));
         kScreen.special(c.key);
-        EXPECT_EQ(vm::focusedWidget, target(c.to));
+        EXPECT_EQ(vm::toolkit.focusedWidget, target(c.to));
         EXPECT_EQ(unit.pendingAction, 0);
     }
 }
@@ -213,10 +213,10 @@ TEST_F(LessonMenu, ReturnStartsTheFocusedRowOtherwiseTheKeysExplain) {
         vm::clearAlertLines();
         vm::moveFocus(target(c.focus));
         kScreen.key(c.key);
-        EXPECT_EQ(vm::alertLines[0], c.alert);
+        EXPECT_EQ(vm::toolkit.alertLines[0], c.alert);
         if (*c.alert) {
-            EXPECT_EQ(vm::alertLines[1], "to start the lesson");
-            EXPECT_EQ(vm::alertLines[2], "or \"Quit\" to return");
+            EXPECT_EQ(vm::toolkit.alertLines[1], "to start the lesson");
+            EXPECT_EQ(vm::toolkit.alertLines[2], "or \"Quit\" to return");
         }
         EXPECT_EQ(unit.pendingAction, c.action);
     }
@@ -235,9 +235,9 @@ TEST_F(LessonMenu, AfterAnAlertNothingIsFocused) {
     ASSERT_TRUE(vm::alertIsUp());
     kScreen.key(13);  // dismisses
     EXPECT_FALSE(vm::alertIsUp());
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
     kScreen.key(13);
-    EXPECT_EQ(vm::alertLines[0], "Click a leeson");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click a leeson");
 }
 
 // ---- Intro/skip and the options ----
@@ -295,7 +295,7 @@ TEST_F(LessonMenu, StartingALessonHandsOverToTheLoader) {
         EXPECT_EQ(vm::skipLessonOverview, c.skip);
         EXPECT_EQ(vm::session.currentScreen, vm::lessonLoaderScreen);
         EXPECT_EQ(unit.screenPhase, 0);
-        EXPECT_EQ(vm::focusedWidget, nullptr);
+        EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
         EXPECT_EQ(vm::songOptions.trainingsMode, 0);
         // The lesson is the user's last lesson, in the users file too.
         vm::readUsersFile();
@@ -314,7 +314,7 @@ TEST_F(LessonMenu, TheNextEntryOpensOnTheStartedLesson) {
     openLessonMenuForUser();
     vm::enterScreen(unit);
     EXPECT_EQ(lessonMenuPage, 13);
-    EXPECT_EQ(vm::focusedWidget, &row(6).lesson);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &row(6).lesson);
 }
 
 // ---- Leaving ----
@@ -336,21 +336,21 @@ TEST_F(LessonMenu, TheOtherButtonsLeaveForTheirScreens) {
         kScreen.clickAndRun(*c.button);
         EXPECT_EQ(vm::session.currentScreen, c.screen);
         EXPECT_EQ(unit.screenPhase, 0);
-        EXPECT_EQ(vm::focusedWidget, nullptr);
+        EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
     }
 }
 
 TEST_F(LessonMenu, HelpLines) {
     kScreen.hover(row(2).skip);
-    EXPECT_EQ(vm::helpLine, "Click to toggle intro <--> skip for this lesson");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to toggle intro <--> skip for this lesson");
     kScreen.hover(showOptionsToggle);
-    EXPECT_EQ(vm::helpLine, "Click to set Show Options");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to set Show Options");
     kScreen.drag(showOptionsToggle);
-    EXPECT_EQ(vm::helpLine, "Release Button to set ShowOptions");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to set ShowOptions");
     kScreen.hover(exitButton);
-    EXPECT_EQ(vm::helpLine, "Click to ext program");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to ext program");
     kScreen.hover(changeUserButton);
-    EXPECT_EQ(vm::helpLine, "Click to return to the User selection dialog");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to return to the User selection dialog");
 }
 
 // ---- Drawing ----

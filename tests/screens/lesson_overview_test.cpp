@@ -55,7 +55,7 @@ TEST_F(LessonOverview, StartOpensTheLessonsOwnScreen) {
         kScreen.clickAndRun(startButton);
         EXPECT_EQ(vm::session.currentScreen, c.screen);
         EXPECT_EQ(unit.screenPhase, 0);
-        EXPECT_EQ(vm::focusedWidget, nullptr);
+        EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
         EXPECT_EQ(startButton.state, vm::WidgetState::idle);
         EXPECT_EQ(unit.pendingAction, 0);
     }
@@ -71,7 +71,7 @@ TEST_F(LessonOverview, ChangeLessonGoesBackToTheMenu) {
 }
 
 TEST_F(LessonOverview, ReturnRightAfterEnteringStartsTheLesson) {
-    EXPECT_EQ(vm::focusedWidget, &startButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &startButton);
     kScreen.key(13);
     kScreen.frame();
     EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
@@ -79,29 +79,29 @@ TEST_F(LessonOverview, ReturnRightAfterEnteringStartsTheLesson) {
 
 TEST_F(LessonOverview, KeysExplainAndAfterAnAlertOnlyTheMouseStarts) {
     kScreen.key('a');
-    EXPECT_EQ(vm::alertLines[0], "Click \"Quit\" or hit <Return>");
-    EXPECT_EQ(vm::alertLines[1], "to return");
-    EXPECT_EQ(vm::alertLines[2], "");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click \"Quit\" or hit <Return>");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "to return");
+    EXPECT_EQ(vm::toolkit.alertLines[2], "");
     kScreen.key(27);  // dismisses
     EXPECT_FALSE(vm::alertIsUp());
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
     kScreen.key(13);
-    EXPECT_EQ(vm::alertLines[0], "Click \"Quit\"");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click \"Quit\"");
     EXPECT_EQ(unit.pendingAction, 0);
     kScreen.clickAt(10, 10);  // a click on empty space dismisses and clears
     kScreen.special(vm::kKeyDown);
-    EXPECT_EQ(vm::focusedWidget, nullptr) << "the arrow keys move nothing";
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr) << "the arrow keys move nothing";
     kScreen.clickAndRun(startButton);
     EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
 }
 
 TEST_F(LessonOverview, HelpLines) {
     kScreen.hover(startButton);
-    EXPECT_EQ(vm::helpLine, "Click to start the lesson");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to start the lesson");
     kScreen.drag(startButton);
-    EXPECT_EQ(vm::helpLine, "Release Button to start lesson");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to start lesson");
     kScreen.hover(changeLessonButton);
-    EXPECT_EQ(vm::helpLine, "Click to return to the lesson select menu");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to return to the lesson select menu");
 }
 
 // ---- Descriptions ----

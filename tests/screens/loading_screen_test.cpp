@@ -116,7 +116,7 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
         vm::displayTemplateScreen(screen::unit);
         ASSERT_EQ(vm::session.currentScreen, vm::loadingScreen) << "frame " << frame;
         if (frame == 1) {
-            EXPECT_EQ(vm::alertLines[1], "Please wait while I load pictures and sounds");
+            EXPECT_EQ(vm::toolkit.alertLines[1], "Please wait while I load pictures and sounds");
             ALint playing = 0;
             alGetSourcei(screen::loadingTuneSources[0], AL_SOURCE_STATE, &playing);
             EXPECT_EQ(playing, AL_PLAYING);
@@ -132,7 +132,7 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
     EXPECT_EQ(screen::unit.screenPhase, 2);
     EXPECT_FALSE(alIsSource(screen::loadingTuneSources[0]));
     EXPECT_FALSE(alIsBuffer(screen::loadingTuneBuffers[0]));
-    EXPECT_TRUE(vm::alertLines[1].empty());
+    EXPECT_TRUE(vm::toolkit.alertLines[1].empty());
     EXPECT_TRUE(glIsTexture(vm::imageSet6Textures[0]) && glIsTexture(vm::imageSet6Textures[174]));
     EXPECT_EQ(vm::imageSet6Textures[81], 0u);
     EXPECT_TRUE(glIsTexture(vm::imageSet7Textures[115]));
@@ -165,9 +165,9 @@ TEST_F(LoadingScreen, ReleasingExitQuitsAtTheNextFrameAndLoadsNothingMore) {
     screen::loadingStep = 100;
     const int x = 611, y = gy(167);
     vm::templatePassiveMotion(screen::unit, x, y);
-    EXPECT_EQ(vm::helpLine, "Click to exit program");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to exit program");
     vm::templateMotion(screen::unit, x, y);
-    EXPECT_EQ(vm::helpLine, "Release Button to exit program");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to exit program");
     vm::templateMouse(screen::unit, 0, 0, x, y);
     vm::templateMouse(screen::unit, 0, 1, x, y);
     vm::templatePassiveMotion(screen::unit, 10, 10);  // motion before the frame does not lose the release
@@ -181,7 +181,7 @@ TEST_F(LoadingScreen, KeysOnlyClearTheMessageAndTheBorderOfExitMisses) {
     screen::unit.screenPhase = 1;
     vm::setAlertText("", "Please wait while I load pictures and sounds", "");
     vm::templateKeyboard(screen::unit, 13, 0, 0);
-    EXPECT_TRUE(vm::alertLines[1].empty());
+    EXPECT_TRUE(vm::toolkit.alertLines[1].empty());
     vm::templateKeyboard(screen::unit, 27, 0, 0);
     vm::templateSpecialKey(screen::unit, 100, 0, 0);
     EXPECT_EQ(screen::unit.pendingAction, 0);

@@ -149,7 +149,7 @@ TEST_F(ScoreOverview, EntryOffersTheScoreAndGradesIt) {
         EXPECT_EQ(outcome.scoreUpdateKind, c.kind);
         EXPECT_EQ(personalBest(), c.best);
         EXPECT_EQ(unit.screenPhase, 1);
-        EXPECT_EQ(vm::focusedWidget, &changeLessonButton);
+        EXPECT_EQ(vm::toolkit.focusedWidget, &changeLessonButton);
     }
 }
 
@@ -193,13 +193,13 @@ TEST_F(ScoreOverview, ReturnRightAfterArrivingChangesTheLesson) {
     kScreen.frame();
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(unit.screenPhase, 0);
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
 }
 
 TEST_F(ScoreOverview, KeysShowHowToLeaveAndExitEndsTheProgram) {
     arrive(3);
     kScreen.key('x');
-    EXPECT_EQ(vm::alertLines[0], "Click \"Quit\" or hit <Return>");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click \"Quit\" or hit <Return>");
     kScreen.key(vm::kReturnKey);  // only dismisses the alert
     EXPECT_FALSE(vm::alertIsUp());
     EXPECT_EQ(vm::session.currentScreen, vm::scoreOverviewScreen);

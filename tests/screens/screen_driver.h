@@ -66,7 +66,7 @@ struct ScreenDriver {
         release(w);
         frame();
     }
-    void chooseItem(int item) const { clickAndRun(vm::dropDownItems[static_cast<std::size_t>(item)]); }
+    void chooseItem(int item) const { clickAndRun(vm::toolkit.dropDownItems[static_cast<std::size_t>(item)]); }
 };
 
 }  // namespace screen_testing

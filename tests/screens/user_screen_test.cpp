@@ -11,6 +11,7 @@
 #include "screens/lesson_menu.h"
 #include "screen_driver.h"
 #include "statistics/version_text.h"
+#include "support/statistics_file.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/text_editing.h"
@@ -79,10 +80,10 @@ protected:
 TEST_F(UserScreen, EnteringFocusesTheFirstNameAndShowsTheHintLines) {
     EXPECT_EQ(unit.screenPhase, 2);
     EXPECT_TRUE(row(1).name.focused);
-    EXPECT_EQ(vm::focusedWidget, &row(1).name);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &row(1).name);
     EXPECT_FALSE(vm::alertIsUp());
-    EXPECT_EQ(vm::alertLines[1], "Select a user by clicking on its name");
-    EXPECT_EQ(vm::alertLines[2], "or click in the New User Field to add a new User");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Select a user by clicking on its name");
+    EXPECT_EQ(vm::toolkit.alertLines[2], "or click in the New User Field to add a new User");
     EXPECT_EQ(row(1).name.caption, userdata_testing::kAdminName);
     EXPECT_EQ(row(1).tessitura.caption, "high");
     EXPECT_EQ(row(2).name.caption, "");
@@ -115,7 +116,7 @@ TEST_F(UserScreen, SigningIn) {
         else kScreen.click(row(c.row).name);
         kScreen.frame();
         EXPECT_EQ(vm::session.currentScreen, c.screen);
-        EXPECT_EQ(vm::alertLines[0], c.alert);
+        EXPECT_EQ(vm::toolkit.alertLines[0], c.alert);
         EXPECT_EQ(vm::session.currentUserIndex, c.row - 1);
         EXPECT_EQ(vm::session.currentUserNumber, users[c.row - 1].number);
         EXPECT_EQ(vm::session.currentUserName, users[c.row - 1].name);
@@ -135,12 +136,12 @@ TEST_F(UserScreen, DismissingTheFreeRowAlertOpensTheNameFieldWhereTheMouseTouche
     // The mouse passes over the field near the sixth character: the toolkit records where.
     kScreen.passiveMotion(newUserNameField.xLeft + 4 + 9 * 5, ScreenDriver::glutY(ScreenDriver::centreY(newUserNameField)));
     kScreen.clickAndRun(row(4).name);
-    ASSERT_EQ(vm::alertLines[0], "Please add a user first.");
+    ASSERT_EQ(vm::toolkit.alertLines[0], "Please add a user first.");
     dismissAlert();
-    EXPECT_TRUE(vm::textEditActive);
-    EXPECT_EQ(vm::activeInputField, kNameFieldNumber);
-    EXPECT_EQ(vm::inputPrompt, "Type a new Username and press <Return> or hit <Escape>");
-    EXPECT_EQ(vm::editCursor, 5);
+    EXPECT_TRUE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.activeInputField, kNameFieldNumber);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Type a new Username and press <Return> or hit <Escape>");
+    EXPECT_EQ(vm::toolkit.editCursor, 5);
     EXPECT_EQ(newUserNameField.caption, "Bernadette") << "the previous entry is edited";
 }
 
@@ -158,24 +159,24 @@ TEST_F(UserScreen, AddingAUserWithEachTessitura) {
         SCOPED_TRACE(c.caption);
         SetUp();
         kScreen.openListOf(newUserTessituraList);
-        ASSERT_TRUE(vm::dropDownOpen);
-        EXPECT_EQ(vm::inputPrompt, "Choose your tesitura from the menu");
-        EXPECT_EQ(vm::dropDownItems[0].caption, "high");
-        EXPECT_EQ(vm::dropDownItems[2].caption, "low");
-        EXPECT_EQ(vm::focusedWidget, &addButton);
+        ASSERT_TRUE(vm::toolkit.dropDownOpen);
+        EXPECT_EQ(vm::toolkit.inputPrompt, "Choose your tesitura from the menu");
+        EXPECT_EQ(vm::toolkit.dropDownItems[0].caption, "high");
+        EXPECT_EQ(vm::toolkit.dropDownItems[2].caption, "low");
+        EXPECT_EQ(vm::toolkit.focusedWidget, &addButton);
         kScreen.chooseItem(c.item);
-        EXPECT_FALSE(vm::dropDownOpen);
+        EXPECT_FALSE(vm::toolkit.dropDownOpen);
         EXPECT_EQ(newUserTessitura, c.tessitura);
         EXPECT_EQ(newUserTessituraList.caption, c.caption);
 
         addUserNamed("Anna");
-        EXPECT_FALSE(vm::alertIsUp()) << vm::alertLines[0];
+        EXPECT_FALSE(vm::alertIsUp()) << vm::toolkit.alertLines[0];
         EXPECT_EQ(users[1].name, "Anna");
         EXPECT_EQ(users[1].number, 2);
         EXPECT_EQ(users[1].tessitura, c.tessitura);
         EXPECT_EQ(row(2).name.caption, "Anna");
         EXPECT_EQ(row(2).tessitura.caption, c.caption);
-        EXPECT_EQ(vm::focusedWidget, &row(2).name);
+        EXPECT_EQ(vm::toolkit.focusedWidget, &row(2).name);
         EXPECT_EQ(newUserNameField.caption, "Anna") << "the field keeps the name for the next addition";
         // The users file holds the new user.
         vm::readUsersFile();
@@ -195,39 +196,39 @@ TEST_F(UserScreen, AddTwiceGivesTwoUsersOfTheSameName) {
 
 TEST_F(UserScreen, AddWithAnEmptyNameAsksForOneAndLeadsIntoTheField) {
     kScreen.clickAndRun(addButton);
-    EXPECT_EQ(vm::alertLines[0], "UserName must have at least one Character");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "UserName must have at least one Character");
     EXPECT_EQ(users[1].number, 0);
     dismissAlert();
-    EXPECT_EQ(vm::activeInputField, kNameFieldNumber);
+    EXPECT_EQ(vm::toolkit.activeInputField, kNameFieldNumber);
 }
 
 TEST_F(UserScreen, AddWithSixUsersSaysNoMoreUsers) {
     for (int i = 0; i < 5; ++i) vm::addUser("User" + std::to_string(i));
     newUserNameField.caption = "Seventh";
     kScreen.clickAndRun(addButton);
-    EXPECT_EQ(vm::alertLines[0], "No more Users possible");
-    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "No more Users possible");
+    EXPECT_EQ(vm::toolkit.alertKind, 0);
     dismissAlert();
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
 }
 
 TEST_F(UserScreen, TheNameFieldTakesFortyCharactersAndOnlyNameKeys) {
     kScreen.clickAndRun(newUserNameField);
     kScreen.type(" ");  // a leading blank is refused, and the hint line says so
     EXPECT_EQ(newUserNameField.caption, "");
-    EXPECT_EQ(vm::alertLines[1], vm::kLeadingBlankHint);
+    EXPECT_EQ(vm::toolkit.alertLines[1], vm::kLeadingBlankHint);
     EXPECT_FALSE(vm::alertIsUp()) << "a hint, not an alert: the edit goes on";
     kScreen.type("a+");  // punctuation too
-    EXPECT_EQ(vm::alertLines[1], vm::kNameCharacterHint);
+    EXPECT_EQ(vm::toolkit.alertLines[1], vm::kNameCharacterHint);
     kScreen.type("b.c");
     EXPECT_EQ(newUserNameField.caption, "abc");
-    EXPECT_EQ(vm::alertLines[1], "") << "the next key taken clears the hint";
+    EXPECT_EQ(vm::toolkit.alertLines[1], "") << "the next key taken clears the hint";
     kScreen.type(" d");
     EXPECT_EQ(newUserNameField.caption, "abc d");
     kScreen.type(std::string(60, 'x'));
     EXPECT_EQ(newUserNameField.caption.size(), 40u);
-    EXPECT_EQ(vm::alertLines[1], vm::kNameFullHint);
-    EXPECT_TRUE(vm::textEditActive);
+    EXPECT_EQ(vm::toolkit.alertLines[1], vm::kNameFullHint);
+    EXPECT_TRUE(vm::toolkit.textEditActive);
     kScreen.key(13);
     kScreen.frame();
     kScreen.key(13);
@@ -255,7 +256,7 @@ TEST_F(UserScreen, ANameKeepsItsLatinOneLettersInTheUsersFile) {
 TEST_F(UserScreen, ARowListStoresTheTessituraOfItsUserAndIgnoresAFreeRow) {
     kScreen.openListOf(row(1).tessitura);
     EXPECT_EQ(row(1).tessitura.value, 2);
-    EXPECT_EQ(vm::focusedWidget, &row(1).name);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &row(1).name);
     kScreen.chooseItem(2);  // "low"
     EXPECT_EQ(users[0].tessitura, 1);
     EXPECT_EQ(row(1).tessitura.caption, "low");
@@ -274,7 +275,7 @@ TEST_F(UserScreen, ARowListStoresTheTessituraOfItsUserAndIgnoresAFreeRow) {
 TEST_F(UserScreen, WhileAListIsOpenAClickElsewhereOnlyClosesIt) {
     kScreen.openListOf(row(1).tessitura);
     kScreen.clickAndRun(exitButton);
-    EXPECT_FALSE(vm::dropDownOpen);
+    EXPECT_FALSE(vm::toolkit.dropDownOpen);
     EXPECT_EQ(vm::session.currentScreen, vm::userScreen);
     EXPECT_EQ(row(1).tessitura.value, 1);
 }
@@ -304,13 +305,13 @@ TEST_F(UserScreen, DeletingUsers) {
         fillUserRows();
         if (c.authorise) {
             typePasswordAndAuthorise(userdata_testing::kAdminPassword);
-            ASSERT_EQ(vm::alertLines[0], "User deletion allowed");
+            ASSERT_EQ(vm::toolkit.alertLines[0], "User deletion allowed");
             ASSERT_TRUE(deletionAuthorised);
             dismissAlert();
         }
         const auto fileBefore = usersFile();
         kScreen.clickAndRun(row(c.row).del);
-        EXPECT_EQ(vm::alertLines[0], c.alert);
+        EXPECT_EQ(vm::toolkit.alertLines[0], c.alert);
         for (int r = 1; r <= 4; ++r) {
             EXPECT_EQ(users[r - 1].name, c.namesAfter[r - 1]) << "record " << r - 1;
             EXPECT_EQ(row(r).name.caption, c.namesAfter[r - 1]) << "row " << r;
@@ -326,17 +327,17 @@ TEST_F(UserScreen, TheAlertOfAnUnauthorisedDeleteLeadsIntoAnEmptyPasswordField) 
     fillUserRows();
     kScreen.clickAndRun(row(2).del);
     dismissAlert();
-    EXPECT_EQ(vm::activeInputField, kPasswordFieldNumber);
-    EXPECT_EQ(vm::editLength, 0);
-    EXPECT_EQ(vm::inputPrompt, "Type a password and press <Return> or hit <Escape>");
+    EXPECT_EQ(vm::toolkit.activeInputField, kPasswordFieldNumber);
+    EXPECT_EQ(vm::toolkit.editLength, 0);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Type a password and press <Return> or hit <Escape>");
     kScreen.type(userdata_testing::kAdminPassword);
     EXPECT_EQ(adminPasswordField.caption, std::string(std::strlen(userdata_testing::kAdminPassword), '*'));
     kScreen.key(13);
     kScreen.frame();
-    EXPECT_EQ(vm::focusedWidget, &authorizeButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &authorizeButton);
     kScreen.key(13);
     kScreen.frame();
-    EXPECT_EQ(vm::alertLines[0], "User deletion allowed");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "User deletion allowed");
     EXPECT_EQ(authorizeButton.caption, "Authorized");
     EXPECT_EQ(adminPasswordField.caption, "");
     EXPECT_TRUE(typedAdminPassword.empty()) << "the password is forgotten after the check";
@@ -344,34 +345,34 @@ TEST_F(UserScreen, TheAlertOfAnUnauthorisedDeleteLeadsIntoAnEmptyPasswordField) 
 
 TEST_F(UserScreen, AWrongPasswordIsRefusedAndTheFieldOpensAgain) {
     typePasswordAndAuthorise("not the password");
-    EXPECT_EQ(vm::alertLines[0], "wrong PassWord");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "wrong PassWord");
     EXPECT_FALSE(deletionAuthorised);
     EXPECT_EQ(authorizeButton.caption, "Authorize");
     dismissAlert();
-    EXPECT_EQ(vm::activeInputField, kPasswordFieldNumber);
+    EXPECT_EQ(vm::toolkit.activeInputField, kPasswordFieldNumber);
 }
 
 TEST_F(UserScreen, AuthorizeAgainProhibitsAndForgetsThePassword) {
     typePasswordAndAuthorise(userdata_testing::kAdminPassword);
     dismissAlert();
     kScreen.clickAndRun(authorizeButton);
-    EXPECT_EQ(vm::alertLines[0], "User deletion prohibited");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "User deletion prohibited");
     EXPECT_FALSE(deletionAuthorised);
     EXPECT_EQ(authorizeButton.caption, "Authorize");
     EXPECT_EQ(authorizeButton.value, 1);
     dismissAlert();
     kScreen.clickAndRun(authorizeButton);
-    EXPECT_EQ(vm::alertLines[0], "wrong PassWord");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "wrong PassWord");
 }
 
 TEST_F(UserScreen, APasswordLeftWithAnArrowKeyIsNotCommitted) {
     kScreen.clickAndRun(adminPasswordField);
     kScreen.type(userdata_testing::kAdminPassword);
     kScreen.special(vm::kKeyDown);  // ends the edit and focuses row 1
-    EXPECT_FALSE(vm::textEditActive);
-    EXPECT_EQ(vm::focusedWidget, &row(1).name);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &row(1).name);
     kScreen.clickAndRun(authorizeButton);
-    EXPECT_EQ(vm::alertLines[0], "wrong PassWord");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "wrong PassWord");
 }
 
 TEST_F(UserScreen, TheRightToDeleteEndsWhenTheScreenIsLeft) {
@@ -386,38 +387,12 @@ TEST_F(UserScreen, TheRightToDeleteEndsWhenTheScreenIsLeft) {
     vm::session.currentScreen = vm::userScreen;
     vm::enterScreen(unit);
     kScreen.clickAndRun(row(2).del);
-    EXPECT_EQ(vm::alertLines[0], "Please set AdminPassword to Activate User Deletion");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Please set AdminPassword to Activate User Deletion");
     EXPECT_EQ(users[1].name, "Anna");
 }
 
 // ---- Importing statistics ----
 
-// A statistics file of the user's timeline under the given name, built from
-// the shared format helpers.
-std::string statisticsFile(const vm::UserRecord& user, const std::string& name) {
-    std::vector<std::string> lines{vm::formatStatisticsHeader(42005), vm::formatReservedLine(vm::statistics_pages::kProgramVersionText),
-                                   name};
-    int64_t days = 0, hits = 0, misses = 0;
-    for (const vm::TimelineDay& day : user.timeline) {
-        if (!vm::isUsedDay(day)) continue;
-        ++days;
-        hits += vm::dayHits(day);
-        misses += vm::dayMisses(day);
-    }
-    for (int64_t total : {days, hits, misses}) lines.push_back(std::to_string(total));
-    for (const char* profile : {"Female", "34", "Voice", "12", "2", "0"}) lines.push_back(profile);
-    vm::StatisticsCheckSums sums;
-    sums.add(lines[1]);
-    for (const vm::TimelineDay& day : user.timeline) {
-        lines.push_back(vm::formatDayText(day.date));
-        sums.add(lines.back());
-        for (auto counters : vm::dayBlockCounters(day)) lines.push_back(vm::formatCounterLine(counters));
-    }
-    lines.push_back(vm::formatCheckLine(sums, 'Q'));
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
 
 struct ImportCase {
     const char* how;
@@ -448,7 +423,7 @@ TEST_F(UserScreen, ImportingStatistics) {
         auto exported = std::make_unique<vm::UserRecord>(users[1]);
         exported->timeline[0].date = vm::dayValueOf(2014, 12, 24);
         exported->timeline[0].noteHits[2] = 42;
-        std::string text = statisticsFile(*exported, c.fileKind == 2 ? "Somebody" : "Anna");
+        std::string text = testing_support::statisticsFile(*exported, c.fileKind == 2 ? "Somebody" : "Anna");
         if (c.fileKind == 1) text = "Dear diary,\r\n";
         if (c.fileKind == 3) text.replace(text.find("-Dec-"), 5, "-Dez-");
         if (c.fileKind == 4) text.replace(text.size() - 11, 4, "ZZZZ");
@@ -463,8 +438,8 @@ TEST_F(UserScreen, ImportingStatistics) {
         const auto fileBefore = usersFile();
         kScreen.clickAndRun(row(2).import);
         EXPECT_EQ(titles, std::vector<std::string>{vm::kStatisticsImportTitle});
-        EXPECT_EQ(vm::alertLines[0], c.alert);
-        EXPECT_EQ(vm::focusedWidget, &row(1).name);
+        EXPECT_EQ(vm::toolkit.alertLines[0], c.alert);
+        EXPECT_EQ(vm::toolkit.focusedWidget, &row(1).name);
         const bool accepted = !c.cancel && c.fileKind == 0;
         EXPECT_EQ(users[1].timeline[0].noteHits[2], accepted ? 42 : 7);
         if (accepted) EXPECT_NE(usersFile(), fileBefore);
@@ -478,28 +453,28 @@ TEST_F(UserScreen, ImportingStatistics) {
 
 TEST_F(UserScreen, ArrowKeysWalkTheRowsAndBothFields) {
     kScreen.special(vm::kKeyDown);
-    EXPECT_EQ(vm::focusedWidget, &row(2).name);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &row(2).name);
     for (int r = 3; r <= 6; ++r) kScreen.special(vm::kKeyDown);
-    EXPECT_EQ(vm::focusedWidget, &row(6).name);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &row(6).name);
     kScreen.special(vm::kKeyDown);
-    EXPECT_EQ(vm::activeInputField, kNameFieldNumber);
-    EXPECT_EQ(vm::inputPrompt, "Type a User Name");
+    EXPECT_EQ(vm::toolkit.activeInputField, kNameFieldNumber);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Type a User Name");
     kScreen.type("Ida");
     kScreen.special(vm::kKeyDown);
     EXPECT_EQ(newUserNameField.caption, "Ida") << "the typed text stays in the field";
-    EXPECT_EQ(vm::activeInputField, kPasswordFieldNumber);
-    EXPECT_EQ(vm::inputPrompt, "Type the TavrenicAdmin Password");
+    EXPECT_EQ(vm::toolkit.activeInputField, kPasswordFieldNumber);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Type the TavrenicAdmin Password");
     kScreen.special(vm::kKeyDown);
-    EXPECT_FALSE(vm::textEditActive);
-    EXPECT_EQ(vm::focusedWidget, &row(1).name);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &row(1).name);
     kScreen.special(vm::kKeyUp);
-    EXPECT_EQ(vm::activeInputField, kPasswordFieldNumber);
+    EXPECT_EQ(vm::toolkit.activeInputField, kPasswordFieldNumber);
     kScreen.special(vm::kKeyUp);
-    EXPECT_EQ(vm::activeInputField, kNameFieldNumber);
+    EXPECT_EQ(vm::toolkit.activeInputField, kNameFieldNumber);
     kScreen.special(vm::kKeyUp);
-    EXPECT_EQ(vm::focusedWidget, &row(6).name);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &row(6).name);
     kScreen.special(vm::kKeyUp);
-    EXPECT_EQ(vm::focusedWidget, &row(5).name);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &row(5).name);
 }
 
 TEST_F(UserScreen, TabMovesEditingBetweenTheTwoFieldsAlsoAfterADeletion) {
@@ -508,16 +483,16 @@ TEST_F(UserScreen, TabMovesEditingBetweenTheTwoFieldsAlsoAfterADeletion) {
         kScreen.clickAndRun(newUserNameField);
         kScreen.key(9);
         kScreen.frame();
-        EXPECT_EQ(vm::activeInputField, kPasswordFieldNumber);
-        EXPECT_EQ(vm::editedWidget, &adminPasswordField);
+        EXPECT_EQ(vm::toolkit.activeInputField, kPasswordFieldNumber);
+        EXPECT_EQ(vm::toolkit.editedWidget, &adminPasswordField);
         kScreen.key(9);
         kScreen.frame();
-        EXPECT_EQ(vm::activeInputField, kNameFieldNumber);
+        EXPECT_EQ(vm::toolkit.activeInputField, kNameFieldNumber);
         kScreen.key(27);
         kScreen.frame();
-        EXPECT_FALSE(vm::textEditActive);
-        EXPECT_EQ(vm::alertLines[1], "Click a user from the list to start the lessons");
-        EXPECT_EQ(vm::alertLines[2], "or click \"Exit\" to quit the program");
+        EXPECT_FALSE(vm::toolkit.textEditActive);
+        EXPECT_EQ(vm::toolkit.alertLines[1], "Click a user from the list to start the lessons");
+        EXPECT_EQ(vm::toolkit.alertLines[2], "or click \"Exit\" to quit the program");
         // Delete a user and try again.
         vm::addUser("Anna");
         deletionAuthorised = true;
@@ -546,10 +521,10 @@ TEST_F(UserScreen, KeysWithoutAFieldActOnTheFocusOrExplain) {
         SetUp();
         if (c.unfocus) vm::dropFocus();
         kScreen.key(c.key);
-        EXPECT_EQ(vm::alertLines[0], c.first);
+        EXPECT_EQ(vm::toolkit.alertLines[0], c.first);
         if (*c.first) {
-            EXPECT_EQ(vm::alertLines[1], "or click in the field NewUser");
-            EXPECT_EQ(vm::alertLines[2], "or \"Exit\" to quit the program");
+            EXPECT_EQ(vm::toolkit.alertLines[1], "or click in the field NewUser");
+            EXPECT_EQ(vm::toolkit.alertLines[2], "or \"Exit\" to quit the program");
         }
         EXPECT_EQ(unit.pendingAction, c.action);
         TearDown();
@@ -558,15 +533,15 @@ TEST_F(UserScreen, KeysWithoutAFieldActOnTheFocusOrExplain) {
 
 TEST_F(UserScreen, HelpLinesNameTheWidgetUnderTheMouse) {
     kScreen.hover(row(1).name);
-    EXPECT_EQ(vm::helpLine, "Click to start the lessons with this user");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to start the lessons with this user");
     kScreen.hover(row(2).name);
-    EXPECT_EQ(vm::helpLine, "Click to start the lessons with this User");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to start the lessons with this User");
     kScreen.drag(row(2).name);
-    EXPECT_EQ(vm::helpLine, "Release Button to start lesson with this user");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to start lesson with this user");
     kScreen.hover(aboutButton);
-    EXPECT_EQ(vm::helpLine, "Click to display About Info");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to display About Info");
     kScreen.hover(authorizeButton);
-    EXPECT_EQ(vm::helpLine, "Click to activate/deactivate the authorization for user deletion");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to activate/deactivate the authorization for user deletion");
 }
 
 // ---- Leaving ----
@@ -575,7 +550,7 @@ TEST_F(UserScreen, AboutAndExitLeaveTheScreen) {
     kScreen.clickAndRun(aboutButton);
     EXPECT_EQ(vm::session.currentScreen, vm::aboutBoxScreen);
     EXPECT_EQ(unit.screenPhase, 0);
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
     vm::session.currentScreen = vm::userScreen;
     vm::enterScreen(unit);
     kScreen.clickAndRun(exitButton);

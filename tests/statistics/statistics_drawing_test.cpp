@@ -119,7 +119,7 @@ TEST_F(StatisticsDrawing, WithoutASignedInUserTheScreensDrawTheirFramesAndQuitWo
     vm::timeline_statistics::unit.pendingAction = vm::timeline_statistics::kQuit;
     vm::displayTemplateScreen(vm::timeline_statistics::unit);
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
 }
 
 }  // namespace

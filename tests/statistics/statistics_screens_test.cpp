@@ -35,7 +35,7 @@ constexpr ScreenDriver kPages{&pages::unit};
 constexpr ScreenDriver kOverview{&overview::unit};
 constexpr ScreenDriver kTimeline{&timeline::unit};
 
-std::vector<std::string> alert() { return {vm::alertLines[0], vm::alertLines[1], vm::alertLines[2]}; }
+std::vector<std::string> alert() { return {vm::toolkit.alertLines[0], vm::toolkit.alertLines[1], vm::toolkit.alertLines[2]}; }
 
 class StatisticsScreens : public userdata_testing::UserDataTest {
 protected:
@@ -99,12 +99,12 @@ protected:
 TEST_F(StatisticsScreens, PagesReturnRightAfterEnteringGoesBackToTheMenu) {
     enterPages();
     EXPECT_EQ(pages::statisticsPage, 1);
-    EXPECT_EQ(vm::focusedWidget, &pages::quitButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &pages::quitButton);
     kPages.key(13);
     kPages.frame();
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(pages::unit.screenPhase, 0);
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
 }
 
 TEST_F(StatisticsScreens, PagesTurnFromOneToSixAndHiddenButtonsChangeNothing) {
@@ -136,10 +136,10 @@ TEST_F(StatisticsScreens, PagesKeysOtherThanReturnOnQuitDoNothing) {
     EXPECT_EQ(vm::session.currentScreen, vm::statisticsPagesScreen);
     // Hover and hold: the help lines, also over a button that is not drawn.
     kPages.hover(pages::previousPageButton);
-    EXPECT_EQ(vm::helpLine, "Click to get to the previous statistics page");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to get to the previous statistics page");
     kPages.press(pages::quitButton);
     kPages.drag(pages::quitButton);
-    EXPECT_EQ(vm::helpLine, "Release Button to return to the lessons choice menu");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to return to the lessons choice menu");
     kPages.frame();
     EXPECT_EQ(vm::session.currentScreen, vm::statisticsPagesScreen) << "a press chooses nothing";
 }
@@ -160,7 +160,7 @@ TEST_F(StatisticsScreens, OverviewKeysAndQuit) {
     EXPECT_FALSE(vm::alertIsUp());
     EXPECT_EQ(vm::session.currentScreen, vm::statisticsOverviewScreen);
     kOverview.hover(overview::quitButton);
-    EXPECT_EQ(vm::helpLine, "Click to return to the lessons choice menu");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to return to the lessons choice menu");
     kOverview.clickAndRun(overview::quitButton);
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(overview::unit.screenPhase, 0);
@@ -217,9 +217,9 @@ TEST_F(StatisticsScreens, TimelineKeysShowTheirHints) {
     kTimeline.releaseAt(10, 700);
     EXPECT_FALSE(vm::alertIsUp());
     kTimeline.hover(timeline::nextDatesButton);
-    EXPECT_EQ(vm::helpLine, "Click to see more dates");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to see more dates");
     kTimeline.hover(timeline::exportButton);
-    EXPECT_EQ(vm::helpLine, "Click to export and save your progress statistics");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to export and save your progress statistics");
 }
 
 // ---- Export form ----
@@ -231,10 +231,10 @@ TEST_F(StatisticsScreens, OpeningTheFormStartsTheAgeAtZero) {
     openForm();
     EXPECT_EQ(timeline::ageField.caption, "0");
     EXPECT_EQ(vm::editText(), "0");
-    EXPECT_EQ(vm::editCursor, 1);
-    EXPECT_EQ(vm::activeInputField, timeline::kAgeFieldNumber);
-    EXPECT_EQ(vm::focusedWidget, &timeline::ageField);
-    EXPECT_EQ(vm::inputPrompt, "Please type your age and press <Return>");
+    EXPECT_EQ(vm::toolkit.editCursor, 1);
+    EXPECT_EQ(vm::toolkit.activeInputField, timeline::kAgeFieldNumber);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &timeline::ageField);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Please type your age and press <Return>");
     EXPECT_EQ(timeline::unit.pendingAction, vm::editInProgress);
     EXPECT_EQ(timeline::maleToggle.value, 1);
     EXPECT_EQ(timeline::femaleToggle.value, 1);
@@ -244,7 +244,7 @@ TEST_F(StatisticsScreens, OpeningTheFormStartsTheAgeAtZero) {
     EXPECT_EQ(timeline::ageField.caption, "41");
     EXPECT_EQ(alert(), (std::vector<std::string>{"", "Click \"Next\" or \"Previous\" to view all statistics",
                                                  "or click \"Quit\" to return to the lesson selection menu"}));
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
     EXPECT_EQ(timeline::unit.pendingAction, 0);
 }
 
@@ -258,31 +258,31 @@ TEST_F(StatisticsScreens, TheKeyboardPathThroughTheForm) {
     kTimeline.key(13);
     kTimeline.frame();
     EXPECT_EQ(alert(), (std::vector<std::string>{"", "Age set to: 34", ""}));
-    EXPECT_EQ(vm::focusedWidget, &timeline::instrumentList);
-    EXPECT_EQ(vm::inputPrompt, "Select your musical experience");
+    EXPECT_EQ(vm::toolkit.focusedWidget, &timeline::instrumentList);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Select your musical experience");
     kTimeline.frame();  // the list opens
-    ASSERT_TRUE(vm::dropDownOpen);
+    ASSERT_TRUE(vm::toolkit.dropDownOpen);
     EXPECT_EQ(timeline::instrumentList.value, 2);
-    EXPECT_EQ(vm::dropDownItemCount, 8);
-    EXPECT_EQ(vm::dropDownItems[3].caption, "plucked String");
-    EXPECT_EQ(vm::inputPrompt, "Choose your Instrument from the menu");
+    EXPECT_EQ(vm::toolkit.dropDownItemCount, 8);
+    EXPECT_EQ(vm::toolkit.dropDownItems[3].caption, "plucked String");
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Choose your Instrument from the menu");
     kTimeline.key(13);  // nothing hovered yet: ignored
-    EXPECT_TRUE(vm::dropDownOpen);
-    kTimeline.hover(vm::dropDownItems[1]);
+    EXPECT_TRUE(vm::toolkit.dropDownOpen);
+    kTimeline.hover(vm::toolkit.dropDownItems[1]);
     kTimeline.key(13);
-    EXPECT_FALSE(vm::dropDownOpen);
+    EXPECT_FALSE(vm::toolkit.dropDownOpen);
     EXPECT_EQ(timeline::instrumentList.caption, "Voice");
     EXPECT_EQ(timeline::instrumentList.value, 1);
     EXPECT_EQ(timeline::experienceInstrumentIndex, 1);
-    EXPECT_EQ(vm::activeInputField, timeline::kYearsFieldNumber);
-    EXPECT_EQ(vm::inputPrompt, "Please enter your number of years of experience");
+    EXPECT_EQ(vm::toolkit.activeInputField, timeline::kYearsFieldNumber);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Please enter your number of years of experience");
     kTimeline.frame();
     retype("12");
     kTimeline.key(13);
     kTimeline.frame();
     EXPECT_EQ(alert(), (std::vector<std::string>{"", "No of years set to: 12", ""}));
-    EXPECT_EQ(vm::focusedWidget, &timeline::exportButton);
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &timeline::exportButton);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
     kTimeline.key(13);
     kTimeline.frame();
     EXPECT_EQ(alert(), (std::vector<std::string>{"Please set your gender", "", ""}));
@@ -311,19 +311,19 @@ TEST_F(StatisticsScreens, ChoicesOfGenderReportAndReason) {
     kTimeline.key(10);  // line feed: the age is taken, the list does not open
     kTimeline.frame();
     EXPECT_EQ(alert()[1], "Age set to: 30");
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
     kTimeline.frame();
-    EXPECT_FALSE(vm::dropDownOpen);
+    EXPECT_FALSE(vm::toolkit.dropDownOpen);
     kTimeline.clickAndRun(timeline::exportButton);
     EXPECT_EQ(alert()[0], "Please choose a reason for giving up");
     kTimeline.clickAt(600, 600);  // dismiss
     kTimeline.clickAndRun(timeline::reasonItems[5]);
     EXPECT_EQ(timeline::reasonItems[5].value, 0);
     kTimeline.hover(timeline::instrumentList);
-    EXPECT_EQ(vm::helpLine, "Click to select the field of your longest musical experience");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to select the field of your longest musical experience");
     kTimeline.press(timeline::instrumentList);
     kTimeline.drag(timeline::instrumentList);
-    EXPECT_EQ(vm::helpLine, "Release Button to select the field of your longest musical experience ");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to select the field of your longest musical experience ");
 }
 
 TEST_F(StatisticsScreens, ExportWritesTheFileThroughTheSaveDialog) {
@@ -441,8 +441,8 @@ TEST_F(StatisticsScreens, ARejectedAgeStaysInItsFieldAndNeedsTwoClicksInTheTable
     kTimeline.frame();
     EXPECT_EQ(alert()[0], "Age must be between 1 and 200");
     EXPECT_EQ(timeline::ageField.caption, "0");
-    EXPECT_EQ(vm::alertKind, 1);
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_EQ(vm::toolkit.alertKind, 1);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
     kTimeline.clickAt(600, 600);  // in the form one click dismisses
     EXPECT_FALSE(vm::alertIsUp());
     kTimeline.clickAndRun(timeline::femaleToggle);
@@ -461,10 +461,10 @@ TEST_F(StatisticsScreens, ARejectedAgeStaysInItsFieldAndNeedsTwoClicksInTheTable
     EXPECT_EQ(alert()[0].rfind("File exported successfully to ", 0), 0u);
     EXPECT_EQ(timeline::timelineScreenMode, timeline::kTableView);
     // The table view's alert: the first release only acknowledges the rejected entry.
-    EXPECT_EQ(vm::alertKind, 1);
+    EXPECT_EQ(vm::toolkit.alertKind, 1);
     kTimeline.clickAt(600, 600);
     EXPECT_TRUE(vm::alertIsUp());
-    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(vm::toolkit.alertKind, 0);
     kTimeline.clickAt(600, 600);
     EXPECT_FALSE(vm::alertIsUp());
     std::ifstream in(data_.folder().file("age.txt"));
@@ -480,15 +480,15 @@ TEST_F(StatisticsScreens, ArrowKeysMoveBetweenTheFieldsWithoutChecking) {
     kTimeline.special(vm::kKeyDown);  // the empty age is not examined
     EXPECT_FALSE(vm::alertIsUp());
     EXPECT_EQ(timeline::ageField.caption, "");
-    EXPECT_EQ(vm::activeInputField, timeline::kYearsFieldNumber);
-    EXPECT_EQ(vm::inputPrompt, "Type your number of experience");
-    EXPECT_EQ(vm::editCursor, 1) << "the caret after the years' text";
+    EXPECT_EQ(vm::toolkit.activeInputField, timeline::kYearsFieldNumber);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Type your number of experience");
+    EXPECT_EQ(vm::toolkit.editCursor, 1) << "the caret after the years' text";
     kTimeline.special(vm::kKeyUp);
-    EXPECT_EQ(vm::activeInputField, timeline::kAgeFieldNumber);
-    EXPECT_EQ(vm::inputPrompt, "Type your age");
+    EXPECT_EQ(vm::toolkit.activeInputField, timeline::kAgeFieldNumber);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Type your age");
     kTimeline.special(vm::kKeyUp);
-    EXPECT_FALSE(vm::textEditActive);
-    EXPECT_EQ(vm::focusedWidget, &timeline::exportButton);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &timeline::exportButton);
     EXPECT_EQ(timeline::unit.pendingAction, 0);
     // An emptied years field is examined as "0".
     kTimeline.clickAndRun(timeline::yearsField);
@@ -510,11 +510,11 @@ TEST_F(StatisticsScreens, FormKeysWithoutAFieldAndQuitFromTheForm) {
     kTimeline.key(13);  // dismisses
     // The list: opened by a press, closed again by Escape.
     kTimeline.openListOf(timeline::instrumentList);
-    ASSERT_TRUE(vm::dropDownOpen);
+    ASSERT_TRUE(vm::toolkit.dropDownOpen);
     kTimeline.key(27);
-    EXPECT_FALSE(vm::dropDownOpen);
+    EXPECT_FALSE(vm::toolkit.dropDownOpen);
     EXPECT_EQ(timeline::instrumentList.value, 1);
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
     kTimeline.clickAndRun(timeline::quitButton);
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(timeline::timelineScreenMode, timeline::kEntering);
@@ -528,9 +528,9 @@ TEST_F(StatisticsScreens, AClickAwayEndsTheEditAndExaminesIt) {
     kTimeline.frame();            // the edit ends
     kTimeline.frame();            // and is examined
     EXPECT_EQ(alert()[1], "Age set to: 45");
-    EXPECT_FALSE(vm::textEditActive);
-    EXPECT_EQ(vm::focusedWidget, nullptr);
-    EXPECT_FALSE(vm::dropDownOpen) << "only Return and Tab go on to the list";
+    EXPECT_FALSE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
+    EXPECT_FALSE(vm::toolkit.dropDownOpen) << "only Return and Tab go on to the list";
 }
 
 }  // namespace

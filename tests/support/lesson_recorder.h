@@ -195,7 +195,7 @@ protected:
         vm::resetProgramState();
         vm::resetWidgetToolkit();
         vm::clearAlertLines();
-        vm::helpLine.clear();
+        vm::toolkit.helpLine.clear();
         // The program's reset leaves the song's timing, which a page that
         // builds its song sets and the lesson's buttons read (the answer
         // time): each test starts from the default beat.

@@ -43,8 +43,8 @@ TEST_F(MessageAreaLayout, TheFourLayoutsOfHelpLinePromptAndHints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "help " << c.help << " prompt " << c.prompt);
-        vm::helpLine = c.help ? "Click to go" : "";
-        vm::inputPrompt = c.prompt ? "Type" : "";
+        vm::toolkit.helpLine = c.help ? "Click to go" : "";
+        vm::toolkit.inputPrompt = c.prompt ? "Type" : "";
         vm::setAlertText("", "hint 2", "hint 3");
         const vm::MessageAreaLayout layout = vm::messageAreaLayout(4, "Title");
         EXPECT_FALSE(layout.alert);
@@ -54,14 +54,14 @@ TEST_F(MessageAreaLayout, TheFourLayoutsOfHelpLinePromptAndHints) {
 }
 
 TEST_F(MessageAreaLayout, HintLineThreeKeepsItsSlotWhenLineTwoIsEmpty) {
-    vm::helpLine = "Click to go";
+    vm::toolkit.helpLine = "Click to go";
     vm::setAlertText("", "", "hint 3");
     EXPECT_EQ(linesOf(vm::messageAreaLayout(4, "Title")), (Lines{{"Title", 68}, {"Click to go", 48}, {"hint 3", 18}}));
 }
 
 TEST_F(MessageAreaLayout, AnAlertShowsItsThreeLinesInsteadOfTitleHelpAndPrompt) {
-    vm::helpLine = "Click to go";
-    vm::inputPrompt = "Type";
+    vm::toolkit.helpLine = "Click to go";
+    vm::toolkit.inputPrompt = "Type";
     vm::setAlertText("AdminPassword must have at least 5 characters", "", "line 3");
     const vm::MessageAreaLayout layout = vm::messageAreaLayout(7, "Sing any note");
     EXPECT_TRUE(layout.alert);
@@ -98,9 +98,9 @@ TEST_F(MessageAreaLayout, ThePicturesAreImageSetNineUnlessOthersAreGiven) {
 
 TEST_F(MessageAreaLayout, SetAlertTextCutsEachLineTo255Characters) {
     vm::setAlertText(std::string(300, 'a'), "b", std::string(256, 'c'));
-    EXPECT_EQ(vm::alertLines[0].size(), 255u);
-    EXPECT_EQ(vm::alertLines[1], "b");
-    EXPECT_EQ(vm::alertLines[2].size(), 255u);
+    EXPECT_EQ(vm::toolkit.alertLines[0].size(), 255u);
+    EXPECT_EQ(vm::toolkit.alertLines[1], "b");
+    EXPECT_EQ(vm::toolkit.alertLines[2].size(), 255u);
     vm::setAlertText("", "", "");
     EXPECT_FALSE(vm::alertIsUp());
 }

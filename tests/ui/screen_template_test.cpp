@@ -122,17 +122,17 @@ protected:
 
 TEST_F(Template, TheEnteringFrameShowsTheHintAndStartsTheRunningPhase) {
     createSampleWidgets();
-    vm::alertKind = 5;
-    vm::helpLine = "old";
+    vm::toolkit.alertKind = 5;
+    vm::toolkit.helpLine = "old";
     release(30, 110);
     EXPECT_EQ(unit.pendingAction, 0) << "input is ignored before the first frame";
     EXPECT_EQ(pressButton.state, WidgetState::idle);
     vm::enterScreen(unit);
     EXPECT_EQ(unit.screenPhase, 2);
-    EXPECT_EQ(vm::alertKind, 0);
-    EXPECT_EQ(vm::helpLine, "");
-    EXPECT_EQ(vm::alertLines[0], "");
-    EXPECT_EQ(vm::alertLines[1], "Select a user by clicking on its name");
+    EXPECT_EQ(vm::toolkit.alertKind, 0);
+    EXPECT_EQ(vm::toolkit.helpLine, "");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Select a user by clicking on its name");
     EXPECT_FALSE(vm::alertIsUp()) << "hints do not block input";
 }
 
@@ -160,53 +160,53 @@ TEST_F(Template, AReleaseOverAWidgetCountsEvenIfThePressWasElsewhere) {
 TEST_F(Template, HoverAndDragShowOneWidgetAndItsHelpLine) {
     hover(30, 110);
     EXPECT_EQ(pressButton.state, WidgetState::hovered);
-    EXPECT_EQ(vm::helpLine, "Click to press A");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to press A");
     hover(400, 108);
     EXPECT_EQ(pressButton.state, WidgetState::idle);
     EXPECT_EQ(nameField.state, WidgetState::hovered);
-    EXPECT_EQ(vm::helpLine, "Click to clear and activate Name Input Field");
-    vm::mouseButtonDown = 1;
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to clear and activate Name Input Field");
+    vm::toolkit.mouseButtonDown = 1;
     drag(150, 110);
     EXPECT_EQ(nameField.state, WidgetState::idle);
     EXPECT_EQ(voiceList.state, WidgetState::leftPressed);
-    EXPECT_EQ(vm::helpLine, "Release Button to choose a voice");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to choose a voice");
     drag(700, 700);
-    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(vm::toolkit.helpLine, "");
     EXPECT_EQ(voiceList.state, WidgetState::idle);
     click(30, 110);
-    EXPECT_EQ(vm::helpLine, "") << "a click that hits empties the help line";
+    EXPECT_EQ(vm::toolkit.helpLine, "") << "a click that hits empties the help line";
 }
 
 TEST_F(Template, AClickOnNothingClearsHintsPromptAndHelp) {
     vm::setAlertText("", "hint 2", "hint 3");
-    vm::inputPrompt = "prompt";
-    vm::helpLine = "help";
+    vm::toolkit.inputPrompt = "prompt";
+    vm::toolkit.helpLine = "help";
     click(700, 700);
-    EXPECT_EQ(vm::alertLines[1], "");
-    EXPECT_EQ(vm::inputPrompt, "");
-    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "");
+    EXPECT_EQ(vm::toolkit.inputPrompt, "");
+    EXPECT_EQ(vm::toolkit.helpLine, "");
     EXPECT_EQ(unit.pendingAction, 0);
 }
 
 TEST_F(Template, AnAlertTakesOnlyTheReleaseThatDismissesItAndRunsItsFollowUp) {
     vm::moveFocus(&pressButton);
     vm::setAlertText("AdminName must have at least 1 Character", "", "");
-    vm::alertKind = 2;
+    vm::toolkit.alertKind = 2;
     press(30, 110);
     EXPECT_EQ(pressButton.state, WidgetState::idle) << "presses do nothing while an alert is up";
     EXPECT_TRUE(vm::alertIsUp());
     release(700, 700);
     EXPECT_FALSE(vm::alertIsUp());
     EXPECT_EQ(unit.pendingAction, 30);
-    EXPECT_EQ(vm::alertKind, 2) << "the kind is kept";
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.alertKind, 2) << "the kind is kept";
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
     EXPECT_FALSE(pressButton.focused);
 }
 
 TEST_F(Template, ReturnOrEscapeDismissAnAlertAndOtherKeysDoNothing) {
     for (unsigned char dismissing : {13, 27}) {
         vm::setAlertText("Please add a user first.", "", "");
-        vm::alertKind = 7;  // a kind the screen does not list
+        vm::toolkit.alertKind = 7;  // a kind the screen does not list
         unit.pendingAction = 99;
         key('x');
         EXPECT_TRUE(vm::alertIsUp());
@@ -227,16 +227,16 @@ TEST_F(Template, MotionStillWorksWhileAnAlertIsUp) {
 TEST_F(Template, KeysWithNoFieldShowTheHintsAndReturnActsOnTheFocusedWidget) {
     vm::setAlertText("", "a hint", "");
     key('q');
-    EXPECT_EQ(vm::alertLines[0], "Click a field");
-    EXPECT_EQ(vm::alertLines[1], "or \"Exit\"");
-    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click a field");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "or \"Exit\"");
+    EXPECT_EQ(vm::toolkit.alertKind, 0);
     vm::clearAlertLines();
     vm::moveFocus(&pressButton);
     key(13);
     EXPECT_EQ(unit.pendingAction, 20);
     vm::setAlertText("", "hint", "hint");
     vm::templateSpecialKey(unit, vm::kKeyDown, 0, 0);
-    EXPECT_EQ(vm::alertLines[1], "") << "special keys clear the hints too";
+    EXPECT_EQ(vm::toolkit.alertLines[1], "") << "special keys clear the hints too";
 }
 
 class TemplateList : public Template {
@@ -245,20 +245,20 @@ protected:
         Template::SetUp();
         click(150, 110);  // release on the drop-down: action 21 opens the list
         frame();
-        ASSERT_TRUE(vm::dropDownOpen);
+        ASSERT_TRUE(vm::toolkit.dropDownOpen);
     }
     // Items lie 22 pixels apart below the opener (100..120): 78..98, 56..76, 34..54.
     static int itemY(int i) { return 88 - 22 * i; }
 };
 
 TEST_F(TemplateList, OpeningFillsTheListBelowTheOpener) {
-    EXPECT_EQ(vm::openListOwner, 1);
-    EXPECT_EQ(vm::dropDownItemCount, 3);
-    EXPECT_EQ(vm::dropDownFrame.xLeft, 100);
-    EXPECT_EQ(vm::dropDownFrame.caption, "medium");
-    EXPECT_EQ(vm::dropDownItems[1].caption, "medium");
-    EXPECT_EQ(vm::dropDownItems[1].yBottom, 56);
-    EXPECT_EQ(vm::inputPrompt, "Choose your voice from the menu");
+    EXPECT_EQ(vm::toolkit.openListOwner, 1);
+    EXPECT_EQ(vm::toolkit.dropDownItemCount, 3);
+    EXPECT_EQ(vm::toolkit.dropDownFrame.xLeft, 100);
+    EXPECT_EQ(vm::toolkit.dropDownFrame.caption, "medium");
+    EXPECT_EQ(vm::toolkit.dropDownItems[1].caption, "medium");
+    EXPECT_EQ(vm::toolkit.dropDownItems[1].yBottom, 56);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Choose your voice from the menu");
     EXPECT_EQ(unit.pendingAction, 0);
 }
 
@@ -276,45 +276,45 @@ TEST_F(TemplateList, AScreenMayHideTheOpenListFromItsFrame) {
     EXPECT_GT(backingPixels(), 100) << "the open list is drawn";
     unit.showsOpenList = false;
     EXPECT_EQ(backingPixels(), 0) << "a hidden list draws nothing";
-    EXPECT_TRUE(vm::dropDownOpen) << "hiding it leaves the list open";
+    EXPECT_TRUE(vm::toolkit.dropDownOpen) << "hiding it leaves the list open";
 }
 
 TEST_F(TemplateList, ALeftReleaseOnAnItemChoosesIt) {
     press(150, itemY(2));
-    EXPECT_EQ(vm::dropDownItems[2].state, WidgetState::leftPressed);
-    EXPECT_EQ(vm::dropDownHoverItem, 2);
+    EXPECT_EQ(vm::toolkit.dropDownItems[2].state, WidgetState::leftPressed);
+    EXPECT_EQ(vm::toolkit.dropDownHoverItem, 2);
     EXPECT_EQ(unit.pendingAction, 0);
     release(150, itemY(2));
     EXPECT_EQ(unit.pendingAction, vm::listItemChosen);
     frame();
     EXPECT_EQ(voiceList.caption, "high");
     EXPECT_EQ(chosenItems, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}}));
-    EXPECT_FALSE(vm::dropDownOpen);
-    EXPECT_EQ(vm::openListOwner, 0);
-    EXPECT_EQ(vm::inputPrompt, "");
-    EXPECT_EQ(vm::dropDownItems[2].value, 0);
-    EXPECT_EQ(vm::dropDownItems[0].value, 1);
+    EXPECT_FALSE(vm::toolkit.dropDownOpen);
+    EXPECT_EQ(vm::toolkit.openListOwner, 0);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "");
+    EXPECT_EQ(vm::toolkit.dropDownItems[2].value, 0);
+    EXPECT_EQ(vm::toolkit.dropDownItems[0].value, 1);
     EXPECT_EQ(unit.pendingAction, 0);
 }
 
 TEST_F(TemplateList, TheReleasedItemIsChosenWhereverTheMouseGoesBeforeTheFrame) {
     release(150, itemY(0));
     hover(150, itemY(1));
-    EXPECT_EQ(vm::dropDownHoverItem, 1);
+    EXPECT_EQ(vm::toolkit.dropDownHoverItem, 1);
     frame();
     EXPECT_EQ(voiceList.caption, "low");
     click(150, 110);
     frame();
     release(150, itemY(2));
     hover(700, 700);  // off the list: the hover index becomes 999
-    EXPECT_EQ(vm::dropDownHoverItem, vm::kNoListItem);
+    EXPECT_EQ(vm::toolkit.dropDownHoverItem, vm::kNoListItem);
     frame();
     EXPECT_EQ(voiceList.caption, "high");
 }
 
 TEST_F(TemplateList, PressingInAGapOrOutsideClosesWithoutChoosing) {
     for (int y : {77, 55, 33, 10}) {  // the gaps between items, below the last one, far away
-        if (!vm::dropDownOpen) {
+        if (!vm::toolkit.dropDownOpen) {
             click(150, 110);
             frame();
         }
@@ -322,7 +322,7 @@ TEST_F(TemplateList, PressingInAGapOrOutsideClosesWithoutChoosing) {
         EXPECT_EQ(unit.pendingAction, vm::clickOutsideList) << y;
         EXPECT_EQ(unit.deferredAction, vm::clickOutsideList) << y;
         frame();
-        EXPECT_FALSE(vm::dropDownOpen) << y;
+        EXPECT_FALSE(vm::toolkit.dropDownOpen) << y;
         EXPECT_EQ(voiceList.caption, "medium");
         release(150, y);  // the release that follows lands on the screen as usual
         frame();
@@ -334,24 +334,24 @@ TEST_F(TemplateList, PressingTheOpenerRowClosesTheList) {
     press(150, 110);
     EXPECT_EQ(unit.pendingAction, vm::listFramePressed);
     frame();
-    EXPECT_FALSE(vm::dropDownOpen);
+    EXPECT_FALSE(vm::toolkit.dropDownOpen);
     EXPECT_TRUE(chosenItems.empty());
 }
 
 TEST_F(TemplateList, HoverAndDragFollowTheItemUnderTheMouse) {
     hover(150, itemY(1));
-    EXPECT_EQ(vm::dropDownItems[1].state, WidgetState::hovered);
-    EXPECT_EQ(vm::dropDownItems[0].state, WidgetState::idle);
-    EXPECT_EQ(vm::dropDownHoverItem, 1);
+    EXPECT_EQ(vm::toolkit.dropDownItems[1].state, WidgetState::hovered);
+    EXPECT_EQ(vm::toolkit.dropDownItems[0].state, WidgetState::idle);
+    EXPECT_EQ(vm::toolkit.dropDownHoverItem, 1);
     EXPECT_EQ(voiceList.state, WidgetState::leftReleased) << "the widgets are not tested while the list is open";
-    vm::mouseButtonDown = 1;
+    vm::toolkit.mouseButtonDown = 1;
     drag(150, itemY(0));
-    EXPECT_EQ(vm::dropDownItems[0].state, WidgetState::leftPressed);
-    EXPECT_EQ(vm::dropDownItems[1].state, WidgetState::idle);
-    EXPECT_EQ(vm::dropDownHoverItem, 0);
+    EXPECT_EQ(vm::toolkit.dropDownItems[0].state, WidgetState::leftPressed);
+    EXPECT_EQ(vm::toolkit.dropDownItems[1].state, WidgetState::idle);
+    EXPECT_EQ(vm::toolkit.dropDownHoverItem, 0);
     EXPECT_EQ(unit.pendingAction, 0);
     drag(700, 700);
-    EXPECT_EQ(vm::dropDownHoverItem, vm::kNoListItem);
+    EXPECT_EQ(vm::toolkit.dropDownHoverItem, vm::kNoListItem);
 }
 
 class TemplateEdit : public Template {
@@ -361,18 +361,18 @@ protected:
         // A release 4 + 9 * 2 pixels into the name field puts the caret at 2.
         click(300 + 22, 108);
         frame();
-        ASSERT_TRUE(vm::textEditActive);
+        ASSERT_TRUE(vm::toolkit.textEditActive);
     }
 };
 
 TEST_F(TemplateEdit, AClickStartsEditingAtTheClickedCharacter) {
-    EXPECT_EQ(vm::editedWidget, &nameField);
-    EXPECT_EQ(vm::activeInputField, 1);
+    EXPECT_EQ(vm::toolkit.editedWidget, &nameField);
+    EXPECT_EQ(vm::toolkit.activeInputField, 1);
     EXPECT_EQ(nameField.state, WidgetState::editing);
-    EXPECT_EQ(vm::focusedWidget, &nameField);
-    EXPECT_EQ(vm::inputPrompt, "Type your Name");
+    EXPECT_EQ(vm::toolkit.focusedWidget, &nameField);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Type your Name");
     EXPECT_EQ(unit.pendingAction, vm::editInProgress);
-    EXPECT_EQ(vm::editCursor, 0) << "the field is empty";
+    EXPECT_EQ(vm::toolkit.editCursor, 0) << "the field is empty";
 }
 
 TEST_F(TemplateEdit, TypedKeysPassTheScreensFilterAndShowEveryFrame) {
@@ -380,7 +380,7 @@ TEST_F(TemplateEdit, TypedKeysPassTheScreensFilterAndShowEveryFrame) {
     EXPECT_EQ(nameField.caption, "Ann e");
     unit.frameCounter = 4;
     frame();
-    EXPECT_EQ(vm::caretLine.x, 300 + 4 + 9 * 5);
+    EXPECT_EQ(vm::toolkit.caretLine.x, 300 + 4 + 9 * 5);
     vm::templateSpecialKey(unit, vm::kKeyLeft, 0, 0);
     vm::templateSpecialKey(unit, vm::kKeyLeft, 0, 0);
     type("-");
@@ -388,20 +388,20 @@ TEST_F(TemplateEdit, TypedKeysPassTheScreensFilterAndShowEveryFrame) {
     key(13);
     frame();
     EXPECT_EQ(appliedFields, (std::vector<std::pair<int32_t, std::string>>{{1, "Ann- e"}}));
-    EXPECT_FALSE(vm::textEditActive);
-    EXPECT_EQ(vm::inputPrompt, "");
+    EXPECT_FALSE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "");
     EXPECT_EQ(unit.pendingAction, 0);
 }
 
 TEST_F(TemplateEdit, AClickInsideTheFieldMovesTheCaret) {
     type("abcdef");
     click(300 + 4 + 9 * 3 + 2, 108);
-    EXPECT_EQ(vm::editCursor, 3);
+    EXPECT_EQ(vm::toolkit.editCursor, 3);
     EXPECT_EQ(nameField.state, WidgetState::editing);
     EXPECT_EQ(unit.pendingAction, vm::editInProgress);
-    vm::mouseButtonDown = 1;
+    vm::toolkit.mouseButtonDown = 1;
     drag(300 + 4 + 9 * 5, 108);
-    EXPECT_EQ(vm::editCursor, 5);
+    EXPECT_EQ(vm::toolkit.editCursor, 5);
 }
 
 TEST_F(TemplateEdit, AClickOnAnotherWidgetEndsTheEditAndDoesNotActivateIt) {
@@ -412,17 +412,17 @@ TEST_F(TemplateEdit, AClickOnAnotherWidgetEndsTheEditAndDoesNotActivateIt) {
     EXPECT_EQ(pressButton.state, WidgetState::idle);
     frame();  // 4: the edit is finished, then 6
     EXPECT_EQ(unit.pendingAction, vm::editInProgress);
-    EXPECT_TRUE(vm::editFinished);
+    EXPECT_TRUE(vm::toolkit.editFinished);
     EXPECT_EQ(nameField.state, WidgetState::idle);
     frame();  // 6: the field is applied
     EXPECT_EQ(appliedFields, (std::vector<std::pair<int32_t, std::string>>{{1, "Bo"}}));
     EXPECT_EQ(ranActions, std::vector<int32_t>{22}) << "the button's action did not run";
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
 }
 
 TEST_F(TemplateEdit, DraggingOutOfTheFieldEndsTheEdit) {
     type("Bo");
-    vm::mouseButtonDown = 1;
+    vm::toolkit.mouseButtonDown = 1;
     drag(30, 110);
     EXPECT_EQ(unit.pendingAction, vm::clickOutsideField);
     frame();
@@ -435,15 +435,15 @@ TEST_F(TemplateEdit, TabGoesOnToTheNextFieldOnceTheFocusHasLeft) {
     vm::dropFocus();  // as a screen does when it moves on
     key(9);
     frame();
-    EXPECT_EQ(vm::editedWidget, &passwordField);
-    EXPECT_EQ(vm::activeInputField, 2);
+    EXPECT_EQ(vm::toolkit.editedWidget, &passwordField);
+    EXPECT_EQ(vm::toolkit.activeInputField, 2);
     EXPECT_EQ(unit.pendingAction, vm::editInProgress);
     type("p+ss w");
     EXPECT_EQ(passwordField.caption, "******");
     key(13);
     frame();
     EXPECT_EQ(appliedFields.back(), (std::pair<int32_t, std::string>{2, "p+ss w"}));
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
 }
 
 TEST_F(TemplateEdit, EscapeEndsTheEditWithTheOldTextAndShowsTheDefaultHint) {
@@ -452,8 +452,8 @@ TEST_F(TemplateEdit, EscapeEndsTheEditWithTheOldTextAndShowsTheDefaultHint) {
     EXPECT_EQ(nameField.caption, "") << "the text the field had when editing began";
     frame();
     EXPECT_TRUE(appliedFields.empty()) << "no field is applied after Escape";
-    EXPECT_EQ(vm::alertLines[1], "Click \"Exit\" to quit the program");
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Click \"Exit\" to quit the program");
+    EXPECT_FALSE(vm::toolkit.textEditActive);
 }
 
 TEST_F(TemplateEdit, WhileEditingTheResolveRoutineKeepsTheFocusOnTheField) {
@@ -461,30 +461,30 @@ TEST_F(TemplateEdit, WhileEditingTheResolveRoutineKeepsTheFocusOnTheField) {
     pressButton.state = WidgetState::hovered;
     vm::moveFocus(&pressButton);
     EXPECT_EQ(vm::resolveWidgetAction(unit, pressButton), vm::editInProgress);
-    EXPECT_EQ(vm::focusedWidget, &nameField);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &nameField);
     EXPECT_EQ(nameField.state, WidgetState::editing);
     EXPECT_EQ(pressButton.state, WidgetState::hovered);
     EXPECT_FALSE(pressButton.focused);
 }
 
 TEST_F(TemplateEdit, PassiveMotionLeavesTheWidgetsAloneWhileEditing) {
-    vm::helpLine = "";
+    vm::toolkit.helpLine = "";
     hover(30, 110);
     EXPECT_EQ(pressButton.state, WidgetState::idle);
-    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(vm::toolkit.helpLine, "");
 }
 
 TEST(TemplateResolve, OnlyTheHitWidgetKeepsItsState) {
     vm::resetWidgetToolkit();
     createSampleWidgets();
-    vm::inputPrompt = "a prompt";
+    vm::toolkit.inputPrompt = "a prompt";
     pressButton.state = WidgetState::hovered;
     nameField.state = WidgetState::leftPressed;
     nameField.action = 22;
     EXPECT_EQ(vm::resolveWidgetAction(unit, nameField), 22);
     EXPECT_EQ(nameField.state, WidgetState::leftPressed);
     EXPECT_EQ(pressButton.state, WidgetState::idle);
-    EXPECT_EQ(vm::inputPrompt, "");
+    EXPECT_EQ(vm::toolkit.inputPrompt, "");
 }
 
 TEST(TemplateDispatcher, OwnActionsGoToTheScreenAndTheDeferredCodeComesFirst) {
@@ -558,13 +558,13 @@ protected:
 };
 
 TEST_F(TemplateHooks, TheScreenTakesItsTemplateCodesFirstAndHearsAfterEveryRun) {
-    vm::dropDownOpen = true;
+    vm::toolkit.dropDownOpen = true;
     hs::unit.pendingAction = vm::clickOutsideField;  // taken by the screen
     vm::runTemplateAction(hs::unit);
-    EXPECT_TRUE(vm::dropDownOpen) << "the template left it alone";
+    EXPECT_TRUE(vm::toolkit.dropDownOpen) << "the template left it alone";
     hs::unit.deferredAction = vm::clickOutsideList;  // left to the template
     vm::runTemplateAction(hs::unit);
-    EXPECT_FALSE(vm::dropDownOpen);
+    EXPECT_FALSE(vm::toolkit.dropDownOpen);
     hs::unit.pendingAction = 21;
     vm::runTemplateAction(hs::unit);
     EXPECT_EQ(hs::calls, (Calls{"template code 4", "after actions", "template code 3", "after actions",
@@ -580,7 +580,7 @@ TEST_F(TemplateHooks, OwnKeysComeAfterTheAlertTheHintsAndTheRunningCheck) {
     EXPECT_FALSE(vm::alertIsUp());
     vm::setAlertText("", "a hint", "");
     vm::templateKeyboard(hs::unit, vm::kReturnKey, 0, 0);
-    EXPECT_EQ(vm::alertLines[1], "");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "");
     vm::templateSpecialKey(hs::unit, vm::kKeyUp, 0, 0);
     hs::unit.screenPhase = 0;
     vm::templateKeyboard(hs::unit, 'b', 0, 0);
@@ -589,8 +589,8 @@ TEST_F(TemplateHooks, OwnKeysComeAfterTheAlertTheHintsAndTheRunningCheck) {
 
 TEST_F(TemplateHooks, AKeyAppliesAFinishedEditFirstWhenTheScreenAsks) {
     hs::unit.keysWaitForFinishedEdit = true;
-    vm::textEditActive = true;
-    vm::editFinished = true;
+    vm::toolkit.textEditActive = true;
+    vm::toolkit.editFinished = true;
     hs::unit.pendingAction = vm::editInProgress;
     vm::templateKeyboard(hs::unit, 'x', 0, 0);
     EXPECT_EQ(hs::calls, (Calls{"template code 6", "after actions", "key 120"}));
@@ -600,10 +600,10 @@ TEST_F(TemplateHooks, AnAlertOfTheTwoReleaseKindStaysForOneRelease) {
     hs::unit.twoReleaseAlertKind = 1;
     hs::unit.hooks.alertFollowUp = [](int32_t kind) { return kind == 1 ? 30 : 0; };
     vm::setAlertText("Refused", "", "");
-    vm::alertKind = 1;
+    vm::toolkit.alertKind = 1;
     vm::templateMouse(hs::unit, 0, 1, 500, gy(500));
     EXPECT_TRUE(vm::alertIsUp());
-    EXPECT_EQ(vm::alertKind, 0);
+    EXPECT_EQ(vm::toolkit.alertKind, 0);
     EXPECT_EQ(hs::unit.pendingAction, 0);
     vm::templateMouse(hs::unit, 0, 1, 500, gy(500));
     EXPECT_FALSE(vm::alertIsUp());
@@ -612,11 +612,11 @@ TEST_F(TemplateHooks, AnAlertOfTheTwoReleaseKindStaysForOneRelease) {
 TEST_F(TemplateHooks, HoverCanWaitForAReleasedAction) {
     vm::templateMouse(hs::unit, 0, 1, 30, gy(110));
     vm::templatePassiveMotion(hs::unit, 30, gy(110));
-    EXPECT_EQ(vm::helpLine, "Click to press B") << "the template's hover goes on";
-    vm::helpLine.clear();
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to press B") << "the template's hover goes on";
+    vm::toolkit.helpLine.clear();
     hs::unit.hoverWaitsForRelease = true;
     vm::templatePassiveMotion(hs::unit, 30, gy(110));
-    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(vm::toolkit.helpLine, "");
     EXPECT_EQ(hs::unit.deferredAction, 20);
 }
 

@@ -17,9 +17,9 @@ namespace {
 // the hidden area is 98 < x < 202 and 232 < y < 298.
 void openThreeItemList() {
     vm::resetWidgetToolkit();
-    vm::dropDownOpen = true;
-    vm::dropDownItemCount = 3;
-    vm::defineWidget(0, vm::dropDownFrame, vm::WidgetKind::dropDown, 100, 200, 300, 320, vm::WidgetState::idle, 1,
+    vm::toolkit.dropDownOpen = true;
+    vm::toolkit.dropDownItemCount = 3;
+    vm::defineWidget(0, vm::toolkit.dropDownFrame, vm::WidgetKind::dropDown, 100, 200, 300, 320, vm::WidgetState::idle, 1,
                      "medium", nullptr);
     for (int i = 0; i < 3; ++i)
         vm::defineListItem(i, vm::WidgetKind::button, 100, 200, 300, 320, vm::WidgetState::idle, 1, "item");
@@ -38,7 +38,7 @@ TEST(ScreenText, TheOpenListHidesTextStrictlyInsideItsItemArea) {
         {300, 260, false},
     };
     for (const Case& c : cases) EXPECT_EQ(vm::hiddenUnderOpenList(c.x, c.y), c.hidden) << c.x << "," << c.y;
-    vm::dropDownOpen = false;
+    vm::toolkit.dropDownOpen = false;
     EXPECT_FALSE(vm::hiddenUnderOpenList(150, 260));
 }
 
@@ -54,7 +54,7 @@ TEST(ScreenText, UnderTheOpenListOnlyTheTopLayerIsDrawn) {
     vm::drawTextAt(vm::kFont9By15, "hidden", 110, 260);
     vm::drawTextAt(vm::kFont9By15, "border", 110, 232);  // on the area's border: drawn
     vm::drawTextOnTop(vm::kFont9By15, "on top", 300, 260);
-    vm::dropDownOpen = false;
+    vm::toolkit.dropDownOpen = false;
     vm::drawTextAt(vm::kFont9By15, "closed", 110, 160);
     vm::drawTextAt(vm::kFont9By15, "", 500, 160);
     vm::drawUnderscores(vm::kFont9By15, 0, 600, 160);

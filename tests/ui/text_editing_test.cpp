@@ -58,10 +58,10 @@ TEST_F(TextEditing, EveryRowOfTheKeyTable) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" at " << c.cursor << " key " << int(c.key));
         edit(field, c.text, c.cursor);
         EXPECT_EQ(vm::applyEditKey(c.key), c.shown);
-        EXPECT_EQ(vm::editCursor, c.cursorAfter);
-        EXPECT_EQ(vm::editLength, static_cast<int32_t>(std::string(c.shown).size()));
-        EXPECT_EQ(vm::editFinished, c.finished);
-        EXPECT_EQ(vm::lastEditKey, c.key);
+        EXPECT_EQ(vm::toolkit.editCursor, c.cursorAfter);
+        EXPECT_EQ(vm::toolkit.editLength, static_cast<int32_t>(std::string(c.shown).size()));
+        EXPECT_EQ(vm::toolkit.editFinished, c.finished);
+        EXPECT_EQ(vm::toolkit.lastEditKey, c.key);
         EXPECT_EQ(field.state, c.finished ? WidgetState::idle : WidgetState::editing);
     }
 }
@@ -74,9 +74,9 @@ TEST_F(TextEditing, EscapeRestoresTheTextOfTheStartAndDropsTheFocus) {
     EXPECT_EQ(vm::applyEditKey(vm::kEscapeKey), "Anna");
     EXPECT_EQ(field.caption, "Anna");
     EXPECT_EQ(field.state, WidgetState::idle);
-    EXPECT_EQ(vm::activeInputField, 0);
-    EXPECT_TRUE(vm::editFinished);
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.activeInputField, 0);
+    EXPECT_TRUE(vm::toolkit.editFinished);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
     EXPECT_FALSE(field.focused);
 }
 
@@ -84,14 +84,14 @@ TEST_F(TextEditing, TheBufferHoldsAtMost127Characters) {
     const std::string full(127, 'a');
     edit(field, full, 127);
     EXPECT_EQ(vm::applyEditKey('x'), full) << "a 128th character is not taken";
-    EXPECT_EQ(vm::editCursor, 127);
+    EXPECT_EQ(vm::toolkit.editCursor, 127);
 
     edit(field, std::string(126, 'a') + "z", 5);
     std::string shown = vm::applyEditKey('x');
     EXPECT_EQ(shown.size(), 127u);
     EXPECT_EQ(shown.substr(0, 7), "aaaaaxa") << "inserted at the caret";
     EXPECT_EQ(shown.back(), 'a') << "the last character was pushed out";
-    EXPECT_EQ(vm::editCursor, 5) << "the caret stays";
+    EXPECT_EQ(vm::toolkit.editCursor, 5) << "the caret stays";
 }
 
 TEST_F(TextEditing, AFieldWithItsOwnLimitIgnoresFurtherKeys) {
@@ -101,7 +101,7 @@ TEST_F(TextEditing, AFieldWithItsOwnLimitIgnoresFurtherKeys) {
     EXPECT_EQ(vm::applyEditKey('x'), forty);
     edit(field, forty, 3);
     EXPECT_EQ(vm::applyEditKey('x'), forty) << "nothing is pushed out either";
-    EXPECT_EQ(vm::editCursor, 3);
+    EXPECT_EQ(vm::toolkit.editCursor, 3);
     EXPECT_EQ(vm::applyEditKey(vm::kBackspaceKey), std::string(39, 'n'));
     EXPECT_EQ(vm::applyEditKey('x'), "nnxnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn");
 }
@@ -120,9 +120,9 @@ TEST_F(TextEditing, OpeningAPasswordFieldAgainStartsEmpty) {
     Widget password;
     vm::defineWidget(2, password, WidgetKind::passwordField, 0, 100, 0, 16, WidgetState::idle, 1, "****", nullptr);
     vm::beginFieldEdit(password, 4);
-    EXPECT_EQ(vm::editLength, 0) << "the mask is no text to go on from";
-    EXPECT_EQ(vm::editCursor, 0);
-    EXPECT_EQ(vm::editSavedText, "****");
+    EXPECT_EQ(vm::toolkit.editLength, 0) << "the mask is no text to go on from";
+    EXPECT_EQ(vm::toolkit.editCursor, 0);
+    EXPECT_EQ(vm::toolkit.editSavedText, "****");
     EXPECT_EQ(vm::applyEditKey(vm::kEscapeKey), "****");
 }
 
@@ -136,7 +136,7 @@ TEST_F(TextEditing, ArrowsMoveTheCaretWithinTheText) {
                           {vm::kKeyRight, 2}, {vm::kKeyRight, 2}, {vm::kKeyUp, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(vm::applyEditCursorKey(c.key), "ab");
-        EXPECT_EQ(vm::editCursor, c.cursor);
+        EXPECT_EQ(vm::toolkit.editCursor, c.cursor);
     }
 }
 
@@ -145,11 +145,11 @@ TEST_F(TextEditing, TheCaretBlinksFourFramesOnFourOff) {
     for (int frame = -8; frame < 24; ++frame) {
         vm::showEditText(field, frame);
         const bool visible = frame >= 0 && frame % 8 >= 4;
-        EXPECT_EQ(vm::caretLine.x != 0, visible) << "frame " << frame;
+        EXPECT_EQ(vm::toolkit.caretLine.x != 0, visible) << "frame " << frame;
         if (visible) {
-            EXPECT_EQ(vm::caretLine.x, 100 + 4 + 9 * 2);
-            EXPECT_EQ(vm::caretLine.yBottom, 200);
-            EXPECT_EQ(vm::caretLine.yTop, 216);
+            EXPECT_EQ(vm::toolkit.caretLine.x, 100 + 4 + 9 * 2);
+            EXPECT_EQ(vm::toolkit.caretLine.yBottom, 200);
+            EXPECT_EQ(vm::toolkit.caretLine.yTop, 216);
         }
     }
     EXPECT_EQ(field.caption, "abc");
@@ -177,7 +177,7 @@ protected:
     }
     void finishWith(Widget& w, unsigned char key) {
         vm::beginFieldEdit(w, 0);
-        vm::textEditActive = true;
+        vm::toolkit.textEditActive = true;
         w.caption = vm::applyEditKey(key);
     }
     Widget name, skipped, go, password;
@@ -186,36 +186,36 @@ protected:
 TEST_F(FocusWalk, AnyEndingButTabEndsEditing) {
     finishWith(name, 13);
     EXPECT_FALSE(vm::focusNextField());
-    EXPECT_FALSE(vm::textEditActive);
-    EXPECT_EQ(vm::activeInputField, 0);
-    EXPECT_EQ(vm::editLength, 0);
-    for (char c : vm::editBuffer) ASSERT_EQ(c, 0);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.activeInputField, 0);
+    EXPECT_EQ(vm::toolkit.editLength, 0);
+    for (char c : vm::toolkit.editBuffer) ASSERT_EQ(c, 0);
 }
 
 TEST_F(FocusWalk, TabWalksTheChainToTheNextNumberedField) {
     finishWith(name, 9);
     ASSERT_TRUE(vm::focusNextField());
-    EXPECT_EQ(vm::editedWidget, &password);
-    EXPECT_EQ(vm::activeInputField, 2);
-    EXPECT_TRUE(vm::textEditActive);
-    EXPECT_FALSE(vm::editFinished);
+    EXPECT_EQ(vm::toolkit.editedWidget, &password);
+    EXPECT_EQ(vm::toolkit.activeInputField, 2);
+    EXPECT_TRUE(vm::toolkit.textEditActive);
+    EXPECT_FALSE(vm::toolkit.editFinished);
     EXPECT_EQ(password.state, WidgetState::editing);
-    EXPECT_EQ(vm::focusedWidget, nullptr) << "the walk does not move the focus";
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr) << "the walk does not move the focus";
 }
 
 TEST_F(FocusWalk, TabInTheLastFieldOfAnOpenChainEndsEditing) {
     finishWith(password, 9);
     EXPECT_FALSE(vm::focusNextField());
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
 }
 
 TEST_F(FocusWalk, TabWrapsAroundARingAndStopsWhenItComesBack) {
     password.next = &name;
     finishWith(password, 9);
     ASSERT_TRUE(vm::focusNextField());
-    EXPECT_EQ(vm::editedWidget, &name);
+    EXPECT_EQ(vm::toolkit.editedWidget, &name);
     EXPECT_EQ(vm::editText(), "Ann");
-    EXPECT_EQ(vm::editCursor, 3) << "the caret starts at the end";
+    EXPECT_EQ(vm::toolkit.editCursor, 3) << "the caret starts at the end";
 
     name.next = &name;  // a ring of one field
     finishWith(name, 9);
@@ -227,9 +227,9 @@ TEST_F(FocusWalk, TheFocusedWidgetDecidesFirst) {
     finishWith(name, 9);
     name.caption = "Ann";
     ASSERT_TRUE(vm::focusNextField()) << "focus left on the field: the same field again";
-    EXPECT_EQ(vm::editedWidget, &name);
+    EXPECT_EQ(vm::toolkit.editedWidget, &name);
     EXPECT_EQ(vm::editText(), "Ann");
-    EXPECT_EQ(vm::editCursor, 3);
+    EXPECT_EQ(vm::toolkit.editCursor, 3);
 
     vm::moveFocus(&go);
     finishWith(name, 9);
@@ -258,10 +258,10 @@ TEST(KeyFilters, AcceptTheirKeys) {
         EXPECT_EQ(vm::isPasswordKey(c.key), c.password) << int(c.key);
         EXPECT_EQ(vm::isDigitKey(c.key), c.digit) << int(c.key);
     }
-    vm::editLength = 0;
+    vm::toolkit.editLength = 0;
     EXPECT_FALSE(vm::isNameKey(' ')) << "no leading blank in a name";
     EXPECT_TRUE(vm::isPasswordKey(' '));
-    vm::editLength = 2;
+    vm::toolkit.editLength = 2;
     EXPECT_TRUE(vm::isNameKey(' '));
 }
 
@@ -269,20 +269,20 @@ TEST(KeyFilters, ARefusedNameKeySaysWhy) {
     vm::resetWidgetToolkit();
     vm::Widget field;
     field.maxLength = 40;
-    vm::editedWidget = &field;
-    vm::editLength = 0;
+    vm::toolkit.editedWidget = &field;
+    vm::toolkit.editLength = 0;
     EXPECT_EQ(vm::nameKeyRefusal(' '), vm::kLeadingBlankHint);
     EXPECT_EQ(vm::nameKeyRefusal('!'), vm::kNameCharacterHint);
     EXPECT_EQ(vm::nameKeyRefusal(0xF7), vm::kNameCharacterHint);
     EXPECT_EQ(vm::nameKeyRefusal(0xE9), "");
     EXPECT_EQ(vm::nameKeyRefusal(13), "");
-    vm::editLength = 40;
+    vm::toolkit.editLength = 40;
     EXPECT_EQ(vm::nameKeyRefusal('a'), vm::kNameFullHint);
     EXPECT_EQ(vm::nameKeyRefusal(' '), vm::kNameFullHint);
     EXPECT_EQ(vm::nameKeyRefusal(8), "") << "Backspace still works in a full name";
     EXPECT_EQ(vm::nameKeyRefusal('!'), vm::kNameCharacterHint);
-    vm::editedWidget = nullptr;
-    vm::editLength = 0;
+    vm::toolkit.editedWidget = nullptr;
+    vm::toolkit.editLength = 0;
 }
 
 }  // namespace

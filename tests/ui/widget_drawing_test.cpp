@@ -244,9 +244,9 @@ TEST_F(WidgetDrawing, TheOpenListCoversWidgetsAndHidesCaptionsUnderItsItems) {
     REQUIRE_GL_WINDOW();
     Widget opener = make(WidgetKind::dropDown);
     opener.caption = "medium";
-    vm::dropDownOpen = true;
-    vm::dropDownItemCount = 2;
-    vm::dropDownFrame = opener;
+    vm::toolkit.dropDownOpen = true;
+    vm::toolkit.dropDownItemCount = 2;
+    vm::toolkit.dropDownFrame = opener;
     vm::defineListItem(0, WidgetKind::button, 100, 180, 300, 330, WidgetState::idle, 1, "low");
     vm::defineListItem(1, WidgetKind::button, 100, 180, 300, 330, WidgetState::hovered, 1, "high");
     begin();
@@ -266,7 +266,7 @@ TEST_F(WidgetDrawing, TheOpenListCoversWidgetsAndHidesCaptionsUnderItsItems) {
     for (const testing_support::Pixel& p : testing_support::readPixels(185, 262, 110, 13))
         if (near(p, kDark, 6)) ++dark;
     EXPECT_EQ(dark, 0);
-    vm::dropDownOpen = false;
+    vm::toolkit.dropDownOpen = false;
     begin();
     vm::drawWidget(below);
     end();
@@ -284,7 +284,7 @@ TEST_F(WidgetDrawing, TheCaretIsDrawnOnceForEachFrameThatSetsIt) {
     vm::drawCaret();
     end();
     EXPECT_TRUE(lineNear(104, 315, {0, 0, 0}));
-    EXPECT_EQ(vm::caretLine.x, 0) << "drawing consumes the caret";
+    EXPECT_EQ(vm::toolkit.caretLine.x, 0) << "drawing consumes the caret";
     begin();
     vm::drawCaret();
     end();

@@ -69,12 +69,12 @@ TEST_F(WidgetInput, ClicksSetStateActionButtonAndOnlyReleasesWriteTheOutAction) 
         SCOPED_TRACE(testing::Message() << "button=" << c.button << " state=" << c.state);
         widget.state = WidgetState::idle;
         widget.action = 99;
-        vm::mouseButtonDown = 9;
+        vm::toolkit.mouseButtonDown = 9;
         int32_t out = -1;
         EXPECT_TRUE(vm::handleWidgetClick(c.button, c.state, 600, glutY(165), widget, 11, 12, 13, 14, out));
         EXPECT_EQ(widget.state, c.widgetState);
         EXPECT_EQ(widget.action, c.action);
-        EXPECT_EQ(vm::mouseButtonDown, c.buttonDown);
+        EXPECT_EQ(vm::toolkit.mouseButtonDown, c.buttonDown);
         EXPECT_EQ(out, c.out);
     }
 }
@@ -91,12 +91,12 @@ TEST_F(WidgetInput, AHitRecordsTheMousePositionWithYFlipped) {
 TEST_F(WidgetInput, AMissChangesNothing) {
     widget.state = WidgetState::hovered;
     widget.action = 42;
-    vm::mouseButtonDown = 1;
+    vm::toolkit.mouseButtonDown = 1;
     int32_t out = -1;
     EXPECT_FALSE(vm::handleWidgetClick(0, 1, 10, 10, widget, 1, 2, 3, 4, out));
     EXPECT_EQ(widget.state, WidgetState::hovered);
     EXPECT_EQ(widget.action, 42);
-    EXPECT_EQ(vm::mouseButtonDown, 1);
+    EXPECT_EQ(vm::toolkit.mouseButtonDown, 1);
     EXPECT_EQ(out, -1);
 }
 
@@ -111,7 +111,7 @@ TEST_F(WidgetInput, DragFollowsTheButtonThatWentDownAndAMissMakesIdle) {
     const Case cases[] = {{1, WidgetState::leftPressed, 5}, {2, WidgetState::rightPressed, 6},
                           {0, WidgetState::rightPressed, 6}};
     for (const Case& c : cases) {
-        vm::mouseButtonDown = c.buttonDown;
+        vm::toolkit.mouseButtonDown = c.buttonDown;
         EXPECT_TRUE(vm::handleWidgetDrag(600, glutY(165), widget, 5, 6));
         EXPECT_EQ(widget.state, c.state);
         EXPECT_EQ(widget.action, c.action);
@@ -137,7 +137,7 @@ TEST(DefineWidget, ChainsToThePreviousAndLeavesOtherFieldsAlone) {
     b.relX = 12;
     b.maxLength = 40;
     b.focused = true;
-    vm::widgetFont = 5;
+    vm::toolkit.widgetFont = 5;
     vm::defineWidget(0, a, WidgetKind::button, 1, 2, 3, 4, WidgetState::idle, 1, "A", nullptr);
     vm::defineWidget(2, b, WidgetKind::textField, 10, 20, 30, 40, WidgetState::hovered, 0, "B", &a);
     EXPECT_EQ(a.next, &b);
@@ -150,7 +150,7 @@ TEST(DefineWidget, ChainsToThePreviousAndLeavesOtherFieldsAlone) {
     EXPECT_EQ(b.action, 31);
     EXPECT_EQ(b.relX, 12);
     EXPECT_EQ(b.maxLength, 40);
-    EXPECT_EQ(vm::widgetFont, vm::kFont9By15);
+    EXPECT_EQ(vm::toolkit.widgetFont, vm::kFont9By15);
 
     c.next = &a;
     vm::defineWidget(0, c, WidgetKind::button, 0, 1, 0, 1, WidgetState::idle, 1, std::string(300, 'x'), nullptr);
@@ -162,15 +162,15 @@ TEST(DefineListItem, StepsTwentyTwoPixelsBelowTheOpenerPerItem) {
     vm::resetWidgetToolkit();
     for (int i = 0; i < 3; ++i)
         vm::defineListItem(i, WidgetKind::button, 100, 200, 300, 320, WidgetState::idle, 1, "item");
-    EXPECT_EQ(vm::dropDownItems[0].yBottom, 278);
-    EXPECT_EQ(vm::dropDownItems[0].yTop, 298);
-    EXPECT_EQ(vm::dropDownItems[2].yBottom, 234);
-    EXPECT_EQ(vm::dropDownItems[2].yTop, 254);
-    EXPECT_EQ(vm::dropDownItems[2].xLeft, 100);
-    EXPECT_EQ(vm::dropDownItems[2].value, 1);
+    EXPECT_EQ(vm::toolkit.dropDownItems[0].yBottom, 278);
+    EXPECT_EQ(vm::toolkit.dropDownItems[0].yTop, 298);
+    EXPECT_EQ(vm::toolkit.dropDownItems[2].yBottom, 234);
+    EXPECT_EQ(vm::toolkit.dropDownItems[2].yTop, 254);
+    EXPECT_EQ(vm::toolkit.dropDownItems[2].xLeft, 100);
+    EXPECT_EQ(vm::toolkit.dropDownItems[2].value, 1);
     vm::defineListItem(17, WidgetKind::button, 0, 0, 0, 0, WidgetState::idle, 1, "beyond the list");
     vm::defineListItem(-1, WidgetKind::button, 0, 0, 0, 0, WidgetState::idle, 1, "before the list");
-    for (const vm::ListItem& item : vm::dropDownItems) EXPECT_NE(item.caption, "beyond the list");
+    for (const vm::ListItem& item : vm::toolkit.dropDownItems) EXPECT_NE(item.caption, "beyond the list");
 }
 
 TEST(Focus, MovesFromTheOldWidgetToTheNew) {
@@ -180,10 +180,10 @@ TEST(Focus, MovesFromTheOldWidgetToTheNew) {
     vm::moveFocus(&b);
     EXPECT_FALSE(a.focused);
     EXPECT_TRUE(b.focused);
-    EXPECT_EQ(vm::focusedWidget, &b);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &b);
     vm::dropFocus();
     EXPECT_FALSE(b.focused);
-    EXPECT_EQ(vm::focusedWidget, nullptr);
+    EXPECT_EQ(vm::toolkit.focusedWidget, nullptr);
 }
 
 }  // namespace

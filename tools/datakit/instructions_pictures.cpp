@@ -1,8 +1,9 @@
 // Lesson 2's own picture sets: the learning box of its Welcome page and the
 // two "Silent Night" scores ("Images38"), and the arrow and flute pictures
-// ("Images44"). The order and the sizes come from the program's own tables
-// (lessons/instructions/lesson_media.h), so the archives hold exactly what
-// the lesson's loaders read.
+// ("Images44", whose first four pictures are lesson 78's). The order and the
+// sizes come from the program's own tables (lessons/instructions/
+// lesson_media.h), so the archives hold exactly what the lesson's loaders
+// read.
 #include <cairo.h>
 
 #include <array>
@@ -340,11 +341,9 @@ PictureSet imageSet44() {
         PictureSpec& p = set.pictures[i];
         const int w = p.width, h = p.height;
         if (i <= 2) {
-            p.draw = [i, w, h](cairo_t* cr) {
-                card(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.8, i == 1 ? palette::yellow : palette::paper);
-            };
+            p.draw = [i](cairo_t* cr) { drawLearningBoxCard(cr, static_cast<int>(i) + 1); };
         } else if (i == 3) {
-            p.draw = [w, h](cairo_t* cr) { drawNeutralFrame(cr, w, h); };
+            p.draw = drawIntervalSingingScreen;
         } else if (i <= 6) {
             const int kind = static_cast<int>(i) - 3;
             p.draw = [w, h, kind](cairo_t* cr) { smallArrowPicture(cr, w, h, kind); };

@@ -24,6 +24,7 @@
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/teacher.h"
 #include "lessons/intervals_instructions/narration_table.h"
+#include "lessons/intervals_instructions/teacher.h"
 #include "lessons/intervals_intro/narration_table.h"
 #include "lessons/intervals_intro/teacher.h"
 #include "lessons/spoken_lengths.h"
@@ -45,7 +46,7 @@ constexpr std::array kNarrationTables{
     // Lesson 77's teacher talks as its timeline says; his words keep to it,
     // spoken no slower than the pace that still sounds natural.
     NarrationTable{"lesson 77", intervals_intro::narrationClips, intervals_intro::talkingFrames, 0.8},
-    NarrationTable{"lesson 78", intervals_instructions::narrationClips},
+    NarrationTable{"lesson 78", intervals_instructions::narrationClips, intervals_instructions::talkFrames},
     NarrationTable{"lesson 102", inside_our_methods::narrationClips},
 };
 

@@ -59,9 +59,14 @@ PictureSet imageSet0();
 PictureSet imageSet1();
 PictureSet imageSet14();
 PictureSet imageSet37();
-// Lesson 2's own sets.
+// Lesson 2's own sets; "Images44" holds lesson 78's pictures too.
 PictureSet imageSet38();
 PictureSet imageSet44();
+// Lesson 78's pictures of "Images44": a learning-box card (kind 1 new, 2
+// moved on, 3 mastered) on a 128 x 128 picture, and the interval singing
+// screen with its sung pitch line on a 1024 x 1024 one.
+void drawLearningBoxCard(cairo_t* cr, int kind);
+void drawIntervalSingingScreen(cairo_t* cr);
 // Lesson 77's large pictures.
 PictureSet imageSet40();
 PictureSet imageSet41();

@@ -47,7 +47,7 @@ void go() {
     if (const int32_t slot = intervalSelectionSlot(session.currentLesson); slot != 0)
         writeNoteSelectionRecord(session.currentUserNumber, slot, choice.intervalRecognitionSelection);
     if (checkChosenKeys(choice.intervalRecognitionSelection)) startExercise(screen);
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     screen.unit.pendingAction = 0;
 }
 

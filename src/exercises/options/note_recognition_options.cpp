@@ -56,7 +56,7 @@ void go() {
                                               recognitionChoices.rehearButtons);
         startExercise(screen);
     }
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     screen.unit.pendingAction = 0;
 }
 

@@ -87,7 +87,7 @@ void runOptionAction(OptionScreen& screen, const OptionActions& actions, int32_t
     } else if (!runExitOrChangeLesson(screen, action) && !(actions.runOwn && actions.runOwn(action))) {
         if (const int32_t k = keyOfAction(action); k >= 0) actions.switchKey(k);
     }
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     screen.unit.pendingAction = 0;
 }
 
@@ -127,18 +127,18 @@ std::optional<int64_t> readFieldNumber(std::string_view text) {
 bool isNumberFieldKey(unsigned char key) {
     if (isEditControlKey(key)) return true;
     if (key >= '0' && key <= '9') return true;
-    return key == '+' && editLength == 0;
+    return key == '+' && toolkit.editLength == 0;
 }
 
 void openNumberField(OptionScreen& screen, Widget& field, std::string_view prompt) {
     beginFieldEdit(field, static_cast<int32_t>(std::nearbyint((field.relX - 4) / 9.0)));
     moveFocus(&field);
-    inputPrompt = shortString(prompt);
+    toolkit.inputPrompt = shortString(prompt);
     screen.unit.pendingAction = editInProgress;
 }
 
 void finishNumberEntry(OptionScreen& screen) {
-    if (lastEditKey == kReturnKey || lastEditKey == kTabKey) moveFocus(&screen.goButton);
+    if (toolkit.lastEditKey == kReturnKey || toolkit.lastEditKey == kTabKey) moveFocus(&screen.goButton);
 }
 
 void showFieldLine(std::string_view line) { setAlertText("", line, ""); }
@@ -151,17 +151,17 @@ void enterOptionScreen(OptionScreen& screen, void (*go)()) {
 }
 
 void optionScreenKeyboard(OptionScreen& screen, unsigned char key) {
-    if (activeInputField != 0) {
-        if (editedWidget && isNumberFieldKey(key)) editedWidget->caption = applyEditKey(key);
+    if (toolkit.activeInputField != 0) {
+        if (toolkit.editedWidget && isNumberFieldKey(key)) toolkit.editedWidget->caption = applyEditKey(key);
         return;
     }
-    if (key == kReturnKey && focusedWidget == &screen.goButton) {
+    if (key == kReturnKey && toolkit.focusedWidget == &screen.goButton) {
         screen.unit.pendingAction = kOptionGo;
         return;
     }
     if (key == kReturnKey) setAlertText("Click \"Go\"", "to start exercise", "or \"Quit\" to return");
     else setAlertText("Click \"Go\" or hit <Return>", "to start exercise", "or \"Quit\" to return");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 bool releaseFocusBeforeTemplateCode(int32_t action) {

@@ -85,7 +85,7 @@ int32_t totalCards() {
 }
 
 void finishAction() {
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     screen.unit.pendingAction = 0;
 }
 
@@ -197,7 +197,7 @@ bool applyField(int32_t field) {
 
 bool runTemplateCode(int32_t action) {
     // An entry left with Escape has its old text back and no field to apply.
-    if (action == editInProgress && editFinished && activeInputField == 0)
+    if (action == editInProgress && toolkit.editFinished && toolkit.activeInputField == 0)
         setAlertText("", "Click \"Go\" to start the lesson", "with the selected options");
     return releaseFocusBeforeTemplateCode(action);
 }

@@ -840,7 +840,7 @@ void runIntervalRecognitionAction(int32_t action) {
             break;
     }
     if (acted) acted->state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 

@@ -461,7 +461,7 @@ void runNoteRecognitionAction(int32_t action) {
         }
     }
     if (acted) acted->state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 

@@ -186,8 +186,8 @@ void runPreparation(StateClock& clock, const Preparation& p) {
             songPlayers.chordSourceSample = 0;
             restartFrameGrid();
             songClock.takeBlockIndex = 0;
-            helpLine.clear();
-            inputPrompt.clear();
+            toolkit.helpLine.clear();
+            toolkit.inputPrompt.clear();
             setAlertText("", "Please wait - loading animation images", "");
             stopAccompaniment(kStopPrepareSource);
             if (p.begin) p.begin();
@@ -337,8 +337,8 @@ void switchPause(StateClock& clock, Widget& pause, WidgetEntry* entry, std::stri
 
 void quitKeyboard(unsigned char key, int32_t state, int32_t lastState, ScreenUnit& unit, const Widget& quit,
                   int32_t quitAction) {
-    if (state < 2 || state > lastState || activeInputField != 0) return;
-    if (key == kReturnKey && focusedWidget == &quit) {
+    if (state < 2 || state > lastState || toolkit.activeInputField != 0) return;
+    if (key == kReturnKey && toolkit.focusedWidget == &quit) {
         unit.pendingAction = quitAction;
         return;
     }

@@ -162,7 +162,7 @@ void setPauseValue(int32_t value) {
 
 void clearStateAndPrompt(Widget* acted) {
     if (acted) acted->state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -581,12 +581,12 @@ WidgetEntry helpEntry(Widget& w, int32_t action, std::string_view hover, std::st
 // deferredAction, which the motion of the held button does not overwrite; a
 // release before the next frame clears it again.
 bool instrumentPress(int button, int state, int x, int y) {
-    if (!Live::answer() || alertIsUp() || dropDownOpen || textEditActive || button != 0 || state != 0) return false;
+    if (!Live::answer() || alertIsUp() || toolkit.dropDownOpen || toolkit.textEditActive || button != 0 || state != 0) return false;
     if (!handleWidgetClick(button, state, x, y, instrumentMenuButton, kInstrumentListAction, 0, 0, 0,
                            unit.deferredAction))
         return false;
     unit.deferredAction = resolveWidgetAction(unit, instrumentMenuButton);
-    helpLine.clear();
+    toolkit.helpLine.clear();
     return true;
 }
 

@@ -151,6 +151,7 @@ struct Question {
 extern Question question;
 
 // The instrument chosen in the list; it lasts for the whole program run.
+// Stays loose: it outlives the screen (kept for the run), so it is not part of the question.
 extern int32_t chosenInstrument;
 
 // ---- The screen unit (one registry row) ----

@@ -232,7 +232,7 @@ void runAction(int32_t action) {
             toggleAction(action);
             break;
     }
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -249,7 +249,7 @@ void resizePitchWindows() {
 }
 
 bool applyField(int32_t field) {
-    Widget* edited = editedWidget;
+    Widget* edited = toolkit.editedWidget;
     const std::string entry = editText();
     switch (field) {
         case kTempoField: {
@@ -268,7 +268,7 @@ bool applyField(int32_t field) {
         }
         case kPitchSensitivityField:
             if (songOptions.waitTillHit) {
-                if (edited) edited->caption = editSavedText;
+                if (edited) edited->caption = toolkit.editSavedText;
                 showFieldLine("Wait til Hit disables pitch sensitivity changes in replay");
             } else {
                 const FieldCommit c = commitPitchSensitivity(entry);
@@ -277,14 +277,14 @@ bool applyField(int32_t field) {
                 resizePitchWindows();
                 showFieldLine(c.line);
             }
-            inputPrompt.clear();
+            toolkit.inputPrompt.clear();
             break;
         case kBeatAccuracyField: {
             const FieldCommit c = commitBeatAccuracy(entry);
             songOptions.BeatAccuracy = c.value;
             if (edited) edited->caption = c.text;
             showFieldLine(c.line);
-            inputPrompt.clear();
+            toolkit.inputPrompt.clear();
             break;
         }
         default:
@@ -296,29 +296,29 @@ bool applyField(int32_t field) {
 
 void keyboard(unsigned char key) {
     ScreenUnit& unit = screen.unit;
-    if (activeInputField != 0) {
-        if (editedWidget && fieldTakesKey(activeInputField, key, editLength))
-            editedWidget->caption = applyEditKey(key);
+    if (toolkit.activeInputField != 0) {
+        if (toolkit.editedWidget && fieldTakesKey(toolkit.activeInputField, key, toolkit.editLength))
+            toolkit.editedWidget->caption = applyEditKey(key);
         return;
     }
-    if (key == kReturnKey && focusedWidget == &screen.goButton) {
+    if (key == kReturnKey && toolkit.focusedWidget == &screen.goButton) {
         unit.pendingAction = kReplay;
         return;
     }
-    if (key == kReturnKey && focusedWidget == &screen.exitButton) {
+    if (key == kReturnKey && toolkit.focusedWidget == &screen.exitButton) {
         unit.pendingAction = kQuit;
         return;
     }
     if (key == kReturnKey) setAlertText("Click \"Go\" to start replay", "or \"Quit\" to select new lesson", "");
     else setAlertText("Click \"Go\" or hit <Return>", "to start replay", "or \"Quit\" to select new lesson");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 void enter() {
     clearAlertLines();
     const bool fromOverview = replayFromScoreOverview;
     replayFromScoreOverview = false;
-    alertKind = 0;
+    toolkit.alertKind = 0;
     if (fromOverview && !songOptions.showOptionScreens) {
         // The replay starts at once with the lesson's options.
         dropFocus();

@@ -62,6 +62,7 @@ extern Widgets widgets;
 // Set by the score overview when it opens the screen: the entry then puts the
 // focus on "Replay" (or starts the replay at once when the option screens are
 // switched off).
+// Stays loose: a hand-over from one screen to the next.
 extern bool replayFromScoreOverview;
 
 // ---- Number fields, worked out without a window ----

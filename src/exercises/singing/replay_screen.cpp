@@ -185,7 +185,7 @@ void freeze() {
     replayPosition.freezeMelodyCursor = songPlayhead.melodyCursor;
     replayPosition.freezeChordCursor = songPlayhead.chordCursor;
     restartFrameGrid();
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     replay.progress = Freeze;
 }
 
@@ -196,14 +196,14 @@ bool acceptsInput() {
 }
 
 void replayKeyboard(unsigned char key) {
-    if (activeInputField != 0) return;
-    if (key == 13 && focusedWidget == &replayQuitButton) {
+    if (toolkit.activeInputField != 0) return;
+    if (key == 13 && toolkit.focusedWidget == &replayQuitButton) {
         unit.pendingAction = kQuitAction;
         return;
     }
     if (key == 13) setAlertText("Click \"Quit\"", "to select new lesson", "");
     else setAlertText("Click \"Quit\" or hit <Return>", "to select new lesson", "");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 void runAction(int32_t action) {
@@ -230,13 +230,13 @@ void serveEventsOnly() {
 }
 
 void preparationFrame() {
-    alertKind = 0;
+    toolkit.alertKind = 0;
     readReplayTake();
     replay.takeBlockCount = singing::savedTake.blockCount;
     reScoreTake(replay.takeBlockCount);
     replay.seekRequested = false;
-    helpLine.clear();
-    inputPrompt.clear();
+    toolkit.helpLine.clear();
+    toolkit.inputPrompt.clear();
     clearAlertLines();
     moveFocus(&replayQuitButton);
     restartFrameGrid();
@@ -552,13 +552,13 @@ void runReplayAction(int32_t action) {
     switch (action) {
         case kQuitAction:
             leaveReplay();
-            inputPrompt.clear();
+            toolkit.inputPrompt.clear();
             break;
         case kPauseAction:
         case kStripPressAction:
         case kStripReleaseAction:
             if (replay.progress == BarCountOff) {
-                if (action == kStripReleaseAction) inputPrompt.clear();
+                if (action == kStripReleaseAction) toolkit.inputPrompt.clear();
                 break;
             }
             if (replayPauseButton.value != 1) stopProgram(0, kStopPauseWhileFrozen + (action == kPauseAction ? 0 : action - 23));
@@ -575,23 +575,23 @@ void runFreezeAction(int32_t action) {
     switch (action) {
         case kQuitAction:
             leaveReplay();
-            inputPrompt.clear();
+            toolkit.inputPrompt.clear();
             break;
         case kPauseAction:
             if (replayPauseButton.value == 1) stopProgram(0, kStopResumeWhilePlaying);
             replayPauseButton.value = 1;
             replayPauseButton.caption = "Pause";
             replay.progress = ResumeReplay;
-            inputPrompt.clear();
+            toolkit.inputPrompt.clear();
             break;
         case kStripPressAction:
             drawSeekCursor();
-            inputPrompt.clear();
+            toolkit.inputPrompt.clear();
             break;
         case kStripReleaseAction:
             if (replayPauseButton.value == 1) stopProgram(0, kStopSeekWhilePlaying);
             replay.seekRequested = true;
-            inputPrompt.clear();
+            toolkit.inputPrompt.clear();
             break;
         default: break;
     }

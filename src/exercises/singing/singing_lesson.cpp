@@ -363,7 +363,7 @@ void endLesson() {
         session.currentScreen = scoreOverviewScreen;
     }
     stopButton.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
@@ -391,19 +391,19 @@ void runLessonAction(int32_t action) {
             break;
         default: break;
     }
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     unit.pendingAction = 0;
 }
 
 void lessonKeyboard(unsigned char key) {
     if (run.state != countOff && run.state != singPart && run.state != listenToReference) return;
-    if (activeInputField != 0) return;
-    if (key == 13 && focusedWidget == &stopButton) {
+    if (toolkit.activeInputField != 0) return;
+    if (key == 13 && toolkit.focusedWidget == &stopButton) {
         unit.pendingAction = kEndLessonAction;
         return;
     }
     setAlertText(key == 13 ? "Click \"Quit\"" : "Click \"Quit\" or hit <Return> instead", "to end exercise", "");
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 // ---- The song position of a phrase's start ----
@@ -484,11 +484,11 @@ void chooseCardFrame() {
     pauseButton.value = 1;
     pauseButton.caption = "Pause";
     moveNoteButton.value = 1;
-    helpLine.clear();
-    inputPrompt.clear();
+    toolkit.helpLine.clear();
+    toolkit.inputPrompt.clear();
     clearAlertLines();
     moveFocus(&stopButton);
-    alertKind = 0;
+    toolkit.alertKind = 0;
     run.state = waitBeforeCard;
 }
 

@@ -63,10 +63,10 @@ std::array<std::string, 3> hundredthDayAlert() {
 
 void recordDayResult(int32_t category, int32_t misses, int32_t hits) {
     if (!recordTimelineResult(session.currentUserNumber, songOptions.trainingsMode, category, misses, hits)) return;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     const std::array<std::string, 3> lines = hundredthDayAlert();
     setAlertText(lines[0], lines[1], lines[2]);
-    alertKind = 0;
+    toolkit.alertKind = 0;
 }
 
 }  // namespace vm::singing

@@ -24,10 +24,6 @@ std::vector<uint8_t> takeFileBytes(std::span<const int16_t> samples) {
     return bytes;
 }
 
-bool writeTakeFileAt(const std::string& path, std::span<const int16_t> samples) {
-    return writeFileAtomically(path, takeFileBytes(samples));
-}
-
 void writeTakeFile(std::span<const int16_t> samples) {
     if (dataFolder.empty()) stopProgram(0, kStopTakeAssign);
     const std::string path = resolvePath(kTakeFileName);

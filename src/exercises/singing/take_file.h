@@ -34,8 +34,6 @@ std::vector<uint8_t> takeFileBytes(std::span<const int16_t> samples);
 // data folder to name it by), 8004 (cannot be created), 8005 (write or
 // rename failed).
 void writeTakeFile(std::span<const int16_t> samples);
-// The same at a given path; false when the write failed (the old file stays).
-bool writeTakeFileAt(const std::string& path, std::span<const int16_t> samples);
 
 // The take in the file at path (the take file when empty), or nothing when
 // it cannot be read. A stray odd last byte is not a sample and is dropped.

@@ -41,7 +41,7 @@ bool runOwnAction(int32_t code) {
     results.lowHighAnswer = code == kLowNoteAction ? 1 : 2;
     Widget& button = code == kLowNoteAction ? lowNoteButton : highNoteButton;
     button.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
     return true;
 }

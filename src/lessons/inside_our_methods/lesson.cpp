@@ -171,7 +171,7 @@ bool runOwnAction(int32_t code) {
     button.value = button.value == 0 ? 1 : 0;
     quiz.songAnswer = song;
     button.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
     return true;
 }

@@ -104,7 +104,7 @@ bool resetCountsLive() { return exerciseDemo.rehearEnabled; }
 
 void finishOwnAction(Widget& widget) {
     widget.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
 }
 

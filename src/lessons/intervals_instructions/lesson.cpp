@@ -75,7 +75,7 @@ bool runOwnAction(int32_t code) {
     button.value = button.value == 0 ? 1 : 0;
     question.chosenIntervalNumber = number;
     button.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
     // An answer is judged at once, even while the question is still spoken
     // (the buttons take clicks only in the question's state).
@@ -187,6 +187,7 @@ LessonDefinition definition() {
     d.editEndLine = "Click \"Quit\" to finish Introduction";
     d.stopNumberBase = 19000;
     d.stateNames = kStateNames;
+    d.unknownStateNumberLast = true;
     // The states named but never entered have no script.
     d.stateStops = {{prepareBarCountOff, finish, 19079}};
     d.variantHolds = variantHolds;

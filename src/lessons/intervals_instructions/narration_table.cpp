@@ -3,9 +3,11 @@
 namespace vm::intervals_instructions {
 
 // The clips' files, the words the teacher says (none for a sound) and the
-// frames of the shortest row that plays each. The ding-dong rings on over
-// the frames the answer page jumps past; the short cheer is lesson 102's. The click and "Hmmm" are never played. The clips of the
-// pages still to come say the opening words of what their pages show.
+// frames of the shortest row that plays each. A clip says the words of the
+// balloon shown with it (spelt right where the balloon is not); the data kit
+// speaks them to end as the teacher's talking in that row ends. The
+// ding-dong rings on over the frames the answer page jumps past; the short
+// cheer is lesson 102's. The click and "Hmmm" are never played.
 const std::array<NarrationClip, kNarrationCount> narrationClips{{
     {"TuvkoDingDong.ogg", "", 3298, 3377, 37},  // 1
     {"TuvkoMouseClick.ogg", "", 0, -1},  // 2

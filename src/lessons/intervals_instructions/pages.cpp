@@ -408,7 +408,7 @@ constexpr ScriptRow kLearningRows[] = {
     chartRow(4238, 4277, kStopOnly, kNoBalloon, 31, 0, 0, at(600, 210)),
     chartRow(4278, 4297, kStopOnly, kNoBalloon, 31, 0, 0, at(600, 210)),
     chartRow(4298, 4374, 46, say(270, 170, 270, 40, "To track your progress", "we will use the Learningbox."), 31, 0, 0, at(260, 210)),
-    chartRow(4375, 4517, 47, say(270, 170, 420, 40, "If you are not familiar with the Learningbox", "see our video: Cards on the Move"), 31, 0, 0, at(260, 210)),
+    chartRow(4375, 4517, 47, say(270, 170, 420, 40, "If you are not familiar with the Learningbox", "see our video: Cards on the Move."), 31, 0, 0, at(260, 210)),
     chartRow(4518, 4608, 48, say(150, 210, 240, 40, "If there is only one card", "- the Unison -", "in the Learningbox"), 31, kH1, 0, at(110, 275)),
     chartRow(4609, 4714, 49, say(150, 125, 240, 40, "you cannot fail the test:", "the answer will always be", "the Unison."), 31, kH1, 1, at(110, 190)),
     chartRow(4715, 4805, 50, say(270, 165, 310, 40, "As soon as we add a new interval", "you must distinguish between them."), 31, kH2, 1, at(260, 210)),

@@ -41,6 +41,7 @@ void playHarmonicExample(int32_t lowNote, int32_t halfSteps);
 // descending, each for two beats.
 void playMelodicExample(int32_t lowNote, int32_t halfSteps, bool descending);
 // Set while an example plays; cleared when the sequencer is idle.
+// Stays loose: the sequencer clears it from its own tick, outside the page's plan.
 extern bool exampleActive;
 
 // ---- The plan of a frame ----

@@ -320,7 +320,7 @@ void startSong(int32_t) {
     w.pauseButton.value = 0;
     moveFocus(&w.pauseButton);
     w.ascendingMelodyButton.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
 }
 
 void revealSong(int32_t) {

@@ -77,7 +77,7 @@ void answerWith(Widget& area, int32_t answer) {
     area.value = area.value == 0 ? 1 : 0;
     exercise.narrowWideAnswer = answer;
     area.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
 }
 

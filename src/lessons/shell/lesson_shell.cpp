@@ -55,7 +55,7 @@ void checkOpenAl(int32_t stopNumber) {
 
 void finishButtonAction(Lesson& lesson, Widget& widget) {
     widget.state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
 }
 
@@ -73,7 +73,7 @@ void returnToLessonMenu(Lesson& lesson, int32_t frameCounterLeft) {
     if (lesson.definition.freeLessonMedia) lesson.definition.freeLessonMedia();
     session.currentScreen = kLessonMenuScreen;
     quitButton(lesson).state = WidgetState::idle;
-    inputPrompt.clear();
+    toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
 }
 
@@ -272,7 +272,7 @@ void runHookedFrame(Lesson& lesson, const PageRow& page) {
 }
 
 void runPreparationFrame(Lesson& lesson) {
-    alertKind = 0;
+    toolkit.alertKind = 0;
     if (actionPending(lesson)) {
         // An action raised while the first step is due would hold the loader
         // there for good: it is dropped, later ones run.
@@ -365,8 +365,8 @@ bool alertKeepsFocus(const Lesson& lesson) {
 
 void lessonKeyboard(Lesson& lesson, unsigned char key) {
     const int32_t state = lesson.shell.lessonprogress;
-    if (state >= kFirstPagingState && state <= lesson.definition.lastReturnState && activeInputField == 0 &&
-        key == kReturnKey && focusedWidget == &nextPageButton(lesson))
+    if (state >= kFirstPagingState && state <= lesson.definition.lastReturnState && toolkit.activeInputField == 0 &&
+        key == kReturnKey && toolkit.focusedWidget == &nextPageButton(lesson))
         lesson.unit.pendingAction = kNextPageAction;
 }
 
@@ -479,18 +479,18 @@ bool runLessonEditCode(Lesson& lesson, int32_t code) {
     }
     if (code != editInProgress) return false;
     ScreenUnit& unit = lesson.unit;
-    if (!editFinished) {
-        if (editedWidget) showEditText(*editedWidget, lesson.shell.frameCounter);
+    if (!toolkit.editFinished) {
+        if (toolkit.editedWidget) showEditText(*toolkit.editedWidget, lesson.shell.frameCounter);
         return true;
     }
-    if (activeInputField == 0) {
-        inputPrompt.clear();
+    if (toolkit.activeInputField == 0) {
+        toolkit.inputPrompt.clear();
         setAlertText("", lesson.definition.editEndLine, "");
     }
     if (focusNextField()) {
         unit.pendingAction = editInProgress;
     } else {
-        inputPrompt.clear();
+        toolkit.inputPrompt.clear();
         unit.pendingAction = 0;
     }
     return true;
@@ -537,8 +537,8 @@ void beginLessonLoading(Lesson& lesson) {
     const int32_t base = lesson.definition.stopNumberBase;
     if (lesson.definition.narration) deleteNarrationBuffers(*lesson.definition.narration, base + 4);
     frameClock.frameCount = 0;
-    helpLine.clear();
-    inputPrompt.clear();
+    toolkit.helpLine.clear();
+    toolkit.inputPrompt.clear();
     setAlertText("", "Please wait - loading animation images", "");
     startLoadingMusic(base);
 }

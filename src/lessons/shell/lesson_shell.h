@@ -259,8 +259,8 @@ struct LessonDefinition {
     // + 5: topic outside the table; + 6, + 7: Quit's OpenAL checks; + 42: a state without a name.
     int32_t stopNumberBase = 0;
     std::span<const std::string_view> stateNames;  // an empty name: the state stops the program
-    // How a state without a name shows: "7unknown lessonprogress", or with
-    // this set "unknown lessonprogress7".
+    // How the shown name of such a state reads: its number, then "unknown
+    // lessonprogress"; or the other way round.
     bool unknownStateNumberLast = false;
     std::vector<StateStop> stateStops;
     // An event frame (the timer's extra frame for a song event) in this state

@@ -56,11 +56,4 @@ void drawMusicInfoPanel(int32_t colour, bool minor, int32_t left, int32_t right,
     }
 }
 
-void chordPositionName(int32_t x, int32_t y, int32_t key, int32_t count, int32_t inversion, int32_t root,
-                       bool minor) {
-    PanelTexts texts;
-    composeChordPositionName(x, y, key, count, inversion, root, minor, texts);
-    drawPanelTexts(texts);
-}
-
 }  // namespace vm

@@ -20,8 +20,4 @@ void drawMusicInfoPanel(int32_t colour, bool minor, int32_t left, int32_t right,
                         int32_t& lowInterval, int32_t& middleInterval, int32_t& highInterval, int32_t& rootNote,
                         int32_t& thirdSpelling, int32_t& fifthSpelling, int32_t& seventhSpelling);
 
-// Draws the position line of a chord (music/chord_names.h) in the current colour.
-void chordPositionName(int32_t x, int32_t y, int32_t key, int32_t count, int32_t inversion, int32_t root,
-                       bool minor);
-
 }  // namespace vm

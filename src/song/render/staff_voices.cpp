@@ -116,15 +116,6 @@ void drawVoiceNotes(bool flatMode, int32_t key, int32_t skipA, int32_t skipB, in
     drawVoiceNoteMarks(composeVoiceNotes(layout));
 }
 
-void drawVoiceNotesAtStoredSteps(bool flatMode, int32_t key, int32_t skipA, int32_t skipB, int32_t skipC) {
-    VoiceNotesLayout layout;
-    layout.flatMode = flatMode;
-    layout.key = key;
-    layout.skips = {skipA, skipB, skipC};
-    layout.atStoredHeights = true;
-    drawVoiceNoteMarks(composeVoiceNotes(layout));
-}
-
 void drawVoiceNotesAt(int32_t x, int32_t key) {
     VoiceNotesLayout layout;
     layout.key = key;
@@ -132,26 +123,6 @@ void drawVoiceNotesAt(int32_t x, int32_t key) {
     layout.x = x;
     layout.storeSpelledSteps = false;
     drawVoiceNoteMarks(composeVoiceNotes(layout));
-}
-
-void drawGivenNotesAt(int32_t x, int32_t key, int32_t note1, int32_t note2, int32_t note3, int32_t note4) {
-    const auto savedSounding = soundingVoices;
-    std::array<std::array<int32_t, 2>, kVoiceCount + 1> savedNotes{};
-    const std::array<int32_t, kVoiceCount + 1> given{0, note1, note2, note3, note4};
-    for (int32_t k = 1; k <= kVoiceCount; ++k) {
-        ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(k)];
-        savedNotes[static_cast<std::size_t>(k)] = {voice.note, voice.step};
-        voice.note = given[static_cast<std::size_t>(k)];
-        voice.step = noteNumberToStep(voice.note);
-        soundingVoices[static_cast<std::size_t>(k)] = voice;
-    }
-    drawVoiceNotesAt(x, key);
-    for (int32_t k = 1; k <= kVoiceCount; ++k) {
-        ExerciseVoice& voice = exerciseVoices[static_cast<std::size_t>(k)];
-        voice.note = savedNotes[static_cast<std::size_t>(k)][0];
-        voice.step = savedNotes[static_cast<std::size_t>(k)][1];
-    }
-    soundingVoices = savedSounding;
 }
 
 void drawSingleNote(int32_t x, int32_t key, int32_t noteNumber, int32_t colourKind) {

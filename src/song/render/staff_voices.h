@@ -48,9 +48,7 @@ std::vector<VoiceNoteMarks> composeVoiceNotes(const VoiceNotesLayout& layout);
 void drawVoiceNoteMarks(const std::vector<VoiceNoteMarks>& marks);
 
 void drawVoiceNotes(bool flatMode, int32_t key, int32_t skipA, int32_t skipB, int32_t skipC);
-void drawVoiceNotesAtStoredSteps(bool flatMode, int32_t key, int32_t skipA, int32_t skipB, int32_t skipC);
 void drawVoiceNotesAt(int32_t x, int32_t key);
-void drawGivenNotesAt(int32_t x, int32_t key, int32_t note1, int32_t note2, int32_t note3, int32_t note4);
 void drawSingleNote(int32_t x, int32_t key, int32_t noteNumber, int32_t colourKind);
 
 // A half-step bracket: four vertices of a line strip, each in its own colour

@@ -124,10 +124,7 @@ int32_t teacherNowX(int32_t clock, int32_t cursor) {
     return roundToInt32(static_cast<double>(sum) * static_cast<double>(songTiming.pixelsPerMs));
 }
 
-void drawTeacherSingPose(int32_t frame) { drawSongPose(TeacherFamily::sing, frame); }
 void drawTeacherPreparePose(int32_t frame) { drawSongPose(TeacherFamily::prepare, frame); }
-void drawTeacherOnsetPose(int32_t frame) { drawSongPose(TeacherFamily::onset, frame); }
-void drawTeacherRestPose(int32_t frame) { drawSongPose(TeacherFamily::rest, frame); }
 void drawBoxTeacherSingPose(int32_t frame) { drawBoxPose(TeacherFamily::sing, frame); }
 void drawBoxTeacherPreparePose(int32_t frame) { drawBoxPose(TeacherFamily::prepare, frame); }
 void drawBoxTeacherOnsetPose(int32_t frame) { drawBoxPose(TeacherFamily::onset, frame); }

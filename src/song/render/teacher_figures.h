@@ -52,10 +52,7 @@ int32_t teacherBeatPicture(int32_t phase);
 // display offset of the note before the melody cursor, scaled and rounded.
 int32_t teacherNowX(int32_t audioClock, int32_t melodyCursor);
 
-void drawTeacherSingPose(int32_t frame);
 void drawTeacherPreparePose(int32_t frame);
-void drawTeacherOnsetPose(int32_t frame);
-void drawTeacherRestPose(int32_t frame);
 void drawBoxTeacherSingPose(int32_t frame);
 void drawBoxTeacherPreparePose(int32_t frame);
 void drawBoxTeacherOnsetPose(int32_t frame);

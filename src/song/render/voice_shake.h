@@ -11,6 +11,7 @@ struct ShakeOffset {
 };
 
 extern ShakeOffset shakeOffset;
+// Stays loose beside shakeOffset: the animation's one counter, moved by the frame.
 extern int32_t shakePhase;  // 0..9 while the animation runs
 
 // Sets shakeOffset for phase 0..9 and moves the phase on (9 wraps to 0). A phase

@@ -107,6 +107,7 @@ void drawLoudnessTraceCompact(); // bars from y 622; the base line always
 void drawScope();
 
 // The trigger mark the scope keeps between frames; a new take starts it at 0.
+// Stays loose: the display's only memory between frames.
 extern int32_t scopeTriggerMark;
 
 }  // namespace vm

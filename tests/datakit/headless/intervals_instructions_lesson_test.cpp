@@ -81,6 +81,11 @@ bool showsButtons(const harness::Image& i) {
     return true;
 }
 bool isQuestion(const harness::Image& i) { return isLessonPage(i) && showsButtons(i); }
+// What stands over interval k's place on the staff, above where the teacher
+// reaches: the hidden marker (50 pixels wide from x - 2, y 365 to 564), or
+// the notes with the staff lines alone.
+constexpr std::array<int, 3> kIntervalX{172, 357, 542};
+int markerInk(const harness::Image& i, std::size_t k) { return drawnPixels(i, kIntervalX[k] - 2, 450, 50, 110); }
 // A balloon's white inside over the figure, right of where the teacher stands.
 bool balloonAt(const harness::Image& i, int x, int width) { return whitePixels(i, x + width - 60, 258, 50, 20) > 700; }
 bool sorryShown(const harness::Image& i) { return isQuestion(i) && balloonAt(i, 630, 180); }
@@ -403,16 +408,24 @@ TEST_F(IntervalsInstructionsRoad, TheUnisonsThenTheOctaveFoundByEarAfterOneWrong
     // NextPage to the question, and the right button: the ding-dong, then
     // the notes shown under a balloon over the chosen interval.
     harness::clickAt(program, 995, 59);
-    ASSERT_TRUE(harness::waitForScreen(program, isQuestion, "lesson78-question-again"));
+    const auto question = harness::shownScreen(program, isQuestion, "lesson78-question-again");
+    ASSERT_TRUE(question);
     const auto praised = lesson_sounds::recordSpeakerAround(
         folder + "/lesson78-right.wav", [&] { harness::clickAt(program, kButtonX[octave], kButtonY); }, 1500ms);
     EXPECT_GT(rms(stretch(praised, 0.0, 1.5)), 300.0) << "no ding-dong";
     const std::array<int, 3> balloonX{120, 260, 490};
     const std::array<int, 3> balloonWidth{230, 235, 230};
-    ASSERT_TRUE(harness::waitForScreen(
+    const auto answer = harness::shownScreen(
         program,
         [&](const harness::Image& i) { return isQuestion(i) && balloonAt(i, balloonX[octave], balloonWidth[octave]); },
-        "lesson78-answer"));
+        "lesson78-answer");
+    ASSERT_TRUE(answer);
+    // Each interval's tall hidden marker has made way for its two heads.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int hidden = markerInk(*question, k), shown = markerInk(*answer, k);
+        std::printf("interval %zu: %d pixels drawn over it on the question, %d on the answer\n", k + 1, hidden, shown);
+        EXPECT_LT(shown, hidden * 2 / 3) << "interval " << k + 1 << " still hidden";
+    }
 
     ASSERT_TRUE(program.closeLikeWindowManager());
     EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();

@@ -170,7 +170,7 @@ TEST_F(OptionScreens, APressMoveAndReleaseOnGoStillStartsTheExercise) {
     kNote.frame();
     EXPECT_EQ(vm::session.currentScreen, 95);
     EXPECT_EQ(note::screen.unit.screenPhase, 0);
-    EXPECT_EQ(vm::alertLines[1], "No of Notes selected: 49");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "No of Notes selected: 49");
 }
 
 TEST_F(OptionScreens, WithTheOptionsSwitchedOffTheEnteringFrameRunsGo) {
@@ -199,9 +199,9 @@ TEST_F(OptionScreens, ExitQuitsAndChangeLessonGoesBackWithoutALesson) {
 TEST_F(OptionScreens, ReturnOnGoStartsAndOtherKeysExplain) {
     openNote(70);
     kNote.key('x');
-    EXPECT_EQ(vm::alertLines[0], "Click \"Go\" or hit <Return>");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Click \"Go\" or hit <Return>");
     kNote.key(13);  // dismisses the alert
-    EXPECT_EQ(vm::alertLines[0], "");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "");
     moveFocus(&note::screen.goButton);
     kNote.key(13);
     kNote.frame();
@@ -221,10 +221,10 @@ TEST(OptionNumberFields, TheKeyFilterTakesDigitsEditingKeysAndALeadingPlus) {
                           {9, 0, true},    {10, 0, true},   {13, 2, true},   {27, 0, true},   {127, 1, true}};
     for (const Case c : cases) {
         SCOPED_TRACE("key " + std::to_string(c.key));
-        vm::editLength = c.editLength;
+        vm::toolkit.editLength = c.editLength;
         EXPECT_EQ(vm::isNumberFieldKey(c.key), c.taken);
     }
-    vm::editLength = 0;
+    vm::toolkit.editLength = 0;
 }
 
 TEST(OptionNumberFields, OnlyAPlusAndDigitsAreANumber) {
@@ -257,16 +257,16 @@ TEST_F(OptionScreens, TheTimeLimitTakesTheTypedNumberPlus46) {
         openNote(70);
         trainingsOn(kNote, note::screen);
         kNote.clickAndRun(note::widgets.timeLimitField);
-        ASSERT_TRUE(vm::textEditActive);
-        EXPECT_EQ(vm::inputPrompt, "Enter the new ExerciseTimeLimit (beats per minute)");
+        ASSERT_TRUE(vm::toolkit.textEditActive);
+        EXPECT_EQ(vm::toolkit.inputPrompt, "Enter the new ExerciseTimeLimit (beats per minute)");
         eraseField();  // the shown limit
         kNote.type(c.typed);
         kNote.key(13);
         kNote.frames(2);
-        EXPECT_FALSE(vm::textEditActive);
+        EXPECT_FALSE(vm::toolkit.textEditActive);
         EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, c.limit);
-        EXPECT_EQ(vm::alertLines[1], c.line);
-        EXPECT_EQ(vm::focusedWidget, &note::screen.goButton);  // a second Return starts
+        EXPECT_EQ(vm::toolkit.alertLines[1], c.line);
+        EXPECT_EQ(vm::toolkit.focusedWidget, &note::screen.goButton);  // a second Return starts
     }
 }
 
@@ -299,7 +299,7 @@ TEST_F(OptionScreens, TheTempoFieldTakes30To200AndRetimesTheSong) {
         EXPECT_EQ(vm::songOptions.optionsTempoEntry, c.tempo);
         EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 60000.0 / c.tempo);
         EXPECT_EQ(vm::songOptions.ExerciseTimeLimit, limit);
-        EXPECT_EQ(vm::focusedWidget, &note::screen.goButton);
+        EXPECT_EQ(vm::toolkit.focusedWidget, &note::screen.goButton);
     }
 }
 
@@ -324,13 +324,13 @@ TEST_F(OptionScreens, GoOutsideTrainingsModePutsBackTempo60AndItsLimit) {
 TEST_F(OptionScreens, TheVoiceListOffersFourVoicesOnlyInTrainingsMode) {
     openNote(70);
     kNote.openListOf(note::screen.voiceList);
-    EXPECT_EQ(vm::dropDownItemCount, 3);
+    EXPECT_EQ(vm::toolkit.dropDownItemCount, 3);
     kNote.chooseItem(2);
     EXPECT_EQ(vm::songOptions.assistanceVoice, 3);  // sinus
     EXPECT_EQ(note::screen.voiceList.caption, "sinus");
     trainingsOn(kNote, note::screen);
     kNote.openListOf(note::screen.voiceList);
-    EXPECT_EQ(vm::dropDownItemCount, 4);
+    EXPECT_EQ(vm::toolkit.dropDownItemCount, 4);
     kNote.chooseItem(3);
     EXPECT_EQ(vm::songOptions.assistanceVoice, 2);  // male
 }
@@ -444,14 +444,14 @@ TEST_F(OptionScreens, ASwitchedOnKeySoundsItsOwnNoteAndTheTwoCsAreApart) {
 TEST_F(OptionScreens, HoverAndHoldNameTheKeyOnlyInTrainingsMode) {
     openNote(70);
     kNote.hover(note::widgets.noteButtons[1]);
-    EXPECT_EQ(vm::helpLine, "");
+    EXPECT_EQ(vm::toolkit.helpLine, "");
     trainingsOn(kNote, note::screen);
     kNote.hover(note::widgets.noteButtons[1]);
-    EXPECT_EQ(vm::helpLine, "Click to include/exclude the note C#2");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to include/exclude the note C#2");
     kNote.drag(note::widgets.noteButtons[51]);
-    EXPECT_EQ(vm::helpLine, "Release Button to include/exclude the note C5");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to include/exclude the note C5");
     kNote.hover(note::screen.goButton);
-    EXPECT_EQ(vm::helpLine, "Click to start the exercice with the selected options");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to start the exercice with the selected options");
 }
 
 // ---- Stored selections ----
@@ -462,8 +462,8 @@ TEST_F(OptionScreens, GoStoresTheSelectionBeforeItsCountCheck) {
     for (int octave = 0; octave < 4; ++octave) kNote.clickAndRun(note::widgets.excludeOctaveButtons[static_cast<std::size_t>(octave)]);
     kNote.clickAndRun(note::screen.goButton);
     EXPECT_EQ(vm::session.currentScreen, vm::noteOptionsScreen);  // refused
-    EXPECT_EQ(vm::alertLines[0], "At least on note must be selected");
-    EXPECT_EQ(vm::alertLines[1], "Please select one or more note(s)");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "At least on note must be selected");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Please select one or more note(s)");
     const vm::NoteSelectionRecord record = stored(74);
     int off = 0;
     for (uint8_t flag : record.trainingExcluded) off += flag;
@@ -532,7 +532,7 @@ TEST_F(OptionScreens, GoHandsThePitchIdentificationOnlyTheKeysSwitchedOn) {
         for (int k : c.keysOn) kNote.clickAndRun(note::widgets.noteButtons[static_cast<std::size_t>(k)]);
         if (note::widgets.rehearToggle.value == (c.rehear ? 1 : 0)) kNote.clickAndRun(note::widgets.rehearToggle);
         kNote.clickAndRun(note::screen.goButton);
-        ASSERT_EQ(vm::session.currentScreen, 71 + 19) << vm::alertLines[0] << "|" << vm::alertLines[1];
+        ASSERT_EQ(vm::session.currentScreen, 71 + 19) << vm::toolkit.alertLines[0] << "|" << vm::toolkit.alertLines[1];
 
         EXPECT_EQ(pi::choices.noteSelected, vm::noteKeys.noteSelected);
         EXPECT_EQ(pi::choices.selection.trainingExcluded, note::selection.noteRecognitionSelection.trainingExcluded);
@@ -636,7 +636,7 @@ TEST_F(OptionScreens, IntervalGoStoresInTheLessonsSlotAndCountsNoClosingKey) {
     for (int k : {49, 50, 51}) kInterval.clickAndRun(interval::widgets.intervalButtons[static_cast<std::size_t>(k)]);
     kInterval.clickAndRun(interval::screen.goButton);
     EXPECT_EQ(vm::session.currentScreen, vm::intervalOptionsScreen);
-    EXPECT_EQ(vm::alertLines[0], "At least on note must be selected");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "At least on note must be selected");
     EXPECT_EQ(stored(79).trainingExcluded[49], 0);
     EXPECT_EQ(stored(79).trainingExcluded[0], 1);
 
@@ -644,7 +644,7 @@ TEST_F(OptionScreens, IntervalGoStoresInTheLessonsSlotAndCountsNoClosingKey) {
     kInterval.clickAndRun(interval::widgets.intervalButtons[7]);
     kInterval.clickAndRun(interval::screen.goButton);
     EXPECT_EQ(vm::session.currentScreen, 101);
-    EXPECT_EQ(vm::alertLines[1], "No of Notes selected: 1");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "No of Notes selected: 1");
     EXPECT_EQ(stored(79).trainingExcluded[7], 0);
 }
 
@@ -701,14 +701,14 @@ TEST_F(OptionScreens, AClickThatDismissesAnAlertDoesNothingElse) {
         EXPECT_FALSE(vm::alertIsUp());
         EXPECT_EQ(c.driver.unit->pendingAction, 0);
         EXPECT_EQ(c.driver.unit->deferredAction, 0);
-        EXPECT_EQ(vm::helpLine, "");
+        EXPECT_EQ(vm::toolkit.helpLine, "");
         c.driver.frames(2);
         for (std::size_t k = 0; k < values.size(); ++k) {
             EXPECT_EQ(c.keys[k].value, values[k]) << "key " << k;
             EXPECT_EQ(c.keys[k].state, vm::WidgetState::idle) << "key " << k;
         }
         EXPECT_EQ(vm::noteKeys.noteSelected, selected);
-        EXPECT_EQ(vm::mouseButtonDown, 0);
+        EXPECT_EQ(vm::toolkit.mouseButtonDown, 0);
     }
 }
 

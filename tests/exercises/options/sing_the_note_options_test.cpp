@@ -345,11 +345,11 @@ TEST_F(SingOptions, ANineteenthNoteIsRefusedAndAKeyWithoutItsNoteStops) {
     for (int note = 3; note < 21; ++note) kSing.clickAndRun(key(note));
     ASSERT_EQ(sing::choice.chosenNoteCount, 18);
     kSing.clickAndRun(key(C6));
-    EXPECT_EQ(vm::alertLines[0], "Too many notes selecteded");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "Too many notes selecteded");
     EXPECT_EQ(key(C6).value, 1);
     EXPECT_EQ(sing::choice.chosenNoteCount, 18);
     kSing.clickAt(5, 5);  // any click dismisses the alert
-    EXPECT_EQ(vm::alertLines[0], "");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "");
 
     key(C6).value = 0;  // a key that claims a note the list lacks
     const auto stopped = stopOf([&] { kSing.clickAndRun(key(C6)); });
@@ -364,8 +364,8 @@ TEST_F(SingOptions, GoStoresTheBoxBeforeTheCountIsCheckedAndOnlyWhenItChanged) {
     const std::vector<uint8_t> before = usersFile();
     go();
     EXPECT_EQ(vm::session.currentScreen, vm::singOptionsScreen);
-    EXPECT_EQ(vm::alertLines[0], "In this exercise you must select 2 notes");
-    EXPECT_EQ(vm::alertLines[1], "Please select 2 notes");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "In this exercise you must select 2 notes");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Please select 2 notes");
     EXPECT_EQ(storedBox(0, 0), box({{C2, E2}, {D2}}));
     EXPECT_EQ(sing::choice.chosenNotesAtSetUp, slots({C2, D2, E2}));
     const std::vector<uint8_t> afterFirst = usersFile();
@@ -403,7 +403,7 @@ TEST_F(SingOptions, TrainingsModeHasItsOwnBoxAndRelaxesOnlyTheEighteenNoteLesson
 
     kSing.clickAndRun(key(A4));
     go();
-    EXPECT_EQ(vm::alertLines[0], "At least on note must be selected");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "At least on note must be selected");
     kSing.clickAt(5, 5);
     kSing.clickAndRun(key(A4));
     vm::tempo = 90;
@@ -415,19 +415,19 @@ TEST_F(SingOptions, TrainingsModeHasItsOwnBoxAndRelaxesOnlyTheEighteenNoteLesson
     open(4);
     for (int note : {C2, D2, E2, C3, C4}) kSing.clickAndRun(key(note));
     go();
-    EXPECT_EQ(vm::alertLines[0], "In this exercise you must select 3 notes");
+    EXPECT_EQ(vm::toolkit.alertLines[0], "In this exercise you must select 3 notes");
 }
 
 TEST_F(SingOptions, TrainingsWidgetsWorkOnlyInTrainingsMode) {
     open(3);
     kSing.clickAndRun(sing::widgets.acceptMinimumField);  // not there outside trainings mode
-    EXPECT_FALSE(vm::textEditActive);
+    EXPECT_FALSE(vm::toolkit.textEditActive);
     kSing.clickAndRun(sing::screen.trainingsModeToggle);
     vm::enterScreen(sing::screen.unit);
 
     kSing.clickAndRun(sing::widgets.acceptMinimumField);
-    ASSERT_TRUE(vm::textEditActive);
-    EXPECT_EQ(vm::inputPrompt, "Enter the new AcceptMinimum (beats per minute)");
+    ASSERT_TRUE(vm::toolkit.textEditActive);
+    EXPECT_EQ(vm::toolkit.inputPrompt, "Enter the new AcceptMinimum (beats per minute)");
     for (int i = 0; i < 6; ++i) {
         kSing.key(8);
         kSing.key(127);
@@ -436,9 +436,9 @@ TEST_F(SingOptions, TrainingsWidgetsWorkOnlyInTrainingsMode) {
     kSing.key(13);
     kSing.frames(2);
     EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
-    EXPECT_EQ(vm::alertLines[1], "-- !!! AcceptMinimum reset to Default !!!! --");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "-- !!! AcceptMinimum reset to Default !!!! --");
     EXPECT_EQ(sing::widgets.acceptMinimumField.caption, "29") << "the field keeps the typed text";
-    EXPECT_EQ(vm::focusedWidget, &sing::screen.goButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &sing::screen.goButton);
 
     kSing.clickAndRun(sing::widgets.tempoField);
     for (int i = 0; i < 6; ++i) {
@@ -450,7 +450,7 @@ TEST_F(SingOptions, TrainingsWidgetsWorkOnlyInTrainingsMode) {
     kSing.frames(2);
     EXPECT_EQ(vm::tempo, 120);
     EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 500.0);
-    EXPECT_EQ(vm::alertLines[1], "Tempo set to 120");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Tempo set to 120");
 
     kSing.clickAndRun(sing::widgets.scopeToggle);
     EXPECT_EQ(vm::songOptions.showScope, !vm::lessonSettingsTable[3].showScope);
@@ -460,16 +460,16 @@ TEST_F(SingOptions, TrainingsWidgetsWorkOnlyInTrainingsMode) {
     EXPECT_NE(vm::songOptions.shortPause, shortPauseBefore);
 
     kSing.openListOf(sing::screen.voiceList);
-    ASSERT_TRUE(vm::dropDownOpen);
-    EXPECT_EQ(vm::dropDownItemCount, 4);
+    ASSERT_TRUE(vm::toolkit.dropDownOpen);
+    EXPECT_EQ(vm::toolkit.dropDownItemCount, 4);
     kSing.chooseItem(2);
     EXPECT_EQ(vm::songOptions.assistanceVoice, 2);
     EXPECT_EQ(sing::screen.voiceList.caption, "male");
 
     kSing.hover(sing::widgets.amplitudePlotToggle);
-    EXPECT_EQ(vm::helpLine, "Click to set the display to plot your amplitudeh");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to set the display to plot your amplitudeh");
     kSing.drag(sing::widgets.amplitudePlotToggle);
-    EXPECT_EQ(vm::helpLine, "Release Button to set the display to plot your amplitude");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to set the display to plot your amplitude");
 }
 
 TEST_F(SingOptions, WithOptionsOffTheScreenShowsOnlyForABoxThatDoesNotSuit) {

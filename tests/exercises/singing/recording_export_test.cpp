@@ -77,7 +77,7 @@ TEST_F(RecordingExportFile, ExportWritesTheTakeAndSaysWhere) {
     const auto first = vm::readWholeFile(path);
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, vm::takeWavFile(take));
-    EXPECT_EQ(vm::alertLines[0], "File exported successfully to " + path);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "File exported successfully to " + path);
     vm::exportTakeAsWav(path, take);
     EXPECT_EQ(*vm::readWholeFile(path), *first);
     EXPECT_FALSE(vm::pathExists(path + ".tmp"));

@@ -140,7 +140,7 @@ TEST_F(ReplayOptions, SettingUpTakesTheLessonsRowWithNothingPlayingAlong) {
     EXPECT_EQ(widgets.beatClicksList.caption, "noClicks");
     EXPECT_EQ(widgets.accompanimentToggle.value, 1);  // off
     EXPECT_EQ(widgets.pitchSensitivityField.caption, std::to_string(row.PitchSensitivity));
-    EXPECT_EQ(vm::focusedWidget, &screen.goButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &screen.goButton);
     EXPECT_EQ(screen.unit.widgets.size(), 19u);
 
     vm::session.currentLesson = 0;
@@ -163,7 +163,7 @@ TEST_F(ReplayOptions, WithOptionScreensOffTheReplayStartsAtOnce) {
     vm::session.currentScreen = vm::replayOptionsScreen;
     vm::enterScreen(screen.unit);
     EXPECT_EQ(screen.unit.screenPhase, 1);
-    EXPECT_EQ(vm::focusedWidget, &screen.exitButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &screen.exitButton);
     kScreen.key(vm::kReturnKey);
     kScreen.frame();
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
@@ -182,18 +182,18 @@ TEST_F(ReplayOptions, FieldsCommitWithTheirMessages) {
     open();
     typeInto(widgets.pitchSensitivityField, "");
     EXPECT_EQ(vm::songOptions.PitchSensitivity, 10);
-    EXPECT_EQ(vm::alertLines[1], "pitch sensitivity changed to 10");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "pitch sensitivity changed to 10");
     typeInto(widgets.pitchSensitivityField, "501");
     EXPECT_EQ(vm::songOptions.PitchSensitivity, 50);
     EXPECT_EQ(widgets.pitchSensitivityField.caption, "50");
-    EXPECT_EQ(vm::alertLines[1], "-- !!! Pitch Sensitivity reset to default !!!! --");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "-- !!! Pitch Sensitivity reset to default !!!! --");
     EXPECT_DOUBLE_EQ(vm::pitchWindowCents, 50.0);
     typeInto(widgets.beatAccuracyField, "21");
     EXPECT_EQ(vm::songOptions.BeatAccuracy, 12);
-    EXPECT_EQ(vm::alertLines[1], "-- !!! BeatAccuracy reset to default !!!! --");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "-- !!! BeatAccuracy reset to default !!!! --");
     typeInto(widgets.beatAccuracyField, "-+5");  // no minus can be typed
     EXPECT_EQ(vm::songOptions.BeatAccuracy, 5);
-    EXPECT_EQ(vm::focusedWidget, &screen.goButton);  // Return leaves the focus on Replay
+    EXPECT_EQ(vm::toolkit.focusedWidget, &screen.goButton);  // Return leaves the focus on Replay
 }
 
 TEST_F(ReplayOptions, WaitTilHitRefusesAPitchSensitivityChange) {
@@ -204,7 +204,7 @@ TEST_F(ReplayOptions, WaitTilHitRefusesAPitchSensitivityChange) {
     typeInto(widgets.pitchSensitivityField, "77");
     EXPECT_EQ(widgets.pitchSensitivityField.caption, before);
     EXPECT_EQ(vm::songOptions.PitchSensitivity, value);
-    EXPECT_EQ(vm::alertLines[1], "Wait til Hit disables pitch sensitivity changes in replay");
+    EXPECT_EQ(vm::toolkit.alertLines[1], "Wait til Hit disables pitch sensitivity changes in replay");
 }
 
 TEST_F(ReplayOptions, TogglesAndListsSetTheirOptions) {
@@ -219,21 +219,21 @@ TEST_F(ReplayOptions, TogglesAndListsSetTheirOptions) {
     EXPECT_EQ(vm::songOptions.showScope, !scope);
 
     kScreen.openListOf(screen.voiceList);
-    ASSERT_TRUE(vm::dropDownOpen);
-    EXPECT_EQ(vm::dropDownItemCount, 4);
-    EXPECT_EQ(vm::dropDownItems[3].caption, "sinus");
+    ASSERT_TRUE(vm::toolkit.dropDownOpen);
+    EXPECT_EQ(vm::toolkit.dropDownItemCount, 4);
+    EXPECT_EQ(vm::toolkit.dropDownItems[3].caption, "sinus");
     kScreen.chooseItem(3);
     EXPECT_EQ(vm::songOptions.songPartVoice, 3);
     EXPECT_EQ(screen.voiceList.caption, "sinus");
 
     kScreen.openListOf(widgets.beatClicksList);
-    EXPECT_EQ(vm::dropDownItemCount, 6);
+    EXPECT_EQ(vm::toolkit.dropDownItemCount, 6);
     kScreen.chooseItem(4);
     EXPECT_EQ(vm::songOptions.beatClicks, 4);
     EXPECT_EQ(widgets.beatClicksList.caption, "RhythmClick");
 
     kScreen.openListOf(widgets.countOffList);
-    EXPECT_EQ(vm::dropDownItemCount, 5);
+    EXPECT_EQ(vm::toolkit.dropDownItemCount, 5);
     kScreen.chooseItem(2);
     EXPECT_EQ(vm::songOptions.countOffMode, 2);
 }
@@ -260,7 +260,7 @@ TEST_F(ReplayOptions, ExportSavesTheTakeWhereTheDialogSays) {
     ASSERT_TRUE(file);
     EXPECT_EQ(*file, vm::takeWavFile(vm::lastTakeSamples()));
     EXPECT_EQ(file->size(), 44u + 6000u);
-    EXPECT_EQ(vm::alertLines[0], "File exported successfully to " + answer);
+    EXPECT_EQ(vm::toolkit.alertLines[0], "File exported successfully to " + answer);
     EXPECT_EQ(vm::session.currentScreen, vm::replayOptionsScreen);
 }
 

@@ -188,12 +188,12 @@ TEST_F(ReplayControls, TheCountOffIgnoresPauseAndTheStripButNotQuit) {
     for (int32_t state : {BarCountOff, Replay, Freeze}) {
         replay.progress = state;
         session.currentScreen = replayScreen;
-        focusedWidget = &replayQuitButton;
+        toolkit.focusedWidget = &replayQuitButton;
         unit.pendingAction = kQuitAction;
         (state == Freeze ? runFreezeAction : runReplayAction)(kQuitAction);
         EXPECT_EQ(replay.progress, preparation) << state;
         EXPECT_EQ(session.currentScreen, replayOptionsScreen) << state;
-        EXPECT_EQ(focusedWidget, nullptr);
+        EXPECT_EQ(toolkit.focusedWidget, nullptr);
         EXPECT_EQ(unit.pendingAction, 0);
     }
 }

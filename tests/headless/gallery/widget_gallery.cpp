@@ -114,9 +114,9 @@ void buildWidgetGrid() {
     }
     vm::defineWidget(0, listOpener, WidgetKind::dropDown, gallery::kListLeft, gallery::kListRight,
                      gallery::kListBottom, gallery::kListTop, WidgetState::idle, 1, "medium", nullptr);
-    vm::dropDownOpen = true;
-    vm::dropDownFrame = listOpener;
-    vm::dropDownItemCount = gallery::kListItems;
+    vm::toolkit.dropDownOpen = true;
+    vm::toolkit.dropDownFrame = listOpener;
+    vm::toolkit.dropDownItemCount = gallery::kListItems;
     const char* items[gallery::kListItems] = {"low", "medium", "high", "very high"};
     for (int i = 0; i < gallery::kListItems; ++i)
         vm::defineListItem(i, WidgetKind::button, gallery::kListLeft, gallery::kListRight, gallery::kListBottom,
@@ -126,8 +126,8 @@ void buildWidgetGrid() {
                      gallery::kCaretFieldBottom, gallery::kCaretFieldBottom + 16, WidgetState::editing, 1, "abcdef",
                      nullptr);
     caretField.focused = true;
-    vm::helpLine = "Click to look at every widget";
-    vm::inputPrompt = "Type nothing";
+    vm::toolkit.helpLine = "Click to look at every widget";
+    vm::toolkit.inputPrompt = "Type nothing";
     vm::setAlertText("", "second line", "third line");
 }
 
@@ -144,7 +144,7 @@ void displayWidgetsPage() {
     vm::drawTextAt(vm::kFont9By15, "this label is hidden under the list", gallery::kHiddenLabelX,
                    gallery::kHiddenLabelY);
     vm::drawOpenList();
-    vm::caretLine = {caretField.xLeft + 4 + 9 * gallery::kCaretColumn, caretField.yBottom, caretField.yTop};
+    vm::toolkit.caretLine = {caretField.xLeft + 4 + 9 * gallery::kCaretColumn, caretField.yBottom, caretField.yTop};
     vm::drawCaret();
     vm::drawMessageArea(vm::kPictureChoosing, "Widget gallery");
     finishFrame();
@@ -155,8 +155,8 @@ void displayWidgetsPage() {
 void displayMessagesPage() {
     vm::beginScreenFrame();
     for (const gallery::MessageCase& c : gallery::kMessageCases) {
-        vm::helpLine = c.help ? "Click to see the help line" : "";
-        vm::inputPrompt = c.prompt ? "Type something and press <Return>" : "";
+        vm::toolkit.helpLine = c.help ? "Click to see the help line" : "";
+        vm::toolkit.inputPrompt = c.prompt ? "Type something and press <Return>" : "";
         if (c.alert) vm::setAlertText(std::string("Alert: ") + c.what, "second alert line", "third alert line");
         else vm::setAlertText("", "hint line 2", "hint line 3");
         glPushMatrix();
@@ -199,7 +199,7 @@ void runGalleryAction(int32_t action) {
             return;
         case 37:
             vm::setAlertText("Gallery alert", "second alert line", "third alert line");
-            vm::alertKind = 1;
+            vm::toolkit.alertKind = 1;
             break;
         case 38:
             report("alert dismissed");

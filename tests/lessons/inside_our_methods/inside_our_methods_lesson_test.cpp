@@ -176,13 +176,13 @@ TEST_F(InsideOurMethodsLesson, SongButtonsAnswerOnlyInTheQuestionsOnceTheQuizMad
     // The hover texts of each set.
     shell().lessonprogress = 16;
     input.hover(fifth);
-    EXPECT_EQ(vm::helpLine, "Click to select this song as answer");
+    EXPECT_EQ(vm::toolkit.helpLine, "Click to select this song as answer");
     input.drag(io::nextPageButton);
-    EXPECT_EQ(vm::helpLine, "Release Button to leave current topic and continue");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to leave current topic and continue");
     shell().lessonprogress = io::waitInitialisation;
-    vm::helpLine = "before";
+    vm::toolkit.helpLine = "before";
     input.hover(io::quitButton);
-    EXPECT_EQ(vm::helpLine, "before");
+    EXPECT_EQ(vm::toolkit.helpLine, "before");
     struct Code {
         int32_t code, song;
     };
@@ -219,7 +219,7 @@ TEST_F(InsideOurMethodsLesson, ThePreparationRunsNinetyStepsOnceEachThenTheWaitS
     for (int step = 0; step <= 89; ++step) steps.push_back("step" + std::to_string(step) + "@" + std::to_string(step));
     EXPECT_EQ(happened, steps);
     EXPECT_EQ(frames, 91);
-    EXPECT_EQ(vm::focusedWidget, &io::nextPageButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &io::nextPageButton);
     frame();
     EXPECT_EQ(shell().lessonprogress, io::welcome);
     EXPECT_EQ(shell().frameCounter, 0);

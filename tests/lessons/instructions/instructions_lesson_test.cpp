@@ -106,24 +106,24 @@ TEST_F(InstructionsLesson, EachStateTestsItsOwnButtonsWithTheirTexts) {
     };
     for (const Case& c : cases) {
         shell().lessonprogress = c.state;
-        vm::helpLine = "before";
+        vm::toolkit.helpLine = "before";
         input.hover(*c.button);
         const bool live = c.hover[0] != '\0';
         // Where nothing is tested the line stays; where a button is live but
         // missed, it is cleared.
-        if (live) EXPECT_EQ(vm::helpLine, c.hover) << c.state << " " << c.button->caption;
-        else EXPECT_NE(vm::helpLine, "Click to choose G2 as answer") << c.state;
+        if (live) EXPECT_EQ(vm::toolkit.helpLine, c.hover) << c.state << " " << c.button->caption;
+        else EXPECT_NE(vm::toolkit.helpLine, "Click to choose G2 as answer") << c.state;
         if (live) {
             input.drag(*c.button);
-            EXPECT_EQ(vm::helpLine, c.drag) << c.state;
+            EXPECT_EQ(vm::toolkit.helpLine, c.drag) << c.state;
         }
     }
     // Waiting and finish ignore the mouse: the line stays as it was.
     for (int32_t state : {in::waitInitialisation, in::finish}) {
         shell().lessonprogress = state;
-        vm::helpLine = "before";
+        vm::toolkit.helpLine = "before";
         input.hover(in::nextPageButton);
-        EXPECT_EQ(vm::helpLine, "before") << state;
+        EXPECT_EQ(vm::toolkit.helpLine, "before") << state;
     }
 }
 
@@ -729,7 +729,7 @@ TEST_F(InstructionsLesson, ThePreparationRunsItsStepsBackToBackThenTheWaitPacesT
     EXPECT_EQ(gridStarts[80], -20000);
     EXPECT_EQ(gridStarts.back(), 0);
     EXPECT_EQ(shell().lessonprogress, in::waitInitialisation);
-    EXPECT_EQ(vm::focusedWidget, &in::nextPageButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &in::nextPageButton);
 
     vm::frameClock.nextTimerInterval = 5;  // not settled yet
     frame();

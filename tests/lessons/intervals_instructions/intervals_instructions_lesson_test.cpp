@@ -1,13 +1,16 @@
 // Lesson 78's tables and hooks on the lesson engine, frame by frame over the
 // recording layer (no window, no real time): the paging tables and where
 // each page starts, which buttons each state tests, the preparation's steps,
-// the teacher's timeline, the three-intervals figure, and the question's
-// roads (right, wrong, no answer) with the examples they play.
+// the teacher's timeline, the narration's words and lengths, the
+// three-intervals figure, and the question's roads (right, wrong, no answer)
+// with the examples they play.
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lesson_frames.h"
@@ -112,22 +115,22 @@ TEST_F(IntervalsInstructionsLesson, TheIntervalButtonsAreLiveOnlyWhileTheQuestio
     };
     for (const Case& c : cases) {
         shell().lessonprogress = c.state;
-        vm::helpLine = "before";
+        vm::toolkit.helpLine = "before";
         input.hover(*c.button);
         if (c.hover[0] != '\0') {
-            EXPECT_EQ(vm::helpLine, c.hover) << c.state;
+            EXPECT_EQ(vm::toolkit.helpLine, c.hover) << c.state;
         } else {
-            EXPECT_EQ(vm::helpLine.find("interval"), std::string::npos) << c.state;
+            EXPECT_EQ(vm::toolkit.helpLine.find("interval"), std::string::npos) << c.state;
         }
     }
     shell().lessonprogress = ii::getIntervalNoChosen;
     input.drag(ii::secondIntervalButton);
-    EXPECT_EQ(vm::helpLine, "Release Button to choose the second interval");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to choose the second interval");
     for (int32_t state : {ii::waitInitialisation, ii::finish}) {
         shell().lessonprogress = state;
-        vm::helpLine = "before";
+        vm::toolkit.helpLine = "before";
         input.hover(ii::nextPageButton);
-        EXPECT_EQ(vm::helpLine, "before") << state;
+        EXPECT_EQ(vm::toolkit.helpLine, "before") << state;
     }
 }
 
@@ -135,6 +138,7 @@ TEST_F(IntervalsInstructionsLesson, NamelessAndUnscriptedStatesStopTheProgram) {
     for (int32_t state : {3, 4, 21}) {
         shell().lessonprogress = state;
         EXPECT_THROW(frame(), vm::ProgramStopped) << state;
+        EXPECT_EQ(vm::session.lessonProgressName, "unknown lessonprogress" + std::to_string(state));
     }
     for (int32_t state : {ii::prepareChord, ii::finish}) {
         shell().lessonprogress = state;
@@ -183,6 +187,38 @@ TEST_F(IntervalsInstructionsLesson, ThePreparationRunsItsStepsThenTheWaitStartsT
     EXPECT_EQ(vm::songOptions.assistanceVoice, 1);
 }
 
+// ---- The pictures it keeps and frees ----
+
+TEST_F(IntervalsInstructionsLesson, LeavingFreesItsOwnPictureSetsAndKeepsTheSharedOneForTheNextVisit) {
+    requireSources();
+    ii::imageSet14.loaded = true;
+    ii::imageSet44.loaded = true;
+    ii::imageSet40.loaded = true;
+    EXPECT_NO_THROW(ii::freeLessonMedia());
+    EXPECT_FALSE(ii::imageSet14.loaded);
+    EXPECT_FALSE(ii::imageSet44.loaded);
+    EXPECT_TRUE(ii::imageSet40.loaded);
+    // The question page of a later visit finds it and does not load it again.
+    enter(6);
+    framesUntil(2945);
+    EXPECT_FALSE(saw("Images40@2941"));
+    ii::imageSet40.loaded = false;
+}
+
+// ---- Frames ----
+
+TEST_F(IntervalsInstructionsLesson, TheFrameTimersExtraFramesForEventsLeaveTheScriptWhereItIs) {
+    enter(2);
+    framesUntil(21);  // the first narration is due on the next frame
+    vm::frameClock.eventFrame = true;
+    for (int i = 0; i < 3; ++i) frame();
+    vm::frameClock.eventFrame = false;
+    EXPECT_EQ(shell().frameCounter, 22);
+    EXPECT_FALSE(saw("say5@22"));
+    framesUntil(22);
+    EXPECT_TRUE(saw("say5@22"));
+}
+
 // ---- The teacher ----
 
 TEST_F(IntervalsInstructionsLesson, TheTeachersTimelineGivesFigureAndFaceForEveryFrame) {
@@ -205,6 +241,73 @@ TEST_F(IntervalsInstructionsLesson, TheTeachersTimelineGivesFigureAndFaceForEver
         next = r.last + 1;
     }
     EXPECT_EQ(next, ii::kLastTeacherFrame + 1);
+}
+
+// ---- The narration ----
+
+// A balloon's lines as one sentence: the lines joined by one space each.
+std::string balloonWords(const vm::BalloonCue& balloon) {
+    std::string words;
+    for (std::string_view line : balloon.lines) {
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        if (line.empty()) continue;
+        if (!words.empty()) words += ' ';
+        words += line;
+    }
+    return words;
+}
+
+TEST_F(IntervalsInstructionsLesson, EveryClipSaysTheWordsOfTheBalloonShownWithIt) {
+    // Where the balloon misspells, the teacher says the word right.
+    const std::vector<std::pair<std::string, std::string>> mended{{"characterstic", "characteristic"}};
+    int32_t rows = 0;
+    std::vector<bool> heard(ii::kNarrationCount + 1, false);
+    for (int32_t state = ii::welcome; state <= ii::initSingTraining; ++state) {
+        if (state == 3 || state == 4) continue;
+        for (const vm::ScriptRow& row : ii::pageScript(state).rows) {
+            if (row.narration <= 0 || row.balloon.width == 0) continue;
+            std::string expected = balloonWords(row.balloon);
+            // Nor does he say the brackets round a button's name.
+            std::erase_if(expected, [](char c) { return c == '<' || c == '>'; });
+            for (const auto& [wrong, right] : mended)
+                if (const std::size_t at = expected.find(wrong); at != std::string::npos)
+                    expected.replace(at, wrong.size(), right);
+            EXPECT_EQ(ii::narrationClip(row.narration).words, expected) << "narration " << row.narration << " at "
+                                                                         << row.first;
+            heard[static_cast<std::size_t>(row.narration)] = true;
+            ++rows;
+        }
+    }
+    // Every clip with words is shown with its balloon, but the short cheer.
+    for (int32_t k = 1; k <= ii::kNarrationCount; ++k) {
+        if (k == ii::kCheerNarration || ii::narrationClip(k).words.empty()) continue;
+        EXPECT_TRUE(heard[static_cast<std::size_t>(k)]) << "narration " << k << " has no balloon";
+    }
+    EXPECT_GE(rows, 140);
+}
+
+TEST_F(IntervalsInstructionsLesson, EachClipIsSpokenToTheEndOfTheTeachersTalkingInItsRow) {
+    struct Case {
+        int32_t narration, frames;
+    };
+    const Case cases[] = {
+        {5, 56},    // one stretch
+        {8, 94},    // two: 0-12, 16-94
+        {42, 140},  // three
+        {33, 34},   // the wrong answer's row, shared by the right answers' clips
+        {36, 34},
+        {103, 134},  // its row holds two of the timeline's: 0-94, then 99-134
+        {1, 0},      // the ding-dong: a sound
+        {3, 0},      // the cheer: the teacher rests
+        {2, 0},      // never played
+        {4, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ii::talkFrames(c.narration), c.frames) << c.narration;
+    for (int32_t k = 5; k <= ii::kNarrationCount; ++k) {
+        const vm::NarrationClip& clip = ii::narrationClip(k);
+        EXPECT_GT(ii::talkFrames(k), 0) << k;
+        EXPECT_LE(ii::talkFrames(k), vm::clipFrameCount(clip)) << k;
+    }
 }
 
 // ---- The three-intervals figure ----

@@ -290,7 +290,7 @@ TEST_F(WalkThrough, TheSongPageStartsTheOctaveSongLowersTheIntervalThreeTimesAnd
     EXPECT_EQ(ii::walkThrough.demoSongIntervalCode, 15);
     EXPECT_EQ(ii::walkThrough.pauseButton.value, 0);
     EXPECT_TRUE(ii::walkThrough.songDisplayOn);
-    EXPECT_EQ(vm::focusedWidget, &ii::walkThrough.pauseButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &ii::walkThrough.pauseButton);
     framesUntil(11942);
     EXPECT_EQ(shell().frameCounter, 11980);
     // The interval to sing after each frame around the three presses.

@@ -161,22 +161,22 @@ TEST_F(IntervalsIntroLesson, TheAnswerAreasAreLiveOnlyWhileAnItemIsAskedOrShown)
     };
     for (const Case& c : cases) {
         shell().lessonprogress = c.state;
-        vm::helpLine = "before";
+        vm::toolkit.helpLine = "before";
         input.hover(*c.button);
         if (c.hover[0] != '\0') {
-            EXPECT_EQ(vm::helpLine, c.hover) << c.state;
+            EXPECT_EQ(vm::toolkit.helpLine, c.hover) << c.state;
         } else {
-            EXPECT_NE(vm::helpLine, "Click to select narrow interval") << c.state;
+            EXPECT_NE(vm::toolkit.helpLine, "Click to select narrow interval") << c.state;
         }
     }
     shell().lessonprogress = ii::getExerciseAnswer;
     input.drag(ii::wideArea);
-    EXPECT_EQ(vm::helpLine, "Release Button to select wide interval");
+    EXPECT_EQ(vm::toolkit.helpLine, "Release Button to select wide interval");
     for (int32_t state : {ii::waitInitialisation, ii::finish}) {
         shell().lessonprogress = state;
-        vm::helpLine = "before";
+        vm::toolkit.helpLine = "before";
         input.hover(ii::nextPageButton);
-        EXPECT_EQ(vm::helpLine, "before") << state;
+        EXPECT_EQ(vm::toolkit.helpLine, "before") << state;
     }
 }
 

@@ -169,7 +169,7 @@ TEST_F(FixtureLesson, ThePreparationLoadsOneStepAFrameAndTheWaitStartsTheFirstPa
                                                   "loading@3"}));
     EXPECT_EQ(shell().lessonprogress, waitInitialisation);
     EXPECT_EQ(vm::frameClock.frameGridStart, 0);  // the loader's frames ran back to back; the wait paces them again
-    EXPECT_EQ(vm::focusedWidget, &nextPageButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &nextPageButton);
     vm::frameClock.nextTimerInterval = 5;
     frame();
     EXPECT_EQ(shell().lessonprogress, waitInitialisation);
@@ -213,9 +213,9 @@ TEST_F(FixtureLesson, AQuestionIsAnsweredByAClickAndTheSimulatedScreenLoadsItsPi
     EXPECT_EQ(shell().frameCounter, 1);
     // The hint-only button shows its texts of this page and takes no click.
     input.hover(hintButton);
-    EXPECT_EQ(vm::helpLine, "A hint on the question page");
+    EXPECT_EQ(vm::toolkit.helpLine, "A hint on the question page");
     input.drag(hintButton);
-    EXPECT_EQ(vm::helpLine, "Held on the question page");
+    EXPECT_EQ(vm::toolkit.helpLine, "Held on the question page");
     click(hintButton);
     EXPECT_EQ(lesson.unit.pendingAction, 0);
     EXPECT_EQ(lesson.unit.deferredAction, 0);
