@@ -43,16 +43,6 @@ protected:
     std::string saved;
 };
 
-double clipMilliseconds(ALuint buffer) {
-    ALint size = 0, channels = 0, bits = 0, frequency = 0;
-    alGetBufferi(buffer, AL_SIZE, &size);
-    alGetBufferi(buffer, AL_CHANNELS, &channels);
-    alGetBufferi(buffer, AL_BITS, &bits);
-    alGetBufferi(buffer, AL_FREQUENCY, &frequency);
-    if (channels <= 0 || bits <= 0 || frequency <= 0) return 0;
-    return 1000.0 * size / (channels * bits / 8) / frequency;
-}
-
 TEST_P(DataKitEngineLessonClips, EveryClipARowPlaysExistsAndEndsWithinThatRow) {
     REQUIRE_AL_DEVICE();
     const vm::LessonDefinition& d = GetParam().lesson->definition;
@@ -75,7 +65,7 @@ TEST_P(DataKitEngineLessonClips, EveryClipARowPlaysExistsAndEndsWithinThatRow) {
                 const vm::ClipWindow window = vm::rowClipWindow(page.script, row, spoken);
                 const double limitMs =
                     (window.lastFrame - window.firstFrame + 1 - window.skippedFrames) * vm::kScriptFrameMs;
-                const double ms = clipMilliseconds(media.buffers[static_cast<std::size_t>(k)]);
+                const double ms = testing_support::bufferMilliseconds(media.buffers[static_cast<std::size_t>(k)]);
                 EXPECT_GT(ms, 0.0) << media.clips[static_cast<std::size_t>(k - 1)].fileName;
                 EXPECT_LE(ms, limitMs) << media.clips[static_cast<std::size_t>(k - 1)].fileName << " in the row at "
                                        << row.first << " of state " << page.state;
@@ -89,7 +79,7 @@ TEST_P(DataKitEngineLessonClips, EveryClipARowPlaysExistsAndEndsWithinThatRow) {
     for (int32_t k = 1; k <= count; ++k) {
         const vm::NarrationClip& clip = media.clips[static_cast<std::size_t>(k - 1)];
         if (vm::clipFrameCount(clip) == 0) continue;
-        EXPECT_LE(clipMilliseconds(media.buffers[static_cast<std::size_t>(k)]), vm::clipTimeLimitMs(clip))
+        EXPECT_LE(testing_support::bufferMilliseconds(media.buffers[static_cast<std::size_t>(k)]), vm::clipTimeLimitMs(clip))
             << clip.fileName;
         ++limited;
     }

@@ -1,4 +1,5 @@
-// Lesson 1's media in the generated folder, read by the lesson's own loaders:
+// Lesson 1's media in the generated folder, read by the lesson's own loaders
+// (and the other narrated lessons' picture sets):
 // every picture archive holds exactly its pictures at their sizes, every
 // narration clip decodes and lasts no longer than the script row that plays
 // it (the rows come from the lesson's own narration table), and the talking
@@ -20,6 +21,7 @@
 #include "lessons/absolute_pitch/teacher.h"
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/instructions/lesson_media.h"
+#include "lessons/intervals_intro/lesson_media.h"
 #include "lessons/lesson_drawing.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
@@ -66,13 +68,15 @@ TEST_F(DataKitNarratedLesson, EveryPictureSetReadsAtItsSizesAndHoldsNoMore) {
         ap::loadImageSet0Step(step);
     }
     expectLoaded(ap::imageSet0);
-    // Lesson 2's and lesson 102's own sets come from the same folder; lesson
-    // 102 reads the shared "Images38", "Images40" and "Images44" through
-    // tables of its own.
+    // Lesson 2's, lesson 77's and lesson 102's own sets come from the same
+    // folder; lessons 77 and 102 read the shared "Images38" and "Images40"
+    // through tables of their own.
     namespace io = vm::inside_our_methods;
+    namespace ii = vm::intervals_intro;
     for (vm::LessonPictureSet* set :
          {&ap::imageSet1, &ap::imageSet14, &ap::imageSet37, &vm::instructions::imageSet38,
-          &vm::instructions::imageSet44, &io::imageSet38, &io::imageSet40, &io::imageSet44, &io::imageSet45,
+          &vm::instructions::imageSet44, &ii::imageSet14, &ii::imageSet38, &ii::imageSet40, &ii::imageSet41,
+          &ii::imageSet42, &ii::imageSet43, &io::imageSet38, &io::imageSet40, &io::imageSet44, &io::imageSet45,
           &io::imageSet46, &io::imageSet35, &io::imageSet47, &io::imageSet48}) {
         vm::openPictureSet(*set);
         for (std::size_t i = 0; i < set->pictures.size(); ++i) vm::loadSetPicture(*set, i);

@@ -39,4 +39,14 @@ void closeAlDevice() {
     opened = false;
 }
 
+double bufferMilliseconds(ALuint buffer) {
+    ALint size = 0, channels = 0, bits = 0, frequency = 0;
+    alGetBufferi(buffer, AL_SIZE, &size);
+    alGetBufferi(buffer, AL_CHANNELS, &channels);
+    alGetBufferi(buffer, AL_BITS, &bits);
+    alGetBufferi(buffer, AL_FREQUENCY, &frequency);
+    if (channels <= 0 || bits <= 0 || frequency <= 0) return 0;
+    return 1000.0 * size / (channels * bits / 8) / frequency;
+}
+
 }  // namespace testing_support

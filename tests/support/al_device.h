@@ -3,6 +3,8 @@
 // chosen in the environment (the virtual PulseAudio of scripts/test) is kept.
 #pragma once
 
+#include <AL/al.h>
+
 namespace testing_support {
 
 // Opens the device and makes its context current, once per test process;
@@ -12,6 +14,10 @@ bool openAlDevice();
 // Destroys the current context and closes its device (a test that opened its
 // own playback device may have made another context current).
 void closeAlDevice();
+
+// How long the sound in an OpenAL buffer lasts, in milliseconds (0 for an
+// empty or unknown buffer).
+double bufferMilliseconds(ALuint buffer);
 
 }  // namespace testing_support
 

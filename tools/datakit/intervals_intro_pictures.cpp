@@ -43,7 +43,8 @@ constexpr std::array<bool, 13> kBlackKey{false, true, false, true, false, false,
                                          false, true, false, true, false, false};
 
 // One octave of a keyboard standing upright, each key at its ladder line
-// (line 0 at the top is C5, line 12 at the bottom C4).
+// (line 0 at the top is C5, line 12 at the bottom C4), its name left of it
+// where the worked example rings A4 and D4 (the staff takes the right).
 void uprightKeyboard(cairo_t* cr, const Origin& o, bool named) {
     for (int k = 0; k <= 12; ++k) {
         const auto note = static_cast<std::size_t>(12 - k);
@@ -53,7 +54,7 @@ void uprightKeyboard(cairo_t* cr, const Origin& o, bool named) {
         fillAndOutline(cr, kBlackKey[note] ? palette::ink : palette::paper, 1.5);
         if (named) {
             setColour(cr, palette::ink);
-            drawCentredText(cr, Font::SansBold, kNoteNames[note], o.column(690), y, 16);
+            drawCentredText(cr, Font::SansBold, kNoteNames[note], o.column(104), y, 15);
         }
     }
 }

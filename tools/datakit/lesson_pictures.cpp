@@ -100,11 +100,25 @@ void magnifier(cairo_t* cr, int w, int h) {
     cairo_stroke(cr);
 }
 
+// A ring drawn round a word or a number to pick it out, open in the middle
+// so that what it rings shows through.
+void highlightRing(cairo_t* cr, int w, int h) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2.0, h / 2.0);
+    cairo_scale(cr, (w - 12) / 2.0, (h - 10) / 2.0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    setColour(cr, palette::red);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+}
+
 void lessonPicture(cairo_t* cr, int index, int w, int h) {
     switch (index) {
         case 1: microphone(cr, w, h); return;
         case 2:
         case 9: musicStrip(cr, w, h); return;
+        case 14: highlightRing(cr, w, h); return;
         case 16: magnifier(cr, w, h); return;
         default: drawNeutralFrame(cr, w, h); return;
     }

@@ -26,6 +26,7 @@
 #include "lessons/intervals_instructions/narration_table.h"
 #include "lessons/intervals_instructions/teacher.h"
 #include "lessons/intervals_intro/narration_table.h"
+#include "lessons/intervals_intro/teacher.h"
 #include "lessons/spoken_lengths.h"
 #include "media/samples.h"
 #include "narration.h"
@@ -42,7 +43,9 @@ namespace {
 constexpr std::array kNarrationTables{
     NarrationTable{"lesson 1", absolute_pitch::narrationClips},
     NarrationTable{"lesson 2", instructions::narrationClips, instructions::givenTalkFrames},
-    NarrationTable{"lesson 77", intervals_intro::narrationClips},
+    // Lesson 77's teacher talks as its timeline says; his words keep to it,
+    // spoken no slower than the pace that still sounds natural.
+    NarrationTable{"lesson 77", intervals_intro::narrationClips, intervals_intro::talkingFrames, 0.8},
     NarrationTable{"lesson 78", intervals_instructions::narrationClips, intervals_instructions::talkFrames},
     NarrationTable{"lesson 102", inside_our_methods::narrationClips},
 };
@@ -50,8 +53,6 @@ constexpr std::array kNarrationTables{
 // Room left at a clip's end for the decoder's and the mixer's few samples.
 constexpr double kFitMargin = 0.96;
 constexpr double kFastestPace = 1.6;
-// The slowest the teacher speaks to fill the talking his timeline gives.
-constexpr double kSlowestPace = 0.6;
 
 std::string secondsText(double seconds) {
     char text[32];
@@ -259,11 +260,14 @@ std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables
             Entry& entry = at->second;
             const int32_t talk = table.talkFrames ? table.talkFrames(static_cast<int32_t>(k) + 1) : 0;
             if (added) {
-                entry.file = {name, std::string(clip.words), limit, rowName(table, k), talk};
+                entry.file = {name, std::string(clip.words), limit, rowName(table, k), talk, table.slowestPace};
                 entry.wordingRow = entry.file.strictestRow;
                 continue;
             }
-            if (talk > 0) entry.file.talkFrames = talk;
+            if (talk > 0) {
+                entry.file.talkFrames = talk;
+                entry.file.slowestPace = table.slowestPace;
+            }
             if (entry.file.words != clip.words)
                 throw std::runtime_error(name + " has two wordings: \"" + entry.file.words + "\" in " +
                                          entry.wordingRow + " and \"" + std::string(clip.words) + "\" in " +
@@ -289,7 +293,7 @@ int32_t spokenFramesOf(const SoundClip& clip) {
 
 // The words spoken so that they end after `talkFrames` script frames: the
 // pace follows the measured length until it lands within a frame.
-SoundClip speechOfLength(const std::string& words, int32_t talkFrames, double& pace) {
+SoundClip speechOfLength(const std::string& words, int32_t talkFrames, double slowestPace, double& pace) {
     SoundClip best;
     int32_t bestMiss = INT32_MAX;
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -302,16 +306,20 @@ SoundClip speechOfLength(const std::string& words, int32_t talkFrames, double& p
             best = std::move(spoken);
         }
         if (miss <= 1 || frames <= 0) break;
-        pace = std::clamp(pace * frames / talkFrames, kSlowestPace, kFastestPace);
+        const double next = std::clamp(pace * frames / talkFrames, slowestPace, kFastestPace);
+        if (next == pace) break;  // held at a bound: the same words again
+        pace = next;
     }
     return best;
 }
 
 }  // namespace
 
-SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName, int32_t talkFrames) {
+SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName, int32_t talkFrames,
+                       double slowestPace) {
     double pace = kNaturalPace;
-    SoundClip spoken = talkFrames > 0 ? speechOfLength(words, talkFrames, pace) : speakAsTeacherAtOwnRate(words, pace);
+    SoundClip spoken = talkFrames > 0 ? speechOfLength(words, talkFrames, slowestPace, pace)
+                                      : speakAsTeacherAtOwnRate(words, pace);
     if (limitSeconds > 0) {
         const double target = limitSeconds * kFitMargin;
         for (int attempt = 0; attempt < 6 && spoken.seconds() > target; ++attempt) {
@@ -335,7 +343,7 @@ SoundClip narrationFileSound(const NarrationFile& file) {
     SoundClip sound;
     if (const SoundEffect* effect = soundEffect(file.fileName)) sound = effect->make(file.limitSeconds);
     else if (file.words.empty()) throw std::runtime_error(file.fileName + " has no words and is no sound effect");
-    else sound = fittedSpeech(file.words, file.limitSeconds, clipName, file.talkFrames);
+    else sound = fittedSpeech(file.words, file.limitSeconds, clipName, file.talkFrames, file.slowestPace);
     if (file.limitSeconds > 0 && sound.seconds() > file.limitSeconds)
         throw std::runtime_error(clipName + " does not fit: it lasts " + secondsText(sound.seconds()));
     return sound;

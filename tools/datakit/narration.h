@@ -13,6 +13,10 @@
 
 namespace vm::datakit {
 
+// The slowest the teacher speaks, where a lesson's timeline gives his
+// talking, unless its table says otherwise; pace > 1 speaks faster.
+inline constexpr double kSlowestTalkingPace = 0.6;
+
 // One narrated lesson's narration table.
 struct NarrationTable {
     std::string_view lesson;               // how messages name it: "lesson 1"
@@ -20,6 +24,8 @@ struct NarrationTable {
     // Frames the teacher talks while narration k plays, where the lesson's
     // timeline gives them itself; 0 for a clip whose talking follows its words.
     int32_t (*talkFrames)(int32_t narration) = nullptr;
+    // The slowest the teacher may speak to fill that talking.
+    double slowestPace = kSlowestTalkingPace;
 };
 
 // Every narrated lesson's table; a lesson that is narrated adds its line.
@@ -33,6 +39,7 @@ struct NarrationFile {
     double limitSeconds = 0;   // the strictest (shortest) row; 0: no row plays it
     std::string strictestRow;  // that row, as messages name it
     int32_t talkFrames = 0;    // the words end after this many frames (0: at the teacher's own pace)
+    double slowestPace = kSlowestTalkingPace;  // for talkFrames
 };
 
 // The union of the tables, one entry per file name, in file-name order.
@@ -44,9 +51,10 @@ std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables
 // natural pace or as little faster as it takes. Throws when even the fastest
 // pace does not fit, naming the clip by `clipName`.
 // With talkFrames, the pace is set so that the words end after that many
-// script frames (as the program measures them), within the limit.
+// script frames (as the program measures them), within the limit, but no
+// slower than slowestPace.
 SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName,
-                       int32_t talkFrames = 0);
+                       int32_t talkFrames = 0, double slowestPace = kSlowestTalkingPace);
 
 // The sound of one narration file fitted to its strictest row: the teacher's
 // words at his voice's own rate, or a sound effect. Throws, naming the file

@@ -5,6 +5,8 @@
 
 #include "core/program_state.h"
 #include "core/utilities.h"
+#include "exercises/singing/learning_box.h"
+#include "exercises/singing/singing_lesson.h"
 #include "lessons/intervals_intro/lesson.h"
 #include "lessons/intervals_intro/lesson_media.h"
 #include "lessons/intervals_intro/narration_table.h"
@@ -92,6 +94,34 @@ void runExampleTail() {
 
 namespace {
 
+// The option controls the exercise's screen is built with, as the option
+// screens have them; nothing draws them or takes a click on them.
+struct OptionControls {
+    Widget go, voiceList, trainings, acceptMinimum, randomNote, tempo, pitchProgression, loudness, scope, shortPause;
+};
+OptionControls optionControls;
+
+void defineOptionControls() {
+    OptionControls& c = optionControls;
+    auto toggle = [](Widget& w, int32_t x, int32_t y, bool on, Widget* previous) {
+        defineWidget(0, w, WidgetKind::radioItem, x, x + 25, y, y + 18, WidgetState::idle, on ? 0 : 1, "", previous);
+    };
+    auto field = [](int32_t style, Widget& w, int32_t x, int32_t y, int32_t number, Widget* previous) {
+        defineWidget(style, w, WidgetKind::textField, x, x + 40, y, y + 18, WidgetState::idle, 1, std::to_string(number),
+                     previous);
+    };
+    defineWidget(0, c.go, WidgetKind::button, 730, 793, 140, 158, WidgetState::idle, 1, "Go", nullptr);
+    defineWidget(0, c.voiceList, WidgetKind::dropDown, 570, 690, 229, 247, WidgetState::idle, 1, "Flute", &c.go);
+    toggle(c.trainings, 190, 260, songOptions.trainingsMode != 0, &c.voiceList);
+    field(1, c.acceptMinimum, 570, 209, songOptions.AcceptMinimum, &c.trainings);
+    field(2, c.randomNote, 270, 189, songOptions.randomPickFromAllBins, &c.acceptMinimum);
+    field(4, c.tempo, 872, 209, static_cast<int32_t>(std::lround(60000.0 / songTiming.beatDurationMs)), &c.randomNote);
+    toggle(c.pitchProgression, 270, 229, songOptions.showPitchProgression, &c.tempo);
+    toggle(c.loudness, 872, 229, songOptions.showAmplitudeProgression, &c.pitchProgression);
+    toggle(c.scope, 270, 209, songOptions.showScope, &c.loudness);
+    toggle(c.shortPause, 570, 189, songOptions.shortPause, &c.scope);
+}
+
 void areasBackToAnswers() {
     narrowArea.kind = WidgetKind::markerArea;
     wideArea.kind = WidgetKind::markerArea;
@@ -105,6 +135,9 @@ Widget* answeredArea() {
 
 void setUpExercise() {
     createNarrowWideButtons();
+    exercisePoints[singing_lesson::kLearningBoxPointsEntry] = 0;
+    songOptions.AcceptMinimum = 75;
+    songOptions.countOffMode = 2;
     songOptions.trainingsMode = 1;
     // Paged straight to the exercise, the answer time was never worked out.
     if (exercise.answerTimeLimitMs == 0) exercise.answerTimeLimitMs = defaultAnswerTimeLimitMs();
@@ -191,12 +224,21 @@ int32_t totalPoints(const NoteSelectionRecord& selection, bool trainings) {
 }
 
 void createNarrowWideButtons() {
+    // The options every interval exercise starts from.
+    singing::learningBox.counts.fill(0);
+    songOptions.randomPickFromAllBins = 12;
     songOptions.trainingsMode = 0;
+    songOptions.showPitchWithAmplitude = false;
+    singing::learningBox.singLessonIndex = 24;
     songOptions.assistanceVoice = 1;
+    songOptions.showAmplitudeProgression = false;
+    songOptions.showScope = true;
+    songOptions.scopeChoice = true;
     for (int32_t step = 0; !lesson.output.loadIntervalButtonStep(step) && step < 200; ++step) {
     }
     exercise.intervalNoteSelected.fill(0);
     for (int32_t k = 0; k < kIntervalButtons; ++k) exercise.intervalNoteSelected[static_cast<std::size_t>(slotOfHalfSteps(k))] = 1;
+    defineOptionControls();
     for (int32_t k = 0; k < kIntervalButtons; ++k) {
         Widget& button = intervalButtons[static_cast<std::size_t>(k)];
         const auto slot = static_cast<std::size_t>(slotOfHalfSteps(k));

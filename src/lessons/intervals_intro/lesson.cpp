@@ -215,6 +215,7 @@ LessonDefinition definition() {
     d.editEndLine = "Click \"Quit\" to finish Introduction";
     d.stopNumberBase = 19000;
     d.stateNames = kStateNames;
+    d.unknownStateNumberLast = true;
     // The states named but never entered have no script.
     d.stateStops = {{prepareBarCountOff, statistics, 19079}, {finish, finish, 19079}};
     d.drawNarrated = drawPageFrame;

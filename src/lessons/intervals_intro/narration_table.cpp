@@ -61,7 +61,7 @@ constexpr NarrationLine kNarrationLines[kNarrationCount] = {
     {"TuvkoHereTheMelodyStartsWith.ogg", "Here the melody starts with a G."},  // 45
     {"TuvkoButTheAllTheFollowingNotes.ogg", "But then all the following notes have the same relative distance as in the first example:"},  // 46
     {"TuvkoAMajorSecondUp.ogg", "a Major Second up,"},  // 47
-    {"TuvkoThenAMajorSecondDown.ogg", "a Major Second up, then a Major Second down"},  // 48
+    {"TuvkoThenAMajorSecondDown.ogg", "then a Major Second down."},  // 48
     {"TuvkoEvevSoTheAbsolute.ogg", "Even so the absolute pitches are different,"},  // 49
     {"TuvkoTheCorrespondenceOfThe.ogg", "the correspondence of the relative pitch changes make it possible to easily recognize the melody as Silent Night."},  // 50
     {"TuvkoThisSimpleExampleDemonstrates.ogg", "This simple example demonstrates the importance of intervals."},  // 51
@@ -130,8 +130,8 @@ constexpr NarrationLine kNarrationLines[kNarrationCount] = {
     {"TuvkoInsteadOfTheNumberOfHalfsteps2.ogg", "instead of the number of half-steps"},  // 114
     {"TuvkoToExpressTheDistanceBetween.ogg", "to express the distance between two notes."},  // 115
     {"TuvkoSinceThereAreTwelve.ogg", "Since there are twelve half-steps in an octave,"},  // 116
-    {"TuvkoWeOnlyHaveTwelvePlusOne.ogg", "we only have twelve plus one to learn."},  // 117
-    {"TuvkoIntervalsThatAreLarger.ogg", "Intervals that are larger than an octave are called ."},  // 118
+    {"TuvkoWeOnlyHaveTwelvePlusOne.ogg", "we only have twelve plus one Simple Intervals to learn."},  // 117
+    {"TuvkoIntervalsThatAreLarger.ogg", "Intervals that are larger than an octave are called Compound Intervals."},  // 118
     {"TuvkoTheIntervalNameConsists.ogg", "The interval name consists of an interval number"},  // 119
     {"TuvkoAndAnIntervalQuality.ogg", "and an interval quality."},  // 120
     {"TuvkoSoLetUsGoThroughTheIntervalNames.ogg", "So let us go through the interval names."},  // 121
@@ -184,7 +184,7 @@ constexpr NarrationLine kNarrationLines[kNarrationCount] = {
     {"TuvkoIntervalWith12.ogg", "Interval with 12 half-steps."},  // 168
     {"TuvkoPerfectOctave.ogg", "Perfect Octave"},  // 169
     {"TuvkoTheNamingPerfectCan.ogg", "The naming of perfect interval can also be looked at from a historical background:"},  // 170
-    {"TuvkoHistoricallyTheScalesWere.ogg", "Historically the scales were developed from physical laws"},  // 171
+    {"TuvkoHistoricallyTheScalesWere.ogg", "Historically the scales were developed from physical laws. See our video: Where Scales Come From."},  // 171
     {"TuvkoThePerfectOctavePerfectFourth.ogg", "The Perfect Octave, Perfect Fourth and Perfect Fifth are very strong overtones of their fundamental."},  // 172
     {"TuvkoAndThusWereDeemedAs.ogg", "and thus were deemed as consonant sounds."},  // 173
     {"TuvkoTheRemainingIntervalsIn.ogg", "The remaining intervals in our C Major scale (or any Major scale for that matter)"},  // 174
@@ -232,9 +232,9 @@ constexpr NarrationLine kNarrationLines[kNarrationCount] = {
     {"TuvkoForExampleInsteadOfSaying.ogg", "For example, instead of saying Tritone,"},  // 216
     {"TuvkoYouCouldSayAugmentedFourth.ogg", "you could say augmented fourth or diminished fifth."},  // 217
     {"TuvkoAllThreeSpellingsStay.ogg", "All three spellings represent six half-steps."},  // 218
-    {"TuvkoAndToMakeThingsMore.ogg", "And to make things more complicated, yes, there is a term ."},  // 219
+    {"TuvkoAndToMakeThingsMore.ogg", "And to make things more complicated, yes, there is a term: minor fifth."},  // 219
     {"TuvkoButItIsNotATritoneTheTerm.ogg", "But it is not a Tritone, the term is used in the quarter tone and other scales."},  // 220
-    {"TuvkoForMoreInformationAboutSpelling.ogg", "For more information about spelling intervals"},  // 221
+    {"TuvkoForMoreInformationAboutSpelling.ogg", "For more information about spelling intervals, watch our video: Spelling Intervals."},  // 221
     {"TuvkoSinceYouCanOnlyHear.ogg", "Since you can only hear the distance between two pitches,"},  // 222
     {"TuvkoOrMorePreciselyTheRatio.ogg", "- or more precisely: The ratio between the frequencies -"},  // 223
     {"TuvkoWeWillNotComplicateThings.ogg", "we will not complicate things further and stick to the C Major key"},  // 224
@@ -284,7 +284,7 @@ constexpr NarrationLine kNarrationLines[kNarrationCount] = {
     {"TuvkoYesThisForcesYouToBuildThe.ogg", "Yes, this forces you to build the interactions yourself."},  // 268
     {"TuvkoHoweverItIsEasierToRemember.ogg", "However it is easier to remember and build a reference with consecutively played single notes"},  // 269
     {"TuvkoThanWithSimultaneouslyPlayed.ogg", "than with simultaneously played notes."},  // 270
-    {"TuvkoButRememberAsDorvelian.ogg", "On the other hand, remember: it may be better to start slowly."},  // 271
+    {"TuvkoButRememberAsDorvelian.ogg", "On the other hand, remember what Dorvelian said: Even the longest song begins with one note. It may be better to start slowly."},  // 271
     {"TuvkoInTheNextLessonWeWillIntroduceYou.ogg", "In the next lesson we will introduce you to our interval learning method: The Interval Overtone Method."},  // 272
     {"TuvkoYouWillBeGuidedFromSimpleMelodic.ogg", "You will be guided from simple melodic intervals, through listening to harmonic intervals, to compound harmonic intervals."},  // 273
     {"TuvkoFirstOne.wav", "One"},  // 274

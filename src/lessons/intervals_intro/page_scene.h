@@ -124,6 +124,11 @@ constexpr int32_t melodyCursorX(int32_t frame, int32_t start) { return 150 + rou
 // The counting labels of C to G: how many stand at a frame (0..7).
 int32_t countedHalfSteps(int32_t frame);
 
+// The highlight rings of the worked example around the frequencies it
+// divides: A4's while "that is 440 Hz" and "and divide it" are said, D4's too
+// while the teacher names it.
+std::array<std::optional<PointAt>, 2> ratioHighlightsAt(int32_t frame);
+
 // The red frequency path's growing end in 9052..9120 (x, y of its tip) and
 // how many segments stand complete.
 struct PathTip {

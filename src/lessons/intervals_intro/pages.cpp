@@ -88,6 +88,13 @@ int32_t countedHalfSteps(int32_t frame) {
     return n;
 }
 
+std::array<std::optional<PointAt>, 2> ratioHighlightsAt(int32_t frame) {
+    std::array<std::optional<PointAt>, 2> rings{};
+    if (frame >= 9121 && frame <= 9254) rings[0] = PointAt{80, 420};
+    if (frame >= 9197 && frame <= 9254) rings[1] = PointAt{80, 209};
+    return rings;
+}
+
 PathTip redPathTip(int32_t frame) {
     if (frame < 9052) return {0, 788, 510};
     if (frame <= 9074) return {0, 788 - roundHalfUp(204.0 * (frame - 9052) / 23.0), 510};
@@ -693,6 +700,8 @@ void drawFigure(const IntroFrame& f) {
     if (s & scene::ratio) drawFrequencyRatioExample(f.step);
     if (s & scene::redPath) drawRedPath(frame);
     if (s & scene::blackPath) drawBlackPath();
+    for (const std::optional<PointAt>& ring : ratioHighlightsAt(frame))
+        if (ring) drawHighlightPicture(ring->x, ring->y);
     if (s & scene::cursor) {
         const bool second = frame >= 3129;
         const int32_t x = melodyCursorX(frame, second ? 3129 : 2999);

@@ -48,7 +48,7 @@ void largePicture(GLuint texture, float x, float y) {
     glPopMatrix();
 }
 
-void markQuad(int32_t x, int32_t y, float w, float h) {
+void pictureQuad(GLuint texture, int32_t x, int32_t y, float w, float h) {
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
     gl::setColour({1.0f, 1.0f, 1.0f, 0.4f});
@@ -56,7 +56,7 @@ void markQuad(int32_t x, int32_t y, float w, float h) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.1f);
-    glBindTexture(GL_TEXTURE_2D, images0.pictures[16]);
+    glBindTexture(GL_TEXTURE_2D, texture);
     texturedQuad(0, 0, w, h, -7.0f);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_TEXTURE_2D);
@@ -208,8 +208,9 @@ void drawWidePicture(int32_t pictureNumber, int32_t dy) {
     largePicture(texture, 50, static_cast<float>(410 + dy));
 }
 
-void drawPictureMark(int32_t x, int32_t y) { markQuad(x, y, 78, 75); }
-void drawPictureMarkSmall(int32_t x, int32_t y) { markQuad(x, y, 39, 37.5f); }
+void drawPictureMark(int32_t x, int32_t y) { pictureQuad(images0.pictures[16], x, y, 78, 75); }
+void drawPictureMarkSmall(int32_t x, int32_t y) { pictureQuad(images0.pictures[16], x, y, 39, 37.5f); }
+void drawHighlightPicture(int32_t x, int32_t y) { pictureQuad(images0.pictures[14], x, y, 120, 45); }
 
 void drawThreeFlavoursFigure(int32_t count) {
     static constexpr int32_t kWidths[] = {300, 500, 680};

@@ -39,6 +39,8 @@ void drawWidePicture(int32_t pictureNumber, int32_t dy);
 // The teacher's small pointing mark, at full and half size.
 void drawPictureMark(int32_t x, int32_t y);
 void drawPictureMarkSmall(int32_t x, int32_t y);
+// The highlight ring of "Images0" around a figure's number, 120 x 45 from (x, y).
+void drawHighlightPicture(int32_t x, int32_t y);
 
 // The small grand staves of interval examples.
 void drawThreeFlavoursFigure(int32_t count);

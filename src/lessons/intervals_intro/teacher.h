@@ -29,6 +29,13 @@ struct TeacherFace {
 };
 TeacherFace teacherFaceAt(int32_t frame);
 
+// Frames from the first frame of the row that plays narration k (its
+// shortest, as the clip is fitted to) to the end of the teacher's last
+// talking span begun inside that row: what the clip's words should last for
+// his mouth to stop with them. 0 for a clip no row plays or a row he does not
+// talk in.
+int32_t talkingFrames(int32_t narration);
+
 // Draws the teacher at (x, y) for the frame (stop 19017 outside the timeline).
 void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame);
 

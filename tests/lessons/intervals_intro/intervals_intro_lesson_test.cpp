@@ -17,6 +17,8 @@
 
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "exercises/singing/learning_box.h"
+#include "exercises/singing/singing_lesson.h"
 #include "lessons/intervals_intro/charts.h"
 #include "lessons/intervals_intro/exercise.h"
 #include "lessons/intervals_intro/figures.h"
@@ -58,12 +60,20 @@ protected:
     void SetUp() override {
         LessonRecorder::SetUp();
         ii::exerciseDrawing = {[](int32_t) {}, [](int32_t) {}, [](int32_t) {}, [](int32_t) {}};
+        savedOptions = vm::songOptions;
+        savedBox = vm::singing::learningBox;
         vm::songTiming.beatDurationMs = 1050.0;
     }
     void TearDown() override {
+        // The exercise's set-up chooses the options every interval exercise
+        // starts from; the next test starts from the program's own.
+        vm::songOptions = savedOptions;
+        vm::singing::learningBox = savedBox;
         ii::exerciseDrawing = ii::realExerciseDrawing();
         LessonRecorder::TearDown();
     }
+    vm::SongOptions savedOptions;
+    vm::singing::LearningBox savedBox;
 };
 
 // ---- Topics, paging and hints ----
@@ -170,13 +180,37 @@ TEST_F(IntervalsIntroLesson, TheAnswerAreasAreLiveOnlyWhileAnItemIsAskedOrShown)
     }
 }
 
-TEST_F(IntervalsIntroLesson, StatesWithoutAScriptStopTheProgram) {
-    for (int32_t state : {5, 7, 9, 10, 26}) {
-        shell().lessonprogress = state;
-        EXPECT_THROW(frame(), vm::ProgramStopped) << state;
+TEST_F(IntervalsIntroLesson, LeavingFreesImages14And38AndKeepsTheLargePicturesForTheNextVisit) {
+    requireSources();
+    vm::LessonPictureSet* const freed[] = {&ii::imageSet14, &ii::imageSet38};
+    vm::LessonPictureSet* const kept[] = {&ii::imageSet40, &ii::imageSet41, &ii::imageSet42, &ii::imageSet43};
+    for (vm::LessonPictureSet* set : freed) set->loaded = true;
+    for (vm::LessonPictureSet* set : kept) set->loaded = true;
+    EXPECT_NO_THROW(ii::freeLessonMedia());  // no narration made yet: nothing of it to delete
+    EXPECT_FALSE(ii::narration.created);
+    for (vm::LessonPictureSet* set : freed) EXPECT_FALSE(set->loaded) << set->archive;
+    for (vm::LessonPictureSet* set : kept) {
+        EXPECT_TRUE(set->loaded) << set->archive;
+        set->loaded = false;
     }
-    shell().lessonprogress = 27;
-    EXPECT_THROW(frame(), vm::ProgramStopped);
+}
+
+TEST_F(IntervalsIntroLesson, StatesWithoutAScriptStopTheProgram) {
+    auto stopOf = [](int32_t state) {
+        shell().lessonprogress = state;
+        try {
+            frame();
+        } catch (const vm::ProgramStopped& stop) {
+            return stop.stopNumber;
+        }
+        return 0;
+    };
+    for (int32_t state : {5, 7, 9, 10, 26}) EXPECT_EQ(stopOf(state), 19079) << state;
+    EXPECT_EQ(vm::session.lessonProgressName, "finish");
+    for (int32_t state : {27, -1}) {
+        EXPECT_EQ(stopOf(state), 19042) << state;
+        EXPECT_EQ(vm::session.lessonProgressName, "unknown lessonprogress" + std::to_string(state));
+    }
 }
 
 // ---- The preparation ----
@@ -255,6 +289,23 @@ TEST_F(IntervalsIntroLesson, TheTeachersTimelineGivesFigureAndFaceForEveryFrame)
     EXPECT_EQ(next, ii::kLastTeacherFrame + 1);
 }
 
+TEST_F(IntervalsIntroLesson, EachClipShouldLastUntilTheTeachersMouthStopsInItsRow) {
+    struct Case {
+        int32_t narration, frames;
+    };
+    // One span from the row's start; four spans with pauses in one row; the
+    // counted "One" and "Two" on their shorter rows; clips no row plays.
+    for (const Case& c : {Case{3, 42}, {19, 144}, {274, 10}, {275, 9}, {1, 0}, {2, 0}, {0, 0}, {276, 0}})
+        EXPECT_EQ(ii::talkingFrames(c.narration), c.frames) << c.narration;
+    // Every clip with words that a row plays has the teacher talking within that row.
+    for (int32_t k = 1; k <= ii::kNarrationCount; ++k) {
+        const vm::NarrationClip& clip = ii::narrationClip(k);
+        if (clip.words.empty() || vm::clipFrameCount(clip) == 0) continue;
+        EXPECT_GT(ii::talkingFrames(k), 0) << k;
+        EXPECT_LE(ii::talkingFrames(k), vm::clipFrameCount(clip)) << k;
+    }
+}
+
 TEST(IntervalsIntroTeacher, HisFaceLiesInFrontOfHisBody) {
     // The depth test keeps the nearer picture: a face behind the body it is
     // drawn over would not be seen.
@@ -329,6 +380,7 @@ TEST_F(IntervalsIntroLesson, NarrowIsRightBelowTheTritoneAndWideAbove) {
 
 TEST_F(IntervalsIntroLesson, TheSetUpFindsNoAnswerTimeAndSetsFourBeatsAndASecond) {
     requireSources();
+    vm::exercisePoints[vm::singing_lesson::kLearningBoxPointsEntry] = 9;
     enter(ii::kSetUpTopic);
     ASSERT_EQ(ii::exercise.answerTimeLimitMs, 0);
     for (int i = 0; i < 4 && shell().frameCounter <= ii::kSetUpFrame; ++i) frame();
@@ -342,6 +394,15 @@ TEST_F(IntervalsIntroLesson, TheSetUpFindsNoAnswerTimeAndSetsFourBeatsAndASecond
     EXPECT_EQ(ii::exercise.intervalNoteSelected[6], 1);
     EXPECT_EQ(ii::exercise.intervalNoteSelected[49], 1);
     EXPECT_EQ(happened, (std::vector<std::string>{"Images43@23704"}));
+    // The options every interval exercise starts from.
+    EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
+    EXPECT_EQ(vm::songOptions.countOffMode, 2);
+    EXPECT_EQ(vm::songOptions.randomPickFromAllBins, 12);
+    EXPECT_EQ(vm::singing::learningBox.singLessonIndex, 24);
+    EXPECT_EQ(vm::exercisePoints[vm::singing_lesson::kLearningBoxPointsEntry], 0);
+    EXPECT_EQ(vm::songOptions.assistanceVoice, 1);
+    EXPECT_FALSE(vm::songOptions.showAmplitudeProgression);
+    EXPECT_TRUE(vm::songOptions.showScope);
     // A limit worked out earlier stays.
     enter(ii::kSetUpTopic);
     ii::exercise.answerTimeLimitMs = 3000;
@@ -393,6 +454,7 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
         frame();
         EXPECT_EQ(ii::exercise.intervalPick, item.allowed);
         EXPECT_NE(vm::voiceSequencer.sequencerState, 0);  // the interval sounds
+        EXPECT_EQ(vm::voiceSequencer.sequencerTimes, (std::array<int32_t, 9>{2, 45, 3, 45, 0, 0, 0, 0, 0}));
         EXPECT_TRUE(ii::exercise.followSequencerHighlight);
         happened.clear();
         if (item.click) {
@@ -425,7 +487,8 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
         }
         EXPECT_EQ(ii::exercise.narrowWideSelection.trainingCounts[static_cast<std::size_t>(item.allowed - 3)],
                   item.streakAfter);
-        EXPECT_NE(vm::voiceSequencer.sequencerState, 0);  // played again
+        EXPECT_NE(vm::voiceSequencer.sequencerState, 0);  // played again, after a shorter lead-in
+        EXPECT_EQ(vm::voiceSequencer.sequencerTimes, (std::array<int32_t, 9>{1, 45, 3, 45, 0, 0, 0, 0, 0}));
         runUntil([] { return shell().lessonprogress != ii::exerciseFeedback; }, 200);
     }
     EXPECT_EQ(shell().lessonprogress, ii::payAttentionToRelative);
@@ -435,6 +498,33 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
     EXPECT_EQ(ii::totalPoints(ii::exercise.narrowWideSelection, true), 2);
     // Nothing of the run is written to the user's file.
     for (const std::string& h : happened) EXPECT_EQ(h.find("written"), std::string::npos);
+}
+
+TEST_F(IntervalsIntroLesson, AnItemWaitingLongerThanItsCounterRunsCountsOnFromOne) {
+    requireSources();
+    enter(ii::kAnswerTopic);
+    ii::exercise.answerTimeLimitMs = 600000;  // ten minutes to answer
+    frame();
+    const int32_t pick = ii::exercise.intervalPick;
+    for (int i = 0; i < 1200 && shell().frameCounter <= ii::kAnswerWrapFrame; ++i) frame();
+    ASSERT_EQ(shell().frameCounter, ii::kAnswerWrapFrame + 1);
+    frame();
+    EXPECT_EQ(shell().frameCounter, 1);
+    EXPECT_EQ(shell().lessonprogress, ii::getExerciseAnswer);
+    frame();
+    EXPECT_EQ(shell().frameCounter, 2);
+    // The same item goes on: it is not picked and played again.
+    EXPECT_TRUE(ii::exercise.stateSetUpDone);
+    EXPECT_EQ(ii::exercise.intervalPick, pick);
+}
+
+TEST_F(IntervalsIntroLesson, TheStaffHighlightsTheVoiceTheSequencerSounds) {
+    constexpr int32_t kAll = -1, kNone = 0;
+    for (auto [state, voice] : {std::pair{1, kAll}, {15, 1}, {22, 1}, {16, 2}, {24, 2}, {18, 3}, {0, kNone},
+                                {17, kNone}, {19, kNone}, {23, kNone}}) {
+        EXPECT_EQ(ii::sequencerHighlight(true, state), voice) << state;
+        EXPECT_EQ(ii::sequencerHighlight(false, state), kNone) << state;
+    }
 }
 
 TEST_F(IntervalsIntroLesson, TheMarksEndEarlyOnlyWhenFourBeatsAreShorterThanTheirFortyFrames) {
@@ -1043,6 +1133,14 @@ TEST(IntervalsIntroMovingParts, TheWelcomesTeacherPointsAtTheNoteTheSequencerPla
     };
     for (const Case& c : cases)
         EXPECT_EQ(ii::pointingTeacherAt(c.frame, c.sequencerState), c.at) << c.frame << " " << c.sequencerState;
+}
+
+TEST(IntervalsIntroMovingParts, TheWorkedExampleRingsA4sFrequencyThenD4sToo) {
+    using Rings = std::array<std::optional<ii::PointAt>, 2>;
+    const ii::PointAt a4{80, 420}, d4{80, 209};
+    for (auto [frame, rings] : {std::pair{9120, Rings{}}, {9121, Rings{a4, std::nullopt}}, {9196, Rings{a4, std::nullopt}},
+                                {9197, Rings{a4, d4}}, {9254, Rings{a4, d4}}, {9255, Rings{}}})
+        EXPECT_EQ(ii::ratioHighlightsAt(frame), rings) << frame;
 }
 
 TEST(IntervalsIntroMovingParts, OneWholeToneBracketThenThreeStandUpTheTritonesLadder) {

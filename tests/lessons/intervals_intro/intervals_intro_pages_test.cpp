@@ -130,6 +130,18 @@ TEST_F(DataKitLessonSeventySevenPages, EachPageDrawsItsFigureTeacherAndBalloon) 
     }
 }
 
+TEST_F(DataKitLessonSeventySevenPages, TheWorkedExampleRingsTheFrequenciesItDivides) {
+    // The ring's stroke, red through the lesson's faded picture colour; the
+    // red and black paths end right of the rings.
+    auto reddish = [](const Pixel& p) { return p.r > p.g + 40 && p.r > p.b + 40; };
+    draw(ii::semitoneOrHalfstep, 9180, "ratio-ring-a4");
+    EXPECT_GT(count(80, 420, 100, 45, reddish), 60) << "A4's ring";
+    EXPECT_LT(count(80, 209, 100, 45, reddish), 10) << "D4 not yet ringed";
+    draw(ii::semitoneOrHalfstep, 9230, "ratio-rings");
+    EXPECT_GT(count(80, 420, 100, 45, reddish), 60) << "A4's ring";
+    EXPECT_GT(count(80, 209, 100, 45, reddish), 60) << "D4's ring";
+}
+
 }  // namespace
 
 }  // namespace intervals_intro_pages_test
