@@ -244,7 +244,8 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     EXPECT_EQ(program.waitForExit(60s), std::optional<int>(0)) << program.log();
     speaker.stop();
 
-    // The waiting tune, and somewhere the sung A4 at 440 Hz.
+    // The waiting tune, and somewhere the sung A4 at 440 Hz: held for well
+    // over half a second, which a passing A4 of the tune is not.
     int rate = 0;
     const auto recorded = harness::readWavSamples(recordingPath, &rate);
     ASSERT_TRUE(recorded);
@@ -254,13 +255,15 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
                                                                   [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
     EXPECT_GT(std::abs(loudest), 2000) << "the waiting tune was not heard";
     const std::size_t window = static_cast<std::size_t>(rate) / 5;
-    bool sungA4 = false;
-    for (std::size_t at = 0; at + window <= recorded->size() && !sungA4; at += window / 2) {
+    // Counted, not required in a row: a busy sound server's dropouts break
+    // a held note into pieces.
+    int a4Windows = 0;
+    for (std::size_t at = 0; at + window <= recorded->size(); at += window / 2) {
         const std::vector<int16_t> part(recorded->begin() + static_cast<long>(at),
                                         recorded->begin() + static_cast<long>(at + window));
-        sungA4 = std::abs(harness::crossingFrequency(part, rate) - 440.0) < 12.0;
+        if (std::abs(harness::crossingFrequency(part, rate) - 440.0) < 12.0) ++a4Windows;
     }
-    EXPECT_TRUE(sungA4) << "no 440 Hz stretch in the recording";
+    EXPECT_GE(a4Windows, 6) << "no held 440 Hz in the recording (" << a4Windows << " windows of 0.2 s, 0.1 s apart)";
 }
 
 // The anchor pitches topic asks its question some 54 s in: the question's C3
