@@ -267,6 +267,7 @@ LessonDefinition definition() {
     d.freeLessonMedia = freeLessonMedia;
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = 19000;
+    d.unknownStateNumberLast = true;
     d.stateNames = kStateNames;
     // finish is never entered: no move of the lesson leads there.
     d.stateStops = {{finish, finish, 19079}};

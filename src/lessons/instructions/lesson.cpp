@@ -385,6 +385,7 @@ LessonDefinition definition() {
     d.freeLessonMedia = freeLessonMedia;
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = 19000;
+    d.unknownStateNumberLast = true;
     d.stateNames = kStateNames;
     // PrepareChord has no body, and finish is never entered.
     d.stateStops = {{prepareChord, prepareChord, 19079}, {finish, finish, 19079}};

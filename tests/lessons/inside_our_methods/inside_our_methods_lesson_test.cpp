@@ -150,7 +150,7 @@ TEST_F(InsideOurMethodsLesson, EachFrameNamesItsStateAndAStateWithoutABodyOrOuts
         shell().lessonprogress = c.state;
         EXPECT_EQ(stopOfAFrame(), c.stop) << c.state;
     }
-    EXPECT_EQ(vm::session.lessonProgressName, "-1unknown lessonprogress");
+    EXPECT_EQ(vm::session.lessonProgressName, "unknown lessonprogress-1");
 }
 
 TEST_F(InsideOurMethodsLesson, PagingFlipsTheButtonsValueAndLeavesItIdle) {

@@ -592,6 +592,7 @@ TEST_F(InstructionsLesson, AStateWithoutABodyOrOutsideTheListStopsTheProgram) {
             EXPECT_EQ(stopped.stopNumber, c.stop) << c.state;
         }
     }
+    EXPECT_EQ(vm::session.lessonProgressName, "unknown lessonprogress-1");
 }
 
 // ---- What entering a page sets up ----
