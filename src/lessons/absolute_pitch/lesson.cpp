@@ -135,6 +135,7 @@ LessonDefinition definition() {
     d.cueClips = cueClips;
     d.drawNarrated = drawNarratedPage;
     d.preparation = {preparationSteps(), 80, drawLessonLegend};
+    d.preparation.ruleEnd = 1100;  // as under the titles of its pages
     d.settle = settleAfterPreparation;
     d.narration = &narration;
     return d;

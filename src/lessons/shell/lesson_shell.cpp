@@ -573,7 +573,7 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     const Preparation& loading = lesson.definition.preparation;
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     drawTextAt(session.lessonTextFont, loading.heading ? loading.heading(frame) : heading.view(), 20, 702);
-    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, 1100, 697, -11.0f);
+    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, static_cast<float>(loading.ruleEnd), 697, -11.0f);
     drawTitleRule();
     gl::quad({1.0f, 1.0f, 1.0f, 0.5f}, 100, 940, 230, 650, -11.0f);
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);

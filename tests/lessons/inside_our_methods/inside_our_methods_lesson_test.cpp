@@ -6,8 +6,10 @@
 // loaders, the sprites' pictures and places, the teacher's figures and his
 // table over the whole lesson, and whole runs through the script.
 #include <AL/al.h>
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -448,6 +450,124 @@ TEST_F(InsideOurMethodsLesson, TheTeachersFiguresShowTheirMouthsAndStopOnKindsTh
         EXPECT_EQ(pose.mouth, shapes[static_cast<std::size_t>(r - 22)]) << r;
     }
     EXPECT_FALSE(vm::poseOfRow(row, row.first + 20).talking);
+}
+
+// The teacher drawn into the depth buffer: the bodies of figures 0..4 at -3,
+// those of 6 and 7 further back at -4, and every mouth (figure 5's one
+// picture too) in front at -2. Window depth d stands for -16 d.
+TEST_F(InsideOurMethodsLesson, TheTeachersBodiesAndMouthsStandAtTheirDepths) {
+    REQUIRE_GL_WINDOW();
+    // Bodies opaque; mouths opaque in their upper half only, so that the
+    // body shows below.
+    auto texture = [](bool lowerHalfClear) {
+        const std::vector<uint8_t> texels{255, 0,   0,   255, 255, 0,   0,   255,
+                                          0,   255, 0,   static_cast<uint8_t>(lowerHalfClear ? 0 : 255),
+                                          0,   255, 0,   static_cast<uint8_t>(lowerHalfClear ? 0 : 255)};
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        return name;
+    };
+    const GLuint body = texture(false), mouth = texture(true);
+    for (std::size_t slot = 0; slot < io::images0.talkingFigures.size(); ++slot)
+        io::images0.talkingFigures[slot] = slot % 5 == 0 && slot < 25 ? body : mouth;
+    io::imageSet14Textures = {body, body, mouth};
+    auto depthAt = [](int x, int y) {
+        glFinish();
+        float depth = 0;
+        glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+        return -16.0f * depth;
+    };
+    struct Case {
+        int32_t figure, restKind;
+        float body, mouth;  // body 0: none, the cleared depth shows
+    };
+    for (const Case& c : {Case{0, 3, -3, -2}, Case{4, 0, -3, -2}, Case{5, 4, -16, -2}, Case{6, 5, -4, -2},
+                          Case{7, 0, -4, -2}}) {
+        testing_support::clearGlWindow();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_TEXTURE_2D);
+        glPushMatrix();
+        glTranslatef(100, 100, 0);
+        vm::drawTuvkoTalkingCycles(io::teacherFigures, c.figure, 50, 0, c.restKind);
+        glPopMatrix();
+        // The figure is 190 x 210: its lower and its upper quarter.
+        EXPECT_NEAR(depthAt(195, 150), c.body, 0.01) << "figure " << c.figure;
+        EXPECT_NEAR(depthAt(195, 260), c.mouth, 0.01) << "figure " << c.figure;
+    }
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_ALPHA_TEST);
+    io::images0 = {};
+    io::imageSet14Textures = {};
+    glDeleteTextures(1, &body);
+    glDeleteTextures(1, &mouth);
+}
+
+// The loading screen and every page: the title at y 702 (its ink from the
+// baseline up, a little under it where letters descend), the olive rule under
+// it at y 697 from x 15 or before to x 1116 or beyond, and the magenta rule at y 101, which
+// the quiz pages draw after their scene and the others with their title.
+TEST_F(InsideOurMethodsLesson, EveryPagesTitleStandsOverItsRuleAndTheMagentaRuleRunsAtTheFoot) {
+    REQUIRE_GL_WINDOW();
+    io::buildTeacherTimelines();  // as the preparation leaves it
+    vm::session.lessonTextFont = 2;
+    auto olive = [](const testing_support::Pixel& p) { return std::abs(p.r - p.g) < 12 && p.r > p.b + 25; };
+    auto magenta = [](const testing_support::Pixel& p) { return p.r > p.g + 25 && p.b > p.g + 25; };
+    auto ink = [](const testing_support::Pixel& p) {
+        return p.r < 150 && std::abs(p.r - p.g) < 20 && std::abs(p.g - p.b) < 20;
+    };
+    auto rows = [](int x0, int x1, int y0, int y1, const auto& test) {
+        std::vector<int> found;
+        for (int y = y0; y <= y1; ++y)
+            for (const testing_support::Pixel& p : testing_support::readPixels(x0, y, x1 - x0 + 1, 1))
+                if (test(p)) {
+                    found.push_back(y);
+                    break;
+                }
+        return found;
+    };
+    // A line at y lights one row, y or the one under it.
+    auto oneLineAt = [](int y, const std::vector<int>& found) {
+        return found == std::vector<int>{y} || found == std::vector<int>{y - 1};
+    };
+    struct Case {
+        int32_t state, frame;
+    };
+    for (const Case& c : {Case{io::preparation, 30}, Case{io::preparation, 70}, Case{io::welcome, 0},
+                          Case{io::welcome, 100}, Case{io::learningAForeignLanguage, 3500},
+                          Case{io::theFunnelMethodExplained, 14000}, Case{io::intervalToMelodyMatchExercise, 5},
+                          Case{io::intervalToMelodyMatchFeedback, 26350}, Case{io::clickTheSongExercise, 50},
+                          Case{io::clickTheSongIntervalExercise, 50}, Case{io::clickTheSongIntervalExerciseFeedback, 28700},
+                          Case{io::intervalOvertoneDevelopment, 33800}, Case{io::trackingTheProgress, 53000}}) {
+        SCOPED_TRACE(std::to_string(c.state) + "@" + std::to_string(c.frame));
+        testing_support::clearGlWindow();
+        shell().lessonprogress = c.state;
+        shell().frameCounter = c.frame;
+        if (c.state == io::preparation) {
+            vm::drawPreparationScreen(io::lesson, c.frame);
+        } else {
+            const vm::PageRow* page = vm::findPage(io::lesson, c.state);
+            ASSERT_NE(page, nullptr);
+            io::drawPageFrame(*page, c.frame);
+        }
+        const std::vector<int> title = rows(20, 400, 680, 730, ink);
+        ASSERT_FALSE(title.empty()) << "no title";
+        EXPECT_GE(title.front(), 698);
+        EXPECT_LE(title.back(), 716);
+        EXPECT_TRUE(oneLineAt(697, rows(1108, 1112, 690, 704, olive)));
+        EXPECT_TRUE(oneLineAt(697, rows(16, 18, 690, 704, olive)));
+        EXPECT_TRUE(oneLineAt(101, rows(50, 54, 95, 107, magenta)));
+        EXPECT_TRUE(oneLineAt(101, rows(1090, 1094, 95, 107, magenta)));
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_TEXTURE_2D);
 }
 
 TEST_F(InsideOurMethodsLesson, TheTeachersTableRunsGaplessInTwoHalvesWithTheRowsTheScriptTells) {
