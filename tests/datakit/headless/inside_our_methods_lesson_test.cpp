@@ -1,8 +1,9 @@
 // Lesson 102 in the real program on a fresh copy of the generated data
 // folder, one road through its frame (one start of the program keeps the
 // suite short): Anna, who had left notes out of an exercise, pages the
-// lesson menu to lesson 102 and starts it; the preparation loads behind its progress bar while the waiting tune
-// plays; the Welcome sings its A4; NextPage pages through every topic (the
+// lesson menu to lesson 102 and starts it; the preparation loads behind its
+// progress bar while the waiting tune plays, and the tune ends with it; the
+// Welcome sings its A4; NextPage pages through every topic (the
 // quiz questions among them), staying on the overtones topic until its sine
 // C3 and its flute C3 have sounded, to the last topic, where Quit goes back
 // to the menu without storing the lesson; a second start loads again, and
@@ -257,13 +258,39 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     const std::size_t window = static_cast<std::size_t>(rate) / 5;
     // Counted, not required in a row: a busy sound server's dropouts break
     // a held note into pieces.
-    int a4Windows = 0;
+    std::vector<bool> a4;
     for (std::size_t at = 0; at + window <= recorded->size(); at += window / 2) {
         const std::vector<int16_t> part(recorded->begin() + static_cast<long>(at),
                                         recorded->begin() + static_cast<long>(at + window));
-        if (std::abs(harness::crossingFrequency(part, rate) - 440.0) < 12.0) ++a4Windows;
+        a4.push_back(std::abs(harness::crossingFrequency(part, rate) - 440.0) < 12.0);
     }
+    const auto a4Windows = std::count(a4.begin(), a4.end(), true);
     EXPECT_GE(a4Windows, 6) << "no held 440 Hz in the recording (" << a4Windows << " windows of 0.2 s, 0.1 s apart)";
+
+    // The tune stops with the loading: the Welcome's first twenty frames,
+    // before its A4, are quiet. Where six of ten windows from one on read
+    // 440 Hz the A4 is held (the tune's notes pass in single windows); in
+    // the second and a half before it, 0.4 s of quiet in a row.
+    std::size_t a4Start = a4.size();
+    for (std::size_t k = 0; k + 10 <= a4.size() && a4Start == a4.size(); ++k)
+        if (a4[k] && std::count(a4.begin() + static_cast<long>(k), a4.begin() + static_cast<long>(k + 10), true) >= 6)
+            a4Start = k;
+    ASSERT_LT(a4Start, a4.size()) << "no held A4 found";
+    const long a4Sample = static_cast<long>(a4Start * window / 2);
+    const long quietWindow = rate / 20;
+    int quiet = 0, longestQuiet = 0;
+    for (long at = std::max(0L, a4Sample - 3 * rate / 2); at + quietWindow <= a4Sample; at += quietWindow) {
+        double energy = 0;
+        for (long i = at; i < at + quietWindow; ++i) {
+            const double x = (*recorded)[static_cast<std::size_t>(i)];
+            energy += x * x;
+        }
+        quiet = std::sqrt(energy / static_cast<double>(quietWindow)) < 300.0 ? quiet + 1 : 0;
+        longestQuiet = std::max(longestQuiet, quiet);
+    }
+    std::printf("the A4 from %.2f s, %.2f s of quiet before it\n", static_cast<double>(a4Sample) / rate,
+                longestQuiet * 0.05);
+    EXPECT_GE(longestQuiet, 8) << "the waiting tune sounds on into the Welcome";
 }
 
 // The anchor pitches topic asks its question some 54 s in: the question's C3
