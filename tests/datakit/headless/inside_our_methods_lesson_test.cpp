@@ -3,9 +3,9 @@
 // suite short): Anna, who had left notes out of an exercise, pages the
 // lesson menu to lesson 102 and starts it; the preparation loads behind its
 // progress bar while the waiting tune plays, and the tune ends with it; the
-// Welcome sings its A4; NextPage pages through every topic (the
-// quiz questions among them), staying on the overtones topic until its sine
-// C3 and its flute C3 have sounded, to the last topic, where Quit goes back
+// Welcome sings its A4; NextPage pages through every topic but the three
+// quiz questions, which a song button answers, staying on the overtones
+// topic until its sine C3 and its flute C3 have sounded, to the last topic, where Quit goes back
 // to the menu without storing the lesson; a second start loads again, and
 // Quit during that preparation leaves at once. Screenshots go to the
 // artifact folder.
@@ -46,6 +46,8 @@ using inside_our_methods_road::TopicPager;
 
 // Headings changed since the Welcome, on the overtones topic and on the last.
 constexpr int kOvertonesTopicPage = 18;
+// The three quiz questions (topics 13, 16 and 19).
+constexpr int kQuestionPages[] = {9, 12, 15};
 constexpr int kLastTopicPage = 23;
 constexpr int kAnchorTopicPage = 6;
 
@@ -211,6 +213,17 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     EXPECT_EQ(stored.excluded, vm::NoteSelectionRecord{}.excluded);
     EXPECT_EQ(stored.trainingExcluded, vm::NoteSelectionRecord{}.trainingExcluded);
     EXPECT_EQ(stored.counts[15], 7);
+    // Each quiz question answered with the song button of the first row: the
+    // feedback follows the click, well before the timed questions' five
+    // seconds (108 frames) could run out.
+    for (int question : kQuestionPages) {
+        ASSERT_NO_FATAL_FAILURE(pager.pageTo(question));
+        harness::clickAt(program, 770, 550);
+        for (int frames = 0; frames < 60 && pager.heading() == pager.last; frames += 2)
+            ASSERT_TRUE(program.waitForFrames(2));
+        ASSERT_NO_FATAL_FAILURE(pager.countChange());
+        ASSERT_EQ(pager.pages, question + 1) << "the answer on page " << question << " led to no feedback";
+    }
     // The overtones topic plays a sine C3, then the flute's C3 (some 10 and
     // 16 s in): listen until both were heard, a second of sound at a time.
     ASSERT_NO_FATAL_FAILURE(pager.pageTo(kOvertonesTopicPage));
