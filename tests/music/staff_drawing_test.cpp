@@ -36,13 +36,7 @@ GLuint makePicture(int width, int height, Paint paint) {
             rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
         }
     }
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return texture;
+    return testing_support::nearestTexture(width, height, rgba);
 }
 
 constexpr Rgba kindColours[4] = {{0, 0, 0, 255}, {200, 0, 0, 255}, {0, 150, 0, 255}, {0, 0, 200, 255}};

@@ -30,6 +30,10 @@ Pixel readPixel(int x, int y);
 // Reads a rectangle (y up), row by row from the bottom.
 std::vector<Pixel> readPixels(int x, int y, int width, int height);
 
+// A texture of width x height RGBA texels, first stored row first, sampled
+// without filtering (each texel stays a block of its own colour).
+unsigned int nearestTexture(int width, int height, const std::vector<uint8_t>& rgba);
+
 }  // namespace testing_support
 
 // At the top of a test that draws.

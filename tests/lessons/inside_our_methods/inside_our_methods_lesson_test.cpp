@@ -463,13 +463,7 @@ TEST_F(InsideOurMethodsLesson, TheTeachersBodiesAndMouthsStandAtTheirDepths) {
         const std::vector<uint8_t> texels{255, 0,   0,   255, 255, 0,   0,   255,
                                           0,   255, 0,   static_cast<uint8_t>(lowerHalfClear ? 0 : 255),
                                           0,   255, 0,   static_cast<uint8_t>(lowerHalfClear ? 0 : 255)};
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        return name;
+        return testing_support::nearestTexture(2, 2, texels);
     };
     const GLuint body = texture(false), mouth = texture(true);
     for (std::size_t slot = 0; slot < io::images0.talkingFigures.size(); ++slot)

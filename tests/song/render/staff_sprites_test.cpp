@@ -37,13 +37,7 @@ int pictureAt(int x, int y) {
 }
 
 GLuint makeTexture(int width, int height, const std::vector<uint8_t>& rgba) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return texture;
+    return testing_support::nearestTexture(width, height, rgba);
 }
 
 class StaffSprites : public ::testing::Test {
