@@ -213,6 +213,13 @@ Decoded decodeWithTheProgram(const std::string& name) {
     return clip;
 }
 
+// The spoken lengths of the folder in use, as the program parses them.
+std::optional<vm::SpokenLengthTable> folderSpokenLengths() {
+    const auto bytes = vm::readWholeFile(vm::resolvePath(vm::kSpokenLengthsPath));
+    if (!bytes) return std::nullopt;
+    return vm::parseSpokenLengths(std::string(bytes->begin(), bytes->end()));
+}
+
 class DataKitNarration : public ::testing::Test {
 protected:
     testing_support::GeneratedFolderInUse folder;
@@ -220,9 +227,7 @@ protected:
 
 TEST_F(DataKitNarration, TheSpokenLengthsNameEveryNarrationFileWithItsLengthAsTheProgramDecodesIt) {
     REQUIRE_AL_DEVICE();
-    const auto bytes = vm::readWholeFile(vm::resolvePath(vm::kSpokenLengthsPath));
-    ASSERT_TRUE(bytes);
-    const auto table = vm::parseSpokenLengths(std::string(bytes->begin(), bytes->end()));
+    const auto table = folderSpokenLengths();
     ASSERT_TRUE(table);
     std::set<std::string> named, made, spoken;
     for (const vm::SpokenLength& length : *table) named.insert(length.fileName);
@@ -314,9 +319,7 @@ std::vector<bool> loudFrames(const Decoded& clip) {
 
 TEST_F(DataKitNarration, AClipSpokenInPhrasesIsQuietInItsPausesAndSpeaksBetweenThemWithinAFrame) {
     REQUIRE_AL_DEVICE();
-    const auto bytes = vm::readWholeFile(vm::resolvePath(vm::kSpokenLengthsPath));
-    ASSERT_TRUE(bytes);
-    const auto table = vm::parseSpokenLengths(std::string(bytes->begin(), bytes->end()));
+    const auto table = folderSpokenLengths();
     ASSERT_TRUE(table);
     std::map<std::string, const vm::SpokenLength*> byName;
     for (const vm::SpokenLength& length : *table) byName[length.fileName] = &length;
