@@ -241,12 +241,6 @@ constexpr TimelineRow kTimeline[] = {
 const FigureTable& figureTable() { return table; }
 std::span<const TimelineRow> teacherTimeline() { return kTimeline; }
 
-TeacherFace teacherFaceAt(int32_t frame) {
-    const TeacherPose pose = poseOnTimeline(kTimeline, frame, kTeacherStop);
-    if (pose.stop != 0) return {-1, 0, pose.stop};
-    return {pose.figure, pose.mouth, 0};
-}
-
 int32_t talkFrames(int32_t narration) {
     if (narration < 1 || narration > kNarrationCount) return 0;
     const NarrationClip& clip = narrationClip(narration);

@@ -454,14 +454,6 @@ constexpr TimelineRow kTimeline[] = {
 const FigureTable& figureTable() { return table; }
 std::span<const TimelineRow> teacherTimeline() { return kTimeline; }
 
-TeacherFace teacherFaceAt(int32_t frame) {
-    const TimelineRow* r = findTimelineRow(kTimeline, frame);
-    if (!r) return {-1, 0, kTeacherStop};
-    const int32_t relative = frame - r->first;
-    if (relative < r->stretches.talkEnd1) return {r->figure, talkingShape(relative), 0};
-    return {r->figure, kRestClosed, 0};
-}
-
 int32_t talkingFrames(int32_t narration) {
     if (narration < 1 || narration > kNarrationCount) return 0;
     const NarrationClip& clip = narrationClip(narration);
