@@ -21,10 +21,8 @@ std::span<const TimelineRow> teacherTimeline();
 // Draws the teacher at (x, y) for the frame (stop 19017 outside the timeline).
 void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame);
 
-// The frames from narration k's start to the end of the teacher's last
-// talking stretch within the row that plays it: the length its words are
-// spoken to, so that the mouth stops as the words do. 0 for a sound, a clip
-// never played, or a row where the teacher rests.
+// What narration k's words should last for the teacher's mouth to stop with
+// them, by the lesson's timeline (talkFramesOfClip); 0 outside 1..kNarrationCount.
 int32_t talkFrames(int32_t narration);
 
 }  // namespace vm::intervals_instructions

@@ -18,11 +18,8 @@ inline constexpr int32_t kTeacherStop = 19017;
 const FigureTable& figureTable();
 std::span<const TimelineRow> teacherTimeline();
 
-// Frames from the first frame of the row that plays narration k (its
-// shortest, as the clip is fitted to) to the end of the teacher's last
-// talking span begun inside that row: what the clip's words should last for
-// his mouth to stop with them. 0 for a clip no row plays or a row he does not
-// talk in.
+// What narration k's words should last for the teacher's mouth to stop with
+// them, by the lesson's timeline (talkFramesOfClip); 0 outside 1..kNarrationCount.
 int32_t talkingFrames(int32_t narration);
 
 // Draws the teacher at (x, y) for the frame (stop 19017 outside the timeline).

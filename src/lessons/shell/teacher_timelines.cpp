@@ -49,6 +49,17 @@ std::vector<TimelineRow> timelineFromRows(std::span<const ScriptRow> rows, TalkF
     return timeline;
 }
 
+int32_t talkFramesOfClip(std::span<const TimelineRow> timeline, const NarrationClip& clip) {
+    if (clip.words.empty() || clipFrameCount(clip) == 0) return 0;
+    const int32_t heard = clip.firstFrame + clip.skippedFrames;
+    int32_t end = 0;
+    for (const TimelineRow& row : timeline) {
+        if (row.first < clip.firstFrame || row.first > clip.lastFrame || talkingEnd(row.stretches) == 0) continue;
+        end = std::max(end, row.first + talkingEnd(row.stretches));
+    }
+    return end == 0 ? 0 : std::clamp(end - heard, 0, clip.lastFrame + 1 - heard);
+}
+
 TeacherPose poseOfRow(const TimelineRow& row, int32_t frame) {
     TeacherPose pose;
     pose.figure = row.figure;

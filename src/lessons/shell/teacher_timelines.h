@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lessons/lesson_drawing.h"
+#include "lessons/narration_clips.h"
 #include "lessons/shell/script_rows.h"
 #include "lessons/spoken_lengths.h"
 
@@ -32,6 +33,14 @@ std::vector<PhrasePause> pausesOfStretches(const TalkingStretches& stretches);
 // The stretches of the frames from `cut` on, counted from there: a row cut
 // short at its start keeps its talking where it was in time.
 TalkingStretches stretchesAfter(const TalkingStretches& stretches, int32_t cut);
+
+// What a clip's words should last for the teacher's mouth to stop with them,
+// where a lesson's timeline is given rather than built from the clips: the
+// frames from the clip's first heard frame (its shortest row's first, after
+// the frames a jump leaves out) to the end of the last talking stretch of the
+// timeline rows that begin inside that row, no further than the row's end.
+// 0 for a clip no row plays, one without words, or one no such row talks for.
+int32_t talkFramesOfClip(std::span<const TimelineRow> timeline, const NarrationClip& clip);
 
 // What the teacher shows on a frame.
 struct TeacherPose {

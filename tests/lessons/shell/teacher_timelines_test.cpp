@@ -96,6 +96,35 @@ TEST(TeacherTimelines, ARowCutShortAtItsStartKeepsItsTalkingWhereItWasInTime) {
     }
 }
 
+TEST(TeacherTimelines, AClipsWordsLastToTheEndOfTheTalkingBegunInsideItsRow) {
+    constexpr auto talks = [](int32_t first, int32_t last, int32_t end1, int32_t start2 = 0, int32_t end2 = 0) {
+        return vm::TimelineRow{first, last, 0, {end1, 3, start2, end2, 3, 0, 0, 3}};
+    };
+    const std::array<vm::TimelineRow, 5> timeline{{
+        talks(90, 109, 15),        // begins before the clips' rows below
+        talks(110, 139, 12),
+        talks(140, 199, 20, 25, 44),  // two stretches: the second ends the talking
+        talks(200, 249, 0),        // rests throughout
+        talks(250, 400, 140),      // talks past the end of a short row
+    }};
+    struct Case {
+        vm::NarrationClip clip;
+        int32_t frames;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{"a.ogg", "Words.", 100, 199}, 84, "rows from 110 and 140 begin inside; 140 + 44 - 100"},
+        {{"a.ogg", "Words.", 110, 139}, 12, "one row"},
+        {{"a.ogg", "Words.", 100, 199, 10}, 74, "ten frames left out by a jump"},
+        {{"a.ogg", "Words.", 200, 249}, 0, "a resting row"},
+        {{"a.ogg", "Words.", 250, 299}, 50, "no further than the row's end"},
+        {{"a.ogg", "", 110, 139}, 0, "a sound"},
+        {{"a.ogg", "Words.", 0, -1}, 0, "never played"},
+        {{"a.ogg", "Words.", 95, 105}, 0, "no row begins inside"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vm::talkFramesOfClip(timeline, c.clip), c.frames) << c.what;
+}
+
 }  // namespace
 
 }  // namespace teacher_timelines_test
