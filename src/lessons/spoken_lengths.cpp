@@ -54,11 +54,42 @@ int32_t spokenFramesOfSamples(std::span<const int16_t> samples, int32_t channels
     return static_cast<int32_t>((count * kScriptRate + perFrame - 1) / perFrame);
 }
 
+std::vector<PhrasePause> phrasePausesOfSamples(std::span<const int16_t> samples, int32_t channels, int32_t rate,
+                                               int32_t minimumPause) {
+    std::vector<PhrasePause> pauses;
+    if (channels < 1 || rate < 1) return pauses;
+    const auto width = static_cast<std::size_t>(channels);
+    const std::size_t count = samples.size() / width;
+    auto loud = [&](std::size_t frame) {
+        for (std::size_t c = 0; c < width; ++c)
+            if (std::abs(static_cast<int32_t>(samples[frame * width + c])) > kSpokenLevel) return true;
+        return false;
+    };
+    // Sample frame n starts at n * 44,100 / (2048 * rate) script frames.
+    const int64_t perFrame = kScriptFrameSamples * rate;
+    std::optional<std::size_t> lastLoud;
+    for (std::size_t n = 0; n < count; ++n) {
+        if (!loud(n)) continue;
+        if (lastLoud && static_cast<int64_t>(n - *lastLoud - 1) * kScriptRate >= minimumPause * perFrame) {
+            const int64_t after = static_cast<int64_t>(*lastLoud) + 1;
+            pauses.push_back({static_cast<int32_t>((after * kScriptRate + perFrame - 1) / perFrame),
+                              static_cast<int32_t>(static_cast<int64_t>(n) * kScriptRate / perFrame)});
+        }
+        lastLoud = n;
+    }
+    return pauses;
+}
+
 std::string formatSpokenLengths(SpokenLengthTable table) {
     std::sort(table.begin(), table.end(), byName);
     std::string text(kSpokenLengthsHeader);
     text += '\n';
-    for (const SpokenLength& length : table) text += length.fileName + '\t' + std::to_string(length.frames) + '\n';
+    for (const SpokenLength& length : table) {
+        text += length.fileName + '\t' + std::to_string(length.frames);
+        for (const PhrasePause& pause : length.pauses)
+            text += '\t' + std::to_string(pause.from) + '\t' + std::to_string(pause.to);
+        text += '\n';
+    }
     return text;
 }
 
@@ -76,9 +107,25 @@ std::optional<SpokenLengthTable> parseSpokenLengths(std::string_view text) {
         const std::string_view line = lines[i];
         const std::size_t tab = line.find('\t');
         if (tab == 0 || tab == std::string_view::npos) return std::nullopt;
-        const std::optional<int32_t> frames = plainNumber(line.substr(tab + 1));
-        if (!frames) return std::nullopt;
-        table.push_back({std::string(line.substr(0, tab)), *frames});
+        std::vector<int32_t> numbers;
+        for (std::size_t start = tab + 1;;) {
+            const std::size_t end = std::min(line.find('\t', start), line.size());
+            const std::optional<int32_t> number = plainNumber(line.substr(start, end - start));
+            if (!number) return std::nullopt;
+            numbers.push_back(*number);
+            if (end == line.size()) break;
+            start = end + 1;
+        }
+        if (numbers.size() % 2 == 0 || numbers.size() > 1 + 2 * kMostPhrasePauses) return std::nullopt;
+        SpokenLength length{std::string(line.substr(0, tab)), numbers[0], {}};
+        int32_t after = 1;  // a phrase before every pause
+        for (std::size_t k = 1; k < numbers.size(); k += 2) {
+            const PhrasePause pause{numbers[k], numbers[k + 1]};
+            if (pause.from < after || pause.to <= pause.from || pause.to >= length.frames) return std::nullopt;
+            length.pauses.push_back(pause);
+            after = pause.to + 1;
+        }
+        table.push_back(std::move(length));
     }
     std::sort(table.begin(), table.end(), byName);
     const auto twice = std::adjacent_find(table.begin(), table.end(), [](const SpokenLength& a, const SpokenLength& b) {
@@ -102,6 +149,11 @@ void loadSpokenLengths(std::span<const NarrationClip> lessonClips, int32_t stopN
 int32_t spokenFrames(std::string_view fileName) {
     const SpokenLength* length = findLength(spokenLengths.table, fileName);
     return length ? length->frames : 0;
+}
+
+std::span<const PhrasePause> phrasePauses(std::string_view fileName) {
+    const SpokenLength* length = findLength(spokenLengths.table, fileName);
+    return length ? std::span<const PhrasePause>(length->pauses) : std::span<const PhrasePause>();
 }
 
 }  // namespace vm

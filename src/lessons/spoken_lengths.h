@@ -3,11 +3,18 @@
 // beside the clips, so the lessons time the teacher's mouth by the words as
 // they were generated rather than by figures typed by hand.
 //
+// A clip spoken in phrases has them apart, with a few silent frames between,
+// so that the teacher can close his mouth where the words pause: beside the
+// length goes each pause, from the frame after one phrase's last loud
+// sample to the frame of the next phrase's first.
+//
 // The file "Sounds/SpokenLengths.txt" of the data folder:
-//   SpokenLengths v1
-//   <file name>\t<spoken frames>      one line per narration file, by name
-// Lines end with "\n". A file name is what a narration table names below
-// "Sounds/"; spoken frames is a decimal number (no sign).
+//   SpokenLengths v2
+//   <file name>\t<spoken frames>[\t<pause from>\t<pause to>]...
+// one line per narration file, by name, with at most two pauses. Lines end
+// with "\n". A file name is what a narration table names below "Sounds/";
+// the numbers are decimal (no sign), each pause lies after the one before it
+// and ends before the spoken frames do.
 #pragma once
 
 #include <cstdint>
@@ -22,14 +29,22 @@
 namespace vm {
 
 inline constexpr const char* kSpokenLengthsPath = "Sounds/SpokenLengths.txt";
-inline constexpr std::string_view kSpokenLengthsHeader = "SpokenLengths v1";
+inline constexpr std::string_view kSpokenLengthsHeader = "SpokenLengths v2";
 
 // The loudness a sample must pass to count as spoken (of 32767).
 inline constexpr int32_t kSpokenLevel = 1000;
 
+// The frames from..to-1 between two phrases are silent.
+struct PhrasePause {
+    int32_t from = 0, to = 0;
+    bool operator==(const PhrasePause&) const = default;
+};
+inline constexpr std::size_t kMostPhrasePauses = 2;
+
 struct SpokenLength {
     std::string fileName;
     int32_t frames = 0;
+    std::vector<PhrasePause> pauses;  // none for a clip spoken in one phrase
 };
 
 // Sorted by file name, each name once.
@@ -42,12 +57,21 @@ using SpokenLengthTable = std::vector<SpokenLength>;
 // clip.
 int32_t spokenFramesOfSamples(std::span<const int16_t> samples, int32_t channels, int32_t rate);
 
+// The pauses of such a clip: every run of at least minimumPause frames'
+// time without a loud sample between its first loud sample and its last,
+// as frames (the frame after the last loud sample before it, to the frame
+// holding the first loud sample after it).
+std::vector<PhrasePause> phrasePausesOfSamples(std::span<const int16_t> samples, int32_t channels, int32_t rate,
+                                               int32_t minimumPause);
+
 // The file's text for a table (any order; written by name).
 std::string formatSpokenLengths(SpokenLengthTable table);
 
 // The table of a file's text; nothing when the header is not the first line,
-// a line is not "<name>\t<number>" (an empty line among them too), a number
-// is not a plain decimal or is too large, or a name comes twice.
+// a line is not "<name>\t<number>" with up to two pairs of numbers after it
+// (an empty line among them too), a number is not a plain decimal or is too
+// large, the pauses are out of order or run past the spoken frames, or a
+// name comes twice.
 std::optional<SpokenLengthTable> parseSpokenLengths(std::string_view text);
 
 // Reads the file below the data folder and keeps its table for spokenFrames.
@@ -59,5 +83,7 @@ void loadSpokenLengths(std::span<const NarrationClip> lessonClips, int32_t stopN
 // The spoken frames of a narration file as the last load read them; 0 for a
 // file the table does not name.
 int32_t spokenFrames(std::string_view fileName);
+// Its pauses; none for a file the table does not name.
+std::span<const PhrasePause> phrasePauses(std::string_view fileName);
 
 }  // namespace vm

@@ -9,11 +9,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "core/stop.h"
 #include "lessons/absolute_pitch/narration_table.h"
+#include "lessons/inside_our_methods/lesson.h"
+#include "lessons/inside_our_methods/narration_table.h"
+#include "lessons/inside_our_methods/timelines.h"
+#include "lessons/shell/teacher_timelines.h"
 #include "lessons/spoken_lengths.h"
 #include "media/samples.h"
 #include "narration.h"
@@ -128,6 +134,52 @@ struct Decoded {
     int32_t rate = 0;
 };
 
+TEST(DataKitNarrationFiles, WordsSpokenApartSplitAfterEachClauseAndJoinTheShortestBeyondThree) {
+    struct Case {
+        const char* words;
+        std::vector<std::string> phrases;
+    };
+    const Case cases[] = {
+        {"the note A,", {"the note A,"}},  // punctuation at the end splits nothing
+        {"Similarly, we experience a priority.", {"Similarly,", "we experience a priority."}},
+        {"First, we see that there is no innate word for \"mama\" - usually the first word.",
+         {"First,", "we see that there is no innate word for \"mama\" - usually the first word."}},
+        // A closing quote after the punctuation still ends the clause.
+        {"It is \"mother.\" In German", {"It is \"mother.\"", "In German"}},
+        {"One: two; three! Four? Five", {"One: two;", "three!", "Four? Five"}},
+        // Beyond three, the shortest neighbours join first.
+        {"Psychologist Merrowin, of a university, relates perfect pitch to speech, and speech acquisition.",
+         {"Psychologist Merrowin, of a university,", "relates perfect pitch to speech,",
+          "and speech acquisition."}},
+        {"A 1.5 B", {"A 1.5 B"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vm::datakit::spokenPhrases(c.words), c.phrases) << c.words;
+
+    // Only a lesson that speaks them apart has its clips in phrases.
+    NarrationFile file;
+    file.words = "Similarly, we experience a priority.";
+    EXPECT_EQ(vm::datakit::phrasesOfFile(file).size(), 1u);
+    file.phrasesApart = true;
+    EXPECT_EQ(vm::datakit::phrasesOfFile(file).size(), 2u);
+}
+
+TEST(DataKitNarrationFiles, ARowThatTellsOtherPhrasesThanTheWordsHaveFailsNamingIt) {
+    static constexpr std::array<NarrationClip, 1> kTold{{{"Told.ogg", "One, two, three.", 100, 199}}};
+    constexpr auto twoPhrases = [](int32_t) -> std::optional<vm::SpokenLength> {
+        return vm::SpokenLength{"Told.ogg", 60, {{20, 25}}};
+    };
+    const std::array<NarrationTable, 1> tables{
+        {{"lesson T", kTold, nullptr, vm::datakit::kSlowestTalkingPace, true, twoPhrases}}};
+    try {
+        vm::datakit::narrationFiles(tables);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Told.ogg has 3 phrases, but its row lesson T narration 1"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 // The clip through the program's decoders: its Ogg decoder, and for WAV the
 // loader its loadWavSound calls (which wants a current OpenAL context, and
 // may have been started by loadWavSound already).
@@ -161,6 +213,13 @@ Decoded decodeWithTheProgram(const std::string& name) {
     return clip;
 }
 
+// The spoken lengths of the folder in use, as the program parses them.
+std::optional<vm::SpokenLengthTable> folderSpokenLengths() {
+    const auto bytes = vm::readWholeFile(vm::resolvePath(vm::kSpokenLengthsPath));
+    if (!bytes) return std::nullopt;
+    return vm::parseSpokenLengths(std::string(bytes->begin(), bytes->end()));
+}
+
 class DataKitNarration : public ::testing::Test {
 protected:
     testing_support::GeneratedFolderInUse folder;
@@ -168,9 +227,7 @@ protected:
 
 TEST_F(DataKitNarration, TheSpokenLengthsNameEveryNarrationFileWithItsLengthAsTheProgramDecodesIt) {
     REQUIRE_AL_DEVICE();
-    const auto bytes = vm::readWholeFile(vm::resolvePath(vm::kSpokenLengthsPath));
-    ASSERT_TRUE(bytes);
-    const auto table = vm::parseSpokenLengths(std::string(bytes->begin(), bytes->end()));
+    const auto table = folderSpokenLengths();
     ASSERT_TRUE(table);
     std::set<std::string> named, made, spoken;
     for (const vm::SpokenLength& length : *table) named.insert(length.fileName);
@@ -243,6 +300,103 @@ TEST_F(DataKitNarration, TheProgramLoadsEveryClipAtTheRateItWasMadeAt) {
     std::printf("narration buffers: %.1f MB at their rates, %.1f MB at 44,100 Hz\n", bytesAtTheirRates / 1e6,
                 bytesAt44100 / 1e6);
     EXPECT_LT(static_cast<double>(bytesAtTheirRates), 0.4 * bytesAt44100);
+}
+
+// ---- Clips spoken in phrases ----
+
+// Whether any sample of script frame k (2048 samples at 44,100 Hz) is loud.
+std::vector<bool> loudFrames(const Decoded& clip) {
+    const double perFrame = 2048.0 * clip.rate / 44100.0;
+    const std::size_t count = clip.samples.size() / static_cast<std::size_t>(clip.channels);
+    std::vector<bool> loud(static_cast<std::size_t>(std::ceil(count / perFrame)) + 1, false);
+    for (std::size_t n = 0; n < count; ++n)
+        for (int c = 0; c < clip.channels; ++c)
+            if (std::abs(clip.samples[n * static_cast<std::size_t>(clip.channels) + static_cast<std::size_t>(c)]) >
+                1000)
+                loud[static_cast<std::size_t>(n / perFrame)] = true;
+    return loud;
+}
+
+TEST_F(DataKitNarration, AClipSpokenInPhrasesIsQuietInItsPausesAndSpeaksBetweenThemWithinAFrame) {
+    REQUIRE_AL_DEVICE();
+    const auto table = folderSpokenLengths();
+    ASSERT_TRUE(table);
+    std::map<std::string, const vm::SpokenLength*> byName;
+    for (const vm::SpokenLength& length : *table) byName[length.fileName] = &length;
+    std::size_t phrased = 0, told = 0;
+    for (const NarrationFile& file : vm::datakit::narrationFiles(vm::datakit::narrationTables())) {
+        const std::size_t phrases = vm::datakit::phrasesOfFile(file).size();
+        const vm::SpokenLength& length = *byName.at(file.fileName);
+        ASSERT_EQ(length.pauses.size() + 1, phrases) << file.fileName;
+        if (phrases == 1) continue;
+        ++phrased;
+        const std::vector<bool> loud = loudFrames(decodeWithTheProgram(file.fileName));
+        auto loudNear = [&](int32_t frame) {  // the frame or its neighbour
+            for (int32_t f = std::max(0, frame - 1); f <= frame + 1 && f < static_cast<int32_t>(loud.size()); ++f)
+                if (loud[static_cast<std::size_t>(f)]) return true;
+            return false;
+        };
+        int32_t from = 0;
+        for (std::size_t k = 0; k <= length.pauses.size(); ++k) {
+            const int32_t to = k < length.pauses.size() ? length.pauses[k].from : length.frames;
+            // The phrase speaks at its ends, and is over by its pause.
+            EXPECT_TRUE(loudNear(from)) << file.fileName << " phrase " << k;
+            EXPECT_TRUE(loudNear(to - 1)) << file.fileName << " phrase " << k;
+            if (k == length.pauses.size()) break;
+            const vm::PhrasePause pause = length.pauses[k];
+            EXPECT_GE(pause.to - pause.from, vm::datakit::kPhrasePauseFrames - 1) << file.fileName;
+            for (int32_t f = pause.from; f < pause.to; ++f)
+                EXPECT_FALSE(loud[static_cast<std::size_t>(f)]) << file.fileName << " frame " << f;
+            from = pause.to;
+        }
+        for (int32_t f = length.frames; f < static_cast<int32_t>(loud.size()); ++f)
+            EXPECT_FALSE(loud[static_cast<std::size_t>(f)]) << file.fileName << " frame " << f;
+        // Where the script tells how the teacher says it, the clip keeps to it.
+        if (!file.told) continue;
+        ++told;
+        EXPECT_NEAR(length.frames, file.told->frames, 1) << file.fileName;
+        for (std::size_t k = 0; k < length.pauses.size(); ++k) {
+            EXPECT_NEAR(length.pauses[k].from, file.told->pauses[k].from, 1) << file.fileName;
+            EXPECT_NEAR(length.pauses[k].to, file.told->pauses[k].to, 1) << file.fileName;
+        }
+    }
+    EXPECT_GT(phrased, 150u);
+    EXPECT_EQ(told, 3u);
+}
+
+TEST_F(DataKitNarration, LessonOneHundredTwosTeacherClosesHisMouthInEachPauseOfTheClipHeSays) {
+    namespace io = vm::inside_our_methods;
+    vm::setStopHandler(vm::throwProgramStopped);
+    vm::loadSpokenLengths(io::narrationClips, 19050);
+    vm::setStopHandler(nullptr);
+    io::buildTeacherTimelines();
+    std::size_t checked = 0;
+    for (int32_t state = 0; state <= io::trackingTheProgress; ++state) {
+        for (const vm::ScriptRow& row : io::timelineRows(state)) {
+            if (!vm::showsTeacher(row.teacher) || row.narration < 1 || row.narration > io::kNarrationCount) continue;
+            if (io::toldSpeechOfClip(row.narration)) continue;  // the script's own rows
+            const std::string_view name = io::narrationClip(row.narration).fileName;
+            const auto pauses = vm::phrasePauses(name);
+            const int32_t frames = vm::spokenFrames(name);
+            const vm::TimelineRow* drawn =
+                vm::findTimelineRow(io::teacherTimeline(row.first > io::kLastEarlyTeacherFrame), row.first);
+            // A row that a verdict's or a variant's row stands over is not his.
+            if (pauses.empty() || !drawn || drawn->first != row.first || drawn->last < row.first + frames) continue;
+            if (vm::talkingEnd(drawn->stretches) != frames) continue;
+            for (const vm::PhrasePause& p : pauses) {
+                EXPECT_TRUE(io::teacherPoseAt(row.first + p.from - 1).talking) << name << "@" << row.first;
+                EXPECT_FALSE(io::teacherPoseAt(row.first + p.from).talking) << name << "@" << row.first;
+                EXPECT_FALSE(io::teacherPoseAt(row.first + p.to - 1).talking) << name << "@" << row.first;
+                EXPECT_TRUE(io::teacherPoseAt(row.first + p.to).talking) << name << "@" << row.first;
+            }
+            EXPECT_TRUE(io::teacherPoseAt(row.first + frames - 1).talking) << name << "@" << row.first;
+            if (row.first + frames <= drawn->last) {
+                EXPECT_FALSE(io::teacherPoseAt(row.first + frames).talking) << name << "@" << row.first;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 150u);
 }
 
 }  // namespace

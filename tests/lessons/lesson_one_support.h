@@ -57,7 +57,8 @@ inline void useRecordedSpokenLengths() {
     vm::SpokenLengthTable table;
     for (int32_t k = 1; k <= vm::absolute_pitch::kNarrationCount; ++k)
         table.push_back({std::string(vm::absolute_pitch::narrationClip(k).fileName),
-                         kRecordedSpokenFrames[static_cast<std::size_t>(k - 1)]});
+                         kRecordedSpokenFrames[static_cast<std::size_t>(k - 1)],
+                         {}});
     testing_support::TempDataFolder folder;
     std::filesystem::create_directories(folder.path("Sounds"));
     std::ofstream(folder.path(vm::kSpokenLengthsPath), std::ios::binary) << vm::formatSpokenLengths(table);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "datakit.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/inside_our_methods/narration_table.h"
+#include "lessons/inside_our_methods/timelines.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/teacher.h"
 #include "lessons/intervals_instructions/narration_table.h"
@@ -47,7 +49,9 @@ constexpr std::array kNarrationTables{
     // spoken no slower than the pace that still sounds natural.
     NarrationTable{"lesson 77", intervals_intro::narrationClips, intervals_intro::talkingFrames, 0.8},
     NarrationTable{"lesson 78", intervals_instructions::narrationClips, intervals_instructions::talkFrames},
-    NarrationTable{"lesson 102", inside_our_methods::narrationClips},
+    // Lesson 102's teacher pauses between phrases; a few of its rows say where.
+    NarrationTable{"lesson 102", inside_our_methods::narrationClips, nullptr, kSlowestTalkingPace, true,
+                   inside_our_methods::toldSpeechOfClip},
 };
 
 // Room left at a clip's end for the decoder's and the mixer's few samples.
@@ -259,11 +263,16 @@ std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables
             auto [at, added] = files.try_emplace(name);
             Entry& entry = at->second;
             const int32_t talk = table.talkFrames ? table.talkFrames(static_cast<int32_t>(k) + 1) : 0;
+            const std::optional<SpokenLength> told =
+                table.toldSpeech ? table.toldSpeech(static_cast<int32_t>(k) + 1) : std::nullopt;
             if (added) {
-                entry.file = {name, std::string(clip.words), limit, rowName(table, k), talk, table.slowestPace};
+                entry.file = {name, std::string(clip.words), limit, rowName(table, k), talk, table.slowestPace,
+                              table.phrasesApart, told};
                 entry.wordingRow = entry.file.strictestRow;
                 continue;
             }
+            entry.file.phrasesApart = entry.file.phrasesApart || table.phrasesApart;
+            if (told) entry.file.told = told;
             if (talk > 0) {
                 entry.file.talkFrames = talk;
                 entry.file.slowestPace = table.slowestPace;
@@ -280,8 +289,51 @@ std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables
     }
     std::vector<NarrationFile> result;
     result.reserve(files.size());
-    for (auto& [name, entry] : files) result.push_back(std::move(entry.file));
+    for (auto& [name, entry] : files) {
+        const NarrationFile& file = entry.file;
+        // One clip cannot end where two lessons' talking wants it and also
+        // keep its phrases apart: say so rather than give either lesson less.
+        if (file.phrasesApart && file.talkFrames > 0 && spokenPhrases(file.words).size() > 1)
+            throw std::runtime_error(name + " is both spoken in phrases and aimed at a lesson's talking");
+        if (file.told && phrasesOfFile(file).size() != file.told->pauses.size() + 1)
+            throw std::runtime_error(name + " has " + std::to_string(phrasesOfFile(file).size()) +
+                                     " phrases, but its row " + file.strictestRow + " talks in " +
+                                     std::to_string(file.told->pauses.size() + 1));
+        result.push_back(std::move(entry.file));
+    }
     return result;
+}
+
+std::vector<std::string> spokenPhrases(std::string_view words) {
+    std::vector<std::string> phrases;
+    std::string phrase;
+    auto endsClause = [&](std::size_t at) {
+        std::size_t k = at;
+        while (k > 0 && (words[k - 1] == '"' || words[k - 1] == ')' || words[k - 1] == '\'')) --k;
+        return k > 0 && std::string_view(",;:.!?").find(words[k - 1]) != std::string_view::npos;
+    };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == ' ' && endsClause(i) && !phrase.empty()) {
+            phrases.push_back(std::move(phrase));
+            phrase.clear();
+            continue;
+        }
+        phrase += words[i];
+    }
+    if (!phrase.empty()) phrases.push_back(std::move(phrase));
+    while (phrases.size() > 3) {
+        std::size_t join = 0;
+        for (std::size_t k = 1; k + 1 < phrases.size(); ++k)
+            if (phrases[k].size() + phrases[k + 1].size() < phrases[join].size() + phrases[join + 1].size()) join = k;
+        phrases[join] += " " + phrases[join + 1];
+        phrases.erase(phrases.begin() + static_cast<std::ptrdiff_t>(join) + 1);
+    }
+    return phrases;
+}
+
+std::vector<std::string> phrasesOfFile(const NarrationFile& file) {
+    if (!file.phrasesApart || file.words.empty()) return {file.words};
+    return spokenPhrases(file.words);
 }
 
 namespace {
@@ -293,13 +345,15 @@ int32_t spokenFramesOf(const SoundClip& clip) {
 
 // The words spoken so that they end after `talkFrames` script frames: the
 // pace follows the measured length until it lands within a frame.
-SoundClip speechOfLength(const std::string& words, int32_t talkFrames, double slowestPace, double& pace) {
+// `measure` says how many frames the words take where they will be played.
+SoundClip speechOfLength(const std::string& words, int32_t talkFrames, double slowestPace, double& pace,
+                         const std::function<int32_t(const SoundClip&)>& measure = spokenFramesOf) {
     SoundClip best;
     int32_t bestMiss = INT32_MAX;
     for (int attempt = 0; attempt < 8; ++attempt) {
         SoundClip spoken = speakAsTeacherAtOwnRate(words, pace);
         normalizePeak(spoken.samples, 0.7f);
-        const int32_t frames = spokenFramesOf(spoken);
+        const int32_t frames = measure(spoken);
         const int32_t miss = std::abs(frames - talkFrames);
         if (miss < bestMiss) {
             bestMiss = miss;
@@ -338,12 +392,154 @@ SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std:
     return spoken;
 }
 
+namespace {
+
+// Script frames are 2048 samples at 44,100 Hz: the first sample at or after
+// the start of a frame, at another rate.
+std::size_t sampleOfFrame(int64_t frame, int rate) {
+    return static_cast<std::size_t>((frame * 2048 * rate + 44099) / 44100);
+}
+// The frame after the one holding sample n.
+int32_t frameAfterSample(std::size_t n, int rate) {
+    const int64_t perFrame = int64_t{2048} * rate;
+    return static_cast<int32_t>((static_cast<int64_t>(n + 1) * 44100 + perFrame - 1) / perFrame);
+}
+
+bool loudSample(float sample) { return std::abs(std::lround(sample * 32767.0f)) > kSpokenLevel; }
+
+// A phrase as it goes into its clip: its quiet ends cut down to a few
+// milliseconds and every quiet stretch inside it kept below the phrase
+// pause, so that the pauses between phrases stay the longest.
+struct Phrase {
+    Samples samples;
+    std::size_t firstLoud = 0, lastLoud = 0;
+};
+Phrase phraseOf(const SoundClip& spoken, const std::string& clipName) {
+    const Samples& in = spoken.samples;
+    const auto longest = static_cast<std::size_t>(kLongestInnerPause * 2048.0 * spoken.rate / 44100.0);
+    const auto edge = static_cast<std::size_t>(spoken.rate / 200);  // 5 ms
+    std::vector<std::size_t> loud;
+    for (std::size_t n = 0; n < in.size(); ++n)
+        if (loudSample(in[n])) loud.push_back(n);
+    if (loud.empty()) throw std::runtime_error(clipName + " has a silent phrase");
+    Phrase phrase;
+    const std::size_t start = loud.front() > edge ? loud.front() - edge : 0;
+    for (std::size_t k = 0; k < loud.size(); ++k) {
+        if (k > 0 && loud[k] - loud[k - 1] - 1 > longest) {
+            // Keep the pause's two ends; its middle goes.
+            const std::size_t half = longest / 2;
+            phrase.samples.insert(phrase.samples.end(), in.begin() + static_cast<std::ptrdiff_t>(loud[k - 1] + 1),
+                                  in.begin() + static_cast<std::ptrdiff_t>(loud[k - 1] + 1 + half));
+            phrase.samples.insert(phrase.samples.end(), in.begin() + static_cast<std::ptrdiff_t>(loud[k] - half),
+                                  in.begin() + static_cast<std::ptrdiff_t>(loud[k]));
+        } else {
+            const std::size_t from = k == 0 ? start : loud[k - 1] + 1;
+            phrase.samples.insert(phrase.samples.end(), in.begin() + static_cast<std::ptrdiff_t>(from),
+                                  in.begin() + static_cast<std::ptrdiff_t>(loud[k]));
+        }
+        if (k == 0) phrase.firstLoud = phrase.samples.size();
+        phrase.samples.push_back(in[loud[k]]);
+    }
+    phrase.lastLoud = phrase.samples.size() - 1;
+    const std::size_t end = std::min(in.size(), loud.back() + 1 + edge);
+    phrase.samples.insert(phrase.samples.end(), in.begin() + static_cast<std::ptrdiff_t>(loud.back() + 1),
+                          in.begin() + static_cast<std::ptrdiff_t>(end));
+    return phrase;
+}
+
+// A phrase's first loud sample goes a few samples into its frame: the
+// decoder may smear an onset by one or two.
+constexpr std::size_t kOnsetInFrame = 4;
+
+// The phrases one after another, each next one's first loud sample in the
+// frame kPhrasePauseFrames after the one that ends the phrase before, or
+// where `onsets` puts it, if that is later.
+SoundClip joinedPhrases(const std::vector<SoundClip>& spoken, const std::string& clipName,
+                        std::span<const int32_t> onsets = {}) {
+    SoundClip clip;
+    clip.rate = spoken.front().rate;
+    for (std::size_t k = 0; k < spoken.size(); ++k) {
+        const Phrase phrase = phraseOf(spoken[k], clipName);
+        std::size_t at = 0;
+        if (k > 0) {
+            int32_t frame = frameAfterSample(clip.samples.size() - 1, clip.rate) + kPhrasePauseFrames;
+            if (k - 1 < onsets.size()) frame = std::max(frame, onsets[k - 1]);
+            at = sampleOfFrame(frame, clip.rate) + kOnsetInFrame - phrase.firstLoud;
+        }
+        clip.samples.resize(at, 0.0f);
+        clip.samples.insert(clip.samples.end(), phrase.samples.begin(),
+                            phrase.samples.begin() + static_cast<std::ptrdiff_t>(phrase.lastLoud + 1));
+        if (k + 1 == spoken.size())
+            clip.samples.insert(clip.samples.end(), phrase.samples.begin() + static_cast<std::ptrdiff_t>(phrase.lastLoud + 1),
+                                phrase.samples.end());
+    }
+    return clip;
+}
+
+SoundClip spokenPhrase(const std::string& words, double pace) {
+    SoundClip spoken = speakAsTeacherAtOwnRate(words, pace);
+    normalizePeak(spoken.samples, 0.7f);
+    return spoken;
+}
+
+// A clip in phrases: each at the pace its told frames ask for, or all at one
+// pace, as little faster than the teacher's own as the row needs.
+SoundClip phrasedSpeech(const NarrationFile& file, const std::string& clipName) {
+    const std::vector<std::string> phrases = phrasesOfFile(file);
+    std::vector<SoundClip> spoken(phrases.size());
+    std::vector<int32_t> onsets;
+    if (file.told) {
+        for (std::size_t k = 0; k < phrases.size(); ++k) {
+            const int32_t from = k == 0 ? 0 : file.told->pauses[k - 1].to;
+            const int32_t to = k + 1 < phrases.size() ? file.told->pauses[k].from : file.told->frames;
+            if (k > 0) onsets.push_back(from);
+            // The frames the phrase takes from its own start: the first from
+            // the clip's, a later one from a few samples into its frame.
+            const auto measure = [&, k](const SoundClip& s) {
+                const Phrase p = phraseOf(s, clipName);
+                return k == 0 ? frameAfterSample(p.lastLoud, s.rate)
+                              : frameAfterSample(p.lastLoud - p.firstLoud + kOnsetInFrame, s.rate);
+            };
+            double pace = kNaturalPace;
+            spoken[k] = speechOfLength(phrases[k], to - from, kSlowestTalkingPace, pace, measure);
+        }
+    } else {
+        for (std::size_t k = 0; k < phrases.size(); ++k) spoken[k] = spokenPhrase(phrases[k], kNaturalPace);
+    }
+    SoundClip clip = joinedPhrases(spoken, clipName, onsets);
+    if (file.limitSeconds > 0 && !file.told) {
+        const double target = file.limitSeconds * kFitMargin;
+        double pace = kNaturalPace;
+        for (int attempt = 0; attempt < 6 && clip.seconds() > target && pace < kFastestPace; ++attempt) {
+            pace = std::min(kFastestPace, pace * clip.seconds() / target * 1.02);
+            for (std::size_t k = 0; k < phrases.size(); ++k) spoken[k] = spokenPhrase(phrases[k], pace);
+            clip = joinedPhrases(spoken, clipName);
+        }
+    }
+    const std::vector<int16_t> pcm = toPcm16(clip.samples);
+    const std::size_t found = phrasePausesOfSamples(pcm, 1, clip.rate, kPhrasePauseFound).size();
+    if (found + 1 != phrases.size())
+        throw std::runtime_error(clipName + " was spoken in " + std::to_string(phrases.size()) + " phrases, but " +
+                                 std::to_string(found + 1) + " are heard");
+    if (file.limitSeconds > 0 && clip.seconds() > file.limitSeconds)
+        throw std::runtime_error(clipName + " lasts " + secondsText(clip.seconds()) +
+                                 " even spoken in phrases at the fastest pace: shorten its words");
+    return clip;
+}
+
+}  // namespace
+
 SoundClip narrationFileSound(const NarrationFile& file) {
     const std::string clipName = file.fileName + " for " + file.strictestRow;
     SoundClip sound;
     if (const SoundEffect* effect = soundEffect(file.fileName)) sound = effect->make(file.limitSeconds);
     else if (file.words.empty()) throw std::runtime_error(file.fileName + " has no words and is no sound effect");
-    else sound = fittedSpeech(file.words, file.limitSeconds, clipName, file.talkFrames, file.slowestPace);
+    else if (phrasesOfFile(file).size() > 1) sound = phrasedSpeech(file, clipName);
+    else {
+        // A one-phrase clip whose row tells the teacher's talking ends with it.
+        const int32_t talk = file.talkFrames > 0 ? file.talkFrames : file.told ? file.told->frames : 0;
+        sound = fittedSpeech(file.words, file.limitSeconds, clipName, talk, file.slowestPace);
+    }
     if (file.limitSeconds > 0 && sound.seconds() > file.limitSeconds)
         throw std::runtime_error(clipName + " does not fit: it lasts " + secondsText(sound.seconds()));
     return sound;
@@ -369,14 +565,24 @@ std::vector<Job> narrationJobs(std::span<const NarrationTable> tables) {
 }
 
 Job spokenLengthsJob(std::span<const NarrationTable> tables) {
-    std::vector<std::string> names;
-    for (const NarrationFile& file : narrationFiles(tables)) names.push_back(file.fileName);
+    std::vector<std::pair<std::string, std::size_t>> names;  // and the phrases each is spoken in
+    for (const NarrationFile& file : narrationFiles(tables))
+        names.emplace_back(file.fileName, soundEffect(file.fileName) ? 1 : phrasesOfFile(file).size());
     return {kSpokenLengthsPath, [names](const std::string& folder) {
                 std::vector<uint8_t> buffer(kSoundDecodeBufferSize);
                 SpokenLengthTable table;
-                for (const std::string& name : names) {
+                for (const auto& [name, phrases] : names) {
                     const DecodedClip clip = decodeAsTheProgramDoes(folder + "Sounds/" + name, buffer);
-                    table.push_back({name, spokenFramesOfSamples(clip.samples, clip.channels, clip.rate)});
+                    SpokenLength length{name, spokenFramesOfSamples(clip.samples, clip.channels, clip.rate), {}};
+                    if (phrases > 1) {
+                        length.pauses =
+                            phrasePausesOfSamples(clip.samples, clip.channels, clip.rate, kPhrasePauseFound);
+                        if (length.pauses.size() + 1 != phrases)
+                            throw std::runtime_error(name + " was spoken in " + std::to_string(phrases) +
+                                                     " phrases, but decodes to " +
+                                                     std::to_string(length.pauses.size() + 1));
+                    }
+                    table.push_back(std::move(length));
                 }
                 if (!writeFileAtomically(folder + kSpokenLengthsPath, formatSpokenLengths(table)))
                     throw std::runtime_error(std::string("cannot write ") + kSpokenLengthsPath);

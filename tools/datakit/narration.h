@@ -1,6 +1,7 @@
 // The spoken clips of the narrated lessons (narration.cpp).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "datakit.h"
 #include "lessons/narration_clips.h"
+#include "lessons/spoken_lengths.h"
 #include "sound_output.h"
 #include "waveforms.h"
 
@@ -26,6 +28,12 @@ struct NarrationTable {
     int32_t (*talkFrames)(int32_t narration) = nullptr;
     // The slowest the teacher may speak to fill that talking.
     double slowestPace = kSlowestTalkingPace;
+    // The lesson's teacher closes his mouth between the phrases of a clip:
+    // its clips are spoken a phrase at a time, with silent frames between.
+    bool phrasesApart = false;
+    // Where a row fixes how the teacher says a clip (his talking frames and
+    // pauses), the clip is spoken to them; nothing elsewhere.
+    std::optional<SpokenLength> (*toldSpeech)(int32_t narration) = nullptr;
 };
 
 // Every narrated lesson's table; a lesson that is narrated adds its line.
@@ -40,7 +48,24 @@ struct NarrationFile {
     std::string strictestRow;  // that row, as messages name it
     int32_t talkFrames = 0;    // the words end after this many frames (0: at the teacher's own pace)
     double slowestPace = kSlowestTalkingPace;  // for talkFrames
+    bool phrasesApart = false;
+    std::optional<SpokenLength> told;  // the frames its phrases must keep
 };
+
+// The teacher pauses this many frames between a clip's phrases, and no
+// longer than kLongestInnerPause inside one, so that the pauses between
+// phrases can be found again in the clip as the program decodes it: they
+// are the quiet stretches of at least kPhrasePauseFound frames.
+inline constexpr int32_t kPhrasePauseFrames = 4;
+inline constexpr int32_t kLongestInnerPause = 2;
+inline constexpr int32_t kPhrasePauseFound = 3;
+
+// The phrases a clip's words are spoken in when its lesson speaks them
+// apart: the words split after each clause's punctuation, the shortest
+// neighbours joined until at most three are left.
+std::vector<std::string> spokenPhrases(std::string_view words);
+// The phrases a narration file is spoken in (one: its words as they stand).
+std::vector<std::string> phrasesOfFile(const NarrationFile& file);
 
 // The union of the tables, one entry per file name, in file-name order.
 // Throws std::runtime_error when two rows give one file different words,

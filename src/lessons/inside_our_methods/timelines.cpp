@@ -722,6 +722,11 @@ int32_t talkFramesOfClip(int32_t narration) {
     return spokenFrames(narrationClip(narration).fileName);
 }
 
+std::span<const PhrasePause> pausesOfClip(int32_t narration) {
+    if (narration < 1 || narration > kNarrationCount) return {};
+    return phrasePauses(narrationClip(narration).fileName);
+}
+
 // Lays rows over the lesson's frames, a later row over an earlier one; a row
 // cut short at its start keeps its stretches where they were in time.
 class FrameOwners {
@@ -752,8 +757,7 @@ private:
         r.last = last;
         const int32_t cut = first - row.first;
         if (cut == 0) return r;
-        // Only the measured rows, a single stretch each, are ever cut.
-        r.stretches = talking(std::max(0, row.stretches.talkEnd1 - cut), row.stretches.restKind1);
+        r.stretches = stretchesAfter(row.stretches, cut);
         return r;
     }
     std::vector<int32_t> owner_;
@@ -780,10 +784,19 @@ void drawOn(std::span<const TimelineRow> rows, int32_t x, int32_t y, int32_t fra
 
 }  // namespace
 
+std::optional<SpokenLength> toldSpeechOfClip(int32_t narration) {
+    if (narration < 1 || narration > kNarrationCount) return std::nullopt;
+    const NarrationClip& clip = narrationClip(narration);
+    for (const TimelineRow& row : kToldRows)
+        if (row.first == clip.firstFrame && talkingEnd(row.stretches) > 0)
+            return SpokenLength{std::string(clip.fileName), talkingEnd(row.stretches), pausesOfStretches(row.stretches)};
+    return std::nullopt;
+}
+
 void buildTeacherTimelines() {
     FrameOwners owners;
     for (int32_t state = 0; state <= trackingTheProgress; ++state)
-        for (const TimelineRow& row : timelineFromRows(timelineRows(state), talkFramesOfClip)) owners.lay(row);
+        for (const TimelineRow& row : timelineFromRows(timelineRows(state), talkFramesOfClip, pausesOfClip)) owners.lay(row);
     for (const TimelineRow& row : kToldRows) owners.lay(row);
     for (const VerdictRow& v : kVerdictRows) owners.lay({v.first, v.last, 0, v.wrong});
     earlyTimeline.clear();

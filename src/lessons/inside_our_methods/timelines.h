@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/script_rows.h"
 #include "lessons/shell/teacher_timelines.h"
+#include "lessons/spoken_lengths.h"
 
 namespace vm::inside_our_methods {
 
@@ -37,6 +39,11 @@ TeacherPose teacherPoseAt(int32_t frame);
 // half and stops the program (19017) on a frame of the other.
 void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame);
 void drawTeacherTimelineLate(int32_t x, int32_t y, int32_t frame);
+
+// How the script has the teacher say a clip where its row fixes his talking
+// rather than the clip's measure: the frames he talks and his pauses between
+// the phrases, which the clip is then spoken to; nothing for other clips.
+std::optional<SpokenLength> toldSpeechOfClip(int32_t narration);
 
 // The verdict of the quiz just answered, as the feedback rows' variants:
 // 1 right, 2 wrong, 3 no answer.

@@ -1,6 +1,5 @@
 #include "lessons/intervals_instructions/teacher.h"
 
-#include <algorithm>
 #include <array>
 
 #include "lessons/intervals_instructions/lesson_media.h"
@@ -241,26 +240,9 @@ constexpr TimelineRow kTimeline[] = {
 const FigureTable& figureTable() { return table; }
 std::span<const TimelineRow> teacherTimeline() { return kTimeline; }
 
-TeacherFace teacherFaceAt(int32_t frame) {
-    const TeacherPose pose = poseOnTimeline(kTimeline, frame, kTeacherStop);
-    if (pose.stop != 0) return {-1, 0, pose.stop};
-    return {pose.figure, pose.mouth, 0};
-}
-
 int32_t talkFrames(int32_t narration) {
     if (narration < 1 || narration > kNarrationCount) return 0;
-    const NarrationClip& clip = narrationClip(narration);
-    if (clip.words.empty() || clipFrameCount(clip) == 0) return 0;
-    // A clip's row may hold more than one row of the timeline: the teacher
-    // talks on into the later ones.
-    int32_t end = 0;
-    for (const TimelineRow& r : kTimeline) {
-        if (r.last < clip.firstFrame || r.first > clip.lastFrame) continue;
-        const TalkingStretches& t = r.stretches;
-        const int32_t talked = std::max({t.talkEnd1, t.talkEnd2, t.talkEnd3});
-        if (talked > 0) end = std::max(end, r.first + talked - clip.firstFrame);
-    }
-    return std::min(end, clip.lastFrame - clip.firstFrame + 1);
+    return talkFramesOfClip(kTimeline, narrationClip(narration));
 }
 
 void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame) {

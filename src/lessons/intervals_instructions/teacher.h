@@ -18,24 +18,11 @@ inline constexpr int32_t kTeacherStop = 19017;
 const FigureTable& figureTable();
 std::span<const TimelineRow> teacherTimeline();
 
-// The figure and its face on a frame: faces 0, 1, 2 (A, B, C) while it
-// talks, 3 (D, the closed mouth) at rest; figure -1 with the stop number for
-// a frame outside the timeline.
-struct TeacherFace {
-    int32_t figure = -1;
-    int32_t face = 0;
-    int32_t stop = 0;
-    bool operator==(const TeacherFace&) const = default;
-};
-TeacherFace teacherFaceAt(int32_t frame);
-
 // Draws the teacher at (x, y) for the frame (stop 19017 outside the timeline).
 void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame);
 
-// The frames from narration k's start to the end of the teacher's last
-// talking stretch within the row that plays it: the length its words are
-// spoken to, so that the mouth stops as the words do. 0 for a sound, a clip
-// never played, or a row where the teacher rests.
+// What narration k's words should last for the teacher's mouth to stop with
+// them, by the lesson's timeline (talkFramesOfClip); 0 outside 1..kNarrationCount.
 int32_t talkFrames(int32_t narration);
 
 }  // namespace vm::intervals_instructions

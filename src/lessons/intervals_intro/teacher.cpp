@@ -1,10 +1,10 @@
 #include "lessons/intervals_intro/teacher.h"
 
-#include <algorithm>
 #include <array>
 
 #include "lessons/intervals_intro/lesson_media.h"
 #include "lessons/intervals_intro/narration_table.h"
+#include "lessons/shell/teacher_timelines.h"
 
 namespace vm::intervals_intro {
 
@@ -454,24 +454,9 @@ constexpr TimelineRow kTimeline[] = {
 const FigureTable& figureTable() { return table; }
 std::span<const TimelineRow> teacherTimeline() { return kTimeline; }
 
-TeacherFace teacherFaceAt(int32_t frame) {
-    const TimelineRow* r = findTimelineRow(kTimeline, frame);
-    if (!r) return {-1, 0, kTeacherStop};
-    const int32_t relative = frame - r->first;
-    if (relative < r->stretches.talkEnd1) return {r->figure, talkingShape(relative), 0};
-    return {r->figure, kRestClosed, 0};
-}
-
 int32_t talkingFrames(int32_t narration) {
     if (narration < 1 || narration > kNarrationCount) return 0;
-    const NarrationClip& clip = narrationClip(narration);
-    if (clipFrameCount(clip) == 0) return 0;
-    int32_t talkEnd = 0;
-    for (const TimelineRow& row : kTimeline) {
-        if (row.first < clip.firstFrame || row.first > clip.lastFrame || row.stretches.talkEnd1 == 0) continue;
-        talkEnd = std::max(talkEnd, row.first + row.stretches.talkEnd1);
-    }
-    return talkEnd == 0 ? 0 : talkEnd - clip.firstFrame - clip.skippedFrames;
+    return talkFramesOfClip(kTimeline, narrationClip(narration));
 }
 
 void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame) {

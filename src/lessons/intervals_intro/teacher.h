@@ -18,22 +18,8 @@ inline constexpr int32_t kTeacherStop = 19017;
 const FigureTable& figureTable();
 std::span<const TimelineRow> teacherTimeline();
 
-// The figure and its face on a frame: faces 0, 1, 2 (A, B, C) while it
-// talks, 3 (D, the closed mouth) at rest; figure -1 with the stop number for
-// a frame outside the timeline.
-struct TeacherFace {
-    int32_t figure = -1;
-    int32_t face = 0;
-    int32_t stop = 0;
-    bool operator==(const TeacherFace&) const = default;
-};
-TeacherFace teacherFaceAt(int32_t frame);
-
-// Frames from the first frame of the row that plays narration k (its
-// shortest, as the clip is fitted to) to the end of the teacher's last
-// talking span begun inside that row: what the clip's words should last for
-// his mouth to stop with them. 0 for a clip no row plays or a row he does not
-// talk in.
+// What narration k's words should last for the teacher's mouth to stop with
+// them, by the lesson's timeline (talkFramesOfClip); 0 outside 1..kNarrationCount.
 int32_t talkingFrames(int32_t narration);
 
 // Draws the teacher at (x, y) for the frame (stop 19017 outside the timeline).

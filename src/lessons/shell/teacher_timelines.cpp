@@ -4,19 +4,60 @@
 
 namespace vm {
 
-std::vector<TimelineRow> timelineFromRows(std::span<const ScriptRow> rows, TalkFrames talkFrames) {
+TalkingStretches talkingInPhrases(int32_t talk, std::span<const PhrasePause> pauses, int32_t restKind) {
+    if (talk <= 0 || pauses.empty()) return {std::max(0, talk), restKind, 0, 0, restKind, 0, 0, restKind};
+    if (pauses.size() == 1) return {pauses[0].from, restKind, pauses[0].to, talk, restKind, 0, 0, restKind};
+    return {pauses[0].from, restKind, pauses[0].to, pauses[1].from, restKind, pauses[1].to, talk, restKind};
+}
+
+int32_t talkingEnd(const TalkingStretches& s) {
+    if (s.talkEnd3 > 0) return s.talkEnd3;
+    if (s.talkEnd2 > 0) return s.talkEnd2;
+    return s.talkEnd1;
+}
+
+std::vector<PhrasePause> pausesOfStretches(const TalkingStretches& s) {
+    std::vector<PhrasePause> pauses;
+    if (s.talkStart2 > 0 || s.talkEnd2 > 0) pauses.push_back({s.talkEnd1, s.talkStart2});
+    if (s.talkStart3 > 0 || s.talkEnd3 > 0) pauses.push_back({s.talkEnd2, s.talkStart3});
+    return pauses;
+}
+
+TalkingStretches stretchesAfter(const TalkingStretches& s, int32_t cut) {
+    auto left = [cut](int32_t at) { return std::max(0, at - cut); };
+    std::vector<PhrasePause> pauses;
+    for (const PhrasePause& pause : pausesOfStretches(s))
+        if (left(pause.to) > 0) pauses.push_back({left(pause.from), left(pause.to)});
+    return talkingInPhrases(left(talkingEnd(s)), pauses, s.restKind1);
+}
+
+std::vector<TimelineRow> timelineFromRows(std::span<const ScriptRow> rows, TalkFrames talkFrames,
+                                          PhrasePausesOf pausesOf) {
     std::vector<TimelineRow> timeline;
     for (const ScriptRow& r : rows) {
         if (!showsTeacher(r.teacher)) continue;
         const int32_t talk = talkFrames ? talkFrames(r.narration) : 0;
-        // A variant of the frames before: one teacher row talks for the longer clip.
+        const TalkingStretches stretches =
+            talkingInPhrases(talk, pausesOf ? pausesOf(r.narration) : std::span<const PhrasePause>(), r.rest);
+        // A variant of the frames before: one teacher row talks as the longer clip does.
         if (!timeline.empty() && timeline.back().first == r.first) {
-            timeline.back().stretches.talkEnd1 = std::max(timeline.back().stretches.talkEnd1, talk);
+            if (talk > talkingEnd(timeline.back().stretches)) timeline.back().stretches = stretches;
             continue;
         }
-        timeline.push_back({r.first, r.last, r.figure, {talk, r.rest, 0, 0, r.rest, 0, 0, r.rest}});
+        timeline.push_back({r.first, r.last, r.figure, stretches});
     }
     return timeline;
+}
+
+int32_t talkFramesOfClip(std::span<const TimelineRow> timeline, const NarrationClip& clip) {
+    if (clip.words.empty() || clipFrameCount(clip) == 0) return 0;
+    const int32_t heard = clip.firstFrame + clip.skippedFrames;
+    int32_t end = 0;
+    for (const TimelineRow& row : timeline) {
+        if (row.first < clip.firstFrame || row.first > clip.lastFrame || talkingEnd(row.stretches) == 0) continue;
+        end = std::max(end, row.first + talkingEnd(row.stretches));
+    }
+    return end == 0 ? 0 : std::clamp(end - heard, 0, clip.lastFrame + 1 - heard);
 }
 
 TeacherPose poseOfRow(const TimelineRow& row, int32_t frame) {

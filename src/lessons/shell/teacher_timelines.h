@@ -11,13 +11,36 @@
 #include <vector>
 
 #include "lessons/lesson_drawing.h"
+#include "lessons/narration_clips.h"
 #include "lessons/shell/script_rows.h"
+#include "lessons/spoken_lengths.h"
 
 namespace vm {
 
 // The frames a row's clip speaks: a clip number, or one of the lesson's own cues.
 using TalkFrames = int32_t (*)(int32_t narration);
-std::vector<TimelineRow> timelineFromRows(std::span<const ScriptRow> rows, TalkFrames talkFrames);
+// The pauses between the phrases of a row's clip, where it is spoken in
+// phrases: the teacher closes his mouth for each (at most two).
+using PhrasePausesOf = std::span<const PhrasePause> (*)(int32_t narration);
+std::vector<TimelineRow> timelineFromRows(std::span<const ScriptRow> rows, TalkFrames talkFrames,
+                                          PhrasePausesOf pausesOf = nullptr);
+// A row's stretches for a clip that speaks `talk` frames with those pauses.
+TalkingStretches talkingInPhrases(int32_t talk, std::span<const PhrasePause> pauses, int32_t restKind);
+// The frame after the row's last talking one; 0 for a row that only rests.
+int32_t talkingEnd(const TalkingStretches& stretches);
+// The pauses of a row's stretches, as talkingInPhrases takes them.
+std::vector<PhrasePause> pausesOfStretches(const TalkingStretches& stretches);
+// The stretches of the frames from `cut` on, counted from there: a row cut
+// short at its start keeps its talking where it was in time.
+TalkingStretches stretchesAfter(const TalkingStretches& stretches, int32_t cut);
+
+// What a clip's words should last for the teacher's mouth to stop with them,
+// where a lesson's timeline is given rather than built from the clips: the
+// frames from the clip's first heard frame (its shortest row's first, after
+// the frames a jump leaves out) to the end of the last talking stretch of the
+// timeline rows that begin inside that row, no further than the row's end.
+// 0 for a clip no row plays, one without words, or one no such row talks for.
+int32_t talkFramesOfClip(std::span<const TimelineRow> timeline, const NarrationClip& clip);
 
 // What the teacher shows on a frame.
 struct TeacherPose {

@@ -16,6 +16,7 @@
 #include "lesson_frames.h"
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "lessons/shell/teacher_timelines.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/lesson_media.h"
 #include "lessons/intervals_instructions/narration_table.h"
@@ -222,9 +223,13 @@ TEST_F(IntervalsInstructionsLesson, TheFrameTimersExtraFramesForEventsLeaveTheSc
 // ---- The teacher ----
 
 TEST_F(IntervalsInstructionsLesson, TheTeachersTimelineGivesFigureAndFaceForEveryFrame) {
+    struct Face {
+        int32_t figure, mouth, stop;
+        bool operator==(const Face&) const = default;
+    };
     struct Case {
         int32_t frame;
-        ii::TeacherFace face;
+        Face face;
     };
     const Case cases[] = {
         {4, {0, 3, 0}},      {22, {0, 0, 0}},     {250, {0, 0, 0}},    {261, {0, 0, 0}},
@@ -233,7 +238,10 @@ TEST_F(IntervalsInstructionsLesson, TheTeachersTimelineGivesFigureAndFaceForEver
         {2379, {0, 3, 0}},   {7143, {0, 3, 0}},   {15585, {0, 3, 0}},  {3, {-1, 0, 19017}},
         {15586, {-1, 0, 19017}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ii::teacherFaceAt(c.frame), c.face) << c.frame;
+    for (const Case& c : cases) {
+        const vm::TeacherPose pose = vm::poseOnTimeline(ii::teacherTimeline(), c.frame, ii::kTeacherStop);
+        EXPECT_EQ((Face{pose.figure, pose.mouth, pose.stop}), c.face) << c.frame;
+    }
     // One row after another, from the first frame to the last.
     int32_t next = ii::kFirstTeacherFrame;
     for (const vm::TimelineRow& r : ii::teacherTimeline()) {

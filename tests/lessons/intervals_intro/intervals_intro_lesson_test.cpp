@@ -19,6 +19,7 @@
 #include "core/stop.h"
 #include "exercises/singing/learning_box.h"
 #include "exercises/singing/singing_lesson.h"
+#include "lessons/shell/teacher_timelines.h"
 #include "lessons/intervals_intro/charts.h"
 #include "lessons/intervals_intro/exercise.h"
 #include "lessons/intervals_intro/figures.h"
@@ -268,9 +269,13 @@ TEST_F(IntervalsIntroLesson, ThePreparationsTableLoadsEachClipOnceInItsBatches) 
 
 TEST_F(IntervalsIntroLesson, TheTeachersTimelineGivesFigureAndFaceForEveryFrame) {
     constexpr int32_t A = 0, B = 1, C = 2, D = 3;
+    struct Face {
+        int32_t figure, mouth, stop;
+        bool operator==(const Face&) const = default;
+    };
     struct Case {
         int32_t frame;
-        ii::TeacherFace face;
+        Face face;
     };
     const Case cases[] = {
         {4, {0, D, 0}},       {21, {0, D, 0}},      {22, {4, A, 0}},      {23, {4, B, 0}},
@@ -279,7 +284,10 @@ TEST_F(IntervalsIntroLesson, TheTeachersTimelineGivesFigureAndFaceForEveryFrame)
         {5379, {0, D, 0}},    {23703, {4, D, 0}},   {27884, {0, D, 0}},   {27895, {0, D, 0}},
         {3, {-1, 0, 19017}},  {27896, {-1, 0, 19017}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ii::teacherFaceAt(c.frame), c.face) << c.frame;
+    for (const Case& c : cases) {
+        const vm::TeacherPose pose = vm::poseOnTimeline(ii::teacherTimeline(), c.frame, ii::kTeacherStop);
+        EXPECT_EQ((Face{pose.figure, pose.mouth, pose.stop}), c.face) << c.frame;
+    }
     // The rows follow each other without a gap over the whole script.
     int32_t next = ii::kFirstTeacherFrame;
     for (const vm::TimelineRow& row : ii::teacherTimeline()) {
