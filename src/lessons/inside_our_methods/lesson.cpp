@@ -277,6 +277,7 @@ LessonDefinition definition() {
     d.drawNarrated = drawPageFrame;
     d.frameTail = frameUpkeep;
     d.preparation = {preparationSteps(), 89, nullptr, 80, loadingHeading};
+    d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
     d.narration = &narration;
     return d;

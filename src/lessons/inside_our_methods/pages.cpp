@@ -244,7 +244,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     drawQuizScene(page.state, frame);
     if (ruleInTail(page.state)) drawTitleRule();
     const MessageHeading heading = messageHeading(page.state);
-    drawLessonMessageArea(heading.picture, heading.title);
+    drawNarrationMessageArea(heading.picture, heading.title);
     drawNavigationButtons(lesson);
 }
 

@@ -196,6 +196,7 @@ LessonDefinition definition() {
     d.cueClips = cueClips;
     d.drawNarrated = drawPage;
     d.preparation = {preparationSteps(), kLastPreparationStep, nullptr, kPreparationBarFull};
+    d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
     d.narration = &narration;
     return d;

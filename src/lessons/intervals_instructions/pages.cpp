@@ -753,7 +753,9 @@ void drawPage(const PageRow& page, int32_t frame) {
     if (p.teacherX >= 0 && frame >= kFirstTeacherFrame && frame <= kLastTeacherFrame)
         drawTeacherTimeline(p.teacherX, p.teacherY, frame);
     glDisable(GL_TEXTURE_2D);
-    drawNarrationMessageArea(p.picture, p.title);
+    // The pages about the options and the exercise show the lessons' shorter area.
+    if (state >= introIntervalOptions) drawLessonMessageArea(p.picture, p.title);
+    else drawNarrationMessageArea(p.picture, p.title);
     if (p.choiceButtons) {
         const std::array<int32_t, 3> buttons{3, 4, 5};
         drawLessonButtons(lesson, buttons);

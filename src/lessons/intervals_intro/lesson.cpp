@@ -220,6 +220,7 @@ LessonDefinition definition() {
     d.stateStops = {{prepareBarCountOff, statistics, 19079}, {finish, finish, 19079}};
     d.drawNarrated = drawPageFrame;
     d.preparation = {preparationSteps(), kLastPreparationStep, nullptr, kPreparationBarFull};
+    d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
     d.narration = &narration;
     return d;

@@ -743,7 +743,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
         drawLargeTextAt("TriTone", 700, 355);
     }
     glDisable(GL_TEXTURE_2D);
-    drawLessonMessageArea(kPictureReading, messageTextOf(page.state));
+    drawNarrationMessageArea(kPictureReading, messageTextOf(page.state));
     drawNavigationButtons(lesson);
 }
 

@@ -587,7 +587,8 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     else drawNavigationLegend();
     drawNavigationButtons(lesson);
     drawOpenList();
-    drawLessonMessageArea(kPictureWaiting, "Please wait: Initializing");
+    if (preparation.narrationArea) drawNarrationMessageArea(kPictureWaiting, "Please wait: Initializing");
+    else drawLessonMessageArea(kPictureWaiting, "Please wait: Initializing");
     gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
     gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(preparationBarEnd(frame, preparation.barFullAt > 0 ? preparation.barFullAt : preparation.lastStep)),
                         100, 120, -6.0f);

@@ -237,6 +237,7 @@ struct Preparation {
     int32_t barFullAt = 0;            // the bar is full at this step instead, running past its frame after it
     std::string_view (*heading)(int32_t frame) = nullptr;  // the loading screen's heading; none: "introduction: " + state
     int32_t ruleEnd = 1116;           // where the rule under the loading screen's heading ends
+    bool narrationArea = false;       // the loading screen shows the narrated lessons' longer message area
 };
 
 // ---- The lesson ----

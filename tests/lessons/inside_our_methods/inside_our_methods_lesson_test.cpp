@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -505,7 +506,8 @@ TEST_F(InsideOurMethodsLesson, TheTeachersBodiesAndMouthsStandAtTheirDepths) {
 // The loading screen and every page: the title at y 702 (its ink from the
 // baseline up, a little under it where letters descend), the olive rule under
 // it at y 697 from x 15 or before to x 1116 or beyond, and the magenta rule at y 101, which
-// the quiz pages draw after their scene and the others with their title.
+// the quiz pages draw after their scene and the others with their title;
+// and the message area's frame.
 TEST_F(InsideOurMethodsLesson, EveryPagesTitleStandsOverItsRuleAndTheMagentaRuleRunsAtTheFoot) {
     REQUIRE_GL_WINDOW();
     io::buildTeacherTimelines();  // as the preparation leaves it
@@ -557,6 +559,13 @@ TEST_F(InsideOurMethodsLesson, EveryPagesTitleStandsOverItsRuleAndTheMagentaRule
         EXPECT_TRUE(oneLineAt(697, rows(16, 18, 690, 704, olive)));
         EXPECT_TRUE(oneLineAt(101, rows(50, 54, 95, 107, magenta)));
         EXPECT_TRUE(oneLineAt(101, rows(1090, 1094, 95, 107, magenta)));
+        // The narrated lessons' message area: its frame's top at y 94 runs
+        // on to x 601 and comes down there to y 74 (the lessons' shorter
+        // one ends at x 451). A page's picture may reach down near it.
+        const std::vector<int> top = rows(592, 598, 92, 95, ink);
+        EXPECT_TRUE(std::find(top.begin(), top.end(), 93) != top.end() ||
+                    std::find(top.begin(), top.end(), 94) != top.end());
+        EXPECT_EQ(rows(599, 603, 76, 92, ink).size(), 17u);
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_ALPHA_TEST);
