@@ -47,11 +47,14 @@ int32_t spokenFramesOfSamples(std::span<const int16_t> samples, int32_t channels
     std::size_t end = samples.size();
     while (end > 0 && std::abs(static_cast<int32_t>(samples[end - 1])) <= kSpokenLevel) --end;
     if (end == 0) return 0;
-    // Sample frames up to and including the loud one, as time in script
-    // frames: count / rate seconds over 2048 / 44,100 seconds, rounded up.
-    const int64_t count = static_cast<int64_t>((end - 1) / static_cast<std::size_t>(channels)) + 1;
+    return frameAfterSample(static_cast<int64_t>((end - 1) / static_cast<std::size_t>(channels)), rate);
+}
+
+int32_t frameAfterSample(int64_t n, int32_t rate) {
+    // Sample frames up to and including n, as time in script frames:
+    // (n + 1) / rate seconds over 2048 / 44,100 seconds, rounded up.
     const int64_t perFrame = kScriptFrameSamples * rate;
-    return static_cast<int32_t>((count * kScriptRate + perFrame - 1) / perFrame);
+    return static_cast<int32_t>(((n + 1) * kScriptRate + perFrame - 1) / perFrame);
 }
 
 std::vector<PhrasePause> phrasePausesOfSamples(std::span<const int16_t> samples, int32_t channels, int32_t rate,
@@ -70,11 +73,9 @@ std::vector<PhrasePause> phrasePausesOfSamples(std::span<const int16_t> samples,
     std::optional<std::size_t> lastLoud;
     for (std::size_t n = 0; n < count; ++n) {
         if (!loud(n)) continue;
-        if (lastLoud && static_cast<int64_t>(n - *lastLoud - 1) * kScriptRate >= minimumPause * perFrame) {
-            const int64_t after = static_cast<int64_t>(*lastLoud) + 1;
-            pauses.push_back({static_cast<int32_t>((after * kScriptRate + perFrame - 1) / perFrame),
+        if (lastLoud && static_cast<int64_t>(n - *lastLoud - 1) * kScriptRate >= minimumPause * perFrame)
+            pauses.push_back({frameAfterSample(static_cast<int64_t>(*lastLoud), rate),
                               static_cast<int32_t>(static_cast<int64_t>(n) * kScriptRate / perFrame)});
-        }
         lastLoud = n;
     }
     return pauses;

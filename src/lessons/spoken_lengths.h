@@ -56,6 +56,9 @@ using SpokenLengthTable = std::vector<SpokenLength>;
 // `channels` channels at `rate` samples a second, as the program decodes the
 // clip.
 int32_t spokenFramesOfSamples(std::span<const int16_t> samples, int32_t channels, int32_t rate);
+// The script frame after the one that holds sample frame n of a clip at
+// `rate` samples a second: where talking that ends with that sample stops.
+int32_t frameAfterSample(int64_t n, int32_t rate);
 
 // The pauses of such a clip: every run of at least minimumPause frames'
 // time without a loud sample between its first loud sample and its last,

@@ -291,12 +291,13 @@ std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables
     result.reserve(files.size());
     for (auto& [name, entry] : files) {
         const NarrationFile& file = entry.file;
+        const std::size_t phrases = phrasesOfFile(file).size();
         // One clip cannot end where two lessons' talking wants it and also
         // keep its phrases apart: say so rather than give either lesson less.
-        if (file.phrasesApart && file.talkFrames > 0 && spokenPhrases(file.words).size() > 1)
+        if (file.phrasesApart && file.talkFrames > 0 && phrases > 1)
             throw std::runtime_error(name + " is both spoken in phrases and aimed at a lesson's talking");
-        if (file.told && phrasesOfFile(file).size() != file.told->pauses.size() + 1)
-            throw std::runtime_error(name + " has " + std::to_string(phrasesOfFile(file).size()) +
+        if (file.told && phrases != file.told->pauses.size() + 1)
+            throw std::runtime_error(name + " has " + std::to_string(phrases) +
                                      " phrases, but its row " + file.strictestRow + " talks in " +
                                      std::to_string(file.told->pauses.size() + 1));
         result.push_back(std::move(entry.file));
@@ -367,6 +368,20 @@ SoundClip speechOfLength(const std::string& words, int32_t talkFrames, double sl
     return best;
 }
 
+// Speaks faster than `pace`, a little more each time, until the sound fits
+// the row's limit with room to spare or the fastest pace is reached; `pace`
+// ends as the pace of the sound returned. No limit (0) keeps the sound.
+SoundClip fasterToFit(SoundClip spoken, double limitSeconds, double& pace,
+                      const std::function<SoundClip(double pace)>& speakAt) {
+    if (limitSeconds <= 0) return spoken;
+    const double target = limitSeconds * kFitMargin;
+    for (int attempt = 0; attempt < 6 && spoken.seconds() > target && pace < kFastestPace; ++attempt) {
+        pace = std::min(kFastestPace, pace * spoken.seconds() / target * 1.02);
+        spoken = speakAt(pace);
+    }
+    return spoken;
+}
+
 }  // namespace
 
 SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std::string& clipName, int32_t talkFrames,
@@ -374,14 +389,8 @@ SoundClip fittedSpeech(const std::string& words, double limitSeconds, const std:
     double pace = kNaturalPace;
     SoundClip spoken = talkFrames > 0 ? speechOfLength(words, talkFrames, slowestPace, pace)
                                       : speakAsTeacherAtOwnRate(words, pace);
-    if (limitSeconds > 0) {
-        const double target = limitSeconds * kFitMargin;
-        for (int attempt = 0; attempt < 6 && spoken.seconds() > target; ++attempt) {
-            pace = std::min(kFastestPace, pace * spoken.seconds() / target * 1.02);
-            spoken = speakAsTeacherAtOwnRate(words, pace);
-            if (pace >= kFastestPace) break;
-        }
-    }
+    spoken = fasterToFit(std::move(spoken), limitSeconds, pace,
+                         [&](double faster) { return speakAsTeacherAtOwnRate(words, faster); });
     normalizePeak(spoken.samples, 0.7f);
     if (limitSeconds > 0 && spoken.seconds() > limitSeconds) {
         char faster[32];
@@ -398,11 +407,6 @@ namespace {
 // the start of a frame, at another rate.
 std::size_t sampleOfFrame(int64_t frame, int rate) {
     return static_cast<std::size_t>((frame * 2048 * rate + 44099) / 44100);
-}
-// The frame after the one holding sample n.
-int32_t frameAfterSample(std::size_t n, int rate) {
-    const int64_t perFrame = int64_t{2048} * rate;
-    return static_cast<int32_t>((static_cast<int64_t>(n + 1) * 44100 + perFrame - 1) / perFrame);
 }
 
 bool loudSample(float sample) { return std::abs(std::lround(sample * 32767.0f)) > kSpokenLevel; }
@@ -462,7 +466,7 @@ SoundClip joinedPhrases(const std::vector<SoundClip>& spoken, const std::string&
         const Phrase phrase = phraseOf(spoken[k], clipName);
         std::size_t at = 0;
         if (k > 0) {
-            int32_t frame = frameAfterSample(clip.samples.size() - 1, clip.rate) + kPhrasePauseFrames;
+            int32_t frame = frameAfterSample(static_cast<int64_t>(clip.samples.size()) - 1, clip.rate) + kPhrasePauseFrames;
             if (k - 1 < onsets.size()) frame = std::max(frame, onsets[k - 1]);
             at = sampleOfFrame(frame, clip.rate) + kOnsetInFrame - phrase.firstLoud;
         }
@@ -497,8 +501,8 @@ SoundClip phrasedSpeech(const NarrationFile& file, const std::string& clipName) 
             // the clip's, a later one from a few samples into its frame.
             const auto measure = [&, k](const SoundClip& s) {
                 const Phrase p = phraseOf(s, clipName);
-                return k == 0 ? frameAfterSample(p.lastLoud, s.rate)
-                              : frameAfterSample(p.lastLoud - p.firstLoud + kOnsetInFrame, s.rate);
+                return k == 0 ? frameAfterSample(static_cast<int64_t>(p.lastLoud), s.rate)
+                              : frameAfterSample(static_cast<int64_t>(p.lastLoud - p.firstLoud + kOnsetInFrame), s.rate);
             };
             double pace = kNaturalPace;
             spoken[k] = speechOfLength(phrases[k], to - from, kSlowestTalkingPace, pace, measure);
@@ -507,14 +511,12 @@ SoundClip phrasedSpeech(const NarrationFile& file, const std::string& clipName) 
         for (std::size_t k = 0; k < phrases.size(); ++k) spoken[k] = spokenPhrase(phrases[k], kNaturalPace);
     }
     SoundClip clip = joinedPhrases(spoken, clipName, onsets);
-    if (file.limitSeconds > 0 && !file.told) {
-        const double target = file.limitSeconds * kFitMargin;
+    if (!file.told) {
         double pace = kNaturalPace;
-        for (int attempt = 0; attempt < 6 && clip.seconds() > target && pace < kFastestPace; ++attempt) {
-            pace = std::min(kFastestPace, pace * clip.seconds() / target * 1.02);
-            for (std::size_t k = 0; k < phrases.size(); ++k) spoken[k] = spokenPhrase(phrases[k], pace);
-            clip = joinedPhrases(spoken, clipName);
-        }
+        clip = fasterToFit(std::move(clip), file.limitSeconds, pace, [&](double faster) {
+            for (std::size_t k = 0; k < phrases.size(); ++k) spoken[k] = spokenPhrase(phrases[k], faster);
+            return joinedPhrases(spoken, clipName);
+        });
     }
     const std::vector<int16_t> pcm = toPcm16(clip.samples);
     const std::size_t found = phrasePausesOfSamples(pcm, 1, clip.rate, kPhrasePauseFound).size();

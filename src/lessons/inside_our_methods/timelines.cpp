@@ -717,7 +717,7 @@ constexpr VerdictRow kVerdictRows[] = {
 
 std::vector<TimelineRow> earlyTimeline, lateTimeline;
 
-int32_t talkFramesOfClip(int32_t narration) {
+int32_t spokenFramesOfClip(int32_t narration) {
     if (narration < 1 || narration > kNarrationCount) return 0;
     return spokenFrames(narrationClip(narration).fileName);
 }
@@ -796,7 +796,7 @@ std::optional<SpokenLength> toldSpeechOfClip(int32_t narration) {
 void buildTeacherTimelines() {
     FrameOwners owners;
     for (int32_t state = 0; state <= trackingTheProgress; ++state)
-        for (const TimelineRow& row : timelineFromRows(timelineRows(state), talkFramesOfClip, pausesOfClip)) owners.lay(row);
+        for (const TimelineRow& row : timelineFromRows(timelineRows(state), spokenFramesOfClip, pausesOfClip)) owners.lay(row);
     for (const TimelineRow& row : kToldRows) owners.lay(row);
     for (const VerdictRow& v : kVerdictRows) owners.lay({v.first, v.last, 0, v.wrong});
     earlyTimeline.clear();
