@@ -23,7 +23,10 @@ void callGlutTimerFunc(unsigned int milliseconds, TimerCallback callback, int va
     glutTimerFunc(milliseconds, callback, value);
 }
 void callGlutSpecialFunc(SpecialCallback callback) { glutSpecialFunc(callback); }
+int (*elapsedTimeForTests)() = nullptr;
+
 int callGlutGet(int state) {
+    if (state == kGlutElapsedTime && elapsedTimeForTests) return elapsedTimeForTests();
     // Before glutInit freeglut answers the elapsed time from the wall clock
     // cast to int, whose sign flips every few weeks. Until GLUT starts, its
     // clock stands at its first millisecond.

@@ -37,6 +37,9 @@ void callGlutEntryFunc(EntryCallback callback);
 void callGlutTimerFunc(unsigned int milliseconds, TimerCallback callback, int value);
 void callGlutSpecialFunc(SpecialCallback callback);
 int callGlutGet(int state);
+// A clock in place of GLUT's elapsed time, for tests that run the program's
+// frames without real time (none: GLUT's own).
+extern int (*elapsedTimeForTests)();
 void callGlutBitmapCharacter(void* font, int character);
 
 // How a closed window is noticed here: freeglut keeps running after a close

@@ -90,6 +90,16 @@ const PageRow* findPageOfKind(const Lesson& lesson, PageKind kind) {
 void bindLessonHooks(Lesson& lesson, const ScreenHooks& hooks) { lesson.unit.hooks = hooks; }
 
 void createLessonButtons(Lesson& lesson) {
+    // A page's start frame is its first row's where the table says so: the
+    // frame is written once, in the row.
+    for (PageRow& page : lesson.definition.pages) {
+        if (page.startFrame != kAtFirstRow) continue;
+        page.startFrame = 0;
+        if (!page.script.rows.empty())
+            page.startFrame = std::min_element(page.script.rows.begin(), page.script.rows.end(),
+                                               [](const ScriptRow& a, const ScriptRow& b) { return a.first < b.first; })
+                                  ->first;
+    }
     const LessonDefinition& d = lesson.definition;
     ScreenUnit& unit = lesson.unit;
     beginWidgetSetUp(unit);
@@ -185,17 +195,15 @@ void advance(Lesson& lesson, Counting counting) {
 }
 
 void showStateName(const Lesson& lesson, int32_t state) {
-    const std::span<const std::string_view> names = lesson.definition.stateNames;
-    const bool named = state >= 0 && state < static_cast<int32_t>(names.size()) &&
-                       !names[static_cast<std::size_t>(state)].empty();
-    if (!named) {
+    const std::string_view name = stateName(lesson, state);
+    if (name.empty()) {
         const std::string number = std::to_string(state);
         session.lessonProgressName = lesson.definition.unknownStateNumberLast ? "unknown lessonprogress" + number
                                                                                : number + "unknown lessonprogress";
         stopProgram(0, lesson.definition.stopNumberBase + 42);
         return;
     }
-    session.lessonProgressName = names[static_cast<std::size_t>(state)];
+    session.lessonProgressName = name;
 }
 
 // The sound of a row's first frame.
@@ -324,6 +332,7 @@ void runLessonFrame(Lesson& lesson) {
         if (state >= stop.first && state <= stop.last) stopProgram(0, stop.stopNumber);
     const PageRow* page = findPage(lesson, state);
     if (!page) return;
+    if (page->kind == PageKind::stops) stopProgram(0, page->stopNumber);
     if (lesson.shell.picturesCheckedState != state) {
         lesson.shell.picturesCheckedState = state;
         loadMissingPictures(lesson, *page);
@@ -335,7 +344,8 @@ void runLessonFrame(Lesson& lesson) {
         case PageKind::question:
         case PageKind::liveTake:
         case PageKind::simulatedScreen: runHookedFrame(lesson, *page); return;
-        case PageKind::leaving: return;
+        case PageKind::leaving:
+        case PageKind::stops: return;
     }
 }
 
@@ -424,6 +434,39 @@ void gotoTopic(Lesson& lesson, bool byUser) {
     shell.lessonprogress = row->state;
 }
 
+int32_t pagedTopic(const Lesson& lesson, int32_t topic, bool previous) {
+    const LessonDefinition& d = lesson.definition;
+    if (previous && d.previousTopic) return d.previousTopic(topic);
+    if (!previous && d.nextTopic) return d.nextTopic(topic);
+    if (const PageRow* row = findTopic(lesson, topic)) {
+        const int32_t to = previous ? row->previous : row->next;
+        if (to == kPageStays) return topic;
+        if (to != kPagingDefault) return to;
+    }
+    if (previous) return topic > 1 ? topic - 1 : topic;
+    return topic + 1;
+}
+
+void enterState(Lesson& lesson, int32_t state, int32_t frame, int32_t topic) {
+    LessonShellState& shell = lesson.shell;
+    shell.lessonprogress = state;
+    shell.frameCounter = frame;
+    shell.frameHold = false;
+    if (topic != kTopicStays) shell.currentTopic = topic;
+}
+
+void jumpToTopic(Lesson& lesson, int32_t topic) { lesson.output.changeTopic(lesson, topic); }
+
+int32_t lessonStopNumber(const Lesson& lesson, int32_t offset) { return lesson.definition.stopNumberBase + offset; }
+
+std::string_view stateName(const Lesson& lesson, int32_t state) {
+    for (const PageRow& row : lesson.definition.pages)
+        if (row.state == state && row.kind != PageKind::leaving && !row.name.empty()) return row.name;
+    const std::span<const std::string_view> names = lesson.definition.stateNames;
+    if (state < 0 || state >= static_cast<int32_t>(names.size())) return {};
+    return names[static_cast<std::size_t>(state)];
+}
+
 void quitLesson(Lesson& lesson) {
     const int32_t base = lesson.definition.stopNumberBase;
     Widget& quit = quitButton(lesson);
@@ -448,11 +491,7 @@ void runLessonAction(Lesson& lesson, int32_t code) {
             Widget& button = previous ? previousPageButton(lesson) : nextPageButton(lesson);
             if (shell.lessonprogress != 0) {
                 flipValue(lesson, button);
-                const int32_t topic = shell.currentTopic;
-                if (previous)
-                    shell.currentTopic = d.previousTopic ? d.previousTopic(topic) : (topic > 1 ? topic - 1 : topic);
-                else
-                    shell.currentTopic = d.nextTopic ? d.nextTopic(topic) : topic + 1;
+                shell.currentTopic = pagedTopic(lesson, shell.currentTopic, previous);
                 gotoTopic(lesson, true);
             }
             finishButtonAction(lesson, button);

@@ -86,6 +86,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -153,7 +154,14 @@ enum class PageKind : uint8_t {
     liveTake,         // the microphone, one block a frame: its hooks
     simulatedScreen,  // a program screen played inside the lesson: its hooks
     leaving,          // the topic after the last one: the lesson ends
+    stops,            // a state named but never entered: a frame in it stops the program (stopNumber)
 };
+
+// Paging from a page: its topic's own previous or next topic.
+inline constexpr int32_t kPagingDefault = INT32_MIN;  // one back (never below 1), one on
+inline constexpr int32_t kPageStays = -1;              // the page stays where it is
+// A page that starts at the first frame of its first script row.
+inline constexpr int32_t kAtFirstRow = INT32_MIN;
 
 // When a pending action runs.
 enum class Gate : uint8_t {
@@ -186,9 +194,15 @@ struct PageHooks {
 
 struct PageRow {
     int32_t state = 0;
+    std::string_view name{};         // the state's name (lessonProgressName); empty: the lesson's stateNames
     int32_t topic = 0;               // 0: a state without a topic of its own
-    int32_t startFrame = 0;          // for the leaving row: the counter it leaves behind
+    // For the leaving row: the counter it leaves behind; kAtFirstRow: the
+    // first frame of the page's first script row.
+    int32_t startFrame = 0;
     PageKind kind = PageKind::narrated;
+    int32_t previous = kPagingDefault;  // PreviousPage from this page's topic
+    int32_t next = kPagingDefault;      // NextPage from it
+    int32_t stopNumber = 0;             // a stops row: the frame's stop
     bool held = false;               // entered through setFrameCounter (the start survives its frame's advance)
     Counting counting = Counting::held;
     GateRule gate{};
@@ -249,8 +263,9 @@ struct LessonDefinition {
     std::vector<PageRow> pages;
     int32_t initialTopic = 0;           // currentTopic at set-up
     int32_t firstTopic = 1;             // the page the wait after the preparation starts (at frame 0)
-    int32_t (*previousTopic)(int32_t topic) = nullptr;  // none: one back, never below 1
-    int32_t (*nextTopic)(int32_t topic) = nullptr;      // none: one on
+    // none: the page rows' own previous and next
+    int32_t (*previousTopic)(int32_t topic) = nullptr;
+    int32_t (*nextTopic)(int32_t topic) = nullptr;
     bool pagingTogglesValue = false;    // PreviousPage, NextPage and Quit flip their value when acted on
     // The lesson's own action codes; true when the code was the lesson's.
     // Asked first, so a lesson may also give Quit a meaning of its own.
@@ -260,7 +275,9 @@ struct LessonDefinition {
     std::string_view editEndLine;       // the hint shown when a text entry ends
     // + 5: topic outside the table; + 6, + 7: Quit's OpenAL checks; + 42: a state without a name.
     int32_t stopNumberBase = 0;
-    std::span<const std::string_view> stateNames;  // an empty name: the state stops the program
+    // The states' names where the page rows do not give them; an empty name:
+    // the state stops the program.
+    std::span<const std::string_view> stateNames;
     // How the shown name of such a state reads: its number, then "unknown
     // lessonprogress"; or the other way round.
     bool unknownStateNumberLast = false;
@@ -347,6 +364,23 @@ void runLessonAction(Lesson& lesson, int32_t code);
 bool runLessonEditCode(Lesson& lesson, int32_t code);
 // Quit: the lesson ends from whatever it was doing and the lesson menu follows.
 void quitLesson(Lesson& lesson);
+// The topic PreviousPage (or NextPage) goes to from `topic`.
+int32_t pagedTopic(const Lesson& lesson, int32_t topic, bool previous);
+// The script moves into `state` at `frame`, within what the user sees as one
+// page (a part of a longer page, a result's page): nothing is stopped, no
+// page's enter runs, the counter is not held. The topic changes too, unless
+// it is kTopicStays.
+inline constexpr int32_t kTopicStays = INT32_MIN;
+void enterState(Lesson& lesson, int32_t state, int32_t frame, int32_t topic = kTopicStays);
+// The page changes to `topic` as the script changes it (through the
+// recording layer's seam): its sources stop, its enter runs, it starts at
+// its start frame.
+void jumpToTopic(Lesson& lesson, int32_t topic);
+// The stop number `offset` above the lesson's base.
+int32_t lessonStopNumber(const Lesson& lesson, int32_t offset);
+// The state's name: its page row's, else the lesson's stateNames; empty for
+// a state without one.
+std::string_view stateName(const Lesson& lesson, int32_t state);
 
 // ---- The preparation ----
 // The loader's step from the lesson's step table.

@@ -186,4 +186,38 @@ void fitClipsToScript(std::span<NarrationClip> clips, std::span<const NarratedSc
     }
 }
 
+std::string balloonWords(const BalloonCue& balloon) {
+    std::string words;
+    for (std::string_view line : balloon.lines) {
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        if (line.empty()) continue;
+        if (!words.empty()) words += ' ';
+        words += line;
+    }
+    return words;
+}
+
+const ScriptRow* firstRowPlaying(std::span<const NarratedScript> pages, int32_t clip) {
+    for (const NarratedScript& page : pages)
+        for (const ScriptRow& row : page.rows)
+            if (row.narration == clip) return &row;
+    return nullptr;
+}
+
+void buildNarrationTable(std::span<NarrationClip> clips, std::span<std::string> words,
+                         std::span<const NarrationLine> lines, std::span<const NarratedScript> pages,
+                         ClipRange (*cueClips)(int32_t narration)) {
+    for (std::size_t i = 0; i < clips.size() && i < lines.size(); ++i) {
+        const NarrationLine& line = lines[i];
+        clips[i].fileName = line.fileName;
+        clips[i].words = line.words;
+        if (line.kind != ClipWords::balloon || i >= words.size()) continue;
+        const ScriptRow* row = firstRowPlaying(pages, static_cast<int32_t>(i + 1));
+        words[i] = row ? balloonWords(row->balloon) : std::string();
+        clips[i].words = words[i];
+    }
+    fitClipsToScript(clips, pages, cueClips);
+}
+
 }  // namespace vm

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "lessons/lesson_drawing.h"
@@ -216,11 +217,25 @@ struct NarratedScript {
     std::span<const EventRow> events;
 };
 
-// A clip of the narration table before its row limits are known.
+// A clip of the narration table as a lesson writes it, before its row limits
+// are known: its file, and what the teacher says in it. Most clips say the
+// balloon of the row that plays them, and name only their file; a clip that
+// says something else gives its words; a sound says none.
+enum class ClipWords : uint8_t { given, balloon };
 struct NarrationLine {
     std::string_view fileName;
-    std::string_view words;
+    std::string_view words;  // given: what is said (empty: a sound without words)
+    ClipWords kind = ClipWords::given;
 };
+// A clip that says the balloon of the first row that plays it.
+constexpr NarrationLine saysBalloon(std::string_view fileName) { return {fileName, {}, ClipWords::balloon}; }
+// A clip whose words differ from its balloon's (a word spelt right, a
+// sentence the page shows no balloon for).
+constexpr NarrationLine says(std::string_view fileName, std::string_view words) {
+    return {fileName, words, ClipWords::given};
+}
+// A sound without words (the ding-dong, a click).
+constexpr NarrationLine sound(std::string_view fileName) { return {fileName, {}, ClipWords::given}; }
 
 // The clips a lesson's own cue may play, first..last (none: last < first).
 struct ClipRange {
@@ -246,5 +261,21 @@ ClipWindow rowClipWindow(const NarratedScript& page, const ScriptRow& row, bool 
 // that plays it. A clip no row plays keeps lastFrame below firstFrame.
 void fitClipsToScript(std::span<NarrationClip> clips, std::span<const NarratedScript> pages,
                       ClipRange (*cueClips)(int32_t narration));
+
+// A balloon's lines as one sentence: the lines that are not empty, without
+// their surrounding spaces, joined by single spaces.
+std::string balloonWords(const BalloonCue& balloon);
+// The row that first plays clip k on the pages, in their order (by its own
+// number, not a cue); none when no row does.
+const ScriptRow* firstRowPlaying(std::span<const NarratedScript> pages, int32_t clip);
+
+// A lesson's narration table from its lines and its pages: each clip's file,
+// its words (given, or its row's balloon joined, kept in `words`, which
+// outlives the table), and its row limits as fitClipsToScript finds them.
+// A clip that says its balloon but has no row with a balloon says nothing,
+// which the lessons' table test reports.
+void buildNarrationTable(std::span<NarrationClip> clips, std::span<std::string> words,
+                         std::span<const NarrationLine> lines, std::span<const NarratedScript> pages,
+                         ClipRange (*cueClips)(int32_t narration));
 
 }  // namespace vm

@@ -253,18 +253,6 @@ TEST_F(IntervalsInstructionsLesson, TheTeachersTimelineGivesFigureAndFaceForEver
 
 // ---- The narration ----
 
-// A balloon's lines as one sentence: the lines joined by one space each.
-std::string balloonWords(const vm::BalloonCue& balloon) {
-    std::string words;
-    for (std::string_view line : balloon.lines) {
-        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-        if (line.empty()) continue;
-        if (!words.empty()) words += ' ';
-        words += line;
-    }
-    return words;
-}
-
 TEST_F(IntervalsInstructionsLesson, EveryClipSaysTheWordsOfTheBalloonShownWithIt) {
     // Where the balloon misspells, the teacher says the word right.
     const std::vector<std::pair<std::string, std::string>> mended{{"characterstic", "characteristic"}};
@@ -274,7 +262,7 @@ TEST_F(IntervalsInstructionsLesson, EveryClipSaysTheWordsOfTheBalloonShownWithIt
         if (state == 3 || state == 4) continue;
         for (const vm::ScriptRow& row : ii::pageScript(state).rows) {
             if (row.narration <= 0 || row.balloon.width == 0) continue;
-            std::string expected = balloonWords(row.balloon);
+            std::string expected = vm::balloonWords(row.balloon);
             // Nor does he say the brackets round a button's name.
             std::erase_if(expected, [](char c) { return c == '<' || c == '>'; });
             for (const auto& [wrong, right] : mended)
