@@ -13,9 +13,10 @@ namespace vm::intervals_instructions {
 
 namespace {
 
-using intervals_intro::ChartColumn;
-using intervals_intro::ChartFont;
-using intervals_intro::ChartPlan;
+// This lesson lights a chart column's notes all together as its example
+// sounds (the highlight it plans), never note by note.
+constexpr bool kFollowsNoSequencer = false;
+
 
 constexpr int32_t kC4 = 27;
 constexpr std::array<int32_t, 8> kScale{0, 2, 4, 5, 7, 9, 11, 12};
@@ -35,8 +36,8 @@ void addColumn(ChartPlan& plan, int32_t halfSteps, int32_t x) {
             plan.texts[static_cast<std::size_t>(plan.textCount++)] = {t, tx, ty, font, false};
     };
     const auto fx = static_cast<float>(x);
-    text(intervals_intro::qualityWord(halfSteps), fx + 2, 395, ChartFont::large);
-    text(intervals_intro::numberWord(halfSteps), fx + 2, 370, ChartFont::large);
+    text(qualityWord(halfSteps), fx + 2, 395, ChartFont::large);
+    text(numberWord(halfSteps), fx + 2, 370, ChartFont::large);
     text(kCounts[static_cast<std::size_t>(halfSteps)], fx + 32, 430, ChartFont::lessonText);
 }
 
@@ -72,7 +73,7 @@ ChartPlan reducedPlan(int32_t step, double p) {
 NamesChart namesChartPlan(int32_t step, double progress, bool exampleSounds) {
     NamesChart chart;
     if (step <= 28) {
-        chart.plan = intervals_intro::intervalNamesChartPlan(step, progress);
+        chart.plan = intervalNamesChartPlan(step, progress);
         for (int32_t i = 0; i < chart.plan.columnCount; ++i) {
             ChartColumn& c = chart.plan.columns[static_cast<std::size_t>(i)];
             if (!c.focused) continue;
@@ -94,7 +95,7 @@ NamesChart namesChartPlan(int32_t step, double progress, bool exampleSounds) {
 void drawNamesChart(int32_t step, double progress) {
     const NamesChart chart = namesChartPlan(step, progress, exampleActive);
     if (chart.highlighted < 0) {
-        intervals_intro::drawChart(chart.plan);
+        drawChart(chart.plan, kFollowsNoSequencer);
         return;
     }
     // The other columns as the chart draws them, then the highlighted one.
@@ -103,7 +104,7 @@ void drawNamesChart(int32_t step, double progress) {
     for (int32_t i = chart.highlighted; i + 1 < others.columnCount; ++i)
         others.columns[static_cast<std::size_t>(i)] = others.columns[static_cast<std::size_t>(i + 1)];
     --others.columnCount;
-    intervals_intro::drawChart(others);
+    drawChart(others, kFollowsNoSequencer);
     setUpIntervalVoices(kC4, column.halfSteps, false);
     exerciseVoices[1].x = chart.lowX;
     exerciseVoices[2].x = chart.highX;

@@ -9,14 +9,14 @@
 
 #include <cstdint>
 
-#include "lessons/intervals_intro/charts.h"
+#include "lessons/interval_charts.h"
 
 namespace vm::intervals_instructions {
 
 inline constexpr int32_t kLastChartStep = 35;
 
 struct NamesChart {
-    intervals_intro::ChartPlan plan;
+    ChartPlan plan;
     // The column drawn highlighted (all voices) with its note heads at
     // lowX and highX; -1 none.
     int32_t highlighted = -1;

@@ -119,10 +119,6 @@ struct ScorePlace {
 };
 ScorePlace scorePlace(int32_t total, bool trainings);
 
-// The voice the staff highlights while the sequencer plays a melodic run:
-// 0 none, -1 all, else the sounding voice (1..3).
-int32_t sequencerHighlight(bool follow, int32_t sequencerState);
-
 // The narrated pages' interval examples: the exercise voices as set up, a
 // melodic run (each note two beats) or a chord (four beats), after a lead-in
 // of two ticks, the sounding voices highlighted.

@@ -8,6 +8,7 @@
 
 #include "core/program_state.h"
 #include "lessons/intervals_intro/exercise.h"
+#include "lessons/shell/sequenced_highlight.h"
 #include "lessons/intervals_intro/figures.h"
 #include "lessons/intervals_intro/lesson.h"
 #include "lessons/lesson_drawing.h"
@@ -208,9 +209,7 @@ void drawReplayedNotes() {
     exerciseVoices[3].x = 312;
     exerciseVoices[4].x = 312;
     clearVoiceHighlights();
-    const int32_t highlighted = sequencerHighlight(exercise.followSequencerHighlight, voiceSequencer.sequencerState);
-    if (highlighted < 0) highlightAllVoices();
-    else if (highlighted > 0) highlightVoice(soundingVoices[static_cast<std::size_t>(highlighted)].voiceNumber);
+    if (exercise.followSequencerHighlight) highlightSequencedVoice(voiceSequencer.sequencerState);
     drawVoiceNotes(true, 0, 0, 0, 0);
     for (int32_t v = 1; v <= 4; ++v) exerciseVoices[static_cast<std::size_t>(v)].x = 332;
     drawHalfStepsBox();
@@ -291,19 +290,6 @@ ScorePlace scorePlace(int32_t total, bool trainings) {
     if (total < 10) return {(trainings ? 910 : 940)};
     if (total < 100) return {925 - shift};
     return {910 - shift};
-}
-
-int32_t sequencerHighlight(bool follow, int32_t sequencerState) {
-    if (!follow) return 0;
-    switch (sequencerState) {
-        case 1: return -1;
-        case 15:
-        case 22: return 1;
-        case 16:
-        case 24: return 2;
-        case 18: return 3;
-        default: return 0;
-    }
 }
 
 ExerciseDrawing realExerciseDrawing() { return {drawSetUp, drawPause, drawAnswer, drawFeedback}; }

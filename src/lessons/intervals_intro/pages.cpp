@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "core/program_state.h"
-#include "lessons/intervals_intro/charts.h"
+#include "lessons/interval_charts.h"
 #include "lessons/intervals_intro/exercise.h"
 #include "lessons/intervals_intro/figures.h"
 #include "lessons/intervals_intro/lesson.h"
@@ -633,8 +633,10 @@ void drawFigure(const IntroFrame& f) {
             drawSidePicture(2);
             drawIntervalStaff(600, 1100, true);
             break;
-        case fig::numbersChart: drawIntervalNumbersChart(f.step); break;
-        case fig::namesChart: drawIntervalNamesChart(f.step, f.progress); break;
+        case fig::numbersChart: drawIntervalNumbersChart(f.step, exercise.followSequencerHighlight); break;
+        case fig::namesChart:
+            drawIntervalNamesChart(f.step, f.progress, exercise.followSequencerHighlight);
+            break;
         case fig::keyboard:
             drawSidePicture(1);
             drawIntervalStaff(600, 1100, true);

@@ -15,7 +15,7 @@ namespace names_chart_test {
 namespace {
 
 namespace ii = vm::intervals_instructions;
-using vm::intervals_intro::ChartPlan;
+using vm::ChartPlan;
 
 std::vector<int32_t> columnXs(const ChartPlan& plan) {
     std::vector<int32_t> xs;
@@ -96,7 +96,7 @@ TEST(NamesChart, LessonSeventySevensStepsHighlightTheirNewestColumnOnlyWhileAnEx
     // Step 28: the minor seventh is the newest column.
     const ii::NamesChart quiet = ii::namesChartPlan(28, 1.0, false);
     EXPECT_EQ(quiet.highlighted, -1);
-    EXPECT_EQ(columnXs(quiet.plan), columnXs(vm::intervals_intro::intervalNamesChartPlan(28, 1.0)));
+    EXPECT_EQ(columnXs(quiet.plan), columnXs(vm::intervalNamesChartPlan(28, 1.0)));
     const ii::NamesChart sounding = ii::namesChartPlan(28, 1.0, true);
     ASSERT_GE(sounding.highlighted, 0);
     const auto& column = sounding.plan.columns[static_cast<std::size_t>(sounding.highlighted)];

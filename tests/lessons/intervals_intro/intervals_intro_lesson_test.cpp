@@ -20,7 +20,7 @@
 #include "exercises/singing/learning_box.h"
 #include "exercises/singing/singing_lesson.h"
 #include "lessons/shell/teacher_timelines.h"
-#include "lessons/intervals_intro/charts.h"
+#include "lessons/interval_charts.h"
 #include "lessons/intervals_intro/exercise.h"
 #include "lessons/intervals_intro/figures.h"
 #include "lessons/intervals_intro/lesson.h"
@@ -524,15 +524,6 @@ TEST_F(IntervalsIntroLesson, AnItemWaitingLongerThanItsCounterRunsCountsOnFromOn
     // The same item goes on: it is not picked and played again.
     EXPECT_TRUE(ii::exercise.stateSetUpDone);
     EXPECT_EQ(ii::exercise.intervalPick, pick);
-}
-
-TEST_F(IntervalsIntroLesson, TheStaffHighlightsTheVoiceTheSequencerSounds) {
-    constexpr int32_t kAll = -1, kNone = 0;
-    for (auto [state, voice] : {std::pair{1, kAll}, {15, 1}, {22, 1}, {16, 2}, {24, 2}, {18, 3}, {0, kNone},
-                                {17, kNone}, {19, kNone}, {23, kNone}}) {
-        EXPECT_EQ(ii::sequencerHighlight(true, state), voice) << state;
-        EXPECT_EQ(ii::sequencerHighlight(false, state), kNone) << state;
-    }
 }
 
 TEST_F(IntervalsIntroLesson, TheMarksEndEarlyOnlyWhenFourBeatsAreShorterThanTheirFortyFrames) {
@@ -1221,7 +1212,7 @@ TEST(IntervalsIntroMovingParts, TheInversionsNotesBarsNumbersAndLinesFollowTheRo
 
 namespace charts {
 
-std::vector<int32_t> columnXs(const ii::ChartPlan& plan) {
+std::vector<int32_t> columnXs(const vm::ChartPlan& plan) {
     std::vector<int32_t> xs;
     for (int32_t i = 0; i < plan.columnCount; ++i) xs.push_back(plan.columns[static_cast<std::size_t>(i)].x);
     return xs;
@@ -1229,33 +1220,33 @@ std::vector<int32_t> columnXs(const ii::ChartPlan& plan) {
 
 TEST(IntervalsIntroCharts, TheNamesChartCompressesTheScaleAndSlidesTheChromaticIntervalsIn) {
     // Step 5 compresses the scale layout into the half-step spacing.
-    EXPECT_EQ(columnXs(ii::intervalNamesChartPlan(5, 0)), (std::vector<int32_t>{110, 240, 370, 500, 630, 760, 890, 1020}));
-    EXPECT_EQ(columnXs(ii::intervalNamesChartPlan(5, 1)), (std::vector<int32_t>{110, 200, 290, 380, 470, 560, 650, 740}));
+    EXPECT_EQ(columnXs(vm::intervalNamesChartPlan(5, 0)), (std::vector<int32_t>{110, 240, 370, 500, 630, 760, 890, 1020}));
+    EXPECT_EQ(columnXs(vm::intervalNamesChartPlan(5, 1)), (std::vector<int32_t>{110, 200, 290, 380, 470, 560, 650, 740}));
     // Labels move with exact fractions, notes by whole pixels.
-    const ii::ChartPlan half = ii::intervalNamesChartPlan(5, 0.5);
+    const vm::ChartPlan half = vm::intervalNamesChartPlan(5, 0.5);
     EXPECT_EQ(half.columns[3].x, 500 - 60);
     EXPECT_FLOAT_EQ(half.texts[9].x, 502 - 60.0f);  // the fourth's "Perfect"
     // Progress 1 of a moving step gives the next step's picture.
-    EXPECT_EQ(columnXs(ii::intervalNamesChartPlan(6, 1)), columnXs(ii::intervalNamesChartPlan(7, 0)));
+    EXPECT_EQ(columnXs(vm::intervalNamesChartPlan(6, 1)), columnXs(vm::intervalNamesChartPlan(7, 0)));
 
-    const ii::ChartPlan longer = ii::intervalNamesChartPlan(22, 0);
+    const vm::ChartPlan longer = vm::intervalNamesChartPlan(22, 0);
     EXPECT_EQ(longer.staffEnd, 1300);
-    EXPECT_EQ(ii::intervalNamesChartPlan(21, 1).staffEnd, 1100);
+    EXPECT_EQ(vm::intervalNamesChartPlan(21, 1).staffEnd, 1100);
     // Beyond the last step: the staff only.
     for (int32_t step : {0, 29}) {
-        const ii::ChartPlan none = ii::intervalNamesChartPlan(step, 1);
+        const vm::ChartPlan none = vm::intervalNamesChartPlan(step, 1);
         EXPECT_EQ(none.columnCount, 0) << step;
         EXPECT_EQ(none.textCount, 0) << step;
         EXPECT_EQ(none.dotCount, 0) << step;
     }
-    EXPECT_EQ(ii::intervalNamesChartPlan(29, 1).staffEnd, 1300);
+    EXPECT_EQ(vm::intervalNamesChartPlan(29, 1).staffEnd, 1300);
 
     // The complete chart: thirteen columns in half-step order, the minor seventh focused, no dots.
-    const ii::ChartPlan done = ii::intervalNamesChartPlan(28, 1);
+    const vm::ChartPlan done = vm::intervalNamesChartPlan(28, 1);
     ASSERT_EQ(done.columnCount, 13);
     std::vector<int32_t> byHalfStep(13, -1);
     for (int32_t i = 0; i < 13; ++i) {
-        const ii::ChartColumn& c = done.columns[static_cast<std::size_t>(i)];
+        const vm::ChartColumn& c = done.columns[static_cast<std::size_t>(i)];
         byHalfStep[static_cast<std::size_t>(c.halfSteps)] = c.x;
         EXPECT_EQ(c.focused, c.halfSteps == 10) << c.halfSteps;
         EXPECT_EQ(c.flats, c.halfSteps == 1 || c.halfSteps == 3 || c.halfSteps == 6 || c.halfSteps == 8 ||
@@ -1268,32 +1259,32 @@ TEST(IntervalsIntroCharts, TheNamesChartCompressesTheScaleAndSlidesTheChromaticI
     for (int32_t i = 0; i < done.textCount; ++i) EXPECT_FALSE(done.texts[static_cast<std::size_t>(i)].pink);
 
     // A new column's word is pink until its quality is named.
-    const ii::ChartPlan sliding = ii::intervalNamesChartPlan(8, 0.5);
+    const vm::ChartPlan sliding = vm::intervalNamesChartPlan(8, 0.5);
     EXPECT_EQ(sliding.columns[8].x, 290 - 45);
-    EXPECT_EQ(sliding.texts[sliding.textCount - 1], (ii::ChartText{"Second", 247, 370, ii::ChartFont::large, true}));
-    EXPECT_EQ(ii::intervalNamesChartPlan(10, 1).dots[0], (ii::ChartDots{240, 29, 0}));
+    EXPECT_EQ(sliding.texts[sliding.textCount - 1], (vm::ChartText{"Second", 247, 370, vm::ChartFont::large, true}));
+    EXPECT_EQ(vm::intervalNamesChartPlan(10, 1).dots[0], (vm::ChartDots{240, 29, 0}));
 }
 
 TEST(IntervalsIntroCharts, TheNumbersChartBuildsTheScaleColumnByColumn) {
-    EXPECT_EQ(ii::intervalNumbersChartPlan(-1).columnCount, 0);
-    EXPECT_EQ(columnXs(ii::intervalNumbersChartPlan(0)), std::vector<int32_t>{110});
-    EXPECT_EQ(ii::intervalNumbersChartPlan(1).dots[0], (ii::ChartDots{150, 27, 0}));
+    EXPECT_EQ(vm::intervalNumbersChartPlan(-1).columnCount, 0);
+    EXPECT_EQ(columnXs(vm::intervalNumbersChartPlan(0)), std::vector<int32_t>{110});
+    EXPECT_EQ(vm::intervalNumbersChartPlan(1).dots[0], (vm::ChartDots{150, 27, 0}));
     // The third's dots: C4, then E4, then D4 in between.
-    EXPECT_EQ(ii::intervalNumbersChartPlan(9).dots[2], (ii::ChartDots{410, 31, 29}));
-    EXPECT_EQ(ii::intervalNumbersChartPlan(10).dots[2], (ii::ChartDots{410, 31, 0}));
-    const ii::ChartPlan unison = ii::intervalNumbersChartPlan(30);
+    EXPECT_EQ(vm::intervalNumbersChartPlan(9).dots[2], (vm::ChartDots{410, 31, 29}));
+    EXPECT_EQ(vm::intervalNumbersChartPlan(10).dots[2], (vm::ChartDots{410, 31, 0}));
+    const vm::ChartPlan unison = vm::intervalNumbersChartPlan(30);
     EXPECT_TRUE(unison.columns[0].focused);
-    EXPECT_EQ(unison.texts[0], (ii::ChartText{"Perfect", 112, 415}));
-    EXPECT_EQ(unison.texts[1], (ii::ChartText{"Unison", 112, 390}));
+    EXPECT_EQ(unison.texts[0], (vm::ChartText{"Perfect", 112, 415}));
+    EXPECT_EQ(unison.texts[1], (vm::ChartText{"Unison", 112, 390}));
     // The later focus takes over from the earlier one.
-    const ii::ChartPlan seventh = ii::intervalNumbersChartPlan(45);
+    const vm::ChartPlan seventh = vm::intervalNumbersChartPlan(45);
     for (int32_t k = 0; k < 8; ++k) {
         EXPECT_EQ(seventh.columns[static_cast<std::size_t>(k)].focused, k == 6) << k;
         EXPECT_TRUE(seventh.columns[static_cast<std::size_t>(k)].bracket) << k;
     }
     EXPECT_EQ(seventh.dotCount, 0);
     // Past the last step: eight columns with brackets and no texts.
-    const ii::ChartPlan after = ii::intervalNumbersChartPlan(46);
+    const vm::ChartPlan after = vm::intervalNumbersChartPlan(46);
     EXPECT_EQ(columnXs(after), (std::vector<int32_t>{110, 240, 370, 500, 630, 760, 890, 1020}));
     for (int32_t k = 0; k < 8; ++k) {
         EXPECT_TRUE(after.columns[static_cast<std::size_t>(k)].bracket);

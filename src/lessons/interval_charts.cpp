@@ -1,11 +1,11 @@
-#include "lessons/intervals_intro/charts.h"
+#include "lessons/interval_charts.h"
 
 #include <cmath>
 
 #include "core/program_state.h"
 #include "music/exercise_voices.h"
 #include "music/transposition.h"
-#include "lessons/intervals_intro/exercise.h"
+#include "lessons/shell/sequenced_highlight.h"
 #include "lessons/shell/staff_lines.h"
 #include "song/engine/voice_sequencer.h"
 #include "song/render/markers.h"
@@ -13,7 +13,7 @@
 #include "ui/gl_shapes.h"
 #include "ui/screen_text.h"
 
-namespace vm::intervals_intro {
+namespace vm {
 
 namespace {
 
@@ -211,7 +211,7 @@ ChartPlan intervalNumbersChartPlan(int32_t step) {
 
 void drawIntervalStaff(int32_t xLeft, int32_t xRight, bool ledgerLines) { drawStaffLines(xLeft, xRight, ledgerLines); }
 
-void drawChart(const ChartPlan& plan) {
+void drawChart(const ChartPlan& plan, bool followSequencer) {
     drawIntervalStaff(1, plan.staffEnd, false);
     clearVoiceHighlights();
     for (int32_t i = 0; i < plan.columnCount; ++i) {
@@ -222,11 +222,7 @@ void drawChart(const ChartPlan& plan) {
         exerciseVoices[3].x = 332;
         exerciseVoices[4].x = 332;
         clearVoiceHighlights();
-        if (c.focused) {
-            const int32_t voice = sequencerHighlight(exercise.followSequencerHighlight, voiceSequencer.sequencerState);
-            if (voice < 0) highlightAllVoices();
-            else if (voice > 0) highlightVoice(soundingVoices[static_cast<std::size_t>(voice)].voiceNumber);
-        }
+        if (c.focused && followSequencer) highlightSequencedVoice(voiceSequencer.sequencerState);
         drawVoiceNotes(c.flats, 0, 0, 0, 0);
         clearVoiceHighlights();
         if (c.bracket) {
@@ -249,7 +245,11 @@ void drawChart(const ChartPlan& plan) {
     }
 }
 
-void drawIntervalNamesChart(int32_t step, double progress) { drawChart(intervalNamesChartPlan(step, progress)); }
-void drawIntervalNumbersChart(int32_t step) { drawChart(intervalNumbersChartPlan(step)); }
+void drawIntervalNamesChart(int32_t step, double progress, bool followSequencer) {
+    drawChart(intervalNamesChartPlan(step, progress), followSequencer);
+}
+void drawIntervalNumbersChart(int32_t step, bool followSequencer) {
+    drawChart(intervalNumbersChartPlan(step), followSequencer);
+}
 
-}  // namespace vm::intervals_intro
+}  // namespace vm

@@ -1,4 +1,5 @@
-// The two staff charts the intervals introduction teaches with. The interval
+// The two staff charts the interval lessons teach with (lesson 78 shows the
+// names chart again, reduced to the intervals its exercises start with). The interval
 // numbers chart builds the eight intervals of the C major scale over C4
 // column by column, counts their letters with dots, numbers them 1 to 8 and
 // names them "Perfect" or "Major". The interval names chart starts from those
@@ -13,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vm::intervals_intro {
+namespace vm {
 
 // One column: the interval of halfSteps over C4, its lower note head at x and
 // the upper at x + 40.
@@ -66,11 +67,13 @@ ChartPlan intervalNumbersChartPlan(int32_t step);
 std::string_view qualityWord(int32_t halfSteps);
 std::string_view numberWord(int32_t halfSteps);
 
-void drawIntervalNamesChart(int32_t step, double progress);
-void drawIntervalNumbersChart(int32_t step);
-void drawChart(const ChartPlan& plan);
+// Drawn through the exercise voices. While `followSequencer` holds, a
+// focused column's notes light up as the voice sequencer sounds them.
+void drawIntervalNamesChart(int32_t step, double progress, bool followSequencer);
+void drawIntervalNumbersChart(int32_t step, bool followSequencer);
+void drawChart(const ChartPlan& plan, bool followSequencer);
 
 // The treble staff the charts stand on, with its clef picture.
 void drawIntervalStaff(int32_t xLeft, int32_t xRight, bool ledgerLines);
 
-}  // namespace vm::intervals_intro
+}  // namespace vm
