@@ -111,6 +111,30 @@ std::array<TalkingFigure, 8> images0TalkingFigures(const Images0Textures& textur
 // steps do nothing.
 void loadImages0Step(const LessonPictureSet& set, int32_t step);
 
+// ---- The archives the lessons share ----
+// Each archive has one layout, and one lesson runs at a time: every lesson
+// loads these sets into one table of textures and frees what it loaded when
+// it is left (the sets' flags say what is loaded; "Images0" is loaded on
+// every entry and has none).
+struct SharedLessonTextures {
+    Images0Textures images0;
+    std::array<GLuint, 46> welcomeTeacher{};  // "Images1": the teacher walking in on a Welcome page
+    std::array<GLuint, 3> extraFigures{};     // "Images14": the bodies of figures 6 and 7, and their mouth
+    std::array<GLuint, 12> pictures38{};      // "Images38": ten of 512 pixels, then two of 1024 (the wide scores)
+    std::array<GLuint, 2> pictures40{};       // "Images40": two of 1024 (the side pictures)
+    std::array<GLuint, 18> pictures44{};      // "Images44": arrows, cards and screens
+};
+extern SharedLessonTextures lessonTextures;
+extern LessonPictureSet lessonImages0;
+extern LessonPictureSet lessonImages1;
+extern LessonPictureSet lessonImages14;
+extern LessonPictureSet lessonImages38;
+extern LessonPictureSet lessonImages40;
+extern LessonPictureSet lessonImages44;
+// The talking figures of the shared "Images0" and "Images14" (figures 0..4
+// at bodyDepth), as every narrated lesson draws them.
+std::array<TalkingFigure, 8> sharedTalkingFigures(float bodyDepth);
+
 // A lesson's narration: element k of the paths and buffers belongs to clip k
 // (1..count); elements 0 and count + 1 stay empty.
 struct NarrationMedia {

@@ -24,6 +24,7 @@
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
+#include "media/shared_image_sets.h"
 #include "music/song_options.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -43,6 +44,10 @@ constexpr int32_t kSettledIntervalMs = 20;
 constexpr int32_t kLoadingGridStart = -20000;
 // The note-key faces' loader is done by this step at the latest.
 constexpr int32_t kLastNoteButtonStep = 110;
+// Where every preparation loads "Images0" and begins its sounds.
+constexpr int32_t kFirstImages0Step = 3;
+constexpr int32_t kLastImages0Step = 64;
+constexpr int32_t kSoundsStep = 65;
 
 Widget& buttonWidget(Lesson& lesson, std::size_t index) { return *lesson.definition.buttons[index].widget; }
 
@@ -71,6 +76,7 @@ void returnToLessonMenu(Lesson& lesson, int32_t frameCounterLeft) {
     shell.frameHold = false;
     shell.lessonprogress = 0;
     if (lesson.definition.freeLessonMedia) lesson.definition.freeLessonMedia();
+    else releaseLessonMedia(lesson);
     session.currentScreen = kLessonMenuScreen;
     quitButton(lesson).state = WidgetState::idle;
     toolkit.inputPrompt.clear();
@@ -239,6 +245,7 @@ void runNarratedFrame(Lesson& lesson, const PageRow& page) {
     }
     if (const ScriptRow* shown = findScriptRow(page.script.rows, frame, holds)) cueRow(lesson, *shown, frame);
     if (d.drawNarrated) d.drawNarrated(page, frame);
+    else drawPage(lesson, page, frame);
     lesson.output.showFrame();
     if (d.frameTail) d.frameTail(page.state);
     if (move.kind == Move::topic) {
@@ -264,7 +271,10 @@ void runHookedFrame(Lesson& lesson, const PageRow& page) {
     if (hooks.everyFrame) hooks.everyFrame();
     if (passGate(lesson, page.gate)) return;
     if (hooks.frame) hooks.frame();
-    if (!hooks.shown || hooks.shown()) lesson.output.showFrame();
+    if (!hooks.shown || hooks.shown()) {
+        if (hooks.drawScene) drawPage(lesson, page, lesson.shell.frameCounter);
+        lesson.output.showFrame();
+    }
     if (page.advancesAfterMove) {
         const int32_t topic = hooks.moveOn ? hooks.moveOn() : 0;
         if (topic != 0) lesson.output.changeTopic(lesson, topic);
@@ -537,8 +547,40 @@ bool runLessonEditCode(Lesson& lesson, int32_t code) {
 
 // ---- The preparation ----
 
+namespace {
+
+void runPlannedStep(Lesson& lesson, int32_t step) {
+    const LessonDefinition& d = lesson.definition;
+    const PreparationPlan& plan = d.preparation.plan;
+    if (step == 0) {
+        lesson.shell.currentTopic = 0;
+        if (plan.begin) plan.begin();
+        beginLessonLoading(lesson);
+    }
+    for (const PictureSetStep& p : plan.pictureSets)
+        if (p.step == step && p.set) lesson.output.loadPictureSet(*p.set);
+    if (plan.images0 && step >= kFirstImages0Step && step <= kLastImages0Step) loadImages0Step(*plan.images0, step);
+    if (step == kSoundsStep) beginLoadingSounds(lesson);
+    for (const NarrationSteps& n : plan.narration)
+        if (step >= n.first && step <= n.last && d.narration)
+            loadNarrationBatchOf(*d.narration, plan.batches, n.firstBatch + step - n.first,
+                                 lessonStopNumber(lesson, plan.oggStop), lessonStopNumber(lesson, plan.wavStop));
+    if (step == d.preparation.lastStep) {
+        if (plan.finish) plan.finish();
+        lesson.shell.currentTopic = 1;
+        endLessonLoading(lesson);
+    }
+}
+
+}  // namespace
+
 void runPreparationStep(Lesson& lesson, int32_t step) {
-    for (const PreparationStep& s : lesson.definition.preparation.steps)
+    const std::vector<PreparationStep>& steps = lesson.definition.preparation.steps;
+    if (steps.empty()) {
+        runPlannedStep(lesson, step);
+        return;
+    }
+    for (const PreparationStep& s : steps)
         if (step >= s.first && step <= s.last && s.run) {
             s.run(step);
             return;
@@ -634,6 +676,16 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
 }
 
 // ---- Drawing ----
+
+void releaseLessonMedia(Lesson& lesson) {
+    const LessonRelease& release = lesson.definition.release;
+    for (LessonPictureSet* set : release.sets) freeImageSet(*set);
+    if (release.noteButtons) freeNoteButtonImages();
+    if (release.images0) deleteSetTextures(*release.images0);
+    releaseLessonSources(lesson.definition.stopNumberBase);
+    if (lesson.definition.narration)
+        deleteNarrationBuffers(*lesson.definition.narration, lessonStopNumber(lesson, 4));
+}
 
 void drawLessonButtons(const Lesson& lesson, std::span<const int32_t> buttons) {
     for (int32_t index : buttons) {

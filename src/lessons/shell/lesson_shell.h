@@ -88,12 +88,14 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "lessons/lesson_media.h"
+#include "lessons/shell/page_chrome.h"
 #include "lessons/shell/script_output.h"
 #include "lessons/shell/script_rows.h"
 #include "ui/screen_template.h"
@@ -190,6 +192,9 @@ struct PageHooks {
     void (*frame)() = nullptr;       // the frame's work and drawing; the engine shows it
     int32_t (*moveOn)() = nullptr;   // after the counter moved: the topic to go to, 0 to stay
     bool (*shown)() = nullptr;       // false: the frame drew nothing to show (no swap); none: always shown
+    // The page's scene, which the engine draws inside the page's chrome after
+    // `frame` did the frame's work; none: `frame` draws the whole window.
+    void (*drawScene)() = nullptr;
 };
 
 struct PageRow {
@@ -227,6 +232,14 @@ struct PageRow {
     std::span<LessonPictureSet* const> pictureSets{};
     bool drawsNoteButtons = false;
     std::span<const int32_t> leadsTo{};  // the topics a hooked page's own work moves to
+
+    // ---- What the engine draws around the page's scene (page_chrome.h) ----
+    std::string_view title{};            // the heading; empty: "Introduction: " and the state's name
+    std::optional<MessageAreaKind> messageArea{};  // none: the lesson's
+    int32_t messagePicture = -1;         // -1: the lesson's
+    std::string_view messageTitle{};     // empty: the lesson's
+    std::optional<LegendQuit> legend{};  // none: the lesson's
+    std::span<const int32_t> buttons{};  // the lesson's buttons shown besides PreviousPage, NextPage and Quit
 };
 
 // Frames in these states stop the program (states that are named but never entered).
@@ -244,7 +257,35 @@ struct PreparationStep {
     int32_t last = 0;
     void (*run)(int32_t step) = nullptr;
 };
+// The preparation every narrated lesson runs, as a table: step 0 begins
+// (topic 0, the lesson's own resets, the loading tune), whole picture sets
+// load at their steps, "Images0" over steps 3..64, the sounds begin at step
+// 65, narration batches load one a step, and the last step ends (the
+// lesson's own last loads, topic 1, the tune stopped, the wait next).
+struct PictureSetStep {
+    int32_t step = 0;
+    LessonPictureSet* set = nullptr;
+};
+// Steps first..last load batches firstBatch, firstBatch + 1, ...
+struct NarrationSteps {
+    int32_t first = 0;
+    int32_t last = 0;
+    int32_t firstBatch = 0;
+};
+struct PreparationPlan {
+    void (*begin)() = nullptr;             // the lesson's own resets, before the loading begins
+    std::vector<PictureSetStep> pictureSets;
+    LessonPictureSet* images0 = nullptr;   // steps 3..64
+    std::span<const NarrationBatch> batches;  // the narration table's batches
+    std::vector<NarrationSteps> narration;
+    // The narration's decoding stops: base + these for an Ogg and a WAV clip.
+    int32_t oggStop = 48;
+    int32_t wavStop = 49;
+    void (*finish)() = nullptr;            // the lesson's own last loads, before the loading ends
+};
+
 struct Preparation {
+    // The lesson's own steps; none: the plan's.
     std::vector<PreparationStep> steps;
     int32_t lastStep = 0;             // the loading screen's bar is full at this step
     void (*drawLegend)() = nullptr;   // the loading screen's navigation legend; none: drawNavigationLegend
@@ -252,6 +293,19 @@ struct Preparation {
     std::string_view (*heading)(int32_t frame) = nullptr;  // the loading screen's heading; none: "introduction: " + state
     int32_t ruleEnd = 1116;           // where the rule under the loading screen's heading ends
     bool narrationArea = false;       // the loading screen shows the narrated lessons' longer message area
+    PreparationPlan plan{};           // the steps, where the lesson gives no steps of its own
+};
+
+// ---- Leaving ----
+
+// What a lesson frees when it is left, in this order: its picture sets (their
+// flags cleared), the program-wide note buttons when it drew them, the
+// "Images0" textures (loaded on every entry), the sources it may have used
+// (base + 1..3) and its narration buffers (base + 4).
+struct LessonRelease {
+    std::vector<LessonPictureSet*> sets;
+    bool noteButtons = false;
+    LessonPictureSet* images0 = nullptr;
 };
 
 // ---- The lesson ----
@@ -271,7 +325,9 @@ struct LessonDefinition {
     // Asked first, so a lesson may also give Quit a meaning of its own.
     bool (*runOwnAction)(int32_t code) = nullptr;
     void (*stopVoices)() = nullptr;     // a further silencing step of every topic jump
+    // What the lesson frees when it is left; none: releaseLessonMedia with `release`.
     void (*freeLessonMedia)() = nullptr;
+    LessonRelease release{};
     std::string_view editEndLine;       // the hint shown when a text entry ends
     // + 5: topic outside the table; + 6, + 7: Quit's OpenAL checks; + 42: a state without a name.
     int32_t stopNumberBase = 0;
@@ -295,7 +351,19 @@ struct LessonDefinition {
     int32_t (*rowCut)(const ScriptRow& row) = nullptr;
     int32_t (*cueClip)(int32_t narration) = nullptr;   // the clip of the lesson's own cue; 0 none
     ClipRange (*cueClips)(int32_t narration) = nullptr;  // every clip that cue may play
-    void (*drawNarrated)(const PageRow& page, int32_t frame) = nullptr;  // plan and draw, no swap
+    // Plan and draw a whole narrated frame, no swap (a lesson that draws its
+    // own chrome); none: the engine draws the page (drawPage) with the hooks
+    // below.
+    void (*drawNarrated)(const PageRow& page, int32_t frame) = nullptr;
+
+    // ---- Drawing a page (page_chrome.h) ----
+    PageChrome pageChrome{};  // what a page row leaves to the lesson: its message area, picture, title, legend
+    // The frame's changes to its page's chrome (a heading that names the state, a message that changes).
+    void (*adjustChrome)(const PageRow& page, int32_t frame, PageChrome& chrome) = nullptr;
+    void (*drawScene)(const PageRow& page, int32_t frame) = nullptr;
+    void (*drawTeacher)(const PageRow& page, int32_t frame) = nullptr;
+    // The frame's words (balloons, labels); none: the balloon of the frame's script row.
+    void (*drawWords)(const PageRow& page, int32_t frame) = nullptr;
     // After a narrated frame is shown, before the counter moves: the lesson's
     // upkeep of the frame's tail (the voice sequencer, say).
     void (*frameTail)(int32_t state) = nullptr;
@@ -415,6 +483,9 @@ void drawLessonButtons(const Lesson& lesson, std::span<const int32_t> buttons);
 
 // PreviousPage, NextPage and Quit as every lesson places them, with their texts.
 std::array<LessonButton, 3> navigationButtons(Widget& previousPage, Widget& nextPage, Widget& quit);
+
+// Frees what the lesson's release names (LessonRelease).
+void releaseLessonMedia(Lesson& lesson);
 
 // The lesson's buttons by their role.
 Widget& previousPageButton(Lesson& lesson);

@@ -1,0 +1,109 @@
+#include "lessons/shell/page_chrome.h"
+
+#include <GL/gl.h>
+
+#include "core/program_state.h"
+#include "lessons/shell/lesson_shell.h"
+#include "ui/gl_shapes.h"
+#include "ui/message_area.h"
+#include "ui/screen_text.h"
+#include "ui/widget_drawing.h"
+
+namespace vm {
+
+namespace {
+
+// The balloon of the frame's script row, where the lesson leaves the words to
+// the engine (a balloon placed by a measure of the lesson's own needs its hook).
+void drawRowBalloon(const Lesson& lesson, const PageRow& page, int32_t frame) {
+    const VariantTest holds = lesson.definition.variantHolds;
+    const ScriptRow* row =
+        findScriptRow(page.script.rows, frame, [holds](Variant v) { return holds != nullptr && holds(v); });
+    if (!row || row->balloon.width == 0) return;
+    const BalloonCue& b = row->balloon;
+    drawSpeechBalloon(b.tail, b.place.x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1],
+                      b.lines[2]);
+}
+
+}  // namespace
+
+PageChrome chromeOfPage(const Lesson& lesson, const PageRow& page) {
+    const LessonDefinition& d = lesson.definition;
+    PageChrome chrome = d.pageChrome;
+    HeadingShown heading;
+    if (page.title.empty()) {
+        heading.text = ShortText("Introduction: ");
+        heading.text.append(stateName(lesson, page.state));
+    } else {
+        heading.text = ShortText(page.title);
+    }
+    if (chrome.heading) {
+        heading.x = chrome.heading->x;
+        heading.ruleLeft = chrome.heading->ruleLeft;
+        heading.ruleRight = chrome.heading->ruleRight;
+    }
+    chrome.heading = heading;
+    if (page.messageArea) chrome.area = *page.messageArea;
+    if (page.messagePicture >= 0) chrome.messagePicture = page.messagePicture;
+    if (!page.messageTitle.empty()) chrome.messageTitle = page.messageTitle;
+    if (page.legend) chrome.legend = page.legend;
+    if (!page.buttons.empty()) chrome.buttons = page.buttons;
+    return chrome;
+}
+
+PageChrome chromeOfFrame(const Lesson& lesson, const PageRow& page, int32_t frame) {
+    PageChrome chrome = chromeOfPage(lesson, page);
+    if (lesson.definition.adjustChrome) lesson.definition.adjustChrome(page, frame, chrome);
+    return chrome;
+}
+
+void clearPageWindow() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+}
+
+void drawHeadingShown(const HeadingShown& heading) {
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    drawTextAt(session.lessonTextFont, heading.text.view(), static_cast<float>(heading.x), 702);
+    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, static_cast<float>(heading.ruleLeft), 697, static_cast<float>(heading.ruleRight),
+             697, -11.0f);
+}
+
+void drawMessageAreaOf(const PageChrome& chrome) {
+    switch (chrome.area) {
+        case MessageAreaKind::none: return;
+        case MessageAreaKind::lesson: drawLessonMessageArea(chrome.messagePicture, chrome.messageTitle.view()); return;
+        case MessageAreaKind::narration:
+            drawNarrationMessageArea(chrome.messagePicture, chrome.messageTitle.view());
+            return;
+    }
+}
+
+void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame) {
+    const LessonDefinition& d = lesson.definition;
+    const PageChrome chrome = chromeOfFrame(lesson, page, frame);
+    if (chrome.clearsWindow) clearPageWindow();
+    if (chrome.heading) drawHeadingShown(*chrome.heading);
+    if (chrome.titleRule && !chrome.titleRuleAfterScene) drawTitleRule();
+    if (chrome.legend && !chrome.legendAfterScene) drawNavigationLegend(*chrome.legend);
+    glDisable(GL_TEXTURE_2D);
+    if (page.kind == PageKind::narrated) {
+        if (d.drawScene) d.drawScene(page, frame);
+        if (d.drawTeacher) d.drawTeacher(page, frame);
+        if (d.drawWords) d.drawWords(page, frame);
+        else drawRowBalloon(lesson, page, frame);
+    } else if (page.hooks.drawScene) {
+        page.hooks.drawScene();
+    }
+    if (chrome.titleRule && chrome.titleRuleAfterScene) drawTitleRule();
+    if (chrome.legend && chrome.legendAfterScene) drawNavigationLegend(*chrome.legend);
+    glDisable(GL_TEXTURE_2D);
+    if (!chrome.messageAreaAfterButtons) drawMessageAreaOf(chrome);
+    drawLessonButtons(lesson, chrome.buttons);
+    drawNavigationButtons(lesson);
+    if (chrome.messageAreaAfterButtons) drawMessageAreaOf(chrome);
+    if (chrome.openList) drawOpenList();
+}
+
+}  // namespace vm
