@@ -111,7 +111,7 @@ TEST_P(NarratedLessonTables, ThePageTableStartsEachNarratedPageWhereItsScriptBeg
     for (const vm::PageRow& page : definition().pages) {
         if (page.kind == vm::PageKind::leaving) continue;
         EXPECT_TRUE(states.insert(page.state).second) << "one row per state: " << page.state;
-        EXPECT_FALSE(definition().stateNames[static_cast<std::size_t>(page.state)].empty()) << page.state;
+        EXPECT_FALSE(vm::stateName(*GetParam().lesson, page.state).empty()) << page.state;
         if (page.kind != vm::PageKind::narrated) continue;
         EXPECT_EQ(page.startFrame, spanOf(page.script).first) << "state " << page.state;
     }
@@ -152,9 +152,8 @@ TEST_P(NarratedLessonTables, PagingOrTheScriptReachesEveryTopicFromTheFirst) {
     while (!open.empty()) {
         const int32_t topic = open.back();
         open.pop_back();
-        const int32_t previous = d.previousTopic ? d.previousTopic(topic) : std::max(topic - 1, 1);
-        const int32_t next = d.nextTopic ? d.nextTopic(topic) : topic + 1;
-        std::vector<int32_t> moves{previous, next};
+        std::vector<int32_t> moves{vm::pagedTopic(*GetParam().lesson, topic, true),
+                                   vm::pagedTopic(*GetParam().lesson, topic, false)};
         // The script's own moves from the page: its topic events.
         if (const vm::PageRow* page = vm::findTopic(*GetParam().lesson, topic)) {
             for (const vm::EventRow& e : page->script.events) {
@@ -173,6 +172,8 @@ TEST_P(NarratedLessonTables, PagingOrTheScriptReachesEveryTopicFromTheFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLesson, NarratedLessonTables, ::testing::ValuesIn(testing_support::kLessonsOnTheEngine),
+                         [](const auto& info) { return testing_support::testNameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(TheTestsOwn, NarratedLessonTables, ::testing::ValuesIn(testing_support::kTestLessons),
                          [](const auto& info) { return testing_support::testNameOf(info.param); });
 
 }  // namespace

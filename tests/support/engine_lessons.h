@@ -11,6 +11,7 @@
 #include "lessons/instructions/lesson.h"
 #include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_intro/lesson.h"
+#include "lessons/shell/fixture_lesson.h"
 #include "lessons/shell/lesson_shell.h"
 
 namespace testing_support {
@@ -35,6 +36,11 @@ inline const EngineLesson kLessonsOnTheEngine[] = {
     {"intervals introduction", &vm::intervals_intro::lesson, vm::intervals_intro::createLessonButtons},
     {"intervals instructions", &vm::intervals_instructions::lesson, vm::intervals_instructions::createLessonButtons},
     {"inside our methods", &vm::inside_our_methods::lesson, vm::inside_our_methods::createLessonButtons},
+};
+
+// Lessons of the tests' own, checked with the program's.
+inline const EngineLesson kTestLessons[] = {
+    {"fixture lesson", &fixture_lesson::lesson, fixture_lesson::createLessonButtons},
 };
 
 }  // namespace testing_support

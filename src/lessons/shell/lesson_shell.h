@@ -9,63 +9,73 @@
 // which state, and a click or key only records a pending action, which the
 // page's gate hands to the executor at the start of a frame.
 //
-// A new lesson is its tables and a few hooks, one registry row
-// (app/registry.cpp) naming its unit and its set-up, and nothing else:
+// A new lesson is a folder of tables and a few hooks, one row in the
+// narrated lessons' list and one in the screen registry, and nothing else.
+// tests/lessons/shell/fixture_lesson.h is a whole small lesson written this
+// way; in outline:
 //
 //   namespace vm::example_lesson {
-//   Widget previousPage, nextPage, quit, answer;
-//   Lesson lesson;
-//
 //   enum State : int32_t { preparation, waitInitialisation, welcome, question, finish };
-//   constexpr std::string_view kNames[] = {"preparation", "waitInitialisation", "Welcome", "Question", "finish"};
+//   struct LessonState { Widget previousPage, nextPage, quit, answer; bool answered = false; };
+//   LessonState state;                                              // all it changes: a visit resets it at once
+//   Lesson lesson;
 //
 //   constexpr ScriptRow kWelcomeRows[] = {                          // what is said and shown, by frame
 //       scriptRow(1, 40, 1, down(at(720, 620), 200, 30, 100, "Hello!"), kStaff, at(750, 460)),
 //       scriptRow(41, 90, 2, down(at(720, 620), 260, 30, 100, "Which note is it?"), kStaff),
 //   };
-//   constexpr EventRow kWelcomeEvents[] = {                          // what happens at single frames
-//       on(1, [](int32_t) { stopNarration(); }),
-//       nextTopic(90),                                               // the page after it
-//   };
+//   constexpr EventRow kWelcomeEvents[] = {on(1, [](int32_t) { stopNarration(); }), nextTopic(90)};
+//   constexpr TrackRow kCardX[] = {moving(1, 40, -200, 300), held(41, 90, 300)};  // a move, by frame
+//
+//   constexpr NarrationLine kLines[] = {saysBalloon("ExampleHello.ogg"),      // each clip says its row's balloon,
+//                                       says("ExampleWhich.ogg", "Which note is it, then?")};  // or words of its own
+//   // narrationClips: buildNarrationTable(clips, words, kLines, pages, nullptr): limits from the rows
 //
 //   LessonDefinition definition() {
 //       LessonDefinition d;
-//       d.buttons = {{&previousPage, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction,
-//                     "Click to ..", "Release Button to .."}, ...};  // PreviousPage, NextPage, Quit first
-//       d.hitSets = {{{preparation, welcome}, {0, 1, 2}},            // states -> live buttons, in hit order
-//                    {{question}, {0, 1, 3, 2}}};
-//       d.pages = {                                                   // the page table
-//           {.state = preparation, .kind = PageKind::preparation},
-//           {.state = waitInitialisation, .kind = PageKind::waiting},
-//           {.state = welcome, .topic = 1, .startFrame = 1, .script = {kWelcomeRows, kWelcomeEvents}},
-//           {.state = question, .topic = 2, .kind = PageKind::question,
-//            .hooks = {startQuestion, nullptr, drawQuestion, answered}},
-//           {.state = finish, .topic = 3, .kind = PageKind::leaving},
+//       d.buttons = {...};                                            // PreviousPage, NextPage, Quit first
+//       d.hitSets = {{{preparation, welcome}, {0, 1, 2}}, {{question}, {0, 1, 3, 2}}};
+//       d.pages = {                                                   // the page table: each state once
+//           {.state = preparation, .name = "preparation", .kind = PageKind::preparation},
+//           {.state = waitInitialisation, .name = "waitInitialisation", .kind = PageKind::waiting},
+//           {.state = welcome, .name = "Welcome", .topic = 1, .startFrame = kAtFirstRow,
+//            .script = {kWelcomeRows, kWelcomeEvents}, .title = "Welcome to the Example"},
+//           {.state = question, .name = "Question", .topic = 2, .kind = PageKind::question, .previous = kPageStays,
+//            .hooks = {.start = startQuestion, .frame = askQuestion, .moveOn = answered, .drawScene = drawQuestion},
+//            .messagePicture = kPictureChoosing, .messageTitle = "Choose the answer", .buttons = kAnswerButtons},
+//           {.state = finish, .name = "finish", .kind = PageKind::stops, .stopNumber = 7079},
+//           {.topic = 3, .kind = PageKind::leaving},
 //       };
-//       d.stateNames = kNames;
-//       d.drawNarrated = drawWelcome;                                 // plan and draw a narrated frame
-//       d.preparation.steps = {{0, 0, startLoading}, {1, 30, loadPictureStep}, {31, 31, finishLoading}};
-//       d.preparation.lastStep = 31;                                  // finishLoading calls endPreparation
+//       d.pageChrome = {.area = MessageAreaKind::narration, .messagePicture = kPictureReading};
+//       d.drawScene = drawWelcomeScene;                               // the page's own pictures; the engine
+//       d.drawTeacher = drawExampleTeacher;                           // draws the chrome, then these, then the
+//                                                                     // row's balloon (words last)
+//       d.preparation.plan = {.pictureSets = {{2, &lessonImages14}}, .images0 = &lessonImages0,
+//                             .batches = kNarrationBatches, .narration = {{66, 80, 0}}};
+//       d.preparation.lastStep = 81;
+//       d.release = {.sets = {&lessonImages14}, .images0 = &lessonImages0};
 //       d.runOwnAction = [](int32_t code) { ... };                    // the lesson's own buttons
-//       d.stopNumberBase = 7000;                                      // + 5 topic, + 6/7 Quit, + 42 state
+//       d.stopNumberBase = 7000;                                      // stops are base + offset (lessonStopNumber)
+//       d.narration = &narration;
 //       return d;
 //   }
-//   void createLessonButtons() { createLesson<lesson>(definition()); }   // the registry row's set-up
+//   void createLessonButtons() { state = {}; createLesson<lesson>(definition()); }  // the registry row's set-up
 //   }
-//
-//   // app/registry.cpp: {exampleScreen, exampleScreen, "example lesson", &example_lesson::lesson.unit,
-//   //                    nullptr, SpecialKeys::taken, example_lesson::createLessonButtons}
 //
 // A page's kind says which frame it runs. A narrated page finds its script
 // row, makes the lesson's calls for the frame (narratedWork), runs its event
-// rows, starts the row's clip on its first frame, has the lesson plan and
-// draw the frame (drawNarrated), shows it, and jumps, changes the page or
+// rows, starts the row's clip on its first frame, has the engine draw the
+// page (page_chrome.h: the chrome from the page table, the lesson's scene,
+// teacher and words hooks), shows it, and jumps, changes the page or
 // advances. A question page, a live take and a simulated screen run their
 // hooks: start (the first frame of a visit, nothing drawn), everyFrame
-// (before the gate), frame (the work and the drawing) and moveOn (after the
-// counter moved: the topic to go to). Every page's gate says when a pending
-// action runs: at once (the frame ends), from frame N (the frame ends when
-// the action left the page), or from N with the frame going on.
+// (before the gate), frame (the work), drawScene (drawn inside the engine's
+// chrome) and moveOn (after the counter moved: the topic to go to). Every
+// page's gate says when a pending action runs: at once (the frame ends), from
+// frame N (the frame ends when the action left the page), or from N with the
+// frame going on. A lesson moves between states and topics only through the
+// engine (enterState, jumpToTopic, the event rows), never by writing its
+// counters.
 //
 // What else a lesson reaches for, each in one place:
 //   - rows of one stretch that differ by a result: ScriptRow::when(variant),
@@ -75,14 +85,18 @@
 //     be), and rowCut for a row that ends when its clip has been said;
 //   - a hit set's own texts for a button in those states ({button, hover,
 //     drag}) and buttons that only show texts (LessonButton::hintsOnly);
-//   - the teacher's timeline from the rows and the spoken lengths
-//     (teacher_timelines.h), a picture set loaded a step a frame
-//     (loadPictureSetStep) and the "Images0" layout (lessons/lesson_media.h);
-//   - the narration table's row limits from the rows (fitClipsToScript), so
-//     the data kit fits every clip to the rows that play it;
+//   - keyframes (moves, fades, counters, flags) as TrackRow tables read by
+//     trackAt (shell/tracks.h), rounded half to even;
+//   - the teacher's timeline from the rows and the generated clips' spoken
+//     lengths, with the rows the lesson is given (teacher_timelines.h);
+//   - the archives the lessons share and their layouts (lessonImages0,
+//     lessonImages14, ... in lessons/lesson_media.h), a picture set loaded a
+//     step a frame (loadPictureSetStep), a page's sets loaded at its first
+//     frame when a user paged past their loading (PageRow::pictureSets);
+//   - the narration table's limits and words from the rows
+//     (buildNarrationTable), so the data kit fits every clip to the rows that
+//     play it;
 //   - Lesson::output, the recording seam its tests replace.
-// tests/lessons/shell/fixture_lesson_test.cpp is a whole small lesson; a new
-// lesson joins the table checks by one line in tests/support/engine_lessons.h.
 #pragma once
 
 #include <array>

@@ -13,6 +13,9 @@ class ShortText {
 public:
     ShortText() = default;
     ShortText(std::string_view text) { append(text); }  // NOLINT: texts convert freely
+    ShortText(const char* text) : ShortText(std::string_view(text)) {}  // NOLINT
+    ShortText& operator=(std::string_view text) { return *this = ShortText(text); }
+    ShortText& operator=(const char* text) { return *this = ShortText(text); }
     // Appends what room is left for (120 characters in all).
     ShortText& append(std::string_view text);
     ShortText& append(int32_t number);

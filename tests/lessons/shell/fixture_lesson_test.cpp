@@ -1,28 +1,32 @@
-// A three-page lesson of the tests' own on the lesson engine, as a new lesson
-// would be written: its page table, script and event rows, hooks, buttons and
-// hit sets, run frame by frame over a recording layer through the screen
-// template's handlers. A narrated page that greets and moves on by itself, a
-// question page answered by a click, and a simulated screen that loads its
-// picture set one picture a frame and takes actions only from its frame 505.
+// The tests' own lesson (fixture_lesson.h), written as the engine's guide
+// says a new lesson is written, run frame by frame over a recording layer
+// through the screen template's handlers: its preparation plan, its narrated
+// page drawn by the engine around its scene, a question answered by a click,
+// a simulated screen that loads its pictures a step a frame, paging by its
+// page table, Quit, and what it frees when it is left.
 #include <AL/al.h>
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/lesson_media.h"
+#include "lessons/shell/fixture_lesson.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
 #include "support/al_device.h"
 #include "screens/screen_driver.h"
 #include "support/gl_window.h"
 #include "support/lesson_recorder.h"
+#include "support/sound_files.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
@@ -35,166 +39,127 @@ namespace fixture_lesson_test {
 
 namespace {
 
-// ---- The lesson ----
-
-enum State : int32_t { preparation, waitInitialisation, welcome, question, screen, finish };
-constexpr std::string_view kNames[] = {"preparation", "waitInitialisation", "Welcome", "Question", "Screen",
-                                       "finish"};
-enum Button : int32_t { previousPage, nextPage, quit, answer, hint };
-constexpr int32_t kAnswerAction = 70;
-constexpr int32_t kScreenStart = 500;
-constexpr int32_t kScreenTakesActionsFrom = 505;
-
-vm::Widget previousPageButton, nextPageButton, quitButton, answerButton, hintButton;
-vm::Lesson lesson;
-
-// What the lesson did, in order: lesson_log::happened, which its own hooks
-// note into beside the recorders.
+using namespace fixture_lesson;
 using namespace testing_support::lesson_log;
-bool answered = false;
-
-// The simulated screen's pictures: three in one archive, loaded a step a frame.
-GLuint screenTextures[3] = {};
-const vm::PictureSlot kScreenSlots[] = {{4, 4, &screenTextures[0]}, {4, 4, &screenTextures[1]}, {4, 4, &screenTextures[2]}};
-vm::LessonPictureSet screenPictures{"Screen", kScreenSlots};
-bool screenLoaded = false;
-bool (*screenStep)(vm::LessonPictureSet& set, int32_t step) = vm::loadPictureSetStep;
-
-constexpr vm::ScriptRow kWelcomeRows[] = {
-    vm::scriptRow(1, 10, 1, vm::down(vm::at(700, 600), 200, 30, 50, "Hello!"), 0, vm::at(750, 460)),
-    vm::scriptRow(11, 19, 2, vm::down(vm::at(700, 600), 260, 30, 50, "Which note is it?"), 0, vm::at(750, 460)),
-    vm::scriptRow(20, 20, vm::kStopOnly, vm::kNoBalloon, 0),
-};
-constexpr vm::EventRow kWelcomeEvents[] = {
-    vm::on(1, [](int32_t) { note("start"); }),
-    vm::jump(6, 9),  // frames 7 and 8 are left out
-    vm::nextTopic(20),
-};
-
-vm::LessonDefinition definition() {
-    vm::LessonDefinition d;
-    d.buttons = {
-        {&previousPageButton, "PreviousPage", 810, 930, 50, 68, vm::kPreviousPageAction, "Click to go back",
-         "Release Button to go back"},
-        {&nextPageButton, "NextPage", 935, 1055, 50, 68, vm::kNextPageAction, "Click to go on",
-         "Release Button to go on"},
-        {&quitButton, "Quit", 810, 859, 28, 46, vm::kQuitAction, "Click to leave", "Release Button to leave"},
-        {&answerButton, "Answer", 650, 740, 313, 331, kAnswerAction, "Click to answer", "Release Button to answer",
-         false},
-        {&hintButton, "Hint", 650, 740, 400, 418, 0, "Click for nothing", "Release for nothing", true, nullptr,
-         vm::WidgetKind::button, 1, true},
-    };
-    d.hitSets = {
-        {{preparation, welcome, screen}, {previousPage, nextPage, quit}},
-        {{question},
-         {previousPage, nextPage, answer, {hint, "A hint on the question page", "Held on the question page"}, quit},
-         true},
-    };
-    d.lastReturnState = finish;
-    d.initialTopic = 1;
-    d.firstTopic = 1;
-    d.pages = {
-        {.state = preparation, .kind = vm::PageKind::preparation},
-        {.state = waitInitialisation, .kind = vm::PageKind::waiting},
-        {.state = welcome, .topic = 1, .startFrame = 1, .script = {kWelcomeRows, kWelcomeEvents}},
-        {.state = question,
-         .topic = 2,
-         .kind = vm::PageKind::question,
-         .counting = vm::Counting::direct,
-         .stopsNarration = true,
-         .hooks = {[] { note("ask"); }, nullptr, [] { note("question"); },
-                   [] { return answered ? int32_t{3} : int32_t{0}; }}},
-        {.state = screen,
-         .topic = 3,
-         .startFrame = kScreenStart,
-         .kind = vm::PageKind::simulatedScreen,
-         .held = true,
-         .counting = vm::Counting::direct,
-         .gate = vm::fromFrame(kScreenTakesActionsFrom),
-         .hooks = {nullptr, nullptr,
-                   [] {
-                       note("screen");
-                       screenLoaded = screenStep(screenPictures, lesson.shell.frameCounter - kScreenStart);
-                   },
-                   [] { return screenLoaded ? int32_t{4} : int32_t{0}; }}},
-        {.topic = 4, .kind = vm::PageKind::leaving, .enter = [](bool) { note("end"); }},
-    };
-    d.runOwnAction = [](int32_t code) {
-        if (code != kAnswerAction) return false;
-        answered = true;
-        answerButton.state = vm::WidgetState::idle;
-        lesson.unit.pendingAction = 0;
-        return true;
-    };
-    d.freeLessonMedia = [] { ++releases; };
-    d.stopNumberBase = 9000;
-    d.stateNames = kNames;
-    d.drawNarrated = [](const vm::PageRow&, int32_t frame) { note("draw" + std::to_string(frame)); };
-    d.preparation.steps = {{0, 0, [](int32_t) { note("load"); }},
-                           {1, 2, [](int32_t) { note("load"); }},
-                           {3, 3, [](int32_t) { vm::endPreparation(lesson); }}};
-    d.preparation.lastStep = 3;
-    d.settle = [] { note("settled"); };
-    return d;
-}
-
-void createFixtureLesson() { vm::createLesson<lesson>(definition()); }
 
 // ---- The recording layer ----
 
-class FixtureLesson : public testing_support::LessonRecorder<lesson, createFixtureLesson, 9> {
+class FixtureLesson : public testing_support::LessonRecorder<lesson, createLessonButtons, 9> {
 protected:
     FixtureLesson() : LessonRecorder(noted::stop | noted::say | noted::drawing) {}
 
     void SetUp() override {
+        // The engine draws the pages (text through GLUT): a window is needed.
+        REQUIRE_GL_WINDOW();
+        state.note = [](const std::string& what) { note(what); };
         LessonRecorder::SetUp();
-        // The loader, jumps and page changes are the engine's own.
+        // The loader, jumps and page changes are the engine's own; the
+        // narrated page is drawn by the engine around the lesson's scene.
         lesson.output.loaderStep = vm::realLoaderStep;
         lesson.output.drawPreparation = [](const vm::Lesson&, int32_t) { note("loading"); };
-        answered = false;
-        screenLoaded = false;
+        lesson.definition.drawNarrated = nullptr;
+        // The release is the lesson's own table; the sources it silences
+        // need the sound layer, which these tests only count.
+        lesson.definition.freeLessonMedia = [] {
+            ++releases;
+            for (vm::LessonPictureSet* set : lesson.definition.release.sets) vm::freeImageSet(*set);
+        };
         screenStep = vm::loadPictureSetStep;
     }
     void TearDown() override {
         vm::closeTextureArchive();
+        state.note = [](const std::string&) {};
         LessonRecorder::TearDown();
     }
 
     static void click(const vm::Widget& w) { input.click(w); }
 };
 
-TEST_F(FixtureLesson, ThePreparationLoadsOneStepAFrameAndTheWaitStartsTheFirstPage) {
-    for (int i = 0; i < 4; ++i) frame();
-    EXPECT_EQ(happened, (std::vector<std::string>{"load@0", "loading@0", "load@1", "loading@1", "load@2", "loading@2",
-                                                  "loading@3"}));
+// A data folder with what the preparation reads: the loading tune and the
+// clips' spoken lengths.
+void writeLoadingFiles(const testing_support::TempDataFolder& data) {
+    std::filesystem::create_directories(data.path("Sounds"));
+    const std::vector<uint8_t> tune =
+        testing_support::encodeOgg(testing_support::sineFrames(22050, 2, 44100), 2, 44100);
+    std::ofstream(data.path("Sounds/HeIsAJollyGoodFellow.ogg"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(tune.data()), static_cast<std::streamsize>(tune.size()));
+    std::ofstream(data.path(vm::kSpokenLengthsPath)) << "SpokenLengths v2\nFixtureHello.ogg\t8\nFixtureWhichNote.ogg\t7\n";
+}
+
+ALint accompanimentState() {
+    ALint playing = 0;
+    alGetSourcei(vm::soundSources[vm::kAccompanimentSource], AL_SOURCE_STATE, &playing);
+    return playing;
+}
+
+TEST_F(FixtureLesson, ThePreparationRunsItsPlanAStepAFrameAndTheWaitStartsTheFirstPage) {
+    requireSources();
+    testing_support::TempDataFolder data;
+    writeLoadingFiles(data);
+    frame();
+    EXPECT_EQ(happened, (std::vector<std::string>{"begin@0", "loading@0"}));
+    EXPECT_EQ(shell().currentTopic, 0);
+    EXPECT_EQ(accompanimentState(), AL_PLAYING) << "the loading tune";
+    for (int i = 1; i <= 66; ++i) frame();
+    EXPECT_TRUE(narration.created) << "the sounds' step made the narration's buffers";
+    EXPECT_EQ(narration.buffers.size(), 4u);
+    EXPECT_EQ(vm::spokenFrames("FixtureWhichNote.ogg"), 7);
+    EXPECT_EQ(happened[happened.size() - 2], "finish@66");
+    EXPECT_NE(accompanimentState(), AL_PLAYING) << "the tune stops with the last step";
+    EXPECT_EQ(shell().currentTopic, 1);
     EXPECT_EQ(shell().lessonprogress, waitInitialisation);
     EXPECT_EQ(vm::frameClock.frameGridStart, 0);  // the loader's frames ran back to back; the wait paces them again
-    EXPECT_EQ(vm::toolkit.focusedWidget, &nextPageButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &state.nextPage);
     vm::frameClock.nextTimerInterval = 5;
     frame();
     EXPECT_EQ(shell().lessonprogress, waitInitialisation);
     vm::frameClock.nextTimerInterval = 46;
     frame();
-    EXPECT_TRUE(saw("settled@4"));
+    EXPECT_TRUE(saw("settled@67"));
     EXPECT_EQ(shell().lessonprogress, welcome);
     EXPECT_EQ(shell().frameCounter, 0);
     frame();
     EXPECT_EQ(vm::session.lessonProgressName, "Welcome");  // each frame shows its state's name
+    vm::deleteNarrationBuffers(narration, 0);
 }
 
-TEST_F(FixtureLesson, TheNarratedPageSpeaksItsRowsJumpsAndMovesOnByItsEvents) {
+TEST_F(FixtureLesson, TheNarratedPageSpeaksItsRowsJumpsAndMovesOnByItsEventsAndTheEngineDrawsItsChrome) {
     enter(1);
-    EXPECT_EQ(shell().frameCounter, 1);  // the page table's start frame
+    EXPECT_EQ(shell().frameCounter, 1);  // the first row's first frame, written once in the row
     happened.clear();
     for (int i = 0; i < 30 && shell().lessonprogress == welcome; ++i) frame();
     // Frame 1 starts its call and its clip; 6 jumps to 9; 11 starts the next row's clip; 20 silences it
     // and changes the page after drawing.
-    for (const char* expected : {"start@1", "say1@1", "draw1@1", "draw6@6", "draw9@9", "say2@11", "stop1@20",
-                                 "draw20@20"})
+    for (const char* expected : {"start@1", "say1@1", "scene1@1", "scene6@6", "scene9@9", "say2@11", "stop1@20",
+                                 "scene20@20"})
         EXPECT_TRUE(saw(expected)) << expected;
-    EXPECT_FALSE(saw("draw7@7"));
+    EXPECT_FALSE(saw("scene7@7"));
     EXPECT_EQ(shell().lessonprogress, question);
     EXPECT_EQ(shell().currentTopic, 2);
+    // Each clip says its row's balloon; its limits are the row's.
+    EXPECT_EQ(narrationClips[1].words, "Which note is it?");
+    EXPECT_EQ(narrationClips[1].firstFrame, 11);
+    EXPECT_EQ(narrationClips[1].lastFrame, 19);
+    // The chrome from the page table: the Welcome's title, the question's
+    // message and its answer button beside the navigation buttons.
+    const vm::PageChrome welcomeChrome = vm::chromeOfFrame(lesson, *vm::findPage(lesson, welcome), 5);
+    ASSERT_TRUE(welcomeChrome.heading);
+    EXPECT_EQ(welcomeChrome.heading->text, "A Lesson of the Tests");
+    EXPECT_EQ(welcomeChrome.messageTitle, "Learn how the program works");
+    const vm::PageChrome questionChrome = vm::chromeOfFrame(lesson, *vm::findPage(lesson, question), 5);
+    EXPECT_EQ(questionChrome.heading->text, "Introduction: Question");
+    EXPECT_EQ(questionChrome.messageTitle, "Choose the answer");
+    EXPECT_EQ(questionChrome.messagePicture, vm::kPictureChoosing);
+    EXPECT_EQ(std::vector<int32_t>(questionChrome.buttons.begin(), questionChrome.buttons.end()),
+              std::vector<int32_t>{answer});
+    // A named state that is never entered stops with its number.
+    shell().lessonprogress = unused;
+    try {
+        frame();
+        ADD_FAILURE() << "no stop";
+    } catch (const vm::ProgramStopped& stop) {
+        EXPECT_EQ(stop.stopNumber, 9079);
+    }
 }
 
 TEST_F(FixtureLesson, AQuestionIsAnsweredByAClickAndTheSimulatedScreenLoadsItsPicturesAStepAFrame) {
@@ -209,21 +174,21 @@ TEST_F(FixtureLesson, AQuestionIsAnsweredByAClickAndTheSimulatedScreenLoadsItsPi
     frame();  // the question's start: nothing drawn
     EXPECT_EQ(happened.back(), "ask@0");
     frame();
-    EXPECT_EQ(happened.back(), "question@0");
+    EXPECT_EQ(happened.back(), "question scene@0") << "the engine draws the page's scene after its work";
     EXPECT_EQ(shell().frameCounter, 1);
     // The hint-only button shows its texts of this page and takes no click.
-    input.hover(hintButton);
+    input.hover(state.hint);
     EXPECT_EQ(vm::toolkit.helpLine, "A hint on the question page");
-    input.drag(hintButton);
+    input.drag(state.hint);
     EXPECT_EQ(vm::toolkit.helpLine, "Held on the question page");
-    click(hintButton);
+    click(state.hint);
     EXPECT_EQ(lesson.unit.pendingAction, 0);
     EXPECT_EQ(lesson.unit.deferredAction, 0);
 
-    click(answerButton);
+    click(state.answer);
     EXPECT_EQ(lesson.unit.deferredAction, kAnswerAction);
     frame();  // the answer runs at once; the frame ends
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(state.answered);
     EXPECT_EQ(shell().frameCounter, 1);
     frame();  // drawn, counted, and on to the screen
     EXPECT_EQ(shell().lessonprogress, screen);
@@ -233,15 +198,19 @@ TEST_F(FixtureLesson, AQuestionIsAnsweredByAClickAndTheSimulatedScreenLoadsItsPi
     // Step 0 opens the archive, steps 1..3 load its pictures, step 4 closes
     // it: the set is loaded on the fifth frame and the page moves on.
     happened.clear();
-    for (int i = 0; i < 5; ++i) frame();
+    for (int i = 0; i < 4; ++i) frame();
+    for (GLuint texture : state.screenTextures) EXPECT_TRUE(glIsTexture(texture));
+    frame();
     EXPECT_EQ(happened,
               (std::vector<std::string>{"screen@500", "screen@501", "screen@502", "screen@503", "screen@504", "end@0"}));
-    EXPECT_TRUE(screenPictures.loaded);
-    for (GLuint texture : screenTextures) EXPECT_TRUE(glIsTexture(texture));
     EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(releases, 1);
+    // Leaving frees the lesson's sets as its release table says.
+    EXPECT_FALSE(screenPictures.loaded);
+    for (GLuint texture : state.screenTextures) EXPECT_EQ(texture, 0u);
 
     // A set that is loaded answers at once; beyond its last step nothing happens.
+    for (int32_t step = 0; step <= 4; ++step) vm::loadPictureSetStep(screenPictures, step);
     EXPECT_TRUE(vm::loadPictureSetStep(screenPictures, 0));
     vm::freeImageSet(screenPictures);
     EXPECT_FALSE(vm::loadPictureSetStep(screenPictures, 5));
@@ -253,7 +222,7 @@ TEST_F(FixtureLesson, APendingActionWaitsForItsPagesGate) {
     enter(3);
     ASSERT_EQ(shell().frameCounter, kScreenStart);
     screenStep = [](vm::LessonPictureSet&, int32_t) { return false; };
-    click(nextPageButton);
+    click(state.nextPage);
     for (int i = 0; i < 5; ++i) {
         const int32_t before = shell().frameCounter;
         vm::runLessonFrame(lesson);
@@ -271,7 +240,7 @@ TEST_F(FixtureLesson, APendingActionWaitsForItsPagesGate) {
     vm::session.currentScreen = 9;
     enter(1);
     happened.clear();
-    click(nextPageButton);
+    click(state.nextPage);
     frame();
     EXPECT_TRUE(happened.empty());
     EXPECT_EQ(shell().lessonprogress, question);
@@ -289,16 +258,16 @@ TEST_F(FixtureLesson, PagingFollowsThePageTableAndPastTheLastTopicLeaves) {
         EXPECT_EQ(shell().frameHold, r.held) << r.topic;
     }
     enter(1);
-    click(previousPageButton);
+    click(state.previousPage);
     frame();
     EXPECT_EQ(shell().currentTopic, 1);  // not below the first
     EXPECT_EQ(shell().frameCounter, 1);
-    click(nextPageButton);
+    click(state.nextPage);
     frame();
     EXPECT_EQ(shell().lessonprogress, question);
     input.key(vm::kReturnKey);  // NextPage has no focus: nothing
     EXPECT_EQ(lesson.unit.pendingAction, 0);
-    vm::moveFocus(&nextPageButton);
+    vm::moveFocus(&state.nextPage);
     input.key(vm::kReturnKey);
     frame();
     frame();
@@ -321,16 +290,16 @@ TEST_F(FixtureLesson, QuitLeavesFromEveryPageThatTakesTheMouseAndPreparationPagi
     // The sound sources Quit silences, as after the loading screen (once a process).
     if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
     shell().frameCounter = 2;
-    click(nextPageButton);
+    click(state.nextPage);
     frame();
     EXPECT_EQ(shell().currentTopic, 1);
-    EXPECT_EQ(nextPageButton.state, vm::WidgetState::idle);
+    EXPECT_EQ(state.nextPage.state, vm::WidgetState::idle);
     for (int topic : {1, 2, 3}) {
         vm::session.currentScreen = 9;
         enter(topic);
         shell().frameCounter = 600;  // past every gate
         releases = 0;
-        click(quitButton);
+        click(state.quit);
         // The question page starts first; the others take Quit in their first frame.
         if (topic == 2) frame();
         frame();
@@ -341,7 +310,7 @@ TEST_F(FixtureLesson, QuitLeavesFromEveryPageThatTakesTheMouseAndPreparationPagi
     // The wait takes no input at all.
     vm::session.currentScreen = 9;
     shell().lessonprogress = waitInitialisation;
-    click(quitButton);
+    click(state.quit);
     EXPECT_EQ(lesson.unit.deferredAction, 0);
 }
 
