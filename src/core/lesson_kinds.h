@@ -39,21 +39,34 @@ struct LessonKindRange {
     LessonKind kind;
 };
 
-inline constexpr std::array<LessonKindRange, 9> kLessonKindRanges{{
-    {kAbsolutePitchLesson, kAbsolutePitchLesson, LessonKind::narrated},
-    {kInstructionsLesson, kInstructionsLesson, LessonKind::narrated},
+// The narrated lessons, each with the screen it plays on: the one list of
+// them (the lessons' own list, the registry and the data kit follow it).
+struct NarratedLessonRow {
+    int32_t lesson;
+    int32_t screen;
+};
+inline constexpr std::array<NarratedLessonRow, 5> kNarratedLessons{{
+    {kAbsolutePitchLesson, absolutePitchIntroScreen},
+    {kInstructionsLesson, instructionsLessonScreen},
+    {77, intervalsIntroScreen},
+    {78, intervalsInstructionsScreen},
+    {102, insideOurMethodsScreen},
+}};
+
+// The other kinds, by ranges of lesson numbers.
+inline constexpr std::array<LessonKindRange, 5> kLessonKindRanges{{
     {kFirstSingingLesson, kLastSingingLesson, LessonKind::singing},
     {kFirstNoteRecognitionLesson, kLastNoteRecognitionLesson, LessonKind::noteRecognition},
-    {77, 78, LessonKind::narrated},
     {kFirstIntervalRecognitionLesson, kLastIntervalRecognitionLesson, LessonKind::intervalRecognition},
     {kTriadQualityLesson, kTriadQualityLesson, LessonKind::triadQuality},
-    {102, 102, LessonKind::narrated},
     {kFavouriteSongLesson, kFavouriteSongLesson, LessonKind::favouriteSong},
 }};
 
 constexpr bool isLessonNumber(int32_t lesson) { return lesson >= 1 && lesson <= kLessonCount; }
 
 constexpr LessonKind lessonKind(int32_t lesson) {
+    for (const NarratedLessonRow& row : kNarratedLessons)
+        if (row.lesson == lesson) return LessonKind::narrated;
     for (const LessonKindRange& range : kLessonKindRanges)
         if (lesson >= range.first && lesson <= range.last) return range.kind;
     return LessonKind::none;
@@ -70,14 +83,9 @@ constexpr bool isFavouriteSongLesson(int32_t lesson) { return lessonKind(lesson)
 
 // The screen a narrated lesson plays on; 0 for any other lesson.
 constexpr int32_t narratedLessonScreen(int32_t lesson) {
-    switch (lesson) {
-        case kAbsolutePitchLesson: return absolutePitchIntroScreen;
-        case kInstructionsLesson: return instructionsLessonScreen;
-        case 77: return intervalsIntroScreen;
-        case 78: return intervalsInstructionsScreen;
-        case 102: return insideOurMethodsScreen;
-        default: return 0;
-    }
+    for (const NarratedLessonRow& row : kNarratedLessons)
+        if (row.lesson == lesson) return row.screen;
+    return 0;
 }
 
 // Lessons that open the note-recognition options: the notes and the triads.
