@@ -190,8 +190,6 @@ void releaseLessonSources(int32_t stopNumberBase) {
 
 // ---- The archives the lessons share ----
 
-SharedLessonTextures lessonTextures;
-
 namespace {
 
 constexpr std::array<int32_t, 12> kSides38{512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 1024, 1024};
@@ -199,24 +197,26 @@ constexpr std::array<int32_t, 2> kSides40{1024, 1024};
 constexpr std::array<int32_t, 18> kSides44{128,  128,  128,  1024, 256,  256,  256,  1024, 1024,
                                            1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024};
 
-const std::array<PictureSlot, kImages0Pictures> kImages0Slots = images0Slots(lessonTextures.images0);
-const std::array<PictureSlot, 46> kImages1Slots = figureSlots(lessonTextures.welcomeTeacher);
-const std::array<PictureSlot, 3> kImages14Slots = figureSlots(lessonTextures.extraFigures);
-const std::array<PictureSlot, 12> kImages38Slots = squareSlots(kSides38, lessonTextures.pictures38.data());
-const std::array<PictureSlot, 2> kImages40Slots = squareSlots(kSides40, lessonTextures.pictures40.data());
-const std::array<PictureSlot, 18> kImages44Slots = squareSlots(kSides44, lessonTextures.pictures44.data());
+// The slots point into the one table of textures (lessonPictures, below).
+const std::array<PictureSlot, kImages0Pictures> kImages0Slots = images0Slots(lessonPictures.textures.images0);
+const std::array<PictureSlot, 46> kImages1Slots = figureSlots(lessonPictures.textures.welcomeTeacher);
+const std::array<PictureSlot, 3> kImages14Slots = figureSlots(lessonPictures.textures.extraFigures);
+const std::array<PictureSlot, 12> kImages38Slots = squareSlots(kSides38, lessonPictures.textures.pictures38.data());
+const std::array<PictureSlot, 2> kImages40Slots = squareSlots(kSides40, lessonPictures.textures.pictures40.data());
+const std::array<PictureSlot, 18> kImages44Slots = squareSlots(kSides44, lessonPictures.textures.pictures44.data());
 
 }  // namespace
 
-LessonPictureSet lessonImages0{"Images0", kImages0Slots};
-LessonPictureSet lessonImages1{"Images1", kImages1Slots};
-LessonPictureSet lessonImages14{"Images14", kImages14Slots};
-LessonPictureSet lessonImages38{"Images38", kImages38Slots};
-LessonPictureSet lessonImages40{"Images40", kImages40Slots};
-LessonPictureSet lessonImages44{"Images44", kImages44Slots};
+SharedLessonPictures lessonPictures{{},
+                                    {"Images0", kImages0Slots},
+                                    {"Images1", kImages1Slots},
+                                    {"Images14", kImages14Slots},
+                                    {"Images38", kImages38Slots},
+                                    {"Images40", kImages40Slots},
+                                    {"Images44", kImages44Slots}};
 
 std::array<TalkingFigure, 8> sharedTalkingFigures(float bodyDepth) {
-    return images0TalkingFigures(lessonTextures.images0, lessonTextures.extraFigures, bodyDepth);
+    return images0TalkingFigures(lessonPictures.textures.images0, lessonPictures.textures.extraFigures, bodyDepth);
 }
 
 }  // namespace vm

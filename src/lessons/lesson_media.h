@@ -124,13 +124,16 @@ struct SharedLessonTextures {
     std::array<GLuint, 2> pictures40{};       // "Images40": two of 1024 (the side pictures)
     std::array<GLuint, 18> pictures44{};      // "Images44": arrows, cards and screens
 };
-extern SharedLessonTextures lessonTextures;
-extern LessonPictureSet lessonImages0;
-extern LessonPictureSet lessonImages1;
-extern LessonPictureSet lessonImages14;
-extern LessonPictureSet lessonImages38;
-extern LessonPictureSet lessonImages40;
-extern LessonPictureSet lessonImages44;
+struct SharedLessonPictures {
+    SharedLessonTextures textures;
+    LessonPictureSet images0;
+    LessonPictureSet images1;
+    LessonPictureSet images14;
+    LessonPictureSet images38;
+    LessonPictureSet images40;
+    LessonPictureSet images44;
+};
+extern SharedLessonPictures lessonPictures;
 // The talking figures of the shared "Images0" and "Images14" (figures 0..4
 // at bodyDepth), as every narrated lesson draws them.
 std::array<TalkingFigure, 8> sharedTalkingFigures(float bodyDepth);

@@ -50,10 +50,10 @@
 //       d.drawScene = drawWelcomeScene;                               // the page's own pictures; the engine
 //       d.drawTeacher = drawExampleTeacher;                           // draws the chrome, then these, then the
 //                                                                     // row's balloon (words last)
-//       d.preparation.plan = {.pictureSets = {{2, &lessonImages14}}, .images0 = &lessonImages0,
+//       d.preparation.plan = {.pictureSets = {{2, &lessonPictures.images14}}, .images0 = &lessonPictures.images0,
 //                             .batches = kNarrationBatches, .narration = {{66, 80, 0}}};
 //       d.preparation.lastStep = 81;
-//       d.release = {.sets = {&lessonImages14}, .images0 = &lessonImages0};
+//       d.release = {.sets = {&lessonPictures.images14}, .images0 = &lessonPictures.images0};
 //       d.runOwnAction = [](int32_t code) { ... };                    // the lesson's own buttons
 //       d.stopNumberBase = 7000;                                      // stops are base + offset (lessonStopNumber)
 //       d.narration = &narration;
@@ -89,8 +89,8 @@
 //     trackAt (shell/tracks.h), rounded half to even;
 //   - the teacher's timeline from the rows and the generated clips' spoken
 //     lengths, with the rows the lesson is given (teacher_timelines.h);
-//   - the archives the lessons share and their layouts (lessonImages0,
-//     lessonImages14, ... in lessons/lesson_media.h), a picture set loaded a
+//   - the archives the lessons share and their layouts (lessonPictures:
+//     images0, images14, ... in lessons/lesson_media.h), a picture set loaded a
 //     step a frame (loadPictureSetStep), a page's sets loaded at its first
 //     frame when a user paged past their loading (PageRow::pictureSets);
 //   - the narration table's limits and words from the rows
