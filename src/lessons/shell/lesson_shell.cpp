@@ -58,12 +58,6 @@ void checkOpenAl(int32_t stopNumber) {
     if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
 }
 
-void finishButtonAction(Lesson& lesson, Widget& widget) {
-    widget.state = WidgetState::idle;
-    toolkit.inputPrompt.clear();
-    lesson.unit.pendingAction = 0;
-}
-
 void flipValue(Lesson& lesson, Widget& widget) {
     if (lesson.definition.pagingTogglesValue) widget.value = widget.value == 0 ? 1 : 0;
 }
@@ -163,6 +157,12 @@ void setFrameCounter(Lesson& lesson, int32_t frame) {
 void advanceFrameCounter(Lesson& lesson) {
     if (lesson.shell.frameHold) lesson.shell.frameHold = false;
     else ++lesson.shell.frameCounter;
+}
+
+void finishButtonAction(Lesson& lesson, Widget& widget) {
+    widget.state = WidgetState::idle;
+    toolkit.inputPrompt.clear();
+    lesson.unit.pendingAction = 0;
 }
 
 bool actionPending(const Lesson& lesson) { return actionWaiting(lesson.unit); }
@@ -323,6 +323,7 @@ void runWaitingFrame(Lesson& lesson) {
     songPlayhead.clickPathCursor = 0;
     frameClock.eventTimingActive = false;
     if (lesson.definition.settle) lesson.definition.settle();
+    lesson.shell.currentTopic = lesson.definition.firstTopic;
     const PageRow* first = findTopic(lesson, lesson.definition.firstTopic);
     if (!first) return;
     lesson.shell.frameCounter = 0;
@@ -553,7 +554,7 @@ void runPlannedStep(Lesson& lesson, int32_t step) {
     const LessonDefinition& d = lesson.definition;
     const PreparationPlan& plan = d.preparation.plan;
     if (step == 0) {
-        lesson.shell.currentTopic = 0;
+        lesson.shell.currentTopic = plan.loadingTopic;
         if (plan.begin) plan.begin();
         beginLessonLoading(lesson);
     }

@@ -287,6 +287,7 @@ struct NarrationSteps {
     int32_t firstBatch = 0;
 };
 struct PreparationPlan {
+    int32_t loadingTopic = 0;              // currentTopic while the lesson loads (1 from the last step)
     void (*begin)() = nullptr;             // the lesson's own resets, before the loading begins
     std::vector<PictureSetStep> pictureSets;
     LessonPictureSet* images0 = nullptr;   // steps 3..64
@@ -384,7 +385,7 @@ struct LessonDefinition {
 
     // ---- Preparation and the wait after it ----
     Preparation preparation;
-    void (*settle)() = nullptr;         // the wait's resets once the frame timer settles (and its topic)
+    void (*settle)() = nullptr;         // the wait's resets once the frame timer settles; firstTopic follows
     NarrationMedia* narration = nullptr;
 };
 
@@ -440,6 +441,8 @@ void loadMissingPictures(Lesson& lesson, const PageRow& page);
 // outside the table stops the program (stop base + 5).
 void gotoTopic(Lesson& lesson, bool byUser);
 bool actionPending(const Lesson& lesson);
+// The end of a button's action: the button idle, the prompt cleared, no action pending.
+void finishButtonAction(Lesson& lesson, Widget& widget);
 // Runs the pending action (a release's deferred one first).
 void executePendingAction(Lesson& lesson);
 void runLessonAction(Lesson& lesson, int32_t code);

@@ -1,6 +1,8 @@
 #include "lessons/shell/sequenced_highlight.h"
 
 #include "music/exercise_voices.h"
+#include "song/engine/voice_sequencer.h"
+#include "song/render/voice_shake.h"
 
 namespace vm {
 
@@ -21,6 +23,13 @@ void highlightSequencedVoice(int32_t sequencerState) {
     const int32_t slot = sequencedVoice(sequencerState);
     if (slot < 0) highlightAllVoices();
     else if (slot > 0) highlightVoice(soundingVoices[static_cast<std::size_t>(slot)].voiceNumber);
+}
+
+void tickVoiceSequencer(int32_t& shakePhase) {
+    advanceShakeOffset(shakePhase);
+    swapInVoiceSet();
+    runVoiceSequencer();
+    swapBackVoiceSet();
 }
 
 }  // namespace vm

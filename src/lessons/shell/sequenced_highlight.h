@@ -1,6 +1,7 @@
-// Which note the lessons' simulated interval screens light while the voice
-// sequencer plays an interval: both notes while a chord sounds, the note of
-// the sounding voice during each step of a melodic run, none otherwise.
+// The lessons' exercise voices as the voice sequencer plays them: which note
+// a simulated interval screen lights while an interval sounds (both notes
+// while a chord sounds, the note of the sounding voice during each step of a
+// melodic run, none otherwise), and the sequencer's step each frame.
 #pragma once
 
 #include <cstdint>
@@ -13,5 +14,10 @@ int32_t sequencedVoice(int32_t sequencerState);
 // Clears the highlights, then lights what sequencedVoice names: every voice,
 // or the exercise voice playing in that sounding slot.
 void highlightSequencedVoice(int32_t sequencerState);
+
+// One frame of the exercise voices a lesson plays: the note markers' shake
+// moves on (the lesson keeps its phase) and the sequencer takes its next step
+// with the lesson's voice set swapped in.
+void tickVoiceSequencer(int32_t& shakePhase);
 
 }  // namespace vm
