@@ -82,6 +82,7 @@ LessonDefinition definition() {
     };
     d.initialTopic = kFirstTopic;
     d.firstTopic = kFirstTopic;
+    d.settleSetsFirstTopic = false;
     d.hitSets = {
         {{preparation, welcome, listenToMovingBall, listenToMovingBallFeedback, listenToMovingBallRepeat,
           listenToMovingBallRepeatFeedback, listenToMovingBallScaleNote, listenToMovingBallScaleNoteFeedback,

@@ -323,7 +323,7 @@ void runWaitingFrame(Lesson& lesson) {
     songPlayhead.clickPathCursor = 0;
     frameClock.eventTimingActive = false;
     if (lesson.definition.settle) lesson.definition.settle();
-    lesson.shell.currentTopic = lesson.definition.firstTopic;
+    if (lesson.definition.settleSetsFirstTopic) lesson.shell.currentTopic = lesson.definition.firstTopic;
     const PageRow* first = findTopic(lesson, lesson.definition.firstTopic);
     if (!first) return;
     lesson.shell.frameCounter = 0;

@@ -385,7 +385,10 @@ struct LessonDefinition {
 
     // ---- Preparation and the wait after it ----
     Preparation preparation;
-    void (*settle)() = nullptr;         // the wait's resets once the frame timer settles; firstTopic follows
+    void (*settle)() = nullptr;         // the wait's resets once the frame timer settles
+    // The wait makes firstTopic the current topic as it starts its page; a
+    // lesson whose wait leaves the topic as paging left it says false.
+    bool settleSetsFirstTopic = true;
     NarrationMedia* narration = nullptr;
 };
 
