@@ -142,6 +142,43 @@ TEST_P(NarratedLessonTables, EveryClipARowPlaysIsInTheNarrationTableAndHasFrames
     }
 }
 
+// Every clip's limits are its shortest row window over the pages that play
+// it, and its words are its row's balloon unless the lesson gives words of
+// its own (which then differ from the balloon, or there is none).
+TEST_P(NarratedLessonTables, EveryClipsLimitsAndWordsComeFromTheRowsThatPlayIt) {
+    const vm::LessonDefinition& d = definition();
+    ASSERT_NE(d.narration, nullptr);
+    const std::span<const vm::NarrationClip> clips = d.narration->clips;
+    if (d.narrationLines.empty()) GTEST_SKIP() << "the lesson does not name its narration lines yet";
+    ASSERT_EQ(d.narrationLines.size(), clips.size()) << "the lesson names its narration lines";
+    std::vector<vm::NarratedScript> pages;
+    for (const vm::PageRow& page : d.pages)
+        if (page.kind == vm::PageKind::narrated) pages.push_back(page.script);
+    std::vector<vm::NarrationClip> fitted(clips.begin(), clips.end());
+    vm::fitClipsToScript(fitted, pages, d.cueClips);
+    int32_t given = 0;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const vm::NarrationClip& clip = clips[i];
+        const vm::NarrationLine& line = d.narrationLines[i];
+        SCOPED_TRACE("clip " + std::to_string(i + 1) + " " + std::string(clip.fileName));
+        EXPECT_EQ(clip.fileName, line.fileName);
+        EXPECT_EQ(clip.firstFrame, fitted[i].firstFrame);
+        EXPECT_EQ(clip.lastFrame, fitted[i].lastFrame);
+        EXPECT_EQ(clip.skippedFrames, fitted[i].skippedFrames);
+        const vm::ScriptRow* row = vm::firstRowPlaying(pages, static_cast<int32_t>(i + 1));
+        const std::string balloon = row ? vm::balloonWords(row->balloon) : std::string();
+        if (line.kind == vm::ClipWords::balloon) {
+            EXPECT_FALSE(balloon.empty()) << "a clip that says its balloon has one";
+            EXPECT_EQ(clip.words, balloon);
+        } else if (!line.words.empty()) {
+            EXPECT_NE(std::string(line.words), balloon) << "words the same as the balloon: saysBalloon";
+            ++given;
+        }
+    }
+    // The words a lesson gives are the exceptions.
+    EXPECT_LE(given, static_cast<int32_t>(clips.size()) / 3);
+}
+
 TEST_P(NarratedLessonTables, PagingOrTheScriptReachesEveryTopicFromTheFirst) {
     const vm::LessonDefinition& d = definition();
     std::set<int32_t> topics;

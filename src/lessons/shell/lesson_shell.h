@@ -390,6 +390,10 @@ struct LessonDefinition {
     // lesson whose wait leaves the topic as paging left it says false.
     bool settleSetsFirstTopic = true;
     NarrationMedia* narration = nullptr;
+    // The narration table as the lesson writes it (buildNarrationTable makes
+    // the clips from these lines and the pages), for the checks that every
+    // clip's words and limits come from its rows.
+    std::span<const NarrationLine> narrationLines{};
 };
 
 // The lesson's position; start values written once.

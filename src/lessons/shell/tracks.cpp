@@ -13,8 +13,9 @@ std::optional<double> trackValue(std::span<const TrackRow> rows, int32_t frame) 
         if (row.easing == Easing::hold) return row.from;
         const int32_t end = row.reaches != 0 ? row.reaches : row.last;
         if (end <= row.first) return row.to;
-        const double share = std::min(1.0, static_cast<double>(frame - row.first) / (end - row.first));
-        return row.from + (row.to - row.from) * share;
+        if (frame >= end) return row.to;
+        // Multiplied before divided, so a value that lies exactly on a half stays there.
+        return row.from + (row.to - row.from) * (frame - row.first) / (end - row.first);
     }
     return std::nullopt;
 }

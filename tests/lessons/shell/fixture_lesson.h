@@ -167,6 +167,7 @@ inline vm::LessonDefinition definition() {
     d.release.sets = {&screenPictures};
     d.settle = [] { state.note("settled"); };
     d.narration = &narration;
+    d.narrationLines = kNarrationLines;
     return d;
 }
 

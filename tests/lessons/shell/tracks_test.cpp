@@ -47,6 +47,10 @@ TEST(Tracks, HalvesRoundToTheEvenNeighbour) {
     for (const auto& [value, rounded] : std::array<std::pair<double, int32_t>, 6>{
              {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}}})
         EXPECT_EQ(vm::roundHalfEven(value), rounded) << value;
+    // An exact half stays exact: 170 x 7 / 20 = 59.5 rounds to 60.
+    constexpr std::array slide{vm::moving(0, 20, 0, 170)};
+    EXPECT_EQ(vm::trackValue(slide, 7), 59.5);
+    EXPECT_EQ(vm::trackAt(slide, 7), 60);
     // 0 -> 5 over 10 frames passes 0.5 at frame 1 and 2.5 at frame 5.
     constexpr std::array rows{vm::moving(0, 10, 0, 5)};
     EXPECT_EQ(vm::trackAt(rows, 1), 0);
