@@ -207,12 +207,12 @@ PickedItem pickRandomNote(NoteSelectionRecord selection, bool trainings, RandomB
 }
 
 int32_t beatTicks(double beats) {
-    return static_cast<int32_t>(std::lround(beats * songTiming.beatDurationMs / kFrameMs));
+    return static_cast<int32_t>(std::lround(beats * songTiming.beatDurationMs / kScriptFrameMs));
 }
 
 int32_t defaultAnswerTimeLimitMs() { return static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs + 1000)); }
 
-bool timeLimitPassed(int32_t limitMs, int32_t frame) { return limitMs < kFrameMs * frame; }
+bool timeLimitPassed(int32_t limitMs, int32_t frame) { return limitMs < kScriptFrameMs * frame; }
 
 bool marksEndEarly(int32_t frame) { return frame > kMarksEarliestEnd + beatTicks(4); }
 

@@ -105,7 +105,7 @@ void drawElapsedBar(int32_t elapsedFrames) {
     gl::setColour(kBarDark);
     drawTextAt(session.lessonTextFont, "Elapsed Time:", 90, 263);
     gl::quad(kBarDark, 215, 470, 259, 279, -9.0f);
-    const double elapsedMs = kFrameMs * elapsedFrames;
+    const double elapsedMs = kScriptFrameMs * elapsedFrames;
     const double limit = exercise.answerTimeLimitMs;
     const double end = limit <= elapsedMs ? 470.0 : 215.0 + 255.0 * (elapsedMs / limit);
     gl::quad(kBarBright, 215, static_cast<float>(end), 259, 279, -6.0f);
@@ -230,7 +230,12 @@ void drawSetUp(int32_t frame) {
     drawNavigationLegend();
     drawButtonPair();
     drawNarrowWideExercise(frame, true);
-    if (frame <= kSetUpFrame) drawLoadingBar((frame - 12973) / 10770.0);
+    if (frame <= kSetUpFrame) {
+        // The bar of the narrated pages' second half goes on: from the
+        // inversion page's first frame, full at the set-up's end.
+        const int32_t from = findPage(lesson, introIntervalInversion)->startFrame;
+        drawLoadingBar((frame - from) / static_cast<double>(kSetUpEnd - from));
+    }
     drawLessonMessageArea(kPictureReading, "Learn how the program works");
     drawNavigationButtons(lesson);
 }

@@ -1,8 +1,8 @@
 // Lesson 77, the intervals introduction (screen 11), on the lesson engine
 // (lessons/shell/lesson_shell.h): its buttons (the navigation and the two
 // answer areas of the narrow/wide exercise), which of them each state
-// tests, its page table and paging tables, its preparation, and its own
-// actions (the two answers).
+// tests, its preparation, and its own actions (the two answers). Its page
+// table is lessons/intervals_intro/pages.h's.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,8 @@
 
 namespace vm::intervals_intro {
 
-// The script states (lessonprogress) by name.
+// The script states (lessonprogress) by name; the page table names them as
+// the program shows them.
 enum Progress : int32_t {
     preparation = 0,
     waitInitialisation = 1,
@@ -56,21 +57,13 @@ inline constexpr int32_t kFeedbackTopic = 24;
 inline constexpr int32_t kRelativeTopic = 25;
 inline constexpr int32_t kLeavingTopic = 26;
 
-// The first frame of each topic's page (topics 1..25; 0 for the topics
-// this lesson never enters).
-int32_t topicStartFrame(int32_t topic);
-
-// The frame the answer time is worked out at (state 12's first frame).
-inline constexpr int32_t kTermsStart = 5860;
-// The last frame of the lesson's script.
-inline constexpr int32_t kLessonEnd = 27895;
+// The lesson's stop numbers: its base, and a frame in a state it names but
+// never enters.
+inline constexpr int32_t kStopBase = 19000;
+inline constexpr int32_t kUnscriptedStateStop = kStopBase + 79;
 
 extern Widget previousPageButton, nextPageButton, quitButton;
 extern Lesson lesson;
-
-// The paging tables: the topic PreviousPage and NextPage go to from a topic.
-int32_t previousTopic(int32_t topic);
-int32_t nextTopic(int32_t topic);
 
 // The loader's step table and where its bar is full.
 std::vector<PreparationStep> preparationSteps();

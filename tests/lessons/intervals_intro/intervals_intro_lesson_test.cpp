@@ -106,14 +106,15 @@ TEST_F(IntervalsIntroLesson, PagingFollowsTheTopicTableAndEachPageStartsAtItsFra
         {25, 21, 26, ii::payAttentionToRelative, 24003, true},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(ii::previousTopic(r.topic), r.previous) << r.topic;
-        EXPECT_EQ(ii::nextTopic(r.topic), r.next) << r.topic;
+        EXPECT_EQ(vm::pagedTopic(ii::lesson, r.topic, true), r.previous) << r.topic;
+        EXPECT_EQ(vm::pagedTopic(ii::lesson, r.topic, false), r.next) << r.topic;
         enter(r.topic);
         EXPECT_EQ(shell().lessonprogress, r.state) << r.topic;
         EXPECT_EQ(shell().frameCounter, r.start) << r.topic;
         EXPECT_EQ(shell().frameHold, r.held) << r.topic;
     }
-    EXPECT_EQ(ii::previousTopic(26), 25);
+    EXPECT_EQ(vm::pagedTopic(ii::lesson, 26, true), 25);
+    EXPECT_EQ(vm::pagedTopic(ii::lesson, 26, false), 26);
     // Topics 5..10 are never current; outside the table the program stops.
     for (int32_t topic : {5, 10, 27}) {
         shell().currentTopic = topic;
@@ -420,7 +421,8 @@ TEST_F(IntervalsIntroLesson, TheSetUpFindsNoAnswerTimeAndSetsFourBeatsAndASecond
     ii::exercise.answerTimeLimitMs = 0;
     vm::songTiming.beatDurationMs = 500;
     enter(12);
-    for (int i = 0; i < 6 && shell().frameCounter < ii::kTermsStart + 2; ++i) frame();
+    const int32_t termsStart = vm::findTopic(ii::lesson, 12)->startFrame;
+    for (int i = 0; i < 6 && shell().frameCounter < termsStart + 2; ++i) frame();
     EXPECT_EQ(ii::exercise.answerTimeLimitMs, 0);
     frame();
     EXPECT_EQ(ii::exercise.answerTimeLimitMs, 3000);
@@ -634,7 +636,7 @@ protected:
     static std::vector<std::string> rowClips(std::initializer_list<int32_t> topics) {
         std::vector<std::string> out;
         for (int32_t topic : topics) {
-            for (const vm::ScriptRow& row : ii::pageScript(topic).rows) {
+            for (const vm::ScriptRow& row : vm::findTopic(ii::lesson, topic)->script.rows) {
                 if (row.narration > 0) out.push_back("say" + std::to_string(row.narration) + "@" + std::to_string(row.first));
                 // Silent Night plays from the page's own cue, on the row's first frame.
                 if (row.first == 2999) out.push_back("say33@2999");
@@ -928,8 +930,8 @@ TEST_F(IntervalsIntroPages, RowsShowTheirTeacherBalloonAndFigureWithTheChangesIn
 TEST(IntervalsIntroMovingParts, EachMovesByItsFormulaFromItsFirstToItsLastFrame) {
     // The sliding copy of the first fifth and the Silent Night cursors.
     for (auto [frame, dx] : {std::pair{1638, 0}, {1658, 85}, {1677, 166}}) EXPECT_EQ(ii::slidingCopyOffset(frame), dx) << frame;
-    for (auto [frame, start, x] : {std::tuple{2999, 2999, 150}, {3039, 2999, 278}, {3078, 2999, 402}, {3208, 3129, 402}})
-        EXPECT_EQ(ii::melodyCursorX(frame, start), x) << frame;
+    for (auto [frame, x] : {std::pair{2999, 150}, {3039, 278}, {3078, 402}, {3085, 424}, {3129, 150}, {3208, 402}})
+        EXPECT_EQ(ii::melodyCursorX(frame), x) << frame;
     // The red frequency path, segment by segment.
     struct PathCase {
         int32_t frame;
@@ -1130,8 +1132,13 @@ TEST(IntervalsIntroMovingParts, TheWelcomesTeacherPointsAtTheNoteTheSequencerPla
         {1033, 16, g4},           {1050, 24, g4}, {1050, 18, g4}, {1050, 1, g4}, {1129, 19, g4}, {1130, 0, d4},
         {1135, 0, d4},            {1136, 0, a4}, {1180, 15, d4}, {1131, 16, a4}, {1229, 0, a4}, {1230, 15, std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ii::pointingTeacherAt(c.frame, c.sequencerState), c.at) << c.frame << " " << c.sequencerState;
+    for (const Case& c : cases) {
+        const vm::ScriptRow* row = nullptr;
+        for (const vm::PageRow& page : ii::pageRows())
+            if (page.state == ii::welcome) row = vm::findScriptRow(page.script.rows, c.frame, [](vm::Variant) { return false; });
+        ASSERT_NE(row, nullptr) << c.frame;
+        EXPECT_EQ(ii::pointingTeacherAt(*row, c.frame, c.sequencerState), c.at) << c.frame << " " << c.sequencerState;
+    }
 }
 
 TEST(IntervalsIntroMovingParts, TheWorkedExampleRingsA4sFrequencyThenD4sToo) {
