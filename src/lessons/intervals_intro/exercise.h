@@ -63,9 +63,12 @@ struct NarrowWideExercise {
     int32_t correctAnswerSlot = 0;  // the slot of correctAnswerButton
     Widget correctAnswerButton{};
 };
-extern NarrowWideExercise exercise;
-extern std::array<Widget, kIntervalButtons> intervalButtons;
-extern Widget narrowArea, wideArea;
+
+// The option controls the exercise's screen is built with, as the option
+// screens have them; nothing draws them or takes a click on them.
+struct OptionControls {
+    Widget go, voiceList, trainings, acceptMinimum, randomNote, tempo, pitchProgression, loudness, scope, shortPause;
+};
 
 // ---- The item pick ----
 using RandomBelow = int32_t (*)(int32_t n);

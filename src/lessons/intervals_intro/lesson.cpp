@@ -14,7 +14,7 @@
 
 namespace vm::intervals_intro {
 
-Widget previousPageButton, nextPageButton, quitButton;
+LessonState lessonState;
 Lesson lesson;
 
 namespace {
@@ -27,7 +27,7 @@ enum Button : int32_t { previousPage, nextPage, quit, narrow, wide };
 
 void answerWith(Widget& area, int32_t answer) {
     area.value = area.value == 0 ? 1 : 0;
-    exercise.narrowWideAnswer = answer;
+    lessonState.exercise.narrowWideAnswer = answer;
     area.state = WidgetState::idle;
     toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
@@ -35,11 +35,11 @@ void answerWith(Widget& area, int32_t answer) {
 
 bool runOwnAction(int32_t code) {
     if (code == kNarrowAction) {
-        answerWith(narrowArea, kNarrowAnswer);
+        answerWith(lessonState.narrowArea, kNarrowAnswer);
         return true;
     }
     if (code == kWideAction) {
-        answerWith(wideArea, kWideAnswer);
+        answerWith(lessonState.wideArea, kWideAnswer);
         return true;
     }
     return false;
@@ -87,15 +87,15 @@ LessonButton answerArea(Widget& area, int32_t xLeft, int32_t action, std::string
 
 LessonDefinition definition() {
     LessonDefinition d;
-    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
+    const std::array<LessonButton, 3> navigation = navigationButtons(lessonState.previousPage, lessonState.nextPage, lessonState.quit);
     d.buttons = {
         withTexts(navigation[0], "Click to repeat previous topic", "Release Button to repeat previous topic"),
         withTexts(navigation[1], "Click to leave current topic and continue",
                   "Release Button to leave current topic and continue"),
         navigation[2],
-        answerArea(narrowArea, 527, kNarrowAction, "Click to select narrow interval",
+        answerArea(lessonState.narrowArea, 527, kNarrowAction, "Click to select narrow interval",
                    "Release Button to select narrow interval"),
-        answerArea(wideArea, 842, kWideAction, "Click to select wide interval", "Release Button to select wide interval"),
+        answerArea(lessonState.wideArea, 842, kWideAction, "Click to select wide interval", "Release Button to select wide interval"),
     };
     std::vector<int32_t> pagingStates{preparation};
     for (int32_t state = welcome; state <= prepareUserWideExercise; ++state) pagingStates.push_back(state);
@@ -139,9 +139,9 @@ std::vector<PreparationStep> preparationSteps() {
 // so that every item it can give lies within the voices' range.
 void createLessonButtons() {
     createLesson<lesson>(definition());
-    exercise = {};
+    lessonState.exercise = {};
     resetNarrowWideExercise();
-    exercise.narrowWideSelection.excluded = exercise.narrowWideSelection.trainingExcluded;
+    lessonState.exercise.narrowWideSelection.excluded = lessonState.exercise.narrowWideSelection.trainingExcluded;
 }
 
 }  // namespace vm::intervals_intro

@@ -5,9 +5,11 @@
 // table is lessons/intervals_intro/pages.h's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "lessons/intervals_intro/exercise.h"
 #include "lessons/shell/lesson_shell.h"
 #include "ui/widgets.h"
 
@@ -62,7 +64,16 @@ inline constexpr int32_t kLeavingTopic = 26;
 inline constexpr int32_t kStopBase = 19000;
 inline constexpr int32_t kUnscriptedStateStop = kStopBase + 79;
 
-extern Widget previousPageButton, nextPageButton, quitButton;
+// What the lesson changes as it runs, in one place: its buttons, the
+// exercise's controls and its record.
+struct LessonState {
+    Widget previousPage, nextPage, quit;
+    Widget narrowArea, wideArea;  // the exercise's answers
+    std::array<Widget, kIntervalButtons> intervalButtons{};
+    OptionControls optionControls;
+    NarrowWideExercise exercise;
+};
+extern LessonState lessonState;
 extern Lesson lesson;
 
 // The loader's step table and where its bar is full.

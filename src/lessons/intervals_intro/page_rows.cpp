@@ -1,6 +1,7 @@
 // Contents:
 //   The pages' rows (what each stretch of frames says and shows)
 //   What the pages do at their frames (entries, examples, moves)
+//   The page table
 //   Titles and messages
 #include <array>
 #include <cmath>
@@ -518,7 +519,7 @@ void setUpTermsPage(int32_t) {
     record.trainingExcluded.fill(0);
     lesson.output.writeNoteSelection(kNarrowWideCategory, record);
     songOptions.assistanceVoice = 1;
-    exercise.answerTimeLimitMs = defaultAnswerTimeLimitMs();
+    lessonState.exercise.answerTimeLimitMs = defaultAnswerTimeLimitMs();
     songOptions.showPitchWithAmplitude = false;
     shareOptions(false);
 }
@@ -534,8 +535,8 @@ void setUpSemitonePage(int32_t) {
 // made again, its record kept.
 void setUpExerciseScreen(bool trainings) {
     createNarrowWideButtons();
-    narrowArea.kind = WidgetKind::markerArea;
-    wideArea.kind = WidgetKind::markerArea;
+    lessonState.narrowArea.kind = WidgetKind::markerArea;
+    lessonState.wideArea.kind = WidgetKind::markerArea;
     shareOptions(trainings);
 }
 void setUpChromaticPage(int32_t) { setUpExerciseScreen(false); }
@@ -556,7 +557,7 @@ void voicesFollowAssistance() {
 // of them sounding.
 void setUpInterval(int32_t lowNote, int32_t halfSteps, bool descending) {
     setUpFourVoiceChord(27);
-    exercise.exampleVoiceCount = 2;
+    lessonState.exercise.exampleVoiceCount = 2;
     setUpIntervalVoices(lowNote, halfSteps, descending);
     voicesFollowAssistance();
 }
@@ -565,9 +566,9 @@ void example(bool harmonic) {
     lesson.output.stopSource(kNarrationSource);
     songKey = 0;
     setKeyAccidentals(0);
-    exercise.ascendingInterval = !harmonic;
-    if (harmonic) exercise.descendingInterval = false;
-    exercise.followSequencerHighlight = true;
+    lessonState.exercise.ascendingInterval = !harmonic;
+    if (harmonic) lessonState.exercise.descendingInterval = false;
+    lessonState.exercise.followSequencerHighlight = true;
     playIntervalExample(harmonic);
 }
 
@@ -584,7 +585,7 @@ void setUpAndPlay(int32_t) {
 // The figures set the exercise voices for drawing, so an example sets its
 // interval up again before it plays.
 void playFifth(int32_t) {
-    exercise.exampleVoiceCount = 2;
+    lessonState.exercise.exampleVoiceCount = 2;
     setUpIntervalVoices(27, 7, false);
     voicesFollowAssistance();
     example(false);
@@ -600,9 +601,9 @@ template <int32_t lowNote, int32_t halfSteps, bool harmonic>
 void playExample(int32_t) {
     songKey = 0;
     setKeyAccidentals(0);
-    exercise.exampleVoiceCount = 2;
+    lessonState.exercise.exampleVoiceCount = 2;
     setUpIntervalVoices(lowNote, halfSteps, false);
-    exercise.descendingInterval = false;
+    lessonState.exercise.descendingInterval = false;
     example(harmonic);
 }
 
@@ -612,18 +613,18 @@ void showInterval(int32_t) {
 }
 template <int32_t lowNote, int32_t halfSteps>
 void showTwoVoices(int32_t) {
-    exercise.exampleVoiceCount = 2;
+    lessonState.exercise.exampleVoiceCount = 2;
     setUpIntervalVoices(lowNote, halfSteps, false);
     voicesFollowAssistance();
 }
 void silenceVoices(int32_t) { stopAllVoices(); }
 void silenceExample(int32_t) {
     stopAllVoices();
-    exercise.followSequencerHighlight = false;
+    lessonState.exercise.followSequencerHighlight = false;
 }
 void showFifthOnTheScreen(int32_t) {
     setUpIntervalVoices(27, 7, false);
-    exercise.showNotesOnStaff = true;
+    lessonState.exercise.showNotesOnStaff = true;
 }
 void tail(int32_t) { runExampleTail(); }
 

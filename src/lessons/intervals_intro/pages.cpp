@@ -676,9 +676,9 @@ void drawFigure(const IntroFrame& f) {
             drawSidePicture(2);
             drawIntervalStaff(600, 1100, true);
             break;
-        case fig::numbersChart: drawIntervalNumbersChart(f.step, exercise.followSequencerHighlight); break;
+        case fig::numbersChart: drawIntervalNumbersChart(f.step, lessonState.exercise.followSequencerHighlight); break;
         case fig::namesChart:
-            drawIntervalNamesChart(f.step, f.progress, exercise.followSequencerHighlight);
+            drawIntervalNamesChart(f.step, f.progress, lessonState.exercise.followSequencerHighlight);
             break;
         case fig::keyboard:
             drawSidePicture(1);

@@ -89,6 +89,8 @@ struct FigureFrom {
 };
 constexpr FigureFrom kFigureChanges[] = {{11966, 4}, {23703, 4}};
 
+constexpr TalkingStretches kResting{0, kRestClosed, 0, 0, kRestClosed, 0, 0, kRestClosed};
+
 // One row of the timeline while it is laid: up to three talking stretches,
 // counted from its first frame (the first from that frame itself).
 struct LaidRow {
@@ -130,7 +132,7 @@ std::vector<TimelineRow> buildTimeline() {
         const auto next = std::next(it);
         const int32_t last = next == figureFrom.end() ? kLastTeacherFrame : next->first - 1;
         if (it->first > kLastTeacherFrame) break;
-        laid.push_back({{it->first, last, it->second, {0, kRestClosed, 0, 0, kRestClosed, 0, 0, kRestClosed}}});
+        laid.push_back({{it->first, last, it->second, kResting}});
     }
     std::size_t at = 0;
     for (const TalkSpan& span : kTalking) {
@@ -138,7 +140,7 @@ std::vector<TimelineRow> buildTimeline() {
         LaidRow& row = laid[at];
         if (row.spans == 3) {
             // A fourth stretch in one row: the row goes on as a row of its own.
-            LaidRow rest{{span.first, row.row.last, row.row.figure, {0, kRestClosed, 0, 0, kRestClosed, 0, 0, kRestClosed}}};
+            const LaidRow rest{{span.first, row.row.last, row.row.figure, kResting}};
             row.row.last = span.first - 1;
             laid.insert(laid.begin() + static_cast<std::ptrdiff_t>(++at), rest);
         }
