@@ -23,9 +23,6 @@
 
 namespace vm::intervals_intro {
 
-NarrowWideExercise exercise;
-std::array<Widget, kIntervalButtons> intervalButtons{};
-Widget narrowArea, wideArea;
 ExerciseDrawing exerciseDrawing = realExerciseDrawing();
 
 namespace {
@@ -62,11 +59,11 @@ void tickSequencer() {
 void playItem(int32_t leadIn) {
     stopAllVoices();
     for (int32_t voice = 1; voice <= 3; ++voice) {
-        prepareVoice(voice, exercise.exampleVoiceCount);
+        prepareVoice(voice, lessonState.exercise.exampleVoiceCount);
         highlightVoice(voice);
     }
     const int32_t hold = beatTicks(2);
-    requestTimedVoiceSequence(kTimedRun, leadIn, hold, 3, hold, 0, 0, 0, 0, 0, exercise.exampleVoiceCount);
+    requestTimedVoiceSequence(kTimedRun, leadIn, hold, 3, hold, 0, 0, 0, 0, 0, lessonState.exercise.exampleVoiceCount);
     saveVoiceSet();
 }
 
@@ -75,34 +72,27 @@ void playItem(int32_t leadIn) {
 void playIntervalExample(bool harmonic) {
     stopAllVoices();
     for (int32_t voice = 1; voice <= 3; ++voice) {
-        prepareVoice(voice, exercise.exampleVoiceCount);
+        prepareVoice(voice, lessonState.exercise.exampleVoiceCount);
         highlightVoice(voice);
     }
     if (harmonic) {
         requestTimedVoiceSequence(kTimedChord, 2, beatTicks(4), 0, 0, 0, 0, 0, 0, 0, 1);
     } else {
         const int32_t hold = beatTicks(2);
-        requestTimedVoiceSequence(kTimedRun, 2, hold, 3, hold, 0, 0, 0, 0, 0, exercise.exampleVoiceCount);
+        requestTimedVoiceSequence(kTimedRun, 2, hold, 3, hold, 0, 0, 0, 0, 0, lessonState.exercise.exampleVoiceCount);
     }
     saveVoiceSet();
 }
 
 void runExampleTail() {
-    if (voiceSequencer.sequencerState == 0) exercise.followSequencerHighlight = false;
+    if (voiceSequencer.sequencerState == 0) lessonState.exercise.followSequencerHighlight = false;
     tickSequencer();
 }
 
 namespace {
 
-// The option controls the exercise's screen is built with, as the option
-// screens have them; nothing draws them or takes a click on them.
-struct OptionControls {
-    Widget go, voiceList, trainings, acceptMinimum, randomNote, tempo, pitchProgression, loudness, scope, shortPause;
-};
-OptionControls optionControls;
-
 void defineOptionControls() {
-    OptionControls& c = optionControls;
+    OptionControls& c = lessonState.optionControls;
     auto toggle = [](Widget& w, int32_t x, int32_t y, bool on, Widget* previous) {
         defineWidget(0, w, WidgetKind::radioItem, x, x + 25, y, y + 18, WidgetState::idle, on ? 0 : 1, "", previous);
     };
@@ -123,13 +113,13 @@ void defineOptionControls() {
 }
 
 void areasBackToAnswers() {
-    narrowArea.kind = WidgetKind::markerArea;
-    wideArea.kind = WidgetKind::markerArea;
+    lessonState.narrowArea.kind = WidgetKind::markerArea;
+    lessonState.wideArea.kind = WidgetKind::markerArea;
 }
 
 Widget* answeredArea() {
-    if (exercise.narrowWideAnswer == kNarrowAnswer) return &narrowArea;
-    if (exercise.narrowWideAnswer == kWideAnswer) return &wideArea;
+    if (lessonState.exercise.narrowWideAnswer == kNarrowAnswer) return &lessonState.narrowArea;
+    if (lessonState.exercise.narrowWideAnswer == kWideAnswer) return &lessonState.wideArea;
     return nullptr;
 }
 
@@ -140,41 +130,41 @@ void setUpExercise() {
     songOptions.countOffMode = 2;
     songOptions.trainingsMode = 1;
     // Paged straight to the exercise, the answer time was never worked out.
-    if (exercise.answerTimeLimitMs == 0) exercise.answerTimeLimitMs = defaultAnswerTimeLimitMs();
+    if (lessonState.exercise.answerTimeLimitMs == 0) lessonState.exercise.answerTimeLimitMs = defaultAnswerTimeLimitMs();
     resetNarrowWideExercise();
     // The tritone and the octave are drawn as selected, though never asked.
-    for (int32_t slot : {6, kOctaveSlot}) exercise.intervalNoteSelected[static_cast<std::size_t>(slot)] = 1;
-    intervalButtons[6].value = 1;
-    intervalButtons[12].value = 1;
-    exercise.ascendingInterval = true;
-    exercise.descendingInterval = false;
-    exercise.itemsLeft = kItemsPerRun;
-    exercise.narrowWideAnswer = 0;
+    for (int32_t slot : {6, kOctaveSlot}) lessonState.exercise.intervalNoteSelected[static_cast<std::size_t>(slot)] = 1;
+    lessonState.intervalButtons[6].value = 1;
+    lessonState.intervalButtons[12].value = 1;
+    lessonState.exercise.ascendingInterval = true;
+    lessonState.exercise.descendingInterval = false;
+    lessonState.exercise.itemsLeft = kItemsPerRun;
+    lessonState.exercise.narrowWideAnswer = 0;
 }
 
 void updateStreak() {
-    const bool right = answerIsRight(exercise.narrowWideAnswer, exercise.intervalPick);
+    const bool right = answerIsRight(lessonState.exercise.narrowWideAnswer, lessonState.exercise.intervalPick);
     int32_t& count =
-        countsOf(exercise.narrowWideSelection, trainingsOn())[static_cast<std::size_t>(slotOfItem(exercise.intervalPick))];
+        countsOf(lessonState.exercise.narrowWideSelection, trainingsOn())[static_cast<std::size_t>(slotOfItem(lessonState.exercise.intervalPick))];
     count = nextStreak(count, right);
 }
 
 void replayItem() {
-    exercise.exampleVoiceCount = 2;
-    setUpIntervalVoices(exercise.intervalLowNote, exercise.intervalPick - kFirstItem, exercise.descendingInterval);
-    exercise.followSequencerHighlight = true;
+    lessonState.exercise.exampleVoiceCount = 2;
+    setUpIntervalVoices(lessonState.exercise.intervalLowNote, lessonState.exercise.intervalPick - kFirstItem, lessonState.exercise.descendingInterval);
+    lessonState.exercise.followSequencerHighlight = true;
     playItem(1);
 }
 
 void endItem() {
-    --exercise.itemsLeft;
-    exercise.followSequencerHighlight = false;
+    --lessonState.exercise.itemsLeft;
+    lessonState.exercise.followSequencerHighlight = false;
     lesson.output.setFrameCounter(lesson, 0);
-    if (exercise.itemsLeft < 1) {
-        lesson.output.changeTopic(lesson, kRelativeTopic);
+    if (lessonState.exercise.itemsLeft < 1) {
+        jumpToTopic(lesson, kRelativeTopic);
     } else {
-        exercise.stateSetUpDone = false;
-        lesson.output.changeTopic(lesson, kPauseTopic);
+        lessonState.exercise.stateSetUpDone = false;
+        jumpToTopic(lesson, kPauseTopic);
     }
 }
 
@@ -207,12 +197,12 @@ PickedItem pickRandomNote(NoteSelectionRecord selection, bool trainings, RandomB
 }
 
 int32_t beatTicks(double beats) {
-    return static_cast<int32_t>(std::lround(beats * songTiming.beatDurationMs / kFrameMs));
+    return static_cast<int32_t>(std::lround(beats * songTiming.beatDurationMs / kScriptFrameMs));
 }
 
 int32_t defaultAnswerTimeLimitMs() { return static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs + 1000)); }
 
-bool timeLimitPassed(int32_t limitMs, int32_t frame) { return limitMs < kFrameMs * frame; }
+bool timeLimitPassed(int32_t limitMs, int32_t frame) { return limitMs < kScriptFrameMs * frame; }
 
 bool marksEndEarly(int32_t frame) { return frame > kMarksEarliestEnd + beatTicks(4); }
 
@@ -236,11 +226,11 @@ void createNarrowWideButtons() {
     songOptions.scopeChoice = true;
     for (int32_t step = 0; !lesson.output.loadIntervalButtonStep(step) && step < 200; ++step) {
     }
-    exercise.intervalNoteSelected.fill(0);
-    for (int32_t k = 0; k < kIntervalButtons; ++k) exercise.intervalNoteSelected[static_cast<std::size_t>(slotOfHalfSteps(k))] = 1;
+    lessonState.exercise.intervalNoteSelected.fill(0);
+    for (int32_t k = 0; k < kIntervalButtons; ++k) lessonState.exercise.intervalNoteSelected[static_cast<std::size_t>(slotOfHalfSteps(k))] = 1;
     defineOptionControls();
     for (int32_t k = 0; k < kIntervalButtons; ++k) {
-        Widget& button = intervalButtons[static_cast<std::size_t>(k)];
+        Widget& button = lessonState.intervalButtons[static_cast<std::size_t>(k)];
         const auto slot = static_cast<std::size_t>(slotOfHalfSteps(k));
         button = {};
         button.kind = WidgetKind::imageToggle;
@@ -248,7 +238,7 @@ void createNarrowWideButtons() {
         button.xRight = 566 + 45 * k;
         button.yBottom = 270;
         button.yTop = 350;
-        button.value = exercise.intervalNoteSelected[slot] ? 0 : 1;
+        button.value = lessonState.exercise.intervalNoteSelected[slot] ? 0 : 1;
         // Both faces plain: every button looks the same whatever its value.
         button.image0Texture = intervalButtonTextures[slot];
         button.image1Texture = intervalButtonTextures[slot];
@@ -256,23 +246,23 @@ void createNarrowWideButtons() {
         button.image0Height = button.image1Height = 128;
     }
     areasBackToAnswers();
-    narrowArea.value = 1;
-    wideArea.value = 1;
+    lessonState.narrowArea.value = 1;
+    lessonState.wideArea.value = 1;
 }
 
 void resetNarrowWideExercise() {
-    exercise.intervalNoteSelected.fill(1);
-    for (Widget& button : intervalButtons) button.value = 0;
-    NoteSelectionRecord& record = exercise.narrowWideSelection;
+    lessonState.exercise.intervalNoteSelected.fill(1);
+    for (Widget& button : lessonState.intervalButtons) button.value = 0;
+    NoteSelectionRecord& record = lessonState.exercise.narrowWideSelection;
     record.trainingExcluded.fill(1);
     for (int32_t i = 0; i <= 12; ++i)
         if (i != 6) record.trainingExcluded[static_cast<std::size_t>(i)] = 0;
     record.trainingCounts.fill(0);
     for (std::size_t slot = 0; slot < record.trainingExcluded.size(); ++slot) {
         if (record.trainingExcluded[slot] == 0) continue;
-        exercise.intervalNoteSelected[slot] = 0;
+        lessonState.exercise.intervalNoteSelected[slot] = 0;
         for (int32_t k = 0; k < kIntervalButtons; ++k)
-            if (static_cast<std::size_t>(slotOfHalfSteps(k)) == slot) intervalButtons[static_cast<std::size_t>(k)].value = 1;
+            if (static_cast<std::size_t>(slotOfHalfSteps(k)) == slot) lessonState.intervalButtons[static_cast<std::size_t>(k)].value = 1;
     }
 }
 
@@ -290,7 +280,7 @@ void runSetUpFrame() {
     }
     if (frame == kSetUpEnd) lesson.output.stopSource(kNarrationSource);
     exerciseDrawing.setUp(frame);
-    if (frame == kSetUpEnd) lesson.output.changeTopic(lesson, kPauseTopic);
+    if (frame == kSetUpEnd) jumpToTopic(lesson, kPauseTopic);
 }
 
 void runPauseFrame() {
@@ -301,49 +291,49 @@ void runPauseFrame() {
         areasBackToAnswers();
     }
     exerciseDrawing.pause(frame);
-    if (frame == kPauseEnd) lesson.output.changeTopic(lesson, kAnswerTopic);
+    if (frame == kPauseEnd) jumpToTopic(lesson, kAnswerTopic);
 }
 
-void enterAnswerPage(bool) { exercise.stateSetUpDone = false; }
+void enterAnswerPage(bool) { lessonState.exercise.stateSetUpDone = false; }
 
 void startItemOnce() {
-    if (exercise.stateSetUpDone) return;
-    exercise.exampleVoiceCount = 1;
+    if (lessonState.exercise.stateSetUpDone) return;
+    lessonState.exercise.exampleVoiceCount = 1;
     setUpFourVoiceChord(27);
-    const PickedItem picked = pickRandomNote(exercise.narrowWideSelection, trainingsOn(), randomBelow);
-    exercise.intervalPick = picked.item;
-    exercise.correctAnswerSlot = picked.slot;
+    const PickedItem picked = pickRandomNote(lessonState.exercise.narrowWideSelection, trainingsOn(), randomBelow);
+    lessonState.exercise.intervalPick = picked.item;
+    lessonState.exercise.correctAnswerSlot = picked.slot;
     // The octave's second button is the screen's octave button too.
-    exercise.correctAnswerButton = intervalButtons[static_cast<std::size_t>(std::min(picked.item - kFirstItem, 12))];
-    exercise.intervalLowNote = 27;
-    exercise.exampleVoiceCount = 2;
-    setUpIntervalVoices(27, exercise.intervalPick - kFirstItem, exercise.descendingInterval);
-    exercise.ascendingInterval = true;
-    exercise.descendingInterval = false;
+    lessonState.exercise.correctAnswerButton = lessonState.intervalButtons[static_cast<std::size_t>(std::min(picked.item - kFirstItem, 12))];
+    lessonState.exercise.intervalLowNote = 27;
+    lessonState.exercise.exampleVoiceCount = 2;
+    setUpIntervalVoices(27, lessonState.exercise.intervalPick - kFirstItem, lessonState.exercise.descendingInterval);
+    lessonState.exercise.ascendingInterval = true;
+    lessonState.exercise.descendingInterval = false;
     areasBackToAnswers();
     songKey = 0;
     setKeyAccidentals(0);
     playItem(2);
-    exercise.showNotesOnStaff = false;
-    exercise.followSequencerHighlight = true;
-    exercise.narrowWideAnswer = 0;
-    exercise.stateSetUpDone = true;
+    lessonState.exercise.showNotesOnStaff = false;
+    lessonState.exercise.followSequencerHighlight = true;
+    lessonState.exercise.narrowWideAnswer = 0;
+    lessonState.exercise.stateSetUpDone = true;
 }
 
 void runAnswerFrame() {
     const int32_t frame = lesson.shell.frameCounter;
     exerciseDrawing.answer(frame);
-    if (voiceSequencer.sequencerState == 0) exercise.followSequencerHighlight = false;
+    if (voiceSequencer.sequencerState == 0) lessonState.exercise.followSequencerHighlight = false;
     tickSequencer();
-    if (exercise.narrowWideAnswer != 0 || timeLimitPassed(exercise.answerTimeLimitMs, frame))
-        lesson.output.changeTopic(lesson, kFeedbackTopic);
+    if (lessonState.exercise.narrowWideAnswer != 0 || timeLimitPassed(lessonState.exercise.answerTimeLimitMs, frame))
+        jumpToTopic(lesson, kFeedbackTopic);
     else if (frame > kAnswerWrapFrame)
         lesson.output.setFrameCounter(lesson, 1);
 }
 
 void runFeedbackFrame() {
     const int32_t frame = lesson.shell.frameCounter;
-    const bool answered = exercise.narrowWideAnswer != 0;
+    const bool answered = lessonState.exercise.narrowWideAnswer != 0;
     if (frame == kFeedbackStart) {
         lesson.output.stopSource(kNarrationSource);
         lesson.output.stopSource(kAccompanimentSource);
@@ -357,7 +347,7 @@ void runFeedbackFrame() {
     if (frame >= kMarksStart && frame < kReplayStart) {
         if (frame == kStopReplayFrame && answered) {
             stopAllVoices();
-            exercise.followSequencerHighlight = false;
+            lessonState.exercise.followSequencerHighlight = false;
         }
         if (Widget* area = answeredArea()) area->kind = WidgetKind::yellowMarkerArea;
     }
@@ -368,13 +358,13 @@ void runFeedbackFrame() {
     }
     if (frame >= kReplayStart) {
         if (Widget* area = answeredArea()) area->kind = WidgetKind::yellowMarkerArea;
-        (exercise.intervalPick < kTritoneItem ? narrowArea : wideArea).kind = WidgetKind::greenMarkerArea;
+        (lessonState.exercise.intervalPick < kTritoneItem ? lessonState.narrowArea : lessonState.wideArea).kind = WidgetKind::greenMarkerArea;
     }
     exerciseDrawing.feedback(frame);
     if (frame >= kMarksStart && frame < kReplayStart && marksEndEarly(frame))
         lesson.output.setFrameCounter(lesson, kReplayStart);
     if (frame == kItemEnd) endItem();
-    if (voiceSequencer.sequencerState == 0) exercise.followSequencerHighlight = false;
+    if (voiceSequencer.sequencerState == 0) lessonState.exercise.followSequencerHighlight = false;
     tickSequencer();
 }
 

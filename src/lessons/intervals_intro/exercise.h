@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "lessons/narration_clips.h"
 #include "ui/widgets.h"
 #include "userdata/users_file.h"
 
@@ -28,9 +29,6 @@ inline constexpr int32_t kStopReplayFrame = 23875;
 inline constexpr int32_t kReplayStart = 23903;
 inline constexpr int32_t kItemEnd = 24002;
 inline constexpr int32_t kAnswerWrapFrame = 1120;  // the answer page's counter starts again at 1 above this
-
-// One frame of the lesson's clock, in milliseconds.
-inline constexpr double kFrameMs = 46.4399093;
 
 inline constexpr int32_t kItemsPerRun = 5;
 inline constexpr int32_t kNarrowAnswer = 1;
@@ -65,9 +63,12 @@ struct NarrowWideExercise {
     int32_t correctAnswerSlot = 0;  // the slot of correctAnswerButton
     Widget correctAnswerButton{};
 };
-extern NarrowWideExercise exercise;
-extern std::array<Widget, kIntervalButtons> intervalButtons;
-extern Widget narrowArea, wideArea;
+
+// The option controls the exercise's screen is built with, as the option
+// screens have them; nothing draws them or takes a click on them.
+struct OptionControls {
+    Widget go, voiceList, trainings, acceptMinimum, randomNote, tempo, pitchProgression, loudness, scope, shortPause;
+};
 
 // ---- The item pick ----
 using RandomBelow = int32_t (*)(int32_t n);

@@ -66,8 +66,8 @@ void drawExerciseLegend() {
 }
 
 void drawButtonPair() {
-    drawWidget(narrowArea);
-    drawWidget(wideArea);
+    drawWidget(lessonState.narrowArea);
+    drawWidget(lessonState.wideArea);
 }
 
 void drawExerciseFrame() {
@@ -83,7 +83,7 @@ void drawStaff() {
 
 void drawHiddenItem() {
     clearVoiceHighlights();
-    if (exercise.followSequencerHighlight) highlightVoice(1);
+    if (lessonState.exercise.followSequencerHighlight) highlightVoice(1);
     drawHiddenChordMarker(252);
 }
 
@@ -105,15 +105,15 @@ void drawElapsedBar(int32_t elapsedFrames) {
     gl::setColour(kBarDark);
     drawTextAt(session.lessonTextFont, "Elapsed Time:", 90, 263);
     gl::quad(kBarDark, 215, 470, 259, 279, -9.0f);
-    const double elapsedMs = kFrameMs * elapsedFrames;
-    const double limit = exercise.answerTimeLimitMs;
+    const double elapsedMs = kScriptFrameMs * elapsedFrames;
+    const double limit = lessonState.exercise.answerTimeLimitMs;
     const double end = limit <= elapsedMs ? 470.0 : 215.0 + 255.0 * (elapsedMs / limit);
     gl::quad(kBarBright, 215, static_cast<float>(end), 259, 279, -6.0f);
 }
 
 void drawScoreBox() {
     const bool trainings = songOptions.trainingsMode != 0;
-    const int32_t total = totalPoints(exercise.narrowWideSelection, trainings);
+    const int32_t total = totalPoints(lessonState.exercise.narrowWideSelection, trainings);
     exercisePoints[16] = total;
     outlineStrip(kScoreColour, 870, 1115, 473, 528, -6.0f);
     gl::setColour(kScoreColour);
@@ -130,7 +130,7 @@ void drawScoreBox() {
     outlineStrip(kScoreColour, 715, 865, 473, 528, -6.0f);
     gl::setColour(kScoreColour);
     drawTextAt(session.lessonTextFont, "Exercises To Do", 725, 513);
-    numberText(text, exercise.itemsLeft);
+    numberText(text, lessonState.exercise.itemsLeft);
     drawLargeTextAt(text, 785, 483);
 }
 
@@ -149,17 +149,17 @@ void drawExcludedButton(const Widget& button, int32_t slot) {
 
 void drawIntervalButtons() {
     const bool trainings = songOptions.trainingsMode != 0;
-    const auto& counts = trainings ? exercise.narrowWideSelection.trainingCounts : exercise.narrowWideSelection.counts;
+    const auto& counts = trainings ? lessonState.exercise.narrowWideSelection.trainingCounts : lessonState.exercise.narrowWideSelection.counts;
     for (int32_t k = 0; k < kIntervalButtons; ++k) {
         const int32_t slot = slotOfHalfSteps(k);
-        const Widget& button = intervalButtons[static_cast<std::size_t>(k)];
-        if (exercise.intervalNoteSelected[static_cast<std::size_t>(slot)]) drawWidget(button);
+        const Widget& button = lessonState.intervalButtons[static_cast<std::size_t>(k)];
+        if (lessonState.exercise.intervalNoteSelected[static_cast<std::size_t>(slot)]) drawWidget(button);
         else drawExcludedButton(button, slot);
     }
     for (int32_t k = 0; k < kIntervalButtons; ++k) {
         const int32_t slot = slotOfHalfSteps(k);
-        if (exercise.intervalNoteSelected[static_cast<std::size_t>(slot)])
-            drawAnswerCounter(intervalButtons[static_cast<std::size_t>(k)], counts[static_cast<std::size_t>(k)]);
+        if (lessonState.exercise.intervalNoteSelected[static_cast<std::size_t>(slot)])
+            drawAnswerCounter(lessonState.intervalButtons[static_cast<std::size_t>(k)], counts[static_cast<std::size_t>(k)]);
     }
 }
 
@@ -203,13 +203,13 @@ void drawTimeLimitReached(int32_t frame) {
 
 // The replayed interval's notes beside the staff, with its half-step bracket.
 void drawReplayedNotes() {
-    setUpIntervalVoices(exercise.intervalLowNote, exercise.intervalPick - kFirstItem, exercise.descendingInterval);
+    setUpIntervalVoices(lessonState.exercise.intervalLowNote, lessonState.exercise.intervalPick - kFirstItem, lessonState.exercise.descendingInterval);
     exerciseVoices[1].x = 297;
     exerciseVoices[2].x = 342;
     exerciseVoices[3].x = 312;
     exerciseVoices[4].x = 312;
     clearVoiceHighlights();
-    if (exercise.followSequencerHighlight) highlightSequencedVoice(voiceSequencer.sequencerState);
+    if (lessonState.exercise.followSequencerHighlight) highlightSequencedVoice(voiceSequencer.sequencerState);
     drawVoiceNotes(true, 0, 0, 0, 0);
     for (int32_t v = 1; v <= 4; ++v) exerciseVoices[static_cast<std::size_t>(v)].x = 332;
     drawHalfStepsBox();
@@ -220,7 +220,7 @@ void drawReplayedNotes() {
 
 void drawAnswerBox(bool right) {
     const Rgba colour = right ? Rgba{0.0f, 0.533f, 0.0f, 0.8f} : Rgba{1.0f, 1.0f, 0.0f, 0.4f};
-    if (exercise.narrowWideAnswer == kNarrowAnswer) gl::quad(colour, 152, 232, 455, 495, -6.0f);
+    if (lessonState.exercise.narrowWideAnswer == kNarrowAnswer) gl::quad(colour, 152, 232, 455, 495, -6.0f);
     else gl::quad(colour, 152, 232, 495, 535, -6.0f);
     outlineStrip(colour, 152, 232, 455, 535, -6.0f, 3);
 }
@@ -230,7 +230,12 @@ void drawSetUp(int32_t frame) {
     drawNavigationLegend();
     drawButtonPair();
     drawNarrowWideExercise(frame, true);
-    if (frame <= kSetUpFrame) drawLoadingBar((frame - 12973) / 10770.0);
+    if (frame <= kSetUpFrame) {
+        // The bar of the narrated pages' second half goes on: from the
+        // inversion page's first frame, full at the set-up's end.
+        const int32_t from = findPage(lesson, introIntervalInversion)->startFrame;
+        drawLoadingBar((frame - from) / static_cast<double>(kSetUpEnd - from));
+    }
     drawLessonMessageArea(kPictureReading, "Learn how the program works");
     drawNavigationButtons(lesson);
 }
@@ -254,8 +259,8 @@ void drawAnswer(int32_t frame) {
 }
 
 void drawFeedback(int32_t frame) {
-    const bool answered = exercise.narrowWideAnswer != 0;
-    const bool right = answerIsRight(exercise.narrowWideAnswer, exercise.intervalPick);
+    const bool answered = lessonState.exercise.narrowWideAnswer != 0;
+    const bool right = answerIsRight(lessonState.exercise.narrowWideAnswer, lessonState.exercise.intervalPick);
     drawHeading("Exercise: Narrow and Wide Interval Feedback", false);
     drawExerciseLegend();
     drawButtonPair();
@@ -277,7 +282,7 @@ void drawFeedback(int32_t frame) {
             drawHalfStepsBox();
         }
         drawScreenRest();
-        if (frame >= kReplayStart) drawAnswerFrame(exercise.correctAnswerButton);
+        if (frame >= kReplayStart) drawAnswerFrame(lessonState.exercise.correctAnswerButton);
     }
     drawNavigationButtons(lesson);
     drawLessonMessageArea(kPictureReading, "See the answer");

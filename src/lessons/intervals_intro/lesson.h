@@ -1,19 +1,22 @@
 // Lesson 77, the intervals introduction (screen 11), on the lesson engine
 // (lessons/shell/lesson_shell.h): its buttons (the navigation and the two
 // answer areas of the narrow/wide exercise), which of them each state
-// tests, its page table and paging tables, its preparation, and its own
-// actions (the two answers).
+// tests, its preparation, and its own actions (the two answers). Its page
+// table is lessons/intervals_intro/pages.h's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "lessons/intervals_intro/exercise.h"
 #include "lessons/shell/lesson_shell.h"
 #include "ui/widgets.h"
 
 namespace vm::intervals_intro {
 
-// The script states (lessonprogress) by name.
+// The script states (lessonprogress) by name; the page table names them as
+// the program shows them.
 enum Progress : int32_t {
     preparation = 0,
     waitInitialisation = 1,
@@ -56,21 +59,22 @@ inline constexpr int32_t kFeedbackTopic = 24;
 inline constexpr int32_t kRelativeTopic = 25;
 inline constexpr int32_t kLeavingTopic = 26;
 
-// The first frame of each topic's page (topics 1..25; 0 for the topics
-// this lesson never enters).
-int32_t topicStartFrame(int32_t topic);
+// The lesson's stop numbers: its base, and a frame in a state it names but
+// never enters.
+inline constexpr int32_t kStopBase = 19000;
+inline constexpr int32_t kUnscriptedStateStop = kStopBase + 79;
 
-// The frame the answer time is worked out at (state 12's first frame).
-inline constexpr int32_t kTermsStart = 5860;
-// The last frame of the lesson's script.
-inline constexpr int32_t kLessonEnd = 27895;
-
-extern Widget previousPageButton, nextPageButton, quitButton;
+// What the lesson changes as it runs, in one place: its buttons, the
+// exercise's controls and its record.
+struct LessonState {
+    Widget previousPage, nextPage, quit;
+    Widget narrowArea, wideArea;  // the exercise's answers
+    std::array<Widget, kIntervalButtons> intervalButtons{};
+    OptionControls optionControls;
+    NarrowWideExercise exercise;
+};
+extern LessonState lessonState;
 extern Lesson lesson;
-
-// The paging tables: the topic PreviousPage and NextPage go to from a topic.
-int32_t previousTopic(int32_t topic);
-int32_t nextTopic(int32_t topic);
 
 // The loader's step table and where its bar is full.
 std::vector<PreparationStep> preparationSteps();

@@ -1,8 +1,9 @@
 // What a row of lesson 77's narrated pages shows besides the teacher and his
 // balloon: one main figure (with its step or picture in the row) and the
 // marks drawn with it, and the few things that move by frame inside a row.
-// The moving parts are worked out here as plain numbers so that they can be
-// checked without a window.
+// The moving parts are worked out here as plain numbers, from tables of
+// keyframes (lessons/shell/tracks.h), so that they can be checked without a
+// window.
 #pragma once
 
 #include <array>
@@ -10,15 +11,17 @@
 #include <optional>
 #include <string_view>
 
+#include "lessons/shell/script_rows.h"
 #include "song/render/voice_shake.h"
 
 namespace vm::intervals_intro {
 
-// The main figure of a row (ScriptRow::figure).
+// The main figure of a row: the top byte of its scene (shows); the row's own
+// figure is the teacher's.
 namespace fig {
 enum : int8_t {
     none,
-    entryStaff,      // the Welcome's first staff, C4-G4 (growing in 172..186)
+    entryStaff,      // the Welcome's first staff, C4-G4 (growing over a row of its own)
     twoFifths,       // the two fifths; step: the titles (0, 1, 2)
     summary,         // the Summary panel; step: its stage
     melody,          // the two Silent Night pictures
@@ -26,7 +29,7 @@ enum : int8_t {
     ladder,          // the semitone ladder page; picture: side picture 1 or 2
     staffOnly,       // the side picture, the staff and the voices' notes
     numbersChart,    // the interval numbers chart; step
-    namesChart,      // the interval names chart; step (progress by the row's ramp)
+    namesChart,      // the interval names chart; step (moving over a row with scene::ramp)
     keyboard,        // the keyboard page of the simple intervals; step: the upper note
     grandStaffNamed, // a perfect fifth on the grand staff, its name's two parts
     intervalStaff,   // the bare treble staff from x 1
@@ -40,6 +43,8 @@ enum : int8_t {
     wholeTones,      // the tritone's ladder with its whole-tone brackets, no picture at x 351
 };
 }  // namespace fig
+constexpr uint64_t shows(int8_t figure) { return static_cast<uint64_t>(static_cast<uint8_t>(figure)) << 56; }
+constexpr int8_t figureOf(uint64_t scene) { return static_cast<int8_t>(scene >> 56); }
 
 // Marks drawn with a row's figure (ScriptRow::scene).
 namespace scene {
@@ -48,9 +53,9 @@ inline constexpr uint64_t bracket1 = 1ull << 1;   // the first fifth's half-step
 inline constexpr uint64_t bracket2 = 1ull << 2;   // the second fifth's
 inline constexpr uint64_t labels = 1ull << 3;     // the "P5" labels under the fifths
 inline constexpr uint64_t bracket = 1ull << 4;    // the voices' half-step bracket
-inline constexpr uint64_t ramp = 1ull << 5;       // the chart moves over the row's first 40 frames
-inline constexpr uint64_t ramp45 = 1ull << 6;     // ... over 45
-inline constexpr uint64_t ramp44 = 1ull << 7;     // ... over 44
+inline constexpr uint64_t ramp = 1ull << 5;       // the chart moves into its step over the row
+inline constexpr uint64_t pointing = 1ull << 6;   // the teacher points at the note that sounds
+inline constexpr uint64_t climbing = 1ull << 7;   // the teacher climbs the ladder with the count
 inline constexpr uint64_t ratio = 1ull << 8;      // the frequency-ratio example; step: its stage
 inline constexpr uint64_t octavePair = 1ull << 9;       // ladder bars of C4 and C5
 inline constexpr uint64_t fifthPair = 1ull << 10;       // C4 and G4
@@ -63,18 +68,31 @@ inline constexpr uint64_t yellowStrip = 1ull << 16;
 inline constexpr uint64_t redStrip = 1ull << 17;
 inline constexpr uint64_t semitoneLadder = 1ull << 18;
 inline constexpr uint64_t counting = 1ull << 19;  // the counted half steps "1" .. "7"
-inline constexpr uint64_t turning = 1ull << 20;   // the pictures turn one a frame
+inline constexpr uint64_t turning = 1ull << 20;   // the inversion's pictures turn, with their intervals
 inline constexpr uint64_t octaveMove = 1ull << 21;  // the lower note moves up an octave
 inline constexpr uint64_t cursor = 1ull << 22;      // the melody's cursor
 inline constexpr uint64_t tritoneWord = 1ull << 23;
 }  // namespace scene
 
+// How the teacher walks over a row (ScriptRow::move): from the row's place
+// by (dx, dy), evenly over its frames.
+namespace walk {
+enum : uint8_t { stands, rise140, rise180, left400, right90, left220, left200Down73, left200 };
+}  // namespace walk
+struct Walk {
+    int16_t dx = 0, dy = 0;
+};
+inline constexpr std::array<Walk, 8> kWalks{{{0, 0}, {0, 140}, {0, 180}, {-400, 0}, {90, 0}, {-220, 0}, {-200, -73}, {-200, 0}}};
+
 // The moving parts, by frame.
 
+// A value that moves evenly over a row: `from` on its first frame, `to` on
+// the frame after its last.
+double acrossRow(const ScriptRow& row, int32_t frame, double from, double to);
+
 // The copy of the first fifth that slides onto the second: its offset to the
-// right in 1638..1677.
-constexpr int32_t roundHalfUp(double v) { return static_cast<int32_t>(v >= 0 ? v + 0.5 : v - 0.5); }
-constexpr int32_t slidingCopyOffset(int32_t frame) { return roundHalfUp(170.0 * (frame - 1638) / 40.0); }
+// right (it stays there once it has arrived).
+int32_t slidingCopyOffset(int32_t frame);
 
 // The Welcome's marks by frame, besides the brackets and labels its rows
 // name: the "+7" arrows growing up each fifth, the counted "1    2" under
@@ -101,13 +119,13 @@ struct WelcomeMarks {
 };
 WelcomeMarks welcomeMarksAt(int32_t frame);
 
-// While the Welcome plays each fifth again (1030..1129 C4-G4, 1130..1229
-// D4-A4) the teacher points at the note that sounds: at the lower one while
-// the sequencer plays the first voice, at the upper one while it plays the
-// second, the third or all; between notes he stands by the lower one for
-// the first six frames of the row and by the upper one after. Outside those
-// rows: none.
-std::optional<PointAt> pointingTeacherAt(int32_t frame, int32_t sequencerState);
+// While the Welcome plays each fifth again (its rows with scene::pointing)
+// the teacher points at the note that sounds: at the lower one (where the
+// row stands him) while the sequencer plays the first voice, at the upper
+// one (40 right and 40 up) while it plays the second, the third or all;
+// between notes he stands by the lower one for the first six frames of the
+// row and by the upper one after. Other rows: none.
+std::optional<PointAt> pointingTeacherAt(const ScriptRow& row, int32_t frame, int32_t sequencerState);
 
 // The "P5" label under a fifth of the Welcome: a red U from the lower note
 // down to y 340, across and up to the upper note, and its text's place.
@@ -118,8 +136,9 @@ struct IntervalLabel {
 };
 IntervalLabel intervalLabel(int32_t x1, int32_t lowNote, int32_t x2, int32_t highNote);
 
-// The cursor over a Silent Night picture started at `start`.
-constexpr int32_t melodyCursorX(int32_t frame, int32_t start) { return 150 + roundHalfUp(3.19 * (frame - start)); }
+// The cursor over a Silent Night picture, 3.19 pixels a frame from x 150
+// while the recording plays.
+int32_t melodyCursorX(int32_t frame);
 
 // The counting labels of C to G: how many stand at a frame (0..7).
 int32_t countedHalfSteps(int32_t frame);
@@ -198,10 +217,7 @@ inline constexpr std::array<PerfectBracket, 4> kPerfectBrackets{{{640, 0, 27}, {
 // The tritone page's whole-tone brackets (C4 to D4 at x 640) stacked up the
 // ladder: how many stand at a frame, and the lower line of each.
 inline constexpr std::array<int32_t, 3> kWholeToneOffsets{-114, -53, 8};
-constexpr int32_t wholeToneBracketCount(int32_t frame) {
-    if (frame < 20169 || frame > 20512) return 0;
-    return frame < 20252 ? 1 : 3;
-}
+int32_t wholeToneBracketCount(int32_t frame);
 
 // The inversion page's staff and bars in 13361..14336: the whole notes at
 // x 735 (0: none), the two pitch bars (the first in kind 2, the second in
@@ -246,8 +262,8 @@ struct TritoneLadder {
 };
 TritoneLadder tritoneLadderAt(int32_t frame);
 
-// The turning pictures of 14789..14828: the picture at x 351.
-constexpr int32_t turningPicture(int32_t frame) { return frame < 14806 ? 12 + (frame - 14789) : 29; }
+// The pictures at x 351 that turn one a frame into the inverted world.
+int32_t turningPicture(int32_t frame);
 
 // A page's title at a frame of its own (x 20 or x 560) and its message.
 struct PageTitle {

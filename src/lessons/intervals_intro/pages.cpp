@@ -20,6 +20,7 @@
 #include "lessons/intervals_intro/teacher.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
+#include "lessons/shell/tracks.h"
 #include "music/exercise_voices.h"
 #include "music/note_spelling.h"
 #include "music/transposition.h"
@@ -36,77 +37,71 @@ namespace vm::intervals_intro {
 namespace {
 
 // ---- Changes inside a row ----
+// Where a row's clip goes on while something in it changes, the row cannot
+// be split there: these tracks say what differs from the row from a frame
+// on. (Rows without a clip of their own are split where their picture
+// changes, and say it themselves.)
 
-// From `from` on, inside the row that holds it: the teacher stands at (x, y),
-// the figure moves to step x, or the balloon is gone.
-enum class Change : uint8_t { teacher, step, noBalloon };
-struct RowChange {
-    int32_t from;
-    Change change;
-    int16_t x = 0, y = 0;
+// Where the teacher stands, where it differs from his row's place.
+constexpr TrackRow kTeacherX[] = {
+    held(2317, 2371, 342),   held(11966, 12027, 130), held(12498, 12524, 507), held(15506, 15531, 710),
+    held(15532, 15548, 750), held(15549, 15565, 790), held(15566, 15619, 830), held(23556, 23622, 900),
 };
-constexpr RowChange kChanges[] = {
-    {1401, Change::teacher, 410, 312},
-    {2317, Change::teacher, 342, 137},  {11966, Change::step, 1},           {11966, Change::teacher, 130, 280},
-    {12158, Change::step, 5},           {12158, Change::teacher, 260, 290}, {12296, Change::step, 9},
-    {12296, Change::teacher, 387, 300}, {12311, Change::step, 10},          {12311, Change::teacher, 387, 290},
-    {12498, Change::step, 14},          {12498, Change::teacher, 507, 240}, {12536, Change::step, 16},
-    {12539, Change::step, 17},          {12539, Change::teacher, 630, 240}, {12553, Change::step, 18},
-    {12553, Change::teacher, 770, 260}, {12557, Change::step, 19},          {12557, Change::teacher, 770, 280},
-    {12560, Change::step, 20},          {12560, Change::teacher, 760, 240}, {12574, Change::step, 21},
-    {12574, Change::teacher, 900, 260}, {12578, Change::step, 22},          {12578, Change::teacher, 900, 280},
-    {12581, Change::step, 23},          {12581, Change::teacher, 890, 240}, {12595, Change::step, 24},
-    {12595, Change::teacher, 1030, 260}, {12599, Change::step, 25},         {12599, Change::teacher, 1030, 280},
-    {12602, Change::step, 26},          {12602, Change::teacher, 1020, 240}, {15050, Change::teacher, 550, 202},
-    {15060, Change::teacher, 550, 141}, {15070, Change::teacher, 550, -10}, {15506, Change::teacher, 710, 93},
-    {15532, Change::teacher, 750, 170}, {15549, Change::teacher, 790, 200}, {15566, Change::teacher, 830, 270},
-    {15630, Change::step, 28},          {15824, Change::step, 31},          {16015, Change::step, 34},
-    {16210, Change::step, 37},          {16849, Change::noBalloon},         {18035, Change::step, 2},
-    {18075, Change::step, 3},           {18115, Change::step, 4},           {18155, Change::step, 5},
-    {23556, Change::teacher, 900, 200},
+constexpr TrackRow kTeacherY[] = {
+    held(2317, 2371, 137),   held(12158, 12212, 290), held(12296, 12310, 300), held(12311, 12359, 290),
+    held(12498, 12524, 240), held(15050, 15059, 202), held(15060, 15069, 141), held(15070, 15131, -10),
+    held(15532, 15548, 170), held(15549, 15565, 200), held(15566, 15619, 270),
 };
+// The figure's step, where it differs from its row's.
+constexpr TrackRow kSteps[] = {
+    held(11966, 12027, 1),  held(12158, 12212, 5),  held(12296, 12310, 9),  held(12311, 12359, 10),
+    held(12498, 12524, 14), held(15630, 15666, 28), held(15824, 15857, 31), held(16015, 16054, 34),
+    held(16210, 16245, 37),
+};
+// The balloon is gone while the row's clip ends.
+constexpr TrackRow kBalloonGone[] = {held(16849, 16877, 1)};
 
 // ---- The moving parts ----
 
-// Teachers who walk through a row: from the row's place by dx, dy over its frames.
-struct Walk {
-    int32_t first, frames, dx, dy;
-};
-constexpr Walk kWalks[] = {
-    {172, 15, 0, 140},    {6249, 50, 0, 140},   {6491, 50, 0, 180},   {7046, 40, -400, 0},
-    {18256, 40, 90, 0},   {18903, 40, 90, 0},   {19694, 40, 90, 0},   {20886, 40, 90, 0},
+// How many half steps stand counted up the ladder from C to G.
+constexpr TrackRow kHalfStepsCounted[] = {
+    held(7532, 7545, 1), held(7546, 7566, 2), held(7567, 7583, 3), held(7584, 7602, 4),
+    held(7603, 7620, 5), held(7621, 7640, 6), held(7641, 7696, 7),
 };
 
-constexpr int32_t kCountStarts[] = {7532, 7546, 7567, 7584, 7603, 7621, 7641};
+// The worked example's rings: A4's frequency, then D4's too.
+constexpr TrackRow kA4Ring[] = {held(9121, 9254, 1)};
+constexpr TrackRow kD4Ring[] = {held(9197, 9254, 1)};
 
-}  // namespace
+// The red frequency path: the segments that stand complete (all three once
+// it has arrived), and its growing end.
+constexpr TrackRow kPathSegments[] = {held(9052, 9074, 0), held(9075, 9097, 1), held(9098, 9120, 2)};
+constexpr TrackRow kPathTipX[] = {
+    movingUntil(9052, 9075, 9074, 788, 584), movingUntil(9075, 9098, 9097, 584, 384),
+    movingUntil(9098, 9121, 9120, 384, 184),
+};
+constexpr TrackRow kPathTipY[] = {held(9052, 9074, 510), movingUntil(9075, 9098, 9097, 510, 439)};
 
-int32_t countedHalfSteps(int32_t frame) {
-    int32_t n = 0;
-    for (int32_t start : kCountStarts)
-        if (frame >= start) ++n;
-    return n;
-}
+// The Silent Night cursors, over the upper picture, then the lower: the
+// frames each has run, and the cursor's lower end.
+constexpr TrackRow kCursorFrames[] = {moving(2999, 3085, 0, 86), moving(3129, 3215, 0, 86)};
+constexpr TrackRow kCursorBottom[] = {held(2999, 3085, 150), held(3129, 3215, 450)};
 
-std::array<std::optional<PointAt>, 2> ratioHighlightsAt(int32_t frame) {
-    std::array<std::optional<PointAt>, 2> rings{};
-    if (frame >= 9121 && frame <= 9254) rings[0] = PointAt{80, 420};
-    if (frame >= 9197 && frame <= 9254) rings[1] = PointAt{80, 209};
-    return rings;
-}
+// The copy of the first fifth: sliding onto the second, then rising the whole
+// tone between them, with its left upright line a pixel further right once
+// the copy has risen.
+constexpr TrackRow kCopySlide[] = {movingUntil(1638, 1678, 1918, 0, 170)};
+constexpr TrackRow kCopyRise[] = {movingUntil(1678, 1718, 1918, 0, 10)};
+constexpr TrackRow kRiseLineX[] = {held(1678, 1807, 361), held(1808, 1918, 362)};
+constexpr TrackRow kTwoArrows[] = {held(1718, 1918, 1)};
 
-PathTip redPathTip(int32_t frame) {
-    if (frame < 9052) return {0, 788, 510};
-    if (frame <= 9074) return {0, 788 - roundHalfUp(204.0 * (frame - 9052) / 23.0), 510};
-    if (frame <= 9097) {
-        const double r = (frame - 9075) / 23.0;
-        return {1, 584 - roundHalfUp(200.0 * r), 510 - roundHalfUp(71.0 * r)};
-    }
-    if (frame <= 9120) return {2, 384 - roundHalfUp(200.0 * (frame - 9098) / 23.0), 439};
-    return {3, 184, 439};
-}
+// The notes counted under each fifth: "1", then "1    2".
+constexpr TrackRow kCountedUnderFirst[] = {held(934, 946, 1), held(947, 1029, 2)};
+constexpr TrackRow kCountedUnderSecond[] = {held(961, 973, 1), held(974, 1029, 2)};
 
-namespace {
+// The picture mark at the first fifth (0) or at the second (1).
+constexpr TrackRow kWelcomeMark[] = {held(1298, 1375, 0), held(1402, 1450, 1), held(2149, 2295, 0), held(2296, 2371, 1)};
+constexpr std::array<PointAt, 2> kWelcomeMarkPlaces{{{257, 460}, {427, 470}}};
 
 // The Welcome's two fifths: C4-G4 with its notes at x 172 and 212, D4-A4 at
 // 342 and 382. A note's height on the grand staff is its step + 270; lines
@@ -114,12 +109,20 @@ namespace {
 constexpr int32_t kC4 = 27, kG4 = 34, kD4 = 29, kA4 = 36;
 int32_t noteMiddle(int32_t note) { return noteNumberToStep(note) + 280; }
 
-// An arrow up the fifth whose upper note stands at x, grown from `start`
-// over 40 frames; "+7" beside the lower note.
-GrowingArrow sevenArrow(int32_t frame, int32_t start, int32_t x, int32_t low, int32_t high) {
-    const double grown = std::clamp((frame - start) / 40.0, 0.0, 1.0);
-    const int32_t from = noteMiddle(low);
-    return {true, x + 19, from, from + roundHalfUp((noteMiddle(high) - from) * grown), x + 10, noteMiddle(low) - 13};
+// The "+7" arrows up each fifth, each grown over 40 frames; "+7" beside the
+// lower note.
+struct SevenArrow {
+    TrackRow grown;
+    int32_t x, low, high;
+};
+constexpr std::array<SevenArrow, 2> kSevenArrows{{{movingUntil(1298, 1338, 1450, 0.0, 1.0), 212, kC4, kG4},
+                                                  {movingUntil(1401, 1441, 1450, 0.0, 1.0), 382, kD4, kA4}}};
+
+GrowingArrow sevenArrow(const SevenArrow& a, int32_t frame) {
+    const std::optional<double> grown = trackValue({&a.grown, 1}, frame);
+    if (!grown) return {};
+    const int32_t from = noteMiddle(a.low);
+    return {true, a.x + 19, from, roundHalfEven(from + (noteMiddle(a.high) - from) * *grown), a.x + 10, from - 13};
 }
 
 // An arrow from 50 to 30 below a note's middle, "+2" 63 below it.
@@ -127,14 +130,131 @@ GrowingArrow twoArrow(int32_t x, int32_t middle) {
     return {true, x + 20, middle - 50, middle - 30, x + 10, middle - 63};
 }
 
+// The interval numbers page: the yellow box with "Simple Intervals" (orange,
+// then pink) and the arrow growing up the keyboard's octave; the ochre box
+// with "Compound Intervals", the voices' bracket and the arrow growing on
+// above the octave; the fifth named by its two parts (the quality's words
+// and arrow once it is said); the picture marks over the chart.
+constexpr TrackRow kSimpleIntervals[] = {held(11202, 11286, static_cast<double>(WordColour::orange)),
+                                         held(11287, 11455, static_cast<double>(WordColour::pink))};
+constexpr TrackRow kKeyboardArrowTip[] = {movingUntil(11287, 11327, 11351, 180, 530),
+                                          movingUntil(11352, 11372, 11455, 530, 717)};
+constexpr TrackRow kCompoundIntervals[] = {held(11352, 11455, 1)};
+constexpr TrackRow kFifthNamed[] = {held(11456, 11584, 1)};
+constexpr TrackRow kQualityNamed[] = {held(11532, 11584, 1)};
+constexpr TrackRow kChartSmallMark[] = {held(12625, 12932, 1)};
+constexpr TrackRow kChartLargeMark[] = {held(12700, 12932, 1)};
+
+// A picture mark that stands at one place over its frames.
+struct PlacedMark {
+    PointAt at;
+    TrackRow shown;
+};
+bool standsAt(const PlacedMark& m, int32_t frame) { return trackCovers({&m.shown, 1}, frame); }
+
+// The perfect intervals page: a large mark on each of the ladder's four
+// full-length lines, appearing one by one; each turns into a small mark
+// beside its half-step bracket once the brackets stand; over the chart, a
+// small mark for each perfect interval still to be named, the unison's first.
+constexpr std::array<PlacedMark, 4> kLineMarks{{{{550, 495}, held(15040, 15565, 1)},
+                                                {{550, 342}, held(15050, 15548, 1)},
+                                                {{550, 281}, held(15060, 15531, 1)},
+                                                {{550, 130}, held(15070, 15505, 1)}}};
+constexpr std::array<PlacedMark, 4> kBracketMarks{{{{810, 328}, held(15566, 15619, 1)},
+                                                   {{765, 253}, held(15549, 15619, 1)},
+                                                   {{725, 222}, held(15532, 15619, 1)},
+                                                   {{690, 148}, held(15506, 15619, 1)}}};
+constexpr std::array<PlacedMark, 4> kUnnamedMarks{{{{195, 440}, held(15630, 15813, 1)},
+                                                   {{585, 455}, held(15630, 16004, 1)},
+                                                   {{715, 460}, held(15630, 16199, 1)},
+                                                   {{1110, 476}, held(15630, 16394, 1)}}};
+constexpr TrackRow kPerfectBracketsShown[] = {held(15487, 15619, 1)};
+
+// The inversion page: its staff, the numbers beside the boxes, the dotted
+// line, the bars' wobble while an example sounds and the inverted notes'
+// trembling while theirs does.
+constexpr TrackRow kInversionStaff[] = {held(13361, 14256, 1)};
+constexpr TrackRow kInversionNumbers[] = {held(13863, 14336, 1)};
+constexpr TrackRow kInversionDottedLine[] = {held(13957, 14020, 1), held(14173, 14256, 1)};
+constexpr TrackRow kInversionSounding[] = {held(13494, 13533, 1), held(13676, 13722, 1)};
+constexpr TrackRow kInvertedNotesTremble[] = {held(13676, 13722, 1)};
+
+// The interval on the inversion's staff: its notes and bars (the first bar
+// in kind 2, the second in kind 0; 0: none).
+struct StaffInterval {
+    int32_t low, high, barA, barB;
+};
+constexpr std::array<StaffInterval, 4> kInversionIntervals{{
+    {27, 36, 27, 36},  // C4 and A4
+    {0, 36, 0, 0},     // the lower note on its way up the octave (octaveMoveAt)
+    {36, 39, 39, 36},  // the inverted A4 and C5
+    {27, 30, 30, 27},  // C4 and E-flat4
+}};
+constexpr TrackRow kInversionInterval[] = {held(13361, 13533, 0), held(13534, 13633, 1), held(13634, 13970, 2),
+                                           held(14021, 14090, 0), held(14091, 14256, 3)};
+// While the pictures turn (picture 4 + the step), from A4-C5 down to C4-E-flat4.
+constexpr TrackRow kTurningStep[] = {held(13971, 13974, 0), held(13975, 13978, 1), held(13979, 13982, 2),
+                                     held(13983, 13986, 3), held(13987, 13990, 4), held(13991, 14020, 5)};
+constexpr std::array<std::array<int32_t, 2>, 6> kTurningIntervals{
+    {{36, 39}, {34, 37}, {32, 35}, {31, 34}, {29, 32}, {27, 30}}};
+constexpr std::array<PlacedMark, 2> kInversionMarks{{{{410, 265}, held(14021, 14090, 1)},
+                                                     {{450, 175}, held(14091, 14172, 1)}}};
+
+// The lower note's move up an octave: its pitch bar right, up and back left
+// (resting with whiskers before and after), the whole note right and back.
+constexpr TrackRow kOctaveBarX[] = {moving(13544, 13564, 243, 483), held(13565, 13604, 471),
+                                    moving(13605, 13624, 471, 243)};
+constexpr TrackRow kOctaveBarY[] = {moving(13565, 13604, 166, 517), held(13605, 13633, 531)};
+constexpr TrackRow kOctaveBarMoving[] = {held(13544, 13624, 1)};
+constexpr TrackRow kOctaveNoteX[] = {moving(13543, 13564, 735.0, 774.9), held(13565, 13604, 774.9),
+                                     moving(13605, 13624, 773.0, 736.9)};
+constexpr TrackRow kOctaveReached[] = {held(13585, 13633, 1)};
+
+// The tritone's ladder page: picture 29 beside it until the whole tones are
+// counted up the ladder, one bracket, then three.
+constexpr TrackRow kTritoneLadder[] = {held(19860, 20512, 1)};
+constexpr TrackRow kTritoneRightPicture[] = {held(19860, 20168, 1)};
+constexpr TrackRow kWholeTones[] = {held(20169, 20251, 1), held(20252, 20512, 3)};
+
+// The perfect intervals page's pictures: a copy of picture 12 slides to
+// x 351, where pictures turn one a frame into the inverted world, then
+// stand; the ladder grows between them.
+constexpr TrackRow kCopyToTheRight[] = {movingUntil(14644, 14684, 14788, -260, 351)};
+constexpr TrackRow kTurningPictures[] = {movingUntil(14789, 14806, 15391, 12, 29)};
+constexpr TrackRow kLadderGrowing[] = {movingUntil(15000, 15040, 15619, 0.0, 1.0)};
+
 }  // namespace
 
-std::optional<PointAt> pointingTeacherAt(int32_t frame, int32_t sequencerState) {
-    if (frame < 1030 || frame > 1229) return std::nullopt;
-    const bool second = frame >= 1130;
-    const int32_t first = second ? 1130 : 1030;
-    const PointAt lower = second ? PointAt{315, 282} : PointAt{145, 272};
-    const PointAt upper = second ? PointAt{355, 322} : PointAt{185, 312};
+double acrossRow(const ScriptRow& row, int32_t frame, double from, double to) {
+    const TrackRow move = movingUntil(row.first, row.last + 1, row.last, from, to);
+    return trackValue({&move, 1}, frame).value_or(to);
+}
+
+int32_t slidingCopyOffset(int32_t frame) { return trackAt(kCopySlide, frame); }
+
+int32_t melodyCursorX(int32_t frame) { return 150 + roundHalfEven(3.19 * trackAt(kCursorFrames, frame)); }
+
+int32_t countedHalfSteps(int32_t frame) { return trackAt(kHalfStepsCounted, frame); }
+
+int32_t wholeToneBracketCount(int32_t frame) { return trackAt(kWholeTones, frame); }
+
+int32_t turningPicture(int32_t frame) { return trackAt(kTurningPictures, frame); }
+
+std::array<std::optional<PointAt>, 2> ratioHighlightsAt(int32_t frame) {
+    std::array<std::optional<PointAt>, 2> rings{};
+    if (trackCovers(kA4Ring, frame)) rings[0] = PointAt{80, 420};
+    if (trackCovers(kD4Ring, frame)) rings[1] = PointAt{80, 209};
+    return rings;
+}
+
+PathTip redPathTip(int32_t frame) {
+    return {trackAt(kPathSegments, frame, 3), trackAt(kPathTipX, frame, 184), trackAt(kPathTipY, frame, 439)};
+}
+
+std::optional<PointAt> pointingTeacherAt(const ScriptRow& row, int32_t frame, int32_t sequencerState) {
+    if (!(row.scene & scene::pointing)) return std::nullopt;
+    const PointAt lower{row.teacher.x, row.teacher.y};
+    const PointAt upper{lower.x + 40, lower.y + 40};
     switch (sequencerState) {
         case 15:
         case 22: return lower;
@@ -142,26 +262,19 @@ std::optional<PointAt> pointingTeacherAt(int32_t frame, int32_t sequencerState) 
         case 16:
         case 18:
         case 24: return upper;
-        default: return frame <= first + 5 ? lower : upper;
+        default: return frame <= row.first + 5 ? lower : upper;
     }
 }
 
 WelcomeMarks welcomeMarksAt(int32_t frame) {
     WelcomeMarks m;
-    if (frame >= 934 && frame <= 1029) {
-        m.counted[0] = frame < 947 ? 1 : 2;
-        m.counted[1] = frame < 961 ? 0 : (frame < 974 ? 1 : 2);
-    }
-    if (frame >= 1298 && frame <= 1450) m.sevenArrows[0] = sevenArrow(frame, 1298, 212, kC4, kG4);
-    if (frame >= 1401 && frame <= 1450) m.sevenArrows[1] = sevenArrow(frame, 1401, 382, kD4, kA4);
-    if ((frame >= 1298 && frame <= 1375) || (frame >= 2149 && frame <= 2295)) m.pictureMark = PointAt{257, 460};
-    if ((frame >= 1402 && frame <= 1450) || (frame >= 2296 && frame <= 2371)) m.pictureMark = PointAt{427, 470};
-    if (frame >= 1678 && frame <= 1918) {
-        m.copyRise = frame < 1718 ? roundHalfUp(10.0 * (frame - 1678) / 40.0) : 10;
-        m.riseLineX = frame < 1808 ? 361 : 362;
-    }
-    if (frame >= 1718 && frame <= 1918)
-        m.twoArrows = {twoArrow(342, noteMiddle(kD4)), twoArrow(382, noteMiddle(kA4))};
+    m.counted = {trackAt(kCountedUnderFirst, frame), trackAt(kCountedUnderSecond, frame)};
+    for (std::size_t k = 0; k < kSevenArrows.size(); ++k) m.sevenArrows[k] = sevenArrow(kSevenArrows[k], frame);
+    if (const int32_t mark = trackAt(kWelcomeMark, frame, -1); mark >= 0)
+        m.pictureMark = kWelcomeMarkPlaces[static_cast<std::size_t>(mark)];
+    m.copyRise = trackAt(kCopyRise, frame);
+    m.riseLineX = trackAt(kRiseLineX, frame);
+    if (trackCovers(kTwoArrows, frame)) m.twoArrows = {twoArrow(342, noteMiddle(kD4)), twoArrow(382, noteMiddle(kA4))};
     return m;
 }
 
@@ -176,23 +289,18 @@ NumbersPageMarks numbersPageMarksAt(int32_t frame) {
     auto word = [&m](std::string_view text, int32_t x, int32_t y, WordColour colour) {
         m.words[static_cast<std::size_t>(m.wordCount++)] = {text, x, y, colour};
     };
-    if (frame >= 11202 && frame <= 11455) {
+    if (const int32_t colour = trackAt(kSimpleIntervals, frame, -1); colour >= 0) {
         m.yellowBox = true;
-        word("Simple Intervals", 560, 350, frame < 11287 ? WordColour::orange : WordColour::pink);
+        word("Simple Intervals", 560, 350, static_cast<WordColour>(colour));
     }
-    if (frame >= 11287 && frame <= 11351) {
-        const int32_t tip = frame < 11327 ? 180 + roundHalfUp(350.0 * (frame - 11287) / 40.0) : 530;
-        m.arrows[0] = LineMark{{340, 167}, {340, tip}};
-    }
-    if (frame >= 11352 && frame <= 11455) {
+    if (trackCovers(kCompoundIntervals, frame)) {
         m.ochreBox = true;
         m.keyboardBracket = true;
         word("Compound Intervals", 560, 600, WordColour::pink);
-        const int32_t tip = frame < 11372 ? 530 + roundHalfUp(187.0 * (frame - 11352) / 20.0) : 717;
-        m.arrows[0] = LineMark{{340, 167}, {340, tip}};
     }
-    if (frame >= 11456 && frame <= 11584) {
-        const bool quality = frame >= 11532;
+    if (const int32_t tip = trackAt(kKeyboardArrowTip, frame); tip > 0) m.arrows[0] = LineMark{{340, 167}, {340, tip}};
+    if (trackCovers(kFifthNamed, frame)) {
+        const bool quality = trackCovers(kQualityNamed, frame);
         m.fifthNamed = true;
         word("Perfect", 137, 570, quality ? WordColour::blue : WordColour::white);
         word("Fifth", 217, 570, quality ? WordColour::black : WordColour::blue);
@@ -203,85 +311,51 @@ NumbersPageMarks numbersPageMarksAt(int32_t frame) {
             m.arrows[1] = LineMark{{110, 640}, {160, 590}};
         }
     }
-    if (frame >= 12625 && frame <= 12932) m.smallMark = PointAt{454, 451};
-    if (frame >= 12700 && frame <= 12932) m.largeMark = PointAt{370, 387};
+    if (trackCovers(kChartSmallMark, frame)) m.smallMark = PointAt{454, 451};
+    if (trackCovers(kChartLargeMark, frame)) m.largeMark = PointAt{370, 387};
     return m;
 }
 
 PerfectPageMarks perfectPageMarksAt(int32_t frame) {
     PerfectPageMarks m;
-    // Line by line: where its large mark stands, from when, and the small
-    // mark beside its bracket that replaces it, from when.
-    struct Line {
-        PointAt large;
-        int32_t from;
-        PointAt small;
-        int32_t turns;
-    };
-    static constexpr std::array<Line, 4> kLines{{{{550, 495}, 15040, {810, 328}, 15566},
-                                                 {{550, 342}, 15050, {765, 253}, 15549},
-                                                 {{550, 281}, 15060, {725, 222}, 15532},
-                                                 {{550, 130}, 15070, {690, 148}, 15506}}};
-    if (frame >= 15040 && frame <= 15619) {
-        m.brackets = frame >= 15487;
-        for (std::size_t k = 0; k < kLines.size(); ++k) {
-            const Line& l = kLines[k];
-            if (m.brackets && frame >= l.turns) m.small[k] = l.small;
-            else if (frame >= l.from) m.large[k] = l.large;
-        }
-        return m;
+    m.brackets = trackCovers(kPerfectBracketsShown, frame);
+    for (std::size_t k = 0; k < m.large.size(); ++k) {
+        if (standsAt(kLineMarks[k], frame)) m.large[k] = kLineMarks[k].at;
+        if (standsAt(kBracketMarks[k], frame)) m.small[k] = kBracketMarks[k].at;
+        if (standsAt(kUnnamedMarks[k], frame)) m.small[k] = kUnnamedMarks[k].at;
     }
-    // Over the chart: one mark for each perfect interval still to be named,
-    // the unison's first.
-    static constexpr std::array<PointAt, 4> kChartMarks{{{195, 440}, {585, 455}, {715, 460}, {1110, 476}}};
-    static constexpr std::array<int32_t, 4> kGoneAt{15814, 16005, 16200, 16395};
-    if (frame < 15630 || frame >= 16395) return m;
-    for (std::size_t k = 0; k < kChartMarks.size(); ++k)
-        if (frame < kGoneAt[k]) m.small[k] = kChartMarks[k];
     return m;
 }
 
 InversionFigure inversionFigureAt(int32_t frame) {
     InversionFigure f;
-    if (frame < 13361 || frame > 14336) return f;
-    f.numbers = frame >= 13863;
-    f.dottedLine = (frame >= 13957 && frame <= 14020) || (frame >= 14173 && frame <= 14256);
-    if (frame >= 14257) return f;
+    f.numbers = trackCovers(kInversionNumbers, frame);
+    f.dottedLine = trackCovers(kInversionDottedLine, frame);
+    if (!trackCovers(kInversionStaff, frame)) return f;
     f.staff = true;
-    auto pair = [&f](int32_t low, int32_t high, int32_t barA, int32_t barB) {
+    f.barShape = trackCovers(kInversionSounding, frame) ? frame % 4 : 0;
+    f.notesTremble = trackCovers(kInvertedNotesTremble, frame);
+    if (const int32_t step = trackAt(kTurningStep, frame, -1); step >= 0) {
+        const auto& [low, high] = kTurningIntervals[static_cast<std::size_t>(step)];
         f.lowNote = low;
         f.highNote = high;
-        f.barA = barA;
-        f.barB = barB;
-    };
-    // The bars tremble while an example sounds.
-    const bool sounding = (frame >= 13494 && frame <= 13533) || (frame >= 13676 && frame <= 13722);
-    f.barShape = sounding ? frame % 4 : 0;
-    f.notesTremble = frame >= 13676 && frame <= 13722;
-    if (frame <= 13533) {
-        pair(27, 36, 27, 36);  // C4 and A4
-    } else if (frame <= 13633) {
-        f.highNote = 36;       // the lower note is on its way up
-    } else if (frame <= 13970) {
-        pair(36, 39, 39, 36);  // the inverted A4 and C5
-    } else if (frame <= 14020) {
-        // Pictures 4..9, each with its interval, from A4-C5 down to C4-E-flat4.
-        static constexpr std::array<std::array<int32_t, 2>, 6> kTurning{{{36, 39}, {34, 37}, {32, 35}, {31, 34}, {29, 32}, {27, 30}}};
-        const auto& p = kTurning[static_cast<std::size_t>(std::min((frame - 13971) / 4, 5))];
-        pair(p[0], p[1], p[1], p[0]);
-    } else if (frame <= 14090) {
-        pair(27, 36, 27, 36);
-        f.mark = PointAt{410, 265};
-    } else {
-        pair(27, 30, 30, 27);  // C4 and E-flat4
-        if (frame <= 14172) f.mark = PointAt{450, 175};
+        f.barA = high;
+        f.barB = low;
+    } else if (const int32_t k = trackAt(kInversionInterval, frame, -1); k >= 0) {
+        const StaffInterval& i = kInversionIntervals[static_cast<std::size_t>(k)];
+        f.lowNote = i.low;
+        f.highNote = i.high;
+        f.barA = i.barA;
+        f.barB = i.barB;
     }
+    for (const PlacedMark& mark : kInversionMarks)
+        if (standsAt(mark, frame)) f.mark = mark.at;
     return f;
 }
 
 TritoneLadder tritoneLadderAt(int32_t frame) {
-    if (frame < 19860 || frame > 20512) return {};
-    return {true, frame < 20169, wholeToneBracketCount(frame), PointAt{550, 312}};
+    if (!trackCovers(kTritoneLadder, frame)) return {};
+    return {true, trackCovers(kTritoneRightPicture, frame), wholeToneBracketCount(frame), PointAt{550, 312}};
 }
 
 InversionNoteShifts inversionNoteShifts(const InversionFigure& f, ShakeOffset shake) {
@@ -291,28 +365,12 @@ InversionNoteShifts inversionNoteShifts(const InversionFigure& f, ShakeOffset sh
 
 OctaveMove octaveMoveAt(int32_t frame) {
     OctaveMove m;
-    if (frame <= 13543) return m;
-    m.whiskers = false;
-    if (frame <= 13564) {
-        m.barX = 243 + 12 * (frame - 13544);
-        m.noteX = 735 + 1.9 * (frame - 13543);
-        return m;
-    }
-    m.noteX = 735 + 1.9 * (13564 - 13543);
-    if (frame <= 13604) {
-        m.barX = 471;
-        m.barY = 166 + 9 * (frame - 13565);
-        m.upper = frame >= 13585;
-        return m;
-    }
-    m.upper = true;
-    m.barY = 531;
-    if (frame <= 13624) {
-        m.barX = 471 - 12 * (frame - 13605);
-        m.noteX -= 1.9 * (frame - 13604);
-        return m;
-    }
-    return {243, 531, true, 735, true};
+    m.barX = trackAt(kOctaveBarX, frame, 243);
+    m.barY = trackAt(kOctaveBarY, frame, 166);
+    m.whiskers = !trackCovers(kOctaveBarMoving, frame);
+    m.noteX = trackValue(kOctaveNoteX, frame).value_or(735.0);
+    m.upper = trackCovers(kOctaveReached, frame);
+    return m;
 }
 
 namespace {
@@ -321,12 +379,17 @@ namespace {
 
 const PageRow* pageOf(int32_t state) { return findPage(lesson, state); }
 
-double progressOf(const ScriptRow& row, int32_t frame, int32_t stepFrom) {
-    double frames = 40.0;
-    if (row.scene & scene::ramp45) frames = 45.0;
-    else if (row.scene & scene::ramp44) frames = 44.0;
-    else if (!(row.scene & scene::ramp)) return 1.0;
-    return std::clamp((frame - stepFrom) / frames, 0.0, 1.0);
+// The chart of a row with scene::ramp moves into its step over the row.
+double progressOf(const ScriptRow& row, int32_t frame) {
+    return (row.scene & scene::ramp) ? acrossRow(row, frame, 0.0, 1.0) : 1.0;
+}
+
+// Where a walking teacher stands: from his row's place by the walk, evenly
+// over the row.
+PointAt walkedTo(const ScriptRow& row, int32_t frame, PointAt from) {
+    const Walk& w = kWalks[row.move];
+    return {roundHalfEven(acrossRow(row, frame, from.x, from.x + w.dx)),
+            roundHalfEven(acrossRow(row, frame, from.y, from.y + w.dy))};
 }
 
 }  // namespace
@@ -349,56 +412,27 @@ IntroFrame planFrame(int32_t state, int32_t frame) {
     f.base.row = row;
     if (!row) return f;
     f.base.scene = row->scene;
-    f.figure = row->figure;
-    f.step = row->step;
+    f.figure = figureOf(row->scene);
+    f.step = trackAt(kSteps, frame, row->step);
     f.base.picture = row->picture;
-    int32_t tx = row->teacher.x, ty = row->teacher.y;
-    bool balloon = row->balloon.width > 0;
-    int32_t stepFrom = row->first;
-    for (const RowChange& c : kChanges) {
-        if (c.from <= row->first || c.from > row->last || frame < c.from) continue;
-        if (c.change == Change::teacher) {
-            tx = c.x;
-            ty = c.y;
-        } else if (c.change == Change::step) {
-            f.step = c.x;
-            stepFrom = c.from;
-        } else {
-            balloon = false;
-        }
-    }
-    for (const Walk& w : kWalks) {
-        if (w.first != row->first) continue;
-        tx += roundHalfUp(static_cast<double>(w.dx) * (frame - w.first) / w.frames);
-        ty += roundHalfUp(static_cast<double>(w.dy) * (frame - w.first) / w.frames);
-    }
-    if (const std::optional<PointAt> pointing = pointingTeacherAt(frame, voiceSequencer.sequencerState)) {
-        tx = pointing->x;
-        ty = pointing->y;
-    }
-    if (row->first == 9052) tx = 750 - roundHalfUp(220.0 * (frame - 9052) / 23.0);
-    if (row->first == 9075) {
-        const double r = (frame - 9075) / 23.0;
-        tx = 530 - roundHalfUp(200.0 * r);
-        ty = 337 - roundHalfUp(73.0 * r);
-    }
-    if (row->first == 9098) {
-        tx = 330 - roundHalfUp(200.0 * (frame - 9098) / 23.0);
-        ty = 267;
-    }
+    PointAt teacher{trackAt(kTeacherX, frame, row->teacher.x), trackAt(kTeacherY, frame, row->teacher.y)};
+    if (row->move != walk::stands) teacher = walkedTo(*row, frame, teacher);
+    if (const std::optional<PointAt> pointing = pointingTeacherAt(*row, frame, voiceSequencer.sequencerState))
+        teacher = *pointing;
+    bool balloon = row->balloon.width > 0 && !trackCovers(kBalloonGone, frame);
     // The teacher climbs with the count, each half step with its balloon.
-    if (row->first == 7532) {
+    if (row->scene & scene::climbing) {
         const int32_t n = std::max(countedHalfSteps(frame), 1);
-        ty = 110 + 31 * (n - 1);
+        teacher.y = row->teacher.y + 31 * (n - 1);
         static constexpr std::array<std::string_view, 7> kNumbers{"1", "2", "3", "4", "5", "6", "7"};
         f.base.balloon = balloonShown(down(at(450, static_cast<int16_t>(265 + 31 * (n - 1))), 60, 30, 10,
                                            kNumbers[static_cast<std::size_t>(n - 1)]),
                                       450, 265 + 31 * (n - 1));
         balloon = false;
     }
-    f.progress = progressOf(*row, frame, stepFrom);
+    f.progress = progressOf(*row, frame);
     if (balloon) f.base.balloon = balloonShown(row->balloon, row->balloon.place.x, row->balloon.place.y);
-    if (showsTeacher(row->teacher)) f.base.teacher = TeacherShown{0, tx, ty, frame};
+    if (showsTeacher(row->teacher)) f.base.teacher = TeacherShown{0, teacher.x, teacher.y, frame};
     return f;
 }
 
@@ -412,25 +446,34 @@ void drawHeadingAt(const IntroFrame& f) {
     gl::line({0.5f, 0.5f, 0.1f, 0.4f}, f.title.x == 560 ? 555 : 1, 697, 1116, 697, -11.0f);
 }
 
-void drawLoadingBarOf(int32_t state, int32_t frame) {
-    const PageRow* page = pageOf(state);
-    if (!page) return;
+// The page whose first frame a page's loading bar counts from: its own, or
+// for the pages after the inversion page that one's (their bar goes on over
+// the lesson's second half). The bar is full on the frame after the page's
+// loading row; a page not listed shows it empty.
+struct LoadingBar {
+    int32_t state, countsFrom;
+};
+constexpr LoadingBar kLoadingBars[] = {
+    {welcome, welcome},
+    {showSummeryIntervalIsRelative, showSummeryIntervalIsRelative},
+    {importanceOfIntervals, importanceOfIntervals},
+    {semitoneOrHalfstep, semitoneOrHalfstep},
+    {summeryRelationshipPitchesAndHalfsteps, summeryRelationshipPitchesAndHalfsteps},
+    {introMajorIntervals, introMajorIntervals},
+    {introIntervalInversion, introIntervalInversion},
+    {introducingPerfectIntervals, introIntervalInversion},
+    {introducingMinorIntervals, introIntervalInversion},
+    {introducingTritone, introIntervalInversion},
+    {chromaticIntervals, introIntervalInversion},
+    {payAttentionToRelative, introIntervalInversion},
+};
+
+void drawLoadingBarOf(const IntroFrame& f) {
     double fraction = 0;
-    const int32_t s = page->startFrame;
-    switch (state) {
-        case welcome: fraction = (frame - 1) / 3.0; break;
-        case semitoneOrHalfstep: fraction = (frame - s) / 5.0; break;
-        case showSummeryIntervalIsRelative:
-        case importanceOfIntervals:
-        case summeryRelationshipPitchesAndHalfsteps:
-        case introMajorIntervals:
-        case introIntervalInversion: fraction = (frame - s) / 40.0; break;
-        case introducingPerfectIntervals: fraction = (frame - 12973) / 1404.0; break;
-        case introducingMinorIntervals: fraction = (frame - 12973) / 4696.0; break;
-        case introducingTritone: fraction = (frame - 12973) / 6496.0; break;
-        case chromaticIntervals: fraction = (frame - 12973) / 8454.0; break;
-        case payAttentionToRelative: fraction = (frame - 12973) / 11070.0; break;
-        default: fraction = 0; break;
+    for (const LoadingBar& bar : kLoadingBars) {
+        const PageRow* from = bar.state == f.base.state ? pageOf(bar.countsFrom) : nullptr;
+        if (!from) continue;
+        fraction = (f.base.frame - from->startFrame) / static_cast<double>(f.base.row->last + 1 - from->startFrame);
     }
     gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
     gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(615 + 250 * std::max(fraction, 0.0)), 100, 120, -6.0f);
@@ -507,7 +550,7 @@ void drawWelcomeMarks(const IntroFrame& f) {
     if (!(s & scene::sliding)) return;
     // The copy of the first fifth slides onto the second, then rises the
     // whole tone between them.
-    const int32_t dx = frame < 1678 ? slidingCopyOffset(frame) : 170;
+    const int32_t dx = slidingCopyOffset(frame);
     glPushMatrix();
     glTranslatef(0.0f, static_cast<float>(m.copyRise), 0.0f);
     drawIntervalColumn(27, false, 172 + dx, 212 + dx);
@@ -614,7 +657,7 @@ void drawFigure(const IntroFrame& f) {
     const int32_t frame = f.base.frame;
     switch (f.figure) {
         case fig::entryStaff:
-            if (s & scene::growing) drawFirstFifthStaff(300 + roundHalfUp(200.0 * (frame - 172) / 15.0), true);
+            if (s & scene::growing) drawFirstFifthStaff(roundHalfEven(acrossRow(*f.base.row, frame, 300, 500)), true);
             else drawFirstFifthStaff(300, false);
             break;
         case fig::twoFifths: drawTwoFifthsFigure(f.step); break;
@@ -633,9 +676,9 @@ void drawFigure(const IntroFrame& f) {
             drawSidePicture(2);
             drawIntervalStaff(600, 1100, true);
             break;
-        case fig::numbersChart: drawIntervalNumbersChart(f.step, exercise.followSequencerHighlight); break;
+        case fig::numbersChart: drawIntervalNumbersChart(f.step, lessonState.exercise.followSequencerHighlight); break;
         case fig::namesChart:
-            drawIntervalNamesChart(f.step, f.progress, exercise.followSequencerHighlight);
+            drawIntervalNamesChart(f.step, f.progress, lessonState.exercise.followSequencerHighlight);
             break;
         case fig::keyboard:
             drawSidePicture(1);
@@ -646,20 +689,20 @@ void drawFigure(const IntroFrame& f) {
         case fig::grandStaffNamed: drawFirstFifthStaff(500, false); break;
         case fig::intervalStaff: drawIntervalStaff(1, 1100, false); break;
         case fig::slide: {
-            const int32_t x = (s & scene::sliding) ? -140 - roundHalfUp(120.0 * (frame - 14337) / 40.0) : -140;
+            const int32_t x = (s & scene::sliding) ? roundHalfEven(acrossRow(*f.base.row, frame, -140, -260)) : -140;
             drawSlidePicture(f.base.picture, x);
             if (s & scene::octaveMove) {
                 const OctaveMove m = octaveMoveAt(frame);
                 drawPitchBar(m.whiskers, m.barX, m.barY, 2, 0);
                 drawPitchBar(true, 243, 439, 0, 0);
-                drawWholeNote(roundHalfUp(m.noteX), m.upper ? 39 : 27, 0);
+                drawWholeNote(roundHalfEven(m.noteX), m.upper ? 39 : 27, 0);
             }
             if (f.base.state == introIntervalInversion) drawInversionFigure(inversionFigureAt(frame));
             else drawIntervalStaff(600, 1100, false);
             break;
         }
         case fig::inversionBoxes: {
-            const int32_t picture = (s & scene::turning) ? std::min(4 + (frame - 13971) / 4, 9) : f.base.picture;
+            const int32_t picture = (s & scene::turning) ? 4 + trackAt(kTurningStep, frame) : f.base.picture;
             gl::quad({1.0f, 1.0f, 0.0f, 0.4f}, 190, 350, 140, 350, -13.0f);
             if (picture < 10) gl::quad({0.8f, 0.8f, 0.0f, 1.0f}, 190, 350, 350, 530, -13.0f);
             drawSlidePicture(picture, -140);
@@ -668,11 +711,12 @@ void drawFigure(const IntroFrame& f) {
         }
         case fig::leftPicture: {
             drawSlidePicture(12, -260);
-            if (frame >= 14644 && frame <= 14683) drawSlidePicture(12, -260 + roundHalfUp(611.0 * (frame - 14644) / 40.0));
-            else if (frame >= 14684 && frame <= 14788) drawSlidePicture(12, 351);
-            else if (frame >= 14789 && frame < 15392) drawSlidePicture(turningPicture(frame), 351);
-            if (frame >= 15000) gl::quad({1.0f, 1.0f, 0.0f, 0.4f}, 575, 605, 140, 560, -12.0f);
-            if (frame >= 15000) drawSemitoneLadder(frame < 15040 ? (frame - 15000) / 40.0 : 1.0);
+            if (trackCovers(kTurningPictures, frame)) drawSlidePicture(turningPicture(frame), 351);
+            else if (trackCovers(kCopyToTheRight, frame)) drawSlidePicture(12, trackAt(kCopyToTheRight, frame));
+            if (const std::optional<double> grown = trackValue(kLadderGrowing, frame)) {
+                gl::quad({1.0f, 1.0f, 0.0f, 0.4f}, 575, 605, 140, 560, -12.0f);
+                drawSemitoneLadder(*grown);
+            }
             break;
         }
         case fig::ladderPage:
@@ -705,9 +749,8 @@ void drawFigure(const IntroFrame& f) {
     for (const std::optional<PointAt>& ring : ratioHighlightsAt(frame))
         if (ring) drawHighlightPicture(ring->x, ring->y);
     if (s & scene::cursor) {
-        const bool second = frame >= 3129;
-        const int32_t x = melodyCursorX(frame, second ? 3129 : 2999);
-        const int32_t y0 = second ? 450 : 150;
+        const int32_t x = melodyCursorX(frame);
+        const int32_t y0 = trackAt(kCursorBottom, frame);
         gl::line({0.5f, 0.5f, 0.1f, 0.4f}, static_cast<float>(x), static_cast<float>(y0), static_cast<float>(x),
                  static_cast<float>(y0 + 200), -3.0f);
     }
@@ -735,7 +778,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     drawHeadingAt(f);
     drawTitleRule();
     drawNavigationLegend();
-    if (f.base.row && (f.base.scene & scene::loadingBar)) drawLoadingBarOf(page.state, frame);
+    if (f.base.row && (f.base.scene & scene::loadingBar)) drawLoadingBarOf(f);
     drawFigure(f);
     if (f.base.teacher && frame >= kFirstTeacherFrame && frame <= kLastTeacherFrame)
         drawTeacherTimeline(f.base.teacher->x, f.base.teacher->y, frame);

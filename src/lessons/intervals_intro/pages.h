@@ -1,10 +1,12 @@
-// The narrated pages of lesson 77: each topic's script (its rows and
-// events, lessons/intervals_intro/page_rows.cpp) and the page frame every
-// narrated page draws around its own work, planned without a window first.
+// The pages of lesson 77: its page table (each state's name, topic, paging,
+// start and script; lessons/intervals_intro/page_rows.cpp) and the page
+// frame every narrated page draws around its own work, planned without a
+// window first.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "lessons/intervals_intro/page_scene.h"
 #include "lessons/shell/lesson_shell.h"
@@ -12,11 +14,10 @@
 
 namespace vm::intervals_intro {
 
-// The topics of the narrated pages, in the script's order.
-inline constexpr int32_t kNarratedTopics[] = {2, 3, 4, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25};
-
-// The rows and events of a narrated topic's page.
-NarratedScript pageScript(int32_t topic);
+// The page table, a row for every state (in their order) and the leaving
+// row. Its narrated pages start at their first row's frame (kAtFirstRow),
+// which the lesson's copy of the table resolves.
+std::span<const PageRow> pageRows();
 
 // What a narrated frame shows: the engine's plan (heading, row, balloon,
 // teacher) with this lesson's title place, the figure's step and the moving

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 
 #include "core/program_state.h"
-#include "lessons/intervals_intro/exercise.h"
+#include "lessons/intervals_intro/lesson.h"
 #include "lessons/intervals_intro/lesson_media.h"
 #include "music/exercise_voices.h"
 #include "song/render/grand_staff.h"
@@ -73,7 +73,7 @@ void arrow(const std::array<std::array<float, 2>, 7>& points) {
 
 // An example column of the small staves: the interval's two notes at their x.
 void exampleColumn(int32_t lowNote, bool descending, int32_t x1, int32_t x2) {
-    exercise.exampleVoiceCount = 2;
+    lessonState.exercise.exampleVoiceCount = 2;
     setUpIntervalVoices(lowNote, 7, descending);
     exerciseVoices[1].x = x1;
     exerciseVoices[2].x = x2;

@@ -106,14 +106,15 @@ TEST_F(IntervalsIntroLesson, PagingFollowsTheTopicTableAndEachPageStartsAtItsFra
         {25, 21, 26, ii::payAttentionToRelative, 24003, true},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(ii::previousTopic(r.topic), r.previous) << r.topic;
-        EXPECT_EQ(ii::nextTopic(r.topic), r.next) << r.topic;
+        EXPECT_EQ(vm::pagedTopic(ii::lesson, r.topic, true), r.previous) << r.topic;
+        EXPECT_EQ(vm::pagedTopic(ii::lesson, r.topic, false), r.next) << r.topic;
         enter(r.topic);
         EXPECT_EQ(shell().lessonprogress, r.state) << r.topic;
         EXPECT_EQ(shell().frameCounter, r.start) << r.topic;
         EXPECT_EQ(shell().frameHold, r.held) << r.topic;
     }
-    EXPECT_EQ(ii::previousTopic(26), 25);
+    EXPECT_EQ(vm::pagedTopic(ii::lesson, 26, true), 25);
+    EXPECT_EQ(vm::pagedTopic(ii::lesson, 26, false), 26);
     // Topics 5..10 are never current; outside the table the program stops.
     for (int32_t topic : {5, 10, 27}) {
         shell().currentTopic = topic;
@@ -128,17 +129,17 @@ TEST_F(IntervalsIntroLesson, NavigationPagesThroughTheExerciseAndLeavesFromTheLa
         vm::Widget* button;
         int32_t topic;
     };
-    for (const Case& c : {Case{4, &ii::nextPageButton, 11}, Case{11, &ii::previousPageButton, 4},
-                          Case{22, &ii::previousPageButton, 20}, Case{23, &ii::previousPageButton, 20},
-                          Case{24, &ii::previousPageButton, 21}, Case{25, &ii::previousPageButton, 21},
-                          Case{23, &ii::nextPageButton, 25}, Case{24, &ii::nextPageButton, 25}}) {
+    for (const Case& c : {Case{4, &ii::lessonState.nextPage, 11}, Case{11, &ii::lessonState.previousPage, 4},
+                          Case{22, &ii::lessonState.previousPage, 20}, Case{23, &ii::lessonState.previousPage, 20},
+                          Case{24, &ii::lessonState.previousPage, 21}, Case{25, &ii::lessonState.previousPage, 21},
+                          Case{23, &ii::lessonState.nextPage, 25}, Case{24, &ii::lessonState.nextPage, 25}}) {
         enter(c.from);
         input.click(*c.button);
         frame();
         EXPECT_EQ(shell().currentTopic, c.topic) << c.from;
     }
     enter(25);
-    input.click(ii::nextPageButton);
+    input.click(ii::lessonState.nextPage);
     frame();
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(shell().lessonprogress, ii::preparation);
@@ -152,13 +153,13 @@ TEST_F(IntervalsIntroLesson, TheAnswerAreasAreLiveOnlyWhileAnItemIsAskedOrShown)
         const char* hover;  // "": not live
     };
     const Case cases[] = {
-        {ii::welcome, &ii::previousPageButton, "Click to repeat previous topic"},
-        {ii::welcome, &ii::nextPageButton, "Click to leave current topic and continue"},
-        {ii::preparation, &ii::quitButton, "Click to return to the lessons choice menu"},
-        {ii::welcome, &ii::narrowArea, ""},
-        {ii::prepareUserWideExercise, &ii::wideArea, ""},
-        {ii::getExerciseAnswer, &ii::narrowArea, "Click to select narrow interval"},
-        {ii::exerciseFeedback, &ii::wideArea, "Click to select wide interval"},
+        {ii::welcome, &ii::lessonState.previousPage, "Click to repeat previous topic"},
+        {ii::welcome, &ii::lessonState.nextPage, "Click to leave current topic and continue"},
+        {ii::preparation, &ii::lessonState.quit, "Click to return to the lessons choice menu"},
+        {ii::welcome, &ii::lessonState.narrowArea, ""},
+        {ii::prepareUserWideExercise, &ii::lessonState.wideArea, ""},
+        {ii::getExerciseAnswer, &ii::lessonState.narrowArea, "Click to select narrow interval"},
+        {ii::exerciseFeedback, &ii::lessonState.wideArea, "Click to select wide interval"},
     };
     for (const Case& c : cases) {
         shell().lessonprogress = c.state;
@@ -171,12 +172,12 @@ TEST_F(IntervalsIntroLesson, TheAnswerAreasAreLiveOnlyWhileAnItemIsAskedOrShown)
         }
     }
     shell().lessonprogress = ii::getExerciseAnswer;
-    input.drag(ii::wideArea);
+    input.drag(ii::lessonState.wideArea);
     EXPECT_EQ(vm::toolkit.helpLine, "Release Button to select wide interval");
     for (int32_t state : {ii::waitInitialisation, ii::finish}) {
         shell().lessonprogress = state;
         vm::toolkit.helpLine = "before";
-        input.hover(ii::nextPageButton);
+        input.hover(ii::lessonState.nextPage);
         EXPECT_EQ(vm::toolkit.helpLine, "before") << state;
     }
 }
@@ -206,8 +207,12 @@ TEST_F(IntervalsIntroLesson, StatesWithoutAScriptStopTheProgram) {
         }
         return 0;
     };
-    for (int32_t state : {5, 7, 9, 10, 26}) EXPECT_EQ(stopOf(state), 19079) << state;
-    EXPECT_EQ(vm::session.lessonProgressName, "finish");
+    // Named, but never entered: each shows its name as it stops.
+    for (auto [state, name] : {std::pair{5, "prepareBarCountOff"}, {7, "PrepareChord"}, {8, "animation1"},
+                               {10, "statistics"}, {26, "finish"}}) {
+        EXPECT_EQ(stopOf(state), 19079) << state;
+        EXPECT_EQ(vm::session.lessonProgressName, name) << state;
+    }
     for (int32_t state : {27, -1}) {
         EXPECT_EQ(stopOf(state), 19042) << state;
         EXPECT_EQ(vm::session.lessonProgressName, "unknown lessonprogress" + std::to_string(state));
@@ -221,7 +226,7 @@ TEST_F(IntervalsIntroLesson, ThePreparationRunsNinetyStepsThenTheWaitStartsTheWe
         note("step" + std::to_string(step));
         if (step == ii::kLastPreparationStep) vm::endPreparation(lesson);
     };
-    input.click(ii::nextPageButton);  // pending on the first step: dropped
+    input.click(ii::lessonState.nextPage);  // pending on the first step: dropped
     for (int i = 0; i < 100 && shell().lessonprogress == ii::preparation; ++i) frame();
     std::vector<std::string> steps;
     for (int step = 0; step <= 89; ++step) steps.push_back("step" + std::to_string(step) + "@" + std::to_string(step));
@@ -265,6 +270,26 @@ TEST_F(IntervalsIntroLesson, ThePreparationsTableLoadsEachClipOnceInItsBatches) 
     EXPECT_EQ(ii::narrationClip(275).fileName, "TuvkoFirstTwo.wav");
 }
 
+TEST(IntervalsIntroNarration, EachClipSaysItsRowsBalloonUnlessItsOwnWordsAreGiven) {
+    struct Case {
+        int32_t narration;
+        std::string_view words;
+    };
+    const Case cases[] = {
+        {3, "Listen carefully to this interval!"},  // one line
+        {8, "Yes, both intervals are what musicians would call: A Perfect Fifth."},  // three lines joined
+        {25, "Any two tones that are 7 half-steps apart"},  // its trailing space dropped
+        {27, "Intervals describe a relative relationship between two notes."},  // no balloon: the panel's words
+        {48, "then a Major Second down."},  // the balloon still shows the line before
+        {79, "seven half-steps."},  // the balloon writes "7 half-steps"
+        {119, "The interval name consists of an interval number"},  // the balloon quotes the term
+        {167, "Perfect Fifth"},  // first played without a balloon
+        {1, ""},  // the ding-dong
+        {33, ""},  // lesson 2's recording
+    };
+    for (const Case& c : cases) EXPECT_EQ(ii::narrationClip(c.narration).words, c.words) << c.narration;
+}
+
 // ---- The teacher ----
 
 TEST_F(IntervalsIntroLesson, TheTeachersTimelineGivesFigureAndFaceForEveryFrame) {
@@ -282,6 +307,11 @@ TEST_F(IntervalsIntroLesson, TheTeachersTimelineGivesFigureAndFaceForEveryFrame)
         {24, {4, C, 0}},      {25, {4, C, 0}},      {26, {4, B, 0}},      {27, {4, A, 0}},
         {28, {4, A, 0}},      {63, {4, A, 0}},      {64, {4, D, 0}},      {2958, {1, A, 0}},
         {5379, {0, D, 0}},    {23703, {4, D, 0}},   {27884, {0, D, 0}},   {27895, {0, D, 0}},
+        // A frame no row covers keeps the figure before it; he turns to the
+        // chart inside a row; a talking stretch that starts inside its row;
+        // the fourth stretch of one row.
+        {5821, {4, D, 0}},    {11965, {0, D, 0}},   {11966, {4, A, 0}},   {7644, {1, D, 0}},
+        {7645, {1, A, 0}},    {1593, {0, D, 0}},    {1594, {0, A, 0}},    {1596, {0, C, 0}},
         {3, {-1, 0, 19017}},  {27896, {-1, 0, 19017}},
     };
     for (const Case& c : cases) {
@@ -390,17 +420,17 @@ TEST_F(IntervalsIntroLesson, TheSetUpFindsNoAnswerTimeAndSetsFourBeatsAndASecond
     requireSources();
     vm::exercisePoints[vm::singing_lesson::kLearningBoxPointsEntry] = 9;
     enter(ii::kSetUpTopic);
-    ASSERT_EQ(ii::exercise.answerTimeLimitMs, 0);
+    ASSERT_EQ(ii::lessonState.exercise.answerTimeLimitMs, 0);
     for (int i = 0; i < 4 && shell().frameCounter <= ii::kSetUpFrame; ++i) frame();
-    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 5200);
+    EXPECT_EQ(ii::lessonState.exercise.answerTimeLimitMs, 5200);
     EXPECT_EQ(shell().frameCounter, ii::kSetUpEnd);
-    EXPECT_EQ(ii::exercise.itemsLeft, 5);
+    EXPECT_EQ(ii::lessonState.exercise.itemsLeft, 5);
     EXPECT_NE(vm::songOptions.trainingsMode, 0);
     // Asked: 0..5 and 7..12 half steps; the tritone and the octave are drawn selected.
     for (int32_t slot = 0; slot <= 12; ++slot)
-        EXPECT_EQ(ii::exercise.narrowWideSelection.trainingExcluded[static_cast<std::size_t>(slot)], slot == 6 ? 1 : 0);
-    EXPECT_EQ(ii::exercise.intervalNoteSelected[6], 1);
-    EXPECT_EQ(ii::exercise.intervalNoteSelected[49], 1);
+        EXPECT_EQ(ii::lessonState.exercise.narrowWideSelection.trainingExcluded[static_cast<std::size_t>(slot)], slot == 6 ? 1 : 0);
+    EXPECT_EQ(ii::lessonState.exercise.intervalNoteSelected[6], 1);
+    EXPECT_EQ(ii::lessonState.exercise.intervalNoteSelected[49], 1);
     EXPECT_EQ(happened, (std::vector<std::string>{"Images43@23704"}));
     // The options every interval exercise starts from.
     EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
@@ -413,17 +443,18 @@ TEST_F(IntervalsIntroLesson, TheSetUpFindsNoAnswerTimeAndSetsFourBeatsAndASecond
     EXPECT_TRUE(vm::songOptions.showScope);
     // A limit worked out earlier stays.
     enter(ii::kSetUpTopic);
-    ii::exercise.answerTimeLimitMs = 3000;
+    ii::lessonState.exercise.answerTimeLimitMs = 3000;
     for (int i = 0; i < 4 && shell().frameCounter <= ii::kSetUpFrame; ++i) frame();
-    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 3000);
+    EXPECT_EQ(ii::lessonState.exercise.answerTimeLimitMs, 3000);
     // The terms page works it out as its entry ends.
-    ii::exercise.answerTimeLimitMs = 0;
+    ii::lessonState.exercise.answerTimeLimitMs = 0;
     vm::songTiming.beatDurationMs = 500;
     enter(12);
-    for (int i = 0; i < 6 && shell().frameCounter < ii::kTermsStart + 2; ++i) frame();
-    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 0);
+    const int32_t termsStart = vm::findTopic(ii::lesson, 12)->startFrame;
+    for (int i = 0; i < 6 && shell().frameCounter < termsStart + 2; ++i) frame();
+    EXPECT_EQ(ii::lessonState.exercise.answerTimeLimitMs, 0);
     frame();
-    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 3000);
+    EXPECT_EQ(ii::lessonState.exercise.answerTimeLimitMs, 3000);
 }
 
 // A whole run: five items answered right, wrong, not at all, and twice more,
@@ -438,7 +469,7 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
     runUntil([] { return shell().lessonprogress == ii::prepareUserWideExercise; });
     EXPECT_EQ(shell().frameCounter, ii::kPauseStart);
     // Only the major third (4 half steps, item 7) and the major sixth (9, item 12) are asked.
-    auto& excluded = ii::exercise.narrowWideSelection.trainingExcluded;
+    auto& excluded = ii::lessonState.exercise.narrowWideSelection.trainingExcluded;
     excluded.fill(1);
     excluded[4] = 0;
     struct Item {
@@ -447,11 +478,11 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
         bool right;
         int32_t streakAfter;
     };
-    const Item items[] = {{7, &ii::narrowArea, true, 1},
-                          {7, &ii::wideArea, false, 0},
+    const Item items[] = {{7, &ii::lessonState.narrowArea, true, 1},
+                          {7, &ii::lessonState.wideArea, false, 0},
                           {12, nullptr, false, 0},
-                          {12, &ii::wideArea, true, 1},
-                          {12, &ii::wideArea, true, 2}};
+                          {12, &ii::lessonState.wideArea, true, 1},
+                          {12, &ii::lessonState.wideArea, true, 2}};
     int32_t index = 0;
     for (const Item& item : items) {
         SCOPED_TRACE(index++);
@@ -460,16 +491,16 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
         runUntil([] { return shell().lessonprogress == ii::getExerciseAnswer; });
         EXPECT_EQ(shell().frameCounter, 1);  // the pause's jump is counted on
         frame();
-        EXPECT_EQ(ii::exercise.intervalPick, item.allowed);
+        EXPECT_EQ(ii::lessonState.exercise.intervalPick, item.allowed);
         EXPECT_NE(vm::voiceSequencer.sequencerState, 0);  // the interval sounds
         EXPECT_EQ(vm::voiceSequencer.sequencerTimes, (std::array<int32_t, 9>{2, 45, 3, 45, 0, 0, 0, 0, 0}));
-        EXPECT_TRUE(ii::exercise.followSequencerHighlight);
+        EXPECT_TRUE(ii::lessonState.exercise.followSequencerHighlight);
         happened.clear();
         if (item.click) {
             for (int i = 0; i < 10; ++i) frame();
             input.click(*item.click);
             frame();  // the action
-            EXPECT_EQ(ii::exercise.narrowWideAnswer, item.click == &ii::narrowArea ? 1 : 2);
+            EXPECT_EQ(ii::lessonState.exercise.narrowWideAnswer, item.click == &ii::lessonState.narrowArea ? 1 : 2);
             frame();
         } else {
             runUntil([] { return shell().lessonprogress == ii::exerciseFeedback; });
@@ -484,7 +515,7 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
         EXPECT_EQ(shell().frameCounter, ii::kMarksStart);  // three frames of the first segment
         frame();
         vm::Widget* answered = item.click;
-        vm::Widget& rightArea = item.allowed < 9 ? ii::narrowArea : ii::wideArea;
+        vm::Widget& rightArea = item.allowed < 9 ? ii::lessonState.narrowArea : ii::lessonState.wideArea;
         if (answered) {
             EXPECT_EQ(answered->kind, vm::WidgetKind::yellowMarkerArea);
         }
@@ -493,7 +524,7 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
         if (answered && !item.right) {
             EXPECT_EQ(answered->kind, vm::WidgetKind::yellowMarkerArea);
         }
-        EXPECT_EQ(ii::exercise.narrowWideSelection.trainingCounts[static_cast<std::size_t>(item.allowed - 3)],
+        EXPECT_EQ(ii::lessonState.exercise.narrowWideSelection.trainingCounts[static_cast<std::size_t>(item.allowed - 3)],
                   item.streakAfter);
         EXPECT_NE(vm::voiceSequencer.sequencerState, 0);  // played again, after a shorter lead-in
         EXPECT_EQ(vm::voiceSequencer.sequencerTimes, (std::array<int32_t, 9>{1, 45, 3, 45, 0, 0, 0, 0, 0}));
@@ -502,8 +533,8 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
     EXPECT_EQ(shell().lessonprogress, ii::payAttentionToRelative);
     EXPECT_EQ(shell().currentTopic, ii::kRelativeTopic);
     EXPECT_EQ(shell().frameCounter, 24003);
-    EXPECT_EQ(ii::exercise.itemsLeft, 0);
-    EXPECT_EQ(ii::totalPoints(ii::exercise.narrowWideSelection, true), 2);
+    EXPECT_EQ(ii::lessonState.exercise.itemsLeft, 0);
+    EXPECT_EQ(ii::totalPoints(ii::lessonState.exercise.narrowWideSelection, true), 2);
     // Nothing of the run is written to the user's file.
     for (const std::string& h : happened) EXPECT_EQ(h.find("written"), std::string::npos);
 }
@@ -511,9 +542,9 @@ TEST_F(IntervalsIntroLesson, AFiveItemRunJudgesMarksAndCountsEachAnswer) {
 TEST_F(IntervalsIntroLesson, AnItemWaitingLongerThanItsCounterRunsCountsOnFromOne) {
     requireSources();
     enter(ii::kAnswerTopic);
-    ii::exercise.answerTimeLimitMs = 600000;  // ten minutes to answer
+    ii::lessonState.exercise.answerTimeLimitMs = 600000;  // ten minutes to answer
     frame();
-    const int32_t pick = ii::exercise.intervalPick;
+    const int32_t pick = ii::lessonState.exercise.intervalPick;
     for (int i = 0; i < 1200 && shell().frameCounter <= ii::kAnswerWrapFrame; ++i) frame();
     ASSERT_EQ(shell().frameCounter, ii::kAnswerWrapFrame + 1);
     frame();
@@ -522,8 +553,8 @@ TEST_F(IntervalsIntroLesson, AnItemWaitingLongerThanItsCounterRunsCountsOnFromOn
     frame();
     EXPECT_EQ(shell().frameCounter, 2);
     // The same item goes on: it is not picked and played again.
-    EXPECT_TRUE(ii::exercise.stateSetUpDone);
-    EXPECT_EQ(ii::exercise.intervalPick, pick);
+    EXPECT_TRUE(ii::lessonState.exercise.stateSetUpDone);
+    EXPECT_EQ(ii::lessonState.exercise.intervalPick, pick);
 }
 
 TEST_F(IntervalsIntroLesson, TheMarksEndEarlyOnlyWhenFourBeatsAreShorterThanTheirFortyFrames) {
@@ -634,7 +665,7 @@ protected:
     static std::vector<std::string> rowClips(std::initializer_list<int32_t> topics) {
         std::vector<std::string> out;
         for (int32_t topic : topics) {
-            for (const vm::ScriptRow& row : ii::pageScript(topic).rows) {
+            for (const vm::ScriptRow& row : vm::findTopic(ii::lesson, topic)->script.rows) {
                 if (row.narration > 0) out.push_back("say" + std::to_string(row.narration) + "@" + std::to_string(row.first));
                 // Silent Night plays from the page's own cue, on the row's first frame.
                 if (row.first == 2999) out.push_back("say33@2999");
@@ -686,7 +717,7 @@ TEST_F(IntervalsIntroPages, FromTheWelcomeToTheExerciseEveryCueExampleJumpAndPag
                              "Images42@14338", "Images42@19430", "Images43@21388"}) {
         EXPECT_NE(std::find(happened.begin(), happened.end(), load), happened.end()) << load;
     }
-    EXPECT_EQ(ii::exercise.answerTimeLimitMs, 5200);
+    EXPECT_EQ(ii::lessonState.exercise.answerTimeLimitMs, 5200);
     EXPECT_EQ(vm::songOptions.trainingsMode, 0);
 }
 
@@ -807,14 +838,14 @@ TEST_F(IntervalsIntroPages, TheLastPageSpeaksToItsEndThenStoresLessonSeventyEigh
     EXPECT_EQ(w.lastLessonFrame, 27884);
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_NE(vm::songOptions.trainingsMode, 0);
-    EXPECT_TRUE(ii::exercise.showNotesOnStaff);
+    EXPECT_TRUE(ii::lessonState.exercise.showNotesOnStaff);
 }
 
 TEST_F(IntervalsIntroPages, NextPageOnTheItemGoesToTheLastPageAndStaysThere) {
     requireSources();
     enter(ii::kAnswerTopic);
     for (int i = 0; i < 5; ++i) frame();
-    input.click(ii::nextPageButton);
+    input.click(ii::lessonState.nextPage);
     for (int i = 0; i < 60; ++i) frame();
     EXPECT_EQ(vm::session.currentScreen, vm::intervalsIntroScreen);
     EXPECT_EQ(shell().lessonprogress, ii::payAttentionToRelative);
@@ -822,7 +853,7 @@ TEST_F(IntervalsIntroPages, NextPageOnTheItemGoesToTheLastPageAndStaysThere) {
 
 TEST_F(IntervalsIntroPages, LeavingTheLastPageByNextPageOrQuitStoresNoLesson) {
     requireSources();
-    for (vm::Widget* button : {&ii::nextPageButton, &ii::quitButton}) {
+    for (vm::Widget* button : {&ii::lessonState.nextPage, &ii::lessonState.quit}) {
         vm::session.currentScreen = vm::intervalsIntroScreen;
         enter(ii::kRelativeTopic);
         for (int i = 0; i < 300; ++i) frame();
@@ -928,8 +959,8 @@ TEST_F(IntervalsIntroPages, RowsShowTheirTeacherBalloonAndFigureWithTheChangesIn
 TEST(IntervalsIntroMovingParts, EachMovesByItsFormulaFromItsFirstToItsLastFrame) {
     // The sliding copy of the first fifth and the Silent Night cursors.
     for (auto [frame, dx] : {std::pair{1638, 0}, {1658, 85}, {1677, 166}}) EXPECT_EQ(ii::slidingCopyOffset(frame), dx) << frame;
-    for (auto [frame, start, x] : {std::tuple{2999, 2999, 150}, {3039, 2999, 278}, {3078, 2999, 402}, {3208, 3129, 402}})
-        EXPECT_EQ(ii::melodyCursorX(frame, start), x) << frame;
+    for (auto [frame, x] : {std::pair{2999, 150}, {3039, 278}, {3078, 402}, {3085, 424}, {3129, 150}, {3208, 402}})
+        EXPECT_EQ(ii::melodyCursorX(frame), x) << frame;
     // The red frequency path, segment by segment.
     struct PathCase {
         int32_t frame;
@@ -1130,8 +1161,13 @@ TEST(IntervalsIntroMovingParts, TheWelcomesTeacherPointsAtTheNoteTheSequencerPla
         {1033, 16, g4},           {1050, 24, g4}, {1050, 18, g4}, {1050, 1, g4}, {1129, 19, g4}, {1130, 0, d4},
         {1135, 0, d4},            {1136, 0, a4}, {1180, 15, d4}, {1131, 16, a4}, {1229, 0, a4}, {1230, 15, std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ii::pointingTeacherAt(c.frame, c.sequencerState), c.at) << c.frame << " " << c.sequencerState;
+    for (const Case& c : cases) {
+        const vm::ScriptRow* row = nullptr;
+        for (const vm::PageRow& page : ii::pageRows())
+            if (page.state == ii::welcome) row = vm::findScriptRow(page.script.rows, c.frame, [](vm::Variant) { return false; });
+        ASSERT_NE(row, nullptr) << c.frame;
+        EXPECT_EQ(ii::pointingTeacherAt(*row, c.frame, c.sequencerState), c.at) << c.frame << " " << c.sequencerState;
+    }
 }
 
 TEST(IntervalsIntroMovingParts, TheWorkedExampleRingsA4sFrequencyThenD4sToo) {
