@@ -147,6 +147,7 @@ struct RoadPosition {
     int framesInState = 0;
     int statesSeen = 0;
     int clicks = 0;
+    int32_t wentBackFrom = -1;  // the topic the road last paged back from
 };
 using RoadStep = std::function<void(vm::Lesson&, const screen_testing::ScreenDriver&, RoadPosition&)>;
 
@@ -196,11 +197,18 @@ void paging(vm::Lesson& lesson, const screen_testing::ScreenDriver& input, RoadP
     if (at.framesInState == 25) clickButton(lesson, input, vm::nextPageButton(lesson), "next");
 }
 
-// Two pages on, one back.
+// Two pages on, one back. A page whose PreviousPage goes back two pages (a
+// quiz back to its introduction) would hold the road in a loop of three, so
+// the road goes back from a topic once.
 void backAndForth(vm::Lesson& lesson, const screen_testing::ScreenDriver& input, RoadPosition& at) {
     if (at.framesInState != 30) return;
-    if (at.clicks++ % 3 == 2) clickButton(lesson, input, vm::previousPageButton(lesson), "previous");
-    else clickButton(lesson, input, vm::nextPageButton(lesson), "next");
+    const int32_t topic = lesson.shell.currentTopic;
+    if (at.clicks++ % 3 == 2 && topic != at.wentBackFrom) {
+        at.wentBackFrom = topic;
+        clickButton(lesson, input, vm::previousPageButton(lesson), "previous");
+    } else {
+        clickButton(lesson, input, vm::nextPageButton(lesson), "next");
+    }
 }
 
 // Return on the focused NextPage, held: a page on every few frames.
