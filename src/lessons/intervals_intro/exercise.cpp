@@ -294,7 +294,17 @@ void runPauseFrame() {
     if (frame == kPauseEnd) jumpToTopic(lesson, kAnswerTopic);
 }
 
-void enterAnswerPage(bool) { lessonState.exercise.stateSetUpDone = false; }
+// The interval buttons are made by the set-up page's frame once a run of the
+// program; a user who pages past that frame reaches the exercise without
+// them, so each page of the exercise makes what the set-up would have.
+void setUpWhenSkipped(bool) {
+    if (lessonState.intervalButtons[0].kind != WidgetKind::imageToggle) setUpExercise();
+}
+
+void enterAnswerPage(bool byUser) {
+    setUpWhenSkipped(byUser);
+    lessonState.exercise.stateSetUpDone = false;
+}
 
 void startItemOnce() {
     if (lessonState.exercise.stateSetUpDone) return;

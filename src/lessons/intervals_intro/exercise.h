@@ -142,6 +142,7 @@ void startItemOnce();   // the answer page's set-up, before anything else of its
 void runAnswerFrame();
 void runFeedbackFrame();
 void enterAnswerPage(bool byUser);
+void setUpWhenSkipped(bool byUser);  // the exercise pages' entry: the set-up a user paged past
 
 // What the pages draw (the frame's drawing, no swap); tests record it.
 struct ExerciseDrawing {

@@ -311,6 +311,8 @@ const std::array<NarrationClip, kNarrationCount> narrationClips = [] {
     return clips;
 }();
 
+std::span<const NarrationLine> narrationLines() { return kNarrationLines; }
+
 const NarrationClip& narrationClip(int32_t number) {
     return narrationClips[static_cast<std::size_t>(number - 1)];
 }

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "lessons/narration_clips.h"
+#include "lessons/shell/script_rows.h"
 
 namespace vm::intervals_intro {
 
@@ -16,6 +18,8 @@ extern const std::array<NarrationClip, kNarrationCount> narrationClips;
 
 // The clip of narration number k (1..275).
 const NarrationClip& narrationClip(int32_t number);
+// The clips as the table writes them: each one's words, or its row's balloon.
+std::span<const NarrationLine> narrationLines();
 
 // Narration numbers with a role of their own in the script.
 inline constexpr int32_t kDingDongNarration = 1;

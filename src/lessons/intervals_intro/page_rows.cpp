@@ -3,8 +3,11 @@
 //   What the pages do at their frames (entries, examples, moves)
 //   The page table
 //   Titles and messages
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/program_state.h"
 #include "exercises/singing/singing_lesson.h"
@@ -752,6 +755,11 @@ constexpr PageRow stops(int32_t state, std::string_view name) {
 
 void enterWaiting(bool) { lesson.output.restartFrameGrid(); }
 
+constexpr PageRow exercisePageAfterSetUp(PageRow row) {
+    row.enter = setUpWhenSkipped;
+    return row;
+}
+
 constexpr PageRow answerPage() {
     PageRow row = exercisePage(getExerciseAnswer, "GetExerciseAnswer", 0,
                                {.everyFrame = startItemOnce, .frame = runAnswerFrame}, kAnswerLeadsTo, chromaticIntervals,
@@ -791,19 +799,84 @@ constexpr PageRow kPageRows[] = {
     // explanation (the chromatic page) or to its set-up; NextPage from an
     // item skips the feedback.
     exercisePage(narrowWideExercise, "NarrowWideExercise", kSetUpStart, {.frame = runSetUpFrame}, kSetUpLeadsTo),
-    exercisePage(prepareUserWideExercise, "PrepareUserWideExercise", kPauseStart, {.frame = runPauseFrame},
-                 kPauseLeadsTo, chromaticIntervals),
+    exercisePageAfterSetUp(exercisePage(prepareUserWideExercise, "PrepareUserWideExercise", kPauseStart,
+                                        {.frame = runPauseFrame}, kPauseLeadsTo, chromaticIntervals)),
     answerPage(),
-    exercisePage(exerciseFeedback, "ExerciseFeedback", kFeedbackStart, {.frame = runFeedbackFrame}, kFeedbackLeadsTo,
-                 narrowWideExercise),
+    exercisePageAfterSetUp(exercisePage(exerciseFeedback, "ExerciseFeedback", kFeedbackStart,
+                                        {.frame = runFeedbackFrame}, kFeedbackLeadsTo, narrowWideExercise)),
     narrated(payAttentionToRelative, "PayAttentionToRelative", {kRelativeRows, kRelativeEvents}, narrowWideExercise),
     stops(finish, "finish"),
     {.topic = kLeavingTopic, .kind = PageKind::leaving, .next = kPageStays},
 };
 
+// ---- The picture sets each page draws ----
+
+// The sets a row's figure draws. A page loads them itself as it begins, but a
+// user who pages on quickly skips the page that loaded a set another page
+// draws, so every narrated page names the sets its rows draw and the engine
+// loads the missing ones on the page's first frame.
+constexpr LessonPictureSet* kMelodySets[] = {&imageSet38};
+constexpr LessonPictureSet* kSideSets[] = {&imageSet40};
+constexpr LessonPictureSet* kSlideSets[] = {&imageSet41};
+constexpr LessonPictureSet* kLadderSets[] = {&imageSet42};
+constexpr LessonPictureSet* kOverlaySets[] = {&imageSet43};
+
+std::span<LessonPictureSet* const> setsOfFigure(int8_t figure) {
+    switch (figure) {
+        case fig::melody:
+        case fig::widePicture: return kMelodySets;
+        case fig::ladder:
+        case fig::staffOnly:
+        case fig::keyboard: return kSideSets;
+        case fig::slide:
+        case fig::inversionBoxes: return kSlideSets;
+        case fig::leftPicture:
+        case fig::ladderPage:
+        case fig::wholeTones: return kLadderSets;
+        case fig::overlay: return kOverlaySets;
+        default: return {};
+    }
+}
+
+// A set the page loads by its own event rows is left to them, so that a page
+// played in order loads as it always did.
+bool pageLoadsItself(const PageRow& page, const LessonPictureSet* set) {
+    constexpr std::pair<LessonPictureSet*, void (*)(int32_t)> kLoaders[] = {
+        {&imageSet38, load<imageSet38>}, {&imageSet40, load<imageSet40>}, {&imageSet41, load<imageSet41>},
+        {&imageSet42, load<imageSet42>}, {&imageSet43, load<imageSet43>},
+    };
+    for (const EventRow& event : page.script.events)
+        for (const auto& [loaded, loader] : kLoaders)
+            if (loaded == set && event.call == loader) return true;
+    return false;
+}
+
+struct PagesWithTheirSets {
+    std::array<PageRow, std::size(kPageRows)> rows{};
+    std::array<std::vector<LessonPictureSet*>, std::size(kPageRows)> sets{};
+};
+
+// The spans point into the sets' vectors, so both are filled where they stay.
+void fillPagesWithTheirSets(PagesWithTheirSets& pages) {
+    for (std::size_t i = 0; i < std::size(kPageRows); ++i) {
+        PageRow& page = pages.rows[i] = kPageRows[i];
+        std::vector<LessonPictureSet*>& sets = pages.sets[i];
+        for (const ScriptRow& row : page.script.rows)
+            for (LessonPictureSet* set : setsOfFigure(figureOf(row.scene)))
+                if (std::find(sets.begin(), sets.end(), set) == sets.end() && !pageLoadsItself(page, set))
+                    sets.push_back(set);
+        page.pictureSets = sets;
+    }
+}
+
 }  // namespace
 
-std::span<const PageRow> pageRows() { return kPageRows; }
+std::span<const PageRow> pageRows() {
+    static PagesWithTheirSets pages;
+    static const bool filled = (fillPagesWithTheirSets(pages), true);
+    (void)filled;
+    return pages.rows;
+}
 
 // ---- Titles and messages ----
 

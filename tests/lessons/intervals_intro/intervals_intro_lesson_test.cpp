@@ -146,6 +146,47 @@ TEST_F(IntervalsIntroLesson, NavigationPagesThroughTheExerciseAndLeavesFromTheLa
     EXPECT_EQ(releases, 1);
 }
 
+// A user who pages on at every frame skips the pages that load the pictures
+// and make the interval buttons: the page that draws them finds them missing
+// on its first frame and loads or makes them there.
+TEST_F(IntervalsIntroLesson, APageReachedByPagingOnAtOnceLoadsThePicturesItDrawsAndMakesItsButtons) {
+    requireSources();  // the answer page sets its item up on its first frame
+    struct Case {
+        int32_t topic;
+        const char* archive;  // nullptr: the page draws no set another page loads
+    };
+    const Case cases[] = {
+        {15, "Images40"},  // its keyboard and staff stand on the semitone page's side picture
+        {25, "Images38"},  // the Silent Night melody picture of the importance page
+        {17, nullptr},     // its own event rows load the set it draws
+    };
+    for (const Case& c : cases) {
+        for (vm::LessonPictureSet* set : {&ii::imageSet38, &ii::imageSet40, &ii::imageSet41, &ii::imageSet42,
+                                          &ii::imageSet43})
+            set->loaded = false;
+        enter(c.topic);
+        happened.clear();
+        frame();
+        const int loads = countStarting("Images");
+        if (c.archive) {
+            EXPECT_EQ(loads, 1) << c.topic;
+            EXPECT_EQ(happened.front().substr(0, 8), c.archive) << c.topic;
+        }
+        else {
+            EXPECT_FALSE(countStarting("Images38@") + countStarting("Images40@") > 0) << c.topic;
+        }
+    }
+    // The exercise's pages: on a first visit the set-up's frame made the
+    // buttons; paged past it, each page of the exercise makes them.
+    for (int32_t topic : {22, 23, 24}) {
+        ii::lessonState.intervalButtons = {};
+        enter(topic);
+        frame();
+        EXPECT_EQ(ii::lessonState.intervalButtons[0].kind, vm::WidgetKind::imageToggle) << topic;
+        EXPECT_EQ(ii::lessonState.intervalButtons[12].xLeft, 530 + 45 * 12) << topic;
+    }
+}
+
 TEST_F(IntervalsIntroLesson, TheAnswerAreasAreLiveOnlyWhileAnItemIsAskedOrShown) {
     struct Case {
         int32_t state;
