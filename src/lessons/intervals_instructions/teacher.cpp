@@ -16,7 +16,7 @@ namespace vm::intervals_instructions {
 namespace {
 
 const std::array<TalkingFigure, 8> figures = images0TalkingFigures(images0, extraFigureTextures, -3.0f);
-const FigureTable table{figures, -5.0f, 19000};
+const FigureTable table{figures, -5.0f, kStopBase};
 
 // Every stretch of frames in which the teacher's mouth moves, first..last,
 // in the script's order. Where he stands and as which figure the pages'
