@@ -48,7 +48,7 @@ protected:
         vm::loadImageSet(ii::imageSet44);
     }
     void TearDown() override {
-        ii::exampleActive = false;
+        ii::lessonState.exampleActive = false;
         vm::freeImageSet(ii::imageSet44);
         LessonPictureTest::TearDown();
     }
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(DataKitIntervalsInstructionsPages, TheChartAtItsLastStepWithTheBoxesAndTheCards) {
     // Frame 6450: stage 35, the fifth highlighted; cards 2, 2 and 3.
-    ii::exampleActive = true;
+    ii::lessonState.exampleActive = true;
     const harness::Image fifth = drawPage(ii::learningIntervals, 6450, "lesson78-chart-stage-35");
     // The three highlight boxes' left edges at x 104, 194 and 284.
     for (int x : {104, 194, 284}) EXPECT_GT(count(fifth, x - 1, 450, 3, 130, boxBlue), 50) << x;
@@ -109,8 +109,8 @@ class DataKitIntervalsInstructionsPictures : public DataKitIntervalsInstructions
 protected:
     void SetUp() override {
         DataKitIntervalsInstructionsPages::SetUp();
-        ii::walkThrough = {};
-        ii::exerciseMock.timeLimit = 5200;
+        ii::lessonState.walkThrough = {};
+        ii::lessonState.exerciseMock.timeLimit = 5200;
         vm::songTiming.beatDurationMs = 1050.0;
         vm::tempo = 60;
     }
@@ -152,9 +152,9 @@ TEST_F(DataKitIntervalsInstructionsPictures, TheExerciseScreenFramesTheAnswerThe
     EXPECT_LT(count(chosen, 1110, 280, 4, 60, green), 10);
     // No play-mode panel left of the balloon yet.
     EXPECT_LT(drawn(chosen, 30, 110, 250, 90), 400);
-    ii::walkThrough.showNotesOnStaff = 1;
-    ii::walkThrough.singFirstNote = 27;
-    ii::walkThrough.singSecondNote = 39;
+    ii::lessonState.walkThrough.showNotesOnStaff = 1;
+    ii::lessonState.walkThrough.singFirstNote = 27;
+    ii::lessonState.walkThrough.singSecondNote = 39;
     const harness::Image panels = drawPage(ii::feedbackCycle, 10800, "lesson78-exercise-step-6");
     EXPECT_GT(count(panels, 532, 280, 3, 60, yellow), 100);
     EXPECT_GT(count(panels, 1110, 280, 4, 60, green), 100);
@@ -191,7 +191,7 @@ TEST_F(DataKitIntervalsInstructionsPictures, TheMenuPictureFramesRowSevenAndKeep
     // Row 6's red scores 14 at x 420 and 650.
     EXPECT_GT(count(menu, 420, 438, 24, 14, red), 10);
     EXPECT_GT(count(menu, 650, 438, 24, 14, red), 10);
-    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(ii::menuDemo.rows[k].caption, vm::lessonTitles[k + 1]) << k;
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(ii::lessonState.menuDemo.rows[k].caption, vm::lessonTitles[k + 1]) << k;
 }
 
 }  // namespace

@@ -14,10 +14,7 @@
 
 namespace vm::intervals_instructions {
 
-Question question;
-ExerciseMock exerciseMock;
-Widget previousPageButton, nextPageButton, quitButton;
-Widget firstIntervalButton, secondIntervalButton, thirdIntervalButton;
+LessonState lessonState;
 Lesson lesson;
 
 namespace {
@@ -26,46 +23,6 @@ namespace {
 // the three interval buttons.
 enum Button : int32_t { previousPage, nextPage, quit, firstInterval, secondInterval, thirdInterval };
 
-// The states 3 and 4 have no name: a frame in them stops the program.
-constexpr std::string_view kStateNames[] = {"preparation",
-                                            "waitInitialisation",
-                                            "Welcome",
-                                            "",
-                                            "",
-                                            "PresentThreeIntervals",
-                                            "GetIntervalNoChosen",
-                                            "CongratulationsIntervalProperties",
-                                            "LearningIntervals",
-                                            "IntroIntervalOptions",
-                                            "IntroIntervalExercise",
-                                            "SimulateStartIntervalExercise",
-                                            "FeedbackCycle",
-                                            "PlayAscendingDemoSong",
-                                            "initSingTraining",
-                                            "PrepareBarCountOff",
-                                            "BarCountOff",
-                                            "PrepareChord",
-                                            "animation1",
-                                            "showPitchCurve",
-                                            "finish"};
-
-// ---- Topics and paging ----
-
-// Topic -> its first frame, for topics 0..14 (0 for the topics outside the table).
-constexpr std::array<int32_t, 15> kStartFrames{0,    0,    1,    0,    0,    2379,  2940, 3298,
-                                               3860, 7104, 8880, 9909, 10251, 11940, 12781};
-
-int32_t pageBy(int32_t topic, int32_t step) {
-    switch (topic) {
-        case 2: return step < 0 ? 1 : 5;
-        case 5: return step < 0 ? 2 : 6;
-        case 14: return step < 0 ? 13 : kLeavingTopic;
-        default: break;
-    }
-    if (topic >= 6 && topic <= 13) return topic + step;
-    return topic;
-}
-
 // ---- The lesson's own actions ----
 
 bool runOwnAction(int32_t code) {
@@ -73,27 +30,15 @@ bool runOwnAction(int32_t code) {
     const int32_t number = code - kFirstIntervalAction + 1;
     Widget& button = intervalButton(number);
     button.value = button.value == 0 ? 1 : 0;
-    question.chosenIntervalNumber = number;
-    button.state = WidgetState::idle;
-    toolkit.inputPrompt.clear();
-    lesson.unit.pendingAction = 0;
+    lessonState.question.chosenIntervalNumber = number;
+    finishButtonAction(lesson, button);
     // An answer is judged at once, even while the question is still spoken
     // (the buttons take clicks only in the question's state).
-    if (lesson.shell.lessonprogress == getIntervalNoChosen) lesson.shell.frameCounter = kJudgementFrame;
+    if (lesson.shell.lessonprogress == getIntervalNoChosen) enterState(lesson, getIntervalNoChosen, kJudgementFrame);
     return true;
 }
 
 // ---- Preparation and the wait after it ----
-
-void startPreparation(int32_t) {
-    lesson.shell.currentTopic = 0;
-    beginLessonLoading(lesson);
-}
-
-void finishPreparation(int32_t) {
-    lesson.shell.currentTopic = 1;
-    endLessonLoading(lesson);
-}
 
 // Once the frame timer paces the frames again, the examples play on the
 // flute from C4 up an octave, the second interval is the odd one, and the
@@ -101,28 +46,105 @@ void finishPreparation(int32_t) {
 void settleAfterPreparation() {
     songOptions.assistanceVoice = 1;
     setUpIntervalVoices(27, 12, false);
-    question.targetIntervalNumber = 2;
-    lesson.shell.currentTopic = welcome;
+    lessonState.question.targetIntervalNumber = 2;
 }
 
 void enterWaiting(bool) { lesson.output.restartFrameGrid(); }
 
 // Reaching the judgement by paging counts as the right answer.
 void enterJudgement(bool byUser) {
-    if (byUser) question.chosenIntervalNumber = question.targetIntervalNumber;
+    if (byUser) lessonState.question.chosenIntervalNumber = lessonState.question.targetIntervalNumber;
 }
 
 // ---- The page table ----
 
-PageRow narratedPage(int32_t state, int32_t topic) {
+constexpr std::string_view kSemitones = "Using semitones to describe the distance";
+constexpr std::string_view kHowItWorks = "Learn how the program works";
+constexpr std::string_view kOverview = "introduction: Interval Exercise Overview";
+
+// A narrated page: its state's name, its topic, its heading and message
+// title, and the first frame on which a waiting click is acted on. It starts
+// where its script's first row does.
+PageRow narratedPage(int32_t state, std::string_view name, int32_t topic, std::string_view heading,
+                     std::string_view title, int32_t actedOnFrom) {
     return {.state = state,
+            .name = name,
             .topic = topic,
-            .startFrame = topicStartFrame(topic),
+            .startFrame = kAtFirstRow,
             .held = true,
-            .gate = fromFrame(firstScriptFrame(state)),
+            .gate = fromFrame(actedOnFrom),
             .stopsNarration = true,
             .advancesAfterMove = true,
-            .script = pageScript(state)};
+            .script = pageScript(state),
+            .title = heading,
+            // The pages of the options and the exercise show the lessons' shorter message area.
+            .messageArea = state >= introIntervalOptions ? MessageAreaKind::lesson : MessageAreaKind::narration,
+            .messagePicture = 3,
+            .messageTitle = title};
+}
+
+PageRow pagingBackTo(PageRow page, int32_t topic) {
+    page.previous = topic;
+    return page;
+}
+PageRow pagingOnTo(PageRow page, int32_t topic) {
+    page.next = topic;
+    return page;
+}
+PageRow enteredBy(PageRow page, void (*enter)(bool byUser)) {
+    page.enter = enter;
+    return page;
+}
+
+// The states named but never entered: a frame in one stops the program.
+PageRow neverEntered(int32_t state, std::string_view name) {
+    return {.state = state, .name = name, .kind = PageKind::stops, .stopNumber = kStopBase + 79};
+}
+
+std::vector<PageRow> pageTable() {
+    return {
+        {.state = preparation, .name = "preparation", .kind = PageKind::preparation},
+        {.state = waitInitialisation,
+         .name = "waitInitialisation",
+         .topic = 1,
+         .kind = PageKind::waiting,
+         .previous = kPageStays,
+         .next = kPageStays,
+         .held = true,
+         .enter = enterWaiting},
+        pagingOnTo(narratedPage(welcome, "Welcome", 2, "Introduction: Characteristics of Intervals",
+                                "Intervals: A relative Concept", 4),
+                   presentThreeIntervals),
+        pagingBackTo(narratedPage(presentThreeIntervals, "PresentThreeIntervals", 5,
+                                  "Introduction: Interval Descriptions", "How to describe intervals", 2399),
+                     2),
+        narratedPage(getIntervalNoChosen, "GetIntervalNoChosen", 6,
+                     "Introduction: The Semitone - the smallest distance", kSemitones, 2945),
+        enteredBy(narratedPage(congratulationsIntervalProperties, "CongratulationsIntervalProperties", 7,
+                               "Introduction: Unison or Octave Feedback", kSemitones, 3338),
+                  enterJudgement),
+        narratedPage(learningIntervals, "LearningIntervals", 8, "Introduction: Learning Intervals", kSemitones, 3860),
+        narratedPage(introIntervalOptions, "IntroIntervalOptions", 9, "introduction: Interval Exercise Options",
+                     kHowItWorks, 7144),
+        narratedPage(introIntervalExercise, "IntroIntervalExercise", 10, kOverview, kHowItWorks, 8920),
+        narratedPage(simulateStartIntervalExercise, "SimulateStartIntervalExercise", 11,
+                     "introduction: Interval Exercise Overview (Simulation)", kHowItWorks, 9969),
+        narratedPage(feedbackCycle, "FeedbackCycle", 12, "introduction: Interval Exercise Overview (Feedback)",
+                     kHowItWorks, 10333),
+        narratedPage(playAscendingDemoSong, "PlayAscendingDemoSong", 13,
+                     "introduction: Interval Exercise Overview (Feedback Samplesong)", kHowItWorks, 11980),
+        pagingOnTo(narratedPage(initSingTraining, "initSingTraining", 14,
+                                "introduction: Interval Exercise Overview (Feedback Singing Training)", kHowItWorks,
+                                12821),
+                   kLeavingTopic),
+        neverEntered(prepareBarCountOff, "PrepareBarCountOff"),
+        neverEntered(barCountOff, "BarCountOff"),
+        neverEntered(prepareChord, "PrepareChord"),
+        neverEntered(animation1, "animation1"),
+        neverEntered(showPitchCurve, "showPitchCurve"),
+        neverEntered(finish, "finish"),
+        {.topic = kLeavingTopic, .kind = PageKind::leaving},
+    };
 }
 
 LessonButton withTexts(LessonButton button, std::string_view hover, std::string_view drag) {
@@ -146,17 +168,18 @@ LessonButton answerButton(Widget& widget, std::string_view caption, int32_t xLef
 
 LessonDefinition definition() {
     LessonDefinition d;
-    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
+    const std::array<LessonButton, 3> navigation =
+        navigationButtons(lessonState.previousPage, lessonState.nextPage, lessonState.quit);
     d.buttons = {
         withTexts(navigation[0], "Click to repeat previous topic", "Release Button to repeat previous topic"),
         withTexts(navigation[1], "Click to leave current topic and continue",
                   "Release Button to leave current topic and continue"),
         navigation[2],
-        answerButton(firstIntervalButton, "First Interval", 130, kFirstIntervalAction,
+        answerButton(lessonState.firstInterval, "First Interval", 130, kFirstIntervalAction,
                      "Click to choose the first interval", "Release Button to choose the first interval"),
-        answerButton(secondIntervalButton, "Second Interval", 310, kSecondIntervalAction,
+        answerButton(lessonState.secondInterval, "Second Interval", 310, kSecondIntervalAction,
                      "Click to choose the second interval", "Release Button to choose the second interval"),
-        answerButton(thirdIntervalButton, "Third Interval", 490, kThirdIntervalAction,
+        answerButton(lessonState.thirdInterval, "Third Interval", 490, kThirdIntervalAction,
                      "Click to choose the third interval", "Release Button to choose the third interval"),
     };
     d.hitSets = {
@@ -169,70 +192,55 @@ LessonDefinition definition() {
     d.lastReturnState = finish;
     d.initialTopic = 0;
     d.firstTopic = welcome;
-    d.pages = {
-        {.state = preparation, .kind = PageKind::preparation},
-        {.state = waitInitialisation, .topic = 1, .kind = PageKind::waiting, .held = true, .enter = enterWaiting},
-    };
-    d.pages.push_back(narratedPage(welcome, 2));
-    for (int32_t state = presentThreeIntervals; state <= initSingTraining; ++state)
-        d.pages.push_back(narratedPage(state, state));
-    for (PageRow& page : d.pages)
-        if (page.state == congratulationsIntervalProperties) page.enter = enterJudgement;
-    d.pages.push_back({.topic = kLeavingTopic, .kind = PageKind::leaving});
-    d.previousTopic = previousTopic;
-    d.nextTopic = nextTopic;
+    d.pages = pageTable();
     d.runOwnAction = runOwnAction;
     d.stopVoices = stopAllVoices;
-    d.freeLessonMedia = freeLessonMedia;
+    d.release = {.sets = {&imageSet14, &imageSet44}, .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish Introduction";
-    d.stopNumberBase = 19000;
-    d.stateNames = kStateNames;
+    d.stopNumberBase = kStopBase;
+    // States 3 and 4 have no name: a frame in them stops the program.
     d.unknownStateNumberLast = true;
-    // The states named but never entered have no script.
-    d.stateStops = {{prepareBarCountOff, finish, 19079}};
     d.variantHolds = variantHolds;
     d.narratedWork = runPageWork;
     d.cueClip = cueClip;
     d.cueClips = cueClips;
     d.drawNarrated = drawPage;
-    d.preparation = {preparationSteps(), kLastPreparationStep, nullptr, kPreparationBarFull};
+    d.preparation.plan = {.pictureSets = {{2, &imageSet14}},
+                          .images0 = &imageSet0,
+                          .batches = kNarrationBatches,
+                          .narration = {{66, 76, 0}},
+                          .oggStop = 48,
+                          .wavStop = 48};
+    d.preparation.lastStep = kLastPreparationStep;
+    d.preparation.barFullAt = kPreparationBarFull;
     d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
     d.narration = &narration;
+    d.narrationLines = narrationLines();
     return d;
 }
 
 }  // namespace
 
 int32_t topicStartFrame(int32_t topic) {
-    if (topic < 0 || topic >= static_cast<int32_t>(kStartFrames.size())) return 0;
-    return kStartFrames[static_cast<std::size_t>(topic)];
+    const PageRow* page = findTopic(lesson, topic);
+    return page ? page->startFrame : 0;
+}
+
+int32_t firstScriptFrame(int32_t state) {
+    const PageRow* page = findPage(lesson, state);
+    return page ? page->gate.frame : 0;
 }
 
 Widget& intervalButton(int32_t number) {
-    if (number == 1) return firstIntervalButton;
-    if (number == 2) return secondIntervalButton;
-    return thirdIntervalButton;
-}
-
-int32_t previousTopic(int32_t topic) { return pageBy(topic, -1); }
-int32_t nextTopic(int32_t topic) { return pageBy(topic, 1); }
-
-std::vector<PreparationStep> preparationSteps() {
-    return {
-        {0, 0, startPreparation},
-        {2, 2, [](int32_t) { lesson.output.loadPictureSet(imageSet14); }},
-        {3, 64, loadImageSet0Step},
-        {65, 65, [](int32_t) { beginLoadingSounds(lesson); }},
-        {66, 76, [](int32_t step) { loadNarrationBatch(step - 66); }},
-        {kLastPreparationStep, kLastPreparationStep, finishPreparation},
-    };
+    if (number == 1) return lessonState.firstInterval;
+    if (number == 2) return lessonState.secondInterval;
+    return lessonState.thirdInterval;
 }
 
 void createLessonButtons() {
+    lessonState = {};
     createLesson<lesson>(definition());
-    question = {};
-    exerciseMock = {};
     createMenuDemoWidgets();
 }
 

@@ -1,7 +1,8 @@
 // Lesson 78, the intervals instructions (screen 12), on the lesson engine
 // (lessons/shell/lesson_shell.h): its buttons (the navigation and the three
 // interval answers; the mock-up widgets are pictures and never take input),
-// which of them each state tests, its page table and paging tables, its
+// which of them each state tests, its page table (every state's name, topic,
+// paging, start, headings and script), its
 // preparation, and its own actions (the three answers).
 #pragma once
 
@@ -9,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "lessons/intervals_instructions/mock_pictures.h"
+#include "lessons/intervals_instructions/walk_through.h"
 #include "lessons/shell/lesson_shell.h"
 #include "ui/widgets.h"
 
@@ -48,8 +51,14 @@ inline constexpr int32_t kJudgementFrame = 3258;
 // The topic that leaves the lesson.
 inline constexpr int32_t kLeavingTopic = 20;
 
-// The first frame of each topic's page (0 for a topic outside the table).
+// The lesson's stops are this base and an offset.
+inline constexpr int32_t kStopBase = 19000;
+
+// From the page table: the first frame of a topic's page (0 for a topic
+// outside the table), and the first frame on which a waiting click is acted
+// on in a state.
 int32_t topicStartFrame(int32_t topic);
+int32_t firstScriptFrame(int32_t state);
 
 // The question's state: which of the three intervals is the octave (1..3)
 // and which interval button the user released (0: none yet).
@@ -57,7 +66,6 @@ struct Question {
     int32_t targetIntervalNumber = 2;
     int32_t chosenIntervalNumber = 0;
 };
-extern Question question;
 
 // The exercise category whose stored note selection the question page opens
 // up for the user.
@@ -71,21 +79,29 @@ struct ExerciseMock {
     int32_t learningBoxPoints = 0;
     std::array<uint8_t, 52> intervalNoteSelected{};  // one per interval key
 };
-extern ExerciseMock exerciseMock;
 
-extern Widget previousPageButton, nextPageButton, quitButton;
-extern Widget firstIntervalButton, secondIntervalButton, thirdIntervalButton;
+// What the lesson changes as it runs, in one place: its buttons, the
+// question, the pictured exercise's values and widgets, the menu picture and
+// the example flag (set while an example plays, cleared once the sequencer is
+// idle; the pictures light the sounding notes by it).
+struct LessonState {
+    Widget previousPage, nextPage, quit;
+    Widget firstInterval, secondInterval, thirdInterval;
+    Question question;
+    ExerciseMock exerciseMock;
+    WalkThrough walkThrough;
+    MenuDemo menuDemo;
+    bool exampleActive = false;
+};
+extern LessonState lessonState;
 extern Lesson lesson;
 
 // The interval button of an answer (1..3).
 Widget& intervalButton(int32_t number);
 
-// The paging tables: the topic PreviousPage and NextPage go to from a topic.
-int32_t previousTopic(int32_t topic);
-int32_t nextTopic(int32_t topic);
-
-// The loader's step table and its last step.
-std::vector<PreparationStep> preparationSteps();
+// The loader's last step (its plan: "Images14" at step 2, "Images0" over
+// steps 3..64, the narration's eleven batches over steps 66..76) and the
+// step at which its bar is full.
 inline constexpr int32_t kLastPreparationStep = 89;
 inline constexpr int32_t kPreparationBarFull = 80;
 

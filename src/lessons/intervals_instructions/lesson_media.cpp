@@ -31,14 +31,4 @@ NarrationMedia narration{narrationClips, {}, {}, false};
 
 void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
 
-void loadNarrationBatch(int32_t batch) { loadNarrationBatchOf(narration, kNarrationBatches, batch, 19048, 19048); }
-
-void freeLessonMedia() {
-    freeImageSet(imageSet14);
-    freeImageSet(imageSet44);
-    deleteSetTextures(imageSet0);
-    releaseLessonSources(19000);
-    deleteNarrationBuffers(narration, 19004);
-}
-
 }  // namespace vm::intervals_instructions

@@ -1,7 +1,8 @@
 // Lesson 78's pictures and speech: the texture tables it draws from, the
 // archives they come from (with each picture's size, which the archives do
-// not store), its narration of 145 clips, and the release of what it holds
-// when it is left.
+// not store) and its narration of 145 clips. Leaving frees image sets 14 and
+// 44, the "Images0" textures, the sources and the narration buffers (the
+// lesson's release table); "Images40" stays.
 #pragma once
 
 #include <GL/gl.h>
@@ -35,12 +36,4 @@ extern NarrationMedia narration;
 
 // The loader's steps of "Images0".
 void loadImageSet0Step(int32_t step);
-// Decodes one of the loader's batches (0..10); stop 19048.
-void loadNarrationBatch(int32_t batch);
-
-// Releases what the lesson holds, in this order: image sets 14 and 44, the
-// "Images0" textures, the sources (stops 19001..19003) and the narration
-// buffers when they exist (19004). "Images40" stays.
-void freeLessonMedia();
-
 }  // namespace vm::intervals_instructions

@@ -16,7 +16,9 @@
 #include "lessons/intervals_instructions/names_chart.h"
 #include "lessons/intervals_instructions/pages.h"
 #include "lessons/intervals_instructions/walk_through.h"
+#include "lessons/narration_clips.h"
 #include "lessons/shell/sequenced_highlight.h"
+#include "lessons/shell/tracks.h"
 #include "lessons/song_staff.h"
 #include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
@@ -41,11 +43,8 @@
 
 namespace vm::intervals_instructions {
 
-MenuDemo menuDemo;
-
 namespace {
 
-constexpr double kFrameMs = 46.4399093;
 constexpr float kLineDepth = -6.0f;
 constexpr int32_t kC4 = 27;
 
@@ -79,14 +78,14 @@ struct Digits {
     }
 };
 
-bool melodic() { return walkThrough.ascendingInterval != 0 || walkThrough.descendingInterval != 0; }
+bool melodic() { return lessonState.walkThrough.ascendingInterval != 0 || lessonState.walkThrough.descendingInterval != 0; }
 
 // ---- The exercise screen's parts ----
 
 // The test interval's notes from C4 at the given x, lit while it sounds: a
 // harmonic interval all voices, a melodic one the voice the sequencer plays.
 void drawIntervalNotes(int32_t halfSteps, int32_t lowerX, int32_t x1, int32_t x2, bool sounding) {
-    setUpIntervalVoices(kC4, halfSteps, walkThrough.descendingInterval != 0);
+    setUpIntervalVoices(kC4, halfSteps, lessonState.walkThrough.descendingInterval != 0);
     clearVoiceHighlights();
     if (sounding) {
         if (melodic()) highlightSequencedVoice(voiceSequencer.sequencerState);
@@ -101,15 +100,15 @@ void drawIntervalNotes(int32_t halfSteps, int32_t lowerX, int32_t x1, int32_t x2
 }
 
 void drawTestNotes(bool octave) {
-    if (walkThrough.showNotesOnStaff == 0) {
+    if (lessonState.walkThrough.showNotesOnStaff == 0) {
         clearVoiceHighlights();
-        if (exampleActive) highlightVoice(1);
+        if (lessonState.exampleActive) highlightVoice(1);
         drawHiddenChordMarker(252);
         return;
     }
     const bool m = melodic();
-    drawIntervalNotes(0, 172, m ? 157 : 162, m ? 202 : 182, walkThrough.mockExampleActive);
-    if (octave) drawIntervalNotes(12, 312, m ? 297 : 312, m ? 342 : 312, exampleActive);
+    drawIntervalNotes(0, 172, m ? 157 : 162, m ? 202 : 182, lessonState.walkThrough.mockExampleActive);
+    if (octave) drawIntervalNotes(12, 312, m ? 297 : 312, m ? 342 : 312, lessonState.exampleActive);
 }
 
 void drawShownTempo(int32_t shown) {
@@ -138,7 +137,7 @@ void drawKeyArea() {
 void drawKeyFrameOn(int32_t kind, const Widget& key) { recognition::drawKeyFrame(kind, key.xLeft, key.yBottom); }
 
 void drawExerciseButtons() {
-    const WalkThrough& w = walkThrough;
+    const WalkThrough& w = lessonState.walkThrough;
     for (const Widget* b : {&w.yourAnswerButton, &w.correctAnswerButton, &w.harmonicToggle, &w.ascendingToggle,
                             &w.descendingToggle, &w.ascendingMelodyButton, &w.descendingMelodyButton, &w.minusButton,
                             &w.plusButton, &w.singGoButton})
@@ -152,7 +151,7 @@ void drawArrowHead(float tipX, float backX) {
 }
 
 void drawSingPanels(bool continueHint) {
-    const WalkThrough& w = walkThrough;
+    const WalkThrough& w = lessonState.walkThrough;
     frame(kGreenLabel, 615, 1110, 169, 205);
     text(kGreenLabel, "Rehear Answer:", 625, 182);
     frame(kGreenLabel, 615, 1110, 111, 164);
@@ -174,7 +173,7 @@ void drawScoreLine() {
     constexpr std::string_view kLabel = "PitchHit = ";
     std::array<char, 32> line{};
     std::copy(kLabel.begin(), kLabel.end(), line.begin());
-    const auto end = std::to_chars(line.data() + kLabel.size(), line.data() + line.size(), walkThrough.exercisePoints).ptr;
+    const auto end = std::to_chars(line.data() + kLabel.size(), line.data() + line.size(), lessonState.walkThrough.exercisePoints).ptr;
     text(kBlack, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())), 10, 650);
 }
 
@@ -190,8 +189,8 @@ void drawSingNotesPanel() {
         int32_t ledgerCount = 0, ledgerStep = 0;
         spellVoiceNote(true, 0, voice.step, voice.spelledStep, accidental, ledgerCount, ledgerStep);
     };
-    hold(soundingVoices[1], walkThrough.singFirstNote);
-    hold(soundingVoices[2], walkThrough.singSecondNote);
+    hold(soundingVoices[1], lessonState.walkThrough.singFirstNote);
+    hold(soundingVoices[2], lessonState.walkThrough.singSecondNote);
     int32_t spellingKey = 0, pattern = 0, position = 0, low = 0, middle = 0, high = 0, root = 0, third = 0,
             fifth = 0, seventh = 0;
     drawMusicInfoPanel(1, false, 625, 1005, 140, 197, intervalPair, 0, spellingKey, pattern, position, low, middle,
@@ -203,9 +202,9 @@ void drawSingNotesPanel() {
 // ---- The options screen's parts ----
 
 void drawKeys() {
-    const auto& keys = walkThrough.intervalKeys;
+    const auto& keys = lessonState.walkThrough.intervalKeys;
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (exerciseMock.intervalNoteSelected[k] != 0) drawWidget(keys[k]);
+        if (lessonState.exerciseMock.intervalNoteSelected[k] != 0) drawWidget(keys[k]);
         else drawNoteButton(keys[k], intervalButtonTextures[k]);
     }
 }
@@ -257,7 +256,7 @@ void drawSingIntervalPrompt() {
     drawGrandStaffSongOverlay(0, 0, 0);
     drawScoreLine();
     drawSingNotesPanel();
-    recognition::drawScoreBox(0, songOptions.trainingsMode, walkThrough.exercisesToDoCount, 1121);
+    recognition::drawScoreBox(0, songOptions.trainingsMode, lessonState.walkThrough.exercisesToDoCount, 1121);
     frame(kKeyAreaBlue, 600, 1067, 130, 270);
     text(kKeyAreaBlue, "Sing the following Interval ", 620, 250);
     text(kKeyAreaBlue, "one note after the other", 620, 230);
@@ -269,15 +268,15 @@ void drawSingIntervalPrompt() {
 // ---- The exercise screen ----
 
 double timeBarShare(int32_t elapsedFrames, int32_t timeLimitMs, double beatMs, bool melodicInterval) {
-    const double t = kFrameMs * elapsedFrames;
+    const double t = kScriptFrameMs * elapsedFrames;
     if (timeLimitMs <= t) return 1.0;
-    if (melodicInterval && t <= static_cast<double>(std::lround(2 * beatMs)) + 232.1995465) return 0.0;
+    if (melodicInterval && t <= static_cast<double>(roundHalfEven(2 * beatMs)) + 232.1995465) return 0.0;
     return t / timeLimitMs;
 }
 
 SongStaffPlan planSongStaff(bool revealing) { return vm::planSongStaff(demoSongReveal(), revealing, kDemoSongStaff); }
 
-void drawSongStaff(bool revealing) { vm::drawSongStaff(planSongStaff(revealing), walkThrough.demoSongIntervalCode); }
+void drawSongStaff(bool revealing) { vm::drawSongStaff(planSongStaff(revealing), lessonState.walkThrough.demoSongIntervalCode); }
 
 int32_t titleBoxInterval(int32_t songIntervalCode) { return songIntervalCode - 3 <= 13 ? 12 : 0; }
 
@@ -285,13 +284,13 @@ ExerciseScreenPlan planExerciseScreen(int32_t step, int32_t elapsedFrames) {
     ExerciseScreenPlan p;
     p.answerArea = step <= 6;
     p.legend = step >= 4 && step <= 6;
-    p.octaveNotes = step >= 5 && step <= 6 && walkThrough.showNotesOnStaff != 0;
+    p.octaveNotes = step >= 5 && step <= 6 && lessonState.walkThrough.showNotesOnStaff != 0;
     if (step == 2)
-        p.timeBar = timeBarShare(elapsedFrames, exerciseMock.timeLimit, songTiming.beatDurationMs, melodic());
+        p.timeBar = timeBarShare(elapsedFrames, lessonState.exerciseMock.timeLimit, songTiming.beatDurationMs, melodic());
     p.unisonFrame = step >= 3;
     p.octaveFrame = step >= 5;
     p.singPanels = step >= 6;
-    p.continueHint = p.singPanels && walkThrough.pauseButton.value == 0;
+    p.continueHint = p.singPanels && lessonState.walkThrough.pauseButton.value == 0;
     p.melodyPage = step == 8;
     // A melodic interval's notes each last half a beat of the shown tempo.
     p.shownTempo = melodic() ? tempo * 2 : tempo;
@@ -300,7 +299,7 @@ ExerciseScreenPlan planExerciseScreen(int32_t step, int32_t elapsedFrames) {
 
 void drawIntervalExerciseScreen(int32_t step, int32_t elapsedFrames) {
     const ExerciseScreenPlan p = planExerciseScreen(step, elapsedFrames);
-    const WalkThrough& w = walkThrough;
+    const WalkThrough& w = lessonState.walkThrough;
     if (p.answerArea) {
         frame(kAnswerAreaRed, 135, 390, 312, 620);
         if (p.legend) recognition::drawAnswerLegend(false, 165);
@@ -322,14 +321,14 @@ void drawIntervalExerciseScreen(int32_t step, int32_t elapsedFrames) {
 
 void drawIntervalAnswerGrid() {
     drawKeys();
-    drawAnswerCounter(walkThrough.intervalKeys[0], 0);
-    drawAnswerCounter(walkThrough.intervalKeys[49], 0);
+    drawAnswerCounter(lessonState.walkThrough.intervalKeys[0], 0);
+    drawAnswerCounter(lessonState.walkThrough.intervalKeys[49], 0);
 }
 
 // ---- The options screen ----
 
 OptionWidgetList optionsPictureWidgets(bool trainings) {
-    const WalkThrough& w = walkThrough;
+    const WalkThrough& w = lessonState.walkThrough;
     OptionWidgetList list;
     const auto add = [&list](const Widget& widget) { list.widgets[static_cast<std::size_t>(list.count++)] = &widget; };
     add(w.optionsGo);
@@ -384,7 +383,7 @@ MenuDemoScore menuDemoScore(int32_t row) {
 }
 
 void createMenuDemoWidgets() {
-    MenuDemo& m = menuDemo;
+    MenuDemo& m = lessonState.menuDemo;
     using enum WidgetKind;
     for (std::size_t k = 0; k < 8; ++k) {
         const int32_t y = kMenuRowY[k];
@@ -401,11 +400,11 @@ void createMenuDemoWidgets() {
 }
 
 void swapMenuDemoTitles() {
-    for (std::size_t k = 0; k < 8; ++k) menuDemo.rows[k].caption.swap(swappedTitles[k]);
+    for (std::size_t k = 0; k < 8; ++k) lessonState.menuDemo.rows[k].caption.swap(swappedTitles[k]);
 }
 
 void drawLessonMenuDemo() {
-    MenuDemo& m = menuDemo;
+    MenuDemo& m = lessonState.menuDemo;
     text(kBlack, "User:", 30, 650);
     text(kBlack, "Tuvko", 90, 650);
     text(kBlack, "Tessitura:", 300, 650);
@@ -448,56 +447,52 @@ void drawLessonMenuDemo() {
 
 // ---- The walk-through's pages ----
 
-WalkFigurePlan planWalkFigure(int32_t state, int32_t frame) {
+namespace {
+
+// What the walk-through's pages show behind the teacher, by frame: which
+// picture, the exercise screen's step, the frame its elapsed time counts
+// from, the small pictures pointed at, the singing screen's large picture
+// and the song written out over the exercise screen.
+constexpr double figure(WalkFigure f) { return static_cast<double>(f); }
+constexpr TrackRow kWalkFigures[] = {
+    held(7104, 7143, figure(WalkFigure::namesChart)), held(7144, 8840, figure(WalkFigure::options)),
+    held(8880, 12766, figure(WalkFigure::exercise)),  held(12821, 13365, figure(WalkFigure::singing)),
+    held(13366, 14580, figure(WalkFigure::exercise)), held(14581, 15022, figure(WalkFigure::menu)),
+    held(15023, kNaturalEndFrame, figure(WalkFigure::exercise)),
+};
+constexpr TrackRow kScreenSteps[] = {
+    held(8880, 9968, 1),    held(9969, 10069, 2),   held(10070, 10332, 3),  held(10333, 10553, 4),
+    held(10554, 10741, 5),  held(10742, 11942, 6),  held(11943, 12079, 7),  held(12080, 12766, 8),
+    held(13366, 14264, 6),  held(14265, 14580, 1),  held(15023, kNaturalEndFrame, 1),
+};
+constexpr TrackRow kScreenTimedFrom[] = {
+    held(8880, 9849, 8880),   held(9909, 9968, 9786),   held(9969, 10069, 9969),  held(10070, 10083, 10044),
+    held(10084, 10332, 10084), held(10333, 10553, 10333), held(10554, 10741, 10554), held(10742, 11127, 11003),
+    held(11128, 11900, 11128), held(11940, 11979, 11940), held(11980, 12740, 10084), held(12741, 12766, 11900),
+    held(13366, 14264, 11755), held(14265, 14580, 11003), held(15023, kNaturalEndFrame, 11003),
+};
+constexpr std::array<LessonPicture, 4> kPointedPictures{{{2, 770, 163, 290, 44},
+                                                         {2, 108, 161, 460, 48},
+                                                         {2, 98, 95, 500, 68},
+                                                         {1, 884, 95, 122, 85}}};
+constexpr TrackRow kPointedPicture[] = {held(11128, 11276, 0), held(11277, 11418, 1), held(11696, 11754, 2),
+                                        held(12398, 12467, 3)};
+constexpr TrackRow kSingingPicture[] = {held(13025, 13365, 1)};
+constexpr TrackRow kSongRevealed[] = {held(11980, 12079, 1)};
+
+}  // namespace
+
+WalkFigurePlan planWalkFigure(int32_t frame) {
     WalkFigurePlan p;
-    const auto screen = [&p](int32_t step, int32_t from) {
-        p.figure = WalkFigure::exercise;
-        p.step = step;
-        p.fromFrame = from;
-    };
-    switch (state) {
-        case introIntervalOptions:
-            p.figure = frame < 7144 ? WalkFigure::namesChart : WalkFigure::options;
-            break;
-        case introIntervalExercise: screen(1, 8880); break;
-        case simulateStartIntervalExercise:
-            if (frame < 9969) screen(1, 9786);
-            else if (frame < 10070) screen(2, 9969);
-            else if (frame < 10084) screen(3, 10044);
-            else screen(3, 10084);
-            break;
-        case feedbackCycle:
-            if (frame < 10333) screen(3, 10084);
-            else if (frame < 10554) screen(4, 10333);
-            else if (frame < 10742) screen(5, 10554);
-            else if (frame < 11128) screen(6, 11003);
-            else screen(6, 11128);
-            if (frame >= 11128 && frame <= 11276) p.picture = {2, 770, 163, 290, 44};
-            if (frame >= 11277 && frame <= 11418) p.picture = {2, 108, 161, 460, 48};
-            if (frame >= 11696 && frame <= 11754) p.picture = {2, 98, 95, 500, 68};
-            break;
-        case playAscendingDemoSong:
-            if (frame <= 11942) screen(6, 11940);
-            else if (frame < 12080) screen(7, frame < 11980 ? 11940 : 10084);
-            else screen(8, frame < 12741 ? 10084 : 11900);
-            p.songReveal = frame >= 11980 && frame < 12080 && walkThrough.songDisplayOn;
-            if (frame >= 12398 && frame <= 12467) p.picture = {1, 884, 95, 122, 85};
-            break;
-        case initSingTraining:
-            if (frame < 12821) break;
-            if (frame < 13366) {
-                p.figure = WalkFigure::singing;
-                p.singingPicture = frame >= 13025;
-            } else if (frame < 14265) {
-                screen(6, 11755);
-            } else if (frame < 14581 || frame >= 15023) {
-                screen(1, 11003);
-            } else {
-                p.figure = WalkFigure::menu;
-            }
-            break;
-        default: break;
+    p.figure = static_cast<WalkFigure>(trackAt(kWalkFigures, frame, 0));
+    if (p.figure == WalkFigure::exercise) {
+        p.step = trackAt(kScreenSteps, frame);
+        p.fromFrame = trackAt(kScreenTimedFrom, frame);
     }
+    if (const int32_t picture = trackAt(kPointedPicture, frame, -1); picture >= 0)
+        p.picture = kPointedPictures[static_cast<std::size_t>(picture)];
+    p.singingPicture = p.figure == WalkFigure::singing && trackCovers(kSingingPicture, frame);
+    p.songReveal = trackCovers(kSongRevealed, frame) && lessonState.walkThrough.songDisplayOn;
     return p;
 }
 
@@ -541,8 +536,8 @@ void drawLargeLessonPicture(int32_t x, int32_t y) {
 
 }  // namespace
 
-void drawWalkFigure(int32_t state, int32_t frame) {
-    const WalkFigurePlan p = planWalkFigure(state, frame);
+void drawWalkFigure(int32_t frame) {
+    const WalkFigurePlan p = planWalkFigure(frame);
     switch (p.figure) {
         case WalkFigure::none: break;
         case WalkFigure::namesChart:

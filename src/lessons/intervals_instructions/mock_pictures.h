@@ -97,7 +97,6 @@ struct MenuDemo {
     std::array<Widget, 8> rows{}, intros{};
     Widget skipToggle, statistics, previousPage, nextPage, exit, changeUser;
 };
-extern MenuDemo menuDemo;
 void createMenuDemoWidgets();
 // The picture's titles put on the rows; a second call puts the rows' own back.
 void swapMenuDemoTitles();
@@ -112,7 +111,7 @@ struct LessonPicture {
     int32_t x = 0, y = 0, width = 0, height = 0;
     bool operator==(const LessonPicture&) const = default;
 };
-// What a frame of states 9..14 shows behind the teacher.
+// What a frame of the walk-through's pages (states 9..14) shows behind the teacher.
 struct WalkFigurePlan {
     WalkFigure figure = WalkFigure::none;
     int32_t step = 0;       // the exercise screen's step
@@ -122,7 +121,7 @@ struct WalkFigurePlan {
     bool songReveal = false;      // the song written out over the exercise screen
     bool operator==(const WalkFigurePlan&) const = default;
 };
-WalkFigurePlan planWalkFigure(int32_t state, int32_t frame);
-void drawWalkFigure(int32_t state, int32_t frame);
+WalkFigurePlan planWalkFigure(int32_t frame);
+void drawWalkFigure(int32_t frame);
 
 }  // namespace vm::intervals_instructions

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "lessons/intervals_instructions/lesson.h"
 #include "lessons/intervals_instructions/pages.h"
+#include "lessons/shell/tracks.h"
 #include "music/exercise_voices.h"
 #include "song/render/markers.h"
 #include "song/render/staff_voices.h"
@@ -25,7 +27,7 @@ constexpr std::array<int32_t, 8> kClosing{0, 90, 180, 180, 270, 360, 450, 450};
 constexpr std::array<std::string_view, 13> kCounts{"0", "1", "2", "3", "4", "5", "6",
                                                    "7", "8", "9", "10", "11", "12"};
 
-int32_t rounded(double v) { return static_cast<int32_t>(std::lround(v)); }
+int32_t rounded(double v) { return roundHalfEven(v); }
 
 // A scale column with its two words and its half-step count, all at x.
 void addColumn(ChartPlan& plan, int32_t halfSteps, int32_t x) {
@@ -93,7 +95,7 @@ NamesChart namesChartPlan(int32_t step, double progress, bool exampleSounds) {
 }
 
 void drawNamesChart(int32_t step, double progress) {
-    const NamesChart chart = namesChartPlan(step, progress, exampleActive);
+    const NamesChart chart = namesChartPlan(step, progress, lessonState.exampleActive);
     if (chart.highlighted < 0) {
         drawChart(chart.plan, kFollowsNoSequencer);
         return;

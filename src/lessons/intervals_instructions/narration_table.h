@@ -1,18 +1,25 @@
 // Lesson 78's narration: the 145 clips of the intervals instructions in the
 // order of its narration table (narration k is element k - 1 here), each
-// with the words the teacher says and the shortest script row that plays
-// it, so that the data kit fits every clip to its row.
+// with the words the teacher says and the limits of the shortest script row
+// that plays it, both taken from the pages' rows, so that the data kit fits
+// every clip to its row.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "lessons/narration_clips.h"
+#include "lessons/shell/script_rows.h"
 
 namespace vm::intervals_instructions {
 
 inline constexpr int32_t kNarrationCount = 145;
 extern const std::array<NarrationClip, kNarrationCount> narrationClips;
+
+// The lines the table is built from: each clip's file and whether it says
+// its row's balloon, words of its own, or none.
+std::span<const NarrationLine> narrationLines();
 
 // The clip of narration number k (1..145).
 const NarrationClip& narrationClip(int32_t number);

@@ -17,6 +17,7 @@
 #include "lessons/intervals_instructions/walk_through.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/short_text.h"
+#include "lessons/shell/tracks.h"
 #include "media/media_tables.h"
 #include "music/exercise_voices.h"
 #include "music/key_spelling.h"
@@ -36,15 +37,16 @@
 
 namespace vm::intervals_instructions {
 
-bool exampleActive = false;
-
 namespace {
 
 constexpr int32_t kC4 = 27;
 constexpr int32_t kD4 = 29;
 constexpr int32_t kE4 = 31;
-constexpr double kFrameMs = 46.4399093;
 constexpr int16_t kTeacherY = 272;
+// The question is asked (its message changes) and the singing page goes on
+// to the lessons' progress from these frames.
+constexpr int32_t kQuestionAsked = 3058;
+constexpr int32_t kProgressingFrame = 13366;
 
 // ---- What the pages do at single frames ----
 
@@ -79,14 +81,14 @@ void playThirdUnison(int32_t) { playUnisonOn(kE4); }
 // A new question: the odd interval is drawn anew each time the Welcome ends.
 void drawTarget(int32_t) {
     lesson.output.stopSource(kNarrationSource);
-    question.targetIntervalNumber = 1 + randomBelow(3);
+    lessonState.question.targetIntervalNumber = 1 + randomBelow(3);
 }
 
 // Interval k of the question: the octave when it is the target, else the unison.
 void playQuestionInterval(int32_t k) {
     constexpr std::array<int32_t, 3> kLowNotes{kC4, kD4, kE4};
     setUpFourVoiceChord(kC4);
-    playHarmonicExample(kLowNotes[static_cast<std::size_t>(k - 1)], k == question.targetIntervalNumber ? 12 : 0);
+    playHarmonicExample(kLowNotes[static_cast<std::size_t>(k - 1)], k == lessonState.question.targetIntervalNumber ? 12 : 0);
 }
 void playFirstInterval(int32_t) { playQuestionInterval(1); }
 void playSecondInterval(int32_t) { playQuestionInterval(2); }
@@ -94,7 +96,7 @@ void playThirdInterval(int32_t) { playQuestionInterval(3); }
 
 // The settings every exercise the pages picture starts from.
 void resetExerciseSettings() {
-    exerciseMock.learningBoxPoints = 0;
+    lessonState.exerciseMock.learningBoxPoints = 0;
     songOptions.AcceptMinimum = 75;
     songOptions.countOffMode = 2;
 }
@@ -106,11 +108,11 @@ void setUpPresentation(int32_t) {
     readNoteSelectionRecord(session.currentUserNumber, kExerciseCategory, record);
     record.excluded.fill(0);
     record.trainingExcluded.fill(0);
-    exerciseMock.intervalNoteSelected.fill(0);
+    lessonState.exerciseMock.intervalNoteSelected.fill(0);
     lesson.output.writeNoteSelection(kExerciseCategory, record);
     songOptions.assistanceVoice = 1;
-    exerciseMock.tempo = 60;
-    exerciseMock.timeLimit = static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs + 1000));
+    lessonState.exerciseMock.tempo = 60;
+    lessonState.exerciseMock.timeLimit = roundHalfEven(4 * songTiming.beatDurationMs + 1000);
     songOptions.showPitchWithAmplitude = false;
     resetExerciseSettings();
     songOptions.trainingsMode = 0;
@@ -128,13 +130,13 @@ void loadQuestionPictures(int32_t) {
     if (!imageSet40.loaded) lesson.output.loadPictureSet(imageSet40);
 }
 void clearAnswer(int32_t) {
-    question.chosenIntervalNumber = 0;
+    lessonState.question.chosenIntervalNumber = 0;
     resetExerciseSettings();
     songOptions.trainingsMode = 1;
     lesson.output.restartFrameGrid();
 }
 
-bool rightAnswer() { return question.chosenIntervalNumber == question.targetIntervalNumber; }
+bool rightAnswer() { return lessonState.question.chosenIntervalNumber == lessonState.question.targetIntervalNumber; }
 
 // The button words of the judgement: chosen, then confirmed right.
 constexpr auto kChosenState = static_cast<WidgetState>(10);
@@ -146,7 +148,7 @@ void judge(int32_t) {
     stopAllVoices();
     if (rightAnswer()) lesson.output.playNarration(lesson, kDingDongNarration);
     else lesson.output.playSample(kFallingToneSample);
-    if (question.chosenIntervalNumber != 0) intervalButton(question.chosenIntervalNumber).state = kChosenState;
+    if (lessonState.question.chosenIntervalNumber != 0) intervalButton(lessonState.question.chosenIntervalNumber).state = kChosenState;
 }
 void loadJudgementPictures(int32_t) {
     if (!imageSet44.loaded) lesson.output.loadPictureSet(imageSet44);
@@ -157,8 +159,8 @@ void resetJudgementValues(int32_t) {
     lesson.output.restartFrameGrid();
 }
 void confirmRight(int32_t) {
-    if (rightAnswer() && question.chosenIntervalNumber != 0)
-        intervalButton(question.chosenIntervalNumber).state = kConfirmedState;
+    if (rightAnswer() && lessonState.question.chosenIntervalNumber != 0)
+        intervalButton(lessonState.question.chosenIntervalNumber).state = kConfirmedState;
 }
 
 void playFifth(int32_t) {
@@ -202,14 +204,14 @@ constexpr ScriptRow kWelcomeRows[] = {
     fifthRow(439, 548, 10,
              say(188, 214, 260, 60, "But as a beginner", "you may have no clue about", "what properties to look for.")),
     figureRow(549, 617, 11, say(188, 254, 420, 60, "Let me play three \"harmonic\" Unisons for you."), 0, 200),
-    figureRow(618, 654, 12, say(188, 254, 225, 60, "Here's the first Unison."), 0, 170),
-    figureRow(655, 754, 0, kNoBalloon, 0, 170),
-    figureRow(755, 769, kStopOnly, kNoBalloon, 0, 200).moving(toSecondUnison),
-    figureRow(770, 804, 13, say(358, 254, 210, 60, "Now the second Unison."), 1, 340),
-    figureRow(805, 904, 0, kNoBalloon, 1, 340),
-    figureRow(905, 919, kStopOnly, kNoBalloon, 1, 370).moving(toThirdUnison),
-    figureRow(920, 964, 14, say(558, 254, 272, 60, "And finally the third Unison."), 2, 540),
-    figureRow(965, 1064, 0, kNoBalloon, 2, 540),
+    figureRow(618, 654, 12, say(188, 254, 225, 60, "Here's the first Unison."), 0, 170).figured(4),
+    figureRow(655, 754, 0, kNoBalloon, 0, 170).figured(4),
+    figureRow(755, 769, kStopOnly, kNoBalloon, 0, 200),
+    figureRow(770, 804, 13, say(358, 254, 210, 60, "Now the second Unison."), 1, 340).figured(4),
+    figureRow(805, 904, 0, kNoBalloon, 1, 340).figured(4),
+    figureRow(905, 919, kStopOnly, kNoBalloon, 1, 370),
+    figureRow(920, 964, 14, say(558, 254, 272, 60, "And finally the third Unison."), 2, 540).figured(4),
+    figureRow(965, 1064, 0, kNoBalloon, 2, 540).figured(4),
     figureRow(1065, 1174, 15,
               say(558, 204, 340, 60, "It perhaps sounded to you ", "as if three single notes were played",
                   "along a scale."),
@@ -266,9 +268,9 @@ constexpr ScriptRow kPresentRows[] = {
     figureRow(2399, 2466, 30, say(558, 244, 460, 60, "Listen carefully to the following three intervals:"), 3, 570),
     figureRow(2467, 2557, 0, kNoBalloon, 4, 160),
     figureRow(2558, 2572, kStopOnly, kNoBalloon, 4, 160),
-    figureRow(2573, 2603, 0, kNoBalloon, 4, 200).moving(toSecondInterval),
+    figureRow(2573, 2603, 0, kNoBalloon, 4, 200),
     figureRow(2604, 2709, 0, kNoBalloon, 5, 340),
-    figureRow(2710, 2733, 0, kNoBalloon, 5, 340).moving(toThirdInterval),
+    figureRow(2710, 2733, 0, kNoBalloon, 5, 340),
     figureRow(2734, 2839, 0, kNoBalloon, 6, 520),
     figureRow(2840, 2840, 0, kNoBalloon, 6, 520),
 };
@@ -320,19 +322,21 @@ constexpr std::array<ScriptRow, 17> kJudgementRows = [] {
     };
     eachRight([](std::size_t i, int16_t x, Variant v) {
         return rightRow(3378, 3429, kOfCourseFirst + static_cast<int32_t>(i),
-                        say(x, 255, kOfCourseWidths[i], 160, kOfCourse[i]), 7, overChosenInterval, v);
+                        say(x, 255, kOfCourseWidths[i], 160, kOfCourse[i]), 7, overChosenInterval, v).figured(4);
     });
     rows[n++] = figureRow(3378, 3429, kSorryNarration, say(630, 255, 180, 40, "Sorry, try again!"), 6, 590,
                           kChoiceButtons)
-                    .when(kWrongAnswer);
+                    .when(kWrongAnswer)
+                    .figured(4);
     eachRight([](std::size_t, int16_t x, Variant v) {
         return rightRow(3430, 3491, 37, say(x, 255, 335, 160, "On the staff it is very easy to see:"), 7,
-                        overChosenInterval, v);
+                        overChosenInterval, v).figured(4);
     });
     eachRight([](std::size_t i, int16_t x, Variant v) {
         return rightRow(3492, 3590, kInTheFirstInterval + static_cast<int32_t>(i),
                         say(x, 215, 285, 160, kInInterval[i], "the pitches of the two sources", "were an octave apart."),
-                        7, overChosenInterval, v);
+                        7, overChosenInterval, v)
+            .figured(4);
     });
     eachRight([](std::size_t, int16_t x, Variant v) {
         return rightRow(3591, 3699, 41,
@@ -386,13 +390,6 @@ constexpr std::array<std::array<int8_t, 3>, 14> kCardLayouts{{{0, 0, 0},
 constexpr int8_t kCardTurns = 14;
 constexpr int32_t kCardTurnFrame = 5245;
 
-enum LearningMove : uint8_t {
-    walkToTheBox = 7,  // (230, 275) -> (140, 210) over 30 frames
-    walkToUnison,      // 260 -> 80 over 40
-    walkToOctave,      // 80 -> 170 over 40
-    walkToFifth,       // 170 -> 260 over 40
-};
-
 constexpr ScriptRow chartRow(int32_t first, int32_t last, int32_t narration, BalloonCue balloon, int8_t stage,
                              uint64_t scene, int8_t cards, Place teacher) {
     return scriptRow(first, last, narration, balloon, scene | kNamesChart, teacher).withStep(stage).withPicture(cards);
@@ -409,33 +406,33 @@ constexpr ScriptRow kLearningRows[] = {
     chartRow(4278, 4297, kStopOnly, kNoBalloon, 31, 0, 0, at(600, 210)),
     chartRow(4298, 4374, 46, say(270, 170, 270, 40, "To track your progress", "we will use the Learningbox."), 31, 0, 0, at(260, 210)),
     chartRow(4375, 4517, 47, say(270, 170, 420, 40, "If you are not familiar with the Learningbox", "see our video: Cards on the Move."), 31, 0, 0, at(260, 210)),
-    chartRow(4518, 4608, 48, say(150, 210, 240, 40, "If there is only one card", "- the Unison -", "in the Learningbox"), 31, kH1, 0, at(110, 275)),
-    chartRow(4609, 4714, 49, say(150, 125, 240, 40, "you cannot fail the test:", "the answer will always be", "the Unison."), 31, kH1, 1, at(110, 190)),
+    chartRow(4518, 4608, 48, say(150, 210, 240, 40, "If there is only one card", "- the Unison -", "in the Learningbox"), 31, kH1, 0, at(110, 275)).figured(4),
+    chartRow(4609, 4714, 49, say(150, 125, 240, 40, "you cannot fail the test:", "the answer will always be", "the Unison."), 31, kH1, 1, at(110, 190)).figured(4),
     chartRow(4715, 4805, 50, say(270, 165, 310, 40, "As soon as we add a new interval", "you must distinguish between them."), 31, kH2, 1, at(260, 210)),
     chartRow(4806, 4923, 51, say(270, 165, 460, 40, "An easy way to distinguish between these intervals", "is by a process of exclusion."), 31, kH2, 1, at(260, 210)),
-    chartRow(4924, 4996, 52, say(150, 230, 315, 40, "If you can recognize one component", "for certain,"), 31, kH2, 2, at(110, 275)),
-    chartRow(4997, 5065, 53, say(150, 230, 295, 40, "then you can identify the other", "by exclusion."), 31, kH2, 3, at(110, 275)),
-    chartRow(5066, 5090, kStopOnly, kNoBalloon, 31, kH2, 4, at(200, 275)),
-    chartRow(5091, 5120, kStopOnly, kNoBalloon, 31, kH2, 4, at(230, 275)).moving(walkToTheBox),
-    chartRow(5121, 5207, 54, say(145, 170, 340, 40, "That means, we must thoroughly learn", "interval characteristics,"), 31, kH1, 4, at(110, 210)),
-    chartRow(5208, 5282, 55, say(145, 170, 300, 40, "until we are sure ", "that we have them internalized."), 31, kH1, kCardTurns, at(110, 210)),
+    chartRow(4924, 4996, 52, say(150, 230, 315, 40, "If you can recognize one component", "for certain,"), 31, kH2, 2, at(110, 275)).figured(4),
+    chartRow(4997, 5065, 53, say(150, 230, 295, 40, "then you can identify the other", "by exclusion."), 31, kH2, 3, at(110, 275)).figured(4),
+    chartRow(5066, 5090, kStopOnly, kNoBalloon, 31, kH2, 4, at(200, 275)).figured(4),
+    chartRow(5091, 5120, kStopOnly, kNoBalloon, 31, kH2, 4, at(230, 275)),
+    chartRow(5121, 5207, 54, say(145, 170, 340, 40, "That means, we must thoroughly learn", "interval characteristics,"), 31, kH1, 4, at(110, 210)).figured(4),
+    chartRow(5208, 5282, 55, say(145, 170, 300, 40, "until we are sure ", "that we have them internalized."), 31, kH1, kCardTurns, at(110, 210)).figured(4),
     chartRow(5283, 5357, 56, say(270, 165, 340, 40, "In this way we can add new intervals", "to our repertoire"), 31, kH1, 1, at(260, 210)),
     chartRow(5358, 5442, 57, say(270, 165, 300, 40, "and learn the new characteristic", "by exploring its differences,"), 31, kH2, 6, at(260, 210)),
     chartRow(5443, 5537, 58, say(270, 165, 305, 40, "and exclude already learned", "and recognizable characteristics."), 31, kH2, 3, at(260, 210)),
     chartRow(5538, 5644, 59, say(270, 165, 425, 40, "During the introduction we used this technique", "to distinguish between and recognize"), 31, kH2, 4, at(260, 210)),
     chartRow(5645, 5727, 60, say(270, 165, 290, 40, "the Octave characteristic ", "from the Unison characteristic."), 31, kH2, 4, at(260, 210)),
-    chartRow(5728, 5808, 61, say(240, 230, 300, 40, "You could easily spot the Octave", "among the Unisons."), 31, kH2, 4, at(200, 275)),
+    chartRow(5728, 5808, 61, say(240, 230, 300, 40, "You could easily spot the Octave", "among the Unisons."), 31, kH2, 4, at(200, 275)).figured(4),
     chartRow(5809, 5910, 62, say(270, 145, 320, 40, "You will learn the characteristics ", "of the other intervals", "the same way."), 31, kH2, 4, at(260, 210)),
     chartRow(5911, 5950, kStopOnly, kNoBalloon, 32, kH3, 4, at(260, 210)),
     chartRow(5951, 5990, kStopOnly, kNoBalloon, 32, kH3, 7, at(260, 210)),
     chartRow(5991, 6050, kStopOnly, say(270, 185, 100, 40, "    ? ? ?"), 32, kH3, 7, at(260, 210)),
-    chartRow(6051, 6090, kStopOnly, kNoBalloon, 32, kH3, 7, at(260, 210)).moving(walkToUnison),
+    chartRow(6051, 6090, kStopOnly, kNoBalloon, 32, kH3, 7, at(260, 210)),
     chartRow(6091, 6150, kStopOnly, kNoBalloon, 33, kH3, 8, at(80, 210)),
     chartRow(6151, 6190, kStopOnly, kNoBalloon, 33, kH3, 9, at(80, 210)),
-    chartRow(6191, 6230, kStopOnly, kNoBalloon, 33, kH3, 9, at(80, 210)).moving(walkToOctave),
+    chartRow(6191, 6230, kStopOnly, kNoBalloon, 33, kH3, 9, at(80, 210)),
     chartRow(6231, 6290, kStopOnly, kNoBalloon, 34, kH3, 10, at(170, 210)),
     chartRow(6291, 6330, kStopOnly, kNoBalloon, 34, kH3, 11, at(170, 210)),
-    chartRow(6331, 6370, kStopOnly, kNoBalloon, 34, kH3, 11, at(170, 210)).moving(walkToFifth),
+    chartRow(6331, 6370, kStopOnly, kNoBalloon, 34, kH3, 11, at(170, 210)),
     chartRow(6371, 6430, kStopOnly, kNoBalloon, 35, kH3, 12, at(260, 210)),
     chartRow(6431, 6470, kStopOnly, kNoBalloon, 35, kH3, 13, at(260, 210)),
     chartRow(6471, 6537, 63, say(270, 165, 260, 40, "This step-by-step approach", "makes sure"), 35, kH3, 13, at(260, 210)),
@@ -455,37 +452,32 @@ constexpr EventRow kLearningEvents[] = {
     toTopic(7064, introIntervalOptions),
 };
 
-constexpr int32_t kFirstScriptFrames[] = {0, 0, 4, 0, 0, 2399, 2945, 3338, 3860, 7144, 8920, 9969, 10333, 11980, 12821};
 
-int32_t walked(int32_t from, int32_t distance, int32_t frame, int32_t first, int32_t frames) {
-    return from + static_cast<int32_t>(std::lround(static_cast<double>(distance) * (frame - first) / frames));
-}
+// The teacher's walks within a row: each reaches its end on the frame
+// after the row, where the next row stands him there.
+constexpr TrackRow kTeacherWalksX[] = {
+    movingUntil(755, 770, 769, 200, 340),        // to the second unison
+    movingUntil(905, 920, 919, 370, 580),        // to the third unison
+    movingUntil(2573, 2604, 2603, 200, 340),     // to the second interval
+    movingUntil(2710, 2734, 2733, 340, 520),     // to the third interval
+    movingUntil(5091, 5121, 5120, 230, 140),     // to the learning box
+    movingUntil(6051, 6091, 6090, 260, 80),      // to the unison's column
+    movingUntil(6191, 6231, 6230, 80, 170),      // to the octave's
+    movingUntil(6331, 6371, 6370, 170, 260),     // to the fifth's
+    movingUntil(10014, 10044, 10043, 900, 520),  // to the unison key
+    movingUntil(11449, 11489, 11488, 250, 960),  // to the correct answer
+    movingUntil(12635, 12665, 12664, 790, 1090), // to the singing's Go
+};
+constexpr TrackRow kTeacherWalksY[] = {movingUntil(5091, 5121, 5120, 275, 210)};
 
-std::string_view headingOf(int32_t state, int32_t frame) {
-    switch (state) {
-        case welcome: return frame == 0 ? std::string_view("Welcome") : "Introduction: Characteristics of Intervals";
-        case presentThreeIntervals: return "Introduction: Interval Descriptions";
-        case getIntervalNoChosen: return "Introduction: The Semitone - the smallest distance";
-        case congratulationsIntervalProperties: return "Introduction: Unison or Octave Feedback";
-        case learningIntervals: return "Introduction: Learning Intervals";
-        case introIntervalOptions: return "introduction: Interval Exercise Options";
-        case introIntervalExercise: return "introduction: Interval Exercise Overview";
-        case simulateStartIntervalExercise: return "introduction: Interval Exercise Overview (Simulation)";
-        case feedbackCycle: return "introduction: Interval Exercise Overview (Feedback)";
-        case playAscendingDemoSong: return "introduction: Interval Exercise Overview (Feedback Samplesong)";
-        case initSingTraining:
-            return frame < 13366 ? std::string_view("introduction: Interval Exercise Overview (Feedback Singing Training)")
-                                 : "introduction: Interval Exercise Overview (Progressing)";
-        default: return {};
-    }
-}
+// The staff grows to the next unison's width as the teacher walks over.
+constexpr TrackRow kStaffGrows[] = {movingUntil(755, 770, 769, 300, 500), movingUntil(905, 920, 919, 500, 680)};
+
+// The chart closes its gaps twice, and stands between with the gaps open.
+constexpr TrackRow kChartShifts[] = {movingUntil(4105, 4145, 4144, 0.0, 1.0), held(4213, 4237, 0.0),
+                                     movingUntil(4238, 4278, 4277, 0.0, 1.0)};
 
 }  // namespace
-
-int32_t firstScriptFrame(int32_t state) {
-    if (state < 0 || state >= static_cast<int32_t>(std::size(kFirstScriptFrames))) return 0;
-    return kFirstScriptFrames[static_cast<std::size_t>(state)];
-}
 
 NarratedScript pageScript(int32_t state) {
     switch (state) {
@@ -499,17 +491,32 @@ NarratedScript pageScript(int32_t state) {
     return walkThroughScript(state);
 }
 
+std::span<const NarratedScript> narratedPages() {
+    static const std::array<NarratedScript, 11> pages{pageScript(welcome),
+                                                      pageScript(presentThreeIntervals),
+                                                      pageScript(getIntervalNoChosen),
+                                                      pageScript(congratulationsIntervalProperties),
+                                                      pageScript(learningIntervals),
+                                                      pageScript(introIntervalOptions),
+                                                      pageScript(introIntervalExercise),
+                                                      pageScript(simulateStartIntervalExercise),
+                                                      pageScript(feedbackCycle),
+                                                      pageScript(playAscendingDemoSong),
+                                                      pageScript(initSingTraining)};
+    return pages;
+}
+
 bool variantHolds(Variant variant) {
-    const bool right = question.chosenIntervalNumber == question.targetIntervalNumber;
+    const bool right = lessonState.question.chosenIntervalNumber == lessonState.question.targetIntervalNumber;
     if (variant == kWrongAnswer) return !right;
-    return right && question.chosenIntervalNumber == static_cast<int32_t>(variant);
+    return right && lessonState.question.chosenIntervalNumber == static_cast<int32_t>(variant);
 }
 
 void runPageWork(int32_t, const ScriptRow*) {
     const int32_t state = lesson.shell.lessonprogress;
     if (state == getIntervalNoChosen) return;
     if (voiceSequencer.sequencerState == 0 && state != congratulationsIntervalProperties && state != learningIntervals)
-        exampleActive = false;
+        lessonState.exampleActive = false;
     advanceShakeOffset(shakePhase);
     swapInVoiceSet();
     runVoiceSequencer();
@@ -529,7 +536,7 @@ void startExample(int32_t lowNote, int32_t halfSteps, bool descending) {
     lesson.output.stopSource(kNarrationSource);
     songKey = 0;
     setKeyAccidentals(0);
-    exampleActive = true;
+    lessonState.exampleActive = true;
     stopAllVoices();
     setUpIntervalVoices(lowNote, halfSteps, descending);
     for (int32_t voice = 1; voice <= 3; ++voice) {
@@ -539,7 +546,7 @@ void startExample(int32_t lowNote, int32_t halfSteps, bool descending) {
 }
 
 int32_t ticksOfBeats(double beats) {
-    return static_cast<int32_t>(std::lround(beats * songTiming.beatDurationMs / kFrameMs));
+    return roundHalfEven(beats * songTiming.beatDurationMs / kScriptFrameMs);
 }
 
 }  // namespace
@@ -565,45 +572,31 @@ int32_t figureWidth(int32_t kind) {
 
 PagePlan planPage(int32_t state, int32_t frame, const ScriptRow* row) {
     PagePlan p;
-    p.heading = headingOf(state, frame);
-    switch (state) {
-        case welcome: p.title = "Intervals: A relative Concept"; break;
-        case presentThreeIntervals: p.title = "How to describe intervals"; break;
-        case getIntervalNoChosen:
-            p.title = frame < 3058 ? "Using semitones to describe the distance" : "Which interval was not a Unison?";
-            p.picture = frame < 3058 ? 3 : 4;
-            break;
-        default:
-            p.title = state >= introIntervalOptions ? std::string_view("Learn how the program works")
-                                                    : "Using semitones to describe the distance";
-            break;
+    if (const PageRow* page = findPage(lesson, state)) {
+        p.heading = page->title;
+        p.picture = page->messagePicture;
+        p.title = page->messageTitle;
+        p.shortMessageArea = page->messageArea == MessageAreaKind::lesson;
     }
+    // Where a page's heading or message changes within it.
+    if (state == welcome && frame == 0) p.heading = "Welcome";
+    if (state == getIntervalNoChosen && frame >= kQuestionAsked) {
+        p.title = "Which interval was not a Unison?";
+        p.picture = 4;
+    }
+    if (state == initSingTraining && frame >= kProgressingFrame)
+        p.heading = "introduction: Interval Exercise Overview (Progressing)";
     if (!row) return p;
-    const int32_t chosen = std::clamp(question.chosenIntervalNumber, 1, 3) - 1;
+    const int32_t chosen = std::clamp(lessonState.question.chosenIntervalNumber, 1, 3) - 1;
     const int32_t teacherFrom = state == welcome ? 14 : kFirstTeacherFrame;
     if (showsTeacher(row->teacher) && frame >= teacherFrom) {
         p.teacherX = row->teacher.x;
         p.teacherY = row->teacher.y;
     }
-    switch (row->move) {
-        case toSecondUnison: p.teacherX = walked(200, 140, frame, 755, 15); break;
-        case toThirdUnison: p.teacherX = walked(370, 210, frame, 905, 15); break;
-        case toSecondInterval: p.teacherX = walked(200, 140, frame, 2573, 31); break;
-        case toThirdInterval: p.teacherX = walked(340, 180, frame, 2710, 24); break;
-        case overChosenInterval: p.teacherX = std::array{200, 340, 570}[static_cast<std::size_t>(chosen)]; break;
-        case besideChosenInterval: p.teacherX = std::array{230, 370, 600}[static_cast<std::size_t>(chosen)]; break;
-        case walkToTheBox:
-            p.teacherX = walked(230, -90, frame, 5091, 30);
-            p.teacherY = walked(275, -65, frame, 5091, 30);
-            break;
-        case walkToUnison: p.teacherX = walked(260, -180, frame, 6051, 40); break;
-        case walkToOctave: p.teacherX = walked(80, 90, frame, 6191, 40); break;
-        case walkToFifth: p.teacherX = walked(170, 90, frame, 6331, 40); break;
-        case toTheUnisonKey: p.teacherX = walked(900, -380, frame, 10014, 30); break;
-        case toTheCorrectAnswer: p.teacherX = walked(250, 710, frame, 11449, 40); break;
-        case toTheSingGo: p.teacherX = walked(790, 300, frame, 12635, 30); break;
-        default: break;
-    }
+    p.teacherX = trackAt(kTeacherWalksX, frame, p.teacherX);
+    p.teacherY = trackAt(kTeacherWalksY, frame, p.teacherY);
+    if (row->move == overChosenInterval) p.teacherX = std::array{200, 340, 570}[static_cast<std::size_t>(chosen)];
+    if (row->move == besideChosenInterval) p.teacherX = std::array{230, 370, 600}[static_cast<std::size_t>(chosen)];
     if (state == congratulationsIntervalProperties && frame < 3378) p.teacherX = 590;
     if (row->scene & kPerfectFifth) {
         p.perfectFifth = true;
@@ -611,14 +604,12 @@ PagePlan planPage(int32_t state, int32_t frame, const ScriptRow* row) {
     }
     if (row->scene & kIntervalsFigure) {
         p.figureKind = row->step;
-        if (frame >= 755 && frame <= 769) p.staffRight = walked(300, 200, frame, 755, 15);
-        if (frame >= 905 && frame <= 919) p.staffRight = walked(500, 180, frame, 905, 15);
+        p.staffRight = trackAt(kStaffGrows, frame);
     }
     p.choiceButtons = (row->scene & kChoiceButtons) != 0;
     if (row->scene & kNamesChart) {
         p.chartStage = row->step;
-        if (row->first == 4105 || row->first == 4238) p.chartShift = (frame - row->first) / 40.0;
-        if (row->first == 4213) p.chartShift = 0.0;
+        p.chartShift = trackValue(kChartShifts, frame).value_or(1.0);
         p.highlights = {(row->scene & kHighlightUnison) != 0, (row->scene & kHighlightOctave) != 0,
                         (row->scene & kHighlightFifth) != 0};
         if (row->picture == kCardTurns) p.cards = {static_cast<int8_t>(frame < kCardTurnFrame ? 1 : 3), 0, 0};
@@ -666,7 +657,7 @@ void drawThreeIntervalsFigure(int32_t kind, int32_t staffRight) {
     for (int32_t k = 0; k < threeIntervalsCaptions(kind); ++k)
         drawLargeTextAt(kCaptions[static_cast<std::size_t>(k)], static_cast<float>(kCaptionX[static_cast<std::size_t>(k)]),
                         570.0f);
-    for (const FigureColumn& c : threeIntervalsColumns(kind, question.targetIntervalNumber)) {
+    for (const FigureColumn& c : threeIntervalsColumns(kind, lessonState.question.targetIntervalNumber)) {
         if (c.lowNote == 0) continue;
         setUpIntervalVoices(c.lowNote, c.highNote - c.lowNote, false);
         if (c.hidden) {
@@ -744,7 +735,7 @@ void drawPage(const PageRow& page, int32_t frame) {
         if (p.highlights[i]) drawIntervalChartHighlight(kHighlightX[i], 0);
         if (p.cards[i] != 0) drawSmallLessonPicture(kCardX[i], 482, p.cards[i]);
     }
-    drawWalkFigure(state, frame);
+    drawWalkFigure(frame);
     if (row && row->balloon.width > 0) {
         const BalloonCue& b = row->balloon;
         int32_t x = b.place.x;
@@ -753,8 +744,7 @@ void drawPage(const PageRow& page, int32_t frame) {
     if (p.teacherX >= 0 && frame >= kFirstTeacherFrame && frame <= kLastTeacherFrame)
         drawTeacherTimeline(p.teacherX, p.teacherY, frame);
     glDisable(GL_TEXTURE_2D);
-    // The pages about the options and the exercise show the lessons' shorter area.
-    if (state >= introIntervalOptions) drawLessonMessageArea(p.picture, p.title);
+    if (p.shortMessageArea) drawLessonMessageArea(p.picture, p.title);
     else drawNarrationMessageArea(p.picture, p.title);
     if (p.choiceButtons) {
         const std::array<int32_t, 3> buttons{3, 4, 5};

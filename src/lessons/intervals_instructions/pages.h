@@ -5,17 +5,17 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "lessons/shell/lesson_shell.h"
 
 namespace vm::intervals_instructions {
 
-// The first frame on which a waiting click is acted on, by state.
-int32_t firstScriptFrame(int32_t state);
-
 // The rows and events of a state's page.
 NarratedScript pageScript(int32_t state);
+// Every narrated page's script, in the script's order.
+std::span<const NarratedScript> narratedPages();
 
 // The variants of the answer page: the right answer by the chosen interval
 // (1..3), and a wrong one.
@@ -40,9 +40,6 @@ void playHarmonicExample(int32_t lowNote, int32_t halfSteps);
 // The same played melodically: the lower note first, or the upper one when
 // descending, each for two beats.
 void playMelodicExample(int32_t lowNote, int32_t halfSteps, bool descending);
-// Set while an example plays; cleared when the sequencer is idle.
-// Stays loose: the sequencer clears it from its own tick, outside the page's plan.
-extern bool exampleActive;
 
 // ---- The plan of a frame ----
 
@@ -52,28 +49,19 @@ inline constexpr uint64_t kIntervalsFigure = 2;  // the three intervals; the row
 inline constexpr uint64_t kChoiceButtons = 4;    // the interval buttons
 inline constexpr uint64_t kNamesChart = 8;       // the names chart; the row's step is the stage
 
-// Teacher moves within a row.
+// Where the judgement's rows stand the teacher (his walks are tracks of
+// frames, not moves of a row).
 enum TeacherMove : uint8_t {
     standing = 0,
-    toSecondUnison,      // 200 -> 340 over 15 frames
-    toThirdUnison,       // 370 -> 580 over 15
-    toSecondInterval,    // 200 -> 340 over 31
-    toThirdInterval,     // 340 -> 520 over 24
-    overChosenInterval,  // 200, 340 or 570 by the chosen interval
+    overChosenInterval,    // 200, 340 or 570 by the chosen interval
     besideChosenInterval,  // 230, 370 or 600
-};
-
-// Teacher moves of the walk-through's pages.
-enum WalkMove : uint8_t {
-    toTheUnisonKey = 11,     // 900 -> 520 over 30 frames
-    toTheCorrectAnswer = 12, // 250 -> 960 over 40
-    toTheSingGo = 13,        // 790 -> 1090 over 30
 };
 
 struct PagePlan {
     std::string_view heading;
     int32_t picture = 3;
     std::string_view title;
+    bool shortMessageArea = false;  // the lessons' shorter message area, not the narrated lessons' longer one
     int32_t teacherX = -1;  // -1: no teacher
     int32_t teacherY = 272;
     int32_t figureKind = -1;  // the three-intervals figure; -1 none

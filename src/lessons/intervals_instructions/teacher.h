@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <span>
 
+#include "lessons/intervals_instructions/lesson.h"
 #include "lessons/lesson_drawing.h"
 
 namespace vm::intervals_instructions {
 
 inline constexpr int32_t kFirstTeacherFrame = 4;
 inline constexpr int32_t kLastTeacherFrame = 15585;
-inline constexpr int32_t kTeacherStop = 19017;
+inline constexpr int32_t kTeacherStop = kStopBase + 17;
 
 const FigureTable& figureTable();
 std::span<const TimelineRow> teacherTimeline();

@@ -36,7 +36,6 @@
 
 namespace vm::intervals_instructions {
 
-WalkThrough walkThrough;
 MelodyNameTable intervalsInstructionsMelodyNames;
 void readLessonMelodyNameFile(MelodyNameTable& table) { readMelodyNameTable(table, kLessonMelodyNameStops); }
 void (*readLessonMelodyNames)(MelodyNameTable& table) = readLessonMelodyNameFile;
@@ -51,15 +50,15 @@ constexpr int32_t kFirstRowKey7 = 7;
 
 // ---- The simulated clicks ----
 
-Widget& trainingsBox() { return walkThrough.trainingsModeBox; }
-Widget& key26() { return walkThrough.intervalKeys[26]; }
-Widget& unisonKey() { return walkThrough.intervalKeys[0]; }
-Widget& optionsGo() { return walkThrough.optionsGo; }
-Widget& harmonicToggle() { return walkThrough.harmonicToggle; }
-Widget& correctAnswer() { return walkThrough.correctAnswerButton; }
-Widget& ascendingMelody() { return walkThrough.ascendingMelodyButton; }
-Widget& minus() { return walkThrough.minusButton; }
-Widget& singGo() { return walkThrough.singGoButton; }
+Widget& trainingsBox() { return lessonState.walkThrough.trainingsModeBox; }
+Widget& key26() { return lessonState.walkThrough.intervalKeys[26]; }
+Widget& unisonKey() { return lessonState.walkThrough.intervalKeys[0]; }
+Widget& optionsGo() { return lessonState.walkThrough.optionsGo; }
+Widget& harmonicToggle() { return lessonState.walkThrough.harmonicToggle; }
+Widget& correctAnswer() { return lessonState.walkThrough.correctAnswerButton; }
+Widget& ascendingMelody() { return lessonState.walkThrough.ascendingMelodyButton; }
+Widget& minus() { return lessonState.walkThrough.minusButton; }
+Widget& singGo() { return lessonState.walkThrough.singGoButton; }
 
 constexpr SimulatedClick kClicks[] = {
     {trainingsBox, 7455, 7482, 7485},          {key26, 7579, 7599, 7605},
@@ -95,7 +94,7 @@ void place(Widget& w, int32_t xLeft, int32_t xRight, int32_t yBottom, int32_t yT
 void moveKeys(int32_t layout) {
     for (int32_t k = 0; k < 52; ++k) {
         const KeyPlace p = intervalKeyPlace(k, layout);
-        place(walkThrough.intervalKeys[static_cast<std::size_t>(k)], p.xLeft, p.xRight, p.yBottom, p.yTop);
+        place(lessonState.walkThrough.intervalKeys[static_cast<std::size_t>(k)], p.xLeft, p.xRight, p.yBottom, p.yTop);
     }
 }
 
@@ -107,9 +106,9 @@ void loadIntervalKeys() {
 
 // The first row's key 7: selected (a lit key shows value 0) or not.
 void selectFirstRowKey7(bool selected) {
-    walkThrough.firstRowKey7Selected = selected;
-    exerciseMock.intervalNoteSelected[kFirstRowKey7] = selected ? 1 : 0;
-    walkThrough.intervalKeys[kFirstRowKey7].value = selected ? 0 : 1;
+    lessonState.walkThrough.firstRowKey7Selected = selected;
+    lessonState.exerciseMock.intervalNoteSelected[kFirstRowKey7] = selected ? 1 : 0;
+    lessonState.walkThrough.intervalKeys[kFirstRowKey7].value = selected ? 0 : 1;
 }
 
 // Every page of the walk-through starts from a quiet lesson with the first
@@ -125,16 +124,16 @@ void startPage(int32_t) {
 // The options picture's widgets as the set-up creates them; the layouts move
 // them (placeIntervalAnswerButtons).
 void defineOptionWidgets(bool trainings) {
-    WalkThrough& w = walkThrough;
+    WalkThrough& w = lessonState.walkThrough;
     using enum WidgetKind;
     const auto off = [](uint8_t flag) { return flag != 0 ? 0 : 1; };
     w.optionsGo = picturedWidget(button, 730, 793, 140, 158, 1, "Go");
     w.voiceList = picturedWidget(dropDown, 155, 275, 702, 720, 1,
                                  voiceNames[static_cast<std::size_t>(songOptions.assistanceVoice) % voiceNames.size()]);
     w.trainingsModeBox = picturedWidget(radioItem, 35, 60, 660, 678, trainings ? 0 : 1, "");
-    w.timeLimitField = picturedWidget(textField, 312, 352, 229, 247, 1, std::to_string(exerciseMock.timeLimit));
+    w.timeLimitField = picturedWidget(textField, 312, 352, 229, 247, 1, std::to_string(lessonState.exerciseMock.timeLimit));
     w.timeLimitField.style = 3;
-    w.tempoField = picturedWidget(textField, 112, 152, 229, 247, 1, std::to_string(exerciseMock.tempo));
+    w.tempoField = picturedWidget(textField, 112, 152, 229, 247, 1, std::to_string(lessonState.exerciseMock.tempo));
     w.tempoField.style = 4;
     w.showNotesBox = picturedWidget(radioItem, 592, 617, 229, 247, 1, "");
     w.rehearBox = picturedWidget(radioItem, 570, 595, 702, 720, off(recognitionChoices.rehearButtons), "");
@@ -155,7 +154,7 @@ void prepareIntervalExercise(bool trainings, bool withKey26) {
     singing::learningBox.counts.fill(0);
     noteKeys.noteSelected.fill(0);
     songOptions.randomPickFromAllBins = 12;
-    exerciseMock.tempo = 60;
+    lessonState.exerciseMock.tempo = 60;
     songOptions.showPitchWithAmplitude = false;
     singing::learningBox.singLessonIndex = 24;
     songOptions.assistanceVoice = 1;
@@ -163,15 +162,15 @@ void prepareIntervalExercise(bool trainings, bool withKey26) {
     songOptions.showScope = true;
     songOptions.scopeChoice = true;
     loadIntervalKeys();
-    auto& selected = exerciseMock.intervalNoteSelected;
-    walkThrough.key26Selected = withKey26;
+    auto& selected = lessonState.exerciseMock.intervalNoteSelected;
+    lessonState.walkThrough.key26Selected = withKey26;
     selected[0] = 1;
     selected[49] = 1;
     selected[26] = withKey26 ? 1 : 0;
     defineOptionWidgets(trainings);
     moveKeys(0);
     for (int32_t k = 0; k < 52; ++k) {
-        Widget& key = walkThrough.intervalKeys[static_cast<std::size_t>(k)];
+        Widget& key = lessonState.walkThrough.intervalKeys[static_cast<std::size_t>(k)];
         key.kind = WidgetKind::imageToggle;
         key.value = selected[static_cast<std::size_t>(k)] != 0 ? 0 : 1;
         key.state = WidgetState::idle;
@@ -188,7 +187,7 @@ void commonExerciseSettings(int32_t layout) {
     prepareIntervalExercise(false, false);
     placeIntervalAnswerButtons(layout);
     if (layout == 2) setNoteButtonFaces(true);
-    exerciseMock.learningBoxPoints = 0;
+    lessonState.exerciseMock.learningBoxPoints = 0;
     songOptions.trainingsMode = 1;
     songOptions.AcceptMinimum = 75;
     songOptions.countOffMode = 1;
@@ -203,15 +202,15 @@ void trainingsOff(int32_t) { songOptions.trainingsMode = 0; }
 
 void includeTrainings(int32_t) {
     songOptions.trainingsMode = 1;
-    walkThrough.harmonicInterval = 0;
-    walkThrough.ascendingInterval = 1;
-    walkThrough.descendingInterval = 0;
+    lessonState.walkThrough.harmonicInterval = 0;
+    lessonState.walkThrough.ascendingInterval = 1;
+    lessonState.walkThrough.descendingInterval = 0;
     prepareIntervalExercise(true, false);
     placeIntervalAnswerButtons(1);
     setNoteButtonFaces(true);
 }
 
-void showKey26Selected(int32_t) { walkThrough.intervalKeys[26].value = 0; }
+void showKey26Selected(int32_t) { lessonState.walkThrough.intervalKeys[26].value = 0; }
 
 // Key 26 taken in: the interval from C3 up 26 half steps is heard.
 void includeKey26(int32_t) {
@@ -238,7 +237,7 @@ void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
 // takes the octave from the song that begins with it.
 void setUpExercisePage(int32_t) {
     commonExerciseSettings(2);
-    WalkThrough& w = walkThrough;
+    WalkThrough& w = lessonState.walkThrough;
     const MelodyNameRecord& octave = intervalsInstructionsMelodyNames[kOctave];
     w.singIntervalSteps = kOctave;
     if (w.descendingInterval != 0) {
@@ -253,48 +252,48 @@ void setUpExercisePage(int32_t) {
 
 // The question: C4 up to C5, with the answer time running.
 void askQuestion(int32_t) {
-    walkThrough.pauseButton.value = 1;
+    lessonState.walkThrough.pauseButton.value = 1;
     setUpFourVoiceChord(kC4);
     playMelodicExample(kC4, kOctave, false);
-    walkThrough.pointsToEarn = 20;
-    walkThrough.chosenAnswerKey = -1;
-    walkThrough.mockExampleActive = false;
-    exampleActive = true;
+    lessonState.walkThrough.pointsToEarn = 20;
+    lessonState.walkThrough.chosenAnswerKey = -1;
+    lessonState.walkThrough.mockExampleActive = false;
+    lessonState.exampleActive = true;
 }
 
 void answerUnison(int32_t) {
-    walkThrough.chosenAnswerKey = 0;
+    lessonState.walkThrough.chosenAnswerKey = 0;
     lesson.output.playNarration(lesson, kDingDongNarration);
 }
 
-void twentyFiveToDo(int32_t) { walkThrough.exercisesToDoCount = 25; }
-void notesShown(int32_t) { walkThrough.showNotesOnStaff = 1; }
-void notesHidden(int32_t) { walkThrough.showNotesOnStaff = 0; }
+void twentyFiveToDo(int32_t) { lessonState.walkThrough.exercisesToDoCount = 25; }
+void notesShown(int32_t) { lessonState.walkThrough.showNotesOnStaff = 1; }
+void notesHidden(int32_t) { lessonState.walkThrough.showNotesOnStaff = 0; }
 
 void playChosenUnison(int32_t) {
     setUpFourVoiceChord(kC4);
     playMelodicExample(kC4, 0, false);
 }
 void ascendingMode(int32_t) {
-    walkThrough.harmonicInterval = 0;
-    walkThrough.ascendingInterval = 1;
-    walkThrough.descendingInterval = 0;
+    lessonState.walkThrough.harmonicInterval = 0;
+    lessonState.walkThrough.ascendingInterval = 1;
+    lessonState.walkThrough.descendingInterval = 0;
 }
 // A toggle shows on with value 0.
 void playCorrectOctave(int32_t) {
-    walkThrough.ascendingToggle.value = 0;
-    walkThrough.harmonicToggle.value = 1;
+    lessonState.walkThrough.ascendingToggle.value = 0;
+    lessonState.walkThrough.harmonicToggle.value = 1;
     setUpFourVoiceChord(kC4);
     playMelodicExample(kC4, kOctave, false);
 }
-void oneLessToDo(int32_t) { walkThrough.exercisesToDoCount = 24; }
+void oneLessToDo(int32_t) { lessonState.walkThrough.exercisesToDoCount = 24; }
 void harmonicMode(int32_t) {
-    walkThrough.harmonicToggle.value = 0;
-    walkThrough.ascendingToggle.value = 1;
-    walkThrough.harmonicInterval = 1;
-    walkThrough.ascendingInterval = 0;
-    walkThrough.descendingInterval = 0;
-    walkThrough.pauseButton.value = 0;
+    lessonState.walkThrough.harmonicToggle.value = 0;
+    lessonState.walkThrough.ascendingToggle.value = 1;
+    lessonState.walkThrough.harmonicInterval = 1;
+    lessonState.walkThrough.ascendingInterval = 0;
+    lessonState.walkThrough.descendingInterval = 0;
+    lessonState.walkThrough.pauseButton.value = 0;
 }
 void playHarmonicOctave(int32_t) {
     setUpFourVoiceChord(kC4);
@@ -304,14 +303,14 @@ void playHarmonicOctave(int32_t) {
 // The song page: the song that begins with the octave starts (its sound and
 // staff come from the song's own files), and the Pause button takes the keys.
 void startSong(int32_t) {
-    WalkThrough& w = walkThrough;
+    WalkThrough& w = lessonState.walkThrough;
     w.ascendingMelodyButton.value = w.ascendingMelodyButton.value == 0 ? 1 : 0;
     stopAllVoices();
     w.demoSongIntervalCode = kOctave + 3;
     demoSongSound.load(w.demoSongIntervalCode);
     lesson.output.restartFrameGrid();
     demoSongSound.play();
-    exampleActive = false;
+    lessonState.exampleActive = false;
     w.mockExampleActive = false;
     w.songDisplayOn = true;
     w.revealFrames = 0;
@@ -324,12 +323,12 @@ void startSong(int32_t) {
 }
 
 void revealSong(int32_t) {
-    if (walkThrough.songDisplayOn) revealDemoSongFrame();
+    if (lessonState.walkThrough.songDisplayOn) revealDemoSongFrame();
 }
 
 // Each press on the Minus button lowers the interval to sing by a half step.
 void lowerSingInterval(int32_t) {
-    WalkThrough& w = walkThrough;
+    WalkThrough& w = lessonState.walkThrough;
     --w.singFirstNote;
     w.singSecondNote = w.singFirstNote + w.singIntervalSteps;
 }
@@ -351,9 +350,9 @@ void setUpSingTraining(int32_t) {
     songOptions.showPitchProgression = true;
     songOptions.showPitchWithAmplitude = false;
     songOptions.playAccompaniment = false;
-    walkThrough.exercisePoints = 0;
-    walkThrough.singFirstNote = kC4;
-    walkThrough.singSecondNote = kC4 + kOctave;
+    lessonState.walkThrough.exercisePoints = 0;
+    lessonState.walkThrough.singFirstNote = kC4;
+    lessonState.walkThrough.singSecondNote = kC4 + kOctave;
     // The song the singing screen shows: C4 and C5 three times, the view
     // just wide enough for all six.
     makeTwoPitchSong(noteNumberToStep(kC4), noteNumberToStep(kC4 + kOctave), 0);
@@ -361,9 +360,9 @@ void setUpSingTraining(int32_t) {
     stopAllVoices();
     clearVoiceHighlights();
 }
-void showPitchPoints(int32_t) { walkThrough.exercisePoints = 136; }
+void showPitchPoints(int32_t) { lessonState.walkThrough.exercisePoints = 136; }
 void yourTurn(int32_t) {
-    walkThrough.exercisesToDoCount = 25;
+    lessonState.walkThrough.exercisesToDoCount = 25;
     selectFirstRowKey7(true);
 }
 void lessonDone(int32_t) {
@@ -401,12 +400,12 @@ constexpr ScriptRow kOptionsRows[] = {
     row(7144, 7258, 69, A(640, 210, 350, 190, "The interval exercises look similar to", "the Rerede Ruvavo Vurudez exercises."), 780, 250),
     row(7259, 7365, 70, A(670, 190, 240, 160, "Before we start a lesson,", "we have the possibility", "to set some options"), 780, 250),
     row(7366, 7454, 71, A(640, 190, 220, 190, "These options allow us", "to do special training", "if desired."), 780, 250),
-    row(7455, 7495, 72, A(80, 445, 290, 10, "If you select \"Trainings Mode\","), 10, 461),
-    row(7496, 7578, 73, A(180, 205, 200, 10, "then you can include ", "individual intervals", "you wish to practice,"), 110, 270),
-    quiet(7579, 7692, 110, 270),
-    row(7693, 7802, 74, A(180, 205, 265, 10, "and exclude", "individual intervals", "you do not wish to practice."), 110, 270),
-    row(7803, 7849, 75, D(615, 270, 290, 20, "You can also set the test mode"), 525, 110),
-    row(7850, 7942, 76, D(615, 270, 310, 20, "to play an interval as ascending, ", "descending or harmonic,"), 525, 110),
+    row(7455, 7495, 72, A(80, 445, 290, 10, "If you select \"Trainings Mode\","), 10, 461).figured(4),
+    row(7496, 7578, 73, A(180, 205, 200, 10, "then you can include ", "individual intervals", "you wish to practice,"), 110, 270).figured(4),
+    quiet(7579, 7692, 110, 270).figured(4),
+    row(7693, 7802, 74, A(180, 205, 265, 10, "and exclude", "individual intervals", "you do not wish to practice."), 110, 270).figured(4),
+    row(7803, 7849, 75, D(615, 270, 290, 20, "You can also set the test mode"), 525, 110).figured(1),
+    row(7850, 7942, 76, D(615, 270, 310, 20, "to play an interval as ascending, ", "descending or harmonic,"), 525, 110).figured(1),
     row(7943, 7997, 77, D(615, 270, 270, 20, "and change other parameters."), 555, 110),
     row(7998, 8067, 78, D(615, 270, 280, 20, "As we have said in", "the Introduction to intervals,"), 555, 110),
     row(8068, 8148, 79, D(615, 270, 270, 20, "the lessons will start with", "melodic ascending intervals."), 555, 110),
@@ -417,8 +416,8 @@ constexpr ScriptRow kOptionsRows[] = {
     row(8435, 8537, 84, D(615, 270, 300, 20, "until the second note is played, ", "in order to hear the change ", "of the pitches;"), 555, 110),
     row(8538, 8623, 85, D(615, 270, 270, 20, "or better yet, to hear", "the interval characteristic."), 555, 110),
     row(8624, 8739, 86, D(615, 270, 325, 20, "For detailed parameter descriptions", "see the ", "Velmaroc user's manual."), 555, 110),
-    row(8740, 8839, 87, D(770, 215, 325, 120, "When you are done with the options,", "click \"Go\" to begin the lesson."), 780, 50),
-    quiet(8840, 8840, 780, 50),
+    row(8740, 8839, 87, D(770, 215, 325, 120, "When you are done with the options,", "click \"Go\" to begin the lesson."), 780, 50).figured(1),
+    quiet(8840, 8840, 780, 50).figured(1),
 };
 constexpr EventRow kOptionsEvents[] = {
     on(7104, startPage),
@@ -448,12 +447,12 @@ constexpr EventRow kOptionsEvents[] = {
 constexpr ScriptRow kExerciseRows[] = {
     quiet(8880, 8919, 900, 90),
     row(8920, 9122, 88, S(578, 130, 372, 10, "To explain the exercises, we have chosen", "the settings for the first lesson:", "Recognize Ascending P1+P8."), 900, 90),
-    row(9123, 9267, 89, A(280, 190, 390, 50, "We did not choose \"Show Notes on Staff\",", "therefore we will only see question-marks", "on the staff."), 260, 250),
+    row(9123, 9267, 89, A(280, 190, 390, 50, "We did not choose \"Show Notes on Staff\",", "therefore we will only see question-marks", "on the staff."), 260, 250).figured(4),
     row(9268, 9349, 90, A(280, 210, 290, 50, "The program will start to play", "the interval in question."), 290, 250),
     row(9350, 9454, 91, A(280, 210, 435, 50, "Your task is to click on the interval you heard", "by pressing the corresponding button."), 290, 250),
-    row(9455, 9533, 92, S(425, 130, 175, 10, "In this exercise", "it will either be", "the Perfect Unison,"), 520, 100),
-    row(9534, 9587, 93, S(955, 150, 185, 10, "or", "the Perfect Octave"), 1060, 100),
-    row(9588, 9654, 94, S(20, 130, 250, 10, "You must make your choice ", "within the given timeframe."), 180, 90),
+    row(9455, 9533, 92, S(425, 130, 175, 10, "In this exercise", "it will either be", "the Perfect Unison,"), 520, 100).figured(4),
+    row(9534, 9587, 93, S(955, 150, 185, 10, "or", "the Perfect Octave"), 1060, 100).figured(4),
+    row(9588, 9654, 94, S(20, 130, 250, 10, "You must make your choice ", "within the given timeframe."), 180, 90).figured(4),
     row(9655, 9785, 95, S(13, 150, 321, 10, "For melodic intervals the countdown", "will be displayed as soon as", "the second note starts playing."), 280, 90),
     row(9786, 9848, 96, S(620, 160, 330, 10, "Okay, let's go through the exercise."), 900, 90),
     quiet(9849, 9849, 900, 90),
@@ -469,8 +468,8 @@ constexpr EventRow kExerciseEvents[] = {
 constexpr ScriptRow kQuestionRows[] = {
     quiet(9909, 9968, 900, 90),
     quiet(9969, 10013, 900, 90),
-    quiet(10014, 10043, 900, 90).moving(toTheUnisonKey),
-    quiet(10044, 10083, 520, 110),
+    quiet(10014, 10043, 900, 90),
+    quiet(10044, 10083, 520, 110).figured(4),
     row(10084, 10168, 97, S(300, 120, 290, 10, "When you have made your choice", "the selected interval", "gets a yellow frame."), 550, 90),
     quiet(10169, 10169, 550, 90),
 };
@@ -488,25 +487,25 @@ constexpr EventRow kQuestionEvents[] = {
 
 constexpr ScriptRow kFeedbackRows[] = {
     quiet(10251, 10332, 550, 90),
-    row(10333, 10433, 98, A(240, 190, 370, 15, "The feedback cycle starts by displaying", "and playing", "your selected interval."), 180, 250),
-    quiet(10434, 10553, 180, 250),
-    row(10554, 10621, 99, A(360, 190, 270, 15, "After that the correct answer", "is displayed", "and played."), 300, 250),
-    quiet(10622, 10741, 300, 250),
-    row(10742, 10862, 100, S(245, 190, 360, 10, "The score for the interval in question,", "as well as the interval clicked", "get updated."), 520, 160),
-    row(10863, 11002, 101, S(320, 190, 285, 10, "In this case, a wrong answer,", "the scoring for both intervals", "will be reset to zero."), 520, 160),
-    row(11003, 11127, 102, A(320, 330, 435, 100, "If you do nothing,", "then after about a second the program continues", "with the next question."), 340, 390),
-    row(11128, 11276, 103, D(840, 275, 370, 310, "Otherwise, you have the option", "to hear your answer again,", "and/or the correct answer."), 1040, 115),
-    row(11277, 11418, 104, D(600, 275, 480, 30, "You can even choose to hear the interval as a", "harmonic, melodic ascending, or descending interval."), 530, 115),
-    quiet(11419, 11448, 220, 115),
-    quiet(11449, 11488, 250, 115).moving(toTheCorrectAnswer),
-    quiet(11489, 11518, 960, 115),
+    row(10333, 10433, 98, A(240, 190, 370, 15, "The feedback cycle starts by displaying", "and playing", "your selected interval."), 180, 250).figured(4),
+    quiet(10434, 10553, 180, 250).figured(4),
+    row(10554, 10621, 99, A(360, 190, 270, 15, "After that the correct answer", "is displayed", "and played."), 300, 250).figured(4),
+    quiet(10622, 10741, 300, 250).figured(4),
+    row(10742, 10862, 100, S(245, 190, 360, 10, "The score for the interval in question,", "as well as the interval clicked", "get updated."), 520, 160).figured(4),
+    row(10863, 11002, 101, S(320, 190, 285, 10, "In this case, a wrong answer,", "the scoring for both intervals", "will be reset to zero."), 520, 160).figured(4),
+    row(11003, 11127, 102, A(320, 330, 435, 100, "If you do nothing,", "then after about a second the program continues", "with the next question."), 340, 390).figured(1),
+    row(11128, 11276, 103, D(840, 275, 370, 310, "Otherwise, you have the option", "to hear your answer again,", "and/or the correct answer."), 1040, 115).figured(1),
+    row(11277, 11418, 104, D(600, 275, 480, 30, "You can even choose to hear the interval as a", "harmonic, melodic ascending, or descending interval."), 530, 115).figured(1),
+    quiet(11419, 11448, 220, 115).figured(1),
+    quiet(11449, 11488, 250, 115),
+    quiet(11489, 11518, 960, 115).figured(1),
     quiet(11519, 11564, 990, 115),
     row(11565, 11617, 105, D(750, 275, 340, 310, "To more easily remember the interval,"), 990, 115),
     row(11618, 11695, 106, D(830, 275, 260, 230, "You also have the option", "to listen to a sample song."), 990, 115),
-    row(11696, 11754, 107, D(620, 230, 390, 70, "that begins with the interval in question."), 580, 70),
-    row(11755, 11869, 108, D(320, 230, 380, 70, "Click either:", "<Ascending Melody> or <Descending Melody>", "to start the sample song."), 270, 70),
-    quiet(11870, 11899, 270, 70),
-    quiet(11900, 11900, 270, 70),
+    row(11696, 11754, 107, D(620, 230, 390, 70, "that begins with the interval in question."), 580, 70).figured(1),
+    row(11755, 11869, 108, D(320, 230, 380, 70, "Click either:", "<Ascending Melody> or <Descending Melody>", "to start the sample song."), 270, 70).figured(1),
+    quiet(11870, 11899, 270, 70).figured(1),
+    quiet(11900, 11900, 270, 70).figured(1),
 };
 constexpr EventRow kFeedbackEvents[] = {
     on(10251, startPage),
@@ -535,18 +534,18 @@ constexpr EventRow kFeedbackEvents[] = {
 };
 
 constexpr ScriptRow kSongRows[] = {
-    quiet(11940, 11979, 270, 70),
-    quiet(11980, 12079, 220, 150),
+    quiet(11940, 11979, 270, 70).figured(1),
+    quiet(11980, 12079, 220, 150).figured(4),
     row(12080, 12137, 109, D(620, 230, 200, 70, "We strongly believe", "in learning by doing."), 610, 70),
     row(12138, 12195, 110, D(620, 230, 330, 70, "Doing means activity using muscles."), 610, 70),
-    row(12196, 12397, 111, D(600, 230, 520, 250, "Therefore, we make it possible to quickly learn and feel", "the placement of the vocal muscles of an interval ", "characteristic by actively singing the interval."), 730, 62),
-    row(12398, 12467, 112, D(880, 230, 240, 190, "You can bring the interval", "in a range that suits you"), 960, 65),
-    row(12468, 12518, 113, D(860, 230, 285, 270, "by clicking on the Plus button,"), 1020, 62),
-    row(12519, 12554, 114, D(800, 230, 190, 70, "or the Minus button."), 760, 62),
-    quiet(12555, 12634, 760, 62),
-    quiet(12635, 12664, 790, 62).moving(toTheSingGo),
-    row(12665, 12740, 115, D(820, 230, 360, 350, "Clicking Go brings you to", "the training for interval singing"), 1060, 62),
-    quiet(12741, 12766, 1060, 62),
+    row(12196, 12397, 111, D(600, 230, 520, 250, "Therefore, we make it possible to quickly learn and feel", "the placement of the vocal muscles of an interval ", "characteristic by actively singing the interval."), 730, 62).figured(1),
+    row(12398, 12467, 112, D(880, 230, 240, 190, "You can bring the interval", "in a range that suits you"), 960, 65).figured(1),
+    row(12468, 12518, 113, D(860, 230, 285, 270, "by clicking on the Plus button,"), 1020, 62).figured(1),
+    row(12519, 12554, 114, D(800, 230, 190, 70, "or the Minus button."), 760, 62).figured(1),
+    quiet(12555, 12634, 760, 62).figured(1),
+    quiet(12635, 12664, 790, 62),
+    row(12665, 12740, 115, D(820, 230, 360, 350, "Clicking Go brings you to", "the training for interval singing"), 1060, 62).figured(1),
+    quiet(12741, 12766, 1060, 62).figured(1),
 };
 constexpr EventRow kSongEvents[] = {
     on(11940, startPage),
@@ -577,9 +576,9 @@ constexpr ScriptRow kSingingRows[] = {
     row(12861, 12973, 116, S(40, 170, 360, 15, "The Singing Training", "will start with a countoff", "to let you synchronize with the notes."), 350, 110),
     row(12974, 13024, 117, S(85, 210, 315, 15, "As with all our singing exercises"), 350, 110),
     row(13025, 13138, 118, S(20, 190, 370, 15, "a realtime visual feedback will help you", "to identify the interval correctly."), 350, 110),
-    row(13139, 13197, 119, A(200, 223, 200, 70, "The pitch line", "shows you", "if you are on track,"), 190, 280),
-    row(13198, 13226, 120, A(283, 320, 120, 70, "or too low"), 273, 335),
-    row(13227, 13259, 121, A(440, 320, 120, 70, "or too high"), 430, 335),
+    row(13139, 13197, 119, A(200, 223, 200, 70, "The pitch line", "shows you", "if you are on track,"), 190, 280).figured(4),
+    row(13198, 13226, 120, A(283, 320, 120, 70, "or too low"), 273, 335).figured(4),
+    row(13227, 13259, 121, A(440, 320, 120, 70, "or too high"), 430, 335).figured(4),
     row(13260, 13365, 122, S(105, 170, 285, 15, "After about 4 seconds", "the program will return to the ", "replay screen."), 350, 110),
     row(13366, 13430, 123, D(740, 230, 255, 100, "Here you can continue", "with the singing training,"), 760, 70),
     row(13431, 13500, 124, D(740, 230, 300, 100, "or listen to a song associated ", "with the interval,"), 760, 70),
@@ -591,14 +590,14 @@ constexpr ScriptRow kSingingRows[] = {
     row(13956, 14048, 130, D(740, 230, 360, 100, "Therefore, if you are not yet a singer", "that has a range of an Octave,"), 760, 70),
     row(14049, 14161, 131, D(650, 230, 390, 190, "we recommend skipping the singing training", "until the distance between the pitches", "of the intervals,"), 760, 70),
     row(14162, 14264, 132, D(740, 230, 280, 100, "is small enough", "to achieve the muscle movement", "without any stress."), 760, 70),
-    row(14265, 14361, 133, A(320, 350, 365, 100, "Continuing the lesson", "will play another interval to identify."), 340, 390),
-    row(14362, 14461, 134, A(750, 430, 300, 100, "This cycle continues until", "25 interval exercises are given."), 770, 470),
+    row(14265, 14361, 133, A(320, 350, 365, 100, "Continuing the lesson", "will play another interval to identify."), 340, 390).figured(1),
+    row(14362, 14461, 134, A(750, 430, 300, 100, "This cycle continues until", "25 interval exercises are given."), 770, 470).figured(4),
     row(14462, 14580, 135, A(750, 410, 240, 100, "After these 25 exercises", "the program summarizes", "the score for this lesson"), 800, 470),
-    row(14581, 14657, 136, A(320, 332, 415, 100, "and proposes to continue with the next leson."), 340, 352),
+    row(14581, 14657, 136, A(320, 332, 415, 100, "and proposes to continue with the next leson."), 340, 352).figured(1),
     row(14658, 14771, 137, A(320, 312, 420, 100, "If you feel that you have not yet mastered ", "how to distinguish the Unison from the Octave"), 370, 352),
-    row(14772, 14826, 138, A(320, 352, 370, 100, "we recommend that you repeat the lesson."), 340, 372),
-    row(14827, 14919, 139, A(320, 332, 465, 100, "Otherwise, continue with the next proposed lesson."), 340, 352),
-    row(14920, 15022, 140, A(320, 312, 370, 100, "This next lesson adds the Perfect Fifth", "to the Unison and Octave"), 340, 352),
+    row(14772, 14826, 138, A(320, 352, 370, 100, "we recommend that you repeat the lesson."), 340, 372).figured(1),
+    row(14827, 14919, 139, A(320, 332, 465, 100, "Otherwise, continue with the next proposed lesson."), 340, 352).figured(1),
+    row(14920, 15022, 140, A(320, 312, 370, 100, "This next lesson adds the Perfect Fifth", "to the Unison and Octave"), 340, 352).figured(1),
     row(15023, 15088, 141, A(320, 370, 380, 100, "Now it is your turn to do the exercises."), 370, 390),
     row(15089, 15171, 142, A(320, 370, 465, 100, "Expand your interval recognition repertoire slowly."), 370, 390),
     row(15172, 15259, 143, A(320, 350, 405, 100, "Feel the confidence", "of having mastered a step toward your goal."), 370, 390),
@@ -663,19 +662,19 @@ std::string demoSongBase(int32_t songIntervalCode) {
 }
 
 SongReveal demoSongReveal() {
-    return {walkThrough.revealFrames, walkThrough.revealedNote, songClock.currentNoteIndex};
+    return {lessonState.walkThrough.revealFrames, lessonState.walkThrough.revealedNote, songClock.currentNoteIndex};
 }
 
 void revealDemoSongFrame() {
     const SongReveal next = revealSongFrame(demoSongReveal(), kDemoSongStaff);
-    walkThrough.revealFrames = next.ticks;
-    walkThrough.revealedNote = next.shown;
+    lessonState.walkThrough.revealFrames = next.ticks;
+    lessonState.walkThrough.revealedNote = next.shown;
     songClock.currentNoteIndex = next.currentNoteIndex;
 }
 
 void setNoteButtonFaces(bool plainFaces) {
-    for (std::size_t k = 0; k < walkThrough.intervalKeys.size(); ++k) {
-        Widget& key = walkThrough.intervalKeys[k];
+    for (std::size_t k = 0; k < lessonState.walkThrough.intervalKeys.size(); ++k) {
+        Widget& key = lessonState.walkThrough.intervalKeys[k];
         const GLuint face = plainFaces ? intervalButtonTextures[k] : intervalButtonLitTextures[k];
         key.image0Texture = face;
         key.image1Texture = face;
@@ -697,7 +696,7 @@ KeyPlace intervalKeyPlace(int32_t key, int32_t layout) {
 
 void placeIntervalAnswerButtons(int32_t layout) {
     if (layout != 1 && layout != 2) return;
-    WalkThrough& w = walkThrough;
+    WalkThrough& w = lessonState.walkThrough;
     w.answerLayout = layout;
     moveKeys(layout);
     const int32_t goY = layout == 1 ? 110 : 140;

@@ -64,7 +64,6 @@ struct WalkThrough {
     int32_t revealFrames = 0;
     int32_t revealedNote = 0;
 };
-extern WalkThrough walkThrough;
 
 // A click the script makes: the frames the widget is pointed at, pressed
 // (the click sound) and released.

@@ -97,7 +97,7 @@ TEST_F(DemoSong, TheSongIsRenderedOnceWhenItsCacheIsNotWholeAndReadFromTheCacheO
         EXPECT_EQ(vm::melodyNotes[1].noteNumber - vm::melodyNotes[0].noteNumber, 12);
         EXPECT_EQ(vm::tempo, 80);
         EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 750.0);
-        EXPECT_TRUE(ii::walkThrough.songDisplayOn);
+        EXPECT_TRUE(ii::lessonState.walkThrough.songDisplayOn);
         EXPECT_EQ(vm::songClock.currentNoteIndex, -1);
     }
 }
@@ -143,7 +143,7 @@ TEST_F(DemoSong, TheSongIsWrittenOutOneMoreNoteAsEachStarts) {
     EXPECT_TRUE(saw("song15@11941"));
     EXPECT_TRUE(saw("play@11941"));
     ASSERT_EQ(shell().frameCounter, 11980);
-    EXPECT_EQ(ii::walkThrough.revealedNote, 0);
+    EXPECT_EQ(ii::lessonState.walkThrough.revealedNote, 0);
     // Frame f shows the song at 46.44 ms x (f - 11979).
     struct Step {
         int32_t frame, shown;
@@ -152,10 +152,10 @@ TEST_F(DemoSong, TheSongIsWrittenOutOneMoreNoteAsEachStarts) {
                           {12029, 4}, {12065, 4}, {12066, 5}, {12079, 5}, {12200, 5}};
     for (const Step s : steps) {
         framesUntil(s.frame);
-        EXPECT_EQ(ii::walkThrough.revealedNote, s.shown) << s.frame;
+        EXPECT_EQ(ii::lessonState.walkThrough.revealedNote, s.shown) << s.frame;
         EXPECT_EQ(vm::songClock.currentNoteIndex, s.shown - 1) << s.frame;
     }
-    EXPECT_EQ(ii::walkThrough.revealFrames, 100) << "written out on frames 11980..12079 only";
+    EXPECT_EQ(ii::lessonState.walkThrough.revealFrames, 100) << "written out on frames 11980..12079 only";
     for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(vm::melodyNotes[k].playedAt, vm::melodyNotes[k].startMs) << k;
 }
 

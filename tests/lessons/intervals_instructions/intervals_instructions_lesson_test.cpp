@@ -63,8 +63,8 @@ TEST_F(IntervalsInstructionsLesson, PagingFollowsTheTopicTableAndEachPageStartsA
         {14, 13, 20, ii::initSingTraining, 12781},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(ii::previousTopic(r.topic), r.previous) << r.topic;
-        EXPECT_EQ(ii::nextTopic(r.topic), r.next) << r.topic;
+        EXPECT_EQ(vm::pagedTopic(ii::lesson, r.topic, true), r.previous) << r.topic;
+        EXPECT_EQ(vm::pagedTopic(ii::lesson, r.topic, false), r.next) << r.topic;
         enter(r.topic);
         EXPECT_EQ(shell().lessonprogress, r.state) << r.topic;
         EXPECT_EQ(shell().frameCounter, r.start) << r.topic;
@@ -78,19 +78,19 @@ TEST_F(IntervalsInstructionsLesson, PagingFollowsTheTopicTableAndEachPageStartsA
 }
 
 TEST_F(IntervalsInstructionsLesson, NextPageOntoTheJudgementCountsAsRightAndTheLastTopicLeaves) {
-    ii::question.targetIntervalNumber = 3;
+    ii::lessonState.question.targetIntervalNumber = 3;
     enter(6);
     framesUntil(2945);
-    input.click(ii::nextPageButton);
+    input.click(ii::lessonState.nextPage);
     frame();
     EXPECT_EQ(shell().lessonprogress, ii::congratulationsIntervalProperties);
-    EXPECT_EQ(ii::question.chosenIntervalNumber, 3);
+    EXPECT_EQ(ii::lessonState.question.chosenIntervalNumber, 3);
     EXPECT_TRUE(ii::variantHolds(ii::kRightThird));
     EXPECT_FALSE(ii::variantHolds(ii::kWrongAnswer));
 
     enter(14);
     framesUntil(12821);
-    input.click(ii::nextPageButton);
+    input.click(ii::lessonState.nextPage);
     frame();
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(shell().lessonprogress, ii::preparation);
@@ -104,15 +104,15 @@ TEST_F(IntervalsInstructionsLesson, TheIntervalButtonsAreLiveOnlyWhileTheQuestio
         const char* hover;  // "": not live
     };
     const Case cases[] = {
-        {ii::welcome, &ii::previousPageButton, "Click to repeat previous topic"},
-        {ii::preparation, &ii::quitButton, "Click to return to the lessons choice menu"},
-        {ii::welcome, &ii::firstIntervalButton, ""},
-        {ii::presentThreeIntervals, &ii::secondIntervalButton, ""},
-        {ii::congratulationsIntervalProperties, &ii::thirdIntervalButton, ""},
-        {ii::getIntervalNoChosen, &ii::firstIntervalButton, "Click to choose the first interval"},
-        {ii::getIntervalNoChosen, &ii::secondIntervalButton, "Click to choose the second interval"},
-        {ii::getIntervalNoChosen, &ii::thirdIntervalButton, "Click to choose the third interval"},
-        {ii::getIntervalNoChosen, &ii::quitButton, "Click to return to the lessons choice menu"},
+        {ii::welcome, &ii::lessonState.previousPage, "Click to repeat previous topic"},
+        {ii::preparation, &ii::lessonState.quit, "Click to return to the lessons choice menu"},
+        {ii::welcome, &ii::lessonState.firstInterval, ""},
+        {ii::presentThreeIntervals, &ii::lessonState.secondInterval, ""},
+        {ii::congratulationsIntervalProperties, &ii::lessonState.thirdInterval, ""},
+        {ii::getIntervalNoChosen, &ii::lessonState.firstInterval, "Click to choose the first interval"},
+        {ii::getIntervalNoChosen, &ii::lessonState.secondInterval, "Click to choose the second interval"},
+        {ii::getIntervalNoChosen, &ii::lessonState.thirdInterval, "Click to choose the third interval"},
+        {ii::getIntervalNoChosen, &ii::lessonState.quit, "Click to return to the lessons choice menu"},
     };
     for (const Case& c : cases) {
         shell().lessonprogress = c.state;
@@ -125,12 +125,12 @@ TEST_F(IntervalsInstructionsLesson, TheIntervalButtonsAreLiveOnlyWhileTheQuestio
         }
     }
     shell().lessonprogress = ii::getIntervalNoChosen;
-    input.drag(ii::secondIntervalButton);
+    input.drag(ii::lessonState.secondInterval);
     EXPECT_EQ(vm::toolkit.helpLine, "Release Button to choose the second interval");
     for (int32_t state : {ii::waitInitialisation, ii::finish}) {
         shell().lessonprogress = state;
         vm::toolkit.helpLine = "before";
-        input.hover(ii::nextPageButton);
+        input.hover(ii::lessonState.nextPage);
         EXPECT_EQ(vm::toolkit.helpLine, "before") << state;
     }
 }
@@ -150,14 +150,18 @@ TEST_F(IntervalsInstructionsLesson, NamelessAndUnscriptedStatesStopTheProgram) {
 // ---- Preparation ----
 
 TEST_F(IntervalsInstructionsLesson, ThePreparationsStepsLoadThePicturesAndElevenBatchesOfNarration) {
-    const std::vector<vm::PreparationStep> steps = ii::preparationSteps();
-    auto covered = [&steps](int32_t step) {
-        for (const vm::PreparationStep& s : steps)
-            if (step >= s.first && step <= s.last) return true;
-        return false;
-    };
-    for (int32_t step : {0, 2, 3, 4, 17, 46, 47, 63, 64, 65, 66, 76, 89}) EXPECT_TRUE(covered(step)) << step;
-    for (int32_t step : {1, 77, 88, 90}) EXPECT_FALSE(covered(step)) << step;
+    const vm::Preparation& preparation = ii::lesson.definition.preparation;
+    EXPECT_TRUE(preparation.steps.empty()) << "the engine's plan, not steps of its own";
+    const vm::PreparationPlan& plan = preparation.plan;
+    ASSERT_EQ(plan.pictureSets.size(), 1u);
+    EXPECT_EQ(plan.pictureSets[0].step, 2);
+    EXPECT_EQ(plan.pictureSets[0].set, &ii::imageSet14);
+    EXPECT_EQ(plan.images0, &ii::imageSet0);
+    ASSERT_EQ(plan.narration.size(), 1u);
+    EXPECT_EQ(plan.narration[0].first, 66);
+    EXPECT_EQ(plan.narration[0].last, 66 + static_cast<int32_t>(ii::kNarrationBatches.size()) - 1);
+    EXPECT_EQ(plan.narration[0].firstBatch, 0);
+    EXPECT_EQ(preparation.lastStep, 89);
     // The batches load every clip once, in order.
     int32_t next = 1;
     for (const vm::NarrationBatch& b : ii::kNarrationBatches) {
@@ -175,16 +179,16 @@ TEST_F(IntervalsInstructionsLesson, ThePreparationRunsItsStepsThenTheWaitStartsT
         note("step" + std::to_string(step));
         if (step == ii::kLastPreparationStep) vm::endPreparation(lesson);
     };
-    input.click(ii::nextPageButton);  // pending on the first step: dropped
+    input.click(ii::lessonState.nextPage);  // pending on the first step: dropped
     for (int i = 0; i < 100 && shell().lessonprogress == ii::preparation; ++i) frame();
     ASSERT_EQ(happened.size(), 90u);
     EXPECT_EQ(happened.back(), "step89@89");
     EXPECT_EQ(shell().lessonprogress, ii::waitInitialisation);
-    ii::question.targetIntervalNumber = 3;
+    ii::lessonState.question.targetIntervalNumber = 3;
     frame();
     EXPECT_EQ(shell().lessonprogress, ii::welcome);
     EXPECT_EQ(shell().frameCounter, 0);
-    EXPECT_EQ(ii::question.targetIntervalNumber, 2);
+    EXPECT_EQ(ii::lessonState.question.targetIntervalNumber, 2);
     EXPECT_EQ(vm::songOptions.assistanceVoice, 1);
 }
 
@@ -195,7 +199,7 @@ TEST_F(IntervalsInstructionsLesson, LeavingFreesItsOwnPictureSetsAndKeepsTheShar
     ii::imageSet14.loaded = true;
     ii::imageSet44.loaded = true;
     ii::imageSet40.loaded = true;
-    EXPECT_NO_THROW(ii::freeLessonMedia());
+    EXPECT_NO_THROW(vm::releaseLessonMedia(ii::lesson));
     EXPECT_FALSE(ii::imageSet14.loaded);
     EXPECT_FALSE(ii::imageSet44.loaded);
     EXPECT_TRUE(ii::imageSet40.loaded);
@@ -332,7 +336,7 @@ TEST_F(IntervalsInstructionsLesson, TheAnswerFigureStacksTheTargetOctaveAndHides
 
 TEST_F(IntervalsInstructionsLesson, AClickOnTheWelcomeWaitsForFrameFour) {
     enter(2);
-    input.click(ii::nextPageButton);
+    input.click(ii::lessonState.nextPage);
     while (shell().frameCounter < 4) {
         frame();
         EXPECT_EQ(shell().lessonprogress, ii::welcome);
@@ -353,12 +357,12 @@ TEST_F(IntervalsInstructionsLesson, TheWelcomePlaysThreeUnisonsAndDrawsTheTarget
         EXPECT_EQ(vm::voiceSequencer.sequencerState, 29) << u.frame;
         EXPECT_EQ(vm::exerciseVoices[1].note, u.note) << u.frame;
         EXPECT_EQ(vm::exerciseVoices[2].note, u.note) << u.frame;
-        EXPECT_TRUE(ii::exampleActive);
+        EXPECT_TRUE(ii::lessonState.exampleActive);
     }
     framesUntil(2339);
     EXPECT_EQ(shell().lessonprogress, ii::presentThreeIntervals);
-    EXPECT_GE(ii::question.targetIntervalNumber, 1);
-    EXPECT_LE(ii::question.targetIntervalNumber, 3);
+    EXPECT_GE(ii::lessonState.question.targetIntervalNumber, 1);
+    EXPECT_LE(ii::lessonState.question.targetIntervalNumber, 3);
     EXPECT_TRUE(saw("say5@22"));
     EXPECT_TRUE(saw("say29@2279"));
 }
@@ -366,7 +370,7 @@ TEST_F(IntervalsInstructionsLesson, TheWelcomePlaysThreeUnisonsAndDrawsTheTarget
 TEST_F(IntervalsInstructionsLesson, TheThreeIntervalsSoundHarmonicallyWithTheOctaveAtTheTarget) {
     requireSources();
     for (int32_t target = 1; target <= 3; ++target) {
-        ii::question.targetIntervalNumber = target;
+        ii::lessonState.question.targetIntervalNumber = target;
         enter(5);
         const struct {
             int32_t frame, low;
@@ -405,8 +409,8 @@ TEST_F(IntervalsInstructionsLesson, PresentingTheIntervalsSwitchesEveryNoteOfThe
     stored.excluded.fill(1);
     stored.trainingExcluded.fill(1);
     stored.counts[4] = 7;
-    ii::exerciseMock.intervalNoteSelected.fill(1);
-    ii::exerciseMock.learningBoxPoints = 9;
+    ii::lessonState.exerciseMock.intervalNoteSelected.fill(1);
+    ii::lessonState.exerciseMock.learningBoxPoints = 9;
     enter(5);
     framesUntil(2381);
     EXPECT_TRUE(saw("written@2381"));
@@ -414,12 +418,12 @@ TEST_F(IntervalsInstructionsLesson, PresentingTheIntervalsSwitchesEveryNoteOfThe
     EXPECT_EQ(std::count(written.excluded.begin(), written.excluded.end(), 0), std::ssize(written.excluded));
     EXPECT_EQ(std::count(written.trainingExcluded.begin(), written.trainingExcluded.end(), 0),
               std::ssize(written.trainingExcluded));
-    EXPECT_EQ(std::count(ii::exerciseMock.intervalNoteSelected.begin(), ii::exerciseMock.intervalNoteSelected.end(), 0),
+    EXPECT_EQ(std::count(ii::lessonState.exerciseMock.intervalNoteSelected.begin(), ii::lessonState.exerciseMock.intervalNoteSelected.end(), 0),
               52);
     EXPECT_EQ(written.counts[4], 7);
-    EXPECT_EQ(ii::exerciseMock.tempo, 60);
-    EXPECT_EQ(ii::exerciseMock.timeLimit, 5200);  // 4 beats of 1050 ms and a second
-    EXPECT_EQ(ii::exerciseMock.learningBoxPoints, 0);
+    EXPECT_EQ(ii::lessonState.exerciseMock.tempo, 60);
+    EXPECT_EQ(ii::lessonState.exerciseMock.timeLimit, 5200);  // 4 beats of 1050 ms and a second
+    EXPECT_EQ(ii::lessonState.exerciseMock.learningBoxPoints, 0);
     EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
     EXPECT_EQ(vm::songOptions.countOffMode, 2);
     EXPECT_FALSE(vm::songOptions.showPitchWithAmplitude);
@@ -436,22 +440,22 @@ TEST_F(IntervalsInstructionsLesson, PresentingTheIntervalsSwitchesEveryNoteOfThe
 }
 
 TEST_F(IntervalsInstructionsLesson, ARightAnswerIsPraisedAndShowsTheNotes) {
-    ii::question.targetIntervalNumber = 2;
+    ii::lessonState.question.targetIntervalNumber = 2;
     enter(6);
     framesUntil(2990);  // the question still speaks
-    input.click(ii::secondIntervalButton);
+    input.click(ii::lessonState.secondInterval);
     frame();
-    EXPECT_EQ(ii::question.chosenIntervalNumber, 2);
+    EXPECT_EQ(ii::lessonState.question.chosenIntervalNumber, 2);
     framesUntil(3258);
     EXPECT_EQ(shell().lessonprogress, ii::congratulationsIntervalProperties);
     frame();
     framesUntil(3299);
     EXPECT_TRUE(saw("say1@3298"));
     EXPECT_TRUE(saw("Images44@3299"));
-    EXPECT_EQ(static_cast<int32_t>(ii::secondIntervalButton.state), 10);
+    EXPECT_EQ(static_cast<int32_t>(ii::lessonState.secondInterval.state), 10);
     framesUntil(3378);
     EXPECT_TRUE(saw("say35@3378"));
-    EXPECT_EQ(static_cast<int32_t>(ii::secondIntervalButton.state), 11);
+    EXPECT_EQ(static_cast<int32_t>(ii::lessonState.secondInterval.state), 11);
     const vm::NarratedScript page = ii::pageScript(ii::congratulationsIntervalProperties);
     const vm::ScriptRow* row = vm::findScriptRow(page.rows, 3400, ii::variantHolds);
     ASSERT_NE(row, nullptr);
@@ -466,10 +470,10 @@ TEST_F(IntervalsInstructionsLesson, ARightAnswerIsPraisedAndShowsTheNotes) {
 }
 
 TEST_F(IntervalsInstructionsLesson, AWrongAnswerSaysSorryAndPlaysTheIntervalsAgain) {
-    ii::question.targetIntervalNumber = 3;
+    ii::lessonState.question.targetIntervalNumber = 3;
     enter(6);
     framesUntil(3100);
-    input.click(ii::firstIntervalButton);
+    input.click(ii::lessonState.firstInterval);
     framesUntil(3298);
     EXPECT_TRUE(saw("sound278@3298"));
     EXPECT_FALSE(saw("say1@3298"));
@@ -483,7 +487,7 @@ TEST_F(IntervalsInstructionsLesson, AWrongAnswerSaysSorryAndPlaysTheIntervalsAga
     frame();
     EXPECT_EQ(shell().lessonprogress, ii::presentThreeIntervals);
     EXPECT_EQ(shell().frameCounter, 2379);
-    EXPECT_EQ(ii::question.targetIntervalNumber, 3);
+    EXPECT_EQ(ii::lessonState.question.targetIntervalNumber, 3);
 }
 
 TEST_F(IntervalsInstructionsLesson, WithoutAnAnswerTheQuestionIsAskedAgain) {

@@ -46,7 +46,7 @@ protected:
         // The song page's song is noted, neither loaded nor played.
         ii::demoSongSound.load = [](int32_t code) { note("song" + std::to_string(code)); };
         ii::demoSongSound.play = [] { note("play"); };
-        ii::walkThrough = {};
+        ii::lessonState.walkThrough = {};
         vm::songTiming.beatDurationMs = 1050.0;
     }
     void TearDown() override {

@@ -102,16 +102,16 @@ TEST_F(LessonMelodyNamesInUse, TheExercisePageSingsTheOctaveFromTheListsFirstNot
     ii::readLessonMelodyNames = ii::readLessonMelodyNameFile;
     enter(10);
     framesUntil(8880);
-    EXPECT_EQ(ii::walkThrough.singFirstNote, 20);
-    EXPECT_EQ(ii::walkThrough.singSecondNote, 32);
+    EXPECT_EQ(ii::lessonState.walkThrough.singFirstNote, 20);
+    EXPECT_EQ(ii::lessonState.walkThrough.singSecondNote, 32);
     EXPECT_EQ(ii::intervalsInstructionsMelodyNames[12].descendingSongName, "Down 12");
     // Sung downwards the octave starts from the falling song's first note.
-    ii::walkThrough = {};
-    ii::walkThrough.descendingInterval = 1;
+    ii::lessonState.walkThrough = {};
+    ii::lessonState.walkThrough.descendingInterval = 1;
     enter(10);
     framesUntil(8880);
-    EXPECT_EQ(ii::walkThrough.singFirstNote, 41);
-    EXPECT_EQ(ii::walkThrough.singSecondNote, 29);
+    EXPECT_EQ(ii::lessonState.walkThrough.singFirstNote, 41);
+    EXPECT_EQ(ii::lessonState.walkThrough.singSecondNote, 29);
 }
 
 }  // namespace

@@ -55,13 +55,13 @@ TEST_F(MockPictures, TheTimeBarFillsWithTheTimeAndWaitsForAMelodicIntervalsSecon
 }
 
 TEST_F(MockPictures, EachStepOfTheExerciseScreenAddsItsParts) {
-    ii::walkThrough.showNotesOnStaff = 1;
-    ii::walkThrough.pauseButton.value = 0;
-    ii::exerciseMock.timeLimit = 5200;
+    ii::lessonState.walkThrough.showNotesOnStaff = 1;
+    ii::lessonState.walkThrough.pauseButton.value = 0;
+    ii::lessonState.exerciseMock.timeLimit = 5200;
     vm::songTiming.beatDurationMs = 1050.0;
     vm::tempo = 60;
-    ii::walkThrough.harmonicInterval = 1;
-    ii::walkThrough.ascendingInterval = 0;
+    ii::lessonState.walkThrough.harmonicInterval = 1;
+    ii::lessonState.walkThrough.ascendingInterval = 0;
     struct Case {
         int32_t step;
         bool answerArea, legend, octaveNotes, unisonFrame, octaveFrame, singPanels, melodyPage;
@@ -87,10 +87,10 @@ TEST_F(MockPictures, EachStepOfTheExerciseScreenAddsItsParts) {
     }
     // Hidden notes show no correct answer; "Pause" on hides the hint; a
     // melodic interval shows twice the tempo.
-    ii::walkThrough.showNotesOnStaff = 0;
-    ii::walkThrough.pauseButton.value = 1;
-    ii::walkThrough.harmonicInterval = 0;
-    ii::walkThrough.ascendingInterval = 1;
+    ii::lessonState.walkThrough.showNotesOnStaff = 0;
+    ii::lessonState.walkThrough.pauseButton.value = 1;
+    ii::lessonState.walkThrough.harmonicInterval = 0;
+    ii::lessonState.walkThrough.ascendingInterval = 1;
     const ii::ExerciseScreenPlan hidden = ii::planExerciseScreen(6, 0);
     EXPECT_FALSE(hidden.octaveNotes);
     EXPECT_FALSE(hidden.continueHint);
@@ -106,7 +106,7 @@ TEST_F(MockPictures, TheSongTitleBoxShowsTheOctavesSongsUpToCodeSixteen) {
 // ---- The options screen ----
 
 TEST_F(MockPictures, TheOptionsPictureShowsTheTrainingWidgetsOnlyInTrainingsMode) {
-    const ii::WalkThrough& w = ii::walkThrough;
+    const ii::WalkThrough& w = ii::lessonState.walkThrough;
     const ii::OptionWidgetList plain = ii::optionsPictureWidgets(false);
     ASSERT_EQ(plain.count, 4);
     const std::vector<const vm::Widget*> plainOrder{&w.optionsGo, &w.trainingsModeBox, &w.voiceList, &w.rehearBox};
@@ -124,13 +124,13 @@ TEST_F(MockPictures, TheOptionsPictureShowsTheTrainingWidgetsOnlyInTrainingsMode
 
 TEST_F(MockPictures, TheSetUpCreatesTheOptionWidgetsAndTheLayoutsMoveThem) {
     requireSources();
-    ii::walkThrough.harmonicInterval = 0;
-    ii::walkThrough.ascendingInterval = 1;
-    ii::walkThrough.descendingInterval = 0;
+    ii::lessonState.walkThrough.harmonicInterval = 0;
+    ii::lessonState.walkThrough.ascendingInterval = 1;
+    ii::lessonState.walkThrough.descendingInterval = 0;
     vm::songOptions.assistanceVoice = 3;
     enter(9);
     framesUntil(7106);
-    const ii::WalkThrough& w = ii::walkThrough;
+    const ii::WalkThrough& w = ii::lessonState.walkThrough;
     struct Case {
         const char* name;
         const vm::Widget& widget;
@@ -162,7 +162,7 @@ TEST_F(MockPictures, TheSetUpCreatesTheOptionWidgetsAndTheLayoutsMoveThem) {
     // The voice list names the flute the set-up chose; the fields their values.
     EXPECT_EQ(w.voiceList.caption, "flute");
     EXPECT_EQ(w.tempoField.caption, "60");
-    EXPECT_EQ(w.timeLimitField.caption, std::to_string(ii::exerciseMock.timeLimit));
+    EXPECT_EQ(w.timeLimitField.caption, std::to_string(ii::lessonState.exerciseMock.timeLimit));
     EXPECT_EQ(w.intervalKeys[5].kind, vm::WidgetKind::imageToggle);
     // The exercise picture moves the keys and Go only.
     ii::placeIntervalAnswerButtons(2);
@@ -194,7 +194,7 @@ TEST_F(MockPictures, TheSetUpLeavesTheIntervalExercisesOptionsForTheProgram) {
     EXPECT_FALSE(vm::songOptions.showAmplitudeProgression);
     EXPECT_TRUE(vm::songOptions.showScope);
     EXPECT_TRUE(vm::songOptions.scopeChoice);
-    EXPECT_EQ(ii::exerciseMock.tempo, 60);
+    EXPECT_EQ(ii::lessonState.exerciseMock.tempo, 60);
     EXPECT_EQ(vm::session.lessonTextFont, 2);
     // The keys are loaded in one go (the test's loader takes three steps).
     EXPECT_EQ(countStarting("keys"), 3);
@@ -203,15 +203,15 @@ TEST_F(MockPictures, TheSetUpLeavesTheIntervalExercisesOptionsForTheProgram) {
 // ---- The lesson menu ----
 
 TEST_F(MockPictures, TheMenuPictureShowsItsOwnTitlesAndPutsTheRowsOwnBack) {
-    for (std::size_t k = 0; k < 8; ++k) ASSERT_EQ(ii::menuDemo.rows[k].caption, vm::lessonTitles[k + 1]) << k;
+    for (std::size_t k = 0; k < 8; ++k) ASSERT_EQ(ii::lessonState.menuDemo.rows[k].caption, vm::lessonTitles[k + 1]) << k;
     ii::swapMenuDemoTitles();
-    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(ii::menuDemo.rows[k].caption, ii::kMenuDemoTitles[k]) << k;
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(ii::lessonState.menuDemo.rows[k].caption, ii::kMenuDemoTitles[k]) << k;
     ii::swapMenuDemoTitles();
-    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(ii::menuDemo.rows[k].caption, vm::lessonTitles[k + 1]) << k;
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(ii::lessonState.menuDemo.rows[k].caption, vm::lessonTitles[k + 1]) << k;
     // Rows 6 and 7 stand 20 px apart, not 22; row 7's red frame lies 2 px inside it.
-    EXPECT_EQ(ii::menuDemo.rows[6].yBottom, 438);
-    EXPECT_EQ(ii::menuDemo.rows[0].yBottom, 568);
-    const vm::Widget& framed = ii::menuDemo.rows[ii::kMenuDemoFramedRow];
+    EXPECT_EQ(ii::lessonState.menuDemo.rows[6].yBottom, 438);
+    EXPECT_EQ(ii::lessonState.menuDemo.rows[0].yBottom, 568);
+    const vm::Widget& framed = ii::lessonState.menuDemo.rows[ii::kMenuDemoFramedRow];
     EXPECT_EQ(framed.xLeft + 2, 32);
     EXPECT_EQ(framed.xRight - 3, 287);
     EXPECT_EQ(framed.yBottom + 2, 418);
@@ -266,15 +266,15 @@ TEST_F(MockPictures, EachFrameOfTheWalkThroughShowsItsPicture) {
         {ii::initSingTraining, 15023, WalkFigure::exercise, 1, 11003},
     };
     for (const Case& c : cases) {
-        const ii::WalkFigurePlan p = ii::planWalkFigure(c.state, c.frame);
+        const ii::WalkFigurePlan p = ii::planWalkFigure(c.frame);
         EXPECT_EQ(p.figure, c.figure) << c.frame;
         EXPECT_EQ(p.step, c.step) << c.frame;
         EXPECT_EQ(p.fromFrame, c.from) << c.frame;
         EXPECT_EQ(p.picture.kind, c.pictureKind) << c.frame;
         EXPECT_EQ(p.singingPicture, c.singingPicture) << c.frame;
     }
-    EXPECT_EQ(ii::planWalkFigure(ii::feedbackCycle, 11200).picture, (ii::LessonPicture{2, 770, 163, 290, 44}));
-    EXPECT_EQ(ii::planWalkFigure(ii::playAscendingDemoSong, 12398).picture, (ii::LessonPicture{1, 884, 95, 122, 85}));
+    EXPECT_EQ(ii::planWalkFigure(11200).picture, (ii::LessonPicture{2, 770, 163, 290, 44}));
+    EXPECT_EQ(ii::planWalkFigure(12398).picture, (ii::LessonPicture{1, 884, 95, 122, 85}));
 }
 
 }  // namespace

@@ -69,20 +69,20 @@ TEST_F(WalkThrough, PagingAwayInTheMiddleOfAClickLeavesNothingPressed) {
     requireSources();
     enter(9);
     framesUntil(7483);
-    ASSERT_EQ(ii::walkThrough.trainingsModeBox.state, vm::WidgetState::leftPressed);
-    input.click(ii::nextPageButton);
+    ASSERT_EQ(ii::lessonState.walkThrough.trainingsModeBox.state, vm::WidgetState::leftPressed);
+    input.click(ii::lessonState.nextPage);
     frame();
     EXPECT_EQ(shell().lessonprogress, ii::introIntervalExercise);
     frame();
-    EXPECT_EQ(ii::walkThrough.trainingsModeBox.state, vm::WidgetState::idle);
+    EXPECT_EQ(ii::lessonState.walkThrough.trainingsModeBox.state, vm::WidgetState::idle);
     enter(12);
     framesUntil(11443);
-    ASSERT_EQ(ii::walkThrough.harmonicToggle.state, vm::WidgetState::leftPressed);
-    input.click(ii::previousPageButton);
+    ASSERT_EQ(ii::lessonState.walkThrough.harmonicToggle.state, vm::WidgetState::leftPressed);
+    input.click(ii::lessonState.previousPage);
     frame();
     frame();
     EXPECT_EQ(shell().lessonprogress, ii::simulateStartIntervalExercise);
-    EXPECT_EQ(ii::walkThrough.harmonicToggle.state, vm::WidgetState::idle);
+    EXPECT_EQ(ii::lessonState.walkThrough.harmonicToggle.state, vm::WidgetState::idle);
 }
 
 // ---- The options page ----
@@ -90,7 +90,7 @@ TEST_F(WalkThrough, PagingAwayInTheMiddleOfAClickLeavesNothingPressed) {
 TEST_F(WalkThrough, TheOptionsPageSetsUpTheExerciseAndTheClicksChangeIt) {
     requireSources();
     vm::songOptions.countOffMode = 3;
-    ii::exerciseMock.intervalNoteSelected[7] = 1;
+    ii::lessonState.exerciseMock.intervalNoteSelected[7] = 1;
     enter(9);
     struct Step {
         int32_t frame;  // after this frame
@@ -110,7 +110,7 @@ TEST_F(WalkThrough, TheOptionsPageSetsUpTheExerciseAndTheClicksChangeIt) {
     for (const Step& s : steps) {
         framesUntil(s.frame);
         EXPECT_EQ(vm::songOptions.trainingsMode, s.trainingsMode) << s.frame;
-        const auto& keys = ii::exerciseMock.intervalNoteSelected;
+        const auto& keys = ii::lessonState.exerciseMock.intervalNoteSelected;
         EXPECT_EQ(keys[0] != 0, s.key0) << s.frame;
         EXPECT_EQ(keys[49] != 0, s.key49) << s.frame;
         EXPECT_EQ(keys[26] != 0, s.key26) << s.frame;
@@ -124,12 +124,12 @@ TEST_F(WalkThrough, TheOptionsPageSetsUpTheExerciseAndTheClicksChangeIt) {
     EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
     EXPECT_EQ(vm::songOptions.countOffMode, 1);
     EXPECT_FALSE(vm::songOptions.playAccompaniment);
-    EXPECT_EQ(ii::walkThrough.answerLayout, 1);
+    EXPECT_EQ(ii::lessonState.walkThrough.answerLayout, 1);
     // A ticked box and a selected key show value 0.
-    EXPECT_EQ(ii::walkThrough.trainingsModeBox.value, 0);
-    EXPECT_EQ(ii::walkThrough.intervalKeys[26].value, 1);
-    EXPECT_EQ(ii::walkThrough.intervalKeys[0].value, 0);
-    EXPECT_EQ(ii::walkThrough.intervalKeys[7].value, 1);
+    EXPECT_EQ(ii::lessonState.walkThrough.trainingsModeBox.value, 0);
+    EXPECT_EQ(ii::lessonState.walkThrough.intervalKeys[26].value, 1);
+    EXPECT_EQ(ii::lessonState.walkThrough.intervalKeys[0].value, 0);
+    EXPECT_EQ(ii::lessonState.walkThrough.intervalKeys[7].value, 1);
     EXPECT_TRUE(saw("keys2@7106"));
     EXPECT_TRUE(saw("say69@7144"));
     framesUntil(8840);
@@ -152,16 +152,16 @@ TEST_F(WalkThrough, TheKeysStandInFourRowsOfThirteenForEachPicture) {
     };
     for (const Case& c : cases) EXPECT_EQ(ii::intervalKeyPlace(c.key, c.layout), c.place) << c.key << " " << c.layout;
     ii::placeIntervalAnswerButtons(1);
-    EXPECT_EQ(ii::walkThrough.intervalKeys[50].yBottom, 330);
-    EXPECT_EQ(ii::walkThrough.optionsGo.yBottom, 110);
+    EXPECT_EQ(ii::lessonState.walkThrough.intervalKeys[50].yBottom, 330);
+    EXPECT_EQ(ii::lessonState.walkThrough.optionsGo.yBottom, 110);
     for (int32_t other : {0, 3}) {
         ii::placeIntervalAnswerButtons(other);
-        EXPECT_EQ(ii::walkThrough.answerLayout, 1) << other;
-        EXPECT_EQ(ii::walkThrough.intervalKeys[50].yBottom, 330) << other;
+        EXPECT_EQ(ii::lessonState.walkThrough.answerLayout, 1) << other;
+        EXPECT_EQ(ii::lessonState.walkThrough.intervalKeys[50].yBottom, 330) << other;
     }
     ii::placeIntervalAnswerButtons(2);
-    EXPECT_EQ(ii::walkThrough.intervalKeys[50].xLeft, 1075);
-    EXPECT_EQ(ii::walkThrough.optionsGo.yBottom, 140);
+    EXPECT_EQ(ii::lessonState.walkThrough.intervalKeys[50].xLeft, 1075);
+    EXPECT_EQ(ii::lessonState.walkThrough.optionsGo.yBottom, 140);
 }
 
 TEST_F(WalkThrough, TheSingPanelStandsTheNotesFourPixelsAHalfStepAndSwapsThemDescending) {
@@ -198,18 +198,18 @@ TEST_F(WalkThrough, TheExercisePageTakesTheOctaveToSingFromTheSongListUpOrDown) 
         int32_t first, second;
     };
     for (const Case c : {Case{0, kOctaveUpFrom, kOctaveUpFrom + 12}, Case{1, kOctaveDownFrom, kOctaveDownFrom - 12}}) {
-        ii::walkThrough = {};
-        ii::walkThrough.descendingInterval = c.descending;
-        ii::walkThrough.exercisesToDoCount = 3;
+        ii::lessonState.walkThrough = {};
+        ii::lessonState.walkThrough.descendingInterval = c.descending;
+        ii::lessonState.walkThrough.exercisesToDoCount = 3;
         happened.clear();
         enter(10);
         framesUntil(8882);
         EXPECT_EQ(shell().frameCounter, 8920) << int(c.descending);
-        EXPECT_EQ(ii::walkThrough.singIntervalSteps, 12);
-        EXPECT_EQ(ii::walkThrough.singFirstNote, c.first) << int(c.descending);
-        EXPECT_EQ(ii::walkThrough.singSecondNote, c.second) << int(c.descending);
-        EXPECT_EQ(ii::walkThrough.exercisesToDoCount, 25);
-        EXPECT_EQ(ii::walkThrough.answerLayout, 2);
+        EXPECT_EQ(ii::lessonState.walkThrough.singIntervalSteps, 12);
+        EXPECT_EQ(ii::lessonState.walkThrough.singFirstNote, c.first) << int(c.descending);
+        EXPECT_EQ(ii::lessonState.walkThrough.singSecondNote, c.second) << int(c.descending);
+        EXPECT_EQ(ii::lessonState.walkThrough.exercisesToDoCount, 25);
+        EXPECT_EQ(ii::lessonState.walkThrough.answerLayout, 2);
         EXPECT_EQ(vm::songOptions.trainingsMode, 1);
         EXPECT_TRUE(saw("songs@8880"));
     }
@@ -226,16 +226,16 @@ TEST_F(WalkThrough, TheQuestionPlaysTheOctaveUpAndTheUnisonKeyIsAnsweredWithTheD
     framesUntil(9911);
     EXPECT_EQ(shell().frameCounter, 9969);
     framesUntil(9969);
-    EXPECT_EQ(ii::walkThrough.pauseButton.value, 1);
-    EXPECT_EQ(ii::walkThrough.pointsToEarn, 20);
+    EXPECT_EQ(ii::lessonState.walkThrough.pauseButton.value, 1);
+    EXPECT_EQ(ii::lessonState.walkThrough.pointsToEarn, 20);
     EXPECT_EQ(vm::voiceSequencer.sequencerState, 20);
     EXPECT_EQ(vm::exerciseVoices[1].note, 27);
     EXPECT_EQ(vm::exerciseVoices[2].note, 39);
     framesUntil(10069);
-    EXPECT_EQ(ii::walkThrough.chosenAnswerKey, -1);
+    EXPECT_EQ(ii::lessonState.walkThrough.chosenAnswerKey, -1);
     EXPECT_FALSE(saw("say1@10069"));
     framesUntil(10070);
-    EXPECT_EQ(ii::walkThrough.chosenAnswerKey, 0);
+    EXPECT_EQ(ii::lessonState.walkThrough.chosenAnswerKey, 0);
     EXPECT_TRUE(saw("say1@10070"));
     framesUntil(10169);
     EXPECT_TRUE(saw("say97@10084"));
@@ -263,15 +263,15 @@ TEST_F(WalkThrough, TheFeedbackReplaysTheAnswerAndTheCorrectIntervalAndSwitchesT
             EXPECT_EQ(vm::exerciseVoices[1].note, s.low) << s.frame;
             EXPECT_EQ(vm::exerciseVoices[2].note, s.high) << s.frame;
         }
-        EXPECT_EQ(ii::walkThrough.exercisesToDoCount, s.toDo) << s.frame;
-        EXPECT_EQ(ii::walkThrough.harmonicInterval, s.harmonic) << s.frame;
-        EXPECT_EQ(ii::walkThrough.ascendingInterval, s.ascending) << s.frame;
-        EXPECT_EQ(ii::walkThrough.showNotesOnStaff, s.notesShown) << s.frame;
+        EXPECT_EQ(ii::lessonState.walkThrough.exercisesToDoCount, s.toDo) << s.frame;
+        EXPECT_EQ(ii::lessonState.walkThrough.harmonicInterval, s.harmonic) << s.frame;
+        EXPECT_EQ(ii::lessonState.walkThrough.ascendingInterval, s.ascending) << s.frame;
+        EXPECT_EQ(ii::lessonState.walkThrough.showNotesOnStaff, s.notesShown) << s.frame;
     }
-    EXPECT_EQ(ii::walkThrough.pauseButton.value, 0);
+    EXPECT_EQ(ii::lessonState.walkThrough.pauseButton.value, 0);
     // A toggle shows on with value 0: "Harmonic" on, "Ascending" off.
-    EXPECT_EQ(ii::walkThrough.harmonicToggle.value, 0);
-    EXPECT_EQ(ii::walkThrough.ascendingToggle.value, 1);
+    EXPECT_EQ(ii::lessonState.walkThrough.harmonicToggle.value, 0);
+    EXPECT_EQ(ii::lessonState.walkThrough.ascendingToggle.value, 1);
     framesUntil(11900);
     EXPECT_TRUE(saw("say108@11755"));
     EXPECT_EQ(shell().lessonprogress, ii::playAscendingDemoSong);
@@ -280,17 +280,17 @@ TEST_F(WalkThrough, TheFeedbackReplaysTheAnswerAndTheCorrectIntervalAndSwitchesT
 
 TEST_F(WalkThrough, TheSongPageStartsTheOctaveSongLowersTheIntervalThreeTimesAndGoesOnAtItsGo) {
     requireSources();
-    ii::walkThrough.singFirstNote = 30;
-    ii::walkThrough.singSecondNote = 42;
-    ii::walkThrough.demoSongIntervalCode = 0;
+    ii::lessonState.walkThrough.singFirstNote = 30;
+    ii::lessonState.walkThrough.singSecondNote = 42;
+    ii::lessonState.walkThrough.demoSongIntervalCode = 0;
     enter(13);
     EXPECT_EQ(shell().frameCounter, 11940);
     framesUntil(11941);
-    EXPECT_EQ(ii::walkThrough.ascendingMelodyButton.value, 0) << "flipped on entry";
-    EXPECT_EQ(ii::walkThrough.demoSongIntervalCode, 15);
-    EXPECT_EQ(ii::walkThrough.pauseButton.value, 0);
-    EXPECT_TRUE(ii::walkThrough.songDisplayOn);
-    EXPECT_EQ(vm::toolkit.focusedWidget, &ii::walkThrough.pauseButton);
+    EXPECT_EQ(ii::lessonState.walkThrough.ascendingMelodyButton.value, 0) << "flipped on entry";
+    EXPECT_EQ(ii::lessonState.walkThrough.demoSongIntervalCode, 15);
+    EXPECT_EQ(ii::lessonState.walkThrough.pauseButton.value, 0);
+    EXPECT_TRUE(ii::lessonState.walkThrough.songDisplayOn);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &ii::lessonState.walkThrough.pauseButton);
     framesUntil(11942);
     EXPECT_EQ(shell().frameCounter, 11980);
     // The interval to sing after each frame around the three presses.
@@ -300,8 +300,8 @@ TEST_F(WalkThrough, TheSongPageStartsTheOctaveSongLowersTheIntervalThreeTimesAnd
     for (const Step s : {Step{12577, 30}, Step{12578, 29}, Step{12597, 29}, Step{12598, 28}, Step{12627, 28},
                          Step{12628, 27}, Step{12765, 27}}) {
         framesUntil(s.frame);
-        EXPECT_EQ(ii::walkThrough.singFirstNote, s.first) << s.frame;
-        EXPECT_EQ(ii::walkThrough.singSecondNote, s.first + 12) << s.frame;
+        EXPECT_EQ(ii::lessonState.walkThrough.singFirstNote, s.first) << s.frame;
+        EXPECT_EQ(ii::lessonState.walkThrough.singSecondNote, s.first + 12) << s.frame;
         EXPECT_EQ(shell().lessonprogress, ii::playAscendingDemoSong) << s.frame;
     }
     for (const char* said : {"say109@12080", "say112@12398", "say115@12665", "say2@12578", "say2@12756"})
@@ -312,7 +312,7 @@ TEST_F(WalkThrough, TheSongPageStartsTheOctaveSongLowersTheIntervalThreeTimesAnd
     // Entering the page again flips the song button back.
     enter(13);
     framesUntil(11941);
-    EXPECT_EQ(ii::walkThrough.ascendingMelodyButton.value, 1);
+    EXPECT_EQ(ii::lessonState.walkThrough.ascendingMelodyButton.value, 1);
 }
 
 TEST_F(WalkThrough, EachPagePlansItsHeadingTitleAndTheTeachersPlace) {
@@ -413,36 +413,36 @@ TEST_F(WalkThrough, TheSingingPageStartsTheSongClockOverFromWhereTheSongPageLeft
 }
 
 TEST_F(WalkThrough, TheSingingPageRunsAtSixtyOnCFourAndCFiveAndItsEndStoresTheNextLesson) {
-    ii::walkThrough.singFirstNote = 12;
-    ii::walkThrough.singSecondNote = 24;
-    ii::walkThrough.exercisePoints = 9;
-    ii::walkThrough.showNotesOnStaff = 1;  // as the feedback left it
+    ii::lessonState.walkThrough.singFirstNote = 12;
+    ii::lessonState.walkThrough.singSecondNote = 24;
+    ii::lessonState.walkThrough.exercisePoints = 9;
+    ii::lessonState.walkThrough.showNotesOnStaff = 1;  // as the feedback left it
     enter(14);
     framesUntil(12783);
     EXPECT_EQ(shell().frameCounter, 12821);
     EXPECT_EQ(vm::tempo, 60);
     EXPECT_DOUBLE_EQ(vm::songTiming.beatDurationMs, 1000.0);
     EXPECT_NEAR(vm::songTiming.pixelsPerMs, 0.0714, 1e-6);
-    EXPECT_EQ(ii::walkThrough.singFirstNote, 27);
-    EXPECT_EQ(ii::walkThrough.singSecondNote, 39);
-    EXPECT_EQ(ii::walkThrough.exercisePoints, 0);
+    EXPECT_EQ(ii::lessonState.walkThrough.singFirstNote, 27);
+    EXPECT_EQ(ii::lessonState.walkThrough.singSecondNote, 39);
+    EXPECT_EQ(ii::lessonState.walkThrough.exercisePoints, 0);
     EXPECT_FALSE(vm::songOptions.showPitchWithAmplitude);
     // The singing screen's song: C4 and C5 in turn, six half notes, all in view.
     ASSERT_EQ(vm::melodyNoteCount, 6);
     for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(vm::melodyNotes[k].noteNumber, k % 2 == 0 ? 27 : 39) << k;
     EXPECT_EQ(vm::viewTimeSpan, 12000);
     framesUntil(13025);
-    EXPECT_EQ(ii::walkThrough.exercisePoints, 136);
-    EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 0);
-    EXPECT_EQ(ii::walkThrough.showNotesOnStaff, 1);
+    EXPECT_EQ(ii::lessonState.walkThrough.exercisePoints, 136);
+    EXPECT_EQ(ii::lessonState.exerciseMock.intervalNoteSelected[7], 0);
+    EXPECT_EQ(ii::lessonState.walkThrough.showNotesOnStaff, 1);
     framesUntil(14265);
-    EXPECT_EQ(ii::walkThrough.showNotesOnStaff, 0);
-    ii::walkThrough.showNotesOnStaff = 1;
+    EXPECT_EQ(ii::lessonState.walkThrough.showNotesOnStaff, 0);
+    ii::lessonState.walkThrough.showNotesOnStaff = 1;
     framesUntil(15023);
-    EXPECT_EQ(ii::walkThrough.showNotesOnStaff, 0) << "hidden on every frame";
-    EXPECT_EQ(ii::exerciseMock.intervalNoteSelected[7], 1);
-    EXPECT_EQ(ii::walkThrough.intervalKeys[7].value, 0);
-    EXPECT_EQ(ii::walkThrough.exercisesToDoCount, 25);
+    EXPECT_EQ(ii::lessonState.walkThrough.showNotesOnStaff, 0) << "hidden on every frame";
+    EXPECT_EQ(ii::lessonState.exerciseMock.intervalNoteSelected[7], 1);
+    EXPECT_EQ(ii::lessonState.walkThrough.intervalKeys[7].value, 0);
+    EXPECT_EQ(ii::lessonState.walkThrough.exercisesToDoCount, 25);
     framesUntil(15468);
     EXPECT_EQ(countStarting("last"), 0);
     EXPECT_EQ(vm::session.currentScreen, vm::intervalsInstructionsScreen);
@@ -461,8 +461,8 @@ TEST_F(WalkThrough, LeavingTheSingingPageBeforeItsEndStoresNothing) {
         vm::Widget* button;
         int32_t at;
     };
-    for (const Way w : {Way{"NextPage", &ii::nextPageButton, 12821}, Way{"NextPage", &ii::nextPageButton, 15468},
-                        Way{"Quit", &ii::quitButton, 14000}}) {
+    for (const Way w : {Way{"NextPage", &ii::lessonState.nextPage, 12821}, Way{"NextPage", &ii::lessonState.nextPage, 15468},
+                        Way{"Quit", &ii::lessonState.quit, 14000}}) {
         vm::session.currentScreen = vm::intervalsInstructionsScreen;
         happened.clear();
         enter(14);
