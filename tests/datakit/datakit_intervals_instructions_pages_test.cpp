@@ -57,7 +57,7 @@ protected:
     static harness::Image drawPage(int32_t state, int32_t frame, const std::string& name) {
         testing_support::clearGlWindow();
         ii::lesson.shell.lessonprogress = state;
-        ii::drawPage(*vm::findPage(ii::lesson, state), frame);
+        vm::drawPage(ii::lesson, *vm::findPage(ii::lesson, state), frame);
         return window_picture::readWindowImage(name + ".png");
     }
     // The highlight box's blue outline.

@@ -204,7 +204,11 @@ LessonDefinition definition() {
     d.narratedWork = runPageWork;
     d.cueClip = cueClip;
     d.cueClips = cueClips;
-    d.drawNarrated = drawPage;
+    // The pages draw no magenta rule over their message strip.
+    d.pageChrome.titleRule = false;
+    d.adjustChrome = adjustChrome;
+    d.drawScene = drawScene;
+    d.drawTeacher = drawTeacher;
     d.preparation.plan = {.pictureSets = {{2, &imageSet14}},
                           .images0 = &imageSet0,
                           .batches = kNarrationBatches,

@@ -703,19 +703,26 @@ void drawSmallLessonPicture(int32_t x, int32_t y, int32_t kind) {
     glPopMatrix();
 }
 
-void drawPage(const PageRow& page, int32_t frame) {
-    const int32_t state = page.state;
-    const ScriptRow* row = findScriptRow(page.script.rows, frame, variantHolds);
-    const PagePlan p = planPage(state, frame, row);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    ShortText heading(p.heading.empty() ? std::string_view("Introduction: ") : p.heading);
-    if (p.heading.empty()) heading.append(session.lessonProgressName);
-    drawTextAt(session.lessonTextFont, heading.view(), 20, 702);
-    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 15, 697, 1116, 697, -11.0f);
-    drawNavigationLegend();
+namespace {
+
+PagePlan planOfFrame(const PageRow& page, int32_t frame) {
+    return planPage(page.state, frame, findScriptRow(page.script.rows, frame, variantHolds));
+}
+
+constexpr std::array<int32_t, 3> kAnswerButtons{3, 4, 5};
+
+}  // namespace
+
+void adjustChrome(const PageRow& page, int32_t frame, PageChrome& chrome) {
+    const PagePlan p = planOfFrame(page, frame);
+    if (chrome.heading) chrome.heading->text = ShortText(p.heading);
+    chrome.messagePicture = p.picture;
+    chrome.messageTitle = ShortText(p.title);
+    if (p.choiceButtons) chrome.buttons = kAnswerButtons;
+}
+
+void drawScene(const PageRow& page, int32_t frame) {
+    const PagePlan p = planOfFrame(page, frame);
     if (p.perfectFifth) {
         drawGrandStaffSegment(1, 300, 0);
         drawClefSprites();
@@ -736,21 +743,12 @@ void drawPage(const PageRow& page, int32_t frame) {
         if (p.cards[i] != 0) drawSmallLessonPicture(kCardX[i], 482, p.cards[i]);
     }
     drawWalkFigure(frame);
-    if (row && row->balloon.width > 0) {
-        const BalloonCue& b = row->balloon;
-        int32_t x = b.place.x;
-        drawSpeechBalloon(b.tail, x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1], b.lines[2]);
-    }
+}
+
+void drawTeacher(const PageRow& page, int32_t frame) {
+    const PagePlan p = planOfFrame(page, frame);
     if (p.teacherX >= 0 && frame >= kFirstTeacherFrame && frame <= kLastTeacherFrame)
         drawTeacherTimeline(p.teacherX, p.teacherY, frame);
-    glDisable(GL_TEXTURE_2D);
-    if (p.shortMessageArea) drawLessonMessageArea(p.picture, p.title);
-    else drawNarrationMessageArea(p.picture, p.title);
-    if (p.choiceButtons) {
-        const std::array<int32_t, 3> buttons{3, 4, 5};
-        drawLessonButtons(lesson, buttons);
-    }
-    drawNavigationButtons(lesson);
 }
 
 }  // namespace vm::intervals_instructions

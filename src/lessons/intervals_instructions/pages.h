@@ -105,7 +105,13 @@ void drawIntervalChartHighlight(int32_t x, int32_t colourKind);
 // A learning-box card (1..3) of "Images44" at (x, y), 128 x 128.
 void drawSmallLessonPicture(int32_t x, int32_t y, int32_t kind);
 
-// Plans and draws a narrated frame (no swap).
-void drawPage(const PageRow& page, int32_t frame);
+// The engine draws the page (its chrome from the page table); these are the
+// frame's changes to that chrome (a heading or message that changes within a
+// page, the answer buttons on the rows that show them), the page's scene
+// (the staff figures, the names chart, the walk-through's pictures) and the
+// teacher.
+void adjustChrome(const PageRow& page, int32_t frame, PageChrome& chrome);
+void drawScene(const PageRow& page, int32_t frame);
+void drawTeacher(const PageRow& page, int32_t frame);
 
 }  // namespace vm::intervals_instructions
