@@ -43,8 +43,9 @@ void stopSpeechAndTune(int32_t) {
 }
 
 void loadNoteKeyFaces() {
-    for (int32_t step = 0; step <= 110; ++step)
-        if (lesson.output.loadNoteButtonStep(step)) break;
+    // The program-wide faces alone: the page's own picture sets were made sure of as it began.
+    static const PageRow kNoteKeysOnly{.drawsNoteButtons = true};
+    loadMissingPictures(lesson, kNoteKeysOnly);
 }
 
 void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(imageSet38); }
@@ -603,11 +604,6 @@ PageFrame planPage(int32_t state, int32_t frame) {
 
 namespace {
 
-void drawLoadingBar(int32_t end) {
-    gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
-    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(end), 100, 120, -6.0f);
-}
-
 void drawSongScreenScene(const PageFrame& p) {
     drawDemoLearningBox();
     drawLearningBoxSprite(6, 165, 631);
@@ -673,7 +669,7 @@ void drawScene(const PageFrame& p) {
     for (int32_t kind = 1; kind <= 6; ++kind)
         if (p.scene & scene::toleranceDiagram(kind)) drawPitchBandDiagram(kind);
     drawLaterScene(p);
-    if (p.loadingBarEnd != 0) drawLoadingBar(p.loadingBarEnd);
+    if (p.loadingBarEnd != 0) drawLessonLoadingBar(p.loadingBarEnd);
 }
 
 }  // namespace
