@@ -388,6 +388,7 @@ LessonDefinition definition() {
     d.preparation = {preparationSteps(), 80, nullptr};
     d.settle = settleAfterPreparation;
     d.narration = &narration;
+    d.narrationLines = narrationLines();
     return d;
 }
 
