@@ -8,6 +8,7 @@
 #include "exercises/recognition/recognition_exercise.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/sing_demo.h"
+#include "lessons/shell/sequenced_highlight.h"
 #include "media/media_tables.h"
 #include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
@@ -64,10 +65,7 @@ void tickSequencer() {
         guess.answerVoiceHighlight = false;
         clearVoiceHighlights();
     }
-    advanceShakeOffset(shakePhase);
-    swapInVoiceSet();
-    runVoiceSequencer();
-    swapBackVoiceSet();
+    tickVoiceSequencer(shakePhase);
 }
 
 // The voices set up play as a chord: the first three sounding slots (and

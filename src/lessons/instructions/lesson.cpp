@@ -102,18 +102,12 @@ bool resetCountsLive() { return exerciseDemo.rehearEnabled; }
 
 // ---- The lesson's own actions ----
 
-void finishOwnAction(Widget& widget) {
-    widget.state = WidgetState::idle;
-    toolkit.inputPrompt.clear();
-    lesson.unit.pendingAction = 0;
-}
-
 void answerWithKey(int32_t key) {
     Widget& button = noteKeys[static_cast<std::size_t>(key)];
     button.value = button.value == 0 ? 1 : 0;
     exerciseDemo.clickedNote = noteOfKey(key);
     exerciseDemo.lastClickedButton = button;
-    finishOwnAction(button);
+    finishButtonAction(lesson, button);
 }
 
 // The counters of the mode the exercise runs in start again from 0; the
@@ -121,7 +115,7 @@ void answerWithKey(int32_t key) {
 void resetModeCounts() {
     NoteSelectionRecord& record = exerciseDemo.noteSelection;
     (exerciseDemo.trainingsMode ? record.trainingCounts : record.counts).fill(0);
-    finishOwnAction(resetCountsButton);
+    finishButtonAction(lesson, resetCountsButton);
 }
 
 // Quit inside the note exercise closes the exercise: the user's selection
@@ -136,7 +130,7 @@ void closeExercise() {
     lesson.shell.frameHold = false;
     lesson.shell.lessonprogress = relativePitchIsMoreImportant;
     lesson.shell.currentTopic = kRelativePitchTopic;
-    finishOwnAction(quitButton);
+    finishButtonAction(lesson, quitButton);
 }
 
 bool runOwnAction(int32_t code) {
@@ -394,6 +388,7 @@ LessonDefinition definition() {
     d.preparation = {preparationSteps(), 80, nullptr};
     d.settle = settleAfterPreparation;
     d.narration = &narration;
+    d.narrationLines = narrationLines();
     return d;
 }
 

@@ -1,18 +1,24 @@
 // Lesson 2's narration: the 299 clips of the instructions lesson in the
 // order of its narration table (narration k is element k - 1 here), each
 // with the words the teacher says and the shortest script row that plays
-// it, so that the data kit fits every clip to its row.
+// it, both taken from the rows, so that the data kit fits every clip to its row.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "lessons/narration_clips.h"
+#include "lessons/shell/script_rows.h"
 
 namespace vm::instructions {
 
 inline constexpr int32_t kNarrationCount = 299;
 extern const std::array<NarrationClip, kNarrationCount> narrationClips;
+
+// The table as the lesson writes it: each clip's file, and its words where
+// they are not its row's balloon.
+std::span<const NarrationLine> narrationLines();
 
 // The clip of narration number k (1..299).
 const NarrationClip& narrationClip(int32_t number);

@@ -43,8 +43,9 @@ void stopSpeechAndTune(int32_t) {
 }
 
 void loadNoteKeyFaces() {
-    for (int32_t step = 0; step <= 110; ++step)
-        if (lesson.output.loadNoteButtonStep(step)) break;
+    // The program-wide faces alone: the page's own picture sets were made sure of as it began.
+    static const PageRow kNoteKeysOnly{.drawsNoteButtons = true};
+    loadMissingPictures(lesson, kNoteKeysOnly);
 }
 
 void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(imageSet38); }
@@ -207,19 +208,56 @@ void setUpOptionsPage(int32_t) {
     lesson.output.restartFrameGrid();
 }
 
+// A row whose words end before its last frame: they end at `cut`, and its
+// balloon and teacher stay on from there to the row's end without a clip. A
+// scripted press sounds the mouse click on the narration's source, which cuts
+// the words of the row it falls in.
+constexpr ScriptRow wordsUntil(ScriptRow row, int32_t cut) {
+    row.last = cut - 1;
+    return row;
+}
+constexpr ScriptRow quietFrom(ScriptRow row, int32_t cut) {
+    row.first = cut;
+    row.narration = 0;
+    return row;
+}
+
+// The rows the clicks fall in, whole.
+constexpr ScriptRow kSayC4 =
+    scriptRow(3248, 3300, 25, down(at(100, 490), 60, 30, 10, "C4,"), scene::optionsPage, at(10, 330));
+constexpr ScriptRow kSayD4 =
+    scriptRow(3301, 3351, 26, down(at(180, 485), 60, 30, 10, "D4,"), scene::optionsPage, at(90, 330));
+constexpr ScriptRow kSayE4 =
+    scriptRow(3352, 3401, 299, down(at(270, 485), 60, 30, 10, "E4,"), scene::optionsPage, at(180, 330));
+constexpr ScriptRow kSayF4 =
+    scriptRow(3402, 3463, 27, down(at(315, 485), 70, 30, 20, "and F4.,"), scene::optionsPage, at(225, 330));
+constexpr ScriptRow kSayTrainingMode =
+    scriptRow(3464, 3527, 28, down(at(70, 280), 350, 30, 40, "I will also select the \"Training mode\""), scene::optionsPage, at(-2, 98));
+constexpr ScriptRow kSayPitchProgression =
+    scriptRow(3528, 3587, 29, down(at(320, 245), 345, 30, 40, "so you can see the pitch progression."), scene::optionsPage, at(240, 65));
+constexpr ScriptRow kSayGo =
+    scriptRow(3657, 3737, 31, down(at(810, 240), 310, 30, 70, "click \"Go\" to start the exercise."), scene::optionsPage, at(780, 80)).figured(1);
+
 constexpr ScriptRow kSelectNotesRows[] = {
     scriptRow(2986, 3025, 0, kNoBalloon, scene::loadingBar | scene::cardBox, at(750, 460)),
     scriptRow(3026, 3129, 22, up(at(620, 210), 250, 50, 40, "First you select up to 18,", "(out of 48) notes."), scene::optionsPage, at(580, 250)),
     scriptRow(3130, 3200, 23, up(at(620, 210), 280, 50, 10, "Start with a few notes", "that you can sing comfortably."), scene::optionsPage, at(580, 250)),
     scriptRow(3201, 3247, 24, up(at(620, 230), 250, 30, 10, "For this demo we will use:"), scene::optionsPage, at(580, 250)),
-    scriptRow(3248, 3300, 25, down(at(100, 490), 60, 30, 10, "C4,"), scene::optionsPage, at(10, 330)),
-    scriptRow(3301, 3351, 26, down(at(180, 485), 60, 30, 10, "D4,"), scene::optionsPage, at(90, 330)),
-    scriptRow(3352, 3401, 299, down(at(270, 485), 60, 30, 10, "E4,"), scene::optionsPage, at(180, 330)),
-    scriptRow(3402, 3463, 27, down(at(315, 485), 70, 30, 20, "and F4.,"), scene::optionsPage, at(225, 330)),
-    scriptRow(3464, 3527, 28, down(at(70, 280), 350, 30, 40, "I will also select the \"Training mode\""), scene::optionsPage, at(-2, 98)),
-    scriptRow(3528, 3587, 29, down(at(320, 245), 345, 30, 40, "so you can see the pitch progression."), scene::optionsPage, at(240, 65)),
+    wordsUntil(kSayC4, kClicks[0].press),
+    quietFrom(kSayC4, kClicks[0].press),
+    wordsUntil(kSayD4, kClicks[1].press),
+    quietFrom(kSayD4, kClicks[1].press),
+    wordsUntil(kSayE4, kClicks[2].press),
+    quietFrom(kSayE4, kClicks[2].press),
+    wordsUntil(kSayF4, kClicks[3].press),
+    quietFrom(kSayF4, kClicks[3].press),
+    wordsUntil(kSayTrainingMode, kClicks[4].press),
+    quietFrom(kSayTrainingMode, kClicks[4].press),
+    wordsUntil(kSayPitchProgression, kClicks[5].press),
+    quietFrom(kSayPitchProgression, kClicks[5].press),
     scriptRow(3588, 3656, 30, down(at(770, 240), 305, 50, 90, "When you have finished selecting", "your notes and options,"), scene::optionsPage, at(780, 80)),
-    scriptRow(3657, 3737, 31, down(at(810, 240), 310, 30, 70, "click \"Go\" to start the exercise."), scene::optionsPage, at(780, 80)).figured(1),
+    wordsUntil(kSayGo, kClicks[6].press),
+    quietFrom(kSayGo, kClicks[6].press),
     scriptRow(3738, 3738, kStopOnly, kNoBalloon, scene::optionsPage, at(780, 80)),
 };
 
@@ -603,11 +641,6 @@ PageFrame planPage(int32_t state, int32_t frame) {
 
 namespace {
 
-void drawLoadingBar(int32_t end) {
-    gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
-    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(end), 100, 120, -6.0f);
-}
-
 void drawSongScreenScene(const PageFrame& p) {
     drawDemoLearningBox();
     drawLearningBoxSprite(6, 165, 631);
@@ -673,7 +706,7 @@ void drawScene(const PageFrame& p) {
     for (int32_t kind = 1; kind <= 6; ++kind)
         if (p.scene & scene::toleranceDiagram(kind)) drawPitchBandDiagram(kind);
     drawLaterScene(p);
-    if (p.loadingBarEnd != 0) drawLoadingBar(p.loadingBarEnd);
+    if (p.loadingBarEnd != 0) drawLessonLoadingBar(p.loadingBarEnd);
 }
 
 }  // namespace

@@ -159,6 +159,10 @@ bool demoCardAccepted(int32_t hits, int32_t acceptMinimum) { return singing_less
 
 void startDemoCardMove(bool accepted) {
     SingDemo& d = singDemo;
+    // The move counts on from the scores panel's entry, which the pages set to
+    // 0: the box's own count still holds what a singing lesson or an earlier
+    // take left in it, though the demonstration rebuilt its cards.
+    singing::learningBox.points = exercisePoints[singing_lesson::kLearningBoxPointsEntry];
     d.cardAccepted = accepted;
     d.movingCardNote = d.demoCard;
     d.movingCardDx = 0;

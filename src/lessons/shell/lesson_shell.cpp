@@ -671,9 +671,13 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     drawOpenList();
     if (preparation.narrationArea) drawNarrationMessageArea(kPictureWaiting, "Please wait: Initializing");
     else drawLessonMessageArea(kPictureWaiting, "Please wait: Initializing");
+    const int32_t barFullAt = preparation.barFullAt > 0 ? preparation.barFullAt : preparation.lastStep;
+    drawLessonLoadingBar(preparationBarEnd(frame, barFullAt));
+}
+
+void drawLessonLoadingBar(int32_t filledTo) {
     gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
-    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(preparationBarEnd(frame, preparation.barFullAt > 0 ? preparation.barFullAt : preparation.lastStep)),
-                        100, 120, -6.0f);
+    gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(filledTo), 100, 120, -6.0f);
 }
 
 // ---- Drawing ----

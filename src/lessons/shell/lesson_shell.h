@@ -484,6 +484,9 @@ void endPreparation(Lesson& lesson);
 void drawPreparationScreen(const Lesson& lesson, int32_t frame);
 // The bar's filled part ends here: 615 + frame / lastStep x 250.
 int32_t preparationBarEnd(int32_t frame, int32_t lastStep);
+// The loading bar under the page, filled from 615 to `filledTo` (of 865): the
+// preparation's, and the one a page shows while its own pictures load.
+void drawLessonLoadingBar(int32_t filledTo);
 // The tune that plays on the accompaniment source while a lesson loads:
 // the source is stopped (stop base + 44) and emptied (+ 45), the tune is
 // decoded (a missing file: + 46) and started.

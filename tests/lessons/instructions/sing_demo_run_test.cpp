@@ -17,6 +17,7 @@
 #include "core/stop.h"
 #include "core/vocabulary.h"
 #include "exercises/singing/learning_box.h"
+#include "exercises/singing/singing_lesson.h"
 #include "lessons/instructions/demo_states.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/sing_demo.h"
@@ -167,6 +168,37 @@ TEST_F(InstructionsSingDemoRun, SilenceScoresNothingAndSendsTheCardBack) {
     runIntoFeedback(1000);
     EXPECT_TRUE(saidClip(67));
     EXPECT_FALSE(saidClip(68));
+}
+
+// "Notes Moved" on the scores panel counts this take's move from the 0 the
+// pages set: one for the card sung up out of the first compartment, none for
+// one sent back to it, whatever the box's own count held before (a singing
+// lesson's box, or an earlier take the user paged back from).
+TEST_F(InstructionsSingDemoRun, NotesMovedCountsOnlyThisTakesMove) {
+    struct Case {
+        const char* before;
+        int32_t leftInTheBox;
+        bool earlierTakeInTune;
+        double singer;  // 0: silent
+        int32_t notesMoved;
+    };
+    const double c4 = vm::noteFrequencies[27];
+    for (const Case& c : {Case{"a singing lesson's box", 3, false, c4, 1}, Case{"a singing lesson's box", 3, false, 0, 0},
+                          Case{"a take in tune, then back from its feedback", 0, true, 0, 0},
+                          Case{"a take in tune, then back from its feedback", 0, true, c4, 1}}) {
+        SCOPED_TRACE(std::string(c.before) + (c.singer > 0 ? ", in tune" : ", silent"));
+        vm::singing::learningBox.points = c.leftInTheBox;
+        vm::exercisePoints[vm::singing_lesson::kLearningBoxPointsEntry] = 0;  // as the overview leaves it
+        if (c.earlierTakeInTune) {
+            singer.frequency = c4;
+            runIntoFeedback(runDemonstration(in::statistics));
+            ASSERT_GE(shell().frameCounter, 7050);
+        }
+        singer.frequency = c.singer;
+        runDemonstration(in::statistics);
+        ASSERT_EQ(shell().lessonprogress, in::singExerciseFeedBack);
+        EXPECT_EQ(vm::exercisePoints[vm::singing_lesson::kLearningBoxPointsEntry], c.notesMoved);
+    }
 }
 
 TEST_F(InstructionsSingDemoRun, AReferenceNoteModePlaysThePartFirstThenTheTakeStartsAtTheTop) {

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_state.h"
 #include "exercises/singing/learning_box.h"
+#include "exercises/singing/singing_lesson.h"
 #include "lessons/instructions/sing_demo.h"
 #include "music/song_tables.h"
 #include "song/engine/song_clock.h"
@@ -145,7 +147,7 @@ class InstructionsCardMove : public ::testing::Test {
 protected:
     void SetUp() override {
         in::buildDemoSong();
-        sg::learningBox.points = 0;
+        vm::exercisePoints[vm::singing_lesson::kLearningBoxPointsEntry] = 0;  // as the pages set it
     }
     struct Sound {
         int32_t step;
