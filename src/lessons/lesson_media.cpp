@@ -5,6 +5,7 @@
 
 #include "core/stop.h"
 #include "media/media_tables.h"
+#include "media/memory_counters.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
 #include "platform/paths.h"
@@ -46,6 +47,7 @@ void loadImageSet(LessonPictureSet& set) {
 
 void deleteSetTextures(const LessonPictureSet& set) {
     for (const PictureSlot& slot : set.pictures) {
+        textureDeleted(*slot.texture);
         glDeleteTextures(1, slot.texture);
         *slot.texture = 0;
     }
@@ -156,6 +158,10 @@ void loadNarrationRange(NarrationMedia& media, int32_t first, int32_t last, int3
         if (!fileOpens(media.paths[index])) stopProgram(0, ogg ? oggStop : wavStop);
         if (ogg) loadOggSound(media.paths[index], media.buffers[index]);
         else loadWavSound(media.paths[index], media.buffers[index]);
+        ALint bytes = 0;
+        alGetBufferi(media.buffers[index], AL_SIZE, &bytes);
+        alGetError();
+        mediaMemory.narrationDecoded += bytes;
     }
 }
 
@@ -168,6 +174,11 @@ void loadNarrationBatchOf(NarrationMedia& media, std::span<const NarrationBatch>
 
 void deleteNarrationBuffers(NarrationMedia& media, int32_t stopNumber) {
     if (!media.created) return;
+    for (ALuint buffer : media.buffers) {
+        ALint bytes = 0;
+        if (buffer != 0 && alIsBuffer(buffer)) alGetBufferi(buffer, AL_SIZE, &bytes);
+        mediaMemory.narrationDecoded -= bytes;
+    }
     alGetError();
     alDeleteBuffers(static_cast<ALsizei>(media.buffers.size()), media.buffers.data());
     if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);

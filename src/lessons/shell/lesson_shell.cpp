@@ -23,6 +23,7 @@
 #include "lessons/spoken_lengths.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
+#include "media/memory_counters.h"
 #include "media/samples.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
@@ -443,6 +444,7 @@ void gotoTopic(Lesson& lesson, bool byUser) {
     if (row->held) setFrameCounter(lesson, row->startFrame);
     else shell.frameCounter = row->startFrame;
     shell.lessonprogress = row->state;
+    reportMediaMemory("page");
 }
 
 int32_t pagedTopic(const Lesson& lesson, int32_t topic, bool previous) {
@@ -686,6 +688,7 @@ void releaseLessonMedia(Lesson& lesson) {
     releaseLessonSources(lesson.definition.stopNumberBase);
     if (lesson.definition.narration)
         deleteNarrationBuffers(*lesson.definition.narration, lessonStopNumber(lesson, 4));
+    reportMediaMemory("left");
 }
 
 void drawLessonButtons(const Lesson& lesson, std::span<const int32_t> buttons) {
