@@ -160,7 +160,16 @@ inline Visit visitLesson(harness::Program& program, const LessonPlace& place, in
             changed = now != last;
             if (changed) last = now;
         }
-        if (quit || menuShown(program)) break;
+        if (quit) {
+            // A page takes Quit from its first narrated frame on: a click
+            // that came before is given again.
+            for (int tries = 0; tries < 5 && !menuShown(program); ++tries) {
+                if (!program.waitForFrames(60)) break;
+                if (!menuShown(program)) harness::clickAt(program, 834, 37);
+            }
+            break;
+        }
+        if (menuShown(program)) break;
         if (changed) {
             ++v.pages;
             unchanged = 0;
