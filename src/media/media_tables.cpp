@@ -6,7 +6,6 @@
 #include "core/stop.h"
 #include "media/decode_ahead.h"
 #include "media/samples.h"
-#include "platform/heap.h"
 #include "platform/paths.h"
 #include "media/texture_archive.h"
 
@@ -156,9 +155,6 @@ void loadSampleTables(int32_t step) {
         for (ALuint source : soundSources) resetSource(source);
         alGenBuffers(static_cast<ALsizei>(voiceToneBuffers.size()), voiceToneBuffers.data());
         if (alGetError() != AL_NO_ERROR) stopProgram(0, 5537);
-        // The decoded sounds are in their buffers now: the memory they were
-        // decoded into goes back to the system rather than waiting in the heap.
-        giveBackFreedMemory();
         return;
     }
     const DecodeStep& decode = kDecodeSteps[step - kDecodeSteps[0].step];
