@@ -1,12 +1,20 @@
 #include "lessons/lesson_media.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 
 #include "core/stop.h"
+#include "media/clip_decoder.h"
 #include "media/media_tables.h"
+#include "media/memory_counters.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
+#include "platform/heap.h"
 #include "platform/paths.h"
 
 namespace vm {
@@ -20,6 +28,83 @@ bool fileOpens(const std::string& name) {
     if (!f) return false;
     std::fclose(f);
     return true;
+}
+
+// What a lesson's narration holds beyond its buffers, by its table: each Ogg
+// clip's file bytes and whether its buffer holds it decoded.
+struct HeldNarration {
+    std::vector<CompressedClip> compressed;
+    std::vector<uint8_t> filled;
+};
+std::map<const NarrationMedia*, HeldNarration>& heldNarration() {
+    static std::map<const NarrationMedia*, HeldNarration> held;
+    return held;
+}
+HeldNarration* heldOf(const NarrationMedia& media) {
+    auto it = heldNarration().find(&media);
+    return it == heldNarration().end() ? nullptr : &it->second;
+}
+
+// The sets loaded since the lesson began, whichever code loaded them: a
+// lesson that is left frees every one still loaded, so that what it took
+// goes back even where its own release does not name a set.
+std::vector<LessonPictureSet*>& setsLoadedByTheLesson() {
+    static std::vector<LessonPictureSet*> sets;
+    return sets;
+}
+void noteSetLoaded(LessonPictureSet& set) {
+    auto& sets = setsLoadedByTheLesson();
+    if (std::find(sets.begin(), sets.end(), &set) == sets.end()) sets.push_back(&set);
+}
+
+// One lesson runs at a time: its clips go to one worker, by clip number.
+ClipDecoder& narrationDecoder() {
+    static ClipDecoder decoder;
+    return decoder;
+}
+
+CompressedClip readWholeFile(const std::string& name) {
+    std::ifstream in(resolvePath(name), std::ios::binary);
+    auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                        std::istreambuf_iterator<char>());
+    bytes->shrink_to_fit();
+    return bytes;
+}
+
+int64_t bufferBytes(ALuint buffer) {
+    ALint bytes = 0;
+    if (buffer != 0 && alIsBuffer(buffer)) alGetBufferi(buffer, AL_SIZE, &bytes);
+    alGetError();
+    return bytes;
+}
+
+bool heldBySource(ALuint buffer) {
+    for (ALuint source : soundSources) {
+        ALint held = 0;
+        alGetSourcei(source, AL_BUFFER, &held);
+        if (static_cast<ALuint>(held) == buffer) return true;
+    }
+    alGetError();
+    return false;
+}
+
+void fillClip(NarrationMedia& media, HeldNarration& held, std::size_t k, const DecodedClip& clip) {
+    if (clip.fault != 0) stopProgram(0, clip.fault);
+    fillOggBuffer(media.buffers[k], clip.pcm, clip.frequency, clip.format);
+    held.filled[k] = 1;
+    mediaMemory.narrationDecoded += static_cast<int64_t>(clip.pcm.size());
+}
+
+// A new name in place of the buffer, so that its samples are freed.
+void emptyClip(NarrationMedia& media, HeldNarration& held, std::size_t k) {
+    const int64_t bytes = bufferBytes(media.buffers[k]);
+    alGetError();
+    alDeleteBuffers(1, &media.buffers[k]);
+    if (alGetError() != AL_NO_ERROR) return;
+    alGenBuffers(1, &media.buffers[k]);
+    alGetError();
+    held.filled[k] = 0;
+    mediaMemory.narrationDecoded -= bytes;
 }
 
 }  // namespace
@@ -42,10 +127,12 @@ void loadImageSet(LessonPictureSet& set) {
     for (std::size_t i = 0; i < set.pictures.size(); ++i) loadSetPicture(set, i);
     closePictureSet();
     set.loaded = true;
+    noteSetLoaded(set);
 }
 
 void deleteSetTextures(const LessonPictureSet& set) {
     for (const PictureSlot& slot : set.pictures) {
+        textureDeleted(*slot.texture);
         glDeleteTextures(1, slot.texture);
         *slot.texture = 0;
     }
@@ -71,6 +158,7 @@ bool loadPictureSetStep(LessonPictureSet& set, int32_t step) {
     }
     closePictureSet();
     set.loaded = true;
+    noteSetLoaded(set);
     return true;
 }
 
@@ -144,6 +232,10 @@ void createNarrationBuffers(NarrationMedia& media, int32_t stopNumber) {
     alGenBuffers(static_cast<ALsizei>(slots), media.buffers.data());
     if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
     media.created = true;
+    narrationDecoder().clear();
+    HeldNarration& held = heldNarration()[&media];
+    held.compressed.assign(slots, nullptr);
+    held.filled.assign(slots, 0);
     for (std::size_t k = 1; k <= media.clips.size(); ++k)
         media.paths[k] = "Sounds/" + std::string(media.clips[k - 1].fileName);
 }
@@ -154,8 +246,20 @@ void loadNarrationRange(NarrationMedia& media, int32_t first, int32_t last, int3
         const auto index = static_cast<std::size_t>(k);
         const bool ogg = isOggClip(media.clips[index - 1]);
         if (!fileOpens(media.paths[index])) stopProgram(0, ogg ? oggStop : wavStop);
+        HeldNarration* held = heldOf(media);
+        if (ogg && held) {
+            int32_t size = 0, frequency = 0;
+            ALenum format = 0;
+            decodeOggSound(media.paths[index], size, frequency, format);
+            if (held->filled[index]) emptyClip(media, *held, index);
+            if (held->compressed[index]) mediaMemory.narrationCompressed -= static_cast<int64_t>(held->compressed[index]->size());
+            held->compressed[index] = readWholeFile(media.paths[index]);
+            mediaMemory.narrationCompressed += static_cast<int64_t>(held->compressed[index]->size());
+            continue;
+        }
         if (ogg) loadOggSound(media.paths[index], media.buffers[index]);
         else loadWavSound(media.paths[index], media.buffers[index]);
+        mediaMemory.narrationDecoded += bufferBytes(media.buffers[index]);
     }
 }
 
@@ -168,10 +272,49 @@ void loadNarrationBatchOf(NarrationMedia& media, std::span<const NarrationBatch>
 
 void deleteNarrationBuffers(NarrationMedia& media, int32_t stopNumber) {
     if (!media.created) return;
+    for (LessonPictureSet* set : setsLoadedByTheLesson()) freeImageSet(*set);
+    setsLoadedByTheLesson().clear();
+    for (ALuint buffer : media.buffers) mediaMemory.narrationDecoded -= bufferBytes(buffer);
     alGetError();
     alDeleteBuffers(static_cast<ALsizei>(media.buffers.size()), media.buffers.data());
     if (alGetError() != AL_NO_ERROR) stopProgram(0, stopNumber);
     media.created = false;
+    narrationDecoder().clear();
+    if (HeldNarration* held = heldOf(media)) {
+        for (const CompressedClip& clip : held->compressed)
+            if (clip) mediaMemory.narrationCompressed -= static_cast<int64_t>(clip->size());
+        heldNarration().erase(&media);
+    }
+    // A lesson's media are freed together when it is left: the allocator
+    // keeps freed memory for later unless told to give it back.
+    giveBackFreedMemory();
+}
+
+ALuint narrationBuffer(NarrationMedia& media, int32_t k) {
+    if (k < 1 || static_cast<std::size_t>(k) >= media.buffers.size()) return 0;
+    const auto index = static_cast<std::size_t>(k);
+    HeldNarration* held = heldOf(media);
+    if (!media.created || !held || !held->compressed[index] || held->filled[index]) return media.buffers[index];
+    fillClip(media, *held, index, narrationDecoder().take(k, held->compressed[index]));
+    return media.buffers[index];
+}
+
+void keepNarrationAhead(NarrationMedia& media, std::span<const int32_t> upcoming) {
+    HeldNarration* held = heldOf(media);
+    if (!media.created || !held) return;
+    ClipDecoder& decoder = narrationDecoder();
+    for (int32_t k : upcoming) {
+        if (k < 1 || static_cast<std::size_t>(k) >= media.buffers.size()) continue;
+        const auto index = static_cast<std::size_t>(k);
+        if (!held->compressed[index] || held->filled[index]) continue;
+        if (decoder.ready(k)) fillClip(media, *held, index, decoder.take(k, held->compressed[index]));
+        else decoder.request(k, held->compressed[index]);
+    }
+    for (std::size_t index = 1; index < held->filled.size(); ++index) {
+        if (!held->filled[index] || !held->compressed[index]) continue;
+        if (std::find(upcoming.begin(), upcoming.end(), static_cast<int32_t>(index)) != upcoming.end()) continue;
+        if (!heldBySource(media.buffers[index])) emptyClip(media, *held, index);
+    }
 }
 
 void releaseLessonSources(int32_t stopNumberBase) {

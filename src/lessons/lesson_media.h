@@ -139,7 +139,10 @@ extern SharedLessonPictures lessonPictures;
 std::array<TalkingFigure, 8> sharedTalkingFigures(float bodyDepth);
 
 // A lesson's narration: element k of the paths and buffers belongs to clip k
-// (1..count); elements 0 and count + 1 stay empty.
+// (1..count); elements 0 and count + 1 stay empty. An Ogg clip is held as its
+// compressed bytes once loaded and decoded into its buffer shortly before it
+// plays (narrationBuffer, keepNarrationAhead); a WAV clip (a short sound) is
+// decoded when it is loaded.
 struct NarrationMedia {
     std::span<const NarrationClip> clips;  // clip k is clips[k - 1]
     std::vector<std::string> paths;
@@ -151,16 +154,28 @@ struct NarrationMedia {
 // folder ("Sounds/" + the clip's file). An OpenAL error stops with
 // stopNumber.
 void createNarrationBuffers(NarrationMedia& media, int32_t stopNumber);
-// Decodes clips first..last into their buffers. A clip whose file cannot be
-// opened stops with oggStop or wavStop by its kind; a damaged file stops in
-// the decoder with the decoder's own number.
+// Loads clips first..last: a WAV clip into its buffer, an Ogg clip as its
+// compressed bytes (decoded once on the way, so that a damaged file is found
+// here). A clip whose file cannot be opened stops with oggStop or wavStop by
+// its kind; a damaged file stops in the decoder with the decoder's own number.
 void loadNarrationRange(NarrationMedia& media, int32_t first, int32_t last, int32_t oggStop, int32_t wavStop);
 // The same for one batch of a lesson's table; a batch number outside it loads nothing.
 void loadNarrationBatchOf(NarrationMedia& media, std::span<const NarrationBatch> batches, int32_t batch,
                           int32_t oggStop, int32_t wavStop);
 // Deletes all buffers in one call when they exist; an OpenAL error stops
-// with stopNumber.
+// with stopNumber. What the clips held goes too, so do the picture sets that
+// were loaded since and are loaded still (the lesson is being left), and the
+// allocator gives the memory freed back to the system.
 void deleteNarrationBuffers(NarrationMedia& media, int32_t stopNumber);
+
+// Clip k's buffer, holding the clip: an Ogg clip not decoded yet is taken
+// from the decoding worker (waiting for it when it is on that clip) or
+// decoded here. A clip that was never loaded gives its buffer as it is.
+ALuint narrationBuffer(NarrationMedia& media, int32_t k);
+// The clips about to play: those not decoded yet go to the decoding worker,
+// those it finished into their buffers; every other decoded Ogg clip that no
+// source holds is emptied again.
+void keepNarrationAhead(NarrationMedia& media, std::span<const int32_t> upcoming);
 
 // The sources a lesson may have used, stopped and emptied in this order:
 // accompaniment, click, melody, the spare one, narration. An OpenAL error

@@ -1,5 +1,6 @@
 #include "media/shared_image_sets.h"
 
+#include "media/memory_counters.h"
 #include "media/texture_archive.h"
 
 namespace vm {
@@ -22,6 +23,7 @@ GLuint loadKeyFace() { return loadNextTexture(kKeyFaceSize, kKeyFaceSize, 0, 1);
 template <std::size_t N>
 void deleteTextures(std::array<GLuint, N>& textures) {
     for (GLuint& texture : textures) {
+        textureDeleted(texture);
         glDeleteTextures(1, &texture);
         texture = 0;
     }

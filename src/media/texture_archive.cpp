@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/stop.h"
+#include "media/memory_counters.h"
 #include "platform/paths.h"
 #include "platform/files.h"
 
@@ -106,6 +107,7 @@ GLuint makeMipmappedTexture(const uint8_t* rgba, int32_t width, int32_t height, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    textureMade(name);
     glDisable(GL_TEXTURE_2D);
     return name;
 }

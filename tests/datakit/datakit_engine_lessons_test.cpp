@@ -65,7 +65,7 @@ TEST_P(DataKitEngineLessonClips, EveryClipARowPlaysExistsAndEndsWithinThatRow) {
                 const vm::ClipWindow window = vm::rowClipWindow(page.script, row, spoken);
                 const double limitMs =
                     (window.lastFrame - window.firstFrame + 1 - window.skippedFrames) * vm::kScriptFrameMs;
-                const double ms = testing_support::bufferMilliseconds(media.buffers[static_cast<std::size_t>(k)]);
+                const double ms = testing_support::bufferMilliseconds(vm::narrationBuffer(media, k));
                 EXPECT_GT(ms, 0.0) << media.clips[static_cast<std::size_t>(k - 1)].fileName;
                 EXPECT_LE(ms, limitMs) << media.clips[static_cast<std::size_t>(k - 1)].fileName << " in the row at "
                                        << row.first << " of state " << page.state;
@@ -79,7 +79,7 @@ TEST_P(DataKitEngineLessonClips, EveryClipARowPlaysExistsAndEndsWithinThatRow) {
     for (int32_t k = 1; k <= count; ++k) {
         const vm::NarrationClip& clip = media.clips[static_cast<std::size_t>(k - 1)];
         if (vm::clipFrameCount(clip) == 0) continue;
-        EXPECT_LE(testing_support::bufferMilliseconds(media.buffers[static_cast<std::size_t>(k)]), vm::clipTimeLimitMs(clip))
+        EXPECT_LE(testing_support::bufferMilliseconds(vm::narrationBuffer(media, k)), vm::clipTimeLimitMs(clip))
             << clip.fileName;
         ++limited;
     }

@@ -1,7 +1,8 @@
 // Lesson 102's preparation over the generated folder, frame by frame with the
 // real loading steps (no real time between the frames, no drawing): the
 // waiting tune starts on the accompaniment source at the first step, the 456
-// narration buffers are made at step 65 and filled by the sound steps, the
+// narration buffers are made at step 65, the sound steps read the clips
+// (their buffers filled when they are about to play), the
 // last step stops the tune, and leaving deletes what the visit made.
 #include <AL/al.h>
 #include <GL/gl.h>
@@ -91,8 +92,13 @@ TEST_F(DataKitLesson102Preparation, TheTuneSoundsFromTheFirstStepTheLastStopsItA
     runSteps(89);
     EXPECT_EQ(io::lesson.shell.lessonprogress, io::waitInitialisation);
     EXPECT_EQ(sourceInt(vm::kAccompanimentSource, AL_SOURCE_STATE), AL_STOPPED) << "the tune plays on";
-    // Entries 1..454 hold their clips, 0 and 455 stay empty.
-    for (std::size_t k = 1; k <= 454; ++k) EXPECT_GT(bufferSize(io::narration.buffers[k]), 0) << k;
+    // The speech waits as its compressed bytes: no Ogg clip is decoded yet.
+    for (std::size_t k = 1; k <= 454; ++k) {
+        if (!vm::isOggClip(io::narration.clips[k - 1])) continue;
+        EXPECT_EQ(bufferSize(io::narration.buffers[k]), 0) << k;
+    }
+    // Entries 1..454 hold their clips when they play, 0 and 455 stay empty.
+    for (int32_t k = 1; k <= 454; ++k) EXPECT_GT(bufferSize(vm::narrationBuffer(io::narration, k)), 0) << k;
     EXPECT_EQ(bufferSize(io::narration.buffers[0]), 0);
     EXPECT_EQ(bufferSize(io::narration.buffers[455]), 0);
     EXPECT_NE(io::images0.talkingFigures[0], 0u);

@@ -100,7 +100,7 @@ TEST_F(DataKitNarratedLesson, EveryNarrationClipDecodesAndFitsItsScriptRow) {
     for (int k = 1; k <= ap::kNarrationCount; ++k) {
         const vm::NarrationClip& clip = ap::narrationClip(k);
         ALint size = 0, channels = 0, bits = 0, frequency = 0;
-        const ALuint buffer = ap::narration.buffers[static_cast<std::size_t>(k)];
+        const ALuint buffer = vm::narrationBuffer(ap::narration, k);
         alGetBufferi(buffer, AL_SIZE, &size);
         alGetBufferi(buffer, AL_CHANNELS, &channels);
         alGetBufferi(buffer, AL_BITS, &bits);

@@ -78,7 +78,10 @@ protected:
         LessonPictureTest::SetUp();
         if (windowMissing()) return;
         io::createLessonButtons();
-        if (!picturesLoaded) loadPictures();
+        // A lesson left in an earlier test frees every set it had loaded.
+        const bool setsFreed = !io::imageSet38.loaded || !io::imageSet44.loaded || !io::imageSet46.loaded ||
+                               !io::imageSet48.loaded;
+        if (!picturesLoaded || setsFreed) loadPictures();
         io::buildTeacherTimelines();
         quietOutput();
         vm::session.currentScreen = vm::insideOurMethodsScreen;

@@ -23,6 +23,7 @@
 #include "lessons/spoken_lengths.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
+#include "media/memory_counters.h"
 #include "media/samples.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
@@ -225,10 +226,30 @@ void cueRow(Lesson& lesson, const ScriptRow& row, int32_t frame) {
     }
 }
 
+// The clips of the next few rows are decoded while the rows before them
+// run, so that each starts on its frame without the lesson holding all of
+// its speech decoded.
+constexpr int32_t kNarrationAheadFrames = 160;
+void keepUpcomingNarration(Lesson& lesson, const PageRow& page, int32_t frame) {
+    if (!lesson.definition.narration) return;
+    std::array<int32_t, 4> upcoming{};
+    std::size_t count = 0;
+    for (const ScriptRow& row : page.script.rows) {
+        if (row.narration <= 0 || row.first < frame || row.first > frame + kNarrationAheadFrames) continue;
+        if (std::find(upcoming.begin(), upcoming.begin() + static_cast<std::ptrdiff_t>(count), row.narration) !=
+            upcoming.begin() + static_cast<std::ptrdiff_t>(count))
+            continue;
+        upcoming[count++] = row.narration;
+        if (count == upcoming.size()) break;
+    }
+    keepNarrationAhead(*lesson.definition.narration, std::span<const int32_t>(upcoming.data(), count));
+}
+
 void runNarratedFrame(Lesson& lesson, const PageRow& page) {
     if (passGate(lesson, page.gate)) return;
     const LessonDefinition& d = lesson.definition;
     const int32_t frame = lesson.shell.frameCounter;
+    keepUpcomingNarration(lesson, page, frame);
     // The decisions of the frame come first: a verdict chooses the clip and
     // the balloon of the row it starts.
     auto holds = [&d](Variant v) { return d.variantHolds && d.variantHolds(v); };
@@ -443,6 +464,7 @@ void gotoTopic(Lesson& lesson, bool byUser) {
     if (row->held) setFrameCounter(lesson, row->startFrame);
     else shell.frameCounter = row->startFrame;
     shell.lessonprogress = row->state;
+    reportMediaMemory("page");
 }
 
 int32_t pagedTopic(const Lesson& lesson, int32_t topic, bool previous) {
@@ -690,6 +712,7 @@ void releaseLessonMedia(Lesson& lesson) {
     releaseLessonSources(lesson.definition.stopNumberBase);
     if (lesson.definition.narration)
         deleteNarrationBuffers(*lesson.definition.narration, lessonStopNumber(lesson, 4));
+    reportMediaMemory("left");
 }
 
 void drawLessonButtons(const Lesson& lesson, std::span<const int32_t> buttons) {

@@ -23,9 +23,9 @@ void realStopSource(int32_t index) { stopSource(source(index)); }
 
 void realPlayNarration(const Lesson& lesson, int32_t number) {
     stopSource(source(kNarrationSource));
-    const NarrationMedia* media = lesson.definition.narration;
+    NarrationMedia* media = lesson.definition.narration;
     if (!media || !media->created || number < 1 || static_cast<std::size_t>(number) >= media->buffers.size()) return;
-    playBuffer(source(kNarrationSource), media->buffers[static_cast<std::size_t>(number)]);
+    playBuffer(source(kNarrationSource), narrationBuffer(*media, number));
 }
 
 // The flute sample of a note on the melody source, at half gain.
