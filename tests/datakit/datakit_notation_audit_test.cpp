@@ -6,8 +6,11 @@
 // show of a picture lies inside the part of it the page shows.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -131,6 +134,22 @@ std::vector<std::string> auditPicture(const std::string& set, int index, const v
     return faults;
 }
 
+// VELMAROC_NOTATION_PICTURES: a folder to leave each picture with a staff in,
+// on white, for people to read.
+void leavePicture(const std::string& set, std::size_t index, const vm::datakit::PictureSpec& spec) {
+    const char* folder = std::getenv("VELMAROC_NOTATION_PICTURES");
+    if (!folder || !*folder) return;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, spec.width, spec.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    spec.draw(cr);
+    cairo_destroy(cr);
+    const std::string path = std::string(folder) + "/" + set + "-" + std::to_string(index + 1) + ".png";
+    cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+}
+
 TEST(DataKitNotation, EveryPictureWithAStaffReadsAsWrittenMusic) {
     int withStaves = 0;
     for (const vm::datakit::PictureSet& set : vm::datakit::allPictureSets()) {
@@ -139,7 +158,10 @@ TEST(DataKitNotation, EveryPictureWithAStaffReadsAsWrittenMusic) {
             if (!spec.draw) continue;
             const std::vector<std::string> faults = auditPicture(set.name, static_cast<int>(i), spec);
             for (const std::string& fault : faults) ADD_FAILURE() << set.name << " picture " << i + 1 << ": " << fault;
-            if (!vm::datakit::recordPicture(spec.width, spec.height, spec.draw).music.staves.empty()) ++withStaves;
+            if (!vm::datakit::recordPicture(spec.width, spec.height, spec.draw).music.staves.empty()) {
+                ++withStaves;
+                leavePicture(set.name, i, spec);
+            }
         }
     }
     EXPECT_GT(withStaves, 0);

@@ -102,14 +102,23 @@ void caption(cairo_t* cr, const Origin& o, const std::string& text, double windo
 // the columns both of its places show (window x 0..513 of the left picture).
 void halfStepIntervals(cairo_t* cr) {
     const Origin& o = kLeftPicture;
-    constexpr double kGap = 14, kFirst = 80, kEach = 62, kUpper = 36;
+    // Each interval in a bar of its own, the upper note right of the lower.
+    constexpr double kGap = 14, kFirst = 80, kEach = 62, kUpper = 34, kBarAfter = 46;
     setColour(cr, palette::ink);
-    const Staff staff = drawStaff(cr, o.column(6), o.column(505), o.row(486), kGap, 1.5, "intervals");
+    const Staff staff = drawStaff(cr, o.column(6), o.column(kFirst + 6 * kEach + kBarAfter), o.row(486), kGap, 1.5,
+                                  "intervals");
     drawTrebleClef(cr, staff, o.column(10));
     for (int h = 0; h <= 6; ++h) {
         const double x = o.column(kFirst + kEach * h);
         drawStaffNote(cr, staff, x, 0, true, {8.5, 6.5, -0.35}, palette::ink);
         drawStaffNote(cr, staff, x + kUpper, h, true, {8.5, 6.5, -0.35}, palette::ink);
+        setColour(cr, palette::ink);
+        const double bar = x + kBarAfter;
+        cairo_set_line_width(cr, h == 6 ? 3.0 : 1.5);
+        cairo_move_to(cr, bar, staff.yOf(8));
+        cairo_line_to(cr, bar, staff.yOf(0));
+        cairo_stroke(cr);
+        recordElement("a bar line", {bar - 1.5, staff.yOf(8), bar + 1.5, staff.yOf(0)}, "intervals", staff.index);
         setColour(cr, palette::jacket);
         drawNotedText(cr, Font::SansBold, std::to_string(h), x + kUpper / 2, staff.yOf(-2) + 2.6 * kGap, 18,
                       "intervals");
