@@ -201,29 +201,35 @@ TEST(DataKitNotation, TheScoresAndTheIntervalsPictureHoldWhatTheirPagesShow) {
     }
 }
 
-// Lessons 2 and 77 show the C4 score 295 px under the G4 one: the excerpt
-// lesson 102's cursor runs over lies wholly under the G4 score's opaque band.
-TEST(DataKitNotation, TheExcerptStaysUnderTheG4ScoreWhereBothStand) {
+// Lessons 2 and 77 show the C4 score also 295 px lower, under the G4 one,
+// which it would cover: the excerpt lesson 102's cursor runs under lies in
+// rows only lesson 102 shows, and the check says so when it does not.
+TEST(DataKitNotation, TheExcerptStaysInTheRowsOnlyLesson102Shows) {
     for (const vm::datakit::PictureSet& set : vm::datakit::allPictureSets()) {
         if (set.name != "Images38") continue;
         const auto& c4 = set.pictures[10];
-        const auto& g4 = set.pictures[11];
-        const WrittenMusic music = vm::datakit::recordPicture(c4.width, c4.height, c4.draw).music;
-        const RecordedPicture over = vm::datakit::recordPicture(g4.width, g4.height, g4.draw);
+        WrittenMusic music = vm::datakit::recordPicture(c4.width, c4.height, c4.draw).music;
         Box excerpt{1e9, 1e9, -1e9, -1e9};
         for (const auto& s : music.staves)
             if (s.part == "excerpt") excerpt = vm::datakit::unite(excerpt, vm::datakit::unite(s.lines, s.clefBox));
         for (const auto& n : music.notes)
             if (music.staves[static_cast<std::size_t>(n.staff)].part == "excerpt")
                 excerpt = vm::datakit::unite(excerpt, n.head);
-        for (const auto& e : music.elements)
-            if (e.part == "excerpt") excerpt = vm::datakit::unite(excerpt, e.box);
         ASSERT_LT(excerpt.left, excerpt.right);
-        int uncovered = 0;
-        for (int y = static_cast<int>(excerpt.top); y <= static_cast<int>(excerpt.bottom); ++y)
-            for (int x = static_cast<int>(excerpt.left); x <= static_cast<int>(excerpt.right); ++x)
-                if (over.rgba[(static_cast<std::size_t>(y + 295) * g4.width + x) * 4 + 3] != 255) ++uncovered;
-        EXPECT_EQ(uncovered, 0);
+        const Box lesson77 = vm::datakit::visiblePart(1024, 50, 115), lesson102 = vm::datakit::visiblePart(1024, 50, 0);
+        EXPECT_LE(excerpt.bottom, lesson77.top);
+        EXPECT_GE(excerpt.top, lesson102.top);
+        // Lesson 102's cursor reaches up to window y 650: the excerpt stands right above it.
+        EXPECT_NEAR(1024 - excerpt.bottom, 651, 3);
+        // Moved down into the rows lesson 77 shows, the check finds it there.
+        for (auto& n : music.notes) {
+            n.head.top += 60;
+            n.head.bottom += 60;
+        }
+        const auto faults = vm::datakit::notationFaults(music, viewsOf("Images38", 10));
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+            return f.find("meant for another page shows") != std::string::npos;
+        }));
     }
 }
 

@@ -114,9 +114,8 @@ constexpr double kScoreBandTop = 764;
 // A score band of the "Silent Night" phrase starting on C4 or G4: a treble
 // staff with its clef, the notes spaced as the clip plays them (3.19 px a
 // frame) with ledger lines below the staff where they need them, and the
-// half steps between neighbours in red. Transparent but for the bands; the
-// G4 band is opaque, as the C4 picture's excerpt lies under it there.
-void scoreBand(cairo_t* cr, double yTop, int firstHalfSteps, double width, double backing) {
+// half steps between neighbours in red. Transparent but for the bands.
+void scoreBand(cairo_t* cr, double yTop, int firstHalfSteps, double width) {
     struct Step {
         int halfSteps;  // from the previous note
         double eighths;
@@ -125,7 +124,7 @@ void scoreBand(cairo_t* cr, double yTop, int firstHalfSteps, double width, doubl
                                                    {-3, 3}, {10, 2}, {0, 1}, {-3, 3}, {1, 2}, {0, 1}, {-5, 3}}};
     const double spacing = 8.0;  // between staff lines
     const double bottomLine = yTop + 80;
-    cairo_set_source_rgba(cr, 1, 1, 1, backing);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     cairo_rectangle(cr, 0, yTop - 10, width, 112);
     cairo_fill(cr);
     setColour(cr, palette::ink);
@@ -151,10 +150,10 @@ void scoreBand(cairo_t* cr, double yTop, int firstHalfSteps, double width, doubl
 // start (46.44 ms frames). Its own band under that cursor spaces each note
 // by when the clip sounds it, so the cursor meets every note as it is heard;
 // the clip is timed by its strictest row, as the narration makes it.
-// Lessons 2 and 77 show this picture from y 410, where the band lies above
-// the window, and from y 115 under the G4 score: the band keeps to the rows
-// the G4 score's opaque band covers there (window y 570..680), which in
-// lesson 102 lie within the cursor's reach (y 458..562).
+// Lessons 2 and 77 show this picture from y 410 and from y 115 under the G4
+// score, which it would cover (it is drawn first): so the band keeps to the
+// rows only lesson 102 shows, just above the cursor's top (y 651..694 there,
+// under the page title's rule), the cursor pointing up at the note it plays.
 constexpr double kCursorScoreLeft = 50, kCursorStart = 160, kCursorPixelsPerFrame = 3.19;
 constexpr double kFrameSeconds = 0.0464399;
 double cursorColumn(double seconds) {
@@ -165,10 +164,10 @@ double cursorRow(double windowY) { return 1024.0 - windowY; }
 void cursorScoreBand(cairo_t* cr) {
     const double limit = narrationLimitSeconds("SilentNightC4.ogg");
     const double eighth = silentNightEighthSeconds(limit);
-    constexpr double kBottomLine = 490, kStep = 3;  // E4's line; a staff step
+    constexpr double kBottomLine = 665, kStep = 2.5;  // E4's line; a staff step
     const double right = cursorColumn(silentNightLengthSeconds(limit)) + 10;
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_rectangle(cr, 5, cursorRow(560), right + 5, cursorRow(464) - cursorRow(560));
+    cairo_rectangle(cr, 5, cursorRow(694), right + 5, cursorRow(651) - cursorRow(694));
     cairo_fill(cr);
     setColour(cr, palette::ink);
     drawNotedText(cr, Font::SansBold, "Silent Night", 46, cursorRow(kBottomLine + 4 * kStep), 11, "excerpt");
@@ -183,7 +182,7 @@ void cursorScoreBand(cairo_t* cr) {
         cairo_rectangle(cr, x, y - 1.5, length, 3);
         cairo_fill(cr);
         recordElement("a length bar", {x, y - 1.5, x + length, y + 1.5}, "excerpt", staff.index);
-        drawStaffNote(cr, staff, x, n.fromFirst, false, {3.6, 2.7, -0.35}, palette::ink);
+        drawStaffNote(cr, staff, x, n.fromFirst, false, {3.2, 2.3, -0.35}, palette::ink);
         at += n.eighths * eighth;
         sinceBar += n.eighths;
         if (sinceBar >= 6 && at < silentNightLengthSeconds(limit) - 0.5) {  // six eighths a bar
@@ -308,11 +307,11 @@ PictureSet imageSet38() {
         } else if (i == 10) {
             // From C4, and the excerpt lesson 102's cursor runs over.
             p.draw = [w](cairo_t* cr) {
-                scoreBand(cr, kScoreBandTop, 0, w, 0.85);
+                scoreBand(cr, kScoreBandTop, 0, w);
                 cursorScoreBand(cr);
             };
         } else {
-            p.draw = [w](cairo_t* cr) { scoreBand(cr, kScoreBandTop, 7, w, 1.0); };  // from G4
+            p.draw = [w](cairo_t* cr) { scoreBand(cr, kScoreBandTop, 7, w); };  // from G4
         }
     }
     return set;

@@ -194,8 +194,8 @@ const std::vector<PictureView>& pictureViews() {
     // draws the C4 score at (50, 0) with its cursor. Lesson 77 draws slide
     // picture 12 at x -260 and a copy of it at 351.
     static const std::vector<PictureView> kViews{
-        {"Images38", 10, "lessons 2 and 77, the C4 score alone", visiblePart(1024, 50, 410), {"score"}},
-        {"Images38", 10, "lessons 2 and 77, under the G4 score", visiblePart(1024, 50, 115), {"score"}},
+        {"Images38", 10, "lessons 2 and 77, the C4 score alone", visiblePart(1024, 50, 410), {"score"}, {"excerpt"}},
+        {"Images38", 10, "lessons 2 and 77, under the G4 score", visiblePart(1024, 50, 115), {"score"}, {"excerpt"}},
         {"Images38", 10, "lesson 102 topic 8, with its cursor", visiblePart(1024, 50, 0), {"score", "excerpt"}},
         {"Images38", 11, "lessons 2 and 77, the G4 score", visiblePart(1024, 50, 410), {"score"}},
         {"Images42", 0, "lesson 77 topic 17, the left picture", visiblePart(1024, -260, -4), {"intervals"}},
@@ -272,6 +272,23 @@ std::vector<std::string> notationFaults(const WrittenMusic& music, const std::ve
             if (!n.accidental.empty()) check("an accidental", n.accidentalBox, part);
         }
         for (const WrittenElement& e : music.elements) check(e.what, e.box, e.part);
+        // A part meant for another page stays out of this one's view.
+        auto away = [&](const std::string& what, const Box& b, const std::string& part) {
+            const bool hidden = std::find(v.hidden.begin(), v.hidden.end(), part) != v.hidden.end();
+            const bool apart = b.right <= v.visible.left || b.left >= v.visible.right || b.bottom <= v.visible.top ||
+                               b.top >= v.visible.bottom;
+            if (hidden && !apart) faults.push_back(v.page + ": " + what + " " + describe(b) + " meant for another page shows");
+        };
+        for (const WrittenStaff& s : music.staves) {
+            away("a staff", s.lines, s.part);
+            if (!s.clef.empty()) away("a clef", s.clefBox, s.part);
+        }
+        for (const WrittenNote& n : music.notes) {
+            const std::string& part = music.staves[static_cast<std::size_t>(n.staff)].part;
+            away("a note head", n.head, part);
+            for (double y : n.ledgerLines) away("a ledger line", {n.head.left, y - 0.5, n.head.right, y + 0.5}, part);
+        }
+        for (const WrittenElement& e : music.elements) away(e.what, e.box, e.part);
     }
     return faults;
 }

@@ -113,6 +113,7 @@ struct PictureView {
     std::string page;
     Box visible;
     std::vector<std::string> parts;
+    std::vector<std::string> hidden = {};  // parts meant for another page, wholly outside this one's view
 };
 // A picture of side `side` drawn with its lower left corner at window (x, y)
 // in the 1124 x 765 window.
