@@ -1,12 +1,15 @@
 #include "lessons/interval_charts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/program_state.h"
 #include "music/exercise_voices.h"
+#include "music/note_spelling.h"
 #include "music/transposition.h"
 #include "lessons/shell/sequenced_highlight.h"
 #include "lessons/shell/staff_lines.h"
+#include "lessons/shell/tracks.h"
 #include "song/engine/voice_sequencer.h"
 #include "song/render/markers.h"
 #include "song/render/staff_voices.h"
@@ -36,6 +39,10 @@ struct Builder {
         if (plan.columnCount < static_cast<int32_t>(plan.columns.size()))
             plan.columns[static_cast<std::size_t>(plan.columnCount++)] = {h, x, flats, bracket, focused};
     }
+    // A large word centred under the column at x.
+    void word(std::string_view t, double columnX, double y, bool pink = false) {
+        text(t, wordXUnder(t, columnX), y, pink);
+    }
     void text(std::string_view t, double x, double y, bool pink = false, ChartFont font = ChartFont::large) {
         if (!t.empty() && plan.textCount < static_cast<int32_t>(plan.texts.size()))
             plan.texts[static_cast<std::size_t>(plan.textCount++)] = {t, static_cast<float>(x), static_cast<float>(y),
@@ -48,7 +55,24 @@ struct Builder {
     }
 };
 
-int32_t rounded(double v) { return static_cast<int32_t>(std::lround(v)); }
+int32_t rounded(double v) { return roundHalfEven(v); }
+
+constexpr int32_t kStep = kHalfStepSpacing;
+// Words end at least 10 px inside the window, 4 px apart at least.
+constexpr double kWordsRightLimit = 1124 - 10;
+constexpr float kWordsGap = 4;
+
+// Times Roman 24 advances of the words the charts draw large (as GLUT gives
+// them; a test with a window holds the two together).
+struct WordWidth {
+    std::string_view word;
+    int32_t width;
+};
+constexpr std::array<WordWidth, 20> kWordWidths{{{"Perfect", 70}, {"Major", 59},  {"minor", 59},   {"Tritone", 73},
+                                                 {"Unison", 72},  {"Second", 72}, {"Third", 55},   {"Fourth", 67},
+                                                 {"Fifth", 47},   {"Sixth", 52},  {"Seventh", 79}, {"Octave", 69},
+                                                 {"1", 12},       {"2", 12},      {"3", 12},       {"4", 12},
+                                                 {"5", 12},       {"6", 12},      {"7", 12},       {"8", 12}}};
 
 // How far a gap has opened at a step: 0 before the step that opens it, the
 // progress during it, 1 after.
@@ -65,18 +89,19 @@ struct Place {
 };
 Place scalePlace(int32_t k, int32_t step, double p) {
     if (step <= 4) return {110 + 130 * k, 110.0 + 130 * k};
-    if (step == 5) return {110 + 130 * k - rounded(40 * k * p), 110 + 130 * k - 40 * k * p};
-    int32_t note = 110 + 90 * k;
+    if (step == 5)
+        return {110 + 130 * k - rounded((130 - kStep) * k * p), 110 + 130 * k - (130 - kStep) * k * p};
+    int32_t note = 110 + kStep * k;
     double label = note;
     auto move = [&](double by) {
         note += rounded(by);
         label += by;
     };
-    if (k >= 1) move(90 * opened(step, 6, p));
-    if (k >= 2) move(90 * opened(step, 12, p));
-    if (k >= 4) move(90 * opened(step, 18, p));
-    if (k == 5) move(90 * opened(step, 22, p));
-    if (k >= 6) move(180 * opened(step, 22, p));
+    if (k >= 1) move(kStep * opened(step, 6, p));
+    if (k >= 2) move(kStep * opened(step, 12, p));
+    if (k >= 4) move(kStep * opened(step, 18, p));
+    if (k == 5) move(kStep * opened(step, 22, p));
+    if (k >= 6) move(2 * kStep * opened(step, 22, p));
     return {note, label};
 }
 
@@ -88,11 +113,11 @@ struct Inserted {
     int32_t focusedFrom;  // it is the newest column from this step
     int32_t focusedTo;
 };
-constexpr std::array<Inserted, 5> kInserted{{{1, 200, 9, 11, 11, 16},
-                                             {3, 380, 15, 17, 17, 20},
-                                             {6, 650, 20, 22, 21, 26},
-                                             {8, 830, 25, 27, 27, 27},
-                                             {10, 1010, 25, 28, 28, 28}}};
+constexpr std::array<Inserted, 5> kInserted{{{1, halfStepColumnX(1), 9, 11, 11, 16},
+                                             {3, halfStepColumnX(3), 15, 17, 17, 20},
+                                             {6, halfStepColumnX(6), 20, 22, 21, 26},
+                                             {8, halfStepColumnX(8), 25, 27, 27, 27},
+                                             {10, halfStepColumnX(10), 25, 28, 28, 28}}};
 
 }  // namespace
 
@@ -112,48 +137,55 @@ ChartPlan intervalNamesChartPlan(int32_t step, double p) {
         const Place place = scalePlace(k, step, p);
         b.column(h, place.noteX, false, step <= 3);
         const double wordsDown = step == 1 ? 20 * p : 20;
-        b.text(qualityWord(h), place.labelX + 2, 415 - wordsDown);
-        b.text(numberWord(h), place.labelX + 2, 390 - wordsDown);
-        if (step == 2) b.count(kCounts[static_cast<std::size_t>(h)], 210 + 130 * k, 455 + 5 * k - (25 + 5 * k) * p);
-        else if (step == 3) b.count(kCounts[static_cast<std::size_t>(h)], 210 + 130 * k - 68 * p, 430);
+        b.word(qualityWord(h), place.labelX, 415 - wordsDown);
+        b.word(numberWord(h), place.labelX, 390 - wordsDown);
+        // The counts come in right of their columns (the octave's no further
+        // than the window allows), then slide under them.
+        const std::string_view count = kCounts[static_cast<std::size_t>(h)];
+        const double arrives = std::min(210.0 + 130 * k, kWordsRightLimit - 9.0 * static_cast<double>(count.size()));
+        const double under = 142.0 + 130 * k;
+        if (step == 2) b.count(count, arrives, 455 + 5 * k - (25 + 5 * k) * p);
+        else if (step == 3) b.count(count, arrives - (arrives - under) * p, 430);
         else if (step >= 4) b.count(kCounts[static_cast<std::size_t>(h)], place.labelX + 32, 430);
     }
     if (step >= 2) b.count("Halfsteps:", 35, 430);
     // The counts of the gaps, once they are open.
-    if (step >= 7) b.count("1", 232, 430);
-    if (step >= 13) b.count("3", 412, 430);
-    if (step >= 19) b.count("6", 682, 430);
+    if (step >= 7) b.count("1", halfStepColumnX(1) + 32, 430);
+    if (step >= 13) b.count("3", halfStepColumnX(3) + 32, 430);
+    if (step >= 19) b.count("6", halfStepColumnX(6) + 32, 430);
     if (step >= 23) {
-        b.count("8", 862, 430);
-        b.count("10", 1042, 430);
+        b.count("8", halfStepColumnX(8) + 32, 430);
+        b.count("10", halfStepColumnX(10) + 32, 430);
     }
     // The copies of the major intervals sliding into the gaps.
     auto copy = [&](int32_t h, int32_t from) {
-        const int32_t x = from - rounded(90 * p);
+        const int32_t x = from - rounded(kStep * p);
         b.column(h, x, false, false);
-        b.text(numberWord(h), x + 2, 370, true);
+        b.word(numberWord(h), x, 370, true);
     };
-    if (step == 8) copy(2, 290);
-    if (step == 14) copy(4, 470);
+    if (step == 8) copy(2, halfStepColumnX(2));
+    if (step == 14) copy(4, halfStepColumnX(4));
     if (step == 24) {
-        copy(9, 920);
-        copy(11, 1100);
+        copy(9, halfStepColumnX(9));
+        copy(11, halfStepColumnX(11));
     }
     for (const Inserted& c : kInserted) {
         if (step < c.arrives) continue;
         const bool named = step >= c.named;
         b.column(c.h, c.x, true, false, step >= c.focusedFrom && step <= c.focusedTo);
         if (c.h == 6) {
-            if (step >= 21) b.text("Tritone", c.x + 2, 395, !named);
+            if (step >= 21) b.word("Tritone", c.x, 395, !named);
         } else {
-            if (named) b.text("minor", c.x + 2, 395);
-            b.text(numberWord(c.h), c.x + 2, 370, !named);
+            if (named) b.word("minor", c.x, 395);
+            b.word(numberWord(c.h), c.x, 370, !named);
         }
     }
-    if (step == 10) b.dots(240, 29);
-    if (step == 16) b.dots(420, 31);
-    if (step == 26) b.dots(870, 36);
-    if (step == 26 || step == 27) b.dots(1050, 38);
+    // Beside the upper note of the column the dots count.
+    if (step == 10) b.dots(halfStepColumnX(1) + 40, 29);
+    if (step == 16) b.dots(halfStepColumnX(3) + 40, 31);
+    if (step == 26) b.dots(halfStepColumnX(8) + 40, 36);
+    if (step == 26 || step == 27) b.dots(halfStepColumnX(10) + 40, 38);
+    keepWordsApart(b.plan);
     return b.plan;
 }
 
@@ -187,11 +219,11 @@ ChartPlan intervalNumbersChartPlan(int32_t step) {
         b.column(h, x, false, step >= 27, static_cast<int32_t>(k) == newestFocus);
         if (textsGone) continue;
         if (step >= c.focused) {
-            b.text(qualityWord(h), x + 2, 415);
-            b.text(numberWord(h), x + 2, 390);
+            b.word(qualityWord(h), x, 415);
+            b.word(numberWord(h), x, 390);
         } else {
             if (step >= c.numbered) b.text(kNumbers[k], x + 32, step >= c.lowered ? 390 : 415);
-            if (step >= c.named) b.text(qualityWord(h), x + 2, 415);
+            if (step >= c.named) b.word(qualityWord(h), x, 415);
         }
         // The counting dots, from C4 up to the column's upper note, until its number moves down.
         if (step >= c.lowered) continue;
@@ -207,6 +239,65 @@ ChartPlan intervalNumbersChartPlan(int32_t step) {
         }
     }
     return b.plan;
+}
+
+float chartTextWidth(const ChartText& t) {
+    if (t.font == ChartFont::lessonText) return 9.0f * static_cast<float>(t.text.size());
+    for (const WordWidth& w : kWordWidths)
+        if (w.word == t.text) return static_cast<float>(w.width);
+    return 0;
+}
+
+float wordXUnder(std::string_view word, double columnX) {
+    return static_cast<float>(columnX + 37 - chartTextWidth({word, 0, 0, ChartFont::large, false}) / 2.0);
+}
+
+void keepWordsApart(ChartPlan& plan) {
+    std::vector<ChartText*> row;
+    std::vector<bool> done(static_cast<std::size_t>(plan.textCount), false);
+    for (int32_t i = 0; i < plan.textCount; ++i) {
+        const ChartText& first = plan.texts[static_cast<std::size_t>(i)];
+        if (done[static_cast<std::size_t>(i)] || first.font != ChartFont::large) continue;
+        row.clear();
+        for (int32_t j = i; j < plan.textCount; ++j) {
+            ChartText& t = plan.texts[static_cast<std::size_t>(j)];
+            if (t.font == ChartFont::large && t.y == first.y && t.pink == first.pink) {
+                row.push_back(&t);
+                done[static_cast<std::size_t>(j)] = true;
+            }
+        }
+        std::stable_sort(row.begin(), row.end(), [](const ChartText* a, const ChartText* b) { return a->x < b->x; });
+        // Pushed right off their left neighbours, then back left off the window's edge.
+        for (std::size_t k = 1; k < row.size(); ++k)
+            row[k]->x = std::max(row[k]->x, row[k - 1]->x + chartTextWidth(*row[k - 1]) + kWordsGap);
+        float limit = static_cast<float>(kWordsRightLimit);
+        for (std::size_t k = row.size(); k-- > 0;) {
+            row[k]->x = std::min(row[k]->x, limit - chartTextWidth(*row[k]));
+            limit = row[k]->x - kWordsGap;
+        }
+    }
+}
+
+std::vector<BracketShape> chartBrackets(const ChartPlan& plan, int32_t windowWidth) {
+    std::vector<BracketShape> brackets;
+    for (int32_t i = 0; i < plan.columnCount; ++i) {
+        const ChartColumn& c = plan.columns[static_cast<std::size_t>(i)];
+        if (!c.bracket) continue;
+        const int32_t low = kC4, high = kC4 + c.halfSteps;
+        auto spelled = [&c](int32_t note) {
+            int32_t step = 0, ledgerCount = 0, ledgerStep = 0;
+            char accidental = ' ';
+            spellVoiceNote(c.flats, 0, noteNumberToStep(note), step, accidental, ledgerCount, ledgerStep);
+            return step;
+        };
+        const int32_t lowStep = spelled(low), highStep = spelled(high);
+        BracketShape shape =
+            staffHalfStepBracketShape(0, 1, 1, c.x, c.x + 40, lowStep + 20, highStep - lowStep, low, high);
+        const int32_t labelWidth = 9 * static_cast<int32_t>(shape.label.size());
+        if (shape.labelX + labelWidth > windowWidth - 10) shape.labelX = shape.vertices[1][0] - 4 - labelWidth;
+        brackets.push_back(shape);
+    }
+    return brackets;
 }
 
 void drawIntervalStaff(int32_t xLeft, int32_t xRight, bool ledgerLines) { drawStaffLines(xLeft, xRight, ledgerLines); }
@@ -225,13 +316,8 @@ void drawChart(const ChartPlan& plan, bool followSequencer) {
         if (c.focused && followSequencer) highlightSequencedVoice(voiceSequencer.sequencerState);
         drawVoiceNotes(c.flats, 0, 0, 0, 0);
         clearVoiceHighlights();
-        if (c.bracket) {
-            const ExerciseVoice& low = exerciseVoices[1];
-            const ExerciseVoice& high = exerciseVoices[2];
-            drawStaffHalfStepBracket(0, 1, 1, low.x, high.x, low.spelledStep + 20, high.spelledStep - low.spelledStep,
-                                     low.note, high.note);
-        }
     }
+    for (const BracketShape& bracket : chartBrackets(plan, windowState.windowWidth)) drawBracketShape(bracket);
     for (int32_t i = 0; i < plan.dotCount; ++i) {
         const ChartDots& d = plan.dots[static_cast<std::size_t>(i)];
         for (int32_t n : kNaturals)

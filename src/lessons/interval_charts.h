@@ -13,11 +13,14 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "song/render/staff_voices.h"
 
 namespace vm {
 
 // One column: the interval of halfSteps over C4, its lower note head at x and
-// the upper at x + 40.
+// the upper at x + 40; its words stand centred under x + 37, its count at x + 32.
 struct ChartColumn {
     int32_t halfSteps = 0;
     int32_t x = 0;
@@ -55,6 +58,26 @@ struct ChartPlan {
     std::array<ChartDots, 8> dots{};
     int32_t dotCount = 0;
 };
+
+// The half-step layout: thirteen columns evenly spaced from x 110, close
+// enough that the octave's notes and words end well inside the 1124-pixel
+// window (the scale layout keeps its 130).
+inline constexpr int32_t kHalfStepSpacing = 77;
+constexpr int32_t halfStepColumnX(int32_t halfSteps) { return 110 + kHalfStepSpacing * halfSteps; }
+
+// The advance of a chart text in pixels (Times Roman 24 or the 9 by 15 font),
+// without a window; 0 for a word the charts never draw large.
+float chartTextWidth(const ChartText& text);
+// The left end of a large word centred under a column at x.
+float wordXUnder(std::string_view word, double columnX);
+
+// Large words of one row that would run into each other move apart (4 px at
+// least) and stay 10 px inside the window; words in place stay centred.
+void keepWordsApart(ChartPlan& plan);
+
+// A chart's half-step brackets as drawn: a label that would pass the window's
+// right edge stands inside its bracket instead, left of the upright.
+std::vector<BracketShape> chartBrackets(const ChartPlan& plan, int32_t windowWidth);
 
 // The interval names chart for step 1..28 at progress 0..1; any other step
 // draws only the staff.

@@ -67,23 +67,25 @@ TEST_F(DataKitLesson102FirstPages, TheAnchorsPictureUnderTheVoiceRangeArrows) {
     EXPECT_EQ(count(322, 490, 46, 25, band), 0) << "nothing of it below y 520";
 }
 
-// The cursor meets each note of "Silent Night" on the frame the clip sounds
-// it (the clip starts with the cursor at frame 2753): D4 (y 615) and F4
-// (y 621) stand between the staff lines, so their heads are all there is.
+// The cursor points up at each note of "Silent Night" on the frame the clip
+// sounds it (the clip starts with the cursor at frame 2753): the excerpt
+// stands right above the cursor's top (y 650), in rows of the picture the
+// other lessons never show. D4 (y 662.5) and F4 (y 667.5) stand between the
+// staff lines, so their heads are all there is.
 TEST_F(DataKitLesson102FirstPages, TheSilentNightCursorMeetsEachNoteAsItSounds) {
     const double eighth =
         vm::datakit::silentNightEighthSeconds(vm::datakit::narrationLimitSeconds("SilentNightC4.ogg"));
     struct Note {
         double eighthsBefore;
-        int32_t y;
+        int32_t y;  // the lowest of the head's three middle rows
     };
-    constexpr std::array<Note, 3> kNotes{{{1.5, 615}, {7.5, 615}, {18, 621}}};
+    constexpr std::array<Note, 3> kNotes{{{1.5, 661}, {7.5, 661}, {18, 666}}};
     for (const Note& n : kNotes) {
         const auto frame = static_cast<int32_t>(2753 + std::lround(n.eighthsBefore * eighth / 0.0464399));
         page(io::welcome, frame);
         const auto x = static_cast<int32_t>(160 + std::nearbyint(3.19 * (frame - 2753)));
-        EXPECT_GT(count(x - 3, n.y - 2, 7, 5, dark), 12) << "a note head under the cursor at frame " << frame;
-        EXPECT_EQ(count(x + 12, n.y - 2, 3, 5, dark), 0) << "room after the note at frame " << frame;
+        EXPECT_GT(count(x - 2, n.y, 5, 3, dark), 8) << "a note head over the cursor at frame " << frame;
+        EXPECT_EQ(count(x + 10, n.y, 3, 3, dark), 0) << "room after the note at frame " << frame;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "drawing.h"
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "pictures.h"
+#include "written_music.h"
 
 namespace vm::datakit {
 
@@ -451,10 +452,6 @@ void bubble(cairo_t* cr, const std::string& text, double cx, double cy, double s
     drawCentredText(cr, Font::SansBold, text, cx, cy, size);
 }
 
-void staffLines(cairo_t* cr, double x0, double x1, double bottom, double gap) {
-    for (int l = 0; l < 5; ++l) line(cr, x0, bottom - l * gap, x1, bottom - l * gap, palette::ink, 2);
-}
-
 void noteHead(cairo_t* cr, double x, double y, double size, Colour c) {
     setColour(cr, c);
     ellipse(cr, x, y, size, size * 0.72, -0.35);
@@ -504,9 +501,13 @@ void iconPicture(cairo_t* cr, int which) {
             setColour(cr, palette::ink);
             drawCentredText(cr, Font::SerifBold, "as", cx, cy, 70);
             break;
-        case 3: {  // the note A on its staff
-            staffLines(cr, 48, 208, cy + 40, 18);
-            noteHead(cr, 128, cy - 4, 12, palette::ink);
+        case 3: {  // the note A (A4) on a treble staff
+            setColour(cr, palette::ink);
+            cairo_set_line_width(cr, 2);
+            const Staff staff = drawStaff(cr, 48, 208, cy + 40, 18, 2, "icon");
+            drawTrebleClef(cr, staff, 52);
+            noteHead(cr, 128, drawStaffNote(cr, staff, 128, 9, false, {12, 12 * 0.72, -0.35}, palette::ink).y, 12,
+                     palette::ink);
             setColour(cr, palette::red);
             drawCentredText(cr, Font::SerifBold, "A", 178, cy - 46, 34);
             break;

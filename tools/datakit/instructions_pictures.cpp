@@ -14,6 +14,7 @@
 #include "lessons/instructions/lesson_media.h"
 #include "narration.h"
 #include "pictures.h"
+#include "written_music.h"
 
 namespace vm::datakit {
 
@@ -110,42 +111,35 @@ void cardBoxBackground(cairo_t* cr, int kind) {
 // second): the band sits in those rows, below the page's title.
 constexpr double kScoreBandTop = 764;
 
-// A score band of the "Silent Night" phrase starting on C4 or G4: a staff,
-// the notes spaced as the clip plays them (3.19 px a frame), and the half
-// steps between neighbours in red. Transparent but for the bands.
-void scoreBand(cairo_t* cr, double yTop, int firstStaffStep, double width) {
+// A score band of the "Silent Night" phrase starting on C4 or G4: a treble
+// staff with its clef, the notes spaced as the clip plays them (3.19 px a
+// frame) with ledger lines below the staff where they need them, and the
+// half steps between neighbours in red. Transparent but for the bands.
+void scoreBand(cairo_t* cr, double yTop, int firstHalfSteps, double width) {
     struct Step {
-        int fromFirst;  // staff steps above the first note
-        int halfSteps;  // half steps from the previous note
+        int halfSteps;  // from the previous note
         double eighths;
     };
-    static constexpr std::array<Step, 14> kPhrase{{{0, 0, 1.5}, {1, 2, 0.5}, {0, -2, 1}, {-2, -3, 3}, {0, 3, 1.5},
-                                                   {1, 2, 0.5}, {0, -2, 1}, {-2, -3, 3}, {4, 10, 2}, {4, 0, 1},
-                                                   {2, -3, 3}, {3, 1, 2}, {3, 0, 1}, {0, -5, 3}}};
+    static constexpr std::array<Step, 14> kPhrase{{{0, 1.5}, {2, 0.5}, {-2, 1}, {-3, 3}, {3, 1.5}, {2, 0.5}, {-2, 1},
+                                                   {-3, 3}, {10, 2}, {0, 1}, {-3, 3}, {1, 2}, {0, 1}, {-5, 3}}};
     const double spacing = 8.0;  // between staff lines
     const double bottomLine = yTop + 80;
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_rectangle(cr, 0, yTop - 10, width, 110);
+    cairo_rectangle(cr, 0, yTop - 10, width, 112);
     cairo_fill(cr);
     setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1.5);
-    for (int l = 0; l < 5; ++l) {
-        cairo_move_to(cr, 20, bottomLine - l * spacing);
-        cairo_line_to(cr, width - 20, bottomLine - l * spacing);
-    }
-    cairo_stroke(cr);
+    const Staff staff = drawStaff(cr, 20, width - 20, bottomLine, spacing, 1.5, "score");
+    drawTrebleClef(cr, staff, 24);
     // An eighth lasts about 8.6 frames of the clip (0.4 s).
     const double pxPerEighth = 3.19 * 8.6;
     double x = 60;
+    int pitch = firstHalfSteps;
     for (const Step& s : kPhrase) {
-        const int step = firstStaffStep + s.fromFirst;  // 0: the bottom line
-        const double y = bottomLine - step * spacing / 2;
-        setColour(cr, palette::ink);
-        ellipse(cr, x, y, 6.5, 4.8, -0.35);
-        cairo_fill(cr);
+        pitch += s.halfSteps;
+        drawStaffNote(cr, staff, x, pitch, false, {6.5, 4.8, -0.35}, palette::ink);
         if (s.halfSteps != 0) {
             setColour(cr, palette::red);
-            drawCentredText(cr, Font::SansBold, std::to_string(s.halfSteps), x, yTop + 2, 14);
+            drawNotedText(cr, Font::SansBold, std::to_string(s.halfSteps), x, yTop + 2, 14, "score");
         }
         x += s.eighths * pxPerEighth;
     }
@@ -156,10 +150,10 @@ void scoreBand(cairo_t* cr, double yTop, int firstStaffStep, double width) {
 // start (46.44 ms frames). Its own band under that cursor spaces each note
 // by when the clip sounds it, so the cursor meets every note as it is heard;
 // the clip is timed by its strictest row, as the narration makes it.
-// Lessons 2 and 77 show this picture from y 410, where the band lies above
-// the window, and from y 115 under the G4 score, which the picture then
-// covers wherever it is not clear: so the band keeps to the cursor's top
-// (y 603..650), which there lands above the page title (y 718..765).
+// Lessons 2 and 77 show this picture from y 410 and from y 115 under the G4
+// score, which it would cover (it is drawn first): so the band keeps to the
+// rows only lesson 102 shows, just above the cursor's top (y 651..694 there,
+// under the page title's rule), the cursor pointing up at the note it plays.
 constexpr double kCursorScoreLeft = 50, kCursorStart = 160, kCursorPixelsPerFrame = 3.19;
 constexpr double kFrameSeconds = 0.0464399;
 double cursorColumn(double seconds) {
@@ -170,48 +164,36 @@ double cursorRow(double windowY) { return 1024.0 - windowY; }
 void cursorScoreBand(cairo_t* cr) {
     const double limit = narrationLimitSeconds("SilentNightC4.ogg");
     const double eighth = silentNightEighthSeconds(limit);
-    constexpr double kBottomLine = 618, kStep = 3;  // E4's line; a staff step
+    constexpr double kBottomLine = 665, kStep = 2.5;  // E4's line; a staff step
     const double right = cursorColumn(silentNightLengthSeconds(limit)) + 10;
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_rectangle(cr, 5, cursorRow(650), right + 5, cursorRow(603) - cursorRow(650));
+    cairo_rectangle(cr, 5, cursorRow(694), right + 5, cursorRow(651) - cursorRow(694));
     cairo_fill(cr);
     setColour(cr, palette::ink);
-    drawCentredText(cr, Font::SansBold, "Silent Night", 55, cursorRow(kBottomLine + 4 * kStep), 12);
-    cairo_set_line_width(cr, 1.2);
-    for (int l = 0; l < 5; ++l) {
-        cairo_move_to(cr, cursorColumn(0) - 4, cursorRow(kBottomLine + 2 * kStep * l));
-        cairo_line_to(cr, right, cursorRow(kBottomLine + 2 * kStep * l));
-    }
-    cairo_stroke(cr);
-    // The staff steps of C major from C4 (0: C4, 2: E4 on the lowest line).
-    auto stepOf = [](int halfStepsFromC4) {
-        static constexpr std::array<int, 12> kSteps{0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
-        const int octave = halfStepsFromC4 < 0 ? -1 : 0;
-        return kSteps[static_cast<std::size_t>(halfStepsFromC4 - 12 * octave)] + 7 * octave;
-    };
+    drawNotedText(cr, Font::SansBold, "Silent Night", 46, cursorRow(kBottomLine + 4 * kStep), 11, "excerpt");
+    const Staff staff = drawStaff(cr, 84, right, cursorRow(kBottomLine), 2 * kStep, 1.2, "excerpt");
+    drawTrebleClef(cr, staff, 86);
     double at = 0, sinceBar = 0;
     for (const SilentNightNote& n : silentNightPhrase()) {
-        const int step = stepOf(n.fromFirst);
-        const double y = cursorRow(kBottomLine + (step - 2) * kStep), x = cursorColumn(at);
-        // How long it sounds, behind the head; ledger lines below the staff.
+        const double x = cursorColumn(at), y = staff.yOf(trebleStep(n.fromFirst, false));
+        // How long it sounds, behind the head.
         setColour(cr, palette::sky, 0.8);
-        cairo_rectangle(cr, x, y - 1.5, cursorColumn(at + n.eighths * eighth * 0.95) - x, 3);
+        const double length = cursorColumn(at + n.eighths * eighth * 0.95) - x;
+        cairo_rectangle(cr, x, y - 1.5, length, 3);
         cairo_fill(cr);
-        setColour(cr, palette::ink);
-        for (int ledger = 0; ledger >= step; ledger -= 2) {
-            cairo_move_to(cr, x - 5, cursorRow(kBottomLine + (ledger - 2) * kStep));
-            cairo_line_to(cr, x + 5, cursorRow(kBottomLine + (ledger - 2) * kStep));
-        }
-        cairo_stroke(cr);
-        ellipse(cr, x, y, 3.6, 2.7, -0.35);
-        cairo_fill(cr);
+        recordElement("a length bar", {x, y - 1.5, x + length, y + 1.5}, "excerpt", staff.index);
+        drawStaffNote(cr, staff, x, n.fromFirst, false, {3.2, 2.3, -0.35}, palette::ink);
         at += n.eighths * eighth;
         sinceBar += n.eighths;
         if (sinceBar >= 6 && at < silentNightLengthSeconds(limit) - 0.5) {  // six eighths a bar
             sinceBar -= 6;
-            cairo_move_to(cr, cursorColumn(at) - 2, cursorRow(kBottomLine));
-            cairo_line_to(cr, cursorColumn(at) - 2, cursorRow(kBottomLine + 8 * kStep));
+            setColour(cr, palette::ink);
+            cairo_set_line_width(cr, 1.2);
+            cairo_move_to(cr, cursorColumn(at) - 2, staff.yOf(0));
+            cairo_line_to(cr, cursorColumn(at) - 2, staff.yOf(8));
             cairo_stroke(cr);
+            recordElement("a bar line", {cursorColumn(at) - 3, staff.yOf(8), cursorColumn(at) - 1, staff.yOf(0)},
+                          "excerpt", staff.index);
         }
     }
 }
@@ -323,13 +305,13 @@ PictureSet imageSet38() {
         } else if (i <= 9) {
             p.draw = [i](cairo_t* cr) { cardBoxBackground(cr, static_cast<int>(i)); };
         } else if (i == 10) {
-            // From C4: below the staff's bottom line.
+            // From C4, and the excerpt lesson 102's cursor runs over.
             p.draw = [w](cairo_t* cr) {
-                scoreBand(cr, kScoreBandTop, -2, w);
+                scoreBand(cr, kScoreBandTop, 0, w);
                 cursorScoreBand(cr);
             };
         } else {
-            p.draw = [w](cairo_t* cr) { scoreBand(cr, kScoreBandTop, 2, w); };  // from G4: on the second line
+            p.draw = [w](cairo_t* cr) { scoreBand(cr, kScoreBandTop, 7, w); };  // from G4
         }
     }
     return set;

@@ -14,6 +14,7 @@
 #include "lessons/intervals_intro/figures.h"
 #include "lessons/intervals_intro/lesson_media.h"
 #include "pictures.h"
+#include "written_music.h"
 
 namespace vm::datakit {
 
@@ -29,6 +30,8 @@ struct Origin {
 constexpr Origin kLeftSlide{-140, -4};
 constexpr Origin kRightSlide{351, -4};
 constexpr Origin kOverlay{50, 240};
+// Slide picture 12 also stands at x -260 (the left picture), and its copy at 351.
+constexpr Origin kLeftPicture{-260, -4};
 
 PictureSet squareSet(const LessonPictureSet& table) {
     PictureSet set{std::string(table.archive), {}};
@@ -59,15 +62,20 @@ void uprightKeyboard(cairo_t* cr, const Origin& o, bool named) {
     }
 }
 
-// The five lines of the chart staff (y 480..560) from window x 600 on.
-void staffLines(cairo_t* cr, const Origin& o) {
+// The five lines of the chart staff (y 480..560) from window x 600 on. Where
+// the page draws its own staff and clef over them (the slides at x -140) they
+// need none of their own; the turning pictures at x 351 carry theirs, right
+// of the step strip.
+void staffLines(cairo_t* cr, const Origin& o, const std::string& part) {
     setColour(cr, palette::grey, 0.8);
-    cairo_set_line_width(cr, 1.5);
-    for (int y = 480; y <= 560; y += 20) {
-        cairo_move_to(cr, o.column(600), o.row(y));
-        cairo_line_to(cr, kSide, o.row(y));
+    if (o.x < 0) {
+        drawStaffUnderThePage(cr, o.column(600), kSide, o.row(480), 20, 1.5, part,
+                              "the slide page draws its own staff and clef over it from x 600");
+        return;
     }
-    cairo_stroke(cr);
+    const Staff staff = drawStaff(cr, o.column(600), kSide, o.row(480), 20, 1.5, part);
+    setColour(cr, palette::ink);
+    drawTrebleClef(cr, staff, o.column(612));
 }
 
 // The half steps of an octave from C4 up as a strip of boxes at x 575..605
@@ -87,6 +95,38 @@ void caption(cairo_t* cr, const Origin& o, const std::string& text, double windo
     drawCentredText(cr, Font::SansBold, text, o.column(windowX), o.row(windowY), 26);
 }
 
+// The intervals of 0 to 6 half steps above C4 in order, each written as a
+// musician writes it (the lower note, then the upper one, the black keys as
+// flats) with its half-step count below: the left picture under "Here are all
+// intervals depicted in half-steps up to 6 half-steps.". Everything stands in
+// the columns both of its places show (window x 0..513 of the left picture).
+void halfStepIntervals(cairo_t* cr) {
+    const Origin& o = kLeftPicture;
+    // Each interval in a bar of its own, the upper note right of the lower.
+    constexpr double kGap = 14, kFirst = 80, kEach = 62, kUpper = 34, kBarAfter = 46;
+    setColour(cr, palette::ink);
+    const Staff staff = drawStaff(cr, o.column(6), o.column(kFirst + 6 * kEach + kBarAfter), o.row(486), kGap, 1.5,
+                                  "intervals");
+    drawTrebleClef(cr, staff, o.column(10));
+    for (int h = 0; h <= 6; ++h) {
+        const double x = o.column(kFirst + kEach * h);
+        drawStaffNote(cr, staff, x, 0, true, {8.5, 6.5, -0.35}, palette::ink);
+        drawStaffNote(cr, staff, x + kUpper, h, true, {8.5, 6.5, -0.35}, palette::ink);
+        setColour(cr, palette::ink);
+        const double bar = x + kBarAfter;
+        cairo_set_line_width(cr, h == 6 ? 3.0 : 1.5);
+        cairo_move_to(cr, bar, staff.yOf(8));
+        cairo_line_to(cr, bar, staff.yOf(0));
+        cairo_stroke(cr);
+        recordElement("a bar line", {bar - 1.5, staff.yOf(8), bar + 1.5, staff.yOf(0)}, "intervals", staff.index);
+        setColour(cr, palette::jacket);
+        drawNotedText(cr, Font::SansBold, std::to_string(h), x + kUpper / 2, staff.yOf(-2) + 2.6 * kGap, 18,
+                      "intervals");
+    }
+    setColour(cr, palette::jacket);
+    drawNotedText(cr, Font::SansBold, "half-steps", o.column(40), staff.yOf(-2) + 2.6 * kGap, 13, "intervals");
+}
+
 }  // namespace
 
 PictureSet imageSet40() {
@@ -101,7 +141,7 @@ PictureSet imageSet41() {
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int halfSteps = static_cast<int>(i) + 1;
         set.pictures[i].draw = [halfSteps](cairo_t* cr) {
-            staffLines(cr, kLeftSlide);
+            staffLines(cr, kLeftSlide, "slide");
             caption(cr, kLeftSlide, std::to_string(halfSteps) + " + " + std::to_string(12 - halfSteps) + " = 12",
                     850, 640);
         };
@@ -113,9 +153,16 @@ PictureSet imageSet42() {
     PictureSet set = squareSet(intervals_intro::imageSet42);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int lit = static_cast<int>(i % 12) + 1;
+        if (i == 0) {
+            set.pictures[i].draw = [](cairo_t* cr) {
+                stepStrip(cr, kRightSlide, 1);
+                halfStepIntervals(cr);
+            };
+            continue;
+        }
         set.pictures[i].draw = [lit](cairo_t* cr) {
             stepStrip(cr, kRightSlide, lit);
-            staffLines(cr, kRightSlide);
+            staffLines(cr, kRightSlide, "turning");
         };
     }
     return set;

@@ -11,6 +11,7 @@
 #include "drawing.h"
 #include "lessons/absolute_pitch/lesson_media.h"
 #include "pictures.h"
+#include "written_music.h"
 
 namespace vm::datakit {
 
@@ -59,20 +60,15 @@ void musicStrip(cairo_t* cr, int w, int h) {
     fillAndOutline(cr, palette::paper);
     const double top = h * 0.22, gap = h * 0.12;
     setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1.2);
-    for (int k = 0; k < 5; ++k) {
-        cairo_move_to(cr, 10, top + k * gap);
-        cairo_line_to(cr, w - 10, top + k * gap);
-        cairo_stroke(cr);
-    }
-    drawFittedText(cr, Font::Serif, "\U0001D11E", 12, top - gap * 1.5, gap * 3.2, gap * 7);
+    const Staff staff = drawStaff(cr, 10, w - 10, top + 4 * gap, gap, 1.2, "strip");
+    drawTrebleClef(cr, staff, 12);
     const int notes = std::max(4, w / 40);
     for (int k = 0; k < notes; ++k) {
         const double x = 60 + k * (w - 80.0) / notes;
-        const double y = top + gap * (4 - (k * 5 % 9) * 0.5);
-        ellipse(cr, x, y, gap * 0.62, gap * 0.45, -0.35);
-        setColour(cr, palette::ink);
-        cairo_fill(cr);
+        const int step = k * 5 % 9;  // on the staff, from E4 to F5
+        const double y = staff.yOf(step);
+        drawStaffNote(cr, staff, x, naturalHalfSteps(step), false, {gap * 0.62, gap * 0.45, -0.35}, palette::ink);
+        cairo_set_line_width(cr, 1.2);
         cairo_move_to(cr, x + gap * 0.55, y);
         cairo_line_to(cr, x + gap * 0.55, y - gap * 3.2);
         cairo_stroke(cr);

@@ -1,4 +1,5 @@
 #include "pictures.h"
+#include "written_music.h"
 
 #include <cairo.h>
 
@@ -152,8 +153,19 @@ std::vector<Job> pictureJobs(const std::string& contactSheetFolder) {
         jobs.push_back({std::string("images.prod/") + allPictureSets()[which].name, [which, contactSheetFolder](const std::string& folder) {
                             PictureSet set = allPictureSets()[which];
                             std::vector<std::vector<uint8_t>> rendered;
-                            for (const PictureSpec& p : set.pictures)
-                                rendered.push_back(renderRgba(p.width, p.height, p.draw));
+                            // Each picture read as written music before it is kept.
+                            for (std::size_t i = 0; i < set.pictures.size(); ++i) {
+                                const PictureSpec& p = set.pictures[i];
+                                RecordedPicture drawn = recordPicture(p.width, p.height, p.draw);
+                                std::vector<PictureView> views;
+                                for (const PictureView& v : pictureViews())
+                                    if (v.set == set.name && v.picture == static_cast<int>(i)) views.push_back(v);
+                                const std::vector<std::string> faults = notationFaults(drawn.music, views);
+                                if (!faults.empty())
+                                    throw std::runtime_error(set.name + " picture " + std::to_string(i + 1) + ": " +
+                                                             faults.front());
+                                rendered.push_back(std::move(drawn.rgba));
+                            }
                             std::vector<ArchivePicture> archive;
                             for (std::size_t i = 0; i < set.pictures.size(); ++i)
                                 archive.push_back({set.pictures[i].width, set.pictures[i].height, rendered[i]});

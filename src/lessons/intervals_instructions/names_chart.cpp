@@ -22,8 +22,8 @@ constexpr bool kFollowsNoSequencer = false;
 
 constexpr int32_t kC4 = 27;
 constexpr std::array<int32_t, 8> kScale{0, 2, 4, 5, 7, 9, 11, 12};
-// How far each scale column moves left as the gaps close (step 30).
-constexpr std::array<int32_t, 8> kClosing{0, 90, 180, 180, 270, 360, 450, 450};
+// Where the scale columns stand once the gaps have closed (step 30).
+constexpr int32_t closedColumnX(std::size_t k) { return 110 + 90 * static_cast<int32_t>(k); }
 constexpr std::array<std::string_view, 13> kCounts{"0", "1", "2", "3", "4", "5", "6",
                                                    "7", "8", "9", "10", "11", "12"};
 
@@ -38,8 +38,8 @@ void addColumn(ChartPlan& plan, int32_t halfSteps, int32_t x) {
             plan.texts[static_cast<std::size_t>(plan.textCount++)] = {t, tx, ty, font, false};
     };
     const auto fx = static_cast<float>(x);
-    text(qualityWord(halfSteps), fx + 2, 395, ChartFont::large);
-    text(numberWord(halfSteps), fx + 2, 370, ChartFont::large);
+    text(qualityWord(halfSteps), wordXUnder(qualityWord(halfSteps), fx), 395, ChartFont::large);
+    text(numberWord(halfSteps), wordXUnder(numberWord(halfSteps), fx), 370, ChartFont::large);
     text(kCounts[static_cast<std::size_t>(halfSteps)], fx + 32, 430, ChartFont::lessonText);
 }
 
@@ -53,7 +53,8 @@ ChartPlan reducedPlan(int32_t step, double p) {
     plan.staffEnd = 1300;
     if (step == 29 || step == 30) {
         for (std::size_t k = 0; k < kScale.size(); ++k) {
-            const int32_t x = 110 + 90 * kScale[k] - (step == 30 ? rounded(kClosing[k] * p) : 0);
+            const int32_t open = halfStepColumnX(kScale[k]);
+            const int32_t x = open - (step == 30 ? rounded((open - closedColumnX(k)) * p) : 0);
             addColumn(plan, kScale[k], x);
         }
     } else if (step == 31) {

@@ -178,6 +178,8 @@ BracketShape staffHalfStepBracketShape(int32_t colourLow, int32_t colourMid, int
     return shape;
 }
 
+void drawBracketShape(const BracketShape& shape) { drawBracket(shape); }
+
 void drawHalfStepBracket(int32_t colourLow, int32_t colourMid, int32_t colourHigh, int32_t x, int32_t y,
                          int32_t height, int32_t noteA, int32_t noteB) {
     drawBracket(halfStepBracketShape(colourLow, colourMid, colourHigh, x, y, height, noteA, noteB));

@@ -68,6 +68,8 @@ BracketShape halfStepBracketShape(int32_t colourLow, int32_t colourMid, int32_t 
 BracketShape staffHalfStepBracketShape(int32_t colourLow, int32_t colourMid, int32_t colourHigh, int32_t x1,
                                        int32_t x2, int32_t y, int32_t height, int32_t noteA, int32_t noteB);
 
+// Draws a bracket shape as worked out (its label wherever the shape puts it).
+void drawBracketShape(const BracketShape& shape);
 void drawHalfStepBracket(int32_t colourLow, int32_t colourMid, int32_t colourHigh, int32_t x, int32_t y,
                          int32_t height, int32_t noteA, int32_t noteB);
 void drawStaffHalfStepBracket(int32_t colourLow, int32_t colourMid, int32_t colourHigh, int32_t x1, int32_t x2,

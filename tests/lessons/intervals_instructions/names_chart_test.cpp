@@ -44,9 +44,9 @@ TEST(NamesChart, TheReducingStepsPlaceTheirColumns) {
         std::vector<int32_t> halfSteps, xs;
     };
     const Case cases[] = {
-        {29, 1.0, scale, {110, 290, 470, 560, 740, 920, 1100, 1190}},
-        {30, 0.0, scale, {110, 290, 470, 560, 740, 920, 1100, 1190}},  // as step 29
-        {30, 0.5, scale, {110, 245, 380, 470, 605, 740, 875, 965}},
+        {29, 1.0, scale, {110, 264, 418, 495, 649, 803, 957, 1034}},  // the half-step places, 77 apart
+        {30, 0.0, scale, {110, 264, 418, 495, 649, 803, 957, 1034}},  // as step 29
+        {30, 0.5, scale, {110, 232, 354, 437, 559, 681, 803, 887}},
         {30, 1.0, scale, {110, 200, 290, 380, 470, 560, 650, 740}},
         {31, 0.0, {0, 12}, {110, 740}},
         {31, 0.25, {0, 12}, {110, 605}},
@@ -65,14 +65,14 @@ TEST(NamesChart, TheReducingStepsPlaceTheirColumns) {
 
 TEST(NamesChart, WordsAndCountsMoveWithTheirColumns) {
     const ChartPlan half = ii::namesChartPlan(30, 0.5, false).plan;
-    // The fifth moved by round(270 x 0.5) = 135 from 740.
-    EXPECT_FLOAT_EQ(textX(half, "Fifth", 370), 607);
-    EXPECT_FLOAT_EQ(textX(half, "7", 430), 637);
+    // The fifth moved by round(179 x 0.5) = 90 from 649; its 47-px word centred under x + 37.
+    EXPECT_FLOAT_EQ(textX(half, "Fifth", 370), 559 + 37 - 23.5f);
+    EXPECT_FLOAT_EQ(textX(half, "7", 430), 591);
     EXPECT_FLOAT_EQ(textX(half, "Halfsteps:", 430), 35);
     const ChartPlan three = ii::namesChartPlan(32, 1.0, false).plan;
-    EXPECT_FLOAT_EQ(textX(three, "Unison", 370), 112);
-    EXPECT_FLOAT_EQ(textX(three, "Octave", 370), 202);
-    EXPECT_FLOAT_EQ(textX(three, "Fifth", 370), 292);
+    EXPECT_FLOAT_EQ(textX(three, "Unison", 370), 110 + 37 - 36);
+    EXPECT_FLOAT_EQ(textX(three, "Octave", 370), 200 + 37 - 34.5f);
+    EXPECT_FLOAT_EQ(textX(three, "Fifth", 370), 290 + 37 - 23.5f);
     EXPECT_FLOAT_EQ(textX(three, "12", 430), 232);
     EXPECT_EQ(three.textCount, 3 * 3 + 1);
     // The chromatic columns and their words are gone.

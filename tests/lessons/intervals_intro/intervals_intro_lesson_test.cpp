@@ -1298,11 +1298,11 @@ std::vector<int32_t> columnXs(const vm::ChartPlan& plan) {
 TEST(IntervalsIntroCharts, TheNamesChartCompressesTheScaleAndSlidesTheChromaticIntervalsIn) {
     // Step 5 compresses the scale layout into the half-step spacing.
     EXPECT_EQ(columnXs(vm::intervalNamesChartPlan(5, 0)), (std::vector<int32_t>{110, 240, 370, 500, 630, 760, 890, 1020}));
-    EXPECT_EQ(columnXs(vm::intervalNamesChartPlan(5, 1)), (std::vector<int32_t>{110, 200, 290, 380, 470, 560, 650, 740}));
-    // Labels move with exact fractions, notes by whole pixels.
+    EXPECT_EQ(columnXs(vm::intervalNamesChartPlan(5, 1)), (std::vector<int32_t>{110, 187, 264, 341, 418, 495, 572, 649}));
+    // Labels move with exact fractions, notes by whole pixels (halves to even).
     const vm::ChartPlan half = vm::intervalNamesChartPlan(5, 0.5);
-    EXPECT_EQ(half.columns[3].x, 500 - 60);
-    EXPECT_FLOAT_EQ(half.texts[9].x, 502 - 60.0f);  // the fourth's "Perfect"
+    EXPECT_EQ(half.columns[3].x, 500 - 80);
+    EXPECT_FLOAT_EQ(half.texts[9].x, 502 - 79.5f);  // the fourth's "Perfect", 70 wide, centred under x + 37
     // Progress 1 of a moving step gives the next step's picture.
     EXPECT_EQ(columnXs(vm::intervalNamesChartPlan(6, 1)), columnXs(vm::intervalNamesChartPlan(7, 0)));
 
@@ -1331,15 +1331,15 @@ TEST(IntervalsIntroCharts, TheNamesChartCompressesTheScaleAndSlidesTheChromaticI
             << c.halfSteps;
         EXPECT_FALSE(c.bracket);
     }
-    for (int32_t h = 0; h <= 12; ++h) EXPECT_EQ(byHalfStep[static_cast<std::size_t>(h)], 110 + 90 * h) << h;
+    for (int32_t h = 0; h <= 12; ++h) EXPECT_EQ(byHalfStep[static_cast<std::size_t>(h)], 110 + 77 * h) << h;
     EXPECT_EQ(done.dotCount, 0);
     for (int32_t i = 0; i < done.textCount; ++i) EXPECT_FALSE(done.texts[static_cast<std::size_t>(i)].pink);
 
     // A new column's word is pink until its quality is named.
     const vm::ChartPlan sliding = vm::intervalNamesChartPlan(8, 0.5);
-    EXPECT_EQ(sliding.columns[8].x, 290 - 45);
-    EXPECT_EQ(sliding.texts[sliding.textCount - 1], (vm::ChartText{"Second", 247, 370, vm::ChartFont::large, true}));
-    EXPECT_EQ(vm::intervalNamesChartPlan(10, 1).dots[0], (vm::ChartDots{240, 29, 0}));
+    EXPECT_EQ(sliding.columns[8].x, 264 - 38);
+    EXPECT_EQ(sliding.texts[sliding.textCount - 1], (vm::ChartText{"Second", 226 + 37 - 36, 370, vm::ChartFont::large, true}));
+    EXPECT_EQ(vm::intervalNamesChartPlan(10, 1).dots[0], (vm::ChartDots{227, 29, 0}));
 }
 
 TEST(IntervalsIntroCharts, TheNumbersChartBuildsTheScaleColumnByColumn) {
@@ -1352,7 +1352,7 @@ TEST(IntervalsIntroCharts, TheNumbersChartBuildsTheScaleColumnByColumn) {
     const vm::ChartPlan unison = vm::intervalNumbersChartPlan(30);
     EXPECT_TRUE(unison.columns[0].focused);
     EXPECT_EQ(unison.texts[0], (vm::ChartText{"Perfect", 112, 415}));
-    EXPECT_EQ(unison.texts[1], (vm::ChartText{"Unison", 112, 390}));
+    EXPECT_EQ(unison.texts[1], (vm::ChartText{"Unison", 111, 390}));  // 72 wide, centred under x + 37
     // The later focus takes over from the earlier one.
     const vm::ChartPlan seventh = vm::intervalNumbersChartPlan(45);
     for (int32_t k = 0; k < 8; ++k) {

@@ -74,13 +74,14 @@ void drawSeriesBracket(const SeriesBracket& b, int32_t dx) {
     for (int32_t v = 1; v <= kVoiceCount; ++v) exerciseVoices[static_cast<std::size_t>(v)].x = 332;
 }
 
+// The series' staves carry a clef and key but no time signature: an overtone
+// series, like a single sounding note, has no metre.
 void drawSeriesStaff(std::string_view title, int32_t titleX, int32_t staffX) {
     gl::setColour(kBlue);
     drawLargeTextAt(title, static_cast<float>(titleX), 595);
     drawGrandStaffSegment(staffX, 1110, 0);
     drawClefAt(staffX + 20);
     drawKeySignatureAt(staffX + 20);
-    drawTimeSignatureAt(staffX);
 }
 
 // The series as it builds up: the note, its magnifier steps and its bracket.
@@ -229,7 +230,6 @@ void drawOvertonesOfOvertones(int32_t step, double progress) {
     drawGrandStaffSegment(390 - p.shift, 1110, 0);
     drawClefAt(410 - p.shift);
     drawKeySignatureAt(410 - p.shift);
-    drawTimeSignatureAt(390 - p.shift);
     for (int32_t i = 0; i < p.noteCount; ++i) {
         const SeriesNote& n = p.notes[static_cast<std::size_t>(i)];
         drawSingleNote(n.x, 0, n.note, n.colourKind);
@@ -247,7 +247,6 @@ void drawSpectrumComparison(int32_t step) {
         drawGrandStaffSegment(1, 520, 0);
         drawClefAt(21);
         drawKeySignatureAt(21);
-        drawTimeSignatureAt(1);
         drawSingleNote(195, 0, kC3, 0);
     }
     if (step == 2 || step == 3) drawSpectrumPicture(0, 30, 160);
@@ -258,7 +257,6 @@ void drawSpectrumComparison(int32_t step) {
         drawGrandStaffSegment(590, 1110, 0);
         drawClefAt(610);
         drawKeySignatureAt(610);
-        drawTimeSignatureAt(590);
         drawSingleNote(785, 0, kC3, 0);
     }
     if (step >= 4 && step <= 6) drawSpectrumPicture(3, 10, 110);
