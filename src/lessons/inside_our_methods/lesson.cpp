@@ -78,20 +78,6 @@ int32_t pageBy(const std::array<int32_t, 29>& table, int32_t topic) {
 
 bool songButtonsLive() { return quiz.songButtonsCreated; }
 
-LessonButton navigationButton(Widget& widget, std::string_view caption, int32_t xLeft, int32_t xRight,
-                              int32_t yBottom, int32_t yTop, int32_t action, std::string_view hover,
-                              std::string_view drag) {
-    return {.widget = &widget,
-            .caption = caption,
-            .xLeft = xLeft,
-            .xRight = xRight,
-            .yBottom = yBottom,
-            .yTop = yTop,
-            .releaseAction = action,
-            .hoverText = hover,
-            .dragText = drag};
-}
-
 // The song buttons stand in one column, 28 px apart from the top; the
 // quiz's topic makes them (its captions come with it), and only the eight
 // Perfect and Major ones answer.
@@ -224,16 +210,13 @@ std::string_view loadingHeading(int32_t frame) {
 
 LessonDefinition definition() {
     LessonDefinition d;
-    d.buttons = {
-        navigationButton(previousPageButton, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction,
-                         "Click to repeat previous topic", "Release Button to repeat previous topic"),
-        navigationButton(nextPageButton, "NextPage", 935, 1055, 50, 68, kNextPageAction,
-                         "Click to leave current topic and continue",
-                         "Release Button to leave current topic and continue"),
-        navigationButton(quitButton, "Quit", 810, 859, 28, 46, kQuitAction,
-                         "Click to return to the lessons choice menu",
-                         "Release Button to return to the lessons choice menu"),
-    };
+    // The engine's navigation buttons, their texts speaking of topics.
+    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
+    d.buttons.assign(navigation.begin(), navigation.end());
+    d.buttons[previousPage].hoverText = "Click to repeat previous topic";
+    d.buttons[previousPage].dragText = "Release Button to repeat previous topic";
+    d.buttons[nextPage].hoverText = "Click to leave current topic and continue";
+    d.buttons[nextPage].dragText = "Release Button to leave current topic and continue";
     for (int32_t interval = 0; interval < kSongButtons; ++interval) d.buttons.push_back(songButton(interval));
     std::vector<HitButton> quizSet{previousPage, nextPage};
     for (int32_t interval : kAnswerIntervals) quizSet.emplace_back(firstSong + interval);
@@ -280,6 +263,7 @@ LessonDefinition definition() {
     d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
     d.narration = &narration;
+    d.narrationLines = narrationLines();
     return d;
 }
 

@@ -20,6 +20,7 @@
 #include "lessons/lesson_drawing.h"
 #include "lessons/narration_clips.h"
 #include "lessons/shell/sequenced_highlight.h"
+#include "lessons/shell/tracks.h"
 #include "media/media_tables.h"
 #include "music/exercise_voices.h"
 #include "music/key_spelling.h"
@@ -61,6 +62,13 @@ constexpr int32_t kRowPitch = 28;
 constexpr int32_t kShuffleStart = 25676;
 constexpr int32_t kSwapLength = 46;
 constexpr int32_t kAnimatedSwaps = 8;
+
+// Topic 11's two moves of the teacher: across to the buttons in 25 frames,
+// then down with the buttons as they pack.
+constexpr TrackRow kIntroTeacherX[] = {movingUntil(24842, 24867, 24866, 240, 920),
+                                       held(kPackStart, kPackStart + kPackFrames, 920)};
+constexpr TrackRow kIntroTeacherY[] = {movingUntil(24842, 24867, 24866, 272, 172),
+                                       moving(kPackStart, kPackStart + kPackFrames, 172, 272)};
 
 Widget& answerButton(int32_t answer) {
     return songAnswerButtons[static_cast<std::size_t>(kAnswerIntervals[static_cast<std::size_t>(answer)])];
@@ -617,13 +625,8 @@ ShuffleClock shuffleClockAt(int32_t frame) {
 int32_t countdownAt(int32_t t) { return 33 - nearest((t - kShuffleStart) / 11.5); }
 
 TeacherStep introTeacherStep(int32_t frame) {
-    if (frame >= 24842 && frame <= 24866) {
-        const double f = (frame - 24842) / 25.0;
-        return {true, static_cast<int16_t>(240 + nearest(f * 680)), static_cast<int16_t>(272 - nearest(f * 100))};
-    }
-    if (frame >= kPackStart && frame <= kPackStart + kPackFrames)
-        return {true, 920, static_cast<int16_t>(172 + nearest(packFactorAt(frame) * 100))};
-    return {false, 0, 0};
+    if (!trackCovers(kIntroTeacherX, frame)) return {false, 0, 0};
+    return {true, static_cast<int16_t>(trackAt(kIntroTeacherX, frame)), static_cast<int16_t>(trackAt(kIntroTeacherY, frame))};
 }
 
 std::span<const EventRow> quizTopicEvents(int32_t state) {

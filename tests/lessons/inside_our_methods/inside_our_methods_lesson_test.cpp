@@ -360,7 +360,7 @@ TEST_F(InsideOurMethodsLesson, ThePreparationsStepsLoadEveryClipOnceWithTheRight
     EXPECT_EQ(io::narrationClip(141).words, "13,");
     EXPECT_EQ(vm::clipFrameCount(io::narrationClip(454)), 13);
     EXPECT_EQ(vm::clipFrameCount(io::narrationClip(6)), 80);
-    EXPECT_EQ(vm::clipFrameCount(io::narrationClip(2)), 6);
+    EXPECT_EQ(vm::clipFrameCount(io::narrationClip(2)), 0);  // the click sounds from events, no row limits it
     for (int32_t k = 7; k <= 14; ++k) EXPECT_EQ(vm::clipFrameCount(io::narrationClip(k)), 22) << k;
     EXPECT_EQ(vm::clipFrameCount(io::narrationClip(4)), 0);
 }
@@ -724,7 +724,9 @@ TEST_F(InsideOurMethodsLesson, PlayedThroughTheScriptRunsEveryTopicAndStoresTheL
     EXPECT_NE(std::find(happened.begin(), happened.end(), "sound95@21"), happened.end());
 }
 
-TEST_F(InsideOurMethodsLesson, EachClipsRowIsTheShortestScriptRowPlayingIt) {
+// Spoken words end within the shortest row that plays them; a sound (the
+// ding-dong) rings on until the script silences it, past its row.
+TEST_F(InsideOurMethodsLesson, EachSpokenClipEndsWithinTheShortestScriptRowPlayingIt) {
     std::map<int32_t, int32_t> shortest;  // clip -> frames of its shortest row
     for (const vm::PageRow& page : io::lesson.definition.pages) {
         if (page.kind != vm::PageKind::narrated) continue;
@@ -738,6 +740,7 @@ TEST_F(InsideOurMethodsLesson, EachClipsRowIsTheShortestScriptRowPlayingIt) {
     int checked = 0;
     for (const auto& [clip, frames] : shortest) {
         const vm::NarrationClip& c = io::narrationClip(clip);
+        if (c.words.empty()) continue;
         EXPECT_LE(vm::clipFrameCount(c), frames) << clip << " " << c.fileName;
         ++checked;
     }
