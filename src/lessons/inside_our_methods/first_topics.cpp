@@ -600,7 +600,7 @@ void drawFirstTopicScene(int32_t state, int32_t frame) {
         case Scene::picture: drawImageSet45Picture(s.picture, s.x, s.y); break;
         case Scene::silentNight:
             drawImageSet38Picture(1, 0);
-            if (frame >= 2753 && frame <= 2832) {
+            if (trackCovers(kSilentNightCursorX, frame)) {
                 const auto x = static_cast<float>(silentNightCursorX(frame));
                 gl::line({0.5f, 0.5f, 0.1f, 0.4f}, x, 450, x, 650, -6.0f);
             }
