@@ -30,49 +30,8 @@ namespace {
 // the thirteen song buttons in interval order.
 enum Button : int32_t { previousPage, nextPage, quit, firstSong };
 
-constexpr std::string_view kStateNames[] = {"preparation",
-                                            "waitInitialisation",
-                                            "Welcome",
-                                            "",
-                                            "",
-                                            "LearningAForeignLanguage",
-                                            "MotivationAndProgress",
-                                            "AbsolutePitchLikeAForeignLanguage",
-                                            "IntroducingOurMethod",
-                                            "TheFunnelMethodExplained",
-                                            "TheAnchorPitchesMethodExplained",
-                                            "IntervalToMelodyMatchIntro",
-                                            "PrepareIntervalToMelodyMatchExercise",
-                                            "IntervalToMelodyMatchExercise",
-                                            "IntervalToMelodyMatchFeedback",
-                                            "PrepareClickTheSongExercise",
-                                            "ClickTheSongExercise",
-                                            "ClickTheSongExerciseFeedback",
-                                            "PrepareClickTheSongIntervalExercise",
-                                            "ClickTheSongIntervalExercise",
-                                            "ClickTheSongIntervalExerciseFeedback",
-                                            "SimulateIntervalStepByStep",
-                                            "IntervalOvertoneDevelopment",
-                                            "VisualizeOvertoneSeries",
-                                            "ContinuingWithCombinations",
-                                            "VisualizeOvertoneRelationship",
-                                            "MethodDifferences",
-                                            "TrackingTheProgress",
-                                            "finish"};
-
-// ---- Paging ----
-
-// Topic -> topic for topics 0..28; -1: no entry, the topic stays.
-constexpr std::array<int32_t, 29> kPreviousTopics{-1, 1,  1,  -1, -1, 2,  5,  6,  7,  8,  9,  10, 11, 11, 12,
-                                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
-constexpr std::array<int32_t, 29> kNextTopics{1,  2,  5,  -1, -1, 6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                              16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 28};
-
-int32_t pageBy(const std::array<int32_t, 29>& table, int32_t topic) {
-    if (topic < 0 || topic >= static_cast<int32_t>(table.size())) return topic;
-    const int32_t to = table[static_cast<std::size_t>(topic)];
-    return to < 0 ? topic : to;
-}
+// The lesson's stops are numbered from here.
+constexpr int32_t kStopNumberBase = 19000;
 
 // ---- The buttons ----
 
@@ -235,25 +194,22 @@ LessonDefinition definition() {
     d.firstTopic = welcome;
     d.pages = pageTable();
     d.pages.insert(d.pages.begin(),
-                   {{.state = preparation, .kind = PageKind::preparation},
-                    {.state = waitInitialisation, .topic = 1, .kind = PageKind::waiting, .held = true,
-                     .enter = enterWaiting}});
+                   {{.state = preparation, .name = "preparation", .kind = PageKind::preparation},
+                    {.state = waitInitialisation, .name = "waitInitialisation", .topic = 1, .kind = PageKind::waiting,
+                     .held = true, .enter = enterWaiting}});
+    // finish is never entered: no move of the lesson leads there.
+    d.pages.push_back({.state = finish, .name = "finish", .kind = PageKind::stops, .stopNumber = kStopNumberBase + 79});
     for (PageRow& page : d.pages)
         if (page.state == intervalToMelodyMatchFeedback || page.state == clickTheSongExerciseFeedback ||
             page.state == clickTheSongIntervalExerciseFeedback)
             page.enter = enterFeedback;
-    d.previousTopic = previousTopic;
-    d.nextTopic = nextTopic;
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;
     d.stopVoices = silenceVoices;
     d.freeLessonMedia = freeLessonMedia;
     d.editEndLine = "Click \"Quit\" to finish introduction";
-    d.stopNumberBase = 19000;
+    d.stopNumberBase = kStopNumberBase;
     d.unknownStateNumberLast = true;
-    d.stateNames = kStateNames;
-    // finish is never entered: no move of the lesson leads there.
-    d.stateStops = {{finish, finish, 19079}};
     d.eventFrameRuns = eventFrameRuns;
     d.variantHolds = verdictHolds;
     d.narratedWork = quizFrameWork;
@@ -268,9 +224,6 @@ LessonDefinition definition() {
 }
 
 }  // namespace
-
-int32_t previousTopic(int32_t topic) { return pageBy(kPreviousTopics, topic); }
-int32_t nextTopic(int32_t topic) { return pageBy(kNextTopics, topic); }
 
 int32_t songOfAction(int32_t code) {
     for (int32_t interval : kAnswerIntervals)

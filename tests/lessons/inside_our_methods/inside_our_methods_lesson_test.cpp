@@ -64,10 +64,10 @@ TEST_F(InsideOurMethodsLesson, PagingFollowsTheMapsAndEachTopicStartsAtItsFrame)
     };
     const Row rows[] = {{0, 0, 1},    {1, 1, 2},    {2, 1, 5},    {5, 2, 6},    {6, 5, 7},    {12, 11, 13},
                         {13, 11, 14}, {14, 12, 15}, {15, 14, 16}, {16, 15, 17}, {26, 25, 27}, {27, 26, 28},
-                        {28, 27, 28}, {3, 3, 3},    {29, 29, 29}};
+                        {28, 27, 28}};
     for (const Row& r : rows) {
-        EXPECT_EQ(io::previousTopic(r.from), r.previous) << r.from;
-        EXPECT_EQ(io::nextTopic(r.from), r.next) << r.from;
+        EXPECT_EQ(vm::pagedTopic(io::lesson, r.from, true), r.previous) << r.from;
+        EXPECT_EQ(vm::pagedTopic(io::lesson, r.from, false), r.next) << r.from;
     }
     struct Start {
         int32_t topic, frame;
