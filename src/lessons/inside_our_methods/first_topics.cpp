@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 #include "core/program_state.h"
@@ -15,6 +16,7 @@
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/sprites.h"
 #include "lessons/narration_clips.h"
+#include "lessons/shell/tracks.h"
 #include "media/media_tables.h"
 #include "music/exercise_voices.h"
 #include "music/key_spelling.h"
@@ -436,19 +438,31 @@ std::span<const SceneSpan> scenesOf(int32_t state) {
     }
 }
 
-// The walks of the welcome: from x over a distance in the row's 10 frames.
-struct Walk {
-    int32_t first, fromX, distance;
-};
-constexpr std::array<Walk, 3> kWalks{{{61, 80, 200}, {119, 280, 200}, {142, 480, 230}}};
-constexpr int32_t kWalkY = 342;
+// ---- Keyframes ----
 
-// The climb of row 18533 along the picture.
-struct Climb {
-    int32_t from, y;
-};
-constexpr std::array<Climb, 4> kClimb{{{18662, 462}, {18650, 433}, {18625, 404}, {18600, 375}}};
-constexpr int32_t kClimbRow = 18533;
+// The walks of the welcome, each over its row's 10 frames: a walk would
+// reach its goal on the frame after, where the next row stands him there.
+constexpr TrackRow kWalkX[] = {movingUntil(61, 71, 70, 80, 280), movingUntil(119, 129, 128, 280, 480),
+                               movingUntil(142, 152, 151, 480, 710)};
+constexpr int16_t kWalkY = 342;
+
+// The climb of row 18533 along the picture, a step at a time.
+constexpr int16_t kClimbX = 300;
+constexpr TrackRow kClimbY[] = {held(18533, 18599, 346), held(18600, 18624, 375), held(18625, 18649, 404),
+                                held(18650, 18661, 433), held(18662, 18757, 462)};
+// The frames the invisible hand clicks a key, the teacher a pixel higher.
+constexpr TrackRow kClickLift[] = {held(15150, 15150, 1), held(15208, 15208, 1)};
+
+// The "Silent Night" cursor, 3.19 px a frame while the melody plays.
+constexpr TrackRow kSilentNightCursorX[] = {movingUntil(2753, 2853, 2832, 160, 479)};
+// The voice-range arrows grow over 40 frames to 57 px.
+constexpr TrackRow kVoiceRangeArrow[] = {movingUntil(18074, 18114, INT32_MAX, 0, 57)};
+// The words written onto the language picture: bits 1 "lifelong", 2 "continuous", 4 "care".
+constexpr TrackRow kLanguageWords[] = {held(7403, 7417, 1), held(7418, 7650, 3), held(7651, INT32_MAX, 7)};
+// The green answer frame on key C3: drawn before the screen, then after it.
+constexpr TrackRow kAnswerFrameOrder[] = {held(19074, 19105, 1), held(19106, 19169, 2)};
+// The stretch of topic 7 that draws the teacher before its scene.
+constexpr TrackRow kTeacherFirst[] = {held(12017, 12222, 1)};
 
 // ---- Drawing ----
 
@@ -528,30 +542,16 @@ float welcomeBarEnd(int32_t frame) { return 615.0f + static_cast<float>(frame - 
 float topicBarEnd(int32_t frame, int32_t start, int32_t frames) {
     return 615.0f + static_cast<float>(frame - start) / static_cast<float>(frames) * 250.0f;
 }
-int32_t silentNightCursorX(int32_t frame) { return 160 + nearest((frame - 2753) * 3.19); }
-int32_t voiceRangeArrowLength(int32_t frame) {
-    if (frame > 18114) frame = 18114;
-    return nearest((frame - 18074) / 40.0 * 57);
-}
-int32_t languageWordsShown(int32_t frame) {
-    return (frame >= 7403 ? 1 : 0) | (frame >= 7418 ? 2 : 0) | (frame >= 7651 ? 4 : 0);
-}
+int32_t silentNightCursorX(int32_t frame) { return trackAt(kSilentNightCursorX, frame); }
+int32_t voiceRangeArrowLength(int32_t frame) { return trackAt(kVoiceRangeArrow, frame); }
+int32_t languageWordsShown(int32_t frame) { return trackAt(kLanguageWords, frame); }
 
 Place teacherPlaceAt(int32_t state, const ScriptRow& row, int32_t frame) {
     Place p = row.teacher;
-    if (state == welcome)
-        for (const Walk& w : kWalks)
-            if (row.first == w.first)
-                return at(static_cast<int16_t>(w.fromX + nearest((frame - w.first) / 10.0 * w.distance)), kWalkY);
-    if (state == theAnchorPitchesMethodExplained && row.first == kClimbRow) {
-        p = at(300, 346);
-        for (const Climb& c : kClimb)
-            if (frame >= c.from) {
-                p.y = static_cast<int16_t>(c.y);
-                break;
-            }
-    }
-    if (state == theFunnelMethodExplained && (frame == 15150 || frame == 15208)) ++p.y;
+    if (state == welcome && trackCovers(kWalkX, frame)) return at(static_cast<int16_t>(trackAt(kWalkX, frame)), kWalkY);
+    if (state == theAnchorPitchesMethodExplained && trackCovers(kClimbY, frame))
+        p = at(kClimbX, static_cast<int16_t>(trackAt(kClimbY, frame)));
+    if (state == theFunnelMethodExplained) p.y = static_cast<int16_t>(p.y + trackAt(kClickLift, frame));
     return p;
 }
 
@@ -560,11 +560,7 @@ TeacherCue teacherCueAt(int32_t state, const ScriptRow& row, int32_t frame) {
     return {state, frame};
 }
 
-int32_t answerFrameOrder(int32_t frame) {
-    if (frame >= 19074 && frame <= 19105) return 1;
-    if (frame >= 19106 && frame <= 19169) return 2;
-    return 0;
-}
+int32_t answerFrameOrder(int32_t frame) { return trackAt(kAnswerFrameOrder, frame); }
 
 RuleSpan titleRuleSpan(int32_t state) {
     if (state == theFunnelMethodExplained) return {15, 1116};
@@ -575,7 +571,7 @@ RuleSpan titleRuleSpan(int32_t state) {
 }
 
 bool teacherDrawnFirst(int32_t state, int32_t frame) {
-    return state == absolutePitchLikeAForeignLanguage && frame >= 12017 && frame <= 12222;
+    return state == absolutePitchLikeAForeignLanguage && trackCovers(kTeacherFirst, frame);
 }
 
 void drawFirstTopicScene(int32_t state, int32_t frame) {
@@ -604,7 +600,7 @@ void drawFirstTopicScene(int32_t state, int32_t frame) {
         case Scene::picture: drawImageSet45Picture(s.picture, s.x, s.y); break;
         case Scene::silentNight:
             drawImageSet38Picture(1, 0);
-            if (frame >= 2753 && frame <= 2832) {
+            if (trackCovers(kSilentNightCursorX, frame)) {
                 const auto x = static_cast<float>(silentNightCursorX(frame));
                 gl::line({0.5f, 0.5f, 0.1f, 0.4f}, x, 450, x, 650, -6.0f);
             }

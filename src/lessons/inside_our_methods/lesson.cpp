@@ -30,67 +30,12 @@ namespace {
 // the thirteen song buttons in interval order.
 enum Button : int32_t { previousPage, nextPage, quit, firstSong };
 
-constexpr std::string_view kStateNames[] = {"preparation",
-                                            "waitInitialisation",
-                                            "Welcome",
-                                            "",
-                                            "",
-                                            "LearningAForeignLanguage",
-                                            "MotivationAndProgress",
-                                            "AbsolutePitchLikeAForeignLanguage",
-                                            "IntroducingOurMethod",
-                                            "TheFunnelMethodExplained",
-                                            "TheAnchorPitchesMethodExplained",
-                                            "IntervalToMelodyMatchIntro",
-                                            "PrepareIntervalToMelodyMatchExercise",
-                                            "IntervalToMelodyMatchExercise",
-                                            "IntervalToMelodyMatchFeedback",
-                                            "PrepareClickTheSongExercise",
-                                            "ClickTheSongExercise",
-                                            "ClickTheSongExerciseFeedback",
-                                            "PrepareClickTheSongIntervalExercise",
-                                            "ClickTheSongIntervalExercise",
-                                            "ClickTheSongIntervalExerciseFeedback",
-                                            "SimulateIntervalStepByStep",
-                                            "IntervalOvertoneDevelopment",
-                                            "VisualizeOvertoneSeries",
-                                            "ContinuingWithCombinations",
-                                            "VisualizeOvertoneRelationship",
-                                            "MethodDifferences",
-                                            "TrackingTheProgress",
-                                            "finish"};
-
-// ---- Paging ----
-
-// Topic -> topic for topics 0..28; -1: no entry, the topic stays.
-constexpr std::array<int32_t, 29> kPreviousTopics{-1, 1,  1,  -1, -1, 2,  5,  6,  7,  8,  9,  10, 11, 11, 12,
-                                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
-constexpr std::array<int32_t, 29> kNextTopics{1,  2,  5,  -1, -1, 6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                              16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 28};
-
-int32_t pageBy(const std::array<int32_t, 29>& table, int32_t topic) {
-    if (topic < 0 || topic >= static_cast<int32_t>(table.size())) return topic;
-    const int32_t to = table[static_cast<std::size_t>(topic)];
-    return to < 0 ? topic : to;
-}
+// The lesson's stops are numbered from here.
+constexpr int32_t kStopNumberBase = 19000;
 
 // ---- The buttons ----
 
 bool songButtonsLive() { return quiz.songButtonsCreated; }
-
-LessonButton navigationButton(Widget& widget, std::string_view caption, int32_t xLeft, int32_t xRight,
-                              int32_t yBottom, int32_t yTop, int32_t action, std::string_view hover,
-                              std::string_view drag) {
-    return {.widget = &widget,
-            .caption = caption,
-            .xLeft = xLeft,
-            .xRight = xRight,
-            .yBottom = yBottom,
-            .yTop = yTop,
-            .releaseAction = action,
-            .hoverText = hover,
-            .dragText = drag};
-}
 
 // The song buttons stand in one column, 28 px apart from the top; the
 // quiz's topic makes them (its captions come with it), and only the eight
@@ -224,16 +169,13 @@ std::string_view loadingHeading(int32_t frame) {
 
 LessonDefinition definition() {
     LessonDefinition d;
-    d.buttons = {
-        navigationButton(previousPageButton, "PreviousPage", 810, 930, 50, 68, kPreviousPageAction,
-                         "Click to repeat previous topic", "Release Button to repeat previous topic"),
-        navigationButton(nextPageButton, "NextPage", 935, 1055, 50, 68, kNextPageAction,
-                         "Click to leave current topic and continue",
-                         "Release Button to leave current topic and continue"),
-        navigationButton(quitButton, "Quit", 810, 859, 28, 46, kQuitAction,
-                         "Click to return to the lessons choice menu",
-                         "Release Button to return to the lessons choice menu"),
-    };
+    // The engine's navigation buttons, their texts speaking of topics.
+    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
+    d.buttons.assign(navigation.begin(), navigation.end());
+    d.buttons[previousPage].hoverText = "Click to repeat previous topic";
+    d.buttons[previousPage].dragText = "Release Button to repeat previous topic";
+    d.buttons[nextPage].hoverText = "Click to leave current topic and continue";
+    d.buttons[nextPage].dragText = "Release Button to leave current topic and continue";
     for (int32_t interval = 0; interval < kSongButtons; ++interval) d.buttons.push_back(songButton(interval));
     std::vector<HitButton> quizSet{previousPage, nextPage};
     for (int32_t interval : kAnswerIntervals) quizSet.emplace_back(firstSong + interval);
@@ -252,25 +194,22 @@ LessonDefinition definition() {
     d.firstTopic = welcome;
     d.pages = pageTable();
     d.pages.insert(d.pages.begin(),
-                   {{.state = preparation, .kind = PageKind::preparation},
-                    {.state = waitInitialisation, .topic = 1, .kind = PageKind::waiting, .held = true,
-                     .enter = enterWaiting}});
+                   {{.state = preparation, .name = "preparation", .kind = PageKind::preparation},
+                    {.state = waitInitialisation, .name = "waitInitialisation", .topic = 1, .kind = PageKind::waiting,
+                     .held = true, .enter = enterWaiting}});
+    // finish is never entered: no move of the lesson leads there.
+    d.pages.push_back({.state = finish, .name = "finish", .kind = PageKind::stops, .stopNumber = kStopNumberBase + 79});
     for (PageRow& page : d.pages)
         if (page.state == intervalToMelodyMatchFeedback || page.state == clickTheSongExerciseFeedback ||
             page.state == clickTheSongIntervalExerciseFeedback)
             page.enter = enterFeedback;
-    d.previousTopic = previousTopic;
-    d.nextTopic = nextTopic;
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;
     d.stopVoices = silenceVoices;
     d.freeLessonMedia = freeLessonMedia;
     d.editEndLine = "Click \"Quit\" to finish introduction";
-    d.stopNumberBase = 19000;
+    d.stopNumberBase = kStopNumberBase;
     d.unknownStateNumberLast = true;
-    d.stateNames = kStateNames;
-    // finish is never entered: no move of the lesson leads there.
-    d.stateStops = {{finish, finish, 19079}};
     d.eventFrameRuns = eventFrameRuns;
     d.variantHolds = verdictHolds;
     d.narratedWork = quizFrameWork;
@@ -280,13 +219,11 @@ LessonDefinition definition() {
     d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
     d.narration = &narration;
+    d.narrationLines = narrationLines();
     return d;
 }
 
 }  // namespace
-
-int32_t previousTopic(int32_t topic) { return pageBy(kPreviousTopics, topic); }
-int32_t nextTopic(int32_t topic) { return pageBy(kNextTopics, topic); }
 
 int32_t songOfAction(int32_t code) {
     for (int32_t interval : kAnswerIntervals)

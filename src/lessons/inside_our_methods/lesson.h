@@ -2,8 +2,8 @@
 // (lessons/shell/lesson_shell.h): the teacher walks through the program's
 // training methods in 26 topics. Its buttons (the three navigation buttons,
 // the widgets of the simulated program screens and the thirteen interval-song
-// buttons of its quizzes), which of them each state tests, its page table and
-// paging maps, and its own actions (the song answers).
+// buttons of its quizzes), which of them each state tests, and its own
+// actions (the song answers); its pages are the page table of pages.h.
 #pragma once
 
 #include <array>
@@ -65,9 +65,6 @@ inline constexpr std::array<std::string_view, kSongButtons> kSongIntervalNames{
     "Perfect Fourth", "Tritone",      "Perfect Fifth", "minor Sixth",   "Major Sixth",
     "minor Seventh",  "Major Seventh", "Perfect Octave"};
 
-// The first frames of the topics, as the page table starts them.
-inline constexpr int32_t kWelcomeStart = 1;
-
 extern Widget previousPageButton, nextPageButton, quitButton;
 // The widgets of the simulated program screens, defined once in this order.
 inline constexpr int32_t kTemplateWidgets = 24;
@@ -92,10 +89,6 @@ struct QuizState {
     double songQuizTimeLimitMs = 5000;
 };
 extern QuizState quiz;
-
-// The paging maps: the topic PreviousPage and NextPage go to from a topic.
-int32_t previousTopic(int32_t topic);
-int32_t nextTopic(int32_t topic);
 
 // The song code of an answer action (70..82); 0 for any other code.
 int32_t songOfAction(int32_t code);

@@ -1,20 +1,25 @@
 // Lesson 102's narration: the 454 clips of "Inside our Methods" in the
 // order of its narration table (narration k is element k - 1 here), each
-// with the words the teacher says and the shortest script row that plays
-// it, so that the data kit fits every clip to its row. Where a balloon grows
-// by a few words, the clip holds only the new ones; the bracketed notes
-// "(* ... *)" of a balloon are read, not said.
+// with the words the teacher says (its row's balloon unless the table gives
+// its own) and the limits of the shortest script row that plays it, so that
+// the data kit fits every clip to its row. Where a balloon grows by a few
+// words, the clip holds only the new ones; the bracketed notes "(* ... *)"
+// of a balloon are read, not said.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "lessons/narration_clips.h"
+#include "lessons/shell/script_rows.h"
 
 namespace vm::inside_our_methods {
 
 inline constexpr int32_t kNarrationCount = 454;
 extern const std::array<NarrationClip, kNarrationCount> narrationClips;
+// The table as written: each clip's file and whose words it says.
+std::span<const NarrationLine> narrationLines();
 
 // The clip of narration number k (1..454).
 const NarrationClip& narrationClip(int32_t number);

@@ -27,59 +27,23 @@ namespace vm::inside_our_methods {
 
 namespace {
 
-// ---- Titles ----
+// ---- What a page says about itself ----
 
-struct StateTexts {
-    std::string_view title;
-    std::string_view heading;
-    int32_t picture;
-};
 constexpr int32_t kPictureQuestion = kPictureChoosing;
-constexpr std::array<StateTexts, 29> kStateTexts{{
-    {"", "Please wait: Initializing", kPictureWaiting},
-    {"", "", 0},
-    {"Comparing the Acquisition of Absolute Pitch to the Acquisition of a Foreign Language",
-     "Absolute and Relative Pitch Recognition Skills", kPictureReading},
-    {"", "", 0},
-    {"", "", 0},
-    {"Introduction: Learning a Foreign Language", "Foreign Language Acquisition Skills", kPictureReading},
-    {"Introduction: Motivation and Progress", "Language Acquisition Skills", kPictureReading},
-    {"Introduction: Learning Absolute Pitch Like A Foreign Language", "Pitch Acquisition Skills", kPictureReading},
-    {"Introduction: Improving Your Ear With Our Methods", "Setting a Goal and Tracking Progress", kPictureReading},
-    {"Introduction: The Dererar Ezerar Method Explained", "Using Muscle-Memory to Immitate and Recognize Pitch",
-     kPictureReading},
-    {"Introduction: The Anchor Pitches Method Explained", "Building a Grid to Sort Out Pitches", kPictureReading},
-    {"Introduction: Intervals and Melody Beginnings", "Using Melodies to Recognize Intervals", kPictureReading},
-    {"Introduction: Prepare Interval To Melody Match Exercise", "Relax and Prepare", kPictureWaiting},
-    {"Introduction: Interval To Melody Match Exercise", "Answer the Question in the Box!", kPictureQuestion},
-    {"Introduction: Interval To Melody Match Feedback", "Melodies contain many hints: not only pitch",
-     kPictureReading},
-    {"Introduction: Prepare Click The Song Exercise", "Relax and Prepare", kPictureWaiting},
-    {"Introduction: Click The Song Exercise", "Answer the Question in the Box!", kPictureQuestion},
-    {"Introduction: Click The Song Exercise Feedback", "Making the Connection Melody to Interval Name",
-     kPictureReading},
-    {"Introduction: Prepare Click The Song Interval Exercise", "Relax and Prepare", kPictureWaiting},
-    {"Introduction: Characteristics of Intervals", "Answer the Question in the Box!", kPictureQuestion},
-    {"Introduction: Click The Song Interval Exercise Feedback", "Make Your Own List of Interval Songs",
-     kPictureReading},
-    {"Introduction: Interval Learning Box", "Overtones generate Harmonic Intervals", kPictureReading},
-    {"Introduction: Interval Overtone Development", "Following the Overtones to easier differentiate",
-     kPictureReading},
-    {"Introduction: Visualize the Overtone Series", "Proposed Learning Order f. Interval Characteristics",
-     kPictureReading},
-    {"Introduction: Use Interval P5, P4 and M3 Combinations", "Combinations of P5, P4 and M3 to build Intervals",
-     kPictureReading},
-    {"Introduction: Visualize Overtone Relationships", "Resemblance of Interval Characteristics Visualized",
-     kPictureReading},
-    {"Introduction: Method Differences", "Recognizing by Exclusion requires comparing sounds", kPictureReading},
-    {"Introduction: Tracking The Progress", "Seeing Progress is what keeps us going", kPictureReading},
-    {"", "", 0},
-}};
 
-const StateTexts& textsOf(int32_t state) {
-    static constexpr StateTexts kNone{"", "", 0};
-    if (state < 0 || state >= static_cast<int32_t>(kStateTexts.size())) return kNone;
-    return kStateTexts[static_cast<std::size_t>(state)];
+// A page's name as the heading shows it while it names the state, its title,
+// and its message area's heading and picture.
+struct PageTexts {
+    std::string_view name, title, heading;
+    int32_t picture = kPictureReading;
+};
+
+PageRow withTexts(PageRow page, const PageTexts& texts) {
+    page.name = texts.name;
+    page.title = texts.title;
+    page.messageTitle = texts.heading;
+    page.messagePicture = texts.picture;
+    return page;
 }
 
 // The quiz pages draw the title rule in their tail, the others with their title.
@@ -91,8 +55,8 @@ bool ruleInTail(int32_t state) {
 
 // ---- The scripts ----
 
-PageRow questionPage(int32_t state, int32_t start) {
-    return {.state = state,
+PageRow questionPage(int32_t state, int32_t start, const PageTexts& texts) {
+    return withTexts({.state = state,
             .topic = state,
             .startFrame = start,
             .kind = PageKind::question,
@@ -100,18 +64,26 @@ PageRow questionPage(int32_t state, int32_t start) {
             .gate = atOnceAndEndTheFrame(),
             .stopsNarration = true,
             .advancesAfterMove = true,
-            .hooks = quizQuestionHooks()};
+            .hooks = quizQuestionHooks()}, texts);
 }
 
-PageRow topicPage(int32_t state, int32_t start, GateRule gate) {
-    return {.state = state,
-            .topic = state,
-            .startFrame = start,
-            .held = true,
-            .gate = gate,
-            .stopsNarration = true,
-            .advancesAfterMove = true,
-            .script = topicScript(state)};
+// A narrated topic starts at its first row's frame.
+PageRow topicPage(int32_t state, GateRule gate, const PageTexts& texts) {
+    return withTexts({.state = state,
+                      .topic = state,
+                      .startFrame = kAtFirstRow,
+                      .held = true,
+                      .gate = gate,
+                      .stopsNarration = true,
+                      .advancesAfterMove = true,
+                      .script = topicScript(state)},
+                     texts);
+}
+PageRow topicPage(int32_t state, GateRule gate, const PageTexts& texts, int32_t previous, int32_t next) {
+    PageRow page = topicPage(state, gate, texts);
+    page.previous = previous;
+    page.next = next;
+    return page;
 }
 
 bool laterTopic(int32_t state) { return state >= intervalOvertoneDevelopment && state <= trackingTheProgress; }
@@ -157,34 +129,89 @@ BalloonCue balloonAt(const PageRow& page, int32_t frame) {
 }
 
 std::vector<PageRow> pageTable() {
-    PageRow welcomePage = topicPage(welcome, kWelcomeStart, fromFrame(11));
+    constexpr std::string_view kRelax = "Relax and Prepare";
+    constexpr std::string_view kAnswer = "Answer the Question in the Box!";
+    PageRow welcomePage = topicPage(
+        welcome, fromFrame(11),
+        {"Welcome", "Comparing the Acquisition of Absolute Pitch to the Acquisition of a Foreign Language",
+         "Absolute and Relative Pitch Recognition Skills"},
+        kPagingDefault, learningAForeignLanguage);
     welcomePage.stopsNarration = false;
+    PageRow answerQuestion = questionPage(intervalToMelodyMatchExercise, 26261,
+                                          {"IntervalToMelodyMatchExercise",
+                                           "Introduction: Interval To Melody Match Exercise", kAnswer, kPictureQuestion});
+    answerQuestion.previous = intervalToMelodyMatchIntro;
     return {
         welcomePage,
-        topicPage(learningAForeignLanguage, 3378, fromFrame(3449)),
-        topicPage(motivationAndProgress, 5967, fromFrame(5972)),
-        topicPage(absolutePitchLikeAForeignLanguage, 7839, fromFrame(7879)),
-        topicPage(introducingOurMethod, 12391, fromFrame(12391)),
-        topicPage(theFunnelMethodExplained, 13111, fromFrame(13151)),
-        topicPage(theAnchorPitchesMethodExplained, 17856, fromFrame(17896)),
-        topicPage(intervalToMelodyMatchIntro, 24533, atOnceAndEndTheFrame()),
-        topicPage(prepareIntervalToMelodyMatchExercise, 26181, fromFrameGoingOn(26221)),
-        questionPage(intervalToMelodyMatchExercise, 26261),
-        topicPage(intervalToMelodyMatchFeedback, 26301, fromFrame(26341)),
-        topicPage(prepareClickTheSongExercise, 27522, atOnceAndEndTheFrame()),
-        questionPage(clickTheSongExercise, 0),
-        topicPage(clickTheSongExerciseFeedback, 27622, fromFrame(27662)),
-        topicPage(prepareClickTheSongIntervalExercise, 28289, atOnceAndEndTheFrame()),
-        questionPage(clickTheSongIntervalExercise, 0),
-        topicPage(clickTheSongIntervalExerciseFeedback, 28389, fromFrame(28429)),
-        topicPage(simulateIntervalStepByStep, 29157, fromFrame(29217)),
-        topicPage(intervalOvertoneDevelopment, 33708, fromFrame(33729)),
-        topicPage(visualizeOvertoneSeries, 35408, fromFrame(35448)),
-        topicPage(continuingWithCombinations, 38220, fromFrame(38260)),
-        topicPage(visualizeOvertoneRelationship, 42293, fromFrame(42346)),
-        topicPage(methodDifferences, 48193, fromFrame(48193)),
-        topicPage(trackingTheProgress, 52219, fromFrame(52219)),
-        {.topic = kLeavingTopic, .kind = PageKind::leaving},
+        topicPage(learningAForeignLanguage, fromFrame(3449),
+                  {"LearningAForeignLanguage", "Introduction: Learning a Foreign Language",
+                   "Foreign Language Acquisition Skills"},
+                  welcome, kPagingDefault),
+        topicPage(motivationAndProgress, fromFrame(5972),
+                  {"MotivationAndProgress", "Introduction: Motivation and Progress", "Language Acquisition Skills"}),
+        topicPage(absolutePitchLikeAForeignLanguage, fromFrame(7879),
+                  {"AbsolutePitchLikeAForeignLanguage", "Introduction: Learning Absolute Pitch Like A Foreign Language",
+                   "Pitch Acquisition Skills"}),
+        topicPage(introducingOurMethod, fromFrame(12391),
+                  {"IntroducingOurMethod", "Introduction: Improving Your Ear With Our Methods",
+                   "Setting a Goal and Tracking Progress"}),
+        topicPage(theFunnelMethodExplained, fromFrame(13151),
+                  {"TheFunnelMethodExplained", "Introduction: The Dererar Ezerar Method Explained",
+                   "Using Muscle-Memory to Immitate and Recognize Pitch"}),
+        topicPage(theAnchorPitchesMethodExplained, fromFrame(17896),
+                  {"TheAnchorPitchesMethodExplained", "Introduction: The Anchor Pitches Method Explained",
+                   "Building a Grid to Sort Out Pitches"}),
+        topicPage(intervalToMelodyMatchIntro, atOnceAndEndTheFrame(),
+                  {"IntervalToMelodyMatchIntro", "Introduction: Intervals and Melody Beginnings",
+                   "Using Melodies to Recognize Intervals"}),
+        topicPage(prepareIntervalToMelodyMatchExercise, fromFrameGoingOn(26221),
+                  {"PrepareIntervalToMelodyMatchExercise", "Introduction: Prepare Interval To Melody Match Exercise",
+                   kRelax, kPictureWaiting}),
+        answerQuestion,
+        topicPage(intervalToMelodyMatchFeedback, fromFrame(26341),
+                  {"IntervalToMelodyMatchFeedback", "Introduction: Interval To Melody Match Feedback",
+                   "Melodies contain many hints: not only pitch"},
+                  prepareIntervalToMelodyMatchExercise, kPagingDefault),
+        topicPage(prepareClickTheSongExercise, atOnceAndEndTheFrame(),
+                  {"PrepareClickTheSongExercise", "Introduction: Prepare Click The Song Exercise", kRelax,
+                   kPictureWaiting}),
+        questionPage(clickTheSongExercise, 0,
+                     {"ClickTheSongExercise", "Introduction: Click The Song Exercise", kAnswer, kPictureQuestion}),
+        topicPage(clickTheSongExerciseFeedback, fromFrame(27662),
+                  {"ClickTheSongExerciseFeedback", "Introduction: Click The Song Exercise Feedback",
+                   "Making the Connection Melody to Interval Name"}),
+        topicPage(prepareClickTheSongIntervalExercise, atOnceAndEndTheFrame(),
+                  {"PrepareClickTheSongIntervalExercise", "Introduction: Prepare Click The Song Interval Exercise",
+                   kRelax, kPictureWaiting}),
+        questionPage(clickTheSongIntervalExercise, 0,
+                     {"ClickTheSongIntervalExercise", "Introduction: Characteristics of Intervals", kAnswer,
+                      kPictureQuestion}),
+        topicPage(clickTheSongIntervalExerciseFeedback, fromFrame(28429),
+                  {"ClickTheSongIntervalExerciseFeedback", "Introduction: Click The Song Interval Exercise Feedback",
+                   "Make Your Own List of Interval Songs"}),
+        topicPage(simulateIntervalStepByStep, fromFrame(29217),
+                  {"SimulateIntervalStepByStep", "Introduction: Interval Learning Box",
+                   "Overtones generate Harmonic Intervals"}),
+        topicPage(intervalOvertoneDevelopment, fromFrame(33729),
+                  {"IntervalOvertoneDevelopment", "Introduction: Interval Overtone Development",
+                   "Following the Overtones to easier differentiate"}),
+        topicPage(visualizeOvertoneSeries, fromFrame(35448),
+                  {"VisualizeOvertoneSeries", "Introduction: Visualize the Overtone Series",
+                   "Proposed Learning Order f. Interval Characteristics"}),
+        topicPage(continuingWithCombinations, fromFrame(38260),
+                  {"ContinuingWithCombinations", "Introduction: Use Interval P5, P4 and M3 Combinations",
+                   "Combinations of P5, P4 and M3 to build Intervals"}),
+        topicPage(visualizeOvertoneRelationship, fromFrame(42346),
+                  {"VisualizeOvertoneRelationship", "Introduction: Visualize Overtone Relationships",
+                   "Resemblance of Interval Characteristics Visualized"}),
+        topicPage(methodDifferences, fromFrame(48193),
+                  {"MethodDifferences", "Introduction: Method Differences",
+                   "Recognizing by Exclusion requires comparing sounds"}),
+        topicPage(trackingTheProgress, fromFrame(52219),
+                  {"TrackingTheProgress", "Introduction: Tracking The Progress",
+                   "Seeing Progress is what keeps us going"}),
+        // The last topic's NextPage leads here, and ends the lesson.
+        {.topic = kLeavingTopic, .kind = PageKind::leaving, .next = kPageStays},
     };
 }
 
@@ -216,13 +243,6 @@ NarratedScript topicScript(int32_t state) {
     }
 }
 
-std::string_view pageTitle(int32_t state) { return textsOf(state).title; }
-
-MessageHeading messageHeading(int32_t state) {
-    const StateTexts& t = textsOf(state);
-    return {t.heading, t.picture};
-}
-
 void drawPageFrame(const PageRow& page, int32_t frame) {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -235,7 +255,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
         drawUnderlinedTitle(20, rule.x1, rule.x2, heading.view());
     } else {
         const RuleSpan rule = titleRuleSpan(page.state);
-        drawUnderlinedTitle(20, rule.x1, rule.x2, pageTitle(page.state));
+        drawUnderlinedTitle(20, rule.x1, rule.x2, page.title);
     }
     if (!ruleInTail(page.state)) drawTitleRule();
     drawNavigationLegend();
@@ -243,8 +263,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     drawScriptRow(page, frame);
     drawQuizScene(page.state, frame);
     if (ruleInTail(page.state)) drawTitleRule();
-    const MessageHeading heading = messageHeading(page.state);
-    drawNarrationMessageArea(heading.picture, heading.title);
+    drawNarrationMessageArea(page.messagePicture, page.messageTitle);
     drawNavigationButtons(lesson);
 }
 

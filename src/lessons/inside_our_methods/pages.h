@@ -12,20 +12,12 @@
 
 namespace vm::inside_our_methods {
 
-// The topics 2 and 5..27, the question pages among them, and the leaving row.
+// The topics 2 and 5..27, the question pages among them, and the leaving
+// row: each page's name, title, message heading, start, gate and paging.
 std::vector<PageRow> pageTable();
 
 // The rows and events of a state's page.
 NarratedScript topicScript(int32_t state);
-
-// The page's title (empty for a state without a page) and its message-area
-// heading and picture.
-std::string_view pageTitle(int32_t state);
-struct MessageHeading {
-    std::string_view title;
-    int32_t picture;
-};
-MessageHeading messageHeading(int32_t state);
 
 // The page frame: title and its rules, the navigation legend, the message
 // area and the navigation buttons (no swap).

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "lessons/lesson_drawing.h"
 #include "lessons/narration_clips.h"
 #include "lessons/shell/sequenced_highlight.h"
+#include "lessons/shell/tracks.h"
 #include "media/media_tables.h"
 #include "music/exercise_voices.h"
 #include "music/key_spelling.h"
@@ -61,6 +63,13 @@ constexpr int32_t kRowPitch = 28;
 constexpr int32_t kShuffleStart = 25676;
 constexpr int32_t kSwapLength = 46;
 constexpr int32_t kAnimatedSwaps = 8;
+
+// Topic 11's two moves of the teacher: across to the buttons in 25 frames,
+// then down with the buttons as they pack.
+constexpr TrackRow kIntroTeacherX[] = {movingUntil(24842, 24867, 24866, 240, 920),
+                                       held(kPackStart, kPackStart + kPackFrames, 920)};
+constexpr TrackRow kIntroTeacherY[] = {movingUntil(24842, 24867, 24866, 272, 172),
+                                       moving(kPackStart, kPackStart + kPackFrames, 172, 272)};
 
 Widget& answerButton(int32_t answer) {
     return songAnswerButtons[static_cast<std::size_t>(kAnswerIntervals[static_cast<std::size_t>(answer)])];
@@ -477,51 +486,77 @@ void heading() {
     gl::setColour(kBlack);
 }
 
+// What topic 11 shows, stretch by stretch (the track's value).
+enum IntroScene : int32_t { introLoading, demoNotes, songList, perfectFifthSong, listedSongs, shuffledList, question };
+constexpr TrackRow kIntroScenes[] = {
+    held(INT32_MIN, 24572, introLoading), held(24573, 24866, demoNotes),    held(24867, 24969, songList),
+    held(24970, 25149, perfectFifthSong), held(25150, 25539, listedSongs),  held(25540, 26114, shuffledList),
+    held(26115, INT32_MAX, question),
+};
+// The Perfect Fifth's song plays on the staff; the countdown's balloon while
+// the list shuffles; the question's balloon once the list stands.
+constexpr TrackRow kIntroSongPlays[] = {held(24990, 25149, 1)};
+constexpr TrackRow kCountdownShown[] = {held(kShuffleStart, 26053, 1)};
+constexpr TrackRow kIntroQuestionShown[] = {held(26141, INT32_MAX, 1)};
+// The preparing page asks its question until the page's own balloon takes over.
+constexpr TrackRow kPrepareQuestionShown[] = {held(INT32_MIN, 26220, 1)};
+
+// The match feedback's two replays on the staff (1 the answer's song, 2 the
+// right one), each playing 20 frames after it shows, and the answer's name.
+enum Replay : int32_t { noReplay, answersSong, correctSong };
+constexpr TrackRow kMatchReplays[] = {held(26554, 26653, answersSong), held(26793, 26972, correctSong)};
+constexpr TrackRow kMatchReplayPlays[] = {held(26574, 26653, 1), held(26813, 26972, 1)};
+constexpr TrackRow kAnswerNameShown[] = {held(26421, 26479, 1)};
+
 void drawMelodyIntro(int32_t frame) {
-    if (frame <= 24572) {
-        drawImageSet45Picture(8, 100, 110);
-        glDisable(GL_TEXTURE_2D);
-        gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
-        gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(615 + (frame - 24533) / 40.0 * 250), 100, 120,
-                 -6.0f);
-        gl::setColour(kBlack);
-    } else if (frame <= 24866) {
-        drawDemoNotes();
-    } else if (frame <= 24969) {
-        drawDemoNotes();
-        heading();
-        buttons(true, true);
-        drawButtonHighlight(buttonOfSong(kPerfectFifthSong), true);
-    } else if (frame <= 25149) {
-        heading();
-        songOnStaff(frame >= 24990, kPerfectFifthSong, true);
-    } else if (frame <= 25539) {
-        heading();
-        buttons(true, true);
-    } else if (frame <= 26114) {
-        buttons(false, true);
-        if (frame >= kShuffleStart && frame <= 26053) {
-            const std::string count = "          " + std::to_string(songQuiz.shuffleCountdown);
-            drawSpeechBalloonTailUp(898, 231, 215, 50, 70, "(* shuffle countdown *)", count);
-        }
-    } else {
-        buttons(false, false);
-        if (frame >= 26141) drawSpeechBalloonTailUp(868, 251, 270, 30, 100, "Which song starts with a ...");
+    switch (trackAt(kIntroScenes, frame)) {
+        case introLoading:
+            drawImageSet45Picture(8, 100, 110);
+            glDisable(GL_TEXTURE_2D);
+            gl::quad({0.5f, 0.0f, 0.3f, 0.9f}, 615, 865, 100, 120, -9.0f);
+            gl::quad({1.0f, 0.0f, 0.3f, 0.9f}, 615, static_cast<float>(615 + (frame - 24533) / 40.0 * 250), 100,
+                     120, -6.0f);
+            gl::setColour(kBlack);
+            break;
+        case demoNotes: drawDemoNotes(); break;
+        case songList:
+            drawDemoNotes();
+            heading();
+            buttons(true, true);
+            drawButtonHighlight(buttonOfSong(kPerfectFifthSong), true);
+            break;
+        case perfectFifthSong:
+            heading();
+            songOnStaff(trackCovers(kIntroSongPlays, frame), kPerfectFifthSong, true);
+            break;
+        case listedSongs:
+            heading();
+            buttons(true, true);
+            break;
+        case shuffledList:
+            buttons(false, true);
+            if (trackCovers(kCountdownShown, frame)) {
+                const std::string count = "          " + std::to_string(songQuiz.shuffleCountdown);
+                drawSpeechBalloonTailUp(898, 231, 215, 50, 70, "(* shuffle countdown *)", count);
+            }
+            break;
+        default:
+            buttons(false, false);
+            if (trackCovers(kIntroQuestionShown, frame))
+                drawSpeechBalloonTailUp(868, 251, 270, 30, 100, "Which song starts with a ...");
+            break;
     }
 }
 
 void drawMatchFeedback(int32_t frame) {
     questionBox();
-    if (frame >= 26554 && frame <= 26653) {
-        songOnStaff(frame >= 26574, quiz.songAnswer, false);
-        return;
-    }
-    if (frame >= 26793 && frame <= 26972) {
-        songOnStaff(frame >= 26813, quiz.correctSong, false);
+    if (const int32_t replay = trackAt(kMatchReplays, frame); replay != noReplay) {
+        songOnStaff(trackCovers(kMatchReplayPlays, frame), replay == answersSong ? quiz.songAnswer : quiz.correctSong,
+                    false);
         return;
     }
     buttons(false, false);
-    if (frame >= 26421 && frame <= 26479)
+    if (trackCovers(kAnswerNameShown, frame))
         drawSpeechBalloonTailUp(938, 251, 160, 30, 30, answerName(quiz.songAnswer));
 }
 
@@ -617,13 +652,8 @@ ShuffleClock shuffleClockAt(int32_t frame) {
 int32_t countdownAt(int32_t t) { return 33 - nearest((t - kShuffleStart) / 11.5); }
 
 TeacherStep introTeacherStep(int32_t frame) {
-    if (frame >= 24842 && frame <= 24866) {
-        const double f = (frame - 24842) / 25.0;
-        return {true, static_cast<int16_t>(240 + nearest(f * 680)), static_cast<int16_t>(272 - nearest(f * 100))};
-    }
-    if (frame >= kPackStart && frame <= kPackStart + kPackFrames)
-        return {true, 920, static_cast<int16_t>(172 + nearest(packFactorAt(frame) * 100))};
-    return {false, 0, 0};
+    if (!trackCovers(kIntroTeacherX, frame)) return {false, 0, 0};
+    return {true, static_cast<int16_t>(trackAt(kIntroTeacherX, frame)), static_cast<int16_t>(trackAt(kIntroTeacherY, frame))};
 }
 
 std::span<const EventRow> quizTopicEvents(int32_t state) {
@@ -652,7 +682,7 @@ void drawQuizScene(int32_t state, int32_t frame) {
         case prepareIntervalToMelodyMatchExercise:
             buttons(false, false);
             questionBox();
-            if (frame <= 26220) {
+            if (trackCovers(kPrepareQuestionShown, frame)) {
                 std::string question(answerName(quiz.correctSong));
                 question += "?";
                 drawSpeechBalloonTailUp(938, 251, 160, 30, 30, question);

@@ -64,10 +64,10 @@ TEST_F(InsideOurMethodsLesson, PagingFollowsTheMapsAndEachTopicStartsAtItsFrame)
     };
     const Row rows[] = {{0, 0, 1},    {1, 1, 2},    {2, 1, 5},    {5, 2, 6},    {6, 5, 7},    {12, 11, 13},
                         {13, 11, 14}, {14, 12, 15}, {15, 14, 16}, {16, 15, 17}, {26, 25, 27}, {27, 26, 28},
-                        {28, 27, 28}, {3, 3, 3},    {29, 29, 29}};
+                        {28, 27, 28}};
     for (const Row& r : rows) {
-        EXPECT_EQ(io::previousTopic(r.from), r.previous) << r.from;
-        EXPECT_EQ(io::nextTopic(r.from), r.next) << r.from;
+        EXPECT_EQ(vm::pagedTopic(io::lesson, r.from, true), r.previous) << r.from;
+        EXPECT_EQ(vm::pagedTopic(io::lesson, r.from, false), r.next) << r.from;
     }
     struct Start {
         int32_t topic, frame;
@@ -360,7 +360,7 @@ TEST_F(InsideOurMethodsLesson, ThePreparationsStepsLoadEveryClipOnceWithTheRight
     EXPECT_EQ(io::narrationClip(141).words, "13,");
     EXPECT_EQ(vm::clipFrameCount(io::narrationClip(454)), 13);
     EXPECT_EQ(vm::clipFrameCount(io::narrationClip(6)), 80);
-    EXPECT_EQ(vm::clipFrameCount(io::narrationClip(2)), 6);
+    EXPECT_EQ(vm::clipFrameCount(io::narrationClip(2)), 0);  // the click sounds from events, no row limits it
     for (int32_t k = 7; k <= 14; ++k) EXPECT_EQ(vm::clipFrameCount(io::narrationClip(k)), 22) << k;
     EXPECT_EQ(vm::clipFrameCount(io::narrationClip(4)), 0);
 }
@@ -724,7 +724,9 @@ TEST_F(InsideOurMethodsLesson, PlayedThroughTheScriptRunsEveryTopicAndStoresTheL
     EXPECT_NE(std::find(happened.begin(), happened.end(), "sound95@21"), happened.end());
 }
 
-TEST_F(InsideOurMethodsLesson, EachClipsRowIsTheShortestScriptRowPlayingIt) {
+// Spoken words end within the shortest row that plays them; a sound (the
+// ding-dong) rings on until the script silences it, past its row.
+TEST_F(InsideOurMethodsLesson, EachSpokenClipEndsWithinTheShortestScriptRowPlayingIt) {
     std::map<int32_t, int32_t> shortest;  // clip -> frames of its shortest row
     for (const vm::PageRow& page : io::lesson.definition.pages) {
         if (page.kind != vm::PageKind::narrated) continue;
@@ -738,6 +740,7 @@ TEST_F(InsideOurMethodsLesson, EachClipsRowIsTheShortestScriptRowPlayingIt) {
     int checked = 0;
     for (const auto& [clip, frames] : shortest) {
         const vm::NarrationClip& c = io::narrationClip(clip);
+        if (c.words.empty()) continue;
         EXPECT_LE(vm::clipFrameCount(c), frames) << clip << " " << c.fileName;
         ++checked;
     }
