@@ -1,4 +1,4 @@
-// velmaroc-term-measure [--folder DATA] [--jobs N] [--details FILE] [--only NAME,...]
+// velmaroc-term-measure [--folder DATA] [--jobs N] [--details FILE] [--only NAME,...] [--terms-only] [--list]
 //
 // How well a listener understands the teacher: every narration clip of the
 // narrated lessons, heard by an offline recogniser (see listening.h), set
@@ -7,7 +7,9 @@
 // With --folder it listens to the data folder's files as the program decodes
 // them; without, to the clips as the data kit would make them now (the
 // quick way to try a change to the voice). --details writes one line per clip:
-// its file, errors, words, and the words heard.
+// its file, errors, words, and the words heard. --terms-only listens only to
+// the clips that hold a musical term. --list prints each lesson's clips
+// (lesson, tab, file), to put details of several runs together.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -29,7 +31,7 @@ namespace {
 using namespace vm::datakit;
 
 int usage() {
-    std::fprintf(stderr, "usage: velmaroc-term-measure [--folder DATA] [--jobs N] [--details FILE] [--only NAME,...]\n");
+    std::fprintf(stderr, "usage: velmaroc-term-measure [--folder DATA] [--jobs N] [--details FILE] [--only NAME,...] [--terms-only] [--list]\n");
     return 2;
 }
 
@@ -58,22 +60,33 @@ void printTerms(const Tally& tally) {
 int main(int argc, char** argv) {
     std::string folder, details;
     std::set<std::string> only;
+    bool termsOnly = false;
+    bool list = false;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--folder" && i + 1 < argc) folder = argv[++i];
         else if (arg == "--jobs" && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--details" && i + 1 < argc) details = argv[++i];
+        else if (arg == "--terms-only") termsOnly = true;
+        else if (arg == "--list") list = true;
         else if (arg == "--only" && i + 1 < argc) {
             std::stringstream list(argv[++i]);
             for (std::string name; std::getline(list, name, ',');) only.insert(name);
         } else return usage();
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (list) {
+        for (const NarrationTable& table : narrationTables())
+            for (const vm::NarrationClip& clip : table.clips)
+                std::printf("%s\t%s\n", std::string(table.lesson).c_str(), std::string(clip.fileName).c_str());
+        return 0;
+    }
 
     std::vector<NarrationFile> files;
     for (NarrationFile& file : narrationFiles(narrationTables()))
-        if (!file.words.empty() && !spokenWords(file.words).empty() && (only.empty() || only.contains(file.fileName)))
+        if (!file.words.empty() && !spokenWords(file.words).empty() && (only.empty() || only.contains(file.fileName)) &&
+            (!termsOnly || !musicalTerms(file.words).empty()))
             files.push_back(std::move(file));
 
     std::vector<ClipHearing> hearings(files.size());
