@@ -7,7 +7,8 @@
 // With --folder it listens to the data folder's files as the program decodes
 // them; without, to the clips as the data kit would make them now (the
 // quick way to try a change to the voice). --details writes one line per clip:
-// its file, errors, words, and the words heard. --terms-only listens only to
+// its file, errors, words, the words heard, and each term: "term+" when
+// heard, "term-" when lost and "term-WORDS" for the words heard instead. --terms-only listens only to
 // the clips that hold a musical term. --list prints each lesson's clips
 // (lesson, tab, file), to put details of several runs together.
 #include <algorithm>
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
         for (const ClipHearing& h : hearings) {
             out << h.fileName << '\t' << h.errors << '\t' << joined(h.reference) << '\t' << joined(h.heard) << '\t';
             for (const ClipHearing::Term& t : h.terms)
-                out << t.term << '=' << (t.heard ? "heard" : t.heardAs.empty() ? "missed" : t.heardAs) << ';';
+                out << t.term << (t.heard ? "+" : "-") << t.heardAs << ';';
             out << '\n';
         }
     }
