@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
 
     std::vector<ClipHearing> hearings(files.size());
     std::vector<std::string> failures;
-    std::mutex failureLock;
+    std::mutex failureLock, decodeLock;
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
     for (int w = 0; w < jobs; ++w)
@@ -101,8 +101,14 @@ int main(int argc, char** argv) {
                 Listener listener;
                 for (std::size_t k = next++; k < files.size(); k = next++) {
                     try {
-                        const SoundClip clip = folder.empty() ? narrationFileSound(files[k])
-                                                              : decodedNarrationFile(folder + "Sounds/" + files[k].fileName);
+                        SoundClip clip;
+                        if (folder.empty()) {
+                            clip = narrationFileSound(files[k]);
+                        } else {
+                            // The program's decoder is made for its one loading thread.
+                            std::lock_guard lock(decodeLock);
+                            clip = decodedNarrationFile(folder + "Sounds/" + files[k].fileName);
+                        }
                         hearings[k] = hearClip(listener, files[k].fileName, files[k].words, clip);
                     } catch (const std::exception& e) {
                         std::lock_guard lock(failureLock);
