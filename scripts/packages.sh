@@ -9,6 +9,7 @@ VELMAROC_PACKAGES=(
   # only for velmaroc-voice-trial, which picks that voice: the other candidate voices, and the
   # offline recogniser (with its US English model) that listens to them
   espeak-ng festival festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts pocketsphinx pocketsphinx-en-us
+  libpocketsphinx-dev libsphinxbase-dev  # the same recogniser as a library: velmaroc-term-measure and its test
   libx11-dev libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev
   libaubio-dev  # only for the side-by-side pitch benchmark (bench/pitch-accuracy)
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils sox vorbis-tools

@@ -39,6 +39,10 @@ const Case kCases[] = {
                                  "higher or lower than the first.", 0.7},
     {"punctuation", "Wait... \"Again?\" - yes: again! (Once more.)", 1.0},
     {"a number, faster", "Lesson 102 has 3,456 notes, or 12.5 per cent.", 1.6},
+    // Terms said slower are SSML to the voice, which the library speaks to a
+    // file a sentence at a time; the sentences and the lexicon's own words.
+    {"terms, in two sentences", "This interval is a Perfect Fifth & more. Then C#4, in solfege, a second.", 1.0},
+    {"terms, faster", "An absolute pitch, or half-steps.", 1.3},
     {"the short word again", "Good.", 1.0},
 };
 

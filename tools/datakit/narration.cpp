@@ -547,6 +547,20 @@ SoundClip narrationFileSound(const NarrationFile& file) {
     return sound;
 }
 
+SoundClip decodedNarrationFile(const std::string& path) {
+    std::vector<uint8_t> buffer(kSoundDecodeBufferSize);
+    const DecodedClip decoded = decodeAsTheProgramDoes(path, buffer);
+    SoundClip clip;
+    clip.rate = decoded.rate;
+    const auto channels = static_cast<std::size_t>(std::max(1, decoded.channels));
+    for (std::size_t k = 0; k + channels <= decoded.samples.size(); k += channels) {
+        float sum = 0;
+        for (std::size_t c = 0; c < channels; ++c) sum += static_cast<float>(decoded.samples[k + c]) / 32768.0f;
+        clip.samples.push_back(sum / static_cast<float>(channels));
+    }
+    return clip;
+}
+
 int narrationFileRate(std::string_view fileName) {
     const SoundEffect* effect = soundEffect(fileName);
     return effect && !effect->atVoiceRate ? kSampleRate : teacherVoiceRate();

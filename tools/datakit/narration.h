@@ -102,6 +102,10 @@ double silentNightEighthSeconds(double limitSeconds);
 // The strictest row's limit of a narration file of the tables (0: none).
 double narrationLimitSeconds(std::string_view fileName);
 
+// A narration file of the folder as the program decodes it, its channels
+// mixed to one.
+SoundClip decodedNarrationFile(const std::string& path);
+
 // The rate a narration file is written at.
 int narrationFileRate(std::string_view fileName);
 

@@ -14,7 +14,11 @@
 #include <numbers>
 #include <optional>
 #include <stdexcept>
+#include <algorithm>
 #include <vector>
+
+#include "platform/files.h"
+#include "spoken_form.h"
 
 extern char** environ;
 
@@ -304,7 +308,12 @@ SoundClip untrimmedSpeech(const std::string& text, const Voice& voice, double pa
 }  // namespace
 
 std::vector<std::string> fliteArguments(const std::string& text, const Voice& voice, double pace) {
-    return {"-voice", std::string(voice.name), "--setf", "duration_stretch=" + fixed(1.0 / pace), "-t", text};
+    const SpokenForm spoken = spokenForm(text);
+    std::vector<std::string> arguments{"-voice", std::string(voice.name), "-add_lex", teacherLexiconPath(),
+                                       "--setf", "duration_stretch=" + fixed(1.0 / pace)};
+    if (spoken.ssml) arguments.push_back("-ssml");
+    arguments.insert(arguments.end(), {"-t", spoken.text});
+    return arguments;
 }
 
 SoundClip fliteServerSpeech(const std::vector<std::string>& arguments) {
@@ -322,8 +331,27 @@ SoundClip fliteServerSpeech(const std::vector<std::string>& arguments) {
 SoundClip fliteCommandSpeech(const std::vector<std::string>& arguments) {
     std::vector<std::string> command{"flite"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    command.insert(command.end(), {"-o", "/dev/stdout"});
-    return clipOfWavStream(runSpeaker(command));
+    // SSML is spoken a sentence at a time, each added to the end of the
+    // output file: a file it can go back into, not a pipe.
+    if (std::find(arguments.begin(), arguments.end(), "-ssml") == arguments.end()) {
+        command.insert(command.end(), {"-o", "/dev/stdout"});
+        return clipOfWavStream(runSpeaker(command));
+    }
+    char pattern[] = "/tmp/velmaroc-flite-XXXXXX.wav";
+    const int fd = ::mkstemps(pattern, 4);
+    if (fd < 0) throw std::runtime_error("cannot make a file for flite");
+    ::close(fd);
+    command.insert(command.end(), {"-o", pattern});
+    try {
+        runSpeaker(command);
+    } catch (...) {
+        ::unlink(pattern);
+        throw;
+    }
+    const std::optional<std::vector<uint8_t>> wav = readWholeFile(pattern);
+    ::unlink(pattern);
+    if (!wav) throw std::runtime_error("flite wrote no file");
+    return clipOfWavStream(*wav);
 }
 
 SoundClip speakAtOwnRate(const std::string& text, const Voice& voice, double pace) {

@@ -9,9 +9,14 @@
 //            "--setf FEATURE=VALUE" (any number) and "-t TEXT" (last).
 //   answer:  the sample rate, the count of samples, then the samples as 16-bit
 //            little-endian signed integers (mono).
+// A request may also name a lexicon addenda file ("-add_lex FILE", before
+// "-t"), whose pronunciations hold for that request alone, and may read its
+// text as SSML ("-ssml", before "-t": a slower rate or a pause for a few
+// words of it), which the library, like the command, speaks to a file.
 // Each request gives exactly the samples that `flite ARGUMENTS -o FILE` would
 // write. The end of standard input ends the server (status 0); a request it
 // cannot serve ends it with a message on standard error and status 1.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -144,6 +150,37 @@ private:
     std::map<Key, Original> original_;
 };
 
+// The pronunciations a request adds to its voice's lexicon, loaded once per
+// voice and file as the flite command loads them into a fresh voice, and put
+// in place for the requests that name them; the lexicon's own (flite's
+// voices share one) for all others.
+class Addenda {
+public:
+    void use(cst_voice* voice, const std::string* file) {
+        cst_lexicon* lexicon = val_lexicon(feat_val(voice->features, "lexicon"));
+        auto [own, added] = own_.try_emplace(lexicon, lexicon->lex_addenda);
+        if (!file) {
+            lexicon->lex_addenda = own->second;
+            return;
+        }
+        const auto key = std::make_pair(voice, *file);
+        auto loaded = loaded_.find(key);
+        if (loaded == loaded_.end()) {
+            // flite_voice_add_lex_addenda replaces (and frees) what the
+            // lexicon holds: it gets nothing, and keeps what it makes.
+            lexicon->lex_addenda = nullptr;
+            if (flite_voice_add_lex_addenda(voice, file->c_str()) != 0 || !lexicon->lex_addenda)
+                throw std::runtime_error("cannot load the lexicon addenda " + *file);
+            loaded = loaded_.emplace(key, lexicon->lex_addenda).first;
+        }
+        lexicon->lex_addenda = loaded->second;
+    }
+
+private:
+    std::map<cst_lexicon*, cst_val*> own_;
+    std::map<std::pair<cst_voice*, std::string>, cst_val*> loaded_;
+};
+
 std::string answer(const cst_wave* wave) {
     if (!wave || wave->num_channels != 1 || wave->sample_rate <= 0 || wave->num_samples < 0)
         throw std::runtime_error("flite made no mono wave");
@@ -159,26 +196,63 @@ std::string answer(const cst_wave* wave) {
     return out;
 }
 
-void serve(const std::vector<std::string>& arguments, Settings& settings) {
+struct WaveDeleter {
+    void operator()(cst_wave* wave) const { delete_wave(wave); }
+};
+
+// SSML the library speaks only to a file (a sentence at a time, each added
+// to the file's end), as the command does: a file of the server's own,
+// read back.
+std::unique_ptr<cst_wave, WaveDeleter> ssmlSpeech(const std::string& text, cst_voice* voice) {
+    static char file[] = "/tmp/velmaroc-voice-server-XXXXXX.wav";
+    static const bool made = [] {
+        const int fd = ::mkstemps(file, 4);
+        if (fd < 0) throw std::runtime_error("cannot make a file for SSML speech");
+        ::close(fd);
+        std::atexit([] { ::unlink(file); });
+        return true;
+    }();
+    (void)made;
+    ::unlink(file);
+    flite_ssml_text_to_speech(text.c_str(), voice, file);
+    std::unique_ptr<cst_wave, WaveDeleter> wave(new_wave());
+    if (cst_wave_load_riff(wave.get(), file) != 0)
+        throw std::runtime_error("flite could not say the SSML \"" + text + "\"");
+    return wave;
+}
+
+void serve(const std::vector<std::string>& arguments, Settings& settings, Addenda& addenda) {
     cst_voice* voice = nullptr;
     std::vector<std::string> features;
     const std::string* text = nullptr;
+    const std::string* lexicon = nullptr;
+    bool ssml = false;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& option = arguments[k];
+        if (option == "-ssml") {
+            ssml = true;
+            continue;
+        }
         if (k + 1 >= arguments.size()) throw std::runtime_error("no value after " + option);
         const std::string& value = arguments[++k];
         if (option == "-voice") voice = voiceNamed(value);
         else if (option == "--setf") features.push_back(value);
+        else if (option == "-add_lex") lexicon = &value;
         else if (option == "-t" && k + 1 == arguments.size()) text = &value;
         else throw std::runtime_error("unknown or misplaced option " + option);
     }
     if (!voice) throw std::runtime_error("a request without -voice");
     if (!text) throw std::runtime_error("a request without -t");
+    addenda.use(voice, lexicon);
     settings.restore();
     for (const std::string& feature : features) settings.apply(voice, feature);
     // The voices draw noise from rand(), which a fresh flite process starts
     // from the C library's first seed.
     std::srand(1);
+    if (ssml) {
+        writeAll(answer(ssmlSpeech(*text, voice).get()));
+        return;
+    }
     cst_utterance* utterance = flite_synth_text(text->c_str(), voice);
     if (!utterance) throw std::runtime_error("flite could not say \"" + *text + "\"");
     std::string out;
@@ -204,8 +278,9 @@ int main() {
     }
     flite_init();
     Settings settings;
+    Addenda addenda;
     try {
-        while (std::optional<std::vector<std::string>> request = readRequest()) serve(*request, settings);
+        while (std::optional<std::vector<std::string>> request = readRequest()) serve(*request, settings, addenda);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmaroc-voice-server: %s\n", e.what());
         return 1;
