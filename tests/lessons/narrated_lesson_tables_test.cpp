@@ -151,9 +151,7 @@ TEST_P(NarratedLessonTables, EveryClipsLimitsAndWordsComeFromTheRowsThatPlayIt) 
     const std::span<const vm::NarrationClip> clips = d.narration->clips;
     if (d.narrationLines.empty()) GTEST_SKIP() << "the lesson does not name its narration lines yet";
     ASSERT_EQ(d.narrationLines.size(), clips.size()) << "the lesson names its narration lines";
-    std::vector<vm::NarratedScript> pages;
-    for (const vm::PageRow& page : d.pages)
-        if (page.kind == vm::PageKind::narrated) pages.push_back(page.script);
+    const std::vector<vm::NarratedScript> pages = vm::narratedScripts(d.pages);
     std::vector<vm::NarrationClip> fitted(clips.begin(), clips.end());
     vm::fitClipsToScript(fitted, pages, d.cueClips);
     int32_t given = 0;

@@ -480,10 +480,7 @@ std::array<std::string, kNarrationCount> balloonWordsOfClips;
 // it: a clip that more than one row plays gets the shortest.
 const std::array<NarrationClip, kNarrationCount> narrationClips = [] {
     std::array<NarrationClip, kNarrationCount> clips{};
-    std::vector<NarratedScript> pages;
-    for (const PageRow& page : pageTable())
-        if (page.kind == PageKind::narrated) pages.push_back(page.script);
-    buildNarrationTable(clips, balloonWordsOfClips, kNarrationLines, pages, nullptr);
+    buildNarrationTable(clips, balloonWordsOfClips, kNarrationLines, narratedScripts(pageTable()), nullptr);
     return clips;
 }();
 

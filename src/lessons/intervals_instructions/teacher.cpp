@@ -21,9 +21,6 @@ const FigureTable table{figures, -5.0f, kStopBase};
 // Every stretch of frames in which the teacher's mouth moves, first..last,
 // in the script's order. Where he stands and as which figure the pages'
 // rows say; his mouth is closed wherever he does not talk.
-struct TalkSpan {
-    int32_t first, last;
-};
 constexpr TalkSpan kTalking[] = {
     {22, 77}, {83, 134}, {149, 239}, {250, 261}, {266, 343}, {356, 391}, {396, 428}, {439, 459}, {464, 532},
     {549, 607}, {618, 646}, {770, 798}, {920, 958}, {1065, 1158}, {1175, 1210}, {1215, 1231}, {1250, 1288},
@@ -58,35 +55,6 @@ constexpr TalkSpan kTalking[] = {
 constexpr int32_t kTurnsToAClick[] = {8830, 11439, 11509, 11890, 12575, 12595, 12625, 12753};
 constexpr std::array<int32_t, 3> kTurnFigures{2, 3, 2};
 
-constexpr TalkingStretches kResting{0, kRestClosed, 0, 0, kRestClosed, 0, 0, kRestClosed};
-
-// One row of the timeline while it is laid: up to three talking stretches,
-// counted from its first frame (the first from that frame itself).
-struct LaidRow {
-    TimelineRow row;
-    int32_t spans = 0;
-};
-
-// Lays a talking stretch into a row (relative frames, end exclusive).
-void lay(LaidRow& laid, const TalkSpan& span) {
-    TalkingStretches& s = laid.row.stretches;
-    const int32_t from = span.first - laid.row.first, to = span.last + 1 - laid.row.first;
-    if (laid.spans == 0 && from == 0) {
-        s.talkEnd1 = to;
-        laid.spans = 1;
-        return;
-    }
-    if (laid.spans == 0) laid.spans = 1;  // the first stretch stays empty: he starts after the row's first frame
-    if (laid.spans == 1) {
-        s.talkStart2 = from;
-        s.talkEnd2 = to;
-    } else {
-        s.talkStart3 = from;
-        s.talkEnd3 = to;
-    }
-    ++laid.spans;
-}
-
 std::vector<TimelineRow> buildTimeline() {
     // The figure from each row's first frame on; a frame no row covers keeps
     // the figure before it.
@@ -101,29 +69,7 @@ std::vector<TimelineRow> buildTimeline() {
         figureFrom.emplace(turn + static_cast<int32_t>(kTurnFigures.size()), figure);
     }
 
-    std::vector<LaidRow> laid;
-    for (auto it = figureFrom.begin(); it != figureFrom.end(); ++it) {
-        const auto next = std::next(it);
-        const int32_t last = next == figureFrom.end() ? kLastTeacherFrame : next->first - 1;
-        if (it->first > kLastTeacherFrame) break;
-        laid.push_back({{it->first, last, it->second, kResting}});
-    }
-    std::size_t at = 0;
-    for (const TalkSpan& span : kTalking) {
-        while (laid[at].row.last < span.first) ++at;
-        LaidRow& row = laid[at];
-        if (row.spans == 3) {
-            // A fourth stretch in one row: the row goes on as a row of its own.
-            const LaidRow rest{{span.first, row.row.last, row.row.figure, kResting}};
-            row.row.last = span.first - 1;
-            laid.insert(laid.begin() + static_cast<std::ptrdiff_t>(++at), rest);
-        }
-        lay(laid[at], span);
-    }
-    std::vector<TimelineRow> rows;
-    rows.reserve(laid.size());
-    for (const LaidRow& l : laid) rows.push_back(l.row);
-    return rows;
+    return timelineFromFigures(figureFrom, kLastTeacherFrame, kTalking);
 }
 
 }  // namespace

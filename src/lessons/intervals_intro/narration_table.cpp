@@ -304,10 +304,7 @@ std::array<std::string, kNarrationCount> balloonWordsOfClips;
 // of the exercise's feedback plays on no narrated page.
 const std::array<NarrationClip, kNarrationCount> narrationClips = [] {
     std::array<NarrationClip, kNarrationCount> clips{};
-    std::vector<NarratedScript> pages;
-    for (const PageRow& page : pageRows())
-        if (page.kind == PageKind::narrated) pages.push_back(page.script);
-    buildNarrationTable(clips, balloonWordsOfClips, kNarrationLines, pages, nullptr);
+    buildNarrationTable(clips, balloonWordsOfClips, kNarrationLines, narratedScripts(pageRows()), nullptr);
     return clips;
 }();
 

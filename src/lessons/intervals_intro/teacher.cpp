@@ -22,9 +22,6 @@ const FigureTable table{figures, -2.0f, kStopBase};
 // Every stretch of frames in which the teacher's mouth moves, first..last,
 // in the script's order. Where he stands and as which figure the pages'
 // rows say; his mouth is closed wherever he does not talk.
-struct TalkSpan {
-    int32_t first, last;
-};
 constexpr TalkSpan kTalking[] = {
     {22, 63}, {187, 196}, {202, 235}, {341, 382}, {393, 401}, {406, 431}, {446, 457}, {465, 495}, {512, 523},
     {529, 586}, {591, 613}, {636, 651}, {669, 731}, {739, 786}, {803, 856}, {875, 886}, {891, 927}, {934, 943},
@@ -89,35 +86,6 @@ struct FigureFrom {
 };
 constexpr FigureFrom kFigureChanges[] = {{11966, 4}, {23703, 4}};
 
-constexpr TalkingStretches kResting{0, kRestClosed, 0, 0, kRestClosed, 0, 0, kRestClosed};
-
-// One row of the timeline while it is laid: up to three talking stretches,
-// counted from its first frame (the first from that frame itself).
-struct LaidRow {
-    TimelineRow row;
-    int32_t spans = 0;
-};
-
-// Lays a talking stretch into a row (relative frames, end exclusive).
-void lay(LaidRow& laid, const TalkSpan& span) {
-    TalkingStretches& s = laid.row.stretches;
-    const int32_t from = span.first - laid.row.first, to = span.last + 1 - laid.row.first;
-    if (laid.spans == 0 && from == 0) {
-        s.talkEnd1 = to;
-        laid.spans = 1;
-        return;
-    }
-    if (laid.spans == 0) laid.spans = 1;  // the first stretch stays empty: he starts after the row's first frame
-    if (laid.spans == 1) {
-        s.talkStart2 = from;
-        s.talkEnd2 = to;
-    } else {
-        s.talkStart3 = from;
-        s.talkEnd3 = to;
-    }
-    ++laid.spans;
-}
-
 std::vector<TimelineRow> buildTimeline() {
     // The figure from each row's first frame on; a frame no row covers keeps
     // the figure before it.
@@ -127,29 +95,7 @@ std::vector<TimelineRow> buildTimeline() {
             if (r.last >= kFirstTeacherFrame) figureFrom[std::max(r.first, kFirstTeacherFrame)] = r.figure;
     for (const FigureFrom& change : kFigureChanges) figureFrom[change.first] = change.figure;
 
-    std::vector<LaidRow> laid;
-    for (auto it = figureFrom.begin(); it != figureFrom.end(); ++it) {
-        const auto next = std::next(it);
-        const int32_t last = next == figureFrom.end() ? kLastTeacherFrame : next->first - 1;
-        if (it->first > kLastTeacherFrame) break;
-        laid.push_back({{it->first, last, it->second, kResting}});
-    }
-    std::size_t at = 0;
-    for (const TalkSpan& span : kTalking) {
-        while (laid[at].row.last < span.first) ++at;
-        LaidRow& row = laid[at];
-        if (row.spans == 3) {
-            // A fourth stretch in one row: the row goes on as a row of its own.
-            const LaidRow rest{{span.first, row.row.last, row.row.figure, kResting}};
-            row.row.last = span.first - 1;
-            laid.insert(laid.begin() + static_cast<std::ptrdiff_t>(++at), rest);
-        }
-        lay(laid[at], span);
-    }
-    std::vector<TimelineRow> rows;
-    rows.reserve(laid.size());
-    for (const LaidRow& l : laid) rows.push_back(l.row);
-    return rows;
+    return timelineFromFigures(figureFrom, kLastTeacherFrame, kTalking);
 }
 
 }  // namespace

@@ -420,6 +420,13 @@ const PageRow* findPage(const Lesson& lesson, int32_t state) {
     return nullptr;
 }
 
+std::vector<NarratedScript> narratedScripts(std::span<const PageRow> pages) {
+    std::vector<NarratedScript> scripts;
+    for (const PageRow& page : pages)
+        if (page.kind == PageKind::narrated) scripts.push_back(page.script);
+    return scripts;
+}
+
 const PageRow* findTopic(const Lesson& lesson, int32_t topic) {
     if (topic == 0) return nullptr;
     for (const PageRow& row : lesson.definition.pages)

@@ -442,6 +442,9 @@ void lessonKeyboard(Lesson& lesson, unsigned char key);
 const PageRow* findPage(const Lesson& lesson, int32_t state);
 // The row of a topic; none outside the table.
 const PageRow* findTopic(const Lesson& lesson, int32_t topic);
+// The scripts of a page table's narrated pages, in its order: what the
+// narration table's limits and words are taken from.
+std::vector<NarratedScript> narratedScripts(std::span<const PageRow> pages);
 // Loads the page's picture sets (and the note-key faces) that are not loaded.
 void loadMissingPictures(Lesson& lesson, const PageRow& page);
 // Makes currentTopic the running page; byUser when the user paged. A topic

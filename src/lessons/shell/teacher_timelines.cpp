@@ -88,4 +88,64 @@ TeacherPose poseOnTimeline(std::span<const TimelineRow> rows, int32_t frame, int
     return poseOfRow(*row, frame);
 }
 
+namespace {
+
+constexpr TalkingStretches kResting{0, kRestClosed, 0, 0, kRestClosed, 0, 0, kRestClosed};
+
+// One row of the timeline while it is laid: up to three talking stretches,
+// counted from its first frame (the first from that frame itself).
+struct LaidRow {
+    TimelineRow row;
+    int32_t spans = 0;
+};
+
+// Lays a talking stretch into a row (relative frames, end exclusive).
+void lay(LaidRow& laid, const TalkSpan& span) {
+    TalkingStretches& s = laid.row.stretches;
+    const int32_t from = span.first - laid.row.first, to = span.last + 1 - laid.row.first;
+    if (laid.spans == 0 && from == 0) {
+        s.talkEnd1 = to;
+        laid.spans = 1;
+        return;
+    }
+    if (laid.spans == 0) laid.spans = 1;  // the first stretch stays empty: he starts after the row's first frame
+    if (laid.spans == 1) {
+        s.talkStart2 = from;
+        s.talkEnd2 = to;
+    } else {
+        s.talkStart3 = from;
+        s.talkEnd3 = to;
+    }
+    ++laid.spans;
+}
+
+}  // namespace
+
+std::vector<TimelineRow> timelineFromFigures(const std::map<int32_t, int32_t>& figureFrom, int32_t lastFrame,
+                                             std::span<const TalkSpan> talking) {
+    std::vector<LaidRow> laid;
+    for (auto it = figureFrom.begin(); it != figureFrom.end(); ++it) {
+        const auto next = std::next(it);
+        const int32_t last = next == figureFrom.end() ? lastFrame : next->first - 1;
+        if (it->first > lastFrame) break;
+        laid.push_back({{it->first, last, it->second, kResting}});
+    }
+    std::size_t at = 0;
+    for (const TalkSpan& span : talking) {
+        while (laid[at].row.last < span.first) ++at;
+        LaidRow& row = laid[at];
+        if (row.spans == 3) {
+            // A fourth stretch in one row: the row goes on as a row of its own.
+            const LaidRow rest{{span.first, row.row.last, row.row.figure, kResting}};
+            row.row.last = span.first - 1;
+            laid.insert(laid.begin() + static_cast<std::ptrdiff_t>(++at), rest);
+        }
+        lay(laid[at], span);
+    }
+    std::vector<TimelineRow> rows;
+    rows.reserve(laid.size());
+    for (const LaidRow& l : laid) rows.push_back(l.row);
+    return rows;
+}
+
 }  // namespace vm

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,17 @@ std::vector<PhrasePause> pausesOfStretches(const TalkingStretches& stretches);
 // The stretches of the frames from `cut` on, counted from there: a row cut
 // short at its start keeps its talking where it was in time.
 TalkingStretches stretchesAfter(const TalkingStretches& stretches, int32_t cut);
+
+// A stretch of frames in which a given timeline's teacher talks, first..last.
+struct TalkSpan {
+    int32_t first, last;
+};
+// A timeline laid from the figure he shows from each frame on (a frame's
+// figure holds until the next entry) up to lastFrame, resting with his mouth
+// closed but for the given talking stretches (in order); a row that would
+// hold a fourth stretch goes on as a row of its own.
+std::vector<TimelineRow> timelineFromFigures(const std::map<int32_t, int32_t>& figureFrom, int32_t lastFrame,
+                                             std::span<const TalkSpan> talking);
 
 // What a clip's words should last for the teacher's mouth to stop with them,
 // where a lesson's timeline is given rather than built from the clips: the

@@ -143,8 +143,10 @@ TEST_F(IntervalsIntroPagesRoad, TheFifthsAndTheInvertedSixthAreHeardEveryTopicPa
     ASSERT_TRUE(openLesson(program, "Anna"));
 
     // From the preparation on: the loading tune, then the Welcome's C4-G4
-    // (from its frame 72) and D4-A4 (from 241), 7.8 s apart.
-    const auto heard = harness::recordSpeaker(folder + "/lesson77pages-welcome.wav", 26000ms);
+    // (from its frame 72) and D4-A4 (from 241), 7.8 s apart. The preparation
+    // takes some 10 s on a quiet machine and twice that on a busy one; the
+    // recording holds the fifths either way.
+    const auto heard = harness::recordSpeaker(folder + "/lesson77pages-welcome.wav", 40000ms);
     ASSERT_TRUE(harness::waitForScreen(program, isWelcome, "lesson77pages-welcome"));
     bool fifths = false;
     for (long c4 = firstWindowWith(heard, 0, kC4, 0.2); c4 >= 0 && !fifths; c4 = firstWindowWith(heard, c4 + kRate / 8, kC4, 0.2)) {
