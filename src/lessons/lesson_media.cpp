@@ -317,6 +317,10 @@ void keepNarrationAhead(NarrationMedia& media, std::span<const int32_t> upcoming
     }
 }
 
+bool waitForNarrationDecoded(int32_t k, std::chrono::milliseconds limit) {
+    return narrationDecoder().waitUntilReady(k, limit);
+}
+
 void releaseLessonSources(int32_t stopNumberBase) {
     static constexpr std::array<int32_t, 5> kOrder{kAccompanimentSource, kClickSource, kMelodySource,
                                                    kLessonMediaSource, kNarrationSource};

@@ -11,6 +11,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -176,6 +177,9 @@ ALuint narrationBuffer(NarrationMedia& media, int32_t k);
 // those it finished into their buffers; every other decoded Ogg clip that no
 // source holds is emptied again.
 void keepNarrationAhead(NarrationMedia& media, std::span<const int32_t> upcoming);
+// Waits, at most limit, until the worker has decoded clip k, which
+// keepNarrationAhead asked for.
+bool waitForNarrationDecoded(int32_t k, std::chrono::milliseconds limit);
 
 // The sources a lesson may have used, stopped and emptied in this order:
 // accompaniment, click, melody, the spare one, narration. An OpenAL error

@@ -110,6 +110,11 @@ bool ClipDecoder::ready(int32_t key) const {
     return decoded_.count(key) != 0;
 }
 
+bool ClipDecoder::waitUntilReady(int32_t key, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(mutex_);
+    return done_.wait_for(lock, limit, [&] { return decoded_.count(key) != 0; });
+}
+
 DecodedClip ClipDecoder::take(int32_t key, const CompressedClip& ogg) {
     {
         std::unique_lock lock(mutex_);

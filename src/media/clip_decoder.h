@@ -7,6 +7,7 @@
 
 #include <AL/al.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -46,6 +47,8 @@ public:
     bool holds(int32_t key) const;
     // Whether the worker has finished the clip of key (take gives it at once).
     bool ready(int32_t key) const;
+    // Waits, at most limit, until the worker has finished the clip of key.
+    bool waitUntilReady(int32_t key, std::chrono::milliseconds limit) const;
     // The clip of key: the worker's result, waited for while it decodes; a
     // clip the worker has not begun is decoded here.
     DecodedClip take(int32_t key, const CompressedClip& ogg);
@@ -60,7 +63,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // the worker: something queued, or stopping
-    std::condition_variable done_;  // takers: a clip finished
+    mutable std::condition_variable done_;  // takers: a clip finished
     std::deque<std::pair<int32_t, CompressedClip>> queue_;
     int32_t underWay_ = -1;
     bool underWayDropped_ = false;

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "core/stop.h"
@@ -81,11 +80,9 @@ TEST_F(NarrationMediaTest, OggClipsWaitAsTheirBytesAndAreDecodedAheadOfTheirRows
     // The next rows' clips are decoded by the worker and fill their buffers
     // on a later frame, each whole.
     const std::array<int32_t, 2> next{1, 2};
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((ms(1) == 0.0 || ms(2) == 0.0) && std::chrono::steady_clock::now() < until) {
-        vm::keepNarrationAhead(media, next);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    vm::keepNarrationAhead(media, next);
+    for (int32_t k : next) EXPECT_TRUE(vm::waitForNarrationDecoded(k, std::chrono::seconds(20))) << k;
+    vm::keepNarrationAhead(media, next);
     EXPECT_NEAR(ms(1), 1000.0, 1.0);
     EXPECT_NEAR(ms(2), 2000.0, 1.0);
     // A clip cued before anything decoded it is decoded there and then.
