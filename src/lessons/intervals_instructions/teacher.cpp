@@ -58,10 +58,7 @@ constexpr std::array<int32_t, 3> kTurnFigures{2, 3, 2};
 std::vector<TimelineRow> buildTimeline() {
     // The figure from each row's first frame on; a frame no row covers keeps
     // the figure before it.
-    std::map<int32_t, int32_t> figureFrom;
-    for (const NarratedScript& page : narratedPages())
-        for (const ScriptRow& r : page.rows)
-            if (r.last >= kFirstTeacherFrame) figureFrom[std::max(r.first, kFirstTeacherFrame)] = r.figure;
+    std::map<int32_t, int32_t> figureFrom = figuresFromRows(narratedPages(), kFirstTeacherFrame);
     for (const int32_t turn : kTurnsToAClick) {
         const int32_t figure = std::prev(figureFrom.upper_bound(turn))->second;
         for (std::size_t k = 0; k < kTurnFigures.size(); ++k)

@@ -89,10 +89,7 @@ constexpr FigureFrom kFigureChanges[] = {{11966, 4}, {23703, 4}};
 std::vector<TimelineRow> buildTimeline() {
     // The figure from each row's first frame on; a frame no row covers keeps
     // the figure before it.
-    std::map<int32_t, int32_t> figureFrom;
-    for (const PageRow& page : pageRows())
-        for (const ScriptRow& r : page.script.rows)
-            if (r.last >= kFirstTeacherFrame) figureFrom[std::max(r.first, kFirstTeacherFrame)] = r.figure;
+    std::map<int32_t, int32_t> figureFrom = figuresFromRows(narratedScripts(pageRows()), kFirstTeacherFrame);
     for (const FigureFrom& change : kFigureChanges) figureFrom[change.first] = change.figure;
 
     return timelineFromFigures(figureFrom, kLastTeacherFrame, kTalking);

@@ -121,6 +121,14 @@ void lay(LaidRow& laid, const TalkSpan& span) {
 
 }  // namespace
 
+std::map<int32_t, int32_t> figuresFromRows(std::span<const NarratedScript> pages, int32_t firstFrame) {
+    std::map<int32_t, int32_t> figureFrom;
+    for (const NarratedScript& page : pages)
+        for (const ScriptRow& r : page.rows)
+            if (r.last >= firstFrame) figureFrom[std::max(r.first, firstFrame)] = r.figure;
+    return figureFrom;
+}
+
 std::vector<TimelineRow> timelineFromFigures(const std::map<int32_t, int32_t>& figureFrom, int32_t lastFrame,
                                              std::span<const TalkSpan> talking) {
     std::vector<LaidRow> laid;

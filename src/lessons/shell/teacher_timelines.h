@@ -43,6 +43,9 @@ struct TalkSpan {
 // figure holds until the next entry) up to lastFrame, resting with his mouth
 // closed but for the given talking stretches (in order); a row that would
 // hold a fourth stretch goes on as a row of its own.
+// The figure each page row shows, from its first frame on (no earlier than
+// firstFrame): what timelineFromFigures lays from.
+std::map<int32_t, int32_t> figuresFromRows(std::span<const NarratedScript> pages, int32_t firstFrame);
 std::vector<TimelineRow> timelineFromFigures(const std::map<int32_t, int32_t>& figureFrom, int32_t lastFrame,
                                              std::span<const TalkSpan> talking);
 
