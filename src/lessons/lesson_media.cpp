@@ -217,11 +217,32 @@ std::array<TalkingFigure, 8> images0TalkingFigures(const Images0Textures& textur
     return figures;
 }
 
+namespace {
+// The preparation reads "Images0" across 62 frames; a lesson left in between
+// must close it, or the next archive opened reads on from the wrong file.
+bool images0Open = false;
+}  // namespace
+
 void loadImages0Step(const LessonPictureSet& set, int32_t step) {
-    if (step == 3) openPictureSet(set);
-    else if (step == 4) loadSetPicture(set, 0);
-    else if (step >= 17 && step <= 63) loadSetPicture(set, static_cast<std::size_t>(step - 16));
-    else if (step == 64) closePictureSet();
+    if (step == 3) {
+        openPictureSet(set);
+        images0Open = true;
+    } else if (step == 4) {
+        loadSetPicture(set, 0);
+    } else if (step >= 17 && step <= 63) {
+        loadSetPicture(set, static_cast<std::size_t>(step - 16));
+    } else if (step == 64) {
+        closePictureSet();
+        images0Open = false;
+    }
+}
+
+bool images0ArchiveOpen() { return images0Open; }
+
+void closeImages0Archive() {
+    if (!images0Open) return;
+    closePictureSet();
+    images0Open = false;
 }
 
 void createNarrationBuffers(NarrationMedia& media, int32_t stopNumber) {

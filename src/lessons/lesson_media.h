@@ -111,6 +111,10 @@ std::array<TalkingFigure, 8> images0TalkingFigures(const Images0Textures& textur
 // steps 17..46 read #1..#30 and 47..63 #31..#47, step 64 closes it. Other
 // steps do nothing.
 void loadImages0Step(const LessonPictureSet& set, int32_t step);
+// Whether a preparation left "Images0" open between its steps 3 and 64, and
+// closing it then (nothing when it is not open).
+bool images0ArchiveOpen();
+void closeImages0Archive();
 
 // ---- The archives the lessons share ----
 // Each archive has one layout, and one lesson runs at a time: every lesson

@@ -105,7 +105,7 @@ TEST_F(DataKitLesson102Preparation, TheTuneSoundsFromTheFirstStepTheLastStopsItA
 
     const std::vector<ALuint> made = io::narration.buffers;
     const GLuint figure = io::images0.talkingFigures[0];
-    io::freeLessonMedia();
+    vm::releaseLessonMedia(io::lesson);
     EXPECT_FALSE(io::narration.created);
     for (ALuint buffer : made) EXPECT_FALSE(alIsBuffer(buffer)) << buffer;
     EXPECT_FALSE(glIsTexture(figure));

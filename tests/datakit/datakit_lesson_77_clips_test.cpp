@@ -80,7 +80,7 @@ TEST(DataKitLessonSeventySevenClips, TheCountedOneAndTwoAreOverWithinThirteenFra
     REQUIRE_AL_DEVICE();
     testing_support::GeneratedFolderInUse folder;
     vm::createNarrationBuffers(ii::narration, 1);
-    ii::loadWavNarration();
+    vm::loadNarrationRange(ii::narration, ii::kFirstWavNarration, ii::kNarrationCount, 19048, 19049);
     for (int32_t k = ii::kFirstWavNarration; k <= ii::kNarrationCount; ++k) {
         const double ms = testing_support::bufferMilliseconds(ii::narration.buffers[static_cast<std::size_t>(k)]);
         EXPECT_GT(ms, 3 * vm::kScriptFrameMs) << k;

@@ -366,6 +366,7 @@ TEST_P(DataKitLessonFrames, PlayedWholeWithItsDrawing) {
     recording = nullptr;
     const bool leftTheLesson = vm::session.currentScreen != which.screen;
     if (lesson.definition.freeLessonMedia) lesson.definition.freeLessonMedia();
+    else vm::releaseLessonMedia(lesson);
     vm::setStopHandler(nullptr);
     vm::elapsedTimeForTests = nullptr;
     vm::useRealCaptureHooks();

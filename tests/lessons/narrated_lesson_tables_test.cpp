@@ -177,6 +177,37 @@ TEST_P(NarratedLessonTables, EveryClipsLimitsAndWordsComeFromTheRowsThatPlayIt) 
     EXPECT_LE(given, static_cast<int32_t>(clips.size()) / 3);
 }
 
+// A lesson prepared by the engine's plan decodes each clip of its narration
+// exactly once, in batches the plan's steps reach before the bar is full and
+// the last step ends the loading.
+TEST_P(NarratedLessonTables, ThePreparationPlanLoadsEveryClipOnceWithinItsSteps) {
+    const vm::LessonDefinition& d = definition();
+    if (!d.preparation.steps.empty()) GTEST_SKIP() << "the lesson prepares by steps of its own";
+    const vm::PreparationPlan& plan = d.preparation.plan;
+    if (!d.narration) GTEST_SKIP() << "no narration";
+    std::vector<int32_t> loads(d.narration->clips.size() + 1, 0);
+    for (const vm::NarrationSteps& n : plan.narration) {
+        SCOPED_TRACE("steps " + std::to_string(n.first) + ".." + std::to_string(n.last));
+        EXPECT_LE(n.first, n.last);
+        EXPECT_GT(n.first, 3) << "the narration follows the pictures";
+        EXPECT_LE(n.last, d.preparation.lastStep);
+        for (int32_t step = n.first; step <= n.last; ++step) {
+            const auto batch = static_cast<std::size_t>(n.firstBatch + step - n.first);
+            ASSERT_LT(batch, plan.batches.size());
+            for (int32_t k = plan.batches[batch].first; k <= plan.batches[batch].last; ++k) {
+                ASSERT_GE(k, 1);
+                ASSERT_LT(static_cast<std::size_t>(k), loads.size());
+                ++loads[static_cast<std::size_t>(k)];
+            }
+        }
+    }
+    for (std::size_t k = 1; k < loads.size(); ++k) EXPECT_EQ(loads[k], 1) << "clip " << k;
+    for (const vm::PictureSetStep& p : plan.pictureSets) {
+        EXPECT_NE(p.set, nullptr);
+        EXPECT_LT(p.step, d.preparation.lastStep);
+    }
+}
+
 TEST_P(NarratedLessonTables, PagingOrTheScriptReachesEveryTopicFromTheFirst) {
     const vm::LessonDefinition& d = definition();
     std::set<int32_t> topics;

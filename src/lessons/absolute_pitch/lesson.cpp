@@ -123,7 +123,7 @@ LessonDefinition definition() {
     d.previousTopic = previousTopic;
     d.nextTopic = nextTopic;
     d.runOwnAction = runOwnAction;
-    d.freeLessonMedia = freeLessonMedia;
+    d.release = {.sets = {&imageSet37, &imageSet1, &imageSet14}, .noteButtons = true, .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = 7000;
     d.stateNames = progressNames();
@@ -135,7 +135,9 @@ LessonDefinition definition() {
     d.cueClip = cueClip;
     d.cueClips = cueClips;
     d.drawNarrated = drawNarratedPage;
-    d.preparation = {preparationSteps(), 80, drawLessonLegend};
+    d.preparation.plan = preparationPlan();
+    d.preparation.lastStep = 80;
+    d.preparation.drawLegend = drawLessonLegend;
     d.preparation.ruleEnd = 1100;  // as under the titles of its pages
     d.settle = settleAfterPreparation;
     d.narration = &narration;

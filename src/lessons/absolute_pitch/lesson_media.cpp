@@ -48,14 +48,5 @@ void createNarration() { createNarrationBuffers(narration, 7047); }
 
 void loadNarrationBatch(int32_t batch) { loadNarrationBatchOf(narration, kNarrationBatches, batch, 7048, 7049); }
 
-void freeLessonMedia() {
-    freeImageSet37();
-    freeNoteButtonImages();
-    freeImageSet1();
-    freeImageSet14();
-    deleteSetTextures(imageSet0);
-    releaseLessonSources(7000);
-    deleteNarrationBuffers(narration, 7004);
-}
 
 }  // namespace vm::absolute_pitch

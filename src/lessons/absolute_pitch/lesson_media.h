@@ -46,10 +46,4 @@ void createNarration();
 // Decodes one of the loader's batches (0..10); stops 7048 (Ogg) and 7049 (WAV).
 void loadNarrationBatch(int32_t batch);
 
-// Releases everything the lesson holds, in this order: image sets 37, 36
-// (the program-wide note buttons), 1 and 14; the "Images0" textures; the
-// sources 4, 6, 2, 5 and 1 (stops 7001..7003); the narration buffers when
-// they exist (7004).
-void freeLessonMedia();
-
 }  // namespace vm::absolute_pitch

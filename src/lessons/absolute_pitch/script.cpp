@@ -385,21 +385,6 @@ int32_t questionAnswered() { return results.lowHighAnswer != 0 ? shell().current
 
 // ---- Preparation and the wait after it ----
 
-void startPreparation(int32_t) {
-    shell().currentTopic = kFirstTopic;
-    hummingTake.takeBlockIndex = 0;
-    beginLessonLoading(lesson);
-}
-
-// The narration, and how long the teacher speaks in each clip: the
-// teachers' timelines follow the clips as they were generated.
-void startLoadingSounds(int32_t) {
-    beginLoadingSounds(lesson);
-    buildFeedbackTimelines();
-}
-
-void finishPreparation(int32_t) { endLessonLoading(lesson); }
-
 }  // namespace
 
 // ---- What the page table names ----
@@ -412,17 +397,17 @@ PageHooks hummingPageHooks() { return {startHummingTake, nextTakeBlock, hummingF
 
 PageHooks questionPageHooks() { return {startQuestion, nextTakeBlock, questionFrame, questionAnswered}; }
 
-std::vector<PreparationStep> preparationSteps() {
-    return {
-        {0, 0, startPreparation},
-        {1, 1, [](int32_t) { loadImageSet1(); }},
-        {2, 2, [](int32_t) { loadImageSet14(); }},
-        {3, 64, loadImageSet0Step},
-        {65, 65, startLoadingSounds},
-        {66, 75, [](int32_t step) { loadNarrationBatch(step - 66); }},
-        {79, 79, [](int32_t) { loadNarrationBatch(10); }},
-        {80, 80, finishPreparation},
-    };
+// The take starts afresh on every visit; the teachers' timelines follow
+// the clips as they were generated (their spoken lengths, read with the
+// sounds).
+PreparationPlan preparationPlan() {
+    return {.loadingTopic = kFirstTopic,
+            .begin = [] { hummingTake.takeBlockIndex = 0; },
+            .pictureSets = {{1, &imageSet1}, {2, &imageSet14}},
+            .images0 = &imageSet0,
+            .batches = kNarrationBatches,
+            .narration = {{66, 75, 0}, {79, 79, 10}},
+            .finish = buildFeedbackTimelines};
 }
 
 void settleAfterPreparation() {

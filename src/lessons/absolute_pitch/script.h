@@ -59,7 +59,7 @@ QuestionNotes questionNotes(int32_t topic);
 // ---- What the page table names ----
 PageHooks hummingPageHooks();
 PageHooks questionPageHooks();
-std::vector<PreparationStep> preparationSteps();
+PreparationPlan preparationPlan();
 void settleAfterPreparation();
 // The variants that hold for the lesson's results now.
 bool currentVariantHolds(vm::Variant variant);

@@ -130,26 +130,11 @@ void silenceVoices() {
 
 // ---- Preparation and the wait after it ----
 
-void startPreparation(int32_t) {
-    lesson.shell.currentTopic = 0;
-    beginLessonLoading(lesson);
-}
-
-void startLoadingSounds(int32_t) { beginLoadingSounds(lesson); }
-
-// The WAV clips last, then the wait for the frame timer.
-void finishPreparation(int32_t step) {
-    loadNarrationStep(step);
-    lesson.shell.currentTopic = 1;
-    endLessonLoading(lesson);
-}
-
 // Once the frame timer paces the frames again, the interval voices sound C4
 // and its octave, and the Welcome follows.
 void settleAfterPreparation() {
     buildTeacherTimelines();
     setUpIntervalVoices(27, 12, false);
-    lesson.shell.currentTopic = welcome;
 }
 
 // Topic 1 restarts the time base once more.
@@ -206,7 +191,11 @@ LessonDefinition definition() {
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;
     d.stopVoices = silenceVoices;
-    d.freeLessonMedia = freeLessonMedia;
+    // "Images35", "Images40", "Images47", "Images48" and the interval keys go
+    // with every other set the lesson loaded.
+    d.release = {.sets = {&imageSet38, &imageSet14, &imageSet44, &imageSet45, &imageSet46},
+                 .noteButtons = true,
+                 .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = kStopNumberBase;
     d.unknownStateNumberLast = true;
@@ -215,7 +204,13 @@ LessonDefinition definition() {
     d.narratedWork = quizFrameWork;
     d.drawNarrated = drawPageFrame;
     d.frameTail = frameUpkeep;
-    d.preparation = {preparationSteps(), 89, nullptr, 80, loadingHeading};
+    d.preparation.plan = {.pictureSets = {{2, &imageSet14}},
+                          .images0 = &imageSet0,
+                          .batches = kNarrationBatches,
+                          .narration = {{66, 89, 0}}};
+    d.preparation.lastStep = 89;
+    d.preparation.barFullAt = 80;
+    d.preparation.heading = loadingHeading;
     d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
     d.narration = &narration;
@@ -229,17 +224,6 @@ int32_t songOfAction(int32_t code) {
     for (int32_t interval : kAnswerIntervals)
         if (code == kFirstSongAction + interval) return 3 + interval;
     return 0;
-}
-
-std::vector<PreparationStep> preparationSteps() {
-    return {
-        {0, 0, startPreparation},
-        {2, 2, [](int32_t) { lesson.output.loadPictureSet(imageSet14); }},
-        {3, 64, loadImageSet0Step},
-        {65, 65, startLoadingSounds},
-        {66, 88, loadNarrationStep},
-        {89, 89, finishPreparation},
-    };
 }
 
 void createLessonButtons() {

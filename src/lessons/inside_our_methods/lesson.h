@@ -93,9 +93,6 @@ extern QuizState quiz;
 // The song code of an answer action (70..82); 0 for any other code.
 int32_t songOfAction(int32_t code);
 
-// The loader's step table.
-std::vector<PreparationStep> preparationSteps();
-
 // The lesson on the engine and its buttons defined (once, at start-up: the
 // registry row's set-up).
 void createLessonButtons();

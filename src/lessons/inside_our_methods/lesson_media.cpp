@@ -47,8 +47,6 @@ const std::array<PictureSlot, 7> imageSet35SlotTable = imageSet35Slots();
 const std::array<PictureSlot, 13> imageSet47Slots = squareSlots<13>(128, &insideOurMethodsPictureTextures[12]);
 const std::array<PictureSlot, 2> imageSet48Slots = squareSlots<2>(1024, &insideOurMethodsPictureTextures[25]);
 
-bool images0Open = false;
-
 // Figures 0..4: a body and four mouths each; figure 5 one whole picture;
 // figures 6 and 7 the bodies of "Images14" with figure 1's mouths and the
 // extra mouth as rest kind 5.
@@ -103,40 +101,6 @@ void freeImageSet44() { freeImageSet(imageSet44); }
 void freeImageSet45() { freeImageSet(imageSet45); }
 void freeImageSet46() { freeImageSet(imageSet46); }
 
-void loadImageSet0Step(int32_t step) {
-    loadImages0Step(imageSet0, step);
-    if (step == 3) images0Open = true;
-    if (step == 64) images0Open = false;
-}
-
-bool images0ArchiveOpen() { return images0Open; }
-
-NarrationBatch narrationBatchOfStep(int32_t step) {
-    if (step < kFirstNarrationStep || step > kWavNarrationStep) return {1, 0};
-    const auto index = static_cast<std::size_t>(step - kFirstNarrationStep);
-    const int32_t first = index == 0 ? 1 : kNarrationBatchEnds[index - 1] + 1;
-    return {first, kNarrationBatchEnds[index]};
-}
-
-void loadNarrationStep(int32_t step) {
-    const NarrationBatch b = narrationBatchOfStep(step);
-    if (b.first <= b.last) loadNarrationRange(narration, b.first, b.last, 19048, 19049);
-}
-
-void freeLessonMedia() {
-    freeImageSet38();
-    freeImageSet14();
-    freeImageSet44();
-    freeImageSet45();
-    freeImageSet46();
-    freeNoteButtonImages();
-    if (images0Open) {
-        closePictureSet();
-        images0Open = false;
-    }
-    deleteSetTextures(imageSet0);
-    releaseLessonSources(19000);
-    deleteNarrationBuffers(narration, 19004);
-}
+void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
 
 }  // namespace vm::inside_our_methods

@@ -60,20 +60,5 @@ void freeImageSet46();
 // The preparation's steps of "Images0": 3 opens it, 4 and 17..63 read its
 // pictures, 64 closes it.
 void loadImageSet0Step(int32_t step);
-// Whether the preparation left "Images0" open (Quit between its steps 3 and 64).
-bool images0ArchiveOpen();
-
-// Decodes the narration of one loading step (66..89): an Ogg range a step
-// from 66 to 88, the five WAV clips at 89. Stops 19048 (Ogg) and 19049 (WAV).
-void loadNarrationStep(int32_t step);
-// The clips loading step `step` decodes; first > last for a step without any.
-NarrationBatch narrationBatchOfStep(int32_t step);
-
-// Releases what the lesson holds, in this order: image sets 38, 14, 44, 45,
-// 46 and the program-wide note keys; the "Images0" textures (closing its
-// archive when the preparation left it open); the sources 4, 6, 2, 5 and 1
-// (stops 19001..19003); the narration buffers when they exist (19004).
-// "Images35", "Images40", "Images47", "Images48" and the interval keys stay.
-void freeLessonMedia();
 
 }  // namespace vm::inside_our_methods

@@ -31,10 +31,10 @@ inline constexpr int32_t kSilentNightFromC4 = 6;
 inline constexpr int32_t kFirstIntervalName = 7;  // 7..14: Perfect Unison .. Perfect Octave
 inline constexpr int32_t kFirstWavNarration = 450;  // 450..454 are WAV, 1..449 Ogg Vorbis
 
-// The loader decodes a range of clips a step from step 66 to 89 (the WAV
-// clips last): the last clip of each step's range.
-inline constexpr int32_t kFirstNarrationStep = 66;
-inline constexpr int32_t kWavNarrationStep = 89;
-inline constexpr std::array<int32_t, 24> kNarrationBatchEnds{23, 37, 50, 65, 82, 96, 113, 129, 143, 159, 174, 193, 210, 230, 249, 268, 288, 307, 334, 358, 383, 410, 449, 454};
+// The loader's batches, one a step from step 66 to 89 (the WAV clips last).
+inline constexpr std::array<NarrationBatch, 24> kNarrationBatches{{{1, 23}, {24, 37}, {38, 50}, {51, 65}, {66, 82}, {83, 96},
+                                                                    {97, 113}, {114, 129}, {130, 143}, {144, 159}, {160, 174}, {175, 193},
+                                                                    {194, 210}, {211, 230}, {231, 249}, {250, 268}, {269, 288}, {289, 307},
+                                                                    {308, 334}, {335, 358}, {359, 383}, {384, 410}, {411, 449}, {450, 454}}};
 
 }  // namespace vm::inside_our_methods

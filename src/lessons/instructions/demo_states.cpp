@@ -59,9 +59,7 @@ void show(const DemoPicture& picture) {
 // The demonstration moves to another of its states within its topic: the
 // state's first frame starts it afresh.
 void enterDemoState(int32_t state) {
-    lesson.shell.lessonprogress = state;
-    lesson.shell.frameCounter = -1;
-    lesson.shell.frameHold = false;
+    enterState(lesson, state, -1);
     lesson.shell.pageStarted = false;
 }
 

@@ -314,8 +314,8 @@ void runComparisonFrame() {
         --guess.exercisesToDo;
         guess.testVoiceHighlight = false;
         guess.answerVoiceHighlight = false;
+        enterState(lesson, letUserRehear, 0);
         lesson.output.setFrameCounter(lesson, 0);
-        lesson.shell.lessonprogress = letUserRehear;
     }
 }
 
@@ -337,10 +337,7 @@ void runRehearFrame() {
     }
     lesson.output.writeNoteSelection(kExerciseCategory, exerciseDemo.noteSelection);
     // Set directly: the page's advance counts past it.
-    lesson.shell.frameCounter = kRelativePitchStart;
-    lesson.shell.frameHold = false;
-    lesson.shell.lessonprogress = relativePitchIsMoreImportant;
-    lesson.shell.currentTopic = kRelativePitchTopic;
+    enterState(lesson, relativePitchIsMoreImportant, kRelativePitchStart, kRelativePitchTopic);
 }
 
 }  // namespace vm::instructions

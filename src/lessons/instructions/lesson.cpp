@@ -126,10 +126,7 @@ void closeExercise() {
     stopAccompaniment(19006);
     dropFocus();
     lesson.output.writeNoteSelection(kExerciseCategory, exerciseDemo.noteSelection);
-    lesson.shell.frameCounter = kRelativePitchStart;
-    lesson.shell.frameHold = false;
-    lesson.shell.lessonprogress = relativePitchIsMoreImportant;
-    lesson.shell.currentTopic = kRelativePitchTopic;
+    enterState(lesson, relativePitchIsMoreImportant, kRelativePitchStart, kRelativePitchTopic);
     finishButtonAction(lesson, quitButton);
 }
 
@@ -152,22 +149,11 @@ bool runOwnAction(int32_t code) {
 
 // ---- Preparation and the wait after it ----
 
-void startPreparation(int32_t) {
-    lesson.shell.currentTopic = 0;
+// The song's players and the take start afresh on every visit.
+void resetSongPositions() {
     songPlayers.melodySourceSample = 0;
     songPlayers.chordSourceSample = 0;
     songClock.takeBlockIndex = 0;
-    beginLessonLoading(lesson);
-}
-
-void startLoadingSounds(int32_t) { beginLoadingSounds(lesson); }
-
-// The WAV clip last, then the wait for the frame timer.
-void finishPreparation(int32_t) {
-    loadNarrationBatch(kWavBatch);
-    buildTeacherTimeline();
-    lesson.shell.currentTopic = 1;
-    endLessonLoading(lesson);
 }
 
 // Once the frame timer paces the frames again, the song position starts
@@ -175,7 +161,6 @@ void finishPreparation(int32_t) {
 // follows.
 void settleAfterPreparation() {
     setUpIntervalVoices(27, 12, false);
-    lesson.shell.currentTopic = welcome;
 }
 
 // Topic 1 restarts the time base once more.
@@ -376,7 +361,8 @@ LessonDefinition definition() {
     d.nextTopic = nextTopic;
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;
-    d.freeLessonMedia = freeLessonMedia;
+    // "Images44" stays for the next visit.
+    d.release = {.sets = {&imageSet38, &imageSet1, &imageSet14}, .noteButtons = true, .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = 19000;
     d.unknownStateNumberLast = true;
@@ -385,7 +371,14 @@ LessonDefinition definition() {
     d.stateStops = {{prepareChord, prepareChord, 19079}, {finish, finish, 19079}};
     d.eventFrameRuns = eventFrameRuns;
     d.drawNarrated = drawPageFrame;
-    d.preparation = {preparationSteps(), 80, nullptr};
+    // The WAV clip last, then the teacher's timeline from the clips as loaded.
+    d.preparation.plan = {.begin = resetSongPositions,
+                          .pictureSets = {{1, &imageSet1}, {2, &imageSet14}},
+                          .images0 = &imageSet0,
+                          .batches = kNarrationBatches,
+                          .narration = {{66, 78, 0}, {80, 80, kWavBatch}},
+                          .finish = buildTeacherTimeline};
+    d.preparation.lastStep = 80;
     d.settle = settleAfterPreparation;
     d.narration = &narration;
     d.narrationLines = narrationLines();
@@ -407,18 +400,6 @@ int32_t keyOfAction(int32_t code) {
     if (code >= kFirstNoteKeyAction && code <= kFirstNoteKeyAction + 48) return code - kFirstNoteKeyAction;
     if (code >= kFirstRowEndAction && code <= kFirstRowEndAction + 2) return 49 + code - kFirstRowEndAction;
     return -1;
-}
-
-std::vector<PreparationStep> preparationSteps() {
-    return {
-        {0, 0, startPreparation},
-        {1, 1, [](int32_t) { lesson.output.loadPictureSet(imageSet1); }},
-        {2, 2, [](int32_t) { lesson.output.loadPictureSet(imageSet14); }},
-        {3, 64, loadImageSet0Step},
-        {65, 65, startLoadingSounds},
-        {66, 78, [](int32_t step) { loadNarrationBatch(step - 66); }},
-        {80, 80, finishPreparation},
-    };
 }
 
 void createLessonButtons() {

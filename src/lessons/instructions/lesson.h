@@ -98,9 +98,6 @@ int32_t noteOfKey(int32_t key);
 // The key of an answer code (170..218, 220..222); -1 for any other code.
 int32_t keyOfAction(int32_t code);
 
-// The loader's step table.
-std::vector<PreparationStep> preparationSteps();
-
 // The lesson on the engine and its buttons defined (once, at start-up: the
 // registry row's set-up).
 void createLessonButtons();

@@ -38,22 +38,6 @@ void loadImageSet1() { loadImageSet(imageSet1); }
 void loadImageSet14() { loadImageSet(imageSet14); }
 void loadImageSet38() { loadImageSet(imageSet38); }
 void loadImageSet44() { loadImageSet(imageSet44); }
-void freeImageSet1() { freeImageSet(imageSet1); }
-void freeImageSet14() { freeImageSet(imageSet14); }
-void freeImageSet38() { freeImageSet(imageSet38); }
-
 void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
-
-void loadNarrationBatch(int32_t batch) { loadNarrationBatchOf(narration, kNarrationBatches, batch, 19048, 19049); }
-
-void freeLessonMedia() {
-    freeImageSet38();
-    freeNoteButtonImages();
-    freeImageSet1();
-    freeImageSet14();
-    deleteSetTextures(imageSet0);
-    releaseLessonSources(19000);
-    deleteNarrationBuffers(narration, 19004);
-}
 
 }  // namespace vm::instructions

@@ -40,21 +40,8 @@ void loadImageSet1();
 void loadImageSet14();
 void loadImageSet38();
 void loadImageSet44();
-void freeImageSet1();
-void freeImageSet14();
-void freeImageSet38();
 
 // The loader's steps of "Images0" (loadImages0Step).
 void loadImageSet0Step(int32_t step);
-
-// Decodes one of the loader's batches (0..13); stops 19048 (Ogg) and 19049
-// (WAV).
-void loadNarrationBatch(int32_t batch);
-
-// Releases everything the lesson holds, in this order: image sets 38, 36
-// (the program-wide note buttons), 1 and 14; the "Images0" textures; the
-// sources 4, 6, 2, 5 and 1 (stops 19001..19003); the narration buffers when
-// they exist (19004). "Images44" stays.
-void freeLessonMedia();
 
 }  // namespace vm::instructions

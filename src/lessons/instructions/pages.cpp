@@ -373,9 +373,7 @@ constexpr EventRow kIntroSingEvents[] = {
 // advance takes the counter there).
 template <int32_t kState>
 void enterState(int32_t) {
-    lesson.shell.lessonprogress = kState;
-    lesson.shell.frameCounter = -1;
-    lesson.shell.frameHold = false;
+    vm::enterState(lesson, kState, -1);
 }
 
 // How long the demonstration's listening part lasts, in frames.

@@ -11,6 +11,7 @@
 #include "music/song_options.h"
 #include "song/engine/voice_players.h"
 #include "song/render/markers.h"
+#include "ui/message_area.h"
 
 namespace vm::intervals_intro {
 
@@ -47,23 +48,11 @@ bool runOwnAction(int32_t code) {
 
 // ---- Preparation and the wait after it ----
 
-void startPreparation(int32_t) {
-    lesson.shell.currentTopic = 0;
-    beginLessonLoading(lesson);
-}
-
-void finishPreparation(int32_t) {
-    loadWavNarration();
-    lesson.shell.currentTopic = 1;
-    endLessonLoading(lesson);
-}
-
 // Once the frame timer paces the frames again, the examples play on the
 // flute from C4 up an octave, and the Welcome follows.
 void settleAfterPreparation() {
     songOptions.assistanceVoice = 1;
     setUpIntervalVoices(27, 12, false);
-    lesson.shell.currentTopic = welcome;
 }
 
 LessonButton withTexts(LessonButton button, std::string_view hover, std::string_view drag) {
@@ -110,12 +99,22 @@ LessonDefinition definition() {
     d.pages.assign(pageRows().begin(), pageRows().end());
     d.runOwnAction = runOwnAction;
     d.stopVoices = stopAllVoices;
-    d.freeLessonMedia = freeLessonMedia;
+    // Images39 to Images43 go with every other set the lesson loaded.
+    d.release = {.sets = {&imageSet38, &imageSet14}, .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish Introduction";
     d.stopNumberBase = kStopBase;
     d.unknownStateNumberLast = true;
-    d.drawNarrated = drawPageFrame;
-    d.preparation = {preparationSteps(), kLastPreparationStep, nullptr, kPreparationBarFull};
+    d.pageChrome.messagePicture = kPictureReading;
+    d.adjustChrome = adjustChrome;
+    d.drawScene = drawScene;
+    d.drawTeacher = drawTeacher;
+    d.drawWords = drawWords;
+    d.preparation.plan = {.pictureSets = {{2, &imageSet14}},
+                          .images0 = &imageSet0,
+                          .batches = kNarrationBatches,
+                          .narration = {{66, 88, 0}, {kLastPreparationStep, kLastPreparationStep, 23}}};
+    d.preparation.lastStep = kLastPreparationStep;
+    d.preparation.barFullAt = kPreparationBarFull;
     d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
     d.narration = &narration;
@@ -124,17 +123,6 @@ LessonDefinition definition() {
 }
 
 }  // namespace
-
-std::vector<PreparationStep> preparationSteps() {
-    return {
-        {0, 0, startPreparation},
-        {2, 2, [](int32_t) { lesson.output.loadPictureSet(imageSet14); }},
-        {3, 64, loadImageSet0Step},
-        {65, 65, [](int32_t) { beginLoadingSounds(lesson); }},
-        {66, 88, [](int32_t step) { loadNarrationBatch(step - 66); }},
-        {kLastPreparationStep, kLastPreparationStep, finishPreparation},
-    };
-}
 
 // The exercise's record starts as a run's set-up leaves it, in both halves,
 // so that every item it can give lies within the voices' range.

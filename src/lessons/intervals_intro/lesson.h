@@ -76,8 +76,7 @@ struct LessonState {
 extern LessonState lessonState;
 extern Lesson lesson;
 
-// The loader's step table and where its bar is full.
-std::vector<PreparationStep> preparationSteps();
+// The preparation's last step and where its bar is full.
 inline constexpr int32_t kLastPreparationStep = 89;
 inline constexpr int32_t kPreparationBarFull = 80;
 

@@ -39,16 +39,5 @@ NarrationMedia narration{narrationClips, {}, {}, false};
 
 void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
 
-void loadNarrationBatch(int32_t batch) { loadNarrationBatchOf(narration, kNarrationBatches, batch, 19048, 19049); }
-
-void loadWavNarration() { loadNarrationRange(narration, kWavBatch.first, kWavBatch.last, 19048, 19049); }
-
-void freeLessonMedia() {
-    freeImageSet(imageSet38);
-    freeImageSet(imageSet14);
-    deleteSetTextures(imageSet0);
-    releaseLessonSources(19000);
-    deleteNarrationBuffers(narration, 19004);
-}
 
 }  // namespace vm::intervals_intro

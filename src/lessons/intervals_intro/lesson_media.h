@@ -41,14 +41,5 @@ extern NarrationMedia narration;
 // The loader's steps of "Images0" (loadImages0Step).
 void loadImageSet0Step(int32_t step);
 
-// Decodes one of the loader's Ogg batches (0..22); stop 19048.
-void loadNarrationBatch(int32_t batch);
-// Decodes the two WAV clips; stop 19049.
-void loadWavNarration();
-
-// Releases what the lesson holds, in this order: image sets 38 and 14, the
-// "Images0" textures, the sources 4, 6, 2, 5 and 1 (stops 19001..19003) and
-// the narration buffers when they exist (19004). Images39 to Images43 stay.
-void freeLessonMedia();
 
 }  // namespace vm::intervals_intro

@@ -27,14 +27,13 @@ inline constexpr int32_t kSilentNightFromC4 = 33;  // lesson 2's files
 inline constexpr int32_t kSilentNightFromG4 = 34;
 inline constexpr int32_t kFirstWavNarration = 274;  // "One" and "Two"; 1..273 are Ogg Vorbis
 
-// The loader's batches of Ogg clips, one a frame from loading step 66 to 88;
-// the two WAV clips follow at the last step.
-inline constexpr std::array<NarrationBatch, 23> kNarrationBatches{{{1, 17},    {18, 28},   {29, 43},   {44, 54},
+// The loader's batches of Ogg clips, one a frame from loading step 66 to 88,
+// then the two WAV clips at the last step.
+inline constexpr std::array<NarrationBatch, 24> kNarrationBatches{{{1, 17},    {18, 28},   {29, 43},   {44, 54},
                                                                     {55, 59},   {60, 69},   {70, 79},   {80, 90},
                                                                     {91, 102},  {103, 115}, {116, 128}, {129, 141},
                                                                     {142, 153}, {154, 169}, {170, 183}, {184, 197},
                                                                     {198, 209}, {210, 221}, {222, 229}, {230, 240},
-                                                                    {241, 250}, {251, 259}, {260, 273}}};
-inline constexpr NarrationBatch kWavBatch{274, 275};
+                                                                    {241, 250}, {251, 259}, {260, 273}, {274, 275}}};
 
 }  // namespace vm::intervals_intro

@@ -866,6 +866,7 @@ void fillPagesWithTheirSets(PagesWithTheirSets& pages) {
                 if (std::find(sets.begin(), sets.end(), set) == sets.end() && !pageLoadsItself(page, set))
                     sets.push_back(set);
         page.pictureSets = sets;
+        page.messageTitle = messageTextOf(page.state);
     }
 }
 

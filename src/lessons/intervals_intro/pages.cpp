@@ -440,11 +440,6 @@ namespace {
 
 // ---- Drawing a frame ----
 
-void drawHeadingAt(const IntroFrame& f) {
-    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    drawTextAt(session.lessonTextFont, f.base.heading.view(), f.title.x, 702);
-    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, f.title.x == 560 ? 555 : 1, 697, 1116, 697, -11.0f);
-}
 
 // The page whose first frame a page's loading bar counts from: its own, or
 // for the pages after the inversion page that one's (their bar goes on over
@@ -770,26 +765,32 @@ void drawBalloonOf(const BalloonShown& b) {
 
 }  // namespace
 
-void drawPageFrame(const PageRow& page, int32_t frame) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
+// The heading as the frame's title has it: a title drawn at 560 has its rule
+// start under it.
+void adjustChrome(const PageRow& page, int32_t frame, PageChrome& chrome) {
     const IntroFrame f = planFrame(page.state, frame);
-    drawHeadingAt(f);
-    drawTitleRule();
-    drawNavigationLegend();
+    chrome.heading = HeadingShown{f.base.heading, f.title.x, f.title.x == 560 ? 555 : 1, 1116};
+}
+
+void drawScene(const PageRow& page, int32_t frame) {
+    const IntroFrame f = planFrame(page.state, frame);
     if (f.base.row && (f.base.scene & scene::loadingBar)) drawLoadingBarOf(f);
     drawFigure(f);
+}
+
+void drawTeacher(const PageRow& page, int32_t frame) {
+    const IntroFrame f = planFrame(page.state, frame);
     if (f.base.teacher && frame >= kFirstTeacherFrame && frame <= kLastTeacherFrame)
         drawTeacherTimeline(f.base.teacher->x, f.base.teacher->y, frame);
+}
+
+void drawWords(const PageRow& page, int32_t frame) {
+    const IntroFrame f = planFrame(page.state, frame);
     if (f.base.balloon) drawBalloonOf(*f.base.balloon);
     if (f.base.scene & scene::tritoneWord) {
         glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
         drawLargeTextAt("TriTone", 700, 355);
     }
-    glDisable(GL_TEXTURE_2D);
-    drawNarrationMessageArea(kPictureReading, messageTextOf(page.state));
-    drawNavigationButtons(lesson);
 }
 
 }  // namespace vm::intervals_intro

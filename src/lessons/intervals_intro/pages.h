@@ -11,6 +11,7 @@
 #include "lessons/intervals_intro/page_scene.h"
 #include "lessons/shell/lesson_shell.h"
 #include "lessons/shell/narrated_frame.h"
+#include "lessons/shell/page_chrome.h"
 
 namespace vm::intervals_intro {
 
@@ -33,6 +34,11 @@ IntroFrame planFrame(int32_t state, int32_t frame);
 
 // The page frame: heading and its rules, the row's figure, the teacher and
 // his balloon, the message area and the navigation buttons (no swap).
-void drawPageFrame(const PageRow& page, int32_t frame);
+// The engine draws the page with these: the heading of the frame's title,
+// then the scene, the teacher and the words.
+void adjustChrome(const PageRow& page, int32_t frame, PageChrome& chrome);
+void drawScene(const PageRow& page, int32_t frame);
+void drawTeacher(const PageRow& page, int32_t frame);
+void drawWords(const PageRow& page, int32_t frame);
 
 }  // namespace vm::intervals_intro

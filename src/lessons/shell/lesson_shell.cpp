@@ -715,7 +715,10 @@ void releaseLessonMedia(Lesson& lesson) {
     const LessonRelease& release = lesson.definition.release;
     for (LessonPictureSet* set : release.sets) freeImageSet(*set);
     if (release.noteButtons) freeNoteButtonImages();
-    if (release.images0) deleteSetTextures(*release.images0);
+    if (release.images0) {
+        closeImages0Archive();
+        deleteSetTextures(*release.images0);
+    }
     releaseLessonSources(lesson.definition.stopNumberBase);
     if (lesson.definition.narration)
         deleteNarrationBuffers(*lesson.definition.narration, lessonStopNumber(lesson, 4));

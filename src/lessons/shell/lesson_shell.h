@@ -315,8 +315,10 @@ struct Preparation {
 
 // What a lesson frees when it is left, in this order: its picture sets (their
 // flags cleared), the program-wide note buttons when it drew them, the
-// "Images0" textures (loaded on every entry), the sources it may have used
-// (base + 1..3) and its narration buffers (base + 4).
+// "Images0" textures (loaded on every entry; its archive closed first when
+// the lesson was left in the middle of reading it), the sources it may have
+// used (base + 1..3) and its narration buffers (base + 4). Every other set
+// the lesson loaded goes with the narration buffers.
 struct LessonRelease {
     std::vector<LessonPictureSet*> sets;
     bool noteButtons = false;

@@ -312,17 +312,17 @@ TEST_F(InsideOurMethodsLesson, QuitAtStepThirtyClosesTheTeachersArchiveAndDelete
     alGenBuffers(1, &other);
     io::narration.buffers.assign(io::kNarrationSlots, other);
     io::lesson.output.loaderStep = [](vm::Lesson&, int32_t step) { io::loadImageSet0Step(step); };
-    io::lesson.definition.freeLessonMedia = io::freeLessonMedia;
+    io::lesson.definition.freeLessonMedia = nullptr;  // the lesson's own release
 
     for (int i = 0; i < 40 && shell().frameCounter <= 30; ++i) frame();
     EXPECT_EQ(shell().frameCounter, 31);
-    EXPECT_TRUE(io::images0ArchiveOpen());
+    EXPECT_TRUE(vm::images0ArchiveOpen());
     EXPECT_NE(io::images0.talkingFigures[0], 0u);
     input.click(io::quitButton);
     frame();
     EXPECT_FALSE(inLesson());
     EXPECT_EQ(shell().lessonprogress, io::preparation);
-    EXPECT_FALSE(io::images0ArchiveOpen());
+    EXPECT_FALSE(vm::images0ArchiveOpen());
     EXPECT_THROW(vm::readNextPicture(190, 210), vm::ProgramStopped);  // nothing is open to read on
     EXPECT_EQ(io::images0.talkingFigures[0], 0u);
     EXPECT_TRUE(alIsBuffer(other));
@@ -331,17 +331,8 @@ TEST_F(InsideOurMethodsLesson, QuitAtStepThirtyClosesTheTeachersArchiveAndDelete
     io::narration.buffers.clear();
 }
 
-TEST_F(InsideOurMethodsLesson, ThePreparationsStepsLoadEveryClipOnceWithTheRightNames) {
-    std::set<int32_t> loaded;
-    for (int32_t step = 0; step <= 95; ++step) {
-        const vm::NarrationBatch b = io::narrationBatchOfStep(step);
-        for (int32_t k = b.first; k <= b.last; ++k) EXPECT_TRUE(loaded.insert(k).second) << k;
-        if (step < 66 || step > 89) {
-            EXPECT_GT(b.first, b.last) << step;
-        }
-    }
-    EXPECT_EQ(loaded.size(), 454u);
-    EXPECT_EQ(io::narrationBatchOfStep(89).first, 450);
+TEST_F(InsideOurMethodsLesson, TheNarrationsClipsHaveTheirNamesAndTheWavClipsComeLast) {
+    EXPECT_EQ(io::kNarrationBatches.back().first, io::kFirstWavNarration);
     struct Name {
         int32_t k;
         const char* file;

@@ -253,7 +253,7 @@ TEST_F(InstructionsLesson, QuitInsideTheExerciseGoesOnAtTheRelativePitchPageAndE
 TEST_F(InstructionsLesson, FreeingTheMediaWithNothingLoadedStillSilencesTheSourcesAndKeepsImages44) {
     requireSources();
     in::imageSet44.loaded = true;  // once loaded, for the rest of the run
-    EXPECT_NO_THROW(in::freeLessonMedia());
+    EXPECT_NO_THROW(vm::releaseLessonMedia(in::lesson));
     EXPECT_FALSE(in::narration.created);
     EXPECT_TRUE(in::imageSet44.loaded);
     EXPECT_FALSE(in::imageSet38.loaded);
@@ -742,22 +742,7 @@ TEST_F(InstructionsLesson, ThePreparationRunsItsStepsBackToBackThenTheWaitPacesT
     EXPECT_EQ(shell().frameCounter, 0);
 }
 
-TEST_F(InstructionsLesson, ThePreparationsTableLoadsEveryClipOnceInItsBatches) {
-    const std::vector<vm::PreparationStep> steps = in::preparationSteps();
-    auto covered = [&steps](int32_t step) {
-        for (const vm::PreparationStep& s : steps)
-            if (step >= s.first && step <= s.last) return true;
-        return false;
-    };
-    for (int32_t step : {0, 1, 2, 3, 4, 17, 46, 47, 63, 64, 65, 66, 78, 80}) EXPECT_TRUE(covered(step)) << step;
-    for (int32_t step : {79, 81}) EXPECT_FALSE(covered(step)) << step;
-    // The batches follow each other and hold each clip once; the WAV clip comes last.
-    int32_t next = 1;
-    for (const vm::NarrationBatch& b : in::kNarrationBatches) {
-        EXPECT_EQ(b.first, next);
-        next = b.last + 1;
-    }
-    EXPECT_EQ(next, in::kNarrationCount + 1);
+TEST_F(InstructionsLesson, TheWavClipLoadsLastAndTheClipsHaveTheDataFoldersNames) {
     EXPECT_EQ(in::kNarrationBatches[in::kWavBatch].first, in::kWavNarration);
     for (int32_t k = 1; k <= in::kNarrationCount; ++k)
         EXPECT_EQ(vm::isOggClip(in::narrationClip(k)), k != in::kWavNarration) << k;

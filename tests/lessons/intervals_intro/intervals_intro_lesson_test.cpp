@@ -229,7 +229,7 @@ TEST_F(IntervalsIntroLesson, LeavingFreesImages14And38AndKeepsTheLargePicturesFo
     vm::LessonPictureSet* const kept[] = {&ii::imageSet40, &ii::imageSet41, &ii::imageSet42, &ii::imageSet43};
     for (vm::LessonPictureSet* set : freed) set->loaded = true;
     for (vm::LessonPictureSet* set : kept) set->loaded = true;
-    EXPECT_NO_THROW(ii::freeLessonMedia());  // no narration made yet: nothing of it to delete
+    EXPECT_NO_THROW(vm::releaseLessonMedia(ii::lesson));  // no narration made yet: nothing of it to delete
     EXPECT_FALSE(ii::narration.created);
     for (vm::LessonPictureSet* set : freed) EXPECT_FALSE(set->loaded) << set->archive;
     for (vm::LessonPictureSet* set : kept) {
@@ -286,23 +286,9 @@ TEST_F(IntervalsIntroLesson, ThePreparationRunsNinetyStepsThenTheWaitStartsTheWe
     EXPECT_EQ(vm::songOptions.assistanceVoice, 1);  // the examples play on the flute
 }
 
-TEST_F(IntervalsIntroLesson, ThePreparationsTableLoadsEachClipOnceInItsBatches) {
-    const std::vector<vm::PreparationStep> steps = ii::preparationSteps();
-    auto covered = [&steps](int32_t step) {
-        for (const vm::PreparationStep& s : steps)
-            if (step >= s.first && step <= s.last) return true;
-        return false;
-    };
-    for (int32_t step : {0, 2, 3, 4, 17, 46, 47, 63, 64, 65, 66, 88, 89}) EXPECT_TRUE(covered(step)) << step;
-    for (int32_t step : {1, 90}) EXPECT_FALSE(covered(step)) << step;
-    int32_t next = 1;
-    for (const vm::NarrationBatch& b : ii::kNarrationBatches) {
-        EXPECT_EQ(b.first, next);
-        EXPECT_LE(b.last - b.first + 1, 17);
-        next = b.last + 1;
-    }
-    EXPECT_EQ(next, ii::kWavBatch.first);
-    EXPECT_EQ(ii::kWavBatch.last, ii::kNarrationCount);
+TEST_F(IntervalsIntroLesson, ThePreparationsBatchesHoldAtMostSeventeenClipsAndTheWavClipsLast) {
+    for (const vm::NarrationBatch& b : ii::kNarrationBatches) EXPECT_LE(b.last - b.first + 1, 17);
+    EXPECT_EQ(ii::kNarrationBatches.back().first, ii::kFirstWavNarration);
     for (int32_t k = 1; k <= ii::kNarrationCount; ++k)
         EXPECT_EQ(vm::isOggClip(ii::narrationClip(k)), k < ii::kFirstWavNarration) << k;
     EXPECT_EQ(ii::narrationClip(1).fileName, "TuvkoDingDong.ogg");

@@ -72,7 +72,7 @@ protected:
         const vm::PageRow* page = vm::findPage(ii::lesson, state);
         EXPECT_NE(page, nullptr);
         picture("lesson77-page-" + name + ".png", [&] {
-            if (page) ii::drawPageFrame(*page, frame);
+            if (page) vm::drawPage(ii::lesson, *page, frame);
         });
         return ii::planFrame(state, frame);
     }

@@ -69,6 +69,8 @@ inline std::array<vm::NarrationClip, 2> narrationClips = [] {
     return clips;
 }();
 inline vm::NarrationMedia narration{narrationClips, {}, {}, false};
+// Both clips in one batch, at the last step.
+inline constexpr vm::NarrationBatch kNarrationBatches[] = {{1, 2}};
 
 // ---- The pages' own work and scenes ----
 
@@ -164,6 +166,8 @@ inline vm::LessonDefinition definition() {
     d.preparation.lastStep = 66;  // the sounds begin at 65, as in every lesson
     d.preparation.plan.begin = [] { state.note("begin"); };
     d.preparation.plan.finish = [] { state.note("finish"); };
+    d.preparation.plan.batches = kNarrationBatches;
+    d.preparation.plan.narration = {{66, 66, 0}};
     d.release.sets = {&screenPictures};
     d.settle = [] { state.note("settled"); };
     d.narration = &narration;

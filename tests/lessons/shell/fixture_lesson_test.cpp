@@ -75,14 +75,15 @@ protected:
     static void click(const vm::Widget& w) { input.click(w); }
 };
 
-// A data folder with what the preparation reads: the loading tune and the
-// clips' spoken lengths.
+// A data folder with what the preparation reads: the loading tune, the two
+// clips and their spoken lengths.
 void writeLoadingFiles(const testing_support::TempDataFolder& data) {
     std::filesystem::create_directories(data.path("Sounds"));
     const std::vector<uint8_t> tune =
         testing_support::encodeOgg(testing_support::sineFrames(22050, 2, 44100), 2, 44100);
-    std::ofstream(data.path("Sounds/HeIsAJollyGoodFellow.ogg"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(tune.data()), static_cast<std::streamsize>(tune.size()));
+    for (const char* name : {"HeIsAJollyGoodFellow.ogg", "FixtureHello.ogg", "FixtureWhichNote.ogg"})
+        std::ofstream(data.path(std::string("Sounds/") + name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(tune.data()), static_cast<std::streamsize>(tune.size()));
     std::ofstream(data.path(vm::kSpokenLengthsPath)) << "SpokenLengths v2\nFixtureHello.ogg\t8\nFixtureWhichNote.ogg\t7\n";
 }
 
