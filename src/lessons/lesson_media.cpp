@@ -116,7 +116,8 @@ void openPictureSet(const LessonPictureSet& set) { openTextureArchive(pictureSet
 void loadSetPicture(const LessonPictureSet& set, std::size_t index) {
     if (index >= set.pictures.size()) return;
     const PictureSlot& slot = set.pictures[index];
-    *slot.texture = loadNextTexture(slot.width, slot.height, 0, 1);
+    *slot.texture = set.drawnAtFullSize ? loadNextFullSizeTexture(slot.width, slot.height, 0)
+                                        : loadNextTexture(slot.width, slot.height, 0, 1);
 }
 
 void closePictureSet() { closeTextureArchive(); }

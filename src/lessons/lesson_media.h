@@ -62,13 +62,17 @@ struct LessonPictureSet {
     std::string_view archive;               // "Images1": below the data folder's "images.prod/"
     std::span<const PictureSlot> pictures;  // archive order
     bool loaded = false;
+    // Every picture of the set that the lessons draw is drawn at its own size
+    // or larger, so its smaller levels would never be sampled.
+    bool drawnAtFullSize = false;
 };
 
 // The archive's name below the data folder: "images.prod/" + its name.
 std::string pictureSetPath(const LessonPictureSet& set);
 
 // Step by step, for loaders spread over frames: open the set's archive,
-// load its picture `index` (clamped, mipmapped), close the archive.
+// load its picture `index` (clamped, mipmapped unless the set is drawn at
+// full size), close the archive.
 void openPictureSet(const LessonPictureSet& set);
 void loadSetPicture(const LessonPictureSet& set, std::size_t index);
 void closePictureSet();

@@ -26,14 +26,15 @@ bool reporting() {
 
 void textureMade(uint32_t name) {
     if (!reporting()) return;
-    GLint width = 0, height = 0, minFilter = 0;
+    GLint width = 0, height = 0, minFilter = 0, maxLevel = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
     int64_t w = width, h = height;
     int64_t bytes = w * h * 4;
-    // A filter without levels means the texture holds level 0 alone.
-    const bool levels = minFilter != GL_LINEAR && minFilter != GL_NEAREST;
+    // A filter without levels, or a texture capped at level 0, holds level 0 alone.
+    const bool levels = minFilter != GL_LINEAR && minFilter != GL_NEAREST && maxLevel > 0;
     while (levels && (w > 1 || h > 1)) {
         w = w > 1 ? w / 2 : 1;
         h = h > 1 ? h / 2 : 1;

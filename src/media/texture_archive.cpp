@@ -94,7 +94,9 @@ void readCompressedData(int32_t length) {
     }
 }
 
-GLuint makeMipmappedTexture(const uint8_t* rgba, int32_t width, int32_t height, int32_t repeat) {
+bool powerOfTwo(int32_t side) { return side > 0 && (side & (side - 1)) == 0; }
+
+GLuint makeTexture(const uint8_t* rgba, int32_t width, int32_t height, int32_t repeat, bool levels) {
     glEnable(GL_TEXTURE_2D);
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -106,7 +108,15 @@ GLuint makeMipmappedTexture(const uint8_t* rgba, int32_t width, int32_t height, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (levels) {
+        gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    } else {
+        // The filter stays as for every other picture; capping the texture at
+        // level 0 keeps it complete and samples what the full chain would at
+        // its own size or larger, where its level 0 is the picture itself.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
     textureMade(name);
     glDisable(GL_TEXTURE_2D);
     return name;
@@ -150,7 +160,15 @@ const uint8_t* readNextPicture(int32_t width, int32_t height) {
 
 GLuint loadNextTexture(int32_t width, int32_t height, int32_t repeat, int32_t /*unused*/) {
     const uint8_t* rgba = readNextPicture(width, height);
-    return makeMipmappedTexture(rgba, width, height, repeat);
+    return makeTexture(rgba, width, height, repeat, true);
+}
+
+GLuint loadNextFullSizeTexture(int32_t width, int32_t height, int32_t repeat) {
+    const uint8_t* rgba = readNextPicture(width, height);
+    // Other sizes are scaled to a power of two on the way into their levels,
+    // and that scaled level 0 is what they draw.
+    const bool levels = !powerOfTwo(width) || !powerOfTwo(height);
+    return makeTexture(rgba, width, height, repeat, levels);
 }
 
 void closeTextureArchive() {

@@ -35,6 +35,11 @@ void openTextureArchive(const std::string& name);
 // Needs the program's GL context.
 GLuint loadNextTexture(int32_t width, int32_t height, int32_t repeat, int32_t unused);
 
+// loadNextTexture for a picture that is never drawn smaller than its size:
+// a picture whose sides are powers of two gets its level 0 alone (a quarter
+// less memory, the same pixels on screen); any other keeps its levels.
+GLuint loadNextFullSizeTexture(int32_t width, int32_t height, int32_t repeat);
+
 void closeTextureArchive();
 
 // The reading half of loadNextTexture: decodes the next picture of the open

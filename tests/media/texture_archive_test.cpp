@@ -384,6 +384,72 @@ TEST_F(TextureArchive, TexturesShowTheFirstRowAtTheTopAndWrapAsAsked) {
     glDeleteTextures(3, names);
 }
 
+// A picture drawn at its own size or larger never samples the levels below
+// its first, so a texture without them must put the same pixels on screen;
+// a picture whose sides are not powers of two is scaled into its levels and
+// keeps them.
+TEST_F(TextureArchive, FullSizeTexturesDrawLikeMipmappedOnesAtTheirSizeAndLarger) {
+    REQUIRE_GL_WINDOW();
+    std::string path = folder.file("Images6");
+    const std::vector<uint8_t> square = patternPicture(64, 64, 3);
+    const std::vector<uint8_t> odd = patternPicture(50, 70, 4);
+    ASSERT_TRUE(vm::writeTextureArchive(path, {{64, 64, square}, {64, 64, square}, {50, 70, odd}, {50, 70, odd}}));
+    vm::openTextureArchive("Images6");
+    const GLuint squareLevels = vm::loadNextTexture(64, 64, 0, 1);
+    const GLuint squareAlone = vm::loadNextFullSizeTexture(64, 64, 0);
+    const GLuint oddLevels = vm::loadNextTexture(50, 70, 0, 1);
+    const GLuint oddAlone = vm::loadNextFullSizeTexture(50, 70, 0);
+    vm::closeTextureArchive();
+
+    GLint level1Width = -1;
+    glBindTexture(GL_TEXTURE_2D, squareAlone);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &level1Width);
+    EXPECT_EQ(level1Width, 0);
+    glBindTexture(GL_TEXTURE_2D, oddAlone);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &level1Width);
+    EXPECT_GT(level1Width, 0);
+
+    auto drawn = [](GLuint texture, float width, float height) {
+        testing_support::clearGlWindow();
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glColor4f(1, 1, 1, 1);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 1);
+        glVertex2f(100, 100);
+        glTexCoord2f(1, 1);
+        glVertex2f(100 + width, 100);
+        glTexCoord2f(1, 0);
+        glVertex2f(100 + width, 100 + height);
+        glTexCoord2f(0, 0);
+        glVertex2f(100, 100 + height);
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
+        std::vector<testing_support::Pixel> pixels = testing_support::readPixels(100, 100, 160, 160);
+        std::vector<uint8_t> bytes(pixels.size() * 4);
+        std::memcpy(bytes.data(), pixels.data(), bytes.size());
+        return bytes;
+    };
+    struct Case {
+        GLuint levels, alone;
+        float width, height;
+    };
+    const Case cases[] = {
+        {squareLevels, squareAlone, 64, 64},   {squareLevels, squareAlone, 128, 96},
+        {squareLevels, squareAlone, 150, 150}, {oddLevels, oddAlone, 50, 70},
+        {oddLevels, oddAlone, 12, 17},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(drawn(c.levels, c.width, c.height), drawn(c.alone, c.width, c.height))
+            << c.width << " x " << c.height;
+    }
+    // Drawn at a quarter, the square shows its smaller levels: the comparison sees them.
+    EXPECT_NE(drawn(squareLevels, 16, 16), drawn(squareAlone, 16, 16));
+    GLuint names[] = {squareLevels, squareAlone, oddLevels, oddAlone};
+    glDeleteTextures(4, names);
+}
+
 }  // namespace
 
 }  // namespace texture_archive_test

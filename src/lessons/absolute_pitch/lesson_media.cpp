@@ -31,7 +31,7 @@ const std::array<PictureSlot, 10> imageSet37Slots = makeImageSet37();
 LessonPictureSet imageSet0{"Images0", imageSet0Slots};
 LessonPictureSet imageSet1{"Images1", imageSet1Slots};
 LessonPictureSet imageSet14{"Images14", imageSet14Slots};
-LessonPictureSet imageSet37{"Images37", imageSet37Slots};
+LessonPictureSet imageSet37{.archive = "Images37", .pictures = imageSet37Slots, .drawnAtFullSize = true};
 
 NarrationMedia narration{narrationClips, {}, {}, false};
 

@@ -73,14 +73,14 @@ const std::array<TalkingFigure, 8> kFigures = makeFigures();
 
 LessonPictureSet imageSet0{"Images0", imageSet0Slots};
 LessonPictureSet imageSet14{"Images14", imageSet14Slots};
-LessonPictureSet imageSet38{"Images38", imageSet38Slots};
-LessonPictureSet imageSet40{"Images40", imageSet40Slots};
-LessonPictureSet imageSet44{"Images44", imageSet44Slots};
-LessonPictureSet imageSet45{"Images45", imageSet45Slots};
+LessonPictureSet imageSet38{.archive = "Images38", .pictures = imageSet38Slots, .drawnAtFullSize = true};
+LessonPictureSet imageSet40{.archive = "Images40", .pictures = imageSet40Slots, .drawnAtFullSize = true};
+LessonPictureSet imageSet44{.archive = "Images44", .pictures = imageSet44Slots, .drawnAtFullSize = true};
+LessonPictureSet imageSet45{.archive = "Images45", .pictures = imageSet45Slots, .drawnAtFullSize = true};
 LessonPictureSet imageSet46{"Images46", imageSet46Slots};
 LessonPictureSet imageSet35{"Images35", imageSet35SlotTable};
 LessonPictureSet imageSet47{"Images47", imageSet47Slots};
-LessonPictureSet imageSet48{"Images48", imageSet48Slots};
+LessonPictureSet imageSet48{.archive = "Images48", .pictures = imageSet48Slots, .drawnAtFullSize = true};
 
 NarrationMedia narration{narrationClips, {}, {}, false};
 

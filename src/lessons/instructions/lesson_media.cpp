@@ -29,8 +29,8 @@ const std::array<PictureSlot, 18> imageSet44Slots = squareSlots(kSides44, pictur
 LessonPictureSet imageSet0{"Images0", imageSet0Slots};
 LessonPictureSet imageSet1{"Images1", imageSet1Slots};
 LessonPictureSet imageSet14{"Images14", imageSet14Slots};
-LessonPictureSet imageSet38{"Images38", imageSet38Slots};
-LessonPictureSet imageSet44{"Images44", imageSet44Slots};
+LessonPictureSet imageSet38{.archive = "Images38", .pictures = imageSet38Slots, .drawnAtFullSize = true};
+LessonPictureSet imageSet44{.archive = "Images44", .pictures = imageSet44Slots, .drawnAtFullSize = true};
 
 NarrationMedia narration{narrationClips, {}, {}, false};
 

@@ -24,8 +24,8 @@ const std::array<PictureSlot, 18> imageSet44Slots = squareSlots(kSides44, pictur
 
 LessonPictureSet imageSet0{"Images0", imageSet0Slots};
 LessonPictureSet imageSet14{"Images14", imageSet14Slots};
-LessonPictureSet imageSet40{"Images40", imageSet40Slots};
-LessonPictureSet imageSet44{"Images44", imageSet44Slots};
+LessonPictureSet imageSet40{.archive = "Images40", .pictures = imageSet40Slots, .drawnAtFullSize = true};
+LessonPictureSet imageSet44{.archive = "Images44", .pictures = imageSet44Slots, .drawnAtFullSize = true};
 
 NarrationMedia narration{narrationClips, {}, {}, false};
 

@@ -29,11 +29,11 @@ const std::array<PictureSlot, 1> imageSet43Slots = squareSlots<1>(kLargeSide, ov
 
 LessonPictureSet imageSet0{"Images0", imageSet0Slots};
 LessonPictureSet imageSet14{"Images14", imageSet14Slots};
-LessonPictureSet imageSet38{"Images38", imageSet38Slots};
-LessonPictureSet imageSet40{"Images40", imageSet40Slots};
-LessonPictureSet imageSet41{"Images41", imageSet41Slots};
-LessonPictureSet imageSet42{"Images42", imageSet42Slots};
-LessonPictureSet imageSet43{"Images43", imageSet43Slots};
+LessonPictureSet imageSet38{.archive = "Images38", .pictures = imageSet38Slots, .drawnAtFullSize = true};
+LessonPictureSet imageSet40{.archive = "Images40", .pictures = imageSet40Slots, .drawnAtFullSize = true};
+LessonPictureSet imageSet41{.archive = "Images41", .pictures = imageSet41Slots, .drawnAtFullSize = true};
+LessonPictureSet imageSet42{.archive = "Images42", .pictures = imageSet42Slots, .drawnAtFullSize = true};
+LessonPictureSet imageSet43{.archive = "Images43", .pictures = imageSet43Slots, .drawnAtFullSize = true};
 
 NarrationMedia narration{narrationClips, {}, {}, false};
 
