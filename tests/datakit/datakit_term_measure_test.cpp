@@ -101,6 +101,8 @@ const char* const kSample[] = {
     "TuvkoRememberTheSampleInOur.ogg",
     "TuvkoSinceTheP8Is.ogg",
     "TuvkoAndUseTheIntervalQualities.ogg",
+    // "pitches", heard by spotting: the language model writes "pictures".
+    "TuvkoAnIntervalDescribesOnly.ogg",
 };
 
 // The share of a term's occurrences in the sample that must be heard.

@@ -209,6 +209,8 @@ bool spottedTerm(std::string_view term) {
     return term == "tritone" || term == "semitone" || term == "solfege";
 }
 
+bool spottedPhrase(std::string_view phrase) { return phrase == "pitches"; }
+
 std::vector<TermOccurrence> musicalTerms(std::string_view text) {
     const std::vector<Token> all = tokens(text);
     std::vector<std::size_t> firstWord(all.size() + 1, 0);
@@ -288,6 +290,13 @@ struct Listener::Decoder {
     ps_decoder_t* spotting = nullptr;  // with the spotted terms added to its dictionary
     std::string keyFile;
 
+    // pocketsphinx's set-up and tear-down share the library's global state
+    // (its configuration and log), so threads making listeners at once crash.
+    static std::mutex& setUpLock() {
+        static std::mutex lock;
+        return lock;
+    }
+
     static ps_decoder_t* make() {
         const std::string model = kModel;
         cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", (model + "/en-us").c_str(), "-lm",
@@ -303,6 +312,7 @@ struct Listener::Decoder {
     }
 
     Decoder() {
+        std::lock_guard lock(setUpLock());
         language = make();
         spotting = make();
         for (const auto& [word, pronunciations] : kSpottedPronunciations)
@@ -317,6 +327,7 @@ struct Listener::Decoder {
         keyFile = pattern;
     }
     ~Decoder() {
+        std::lock_guard lock(setUpLock());
         ps_free(language);
         ps_free(spotting);
         ::unlink(keyFile.c_str());
@@ -393,7 +404,7 @@ ClipHearing hearClip(Listener& listener, const std::string& fileName, const std:
     const std::vector<TermOccurrence> terms = musicalTerms(words);
     std::vector<std::string> spotPhrases;
     for (const TermOccurrence& t : terms) {
-        if (spottedTerm(t.term)) {
+        if (heardBySpotting(t)) {
             if (std::find(spotPhrases.begin(), spotPhrases.end(), t.phrase) == spotPhrases.end())
                 spotPhrases.push_back(t.phrase);
             continue;
@@ -411,7 +422,7 @@ ClipHearing hearClip(Listener& listener, const std::string& fileName, const std:
     for (std::size_t p = 0; p < spotPhrases.size(); ++p) {
         int left = spotted[p];
         for (const TermOccurrence& t : terms)
-            if (spottedTerm(t.term) && t.phrase == spotPhrases[p])
+            if (heardBySpotting(t) && t.phrase == spotPhrases[p])
                 result.terms.push_back({t.term, t.phrase, left-- > 0, {}});
     }
     return result;

@@ -39,8 +39,16 @@ struct TermOccurrence {
 std::vector<TermOccurrence> musicalTerms(std::string_view text);
 // Every term name, in report order.
 std::span<const std::string_view> termNames();
-// Heard by keyword spotting rather than through the language model.
+// Heard by keyword spotting rather than through the language model: every
+// occurrence of these terms,
 bool spottedTerm(std::string_view term);
+// and these phrases of other terms. "pitches" is one: the model writes
+// "pictures" for it in every flite voice (plain flite too), while a spotter
+// listening to the same clips finds "pitches" where it is said and not where
+// "pictures" or "teachers" is, so the sounds are there and the model is what
+// loses the word. "pitch" stays with the model: a lost singular is the voice's.
+bool spottedPhrase(std::string_view phrase);
+inline bool heardBySpotting(const TermOccurrence& t) { return spottedTerm(t.term) || spottedPhrase(t.phrase); }
 
 // Substitutions + deletions + insertions of the best alignment, and for each
 // reference word what became of it: the heard word it matched or was

@@ -49,7 +49,10 @@ void printTerms(const Tally& tally) {
         for (const std::string& w : t.misheardAs) ++instead[w];
         std::string list;
         for (const auto& [w, n] : instead) list += (list.empty() ? "" : ", ") + w + (n > 1 ? " x" + std::to_string(n) : "");
-        std::printf("| %s%s | %d | %d | %.0f %% | %s |\n", name.c_str(), spottedTerm(name) ? " (spotted)" : "",
+        const std::string how = spottedTerm(name)               ? " (spotted)"
+                                : spottedPhrase(name + "es") ? " (\"" + name + "es\" spotted)"
+                                                             : "";
+        std::printf("| %s%s | %d | %d | %.0f %% | %s |\n", name.c_str(), how.c_str(),
                     t.occurrences, t.heard, 100.0 * t.heard / std::max(1, t.occurrences), list.c_str());
     }
     std::printf("| all terms | %d | %d | %.1f %% | |\n", tally.termOccurrences(), tally.termsHeard(),
