@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/ids.h"
@@ -14,11 +15,7 @@
 #include "exercises/singing/replay_options.h"
 #include "exercises/singing/replay_screen.h"
 #include "exercises/recognition/triad_quality.h"
-#include "lessons/absolute_pitch/lesson.h"
-#include "lessons/inside_our_methods/lesson.h"
-#include "lessons/instructions/lesson.h"
-#include "lessons/intervals_instructions/lesson.h"
-#include "lessons/intervals_intro/lesson.h"
+#include "lessons/narrated_lessons.h"
 #include "screens/failure_screen.h"
 #include "screens/information_screens.h"
 #include "screens/installation_screen.h"
@@ -39,7 +36,9 @@ namespace {
 constexpr SetUpMoment kAtStart = SetUpMoment::programStart;
 constexpr SetUpMoment kWhileLoading = SetUpMoment::installationStep;
 
-constexpr ScreenRow kScreens[] = {
+// The screens of everything but the narrated lessons, whose rows follow
+// from their list (lessons/narrated_lessons.h).
+constexpr ScreenRow kOtherScreens[] = {
     {loadingScreen, loadingScreen, "loading", &loading_screen::unit, nullptr, SpecialKeys::taken,
      loading_screen::createLoadingScreenWidgets, kAtStart},
     {failureScreen, failureScreen, "start-up failure", &failure_screen::unit, nullptr, SpecialKeys::ignored,
@@ -51,16 +50,6 @@ constexpr ScreenRow kScreens[] = {
     {aboutBoxScreen, aboutBoxScreen, "about box", &about_box::unit, nullptr, SpecialKeys::taken,
      about_box::createAboutBoxWidgets},
     {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit},
-    {absolutePitchIntroScreen, absolutePitchIntroScreen, "absolute-pitch introduction lesson",
-     &absolute_pitch::lesson.unit, nullptr, SpecialKeys::taken, absolute_pitch::createLessonButtons},
-    {instructionsLessonScreen, instructionsLessonScreen, "instructions lesson", &instructions::lesson.unit, nullptr,
-     SpecialKeys::taken, instructions::createLessonButtons},
-    {intervalsIntroScreen, intervalsIntroScreen, "intervals introduction", &intervals_intro::lesson.unit, nullptr,
-     SpecialKeys::taken, intervals_intro::createLessonButtons},
-    {intervalsInstructionsScreen, intervalsInstructionsScreen, "intervals instructions",
-     &intervals_instructions::lesson.unit, nullptr, SpecialKeys::taken, intervals_instructions::createLessonButtons},
-    {insideOurMethodsScreen, insideOurMethodsScreen, "inside-our-methods lesson", &inside_our_methods::lesson.unit,
-     nullptr, SpecialKeys::taken, inside_our_methods::createLessonButtons},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
     {singOptionsScreen, singOptionsScreen, "sing-the-note options", &sing_the_note_options::screen.unit},
     {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},
@@ -97,6 +86,19 @@ constexpr ScreenRow kScreens[] = {
     {replayScreen, replayScreen, "replay", &replay_screen::unit},
     {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
 };
+
+// Every row in screen-number order: the other screens with one row per
+// narrated lesson.
+constexpr auto kScreens = [] {
+    std::array<ScreenRow, std::size(kOtherScreens) + kNarratedLessonParts.size()> rows{};
+    std::size_t n = 0;
+    for (const ScreenRow& row : kOtherScreens) rows[n++] = row;
+    for (const NarratedLesson& lesson : kNarratedLessonParts)
+        rows[n++] = {screenOf(lesson), screenOf(lesson), lesson.name, &lesson.lesson->unit, nullptr,
+                     SpecialKeys::taken, lesson.createButtons};
+    std::sort(rows.begin(), rows.end(), [](const ScreenRow& a, const ScreenRow& b) { return a.first < b.first; });
+    return rows;
+}();
 
 // The row index of every screen number, -1 for none; made at compile time,
 // which refuses a number outside 0..147 or named by two rows.

@@ -31,6 +31,10 @@ namespace vm {
 inline constexpr const char* kSpokenLengthsPath = "Sounds/SpokenLengths.txt";
 inline constexpr std::string_view kSpokenLengthsHeader = "SpokenLengths v2";
 
+// The slowest the teacher speaks to fill the talking a lesson's timeline
+// gives him, unless the lesson says otherwise; a pace above 1 speaks faster.
+inline constexpr double kSlowestTalkingPace = 0.6;
+
 // The loudness a sample must pass to count as spoken (of 32767).
 inline constexpr int32_t kSpokenLevel = 1000;
 

@@ -53,16 +53,6 @@ using testing_support::EngineLesson;
 constexpr int kWidth = 1124;
 constexpr int kHeight = 765;
 
-struct LessonOnScreen {
-    const char* word;  // in the log's name
-    int lessonIndex;   // in kLessonsOnTheEngine
-    int32_t screen;
-};
-constexpr LessonOnScreen kLessons[] = {
-    {"lesson1", 0, vm::absolutePitchIntroScreen},    {"lesson2", 1, vm::instructionsLessonScreen},
-    {"lesson77", 2, vm::intervalsIntroScreen},       {"lesson78", 3, vm::intervalsInstructionsScreen},
-    {"lesson102", 4, vm::insideOurMethodsScreen},
-};
 
 // The road's own clock: 46 ms a frame from 1 s on, whatever the machine does.
 int32_t roadClock = 1000;
@@ -271,15 +261,14 @@ std::vector<std::string> readLines(const std::string& path) {
 class DataKitLessonFrames : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(DataKitLessonFrames, PlayedWholeWithItsDrawing) {
-    const LessonOnScreen& which = kLessons[std::get<0>(GetParam())];
+    const EngineLesson& engineLesson = testing_support::kLessonsOnTheEngine[std::get<0>(GetParam())];
     const Road& road = kRoads[std::get<1>(GetParam())];
-    const std::string name = std::string(which.word) + "-" + road.word;
+    const std::string name = "lesson" + std::to_string(engineLesson.number) + "-" + road.word;
     if (!roadWanted(name)) GTEST_SKIP() << "VELMAROC_LESSON_FRAMES does not name " << name;
     REQUIRE_GL_WINDOW();
     REQUIRE_AL_DEVICE();
     testing_support::clearGlWindow();  // the depth buffer too, as the program's window starts
     testing_support::DataKitCopy folder;
-    const EngineLesson& engineLesson = testing_support::kLessonsOnTheEngine[which.lessonIndex];
     vm::Lesson& lesson = *engineLesson.lesson;
 
     vm::setStopHandler(vm::throwProgramStopped);
@@ -297,7 +286,8 @@ TEST_P(DataKitLessonFrames, PlayedWholeWithItsDrawing) {
     testing_support::scriptedSinger.frequency = road.singer;
     engineLesson.setUp();
     installRecorders(lesson);
-    vm::session.currentScreen = which.screen;
+    const int32_t screen = vm::narratedLessonScreen(engineLesson.number);
+    vm::session.currentScreen = screen;
     vm::frameClock.nextTimerInterval = 46;
     const screen_testing::ScreenDriver input{&lesson.unit};
 
@@ -318,7 +308,7 @@ TEST_P(DataKitLessonFrames, PlayedWholeWithItsDrawing) {
     bool stopped = false;
     int differing = 0;
     std::string firstDifferences;
-    for (int frame = 0; frame < 150000 && vm::session.currentScreen == which.screen; ++frame) {
+    for (int frame = 0; frame < 150000 && vm::session.currentScreen == screen; ++frame) {
         const int32_t state = lesson.shell.lessonprogress;
         if (state != lastState) {
             lastState = state;
@@ -364,7 +354,7 @@ TEST_P(DataKitLessonFrames, PlayedWholeWithItsDrawing) {
         if (stopped) break;
     }
     recording = nullptr;
-    const bool leftTheLesson = vm::session.currentScreen != which.screen;
+    const bool leftTheLesson = vm::session.currentScreen != screen;
     if (lesson.definition.freeLessonMedia) lesson.definition.freeLessonMedia();
     else vm::releaseLessonMedia(lesson);
     vm::setStopHandler(nullptr);
@@ -384,11 +374,15 @@ TEST_P(DataKitLessonFrames, PlayedWholeWithItsDrawing) {
 }
 
 std::string paramName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-    return std::string(kLessons[std::get<0>(info.param)].word) + "_" + kRoads[std::get<1>(info.param)].word;
+    return "lesson" + std::to_string(testing_support::kLessonsOnTheEngine[std::get<0>(info.param)].number) + "_" +
+           kRoads[std::get<1>(info.param)].word;
 }
 
+constexpr int kLessonCount = static_cast<int>(testing_support::kLessonsOnTheEngine.size());
+constexpr int kRoadCount = static_cast<int>(std::size(kRoads));
 INSTANTIATE_TEST_SUITE_P(EveryRoad, DataKitLessonFrames,
-                         ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 4)), paramName);
+                         ::testing::Combine(::testing::Range(0, kLessonCount), ::testing::Range(0, kRoadCount)),
+                         paramName);
 
 }  // namespace
 

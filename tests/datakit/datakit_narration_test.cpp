@@ -169,7 +169,7 @@ TEST(DataKitNarrationFiles, ARowThatTellsOtherPhrasesThanTheWordsHaveFailsNaming
         return vm::SpokenLength{"Told.ogg", 60, {{20, 25}}};
     };
     const std::array<NarrationTable, 1> tables{
-        {{"lesson T", kTold, nullptr, vm::datakit::kSlowestTalkingPace, true, twoPhrases}}};
+        {{"lesson T", kTold, nullptr, vm::kSlowestTalkingPace, true, twoPhrases}}};
     try {
         vm::datakit::narrationFiles(tables);
         ADD_FAILURE() << "no failure";

@@ -20,15 +20,7 @@
 #include <string>
 
 #include "datakit.h"
-#include "lessons/absolute_pitch/narration_table.h"
-#include "lessons/inside_our_methods/narration_table.h"
-#include "lessons/inside_our_methods/timelines.h"
-#include "lessons/instructions/narration_table.h"
-#include "lessons/instructions/teacher.h"
-#include "lessons/intervals_instructions/narration_table.h"
-#include "lessons/intervals_instructions/teacher.h"
-#include "lessons/intervals_intro/narration_table.h"
-#include "lessons/intervals_intro/teacher.h"
+#include "lessons/narrated_lessons.h"
 #include "lessons/spoken_lengths.h"
 #include "media/samples.h"
 #include "narration.h"
@@ -42,17 +34,21 @@ namespace vm::datakit {
 
 namespace {
 
-constexpr std::array kNarrationTables{
-    NarrationTable{"lesson 1", absolute_pitch::narrationClips},
-    NarrationTable{"lesson 2", instructions::narrationClips, instructions::givenTalkFrames},
-    // Lesson 77's teacher talks as its timeline says; his words keep to it,
-    // spoken no slower than the pace that still sounds natural.
-    NarrationTable{"lesson 77", intervals_intro::narrationClips, intervals_intro::talkingFrames, 0.8},
-    NarrationTable{"lesson 78", intervals_instructions::narrationClips, intervals_instructions::talkFrames},
-    // Lesson 102's teacher pauses between phrases; a few of its rows say where.
-    NarrationTable{"lesson 102", inside_our_methods::narrationClips, nullptr, kSlowestTalkingPace, true,
-                   inside_our_methods::toldSpeechOfClip},
-};
+// Every narrated lesson's table, as the lessons' list gives them.
+const std::vector<NarrationTable>& lessonTables() {
+    static const std::vector<NarrationTable> tables = [] {
+        static std::array<std::string, kNarratedLessonParts.size()> names;
+        std::vector<NarrationTable> made;
+        for (std::size_t i = 0; i < kNarratedLessonParts.size(); ++i) {
+            const NarratedLesson& lesson = kNarratedLessonParts[i];
+            names[i] = "lesson " + std::to_string(lesson.number);
+            made.push_back({names[i], lesson.voice.clips, lesson.voice.talkFrames, lesson.voice.slowestPace,
+                            lesson.voice.phrasesApart, lesson.voice.toldSpeech});
+        }
+        return made;
+    }();
+    return tables;
+}
 
 // Room left at a clip's end for the decoder's and the mixer's few samples.
 constexpr double kFitMargin = 0.96;
@@ -247,7 +243,7 @@ DecodedClip decodeAsTheProgramDoes(const std::string& path, std::vector<uint8_t>
 
 }  // namespace
 
-std::span<const NarrationTable> narrationTables() { return kNarrationTables; }
+std::span<const NarrationTable> narrationTables() { return lessonTables(); }
 
 std::vector<NarrationFile> narrationFiles(std::span<const NarrationTable> tables) {
     struct Entry {

@@ -15,10 +15,6 @@
 
 namespace vm::datakit {
 
-// The slowest the teacher speaks, where a lesson's timeline gives his
-// talking, unless its table says otherwise; pace > 1 speaks faster.
-inline constexpr double kSlowestTalkingPace = 0.6;
-
 // One narrated lesson's narration table.
 struct NarrationTable {
     std::string_view lesson;               // how messages name it: "lesson 1"
