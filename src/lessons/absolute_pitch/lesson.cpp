@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lessons/absolute_pitch/lesson_media.h"
+#include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/page_drawing.h"
 #include "lessons/absolute_pitch/script.h"
 #include "ui/widget_drawing.h"
@@ -141,6 +142,7 @@ LessonDefinition definition() {
     d.preparation.ruleEnd = 1100;  // as under the titles of its pages
     d.settle = settleAfterPreparation;
     d.narration = &narration;
+    d.narrationLines = narrationLines();
     return d;
 }
 

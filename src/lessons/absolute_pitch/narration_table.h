@@ -6,13 +6,18 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "lessons/narration_clips.h"
+#include "lessons/shell/script_rows.h"
 
 namespace vm::absolute_pitch {
 
 inline constexpr int32_t kNarrationCount = 278;
 extern const std::array<NarrationClip, kNarrationCount> narrationClips;
+// The narration table as the lesson writes it, for the checks that every
+// clip's words and limits come from its rows.
+std::span<const NarrationLine> narrationLines();
 
 // The clip of narration number k (1..278).
 const NarrationClip& narrationClip(int32_t number);
