@@ -349,7 +349,9 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
     // first samples reach the program a little after that, and the notes
     // sung 50 ms late by the server's word fall in the middle of the take's
     // (measured: a shift of 0.15 s either way still leaves three hit columns
-    // to one missed).
+    // to one missed; on a machine with a load of 40 the test's own notice of
+    // the start came that late, so the line is asked for two to one, which a
+    // take that misses one of its two notes, one to one, still fails).
     std::vector<int16_t> notes;
     for (int32_t n = 0; n < 6; ++n) {
         const double length = n == 5 ? halfNote + 0.5 : halfNote;
@@ -425,7 +427,7 @@ TEST_F(IntervalIdentificationByEar, SingsTheIntervalAndTheFeedbackShowsTheSungLi
     ASSERT_TRUE(last.has_value());
     ASSERT_TRUE(last->savePng(harness::artifactFolder() + "/intervalid-sing-feedback.png"));
     const Line line = sungLine(*last);
-    EXPECT_GT(line.hits, 3 * line.misses) << "the sung interval hits its notes: " << line.hits << " hit columns, "
+    EXPECT_GT(line.hits, 2 * line.misses) << "the sung interval hits its notes: " << line.hits << " hit columns, "
                                           << line.misses << " missed; the last frames (hit/missed):" << seen;
     EXPECT_GT(line.hits, 500) << "the line runs through the take; the last frames (hit/missed):" << seen;
     EXPECT_TRUE(panelShown(*last)) << "the panel naming the interval";
