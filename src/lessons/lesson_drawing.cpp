@@ -90,18 +90,18 @@ std::string_view legendQuitLine(LegendQuit quit) {
     return quit == LegendQuit::exercise ? "Quit Exercise ....... " : "Quit Introduction ... ";
 }
 
-void drawNavigationLegend(LegendQuit quit) {
+void drawNavigationLegend(LegendQuit quit, const LegendPlace& place) {
     glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-    drawTextAt(session.lessonTextFont, "Navigation:", 620, 79);
+    drawTextAt(session.lessonTextFont, "Navigation:", 620, place.title);
     glBegin(GL_LINE_LOOP);
-    glVertex3f(615.0f, 72.0f, kLegendDepth);
-    glVertex3f(1103.0f, 72.0f, kLegendDepth);
+    glVertex3f(615.0f, place.boxTop, kLegendDepth);
+    glVertex3f(1103.0f, place.boxTop, kLegendDepth);
     glVertex3f(1103.0f, 22.0f, kLegendDepth);
     glVertex3f(615.0f, 22.0f, kLegendDepth);
     glEnd();
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    drawTextAt(session.lessonTextFont, "Change Topic ........ ", 620, 54);
-    drawTextAt(session.lessonTextFont, legendQuitLine(quit), 620, 32);
+    drawTextAt(session.lessonTextFont, "Change Topic ........ ", 620, place.changeTopic);
+    drawTextAt(session.lessonTextFont, legendQuitLine(quit), 620, place.quit);
 }
 
 // ---- Speech balloons ----

@@ -17,14 +17,20 @@ namespace vm {
 
 // ---- The separator and the legend ----
 void drawTitleRule();
-// "Navigation:" and its frame around the paging buttons, as the later lessons
-// place it (lesson 1 draws its own, a few pixels lower, with its page frame).
+// "Navigation:" and its frame around the paging buttons.
 // Quit leaves the lesson from a narrated page, but only the exercise from an
 // exercise a lesson runs inside itself, and the legend's last line says which.
 enum class LegendQuit { introduction, exercise };
 // The legend's line beside Quit; both lines end their dots in the same column.
 std::string_view legendQuitLine(LegendQuit quit);
-void drawNavigationLegend(LegendQuit quit = LegendQuit::introduction);
+// Where the legend's lines stand: the later lessons' place, or the first
+// lesson's, a little lower.
+struct LegendPlace {
+    float title, boxTop, changeTopic, quit;
+};
+inline constexpr LegendPlace kLegendPlace{79, 72, 54, 32};
+inline constexpr LegendPlace kLoweredLegendPlace{77, 70, 50, 28};
+void drawNavigationLegend(LegendQuit quit = LegendQuit::introduction, const LegendPlace& place = kLegendPlace);
 
 // ---- Speech balloons ----
 enum class BalloonTail { down, up, right };

@@ -20,6 +20,7 @@
 #include "lessons/absolute_pitch/lesson_media.h"
 #include "lessons/absolute_pitch/page_drawing.h"
 #include "lessons/absolute_pitch/script.h"
+#include "lessons/shell/page_chrome.h"
 #include "media/media_tables.h"
 #include "media/shared_image_sets.h"
 #include "platform/paths.h"
@@ -90,7 +91,11 @@ protected:
         in.deviationCents = ap::scriptVariables.deviationCents;
         in.progressName = ap::progressName(state);
         const ap::PageFrame page = ap::planPage(state, frame, in);
-        picture("lesson1-page-" + name + ".png", [&page] { ap::composePageFrame(page); });
+        // The lesson's own drawing reads the same inputs from its results.
+        vm::session.lessonProgressName = std::string(in.progressName);
+        const vm::PageRow* row = vm::findPage(ap::lesson, state);
+        EXPECT_NE(row, nullptr);
+        if (row) picture("lesson1-page-" + name + ".png", [row, frame] { vm::drawPage(ap::lesson, *row, frame); });
         return page;
     }
 

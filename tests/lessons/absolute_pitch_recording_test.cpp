@@ -181,7 +181,11 @@ void installRecorders() {
         vm::realChangeTopic(lesson, t);
     };
     out.recordLastLesson = [](int32_t l) { note("lastLesson" + std::to_string(l)); };
-    ap::pageOutput.drawPage = [](const ap::PageFrame& p) { recording->draw(pageText(p)); };
+    out.drawPage = [](const vm::Lesson&, const vm::PageRow& page, int32_t frame) {
+        // The narrated pages' plans; the others hand theirs to the page output.
+        if (page.kind == vm::PageKind::narrated) recording->draw(pageText(ap::framePlan(page, frame)));
+        else if (page.hooks.drawScene) page.hooks.drawScene();
+    };
     ap::pageOutput.drawHummingPage = [](const ap::HummingFrame& h) { recording->draw(hummingText(h)); };
     ap::pageOutput.drawQuestionPage = [](const ap::QuestionFrame& q) { recording->draw(questionText(q)); };
 }

@@ -97,7 +97,11 @@ struct Recorder {
             vm::realChangeTopic(lesson, t);
         };
         out.recordLastLesson = [](int32_t l) { log("lastLesson", l); };
-        ap::pageOutput.drawPage = [](const ap::PageFrame& p) { pages.push_back(p); };
+        out.drawPage = [](const vm::Lesson&, const vm::PageRow& page, int32_t frame) {
+            // The narrated pages' plans; the others hand theirs to the page output.
+            if (page.kind == vm::PageKind::narrated) pages.push_back(ap::framePlan(page, frame));
+            else if (page.hooks.drawScene) page.hooks.drawScene();
+        };
         ap::pageOutput.drawHummingPage = [](const ap::HummingFrame& h) { hums.push_back(h); };
         ap::pageOutput.drawQuestionPage = [](const ap::QuestionFrame& q) { questions.push_back(q); };
     }

@@ -18,6 +18,7 @@ namespace {
 
 // Button indexes in the lesson's list.
 enum Button : int32_t { previousPage, nextPage, quit, lowNote, highNote };
+static_assert(kAnswerButtons[0] == lowNote && kAnswerButtons[1] == highNote);
 
 // A feedback page the user pages into comments on a result that does not
 // exist; it gets a placeholder the page recognises (1.0 Hz), or the right
@@ -135,11 +136,21 @@ LessonDefinition definition() {
     d.rowCut = spokenNameCut;
     d.cueClip = cueClip;
     d.cueClips = cueClips;
-    d.drawNarrated = drawNarratedPage;
+    HeadingShown heading;
+    heading.ruleRight = kHeadingRuleEnd;
+    d.pageChrome.heading = heading;
+    d.pageChrome.legendPlace = kLoweredLegendPlace;
+    d.pageChrome.area = MessageAreaKind::lesson;
+    d.pageChrome.messagePicture = kPictureReading;
+    d.pageChrome.messageTitle = ShortText("Learn how the program works");
+    d.pageChrome.messageAreaAfterButtons = true;
+    d.adjustChrome = adjustChromeOfFrame;
+    d.drawScene = drawNarratedScene;
+    d.drawTeacher = drawNarratedTeacher;
+    d.drawWords = drawNarratedWords;
     d.preparation.plan = preparationPlan();
     d.preparation.lastStep = 80;
-    d.preparation.drawLegend = drawLessonLegend;
-    d.preparation.ruleEnd = 1100;  // as under the titles of its pages
+    d.preparation.ruleEnd = kHeadingRuleEnd;  // as under the titles of its pages
     d.settle = settleAfterPreparation;
     d.narration = &narration;
     d.narrationLines = narrationLines();
@@ -153,9 +164,6 @@ void createLessonButtons() {
     results = {};
 }
 
-void drawButtonPair() {
-    static constexpr std::array<int32_t, 2> pair{lowNote, highNote};
-    drawLessonButtons(lesson, pair);
-}
+void drawButtonPair() { drawLessonButtons(lesson, kAnswerButtons); }
 
 }  // namespace vm::absolute_pitch

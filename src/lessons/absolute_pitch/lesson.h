@@ -4,6 +4,7 @@
 // answer buttons. Its script (script.h) plays the pages.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "lessons/shell/lesson_shell.h"
@@ -48,6 +49,8 @@ inline constexpr int32_t kCriteriaStart = 3239;
 inline constexpr int32_t kAnswerStart = 14291;  // the three answer pages
 
 extern Widget previousPageButton, nextPageButton, quitButton, lowNoteButton, highNoteButton;
+// The LowNote and HighNote buttons, as the lesson's buttons number them.
+inline constexpr std::array<int32_t, 2> kAnswerButtons{3, 4};
 extern Lesson lesson;
 
 // The results of the lesson's tests, read by its feedback pages.

@@ -16,6 +16,7 @@
 #include "lessons/absolute_pitch/lesson_graphics.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/lesson_graphics.h"
+#include "lessons/shell/page_chrome.h"
 #include "core/vocabulary.h"
 #include "media/media_tables.h"
 #include "music/transposition.h"
@@ -81,35 +82,6 @@ ShortText noteAndOctave() {
 }
 
 // ---- The parts every page has ----
-
-void beginScreen() {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-}
-
-void drawHeading(std::string_view text, float x) {
-    black();
-    drawTextAt(session.lessonTextFont, text, x, 702);
-    glColor4f(0.5f, 0.5f, 0.1f, 0.4f);
-    line(15, 697, 1100, 697, -11.0f);
-    drawTitleRule();
-}
-
-// Lesson 1's legend sits a little lower than the later lessons' one.
-void drawLegend() {
-    glColor4f(0.1f, 0.5f, 0.1f, 0.4f);
-    drawTextAt(session.lessonTextFont, "Navigation:", 620, 77);
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(615.0f, 70.0f, -6.0f);
-    glVertex3f(1103.0f, 70.0f, -6.0f);
-    glVertex3f(1103.0f, 22.0f, -6.0f);
-    glVertex3f(615.0f, 22.0f, -6.0f);
-    glEnd();
-    black();
-    drawTextAt(session.lessonTextFont, "Change Topic ........ ", 620, 50);
-    drawTextAt(session.lessonTextFont, "Quit Introduction ... ", 620, 28);
-}
 
 void drawProgressBar(int32_t filledTo) {
     glColor4f(0.5f, 0.0f, 0.3f, 0.9f);
@@ -360,31 +332,34 @@ void drawLessonStaffSegment(int32_t x0, int32_t x1) {
     glEnd();
 }
 
-void composePageFrame(const PageFrame& p) {
-    beginScreen();
-    drawHeading(p.heading.view(), 20);
-    drawLegend();
-    glDisable(GL_TEXTURE_2D);
-    drawSceneOf(p);
-    if (p.scene & buttonPair) drawButtonPair();
-    if (p.balloon) {
-        const BalloonShown& b = *p.balloon;
-        drawSpeechBalloon(b.tail, b.x, b.y, b.width, b.height, b.tailOffset, b.lines[0].view(), b.lines[1].view(),
-                          b.lines[2].view());
-    }
-    if (p.teacher)
-        drawPageTeacher(static_cast<Teacher>(p.teacher->teacher), p.teacher->x, p.teacher->y, p.teacher->frame);
-    glDisable(GL_TEXTURE_2D);
-    drawNavigationButtons(lesson);
-    drawLessonMessageArea(kPictureReading, "Learn how the program works");
+void adjustPageChrome(const PageFrame& p, PageChrome& chrome) {
+    chrome.heading->text = p.heading;
+    if (p.scene & buttonPair) chrome.buttons = kAnswerButtons;
 }
 
-void composeHummingScreen(const HummingFrame& h) {
-    beginScreen();
-    drawHeading(h.title, 100);
+void drawPageScene(const PageFrame& p) { drawSceneOf(p); }
+
+void drawPageTeacherOf(const PageFrame& p) {
+    if (p.teacher)
+        drawPageTeacher(static_cast<Teacher>(p.teacher->teacher), p.teacher->x, p.teacher->y, p.teacher->frame);
+}
+
+void drawPageWords(const PageFrame& p) {
+    if (!p.balloon) return;
+    const BalloonShown& b = *p.balloon;
+    drawSpeechBalloon(b.tail, b.x, b.y, b.width, b.height, b.tailOffset, b.lines[0].view(), b.lines[1].view(),
+                      b.lines[2].view());
+}
+
+void adjustHummingChrome(const HummingFrame& h, PageChrome& chrome) {
+    chrome.heading->text = ShortText(h.title);
+    chrome.heading->x = kExerciseHeadingX;
+    chrome.messagePicture = kPictureSinging;
+    chrome.messageTitle = ShortText(h.message);
+}
+
+void drawHummingScene(const HummingFrame& h) {
     drawInstructionBox(750, h.instruction.view());
-    drawLegend();
-    glDisable(GL_TEXTURE_2D);
     drawLessonStaff();
     if (h.showFirstNote) {
         drawSungNote(500, 1, h.firstHeight);
@@ -413,25 +388,20 @@ void composeHummingScreen(const HummingFrame& h) {
         drawWaitingNote();
     }
     drawMicrophonePicture();
-    glDisable(GL_TEXTURE_2D);
-    drawNavigationButtons(lesson);
-    drawLessonMessageArea(kPictureSinging, h.message);
 }
 
-void composeQuestionScreen(const QuestionFrame& q) {
-    beginScreen();
-    drawHeading(q.title, 100);
+void adjustQuestionChrome(const QuestionFrame& q, PageChrome& chrome) {
+    chrome.heading->text = ShortText(q.title);
+    chrome.heading->x = kExerciseHeadingX;
+    chrome.messagePicture = kPictureChoosing;
+    chrome.messageTitle = ShortText(q.message);
+    chrome.buttons = kAnswerButtons;
+}
+
+void drawQuestionScene(const QuestionFrame&) {
     drawInstructionBox(820, "Click the note you hear");
-    drawLegend();
-    glDisable(GL_TEXTURE_2D);
     drawPitchBands();
     drawLessonStaff();
-    glDisable(GL_TEXTURE_2D);
-    drawNavigationButtons(lesson);
-    drawButtonPair();
-    drawLessonMessageArea(kPictureChoosing, q.message);
 }
-
-void drawLessonLegend() { drawLegend(); }
 
 }  // namespace vm::absolute_pitch

@@ -1,12 +1,12 @@
-// Lesson 1's screens drawn from their plans: the narrated pages, the humming
-// pages and the question pages, each with the fixed parts every page has
-// (heading, navigation legend, buttons, message area). The lesson engine
-// shows each frame once it is drawn.
+// Lesson 1's pages drawn from their plans: the narrated pages, the humming
+// pages and the question pages each give the engine their heading, message
+// area and buttons, and draw their scene, teacher and words in its order.
 #pragma once
 
 #include <cstdint>
 
 #include "lessons/absolute_pitch/script_output.h"
+#include "lessons/shell/page_chrome.h"
 
 namespace vm::absolute_pitch {
 
@@ -29,13 +29,24 @@ NoteNotation noteNotationOfHeight(float height);
 // pitch (height 0) has no note to write.
 void drawSungNote(int32_t x, int32_t kind, float height);
 
-void composePageFrame(const PageFrame& page);
-void composeHummingScreen(const HummingFrame& page);
-void composeQuestionScreen(const QuestionFrame& page);
+// A narrated page's parts, for the engine's hooks: the chrome's heading and
+// the answer buttons the frame shows, the scene, the teacher, the balloon.
+void adjustPageChrome(const PageFrame& page, PageChrome& chrome);
+void drawPageScene(const PageFrame& page);
+void drawPageTeacherOf(const PageFrame& page);
+void drawPageWords(const PageFrame& page);
 
-// The navigation legend of lesson 1's pages and its loading screen, a few
-// pixels lower than the later lessons' one.
-void drawLessonLegend();
+// A humming or question page's parts: its heading, message area and
+// buttons, and its scene.
+void adjustHummingChrome(const HummingFrame& page, PageChrome& chrome);
+void drawHummingScene(const HummingFrame& page);
+void adjustQuestionChrome(const QuestionFrame& page, PageChrome& chrome);
+void drawQuestionScene(const QuestionFrame& page);
+
+// The olive rule under the pages' headings ends here (the later lessons' runs on).
+inline constexpr int32_t kHeadingRuleEnd = 1100;
+// The exercises' headings stand further in, clear of the clefs.
+inline constexpr int32_t kExerciseHeadingX = 100;
 
 // The grand staff of the pages: both staves across the screen with their
 // clefs, or a short piece of it beside a tuning picture.

@@ -26,6 +26,7 @@
 #include "lessons/absolute_pitch/lesson_graphics.h"
 #include "lessons/absolute_pitch/lesson_media.h"
 #include "lessons/absolute_pitch/narration_table.h"
+#include "lessons/absolute_pitch/page_drawing.h"
 #include "lessons/absolute_pitch/script_output.h"
 #include "lessons/lesson_graphics.h"
 #include "lessons/spoken_lengths.h"
@@ -250,6 +251,8 @@ VariantResults currentVariants() {
     return {scriptVariables.sameNoteSung, results.lowHighCorrectAnswer == 2};
 }
 
+}  // namespace
+
 PlanInputs planInputs() {
     PlanInputs in;
     in.firstHummedFrequency = results.firstHummedFrequency;
@@ -263,6 +266,8 @@ PlanInputs planInputs() {
     in.progressName = session.lessonProgressName;
     return in;
 }
+
+namespace {
 
 // ---- The humming pages ----
 
@@ -330,8 +335,9 @@ void nextTakeBlock() { hummingTake.takeBlockIndex = std::min(hummingTake.takeBlo
 void hummingFrame() {
     captureTakeBlock(hummingTake);
     analyseCaptureBlock(hummingTake);
-    pageOutput.drawHummingPage(planHumming(shell().currentTopic));
 }
+
+void drawHumming() { pageOutput.drawHummingPage(planHumming(shell().currentTopic)); }
 
 // The page looks for a steady pitch now and then, and gives up after a while.
 int32_t hummedNoteFound() {
@@ -376,10 +382,12 @@ void startQuestion() {
     hummingTake.takeBlockIndex = -1;
 }
 
-void questionFrame() {
+QuestionFrame planQuestion() {
     const int32_t topic = shell().currentTopic;
-    pageOutput.drawQuestionPage({topic, shell().frameCounter, questionTitle(topic), questionMessage(topic)});
+    return {topic, shell().frameCounter, questionTitle(topic), questionMessage(topic)};
 }
+
+void drawQuestion() { pageOutput.drawQuestionPage(planQuestion()); }
 
 int32_t questionAnswered() { return results.lowHighAnswer != 0 ? shell().currentTopic + 1 : 0; }
 
@@ -393,9 +401,17 @@ NarratedScript narratedScript(Page page) {
     return {pageRows(page), kPageEvents[static_cast<std::size_t>(page)]};
 }
 
-PageHooks hummingPageHooks() { return {startHummingTake, nextTakeBlock, hummingFrame, hummedNoteFound}; }
+PageHooks hummingPageHooks() {
+    return {.start = startHummingTake,
+            .everyFrame = nextTakeBlock,
+            .frame = hummingFrame,
+            .moveOn = hummedNoteFound,
+            .drawScene = drawHumming};
+}
 
-PageHooks questionPageHooks() { return {startQuestion, nextTakeBlock, questionFrame, questionAnswered}; }
+PageHooks questionPageHooks() {
+    return {.start = startQuestion, .everyFrame = nextTakeBlock, .moveOn = questionAnswered, .drawScene = drawQuestion};
+}
 
 // The take starts afresh on every visit; the teachers' timelines follow
 // the clips as they were generated (their spoken lengths, read with the
@@ -446,9 +462,20 @@ ClipRange cueClips(int32_t narration) {
     return {};
 }
 
-void drawNarratedPage(const PageRow& page, int32_t frame) {
-    pageOutput.drawPage(planPage(page.state, frame, planInputs()));
+// The engine draws a narrated page in its order; each hook draws its part of
+// the frame's plan.
+PageFrame framePlan(const PageRow& page, int32_t frame) { return planPage(page.state, frame, planInputs()); }
+
+void adjustChromeOfFrame(const PageRow& page, int32_t frame, PageChrome& chrome) {
+    switch (page.kind) {
+        case PageKind::liveTake: adjustHummingChrome(planHumming(shell().currentTopic), chrome); return;
+        case PageKind::question: adjustQuestionChrome(planQuestion(), chrome); return;
+        default: adjustPageChrome(framePlan(page, frame), chrome); return;
+    }
 }
+void drawNarratedScene(const PageRow& page, int32_t frame) { drawPageScene(framePlan(page, frame)); }
+void drawNarratedTeacher(const PageRow& page, int32_t frame) { drawPageTeacherOf(framePlan(page, frame)); }
+void drawNarratedWords(const PageRow& page, int32_t frame) { drawPageWords(framePlan(page, frame)); }
 
 // ---- Recognising the hummed note ----
 

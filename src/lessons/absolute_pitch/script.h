@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/absolute_pitch/page_plan.h"
 #include "lessons/absolute_pitch/script_rows.h"
 #include "lessons/narrated_capture.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/page_chrome.h"
 
 namespace vm::absolute_pitch {
 
@@ -72,7 +74,14 @@ int32_t spokenNameCut(const ScriptRow& row);
 int32_t cueClip(int32_t narration);
 // Every clip those cues may play.
 ClipRange cueClips(int32_t narration);
-// Plans a narrated frame and hands it to the drawing.
-void drawNarratedPage(const PageRow& page, int32_t frame);
+// The inputs of the frame's plan, from the lesson's results now.
+PlanInputs planInputs();
+// A narrated frame's plan, for the engine's drawing hooks of the page.
+PageFrame framePlan(const PageRow& page, int32_t frame);
+// Every page's heading, message area and buttons for the frame.
+void adjustChromeOfFrame(const PageRow& page, int32_t frame, PageChrome& chrome);
+void drawNarratedScene(const PageRow& page, int32_t frame);
+void drawNarratedTeacher(const PageRow& page, int32_t frame);
+void drawNarratedWords(const PageRow& page, int32_t frame);
 
 }  // namespace vm::absolute_pitch

@@ -6,7 +6,7 @@ namespace vm::absolute_pitch {
 
 namespace {
 
-PageOutput realOutput() { return {composePageFrame, composeHummingScreen, composeQuestionScreen}; }
+PageOutput realOutput() { return {drawHummingScene, drawQuestionScene}; }
 
 }  // namespace
 

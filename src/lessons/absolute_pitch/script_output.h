@@ -1,5 +1,6 @@
-// What lesson 1's pages draw, through hooks: its narrated pages, humming
-// pages and question pages each hand their plan to one hook. The program
+// What lesson 1's humming pages and question pages draw inside the engine's
+// page, through hooks: each hands its plan to one hook (the narrated pages'
+// drawing goes through the lesson's ScriptOutput). The program
 // draws (without the swap, which the lesson engine makes); tests put
 // recorders in their place, beside the lesson's ScriptOutput
 // (lessons/shell/script_output.h), and run the script frame by frame without
@@ -36,7 +37,6 @@ struct QuestionFrame {
 };
 
 struct PageOutput {
-    void (*drawPage)(const PageFrame& page);
     void (*drawHummingPage)(const HummingFrame& page);
     void (*drawQuestionPage)(const QuestionFrame& page);
 };

@@ -266,7 +266,7 @@ void runNarratedFrame(Lesson& lesson, const PageRow& page) {
     }
     if (const ScriptRow* shown = findScriptRow(page.script.rows, frame, holds)) cueRow(lesson, *shown, frame);
     if (d.drawNarrated) d.drawNarrated(page, frame);
-    else drawPage(lesson, page, frame);
+    else lesson.output.drawPage(lesson, page, frame);
     lesson.output.showFrame();
     if (d.frameTail) d.frameTail(page.state);
     if (move.kind == Move::topic) {
@@ -293,7 +293,7 @@ void runHookedFrame(Lesson& lesson, const PageRow& page) {
     if (passGate(lesson, page.gate)) return;
     if (hooks.frame) hooks.frame();
     if (!hooks.shown || hooks.shown()) {
-        if (hooks.drawScene) drawPage(lesson, page, lesson.shell.frameCounter);
+        if (hooks.drawScene) lesson.output.drawPage(lesson, page, lesson.shell.frameCounter);
         lesson.output.showFrame();
     }
     if (page.advancesAfterMove) {
@@ -694,8 +694,7 @@ void drawPreparationScreen(const Lesson& lesson, int32_t frame) {
     drawTextAt(session.lessonTextFont, "loading animation images ...", 130, 560);
     if (frame >= 65) drawTextAt(session.lessonTextFont, "loading animation sounds ...", 130, 540);
     const Preparation& preparation = lesson.definition.preparation;
-    if (preparation.drawLegend) preparation.drawLegend();
-    else drawNavigationLegend();
+    drawNavigationLegend(LegendQuit::introduction, lesson.definition.pageChrome.legendPlace);
     drawNavigationButtons(lesson);
     drawOpenList();
     if (preparation.narrationArea) drawNarrationMessageArea(kPictureWaiting, "Please wait: Initializing");

@@ -303,7 +303,6 @@ struct Preparation {
     // The lesson's own steps; none: the plan's.
     std::vector<PreparationStep> steps;
     int32_t lastStep = 0;             // the loading screen's bar is full at this step
-    void (*drawLegend)() = nullptr;   // the loading screen's navigation legend; none: drawNavigationLegend
     int32_t barFullAt = 0;            // the bar is full at this step instead, running past its frame after it
     std::string_view (*heading)(int32_t frame) = nullptr;  // the loading screen's heading; none: "introduction: " + state
     int32_t ruleEnd = 1116;           // where the rule under the loading screen's heading ends

@@ -86,7 +86,7 @@ void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame) {
     if (chrome.clearsWindow) clearPageWindow();
     if (chrome.heading) drawHeadingShown(*chrome.heading);
     if (chrome.titleRule && !chrome.titleRuleAfterScene) drawTitleRule();
-    if (chrome.legend && !chrome.legendAfterScene) drawNavigationLegend(*chrome.legend);
+    if (chrome.legend && !chrome.legendAfterScene) drawNavigationLegend(*chrome.legend, chrome.legendPlace);
     glDisable(GL_TEXTURE_2D);
     if (page.kind == PageKind::narrated) {
         if (d.drawScene) d.drawScene(page, frame);
@@ -97,7 +97,7 @@ void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame) {
         page.hooks.drawScene();
     }
     if (chrome.titleRule && chrome.titleRuleAfterScene) drawTitleRule();
-    if (chrome.legend && chrome.legendAfterScene) drawNavigationLegend(*chrome.legend);
+    if (chrome.legend && chrome.legendAfterScene) drawNavigationLegend(*chrome.legend, chrome.legendPlace);
     glDisable(GL_TEXTURE_2D);
     if (!chrome.messageAreaAfterButtons) drawMessageAreaOf(chrome);
     drawLessonButtons(lesson, chrome.buttons);

@@ -47,6 +47,7 @@ struct PageChrome {
     bool titleRule = true;              // the magenta rule over the message strip
     bool titleRuleAfterScene = false;   // drawn after the scene (pages that draw over its place)
     std::optional<LegendQuit> legend = LegendQuit::introduction;
+    LegendPlace legendPlace = kLegendPlace;
     bool legendAfterScene = false;      // the legend over a song screen
     MessageAreaKind area = MessageAreaKind::narration;
     int32_t messagePicture = 0;

@@ -5,6 +5,7 @@
 #include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/page_chrome.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/shared_image_sets.h"
@@ -72,7 +73,7 @@ void realLoaderStep(Lesson& lesson, int32_t step) { runPreparationStep(lesson, s
 ScriptOutput realScriptOutput() {
     return {realStopSource,     realPlayNarration,    realPlayFluteNote,     restartFrameGrid,
             realLoaderStep,     loadImageSet,         loadNoteButtonImages,  drawPreparationScreen,
-            realShowFrame,      realSetFrameCounter,  realChangeTopic,       realRecordLastLesson,
+            drawPage,           realShowFrame,      realSetFrameCounter,  realChangeTopic,       realRecordLastLesson,
             realWriteNoteSelection, loadPictureSetStep,   loadIntervalButtonImages,
             realPlaySample,     realPlayHalfGainSample};
 }

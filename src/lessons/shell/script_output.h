@@ -16,6 +16,7 @@
 namespace vm {
 
 struct Lesson;
+struct PageRow;
 
 struct ScriptOutput {
     void (*stopSource)(int32_t source);
@@ -26,6 +27,8 @@ struct ScriptOutput {
     void (*loadPictureSet)(LessonPictureSet& set);     // the whole set, unless it is loaded
     bool (*loadNoteButtonStep)(int32_t step);          // one step of the program-wide note buttons
     void (*drawPreparation)(const Lesson& lesson, int32_t frame);
+    // A narrated page's frame in the engine's order (drawPage), no swap.
+    void (*drawPage)(const Lesson& lesson, const PageRow& page, int32_t frame);
     void (*showFrame)();                               // the frame drawn goes on screen
     void (*setFrameCounter)(Lesson& lesson, int32_t frame);
     void (*changeTopic)(Lesson& lesson, int32_t topic);  // currentTopic := topic, then gotoTopic(false)
