@@ -56,15 +56,6 @@ void line(float x0, float y0, float x1, float y1, float depth) {
     glEnd();
 }
 
-void quad(float x0, float y0, float x1, float y1, float depth) {
-    glBegin(GL_QUADS);
-    glVertex3f(x0, y0, depth);
-    glVertex3f(x1, y0, depth);
-    glVertex3f(x1, y1, depth);
-    glVertex3f(x0, y1, depth);
-    glEnd();
-}
-
 void wideLine(float r, float g, float b, float a, float x0, float x1, float y) {
     glColor4f(r, g, b, a);
     glLineWidth(3.0f);
@@ -82,13 +73,6 @@ ShortText noteAndOctave() {
 }
 
 // ---- The parts every page has ----
-
-void drawProgressBar(int32_t filledTo) {
-    glColor4f(0.5f, 0.0f, 0.3f, 0.9f);
-    quad(615, 100, 865, 120, -9.0f);
-    glColor4f(1.0f, 0.0f, 0.3f, 0.9f);
-    quad(615, 100, static_cast<float>(filledTo), 120, -6.0f);
-}
 
 void drawInstructionBox(float left, std::string_view text) {
     glColor4f(0.0f, 0.0f, 0.8f, 0.4f);
@@ -202,7 +186,7 @@ void drawSceneOf(const PageFrame& p) {
     if (s & bands) drawPitchBands();
     if (s & staff) drawLessonStaff();
     if (s & staffSegment) drawLessonStaffSegment(1, 280);
-    if (s & loadingBar) drawProgressBar(p.loadingBarEnd);
+    if (s & loadingBar) drawLessonLoadingBar(p.loadingBarEnd);
     if (s & noteZero) drawWaitingNote();
     if (s & firstOrZero) {
         if (p.outcomeMeasured) drawSungNote(600, 0, p.firstHeight);

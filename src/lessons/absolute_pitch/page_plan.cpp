@@ -82,10 +82,10 @@ std::string_view pageHeading(Page page, int32_t frame) {
 
 int32_t loadingBarEnd(Page page, int32_t frame) {
     switch (page) {
-        case Page::welcome: return 615 + nearest((frame - kWelcomeStart) / 3.0 * 250);
-        case Page::firstHum: return 615 + nearest((frame - kFirstHumStart) / 4.0 * 250);
-        case Page::repeatedHum: return 615 + nearest((frame - kRepeatedHumStart) / 4.0 * 250);
-        case Page::criteria: return 615 + nearest((frame - kCriteriaStart) / 4.0 * 250);
+        case Page::welcome: return preparationBarEnd(frame - kWelcomeStart, 3);
+        case Page::firstHum: return preparationBarEnd(frame - kFirstHumStart, 4);
+        case Page::repeatedHum: return preparationBarEnd(frame - kRepeatedHumStart, 4);
+        case Page::criteria: return preparationBarEnd(frame - kCriteriaStart, 4);
         default: return 615;
     }
 }

@@ -486,7 +486,8 @@ void endPreparation(Lesson& lesson);
 // The loading screen: heading, panel and texts, legend, buttons, the open
 // list, the message area and the progress bar (no swap).
 void drawPreparationScreen(const Lesson& lesson, int32_t frame);
-// The bar's filled part ends here: 615 + frame / lastStep x 250.
+// The bar's filled part ends here: 615 + frame / lastStep x 250, rounded
+// half to even (a page's own bar, filling over its first frames, too).
 int32_t preparationBarEnd(int32_t frame, int32_t lastStep);
 // The loading bar under the page, filled from 615 to `filledTo` (of 865): the
 // preparation's, and the one a page shows while its own pictures load.
