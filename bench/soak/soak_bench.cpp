@@ -29,6 +29,7 @@
 #include "default_folder.h"
 #include "core/vocabulary.h"
 #include "harness/harness.h"
+#include "harness/process_memory.h"
 #include "harness/screens.h"
 #include "platform/paths.h"
 #include "singing_screen.h"
@@ -48,43 +49,10 @@ constexpr int32_t kLesson = 3;
 constexpr int32_t kC4 = 27;
 constexpr int32_t kG4 = 34;
 
-long residentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
+long residentKb(pid_t pid) { return harness::statusKb(pid, "VmRSS"); }
 
-// Resident kB by kind of mapping.
-struct Resident {
-    long heap = 0, anonymous = 0, soundShm = 0, files = 0;
-};
-
-Resident residentByKind(pid_t pid) {
-    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
-    Resident r;
-    std::string line, name;
-    while (std::getline(smaps, line)) {
-        if (line.rfind("Rss:", 0) == 0) {
-            const long kb = std::atol(line.c_str() + 4);
-            if (name == "[heap]") r.heap += kb;
-            else if (name.find("memfd:pulseaudio") != std::string::npos) r.soundShm += kb;
-            else if (name.empty() || name[0] == '[') r.anonymous += kb;
-            else r.files += kb;
-            continue;
-        }
-        // A mapping's header: range, permissions, offset, device, inode, name.
-        const auto dash = line.find('-');
-        if (dash == std::string::npos || dash == 0 || line.find(':') < dash) continue;
-        std::istringstream fields(line);
-        std::string range, perms, offset, device, inode;
-        fields >> range >> perms >> offset >> device >> inode;
-        name.clear();  // an anonymous mapping has none, and getline keeps the old one at the end
-        std::getline(fields >> std::ws, name);
-    }
-    return r;
-}
+using harness::Resident;
+using harness::residentByKind;
 
 double loadAverage() {
     std::ifstream load("/proc/loadavg");
@@ -230,7 +198,7 @@ int main(int argc, char** argv) {
         std::printf("%7.1f s  exercise %3d (lesson %d)  %s  VmRSS %ld kB (heap %ld, anonymous %ld, sound shm %ld, "
                     "files %ld)  load %.1f\n",
                     elapsed(), exercises, lessons, wasAccepted ? "accepted" : "rejected", lastKb, lastKinds.heap,
-                    lastKinds.anonymous, lastKinds.soundShm, lastKinds.files, loadAverage());
+                    lastKinds.anonymous, lastKinds.soundShm, lastKinds.files(), loadAverage());
         if (!slowAt.empty()) std::printf("          slow frames seen at (ms after the take's first screenshot):%s\n", slowAt.c_str());
         std::fflush(stdout);
     }
@@ -247,7 +215,7 @@ int main(int argc, char** argv) {
                 lastKb - firstKb, mostKb);
     std::printf("of which heap %+ld kB, anonymous %+ld kB, sound server shm %+ld kB, mapped files %+ld kB\n",
                 lastKinds.heap - firstKinds.heap, lastKinds.anonymous - firstKinds.anonymous,
-                lastKinds.soundShm - firstKinds.soundShm, lastKinds.files - firstKinds.files);
+                lastKinds.soundShm - firstKinds.soundShm, lastKinds.files() - firstKinds.files());
     std::printf("screenshots during takes: %d, showing \"processor speed too slow\": %d\n", takeShots, slowShots);
     std::printf("screenshots showing an alert (the microphone's among them): %d\n", alertShots);
     std::printf("highest load average seen: %.1f; stopped on the overview: %s; program ended: %s\n", mostLoad,
