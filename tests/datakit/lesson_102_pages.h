@@ -115,7 +115,9 @@ protected:
         ASSERT_EQ(io::lesson.shell.lessonprogress, topic);
         const vm::PageRow* row = vm::findPage(io::lesson, topic);
         ASSERT_NE(row, nullptr);
-        picture("lesson102-page-" + std::to_string(frame) + ".png", [&] { io::drawPageFrame(*row, frame); });
+        // The page as the frame drew it (a question page reads the counter).
+        io::lesson.shell.frameCounter = frame;
+        picture("lesson102-page-" + std::to_string(frame) + ".png", [&] { vm::drawPage(io::lesson, *row, frame); });
     }
     static bool notGrey(const Pixel& p) { return !(p.r == p.g && p.g == p.b && p.r > 200); }
     static bool green(const Pixel& p) { return p.g > 150 && p.r < 120 && p.b < 120; }

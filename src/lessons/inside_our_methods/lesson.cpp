@@ -202,7 +202,10 @@ LessonDefinition definition() {
     d.eventFrameRuns = eventFrameRuns;
     d.variantHolds = verdictHolds;
     d.narratedWork = quizFrameWork;
-    d.drawNarrated = drawPageFrame;
+    d.adjustChrome = adjustPageChrome;
+    d.drawScene = drawPageScene;
+    d.drawTeacher = drawPageTeacher;
+    d.drawWords = drawPageWords;
     d.frameTail = frameUpkeep;
     d.preparation.plan = {.pictureSets = {{2, &imageSet14}},
                           .images0 = &imageSet0,

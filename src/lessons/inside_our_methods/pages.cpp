@@ -16,6 +16,7 @@
 #include "lessons/inside_our_methods/step_by_step_topic.h"
 #include "lessons/inside_our_methods/timelines.h"
 #include "lessons/lesson_drawing.h"
+#include "lessons/shell/page_chrome.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
@@ -101,27 +102,51 @@ void drawTeacher(const PageRow& page, const ScriptRow& row, int32_t frame) {
         drawTeacherTimelineLate(place.x, place.y, cue.frame);
 }
 
-// The row's scene, its teacher, then its balloon.
-void drawScriptRow(const PageRow& page, int32_t frame) {
+}  // namespace
+
+// The engine draws the page in its order: the row's scene (after its
+// teacher, on the rows that draw him first), the teacher, then the balloon
+// and the quiz's boxes, buttons and questions.
+void drawPageScene(const PageRow& page, int32_t frame) {
     const ScriptRow* row = findScriptRow(page.script.rows, frame, verdictHolds);
     if (!row) return;
-    const bool teacherFirst = teacherDrawnFirst(page.state, frame);
-    if (teacherFirst) drawTeacher(page, *row, frame);
+    if (teacherDrawnFirst(page.state, frame)) drawTeacher(page, *row, frame);
     if (laterTopic(page.state))
         drawLaterTopicScene(page.state, frame);
     else if (page.state == simulateIntervalStepByStep)
         drawStepByStepScene(frame);
     else
         drawFirstTopicScene(page.state, frame);
-    if (!teacherFirst) drawTeacher(page, *row, frame);
-    glDisable(GL_TEXTURE_2D);
-    const BalloonCue b = balloonAt(page, frame);
-    if (b.width > 0)
-        drawSpeechBalloon(b.tail, b.place.x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1],
-                          b.lines[2]);
 }
 
-}  // namespace
+void drawPageTeacher(const PageRow& page, int32_t frame) {
+    const ScriptRow* row = findScriptRow(page.script.rows, frame, verdictHolds);
+    if (row && !teacherDrawnFirst(page.state, frame)) drawTeacher(page, *row, frame);
+}
+
+void drawPageWords(const PageRow& page, int32_t frame) {
+    glDisable(GL_TEXTURE_2D);
+    if (findScriptRow(page.script.rows, frame, verdictHolds)) {
+        const BalloonCue b = balloonAt(page, frame);
+        if (b.width > 0)
+            drawSpeechBalloon(b.tail, b.place.x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1],
+                              b.lines[2]);
+    }
+    drawQuizScene(page.state, frame);
+}
+
+void adjustPageChrome(const PageRow& page, int32_t frame, PageChrome& chrome) {
+    if (frame < 1 || headingNamesTheState(page.state, frame)) {
+        ShortText heading("Introduction: ");
+        heading.append(session.lessonProgressName);
+        const RuleSpan rule = laterTopic(page.state) ? titleRuleSpan(page.state) : RuleSpan{1, 1116};
+        chrome.heading = HeadingShown{heading, 20, rule.x1, rule.x2};
+    } else {
+        const RuleSpan rule = titleRuleSpan(page.state);
+        chrome.heading = HeadingShown{ShortText(page.title), 20, rule.x1, rule.x2};
+    }
+    chrome.titleRuleAfterScene = ruleInTail(page.state);
+}
 
 BalloonCue balloonAt(const PageRow& page, int32_t frame) {
     const ScriptRow* row = findScriptRow(page.script.rows, frame, verdictHolds);
@@ -241,30 +266,6 @@ NarratedScript topicScript(int32_t state) {
         case trackingTheProgress: return {rows, laterTopicEvents(state)};
         default: return {};
     }
-}
-
-void drawPageFrame(const PageRow& page, int32_t frame) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    if (frame < 1 || headingNamesTheState(page.state, frame)) {
-        ShortText heading("Introduction: ");
-        heading.append(session.lessonProgressName);
-        const RuleSpan rule = laterTopic(page.state) ? titleRuleSpan(page.state) : RuleSpan{1, 1116};
-        drawUnderlinedTitle(20, rule.x1, rule.x2, heading.view());
-    } else {
-        const RuleSpan rule = titleRuleSpan(page.state);
-        drawUnderlinedTitle(20, rule.x1, rule.x2, page.title);
-    }
-    if (!ruleInTail(page.state)) drawTitleRule();
-    drawNavigationLegend();
-    glDisable(GL_TEXTURE_2D);
-    drawScriptRow(page, frame);
-    drawQuizScene(page.state, frame);
-    if (ruleInTail(page.state)) drawTitleRule();
-    drawNarrationMessageArea(page.messagePicture, page.messageTitle);
-    drawNavigationButtons(lesson);
 }
 
 }  // namespace vm::inside_our_methods

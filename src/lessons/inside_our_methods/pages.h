@@ -1,6 +1,6 @@
 // The pages of lesson 102 as the page table names them: each topic's script
-// (its rows and events), its gate, and the page frame every topic draws
-// around its own work: page title, legend, message area and buttons.
+// (its rows and events), its gate, and what it draws inside the engine's
+// page: its heading, scene, teacher and words.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/page_chrome.h"
 #include "lessons/shell/script_rows.h"
 
 namespace vm::inside_our_methods {
@@ -19,9 +20,13 @@ std::vector<PageRow> pageTable();
 // The rows and events of a state's page.
 NarratedScript topicScript(int32_t state);
 
-// The page frame: title and its rules, the navigation legend, the message
-// area and the navigation buttons (no swap).
-void drawPageFrame(const PageRow& page, int32_t frame);
+// A page's parts in the engine's order: its heading and where its title
+// rule goes, its scene, its teacher, its words (the balloon, then the
+// quiz's boxes, buttons and questions).
+void adjustPageChrome(const PageRow& page, int32_t frame, PageChrome& chrome);
+void drawPageScene(const PageRow& page, int32_t frame);
+void drawPageTeacher(const PageRow& page, int32_t frame);
+void drawPageWords(const PageRow& page, int32_t frame);
 
 // The balloon a page shows on a frame, by the verdict of the quiz just
 // answered where the rows divide on it; width 0 for none.

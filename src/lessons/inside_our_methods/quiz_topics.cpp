@@ -372,10 +372,18 @@ void setUpQuestion() {
     quiz.topicInitialised = true;
 }
 
-// The page, then the song engine's upkeep of the frame.
+// The question's page draws as a narrated page does, its script's row and
+// the quiz; the song engine's upkeep of the frame follows the drawing.
 void drawQuestion() {
     const PageRow* page = findPage(lesson, lesson.shell.lessonprogress);
-    if (page && lesson.definition.drawNarrated) lesson.definition.drawNarrated(*page, lesson.shell.frameCounter);
+    if (!page) return;
+    const int32_t frame = lesson.shell.frameCounter;
+    drawPageScene(*page, frame);
+    drawPageTeacher(*page, frame);
+    drawPageWords(*page, frame);
+}
+
+void afterQuestionDrawn() {
     if (lesson.definition.frameTail) lesson.definition.frameTail(lesson.shell.lessonprogress);
 }
 
@@ -669,7 +677,10 @@ std::span<const EventRow> quizTopicEvents(int32_t state) {
     }
 }
 
-PageHooks quizQuestionHooks() { return {nullptr, setUpQuestion, drawQuestion, answerOrWait}; }
+PageHooks quizQuestionHooks() {
+    return {.everyFrame = setUpQuestion, .moveOn = answerOrWait, .drawScene = drawQuestion,
+            .afterDrawing = afterQuestionDrawn};
+}
 
 void quizFrameWork(int32_t, const ScriptRow*) {
     const int32_t state = lesson.shell.lessonprogress;

@@ -294,6 +294,7 @@ void runHookedFrame(Lesson& lesson, const PageRow& page) {
     if (hooks.frame) hooks.frame();
     if (!hooks.shown || hooks.shown()) {
         if (hooks.drawScene) lesson.output.drawPage(lesson, page, lesson.shell.frameCounter);
+        if (hooks.afterDrawing) hooks.afterDrawing();
         lesson.output.showFrame();
     }
     if (page.advancesAfterMove) {

@@ -209,6 +209,9 @@ struct PageHooks {
     // The page's scene, which the engine draws inside the page's chrome after
     // `frame` did the frame's work; none: `frame` draws the whole window.
     void (*drawScene)() = nullptr;
+    // Once the page is drawn, before it is shown: the song engine's upkeep
+    // that reads what the frame drew.
+    void (*afterDrawing)() = nullptr;
 };
 
 struct PageRow {

@@ -30,6 +30,12 @@ protected:
 
     void SetUp() override {
         LessonRecorder::SetUp();
+        // The quiz's question pages are drawn by the engine as pages with a
+        // scene of their own: recorded as the narrated pages are.
+        io::lesson.output.drawPage = [](const vm::Lesson&, const vm::PageRow& page, int32_t frame) {
+            drawn.emplace_back(page.state, frame);
+            noteIf(noted::drawing, "draw" + std::to_string(frame));
+        };
         if (voices_ == Voices::recorded) io::lesson.definition.stopVoices = [] { io::quiz.topicInitialised = false; };
         vm::intervalButtonImagesLoaded = true;
         std::string names;

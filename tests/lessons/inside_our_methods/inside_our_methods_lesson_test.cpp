@@ -540,7 +540,7 @@ TEST_F(InsideOurMethodsLesson, EveryPagesTitleStandsOverItsRuleAndTheMagentaRule
         } else {
             const vm::PageRow* page = vm::findPage(io::lesson, c.state);
             ASSERT_NE(page, nullptr);
-            io::drawPageFrame(*page, c.frame);
+            vm::drawPage(io::lesson, *page, c.frame);
         }
         const std::vector<int> title = rows(20, 400, 680, 730, ink);
         ASSERT_FALSE(title.empty()) << "no title";

@@ -326,7 +326,7 @@ TEST_F(QuizTopics, TheQuizPagesDrawTheirBoxesAndTheTimeBar) {
         shell().frameCounter = frame;
         const vm::PageRow* page = vm::findPage(io::lesson, state);
         ASSERT_NE(page, nullptr);
-        io::drawPageFrame(*page, frame);
+        vm::drawPage(io::lesson, *page, frame);
         // Left for people to look at.
         harness::Image image{.width = 1124, .height = 765, .rgb = {}};
         const std::vector<testing_support::Pixel> pixels = testing_support::readPixels(0, 0, 1124, 765);
