@@ -70,7 +70,10 @@
 // advances. A question page, a live take and a simulated screen run their
 // hooks: start (the first frame of a visit, nothing drawn), everyFrame
 // (before the gate), frame (the work), drawScene (drawn inside the engine's
-// chrome) and moveOn (after the counter moved: the topic to go to). Every
+// chrome), afterDrawing (upkeep that follows the drawing, before the frame
+// is shown) and moveOn (after the counter moved: the topic to go to). Both
+// draw through the lesson's output (ScriptOutput::drawPage), which tests
+// record. Every
 // page's gate says when a pending action runs: at once (the frame ends), from
 // frame N (the frame ends when the action left the page), or from N with the
 // frame going on. A lesson moves between states and topics only through the
