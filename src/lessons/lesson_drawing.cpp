@@ -15,7 +15,6 @@ namespace {
 constexpr float kRuleDepth = -11.0f;
 constexpr float kBalloonBodyDepth = -3.0f;
 constexpr float kBalloonOutlineDepth = -2.0f;
-constexpr int32_t kBalloonTextInset = 5;
 constexpr int32_t kBalloonRightLimit = 1120;
 constexpr float kLegendDepth = -6.0f;
 constexpr int32_t kFigureWidth = 190;
@@ -143,6 +142,12 @@ BalloonBox balloonBox(BalloonTail tail, int32_t x, int32_t width, int32_t tailOf
 void drawSpeechBalloon(BalloonTail tail, int32_t x, int32_t y, int32_t width, int32_t height, int32_t offset,
                        std::string_view line1, std::string_view line2, std::string_view line3) {
     const std::array<std::string_view, 3> lines{line1, line2, line3};
+    drawSpeechBalloonLines(tail, x, y, width, height, offset, lines);
+}
+
+void drawSpeechBalloonLines(BalloonTail tail, int32_t x, int32_t y, int32_t width, int32_t height, int32_t offset,
+                            std::span<const std::string_view> lines) {
+    if (lines.size() > kBalloonMostLines) lines = lines.first(kBalloonMostLines);
     int32_t longest = 0;
     for (std::string_view line : lines) longest = std::max(longest, textWidth(session.lessonTextFont, line));
     const BalloonBox box = balloonBox(tail, x, width, offset, longest);
@@ -166,7 +171,7 @@ void drawSpeechBalloon(BalloonTail tail, int32_t x, int32_t y, int32_t width, in
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].empty())
             drawTextOnTop(session.lessonTextFont, lines[i], static_cast<float>(kBalloonTextInset),
-                          h - 20.0f * static_cast<float>(i + 1));
+                          h - static_cast<float>(kBalloonLinePitch) * static_cast<float>(i + 1));
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     glBegin(GL_LINE_LOOP);
     for (const BalloonPoint& p : balloonOutline(tail, width, height, offset)) vertexAt(p, kBalloonOutlineDepth);

@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -52,12 +53,21 @@ struct BalloonBox {
     int32_t x, width, tailOffset;
 };
 BalloonBox balloonBox(BalloonTail tail, int32_t x, int32_t width, int32_t tailOffset, int32_t textWidth);
+// The text stands this far in from the body's left edge, and as much room is
+// kept on its right; lines are this far apart, from the top.
+inline constexpr int32_t kBalloonTextInset = 5;
+inline constexpr int32_t kBalloonLinePitch = 20;
+// A balloon whose lines are broken to keep its width holds at most this many.
+inline constexpr std::size_t kBalloonMostLines = 4;
 
 // A white body with its tail, up to three blue lines 20 px apart from the top
 // (an empty line draws nothing, the others still do) and a black outline; the
 // body as balloonBox places it for the lines in lessonTextFont.
 void drawSpeechBalloon(BalloonTail tail, int32_t x, int32_t y, int32_t width, int32_t height, int32_t offset,
                        std::string_view line1, std::string_view line2, std::string_view line3);
+// The same with any number of lines up to kBalloonMostLines (the rest are not drawn).
+void drawSpeechBalloonLines(BalloonTail tail, int32_t x, int32_t y, int32_t width, int32_t height, int32_t offset,
+                            std::span<const std::string_view> lines);
 void drawSpeechBalloonTailDown(int32_t x, int32_t y, int32_t width, int32_t height, int32_t tail,
                                std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});
 void drawSpeechBalloonTailUp(int32_t x, int32_t y, int32_t width, int32_t height, int32_t tail,

@@ -210,11 +210,20 @@ void rushing(vm::Lesson& lesson, const screen_testing::ScreenDriver& input, Road
     (void)lesson;
 }
 
+// C4 sung in tune, every page answered as above, and NextPage well into
+// every page that lasts: a page left in the middle of what it was doing (a
+// song list shuffling, a long talk) and the pages after a take in tune.
+void late(vm::Lesson& lesson, const screen_testing::ScreenDriver& input, RoadPosition& at) {
+    answering(lesson, input, at);
+    if (at.framesInState == 1200) clickButton(lesson, input, vm::nextPageButton(lesson), "next");
+}
+
 const Road kRoads[] = {
     {"answers", 220.0, answering},
     {"paged", 0.0, paging},
     {"back", 0.0, backAndForth},
     {"rushed", 0.0, rushing},
+    {"late", 261.6255653, late},
 };
 
 // ---- Running a road ----

@@ -166,6 +166,7 @@ void saveRows() {
 void createButtonsAndRows() {
     createSongAnswerButtons();
     songQuiz.songListPackFactor = 0;
+    songQuiz.swapStepDone = kSwapSteps;  // new buttons: no swap of the old ones is left to finish
     saveRows();
 }
 void createButtons(int32_t) { createButtonsAndRows(); }
@@ -194,6 +195,7 @@ void pack(int32_t frame) { packAt(packFactorAt(frame)); }
 void startShuffle(int32_t) {
     songQuiz.shuffleSwapCount = 0;
     songQuiz.shuffleCountdown = 33;
+    songQuiz.swapStepDone = kSwapSteps;
 }
 void shuffleFrame(int32_t frame) {
     ShuffleClock c = shuffleClockAt(frame);
@@ -212,13 +214,16 @@ void shuffleFrame(int32_t frame) {
             songQuiz.swapToCopy = second;
         }
         computeMovingBox(first, second, songQuiz.swapFromCopy, songQuiz.swapToCopy, s);
+        songQuiz.swapStepDone = s;
     }
     songQuiz.shuffleCountdown = countdownAt(c.t);
 }
 bool countdownOver(int32_t, int32_t) { return songQuiz.shuffleCountdown <= 0; }
 
-// Topic 12: the answers in order at x 620..920, and the question asked.
+// Topic 12: the answers in order at x 620..920, and the question asked. A
+// user who paged on in the middle of the shuffle left one swap half made.
 void askQuestion(int32_t) {
+    finishInterruptedSwap();
     if (songQuiz.songListPackFactor != 1) packAt(1);
     for (int32_t a = 0; a < 8; ++a) {
         answerButton(a).xLeft = 620;
@@ -658,6 +663,17 @@ ShuffleClock shuffleClockAt(int32_t frame) {
 }
 
 int32_t countdownAt(int32_t t) { return 33 - nearest((t - kShuffleStart) / 11.5); }
+
+void finishInterruptedSwap() {
+    const int32_t swap = songQuiz.shuffleSwapCount;
+    if (swap < 1 || swap > kAnimatedSwaps || songQuiz.swapStepDone >= kSwapSteps) return;
+    const SwapPair pair = swapPairOf(songQuiz.shuffleSwapPair);
+    Widget& first = answerButton(pair.first);
+    Widget& second = answerButton(pair.second);
+    for (int32_t s = std::max(songQuiz.swapStepDone + 1, 1); s <= kSwapSteps; ++s)
+        computeMovingBox(first, second, songQuiz.swapFromCopy, songQuiz.swapToCopy, s);
+    songQuiz.swapStepDone = kSwapSteps;
+}
 
 TeacherStep introTeacherStep(int32_t frame) {
     if (!trackCovers(kIntroTeacherX, frame)) return {false, 0, 0};

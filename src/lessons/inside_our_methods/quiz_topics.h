@@ -15,6 +15,7 @@
 
 #include "lessons/shell/lesson_shell.h"
 #include "lessons/shell/script_rows.h"
+#include "lessons/inside_our_methods/illustrations/song_buttons.h"
 #include "lessons/song_staff.h"
 #include "ui/widgets.h"
 
@@ -28,6 +29,10 @@ struct SongQuiz {
     int32_t shuffleSwapCount = 0;
     int32_t shuffleSwapPair = 0;             // 0..55
     Widget swapFromCopy, swapToCopy;
+    // The last step the current swap has made; kSwapSteps once it is over
+    // (and while no swap runs), so that a page left in the middle of one
+    // can finish it.
+    int32_t swapStepDone = kSwapSteps;
     int32_t shuffleCountdown = 33;
     int32_t demoVoiceCount = 2;
     int32_t shownSongTicks = 0;              // frames since the song started on the staff
@@ -92,6 +97,11 @@ struct ShuffleClock {
 ShuffleClock shuffleClockAt(int32_t frame);
 // The countdown after the frame's steps, t being the clock after them.
 int32_t countdownAt(int32_t t);
+
+// The swap the shuffle was making when its page was left, finished: its two
+// buttons stand on each other's start rows, back in their column, so that
+// the eight answers stand on eight rows. Nothing when no swap was under way.
+void finishInterruptedSwap();
 
 // Where the teacher stands in topic 11's two moves (none outside them).
 struct TeacherStep {

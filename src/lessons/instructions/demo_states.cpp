@@ -300,6 +300,7 @@ void cardMoveFrame() {
     const singing::FlightFrame f = stepDemoCardMove(d.stateStep, inTrainings() && songOptions.shortPause);
     // The scores panel counts the box's points as the card lands.
     exercisePoints[singing_lesson::kLearningBoxPointsEntry] = singing::learningBox.points;
+    d.notesMoved = singing::learningBox.points;
     switch (f.sound) {
         case singing::FlightSound::none: break;
         case singing::FlightSound::stopMelody: lesson.output.stopSource(kMelodySource); break;

@@ -316,11 +316,17 @@ void drawBoxCardsAndLines() {
 
 }  // namespace
 
+int32_t frozenNotesMoved() { return singDemo.notesMoved; }
+
 void drawSingDemoScreen() {
     SingDemo& demo = singDemo;
+    int32_t& notesMoved = exercisePoints[singing_lesson::kLearningBoxPointsEntry];
+    const int32_t entry = notesMoved;
+    notesMoved = frozenNotesMoved();
     songOptions.showTeacher = false;
     drawSingingSongOverlay(demo.frozenSongTime, songPlayhead.melodyCursor);
     songOptions.showTeacher = true;
+    notesMoved = entry;
     drawLearningBoxSprite(1, 165, 631);
     drawLearningBoxRuledPicture(1, 1035, 621);
     const int32_t overlay = bullsEyeOverlayKind(takeBlocks.blockPitchResult[0]);

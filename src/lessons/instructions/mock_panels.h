@@ -113,6 +113,10 @@ void finishLessonTake();
 // The singing screen as it stood at the end of the take, with the learning
 // box, the arrow's path and the sung card in its frame.
 void drawSingDemoScreen();
+// The "Notes Moved" that screen's scores panel shows: the take's own count,
+// which stays when the feedback page sets the scores entry back to 0 for the
+// pages after it.
+int32_t frozenNotesMoved();
 // The path of the take so far, from the blocks' pitch results.
 void drawArrowTrace(int32_t takeBlockIndex, int32_t tempo, int32_t direction);
 

@@ -397,7 +397,7 @@ constexpr int32_t kWholeRangeTitleFrame = 10847;
 constexpr ScriptRow kSingFeedbackRows[] = {
     scriptRow(kSingFeedbackStart, kResultRowsStart - 1, 0, kNoBalloon, scene::frozenTake | scene::loadingBar),
     scriptRow(kResultRowsStart, kSecondResultRow - 1, 67, down(at(660, 535), 325, 70, 220, "Did you notice that after ", "an incorrectly sung pitch ", "the correct pitch was played twice?"), scene::frozenTake, at(810, 370)).when(kTakeFailed),
-    scriptRow(kResultRowsStart, kSecondResultRow - 1, 68, down(at(660, 535), 450, 70, 220, "Did you notice that after a successful pitch match,", "or if you stayed within the deviation,", "an arpeggiated Major triad is played along with the tested note as the root?"), scene::frozenTake, at(810, 370)).when(kTakeSucceeded),
+    scriptRow(kResultRowsStart, kSecondResultRow - 1, 68, down(at(660, 535), 450, 70, 220, "Did you notice that after a successful pitch match,", "or if you stayed within the deviation,", "an arpeggiated Major triad is played along with the tested note as the root?").keepingWidth(), scene::frozenTake, at(810, 370)).when(kTakeSucceeded),
     scriptRow(kSecondResultRow, kToleranceStart - 1, 69, down(at(640, 535), 460, 70, 220, "If you successfully match a pitch, or if you stay ", "within the deviation, an arpeggiated Major triad ", "is played along with the tested note as the root."), scene::frozenTake, at(810, 370)).when(kTakeFailed),
     scriptRow(kSecondResultRow, kToleranceStart - 1, 70, down(at(660, 535), 460, 70, 220, "In case of an incorrectly sung pitch,", "a failure-sound is played, followed by the correct pitch", "played twice."), scene::frozenTake, at(810, 370)).when(kTakeSucceeded),
     scriptRow(7492, 7597, 71, down(at(760, 535), 325, 50, 120, "In the first lesson, the program  ", "will accept a very large tolerance:"), scene::frozenTake, at(810, 370)),
@@ -732,11 +732,7 @@ void drawPageFrame(const PageRow& page, int32_t frame) {
     drawNavigationLegend(legendQuitOf(page.state));
     glDisable(GL_TEXTURE_2D);
     drawScene(p);
-    if (p.balloon) {
-        const BalloonShown& b = *p.balloon;
-        drawSpeechBalloon(b.tail, b.x, b.y, b.width, b.height, b.tailOffset, b.lines[0].view(), b.lines[1].view(),
-                          b.lines[2].view());
-    }
+    if (p.balloon) drawBalloonShown(*p.balloon);
     if (p.teacher) drawTeacherTimeline(p.teacher->x, p.teacher->y, p.teacher->frame);
     glDisable(GL_TEXTURE_2D);
     drawLessonMessageArea(kPictureReading, "Learn how the program works");

@@ -97,6 +97,7 @@ void setUpSingDemo(bool) {
     singDemo.take.analysisStart = 0;
     singDemo.arrowDeviation = 0;
     singDemo.arrowDirection = 2;
+    singDemo.notesMoved = 0;
 
     // The page promises a 50-cent tolerance and the count-off alone, whatever
     // the user last trained with.

@@ -50,6 +50,7 @@ struct SingDemo {
     int32_t countOffBlock = -1;  // -1 before the count-off
     int32_t clickCursor = 0;     // the count-off's quarter-beat counter
     bool cardAccepted = false;   // the card move's verdict on the take
+    int32_t notesMoved = 0;      // the scores panel's "Notes Moved" as the take's card move left it
     singing::CardFlight flight{};
     singing::TakeTally tally{};
 };

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/script_rows.h"
@@ -18,7 +20,7 @@ namespace vm {
 struct BalloonShown {
     BalloonTail tail = BalloonTail::down;
     int32_t x = 0, y = 0, width = 0, height = 0, tailOffset = 0;
-    std::array<ShortText, 3> lines;
+    std::array<ShortText, kBalloonMostLines> lines;
 };
 
 struct TeacherShown {
@@ -39,7 +41,30 @@ struct NarratedFrame {
     std::optional<TeacherShown> teacher;
 };
 
-// The cue's balloon at (x, y), its lines copied.
+// The cue's balloon at (x, y), its lines copied. A cue that keeps its width
+// whose longest line is wider than that has its lines broken to fit it
+// (balloonLinesWithin); the body grows by a line pitch for each line past
+// what its height holds, away from its tail (a tail below or beside it: up;
+// a tail above it: down). Words that fit no such way leave the lines as they
+// are, and the balloon widens as any other.
 BalloonShown balloonShown(const BalloonCue& cue, int32_t x, int32_t y);
+
+// The lines held to `room` pixels in the lesson text font: a line wider than
+// that breaks at its last space that leaves it narrow enough, and the rest
+// goes ahead of the next line (measured again with it), so the words and
+// their order stay as they are. None when a word alone is wider than the
+// room or more than kBalloonMostLines lines would be needed.
+std::optional<std::array<ShortText, kBalloonMostLines>> balloonLinesWithin(std::span<const std::string_view> lines,
+                                                                             int32_t room);
+
+// Where a shown balloon's body stands once drawn (balloonBox widens and moves
+// it for its longest line), in window pixels; its tail points out of it.
+struct BalloonArea {
+    int32_t left = 0, bottom = 0, right = 0, top = 0;
+};
+BalloonArea balloonArea(const BalloonShown& balloon);
+
+// Draws the balloon with all its lines.
+void drawBalloonShown(const BalloonShown& balloon);
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/narrated_frame.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
 #include "ui/screen_text.h"
@@ -20,9 +21,7 @@ void drawRowBalloon(const Lesson& lesson, const PageRow& page, int32_t frame) {
     const ScriptRow* row =
         findScriptRow(page.script.rows, frame, [holds](Variant v) { return holds != nullptr && holds(v); });
     if (!row || row->balloon.width == 0) return;
-    const BalloonCue& b = row->balloon;
-    drawSpeechBalloon(b.tail, b.place.x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1],
-                      b.lines[2]);
+    drawBalloonShown(balloonShown(row->balloon, row->balloon.place.x, row->balloon.place.y));
 }
 
 }  // namespace

@@ -46,18 +46,28 @@ struct BalloonCue {
     int16_t height = 0;
     int16_t tailOffset = 0;
     std::array<std::string_view, 3> lines{};
+    // A balloon that would cover what it talks about if it widened to its
+    // longest line keeps its width and place and breaks its lines instead
+    // (balloonShown, narrated_frame.h).
+    bool keepsWidth = false;
+
+    constexpr BalloonCue keepingWidth() const {
+        BalloonCue b = *this;
+        b.keepsWidth = true;
+        return b;
+    }
 };
 constexpr BalloonCue down(Place p, int16_t w, int16_t h, int16_t t, std::string_view l1, std::string_view l2 = {},
                           std::string_view l3 = {}) {
-    return {BalloonTail::down, p, w, h, t, {l1, l2, l3}};
+    return {BalloonTail::down, p, w, h, t, {l1, l2, l3}, false};
 }
 constexpr BalloonCue up(Place p, int16_t w, int16_t h, int16_t t, std::string_view l1, std::string_view l2 = {},
                         std::string_view l3 = {}) {
-    return {BalloonTail::up, p, w, h, t, {l1, l2, l3}};
+    return {BalloonTail::up, p, w, h, t, {l1, l2, l3}, false};
 }
 constexpr BalloonCue beside(Place p, int16_t w, int16_t h, int16_t t, std::string_view l1, std::string_view l2 = {},
                             std::string_view l3 = {}) {
-    return {BalloonTail::right, p, w, h, t, {l1, l2, l3}};
+    return {BalloonTail::right, p, w, h, t, {l1, l2, l3}, false};
 }
 inline constexpr BalloonCue kNoBalloon{};
 

@@ -400,6 +400,41 @@ TEST_F(QuizTopics, PagingPastTheButtonsFrameMakesThemOnTheNextTopicsFirstFrame) 
     }
 }
 
+// NextPage in the middle of the shuffle leaves a swap half made: a button
+// out left of its column, on the parking row, or on the row of the one it
+// swaps with. The question's first frame finishes that swap, so the eight
+// answers stand in their column on the eight ordered rows, whichever frame
+// of the shuffle the user paged on.
+TEST_F(QuizTopics, PagingOnDuringTheShuffleLeavesEveryAnswerOnARowOfItsOwn) {
+    const std::vector<int32_t> ordered{344, 372, 400, 428, 456, 484, 512, 540};
+    int halfMade = 0;
+    for (int32_t paged = 25677; paged <= 25846; ++paged) {
+        SCOPED_TRACE(paged);
+        enter(11);
+        runTo(paged);
+        ASSERT_EQ(shell().frameCounter, paged);
+        std::vector<int32_t> rows = answerRows();
+        std::sort(rows.begin(), rows.end());
+        bool columns = true;
+        for (int32_t i : io::kAnswerIntervals) columns = columns && io::songAnswerButtons[static_cast<std::size_t>(i)].xLeft == 620;
+        halfMade += rows != ordered || !columns ? 1 : 0;
+        pageWith(io::nextPageButton);
+        ASSERT_EQ(shell().lessonprogress, io::prepareIntervalToMelodyMatchExercise);
+        frame();  // the question's first frame
+        rows = answerRows();
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, ordered);
+        for (int32_t i : io::kAnswerIntervals) {
+            const vm::Widget& b = io::songAnswerButtons[static_cast<std::size_t>(i)];
+            EXPECT_EQ(b.xLeft, 620) << i;
+            EXPECT_EQ(b.xRight, 920) << i;
+            EXPECT_EQ(b.yTop, b.yBottom + 20) << i;
+        }
+    }
+    // Most of those frames stand in the middle of a swap.
+    EXPECT_GT(halfMade, 150);
+}
+
 // Wrong first: the chosen song's opening, back to the question and its
 // interval again; then right: "Good!", and on to the correct song's replay.
 TEST_F(QuizTopics, AWrongAnswerHearsItsSongAndAsksAgainARightOneGoesOn) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/pages.h"
 #include "lessons/instructions/teacher.h"
+#include "lessons/shell/narrated_frame.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
 #include "music/song_tables.h"
@@ -351,6 +353,73 @@ int32_t measuredSpokenFrames(const vm::NarrationClip& clip, std::vector<uint8_t>
 }
 
 }  // namespace
+
+// The words of a balloon's lines, in their order.
+std::vector<std::string> wordsOf(std::span<const std::string_view> lines) {
+    std::vector<std::string> words;
+    for (std::string_view line : lines)
+        for (std::size_t at = 0; at < line.size();) {
+            const std::size_t end = std::min(line.find(' ', at), line.size());
+            if (end > at) words.emplace_back(line.substr(at, end - at));
+            at = end + 1;
+        }
+    return words;
+}
+
+// After the take the learning box holds the demonstration's four cards: the
+// sung one up in the second compartment's first slot after a take in tune, or
+// back at the end of the first after a rejected one, the others closed up in
+// the first. While the feedback page shows that box it talks about those
+// cards: no balloon it shows covers one with its body (a tail may point at
+// one), each stands inside the window, and
+// the balloon that keeps its width rather than cover them (its longest line
+// is wider) shows all its words, in order, on lines that fit it.
+TEST(InstructionsFeedbackLayout, NoBalloonCoversTheCardsOfTheBoxItTalksAbout) {
+    struct Card {
+        int32_t compartment, slot;
+    };
+    const Card cards[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 1}};
+    auto covers = [](const vm::BalloonArea& a, const Card& c) {
+        const in::Point p = in::learningBoxCardPosition(c.compartment, c.slot);
+        // The card with the frame drawn round the sung one.
+        return a.left < p.x + 37 && p.x - 1 < a.right && a.bottom < p.y + 81 && p.y - 1 < a.top;
+    };
+    vm::session.lessonTextFont = 2;
+    vm::songOptions.AcceptMinimum = 75;
+    int shown = 0, kept = 0;
+    for (const int32_t hits : {0, 90}) {
+        vm::exercisePoints[vm::pitchHitPoints] = hits;
+        for (int32_t frame = 7047; frame < 10846; ++frame) {
+            const in::PageFrame p = in::planPage(in::singExerciseFeedBack, frame);
+            ASSERT_TRUE(p.scene & in::scene::frozenTake) << frame;
+            if (!p.balloon) continue;
+            ++shown;
+            const vm::BalloonShown& b = *p.balloon;
+            const vm::BalloonArea area = vm::balloonArea(b);
+            SCOPED_TRACE(std::to_string(hits) + " hits, frame " + std::to_string(frame) + ": " +
+                         std::string(p.row->balloon.lines[0]));
+            for (const Card& c : cards) EXPECT_FALSE(covers(area, c)) << c.compartment << "/" << c.slot;
+            EXPECT_GE(area.left, 0);
+            EXPECT_LE(area.right, 1124);
+            EXPECT_LE(area.top, 765);
+            std::vector<std::string_view> lines;
+            for (const vm::ShortText& line : b.lines) {
+                lines.push_back(line.view());
+                EXPECT_LE(9 * static_cast<int>(line.view().size()) + 10, area.right - area.left) << line.view();
+            }
+            EXPECT_EQ(wordsOf(lines), wordsOf(p.row->balloon.lines));
+            if (p.row->balloon.keepsWidth && b.lines.size() > 3 && !b.lines[3].empty()) {
+                ++kept;
+                EXPECT_EQ(b.x, p.row->balloon.place.x);
+                EXPECT_EQ(area.right - area.left, p.row->balloon.width);
+                EXPECT_EQ(b.y, p.row->balloon.place.y) << "grown upwards, away from its tail";
+                EXPECT_EQ(b.height, 90);
+            }
+        }
+    }
+    EXPECT_GT(shown, 6000);
+    EXPECT_EQ(kept, 7279 - 7047) << "the take in tune's first comment, every frame";
+}
 
 TEST(DataKitLessonTwoTeacher, TalksExactlyWhileEachClipOfTheFirstPagesSpeaks) {
     std::vector<uint8_t> decoded(16000000);

@@ -20,6 +20,7 @@
 #include "exercises/singing/singing_lesson.h"
 #include "lessons/instructions/demo_states.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/sing_demo.h"
 #include "media/media_tables.h"
 #include "music/exercise_parts.h"
@@ -198,6 +199,32 @@ TEST_F(InstructionsSingDemoRun, NotesMovedCountsOnlyThisTakesMove) {
         runDemonstration(in::statistics);
         ASSERT_EQ(shell().lessonprogress, in::singExerciseFeedBack);
         EXPECT_EQ(vm::exercisePoints[vm::singing_lesson::kLearningBoxPointsEntry], c.notesMoved);
+    }
+}
+
+// The feedback page shows the singing screen as the take left it, scores
+// panel and all: "Notes Moved = 1" under the card a take in tune moved up,
+// 0 under the card a silent take sent back, whatever an earlier take moved,
+// though the page sets the scores entry back to 0 for the pages after it.
+TEST_F(InstructionsSingDemoRun, TheFeedbacksFrozenScreenCountsTheMoveItShows) {
+    struct Case {
+        const char* takes;
+        std::vector<double> singers;  // 0: silent
+        int32_t shown;
+    };
+    const double c4 = vm::noteFrequencies[27];
+    for (const Case& c : {Case{"in tune", {c4}, 1}, Case{"silent", {0}, 0}, Case{"in tune, then silent", {c4, 0}, 0},
+                          Case{"silent, then in tune", {0, c4}, 1}}) {
+        SCOPED_TRACE(c.takes);
+        vm::singing::learningBox.points = 0;
+        vm::exercisePoints[vm::singing_lesson::kLearningBoxPointsEntry] = 0;  // as the overview leaves it
+        for (double voice : c.singers) {
+            singer.frequency = voice;
+            runIntoFeedback(runDemonstration(in::statistics));
+            ASSERT_GE(shell().frameCounter, 7050);
+        }
+        EXPECT_EQ(vm::exercisePoints[vm::singing_lesson::kLearningBoxPointsEntry], 0);
+        EXPECT_EQ(in::frozenNotesMoved(), c.shown);
     }
 }
 
