@@ -102,7 +102,7 @@ struct ClipHearing {
         std::string term;
         std::string phrase;
         bool heard = false;
-        std::string heardAs;  // the language model's word(s) for it where it was not heard
+        std::string heardAs;  // where it was not heard: the language model's word(s) for it, or the letter chosen
     };
     std::vector<Term> terms;
 };
@@ -115,7 +115,7 @@ ClipHearing hearClip(Listener& listener, const std::string& fileName, const std:
 struct TermTally {
     int occurrences = 0;
     int heard = 0;
-    std::vector<std::string> misheardAs;  // other words the language model heard for it
+    std::vector<std::string> misheardAs;  // other words heard for it (the model's, or the letter chosen)
 };
 struct Tally {
     int referenceWords = 0;
