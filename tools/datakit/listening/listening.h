@@ -12,11 +12,11 @@
 // fail however clearly they were spoken, so those are listened for by
 // keyword spotting: is the phrase in the clip, as its sounds, at a fixed
 // detection threshold. Note names are single letters, improbable to the
-// model too, but a spotter cannot tell them apart: it finds "from c" and
-// "from d" alike in a clip that says either. So a note is chosen instead,
-// as a listener who reads the balloon knows a note is named and tells which:
-// the clip's own words as a grammar, each note's letter open to all seven,
-// and the letter the recogniser picks is what was heard.
+// model too, but a spotter cannot tell them apart: it finds "from c",
+// "from d" and "from g" alike in a clip that says "from C". So a note is
+// chosen instead, as a listener who reads the balloon knows a note is named
+// and tells which: the clip's own words as a grammar, each note's letter
+// open to all seven, and the letter the recogniser picks is what was heard.
 #pragma once
 
 #include <memory>
