@@ -103,6 +103,8 @@ const char* const kSample[] = {
     "TuvkoAndUseTheIntervalQualities.ogg",
     // "pitches", heard by spotting: the language model writes "pictures".
     "TuvkoAnIntervalDescribesOnly.ogg",
+    // Note names, chosen among the seven letters: "C2, C3, C4, C5 and C6".
+    "TuvkoSinceThereAreOnlyFiveNotes.ogg",
 };
 
 // The share of a term's occurrences in the sample that must be heard.
@@ -128,6 +130,36 @@ TEST(DataKitTermMeasure, TheTermsOfASampleOfClipsAreHeard) {
     if (const vm::datakit::TermTally* pitch = tally.term("pitch")) {
         EXPECT_TRUE(pitch->misheardAs.empty()) << "\"pitch\" was heard as \"" << pitch->misheardAs.front() << "\"\n" << report;
     }
+}
+
+// The choice of a note is the sound's, not the words': the same clip held
+// against words that name other notes must not be heard as saying them. A
+// choice that took its letter from the words (a grammar open to the written
+// letter alone) would pass the sample above and fail here.
+TEST(DataKitTermMeasure, ANoteIsHeardOnlyWhereItIsSaid) {
+    const std::vector<vm::datakit::NarrationFile> files = vm::datakit::narrationFiles(vm::datakit::narrationTables());
+    auto file = std::find_if(files.begin(), files.end(),
+                             [](const auto& f) { return f.fileName == "TuvkoSinceThereAreOnlyFiveNotes.ogg"; });
+    ASSERT_NE(file, files.end());
+    std::string otherNotes = file->words;
+    int swapped = 0;
+    for (std::size_t k = 0; k + 1 < otherNotes.size(); ++k)
+        if (otherNotes[k] == 'C' && otherNotes[k + 1] >= '0' && otherNotes[k + 1] <= '9') {
+            otherNotes[k] = 'F';
+            ++swapped;
+        }
+    ASSERT_GE(swapped, 3) << "the clip no longer names C with octaves: \"" << file->words << "\"";
+    vm::datakit::Listener listener;
+    const vm::datakit::SoundClip clip = vm::datakit::narrationFileSound(*file);
+    vm::datakit::Tally said, notSaid;
+    said.add(vm::datakit::hearClip(listener, file->fileName, file->words, clip));
+    notSaid.add(vm::datakit::hearClip(listener, file->fileName, otherNotes, clip));
+    const vm::datakit::TermTally* right = said.term("note name");
+    const vm::datakit::TermTally* wrong = notSaid.term("note name");
+    ASSERT_TRUE(right && wrong);
+    EXPECT_EQ(wrong->occurrences, right->occurrences);
+    EXPECT_GT(right->heard, wrong->heard);
+    EXPECT_LE(wrong->heard, 1) << "F heard " << wrong->heard << " times in a clip that says C";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "listening.h"
 
+#include <ckd_alloc.h>
 #include <pocketsphinx.h>
 #include <unistd.h>
 
@@ -211,6 +212,8 @@ bool spottedTerm(std::string_view term) {
 
 bool spottedPhrase(std::string_view phrase) { return phrase == "pitches"; }
 
+bool chosenTerm(std::string_view term) { return term == "note name"; }
+
 std::vector<TermOccurrence> musicalTerms(std::string_view text) {
     const std::vector<Token> all = tokens(text);
     std::vector<std::size_t> firstWord(all.size() + 1, 0);
@@ -394,6 +397,49 @@ std::vector<int> Listener::spot(const SoundClip& clip, const std::vector<std::st
     return counts;
 }
 
+std::vector<std::string> Listener::choose(const SoundClip& clip, const std::vector<std::string>& words,
+                                          const std::vector<std::vector<std::string>>& choices) {
+    // Words the dictionary lacks (a name, "hz") are left to the silence and
+    // neighbours around them: the choice is about the open words.
+    std::string grammar = "#JSGF V1.0;\ngrammar clip;\npublic <clip> =";
+    std::vector<std::size_t> kept;
+    auto known = [&](const std::string& word) {
+        char* pronunciation = ps_lookup_word(decoder_->spotting, word.c_str());
+        if (!pronunciation) return false;
+        ckd_free(pronunciation);
+        return true;
+    };
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (k < choices.size() && !choices[k].empty()) {
+            grammar += " (";
+            for (std::size_t c = 0; c < choices[k].size(); ++c) grammar += (c ? " | " : " ") + choices[k][c];
+            grammar += " )";
+        } else if (known(words[k])) {
+            grammar += " " + words[k];
+        } else {
+            continue;
+        }
+        kept.push_back(k);
+    }
+    grammar += ";\n";
+    if (ps_set_jsgf_string(decoder_->spotting, "choice", grammar.c_str()) < 0 ||
+        ps_set_search(decoder_->spotting, "choice") < 0)
+        throw std::runtime_error("the recogniser cannot take the grammar " + grammar);
+    decode(decoder_->spotting, listenerSamples(clip));
+    std::vector<std::string> heard;
+    for (ps_seg_t* seg = ps_seg_iter(decoder_->spotting); seg; seg = ps_seg_next(seg)) {
+        std::string word = ps_seg_word(seg);
+        if (word.empty() || word[0] == '<' || word[0] == '[' || word == "NULL") continue;
+        if (const std::size_t paren = word.find('('); paren != std::string::npos) word.resize(paren);
+        heard.push_back(word);
+    }
+    // A way through the grammar says every kept word once, in order.
+    if (heard.size() != kept.size()) return {};
+    std::vector<std::string> out(words.size());
+    for (std::size_t k = 0; k < kept.size(); ++k) out[kept[k]] = heard[k];
+    return out;
+}
+
 ClipHearing hearClip(Listener& listener, const std::string& fileName, const std::string& words, const SoundClip& clip) {
     ClipHearing result;
     result.fileName = fileName;
@@ -403,7 +449,14 @@ ClipHearing hearClip(Listener& listener, const std::string& fileName, const std:
     result.errors = alignment.errors;
     const std::vector<TermOccurrence> terms = musicalTerms(words);
     std::vector<std::string> spotPhrases;
+    std::vector<std::vector<std::string>> choices;
     for (const TermOccurrence& t : terms) {
+        if (chosenTerm(t.term)) {
+            // The letter is open; its sharp, flat or octave is said as written.
+            choices.resize(result.reference.size());
+            choices[t.firstWord] = {"a", "b", "c", "d", "e", "f", "g"};
+            continue;
+        }
         if (heardBySpotting(t)) {
             if (std::find(spotPhrases.begin(), spotPhrases.end(), t.phrase) == spotPhrases.end())
                 spotPhrases.push_back(t.phrase);
@@ -417,6 +470,15 @@ ClipHearing hearClip(Listener& listener, const std::string& fileName, const std:
         }
         if (!term.heard) term.heardAs = heardAs;
         result.terms.push_back(std::move(term));
+    }
+    if (!choices.empty()) {
+        const std::vector<std::string> chosen = listener.choose(clip, result.reference, choices);
+        for (const TermOccurrence& t : terms) {
+            if (!chosenTerm(t.term)) continue;
+            const std::string& letter = chosen.empty() ? std::string() : chosen[t.firstWord];
+            const bool heard = letter == result.reference[t.firstWord];
+            result.terms.push_back({t.term, t.phrase, heard, heard ? std::string() : letter.empty() ? "-" : letter});
+        }
     }
     const std::vector<int> spotted = listener.spot(clip, spotPhrases);
     for (std::size_t p = 0; p < spotPhrases.size(); ++p) {

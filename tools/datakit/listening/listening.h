@@ -5,13 +5,18 @@
 // are counted one by one: a clip can score well on its plain words and still
 // lose the one word it exists for.
 //
-// Two ways of listening. The recogniser's language model decides most words;
-// for the terms it scarcely knows (words missing from its dictionary such as
-// "tritone", "semitone" and "solfege", and the single letters and syllables
-// of note names and solfege, which its model of English makes improbable
-// wherever they stand) it would fail however clearly they were spoken, so
-// those are listened for by keyword spotting: is the phrase in the clip, as
-// its sounds, at a fixed detection threshold.
+// Three ways of listening. The recogniser's language model decides most
+// words. For the terms it scarcely knows (words missing from its dictionary
+// such as "tritone", "semitone" and "solfege", and the solfege syllables,
+// which its model of English makes improbable wherever they stand) it would
+// fail however clearly they were spoken, so those are listened for by
+// keyword spotting: is the phrase in the clip, as its sounds, at a fixed
+// detection threshold. Note names are single letters, improbable to the
+// model too, but a spotter cannot tell them apart: it finds "from c",
+// "from d" and "from g" alike in a clip that says "from C". So a note is
+// chosen instead, as a listener who reads the balloon knows a note is named
+// and tells which: the clip's own words as a grammar, each note's letter
+// open to all seven, and the letter the recogniser picks is what was heard.
 #pragma once
 
 #include <memory>
@@ -49,6 +54,8 @@ bool spottedTerm(std::string_view term);
 // loses the word. "pitch" stays with the model: a lost singular is the voice's.
 bool spottedPhrase(std::string_view phrase);
 inline bool heardBySpotting(const TermOccurrence& t) { return spottedTerm(t.term) || spottedPhrase(t.phrase); }
+// Heard by choosing among their kind with the rest of the clip's words given.
+bool chosenTerm(std::string_view term);
 
 // Substitutions + deletions + insertions of the best alignment, and for each
 // reference word what became of it: the heard word it matched or was
@@ -74,6 +81,11 @@ public:
     std::vector<std::string> hear(const SoundClip& clip);
     // How many times each phrase is spotted in the clip.
     std::vector<int> spot(const SoundClip& clip, const std::vector<std::string>& phrases);
+    // The words heard when the clip must say `words` in order, but where
+    // `choices[k]` is not empty the k-th word may be any of them; empty when
+    // the recogniser finds no way through the words.
+    std::vector<std::string> choose(const SoundClip& clip, const std::vector<std::string>& words,
+                                    const std::vector<std::vector<std::string>>& choices);
 
 private:
     struct Decoder;
@@ -90,7 +102,7 @@ struct ClipHearing {
         std::string term;
         std::string phrase;
         bool heard = false;
-        std::string heardAs;  // the language model's word(s) for it where it was not heard
+        std::string heardAs;  // where it was not heard: the language model's word(s) for it, or the letter chosen
     };
     std::vector<Term> terms;
 };
@@ -103,7 +115,7 @@ ClipHearing hearClip(Listener& listener, const std::string& fileName, const std:
 struct TermTally {
     int occurrences = 0;
     int heard = 0;
-    std::vector<std::string> misheardAs;  // other words the language model heard for it
+    std::vector<std::string> misheardAs;  // other words heard for it (the model's, or the letter chosen)
 };
 struct Tally {
     int referenceWords = 0;

@@ -43,13 +43,14 @@ std::string joined(const std::vector<std::string>& words) {
 }
 
 void printTerms(const Tally& tally) {
-    std::printf("| term | occurrences | heard | share | heard instead (language model) |\n|---|---|---|---|---|\n");
+    std::printf("| term | occurrences | heard | share | heard instead |\n|---|---|---|---|---|\n");
     for (const auto& [name, t] : tally.terms) {
         std::map<std::string, int> instead;
         for (const std::string& w : t.misheardAs) ++instead[w];
         std::string list;
         for (const auto& [w, n] : instead) list += (list.empty() ? "" : ", ") + w + (n > 1 ? " x" + std::to_string(n) : "");
         const std::string how = spottedTerm(name)               ? " (spotted)"
+                                : chosenTerm(name)            ? " (chosen among its kind)"
                                 : spottedPhrase(name + "es") ? " (\"" + name + "es\" spotted)"
                                                              : "";
         std::printf("| %s%s | %d | %d | %.0f %% | %s |\n", name.c_str(), how.c_str(),
