@@ -144,6 +144,7 @@ void loadImageSet(LessonPictureSet& set) {
     // (the GL's working copies) between the textures; the pages drawn next
     // would keep it resident.
     giveBackFreedMemory();
+    reportMediaMemory("pictures");
 }
 
 void deleteSetTextures(const LessonPictureSet& set) {
