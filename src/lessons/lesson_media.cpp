@@ -57,6 +57,17 @@ void noteSetLoaded(LessonPictureSet& set) {
     if (std::find(sets.begin(), sets.end(), &set) == sets.end()) sets.push_back(&set);
 }
 
+// The sets a page change freed while the lesson runs: a later page that draws
+// one loads it again.
+std::vector<LessonPictureSet*>& setsPutAside() {
+    static std::vector<LessonPictureSet*> sets;
+    return sets;
+}
+
+bool holds(std::span<LessonPictureSet* const> sets, const LessonPictureSet* set) {
+    return std::find(sets.begin(), sets.end(), set) != sets.end();
+}
+
 // One lesson runs at a time: its clips go to one worker, by clip number.
 ClipDecoder& narrationDecoder() {
     static ClipDecoder decoder;
@@ -129,6 +140,11 @@ void loadImageSet(LessonPictureSet& set) {
     closePictureSet();
     set.loaded = true;
     noteSetLoaded(set);
+    // Uploading leaves the heap with free room the size of a few pictures
+    // (the GL's working copies) between the textures; the pages drawn next
+    // would keep it resident.
+    giveBackFreedMemory();
+    reportMediaMemory("pictures");
 }
 
 void deleteSetTextures(const LessonPictureSet& set) {
@@ -143,6 +159,29 @@ void freeImageSet(LessonPictureSet& set) {
     if (!set.loaded) return;
     deleteSetTextures(set);
     set.loaded = false;
+}
+
+void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn) {
+    std::vector<LessonPictureSet*>& aside = setsPutAside();
+    bool freed = false;
+    for (LessonPictureSet* set : setsLoadedByTheLesson()) {
+        if (!set->loaded || !holds(paged, set) || holds(drawn, set)) continue;
+        freeImageSet(*set);
+        if (!holds(aside, set)) aside.push_back(set);
+        freed = true;
+    }
+    // The freed textures are large: given back before the next ones are made,
+    // a page's sets take the place of the last page's instead of adding to it.
+    if (freed) giveBackFreedMemory();
+    for (auto it = aside.begin(); it != aside.end();) {
+        LessonPictureSet* set = *it;
+        if (set->loaded || holds(drawn, set)) {
+            loadImageSet(*set);
+            it = aside.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool loadPictureSetStep(LessonPictureSet& set, int32_t step) {
@@ -296,6 +335,7 @@ void deleteNarrationBuffers(NarrationMedia& media, int32_t stopNumber) {
     if (!media.created) return;
     for (LessonPictureSet* set : setsLoadedByTheLesson()) freeImageSet(*set);
     setsLoadedByTheLesson().clear();
+    setsPutAside().clear();
     for (ALuint buffer : media.buffers) mediaMemory.narrationDecoded -= bufferBytes(buffer);
     alGetError();
     alDeleteBuffers(static_cast<ALsizei>(media.buffers.size()), media.buffers.data());

@@ -86,6 +86,15 @@ void freeImageSet(LessonPictureSet& set);
 // every entry of its lesson, which has no flag).
 void deleteSetTextures(const LessonPictureSet& set);
 
+// A lesson whose pages name every set they draw holds a set only while a page
+// that draws it runs. Of `paged` (the sets the lesson's pages name), every
+// set loaded that `drawn` (the sets of the page being entered) does not hold
+// is freed and put aside, and the allocator gives the memory back; then every
+// set of `drawn` that was put aside is loaded again, so that the page finds
+// loaded just what it would have found had nothing been freed. What was put
+// aside is forgotten when the lesson is left.
+void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn);
+
 // One step of loading a set over several frames: a set already loaded gives
 // true at once; step 0 opens the archive, steps 1..n load its pictures, step
 // n + 1 closes it, sets the flag and gives true; steps 0..n give false, and

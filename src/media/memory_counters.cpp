@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -59,13 +61,17 @@ void textureDeleted(uint32_t name) {
 
 void reportMediaMemory(const char* moment) {
     if (!reporting()) return;
+    // Beside the media, what the heap hands out in all: the rest of it, up to
+    // its resident size, is free memory it keeps.
+    const struct mallinfo2 heap = mallinfo2();
     std::fprintf(stderr,
                  "media memory (%s): narration decoded %lld kB, narration compressed %lld kB, textures %lld kB "
-                 "(%lld)\n",
+                 "(%lld), heap in use %lld kB\n",
                  moment, static_cast<long long>(mediaMemory.narrationDecoded / 1024),
                  static_cast<long long>(mediaMemory.narrationCompressed / 1024),
                  static_cast<long long>(mediaMemory.textures / 1024),
-                 static_cast<long long>(mediaMemory.textureCount.load()));
+                 static_cast<long long>(mediaMemory.textureCount.load()),
+                 static_cast<long long>((heap.uordblks + heap.hblkhd) / 1024));
     std::fflush(stderr);
 }
 

@@ -1,10 +1,11 @@
 // What the program's media hold in memory, counted where they are made and
 // let go: the lesson narration as OpenAL keeps it decoded and as compressed
 // bytes waiting for its cue, and the pictures as the GL keeps them (every
-// level). With VELMAROC_MEMORY_COUNTERS set in the environment the figures go
-// to standard error at a few moments (a lesson's page changes, a lesson is
-// left), one line each, for the memory bench to read; unset, nothing is
-// written.
+// level); beside them, the bytes the heap hands out in all. With
+// VELMAROC_MEMORY_COUNTERS set in the environment the figures go to standard
+// error at a few moments (a lesson's page changes, a lesson's picture set is
+// loaded, a lesson is left), one line each, for the memory bench to read;
+// unset, nothing is written.
 #pragma once
 
 #include <atomic>

@@ -97,6 +97,9 @@ LessonDefinition definition() {
     d.initialTopic = 0;
     d.firstTopic = welcome;
     d.pages.assign(pageRows().begin(), pageRows().end());
+    // The slides and side pictures (up to 120 MB of textures) are held only
+    // while a page that shows them runs.
+    d.pagesNameEverySet = true;
     d.runOwnAction = runOwnAction;
     d.stopVoices = stopAllVoices;
     // Images39 to Images43 go with every other set the lesson loaded.

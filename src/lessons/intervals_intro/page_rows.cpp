@@ -854,6 +854,7 @@ bool pageLoadsItself(const PageRow& page, const LessonPictureSet* set) {
 struct PagesWithTheirSets {
     std::array<PageRow, std::size(kPageRows)> rows{};
     std::array<std::vector<LessonPictureSet*>, std::size(kPageRows)> sets{};
+    std::array<std::vector<LessonPictureSet*>, std::size(kPageRows)> setsItLoads{};
 };
 
 // The spans point into the sets' vectors, so both are filled where they stay.
@@ -861,11 +862,14 @@ void fillPagesWithTheirSets(PagesWithTheirSets& pages) {
     for (std::size_t i = 0; i < std::size(kPageRows); ++i) {
         PageRow& page = pages.rows[i] = kPageRows[i];
         std::vector<LessonPictureSet*>& sets = pages.sets[i];
+        std::vector<LessonPictureSet*>& itLoads = pages.setsItLoads[i];
         for (const ScriptRow& row : page.script.rows)
-            for (LessonPictureSet* set : setsOfFigure(figureOf(row.scene)))
-                if (std::find(sets.begin(), sets.end(), set) == sets.end() && !pageLoadsItself(page, set))
-                    sets.push_back(set);
+            for (LessonPictureSet* set : setsOfFigure(figureOf(row.scene))) {
+                std::vector<LessonPictureSet*>& list = pageLoadsItself(page, set) ? itLoads : sets;
+                if (std::find(list.begin(), list.end(), set) == list.end()) list.push_back(set);
+            }
         page.pictureSets = sets;
+        page.setsItLoads = itLoads;
         page.messageTitle = messageTextOf(page.state);
     }
 }

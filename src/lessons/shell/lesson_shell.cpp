@@ -78,6 +78,20 @@ void returnToLessonMenu(Lesson& lesson, int32_t frameCounterLeft) {
     lesson.unit.pendingAction = 0;
 }
 
+// The sets of the page being entered, and of every page, when the pages name
+// all they draw.
+void holdThePageSets(const Lesson& lesson, const PageRow& page) {
+    if (!lesson.definition.pagesNameEverySet) return;
+    std::vector<LessonPictureSet*> paged;
+    for (const PageRow& row : lesson.definition.pages) {
+        paged.insert(paged.end(), row.pictureSets.begin(), row.pictureSets.end());
+        paged.insert(paged.end(), row.setsItLoads.begin(), row.setsItLoads.end());
+    }
+    std::vector<LessonPictureSet*> drawn(page.pictureSets.begin(), page.pictureSets.end());
+    drawn.insert(drawn.end(), page.setsItLoads.begin(), page.setsItLoads.end());
+    holdOnlyDrawnSets(paged, drawn);
+}
+
 const PageRow* findPageOfKind(const Lesson& lesson, PageKind kind) {
     for (const PageRow& row : lesson.definition.pages)
         if (row.kind == kind) return &row;
@@ -469,6 +483,7 @@ void gotoTopic(Lesson& lesson, bool byUser) {
         returnToLessonMenu(lesson, row->startFrame);
         return;
     }
+    holdThePageSets(lesson, *row);
     if (row->held) setFrameCounter(lesson, row->startFrame);
     else shell.frameCounter = row->startFrame;
     shell.lessonprogress = row->state;

@@ -250,6 +250,9 @@ struct PageRow {
     // frames that load them, so the first frame of the state loads each one
     // that is not loaded (the program-wide note-key faces too, when it draws them).
     std::span<LessonPictureSet* const> pictureSets{};
+    // The sets the page draws that its own event rows load, on their own
+    // frames (the engine leaves them to those rows).
+    std::span<LessonPictureSet* const> setsItLoads{};
     bool drawsNoteButtons = false;
     std::span<const int32_t> leadsTo{};  // the topics a hooked page's own work moves to
 
@@ -347,6 +350,12 @@ struct LessonDefinition {
     // Asked first, so a lesson may also give Quit a meaning of its own.
     bool (*runOwnAction)(int32_t code) = nullptr;
     void (*stopVoices)() = nullptr;     // a further silencing step of every topic jump
+    // Every page names every set it draws (pictureSets and setsItLoads), so a
+    // set the pages name is held only while a page that draws it runs: a
+    // change of page frees the others and loads again those the new page
+    // draws that an earlier page had loaded (holdOnlyDrawnSets). Sets no page
+    // names stay for the whole visit.
+    bool pagesNameEverySet = false;
     // What the lesson frees when it is left; none: releaseLessonMedia with `release`.
     void (*freeLessonMedia)() = nullptr;
     LessonRelease release{};
