@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <csignal>
@@ -871,19 +872,37 @@ std::optional<std::vector<int16_t>> readWavSamples(const std::string& path, int*
 }
 
 double crossingFrequency(const std::vector<int16_t>& samples, int sampleRate, int hysteresis) {
+    // From the periods between upward crossings: a dropout of the sound
+    // server on a busy machine (a stretch of silence inside the tone) makes
+    // one long period, which is left out where a count of crossings over the
+    // whole span would read the tone flat.
     bool armed = false;
-    long first = -1, last = -1, crossings = 0;
+    long previous = -1;
+    std::vector<long> periods;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         if (samples[i] < -hysteresis) armed = true;
         if (armed && samples[i] > hysteresis) {
             armed = false;
-            if (first < 0) first = static_cast<long>(i);
-            else ++crossings;
-            last = static_cast<long>(i);
+            const auto at = static_cast<long>(i);
+            if (previous >= 0) periods.push_back(at - previous);
+            previous = at;
         }
     }
-    if (crossings < 2) return 0;
-    return crossings * static_cast<double>(sampleRate) / (last - first);
+    if (periods.size() < 2) return 0;
+    std::vector<long> sorted = periods;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    // The mean of the periods near the median, for the precision of a count
+    // over many periods without the dropouts' long ones.
+    const double median = static_cast<double>(*middle);
+    double sum = 0;
+    long count = 0;
+    for (long period : periods)
+        if (std::abs(static_cast<double>(period) - median) <= 0.05 * median) {
+            sum += static_cast<double>(period);
+            ++count;
+        }
+    return count * static_cast<double>(sampleRate) / sum;
 }
 
 std::string programPath() {

@@ -278,7 +278,8 @@ bool writeSineWav(const std::string& path, double frequency, double seconds, dou
 // Reads a mono or stereo 16-bit WAV (first channel only).
 std::optional<std::vector<int16_t>> readWavSamples(const std::string& path, int* sampleRate = nullptr);
 
-// Frequency from upward crossings with hysteresis; 0 when there is no tone.
+// Frequency from upward crossings with hysteresis, over the periods near
+// their median (a dropout's long period left out); 0 when there is no tone.
 double crossingFrequency(const std::vector<int16_t>& samples, int sampleRate, int hysteresis = 1000);
 
 std::string programPath();
