@@ -83,7 +83,6 @@ void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame) {
     const LessonDefinition& d = lesson.definition;
     const PageChrome chrome = chromeOfFrame(lesson, page, frame);
     if (chrome.clearsWindow) clearPageWindow();
-    else if (d.drawBackdrop) d.drawBackdrop(page, frame);
     if (chrome.heading) drawHeadingShown(*chrome.heading);
     if (chrome.titleRule && !chrome.titleRuleAfterScene) drawTitleRule();
     if (chrome.legend && !chrome.legendAfterScene) drawNavigationLegend(*chrome.legend, chrome.legendPlace);
