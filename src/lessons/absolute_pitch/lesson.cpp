@@ -164,6 +164,5 @@ void createLessonButtons() {
     results = {};
 }
 
-void drawButtonPair() { drawLessonButtons(lesson, kAnswerButtons); }
 
 }  // namespace vm::absolute_pitch

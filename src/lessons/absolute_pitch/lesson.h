@@ -66,7 +66,4 @@ extern TestResults results;
 // registry row's set-up).
 void createLessonButtons();
 
-// drawWidget on "LowNote" and "HighNote".
-void drawButtonPair();
-
 }  // namespace vm::absolute_pitch
