@@ -216,8 +216,16 @@ TEST_F(InsideOurMethodsLessonRoad, AnnaPagesThroughTheTopicsHearsTheOvertoneC3sA
     // Each quiz question answered with the song button of the first row: the
     // feedback follows the click, well before the timed questions' five
     // seconds (108 frames) could run out.
+    // Each question's page is led into by a page that shows the question
+    // for one or two seconds and moves on by itself: a NextPage given on
+    // it as it moves on (a busy machine's screenshots may take that long)
+    // would skip the question, so the pager stops there and waits.
     for (int question : kQuestionPages) {
-        ASSERT_NO_FATAL_FAILURE(pager.pageTo(question));
+        ASSERT_NO_FATAL_FAILURE(pager.pageTo(question - 1));
+        for (int frames = 0; frames < 120 && pager.heading() == pager.last; frames += 2)
+            ASSERT_TRUE(program.waitForFrames(2));
+        ASSERT_NO_FATAL_FAILURE(pager.countChange());
+        ASSERT_EQ(pager.pages, question) << "the page before question " << question << " did not lead into it";
         harness::clickAt(program, 770, 550);
         for (int frames = 0; frames < 60 && pager.heading() == pager.last; frames += 2)
             ASSERT_TRUE(program.waitForFrames(2));
