@@ -370,7 +370,14 @@ LessonDefinition definition() {
     // PrepareChord has no body, and finish is never entered.
     d.stateStops = {{prepareChord, prepareChord, 19079}, {finish, finish, 19079}};
     d.eventFrameRuns = eventFrameRuns;
-    d.drawNarrated = drawPageFrame;
+    d.pageChrome.area = MessageAreaKind::lesson;
+    d.pageChrome.messagePicture = kPictureReading;
+    d.pageChrome.messageTitle = ShortText("Learn how the program works");
+    d.adjustChrome = adjustPageChrome;
+    d.drawBackdrop = drawSongScreenBehind;
+    d.drawScene = drawPageScene;
+    d.drawTeacher = drawPageTeacher;
+    d.drawWords = drawPageWords;
     // The WAV clip last, then the teacher's timeline from the clips as loaded.
     d.preparation.plan = {.begin = resetSongPositions,
                           .pictureSets = {{1, &imageSet1}, {2, &imageSet14}},
