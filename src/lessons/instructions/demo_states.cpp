@@ -35,7 +35,7 @@ void (*drawSingDemoFrame)(const DemoPicture& picture) = drawSingDemoFrameOnScree
 
 namespace {
 
-constexpr double kBlockMs = 46.4399;
+constexpr double kBlockMs = kRoundedBlockPeriodMs;
 constexpr int32_t kSlowFrameMs = 47;
 constexpr int32_t kCountOffPause = 200;
 constexpr int32_t kSettledFrameMs = 20;
