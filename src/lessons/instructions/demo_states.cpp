@@ -47,7 +47,6 @@ constexpr std::string_view kSingText = "Sing 1 note";
 constexpr std::string_view kMoveText = "Move Cards ";
 constexpr std::string_view kListenText = "Listen 1 note";
 // The lesson's stop numbers: the listening part's stops count from here.
-constexpr int32_t kStopBase = 19000;
 
 bool frameDrawn = false;
 

@@ -123,7 +123,7 @@ void resetModeCounts() {
 void closeExercise() {
     quitButton.value = quitButton.value == 0 ? 1 : 0;
     lesson.output.stopSource(kNarrationSource);
-    stopAccompaniment(19006);
+    stopAccompaniment(kStopBase + 6);
     dropFocus();
     lesson.output.writeNoteSelection(kExerciseCategory, exerciseDemo.noteSelection);
     enterState(lesson, relativePitchIsMoreImportant, kRelativePitchStart, kRelativePitchTopic);
@@ -364,11 +364,11 @@ LessonDefinition definition() {
     // "Images44" stays for the next visit.
     d.release = {.sets = {&imageSet38, &imageSet1, &imageSet14}, .noteButtons = true, .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
-    d.stopNumberBase = 19000;
+    d.stopNumberBase = kStopBase;
     d.unknownStateNumberLast = true;
     d.stateNames = kStateNames;
     // PrepareChord has no body, and finish is never entered.
-    d.stateStops = {{prepareChord, prepareChord, 19079}, {finish, finish, 19079}};
+    d.stateStops = {{prepareChord, prepareChord, kStopBase + 79}, {finish, finish, kStopBase + 79}};
     d.eventFrameRuns = eventFrameRuns;
     d.pageChrome.area = MessageAreaKind::lesson;
     d.pageChrome.messagePicture = kPictureReading;
