@@ -67,6 +67,11 @@ extern FrameClock frameClock;
 // the frame period of every capture-paced screen, the step of the song clock
 // and of the recognition exercises' frame counts. Defined here once.
 inline constexpr double kBlockPeriodMs = 2048.0 * 1000.0 / 44100.0;
+// The block rounded to four places, the figure some timings are reckoned
+// with: a count of blocks that rounds or truncates a length that need not be
+// whole milliseconds lands on the other side of an edge with the exact
+// period's last digits, and the screens' frames and sounds keep to this one.
+inline constexpr double kRoundedBlockPeriodMs = 46.4399;
 // The frame timer's grid period: one block. The grid reaches a whole
 // millisecond again every 441 frames (20480 ms).
 inline constexpr double kGridPeriodMs = kBlockPeriodMs;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
 
@@ -56,7 +57,7 @@ inline constexpr int32_t kStopFieldActive = 8510;
 // 2048 samples at 44,100 Hz, rounded to the figure the sample's repeat is
 // counted with: the repeat comes when the frame counter reaches a fraction of
 // frames, which the period's last digits could move past a whole frame.
-inline constexpr double kFramePeriodMs = 46.4399;
+inline constexpr double kFramePeriodMs = kRoundedBlockPeriodMs;
 
 // Registry row 20; frameCounter is songSampleFrameCounter: the sample starts
 // again each time it comes back to 0.

@@ -60,7 +60,7 @@ protected:
     static harness::Image drawPage(int32_t state, int32_t frame, const std::string& name) {
         return drawn(name, [state, frame] {
             in::lesson.shell.lessonprogress = state;
-            in::drawPageFrame(*vm::findPage(in::lesson, state), frame);
+            vm::drawPage(in::lesson, *vm::findPage(in::lesson, state), frame);
         });
     }
     template <typename Draw>

@@ -50,11 +50,10 @@ namespace {
 using singing::FlightSound;
 using singing::Point;
 
-// The lesson's count-off and part-end times are reckoned with the block
-// rounded to 46.4399 ms, not the exact kBlockPeriodMs: the count-off's block
-// count rounds a length that need not be whole milliseconds, so a length on a
-// rounding edge depends on the figure.
-constexpr double kRoundedBlockMs = 46.4399;
+// The lesson's count-off and part-end times are reckoned with the rounded
+// block, not the exact kBlockPeriodMs: the count-off's block count rounds a
+// length that need not be whole milliseconds.
+constexpr double kRoundedBlockMs = kRoundedBlockPeriodMs;
 constexpr int32_t kSlowFrameMs = 47;
 
 constexpr std::array<std::string_view, 12> kSolfege = {"Do", "Di", "Re", "Ri", "Mi", "Fa",

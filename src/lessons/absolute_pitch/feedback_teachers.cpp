@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/stop.h"
+#include "lessons/absolute_pitch/lesson.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/teacher.h"
 #include "lessons/spoken_lengths.h"
@@ -115,7 +116,7 @@ void drawPageTeacher(Teacher teacher, int32_t x, int32_t y, int32_t frame) {
         case Teacher::octave: drawOctaveFeedbackTeacher(x, y, frame); return;
         case Teacher::semitone: drawSemitoneFeedbackTeacher(x, y, frame); return;
     }
-    stopProgram(0, 7014);
+    stopProgram(0, kStopBase + 14);
 }
 
 }  // namespace vm::absolute_pitch

@@ -127,7 +127,7 @@ LessonDefinition definition() {
     d.runOwnAction = runOwnAction;
     d.release = {.sets = {&imageSet37, &imageSet1, &imageSet14}, .noteButtons = true, .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
-    d.stopNumberBase = 7000;
+    d.stopNumberBase = kStopBase;
     d.stateNames = progressNames();
     // Named states no page of the lesson enters.
     d.stateStops = {{17, 17, 7069}, {18, 20, 7079}};

@@ -12,6 +12,9 @@
 
 namespace vm::absolute_pitch {
 
+// The lesson's stop numbers are this base plus their offsets.
+inline constexpr int32_t kStopBase = 7000;
+
 // The script states (lessonprogress) by name.
 enum Progress : int32_t {
     preparation = 0,

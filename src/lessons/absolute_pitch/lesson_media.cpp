@@ -1,5 +1,6 @@
 #include "lessons/absolute_pitch/lesson_media.h"
 
+#include "lessons/absolute_pitch/lesson.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "media/shared_image_sets.h"
 
@@ -44,9 +45,9 @@ void freeImageSet37() { freeImageSet(imageSet37); }
 
 void loadImageSet0Step(int32_t step) { loadImages0Step(imageSet0, step); }
 
-void createNarration() { createNarrationBuffers(narration, 7047); }
+void createNarration() { createNarrationBuffers(narration, kStopBase + 47); }
 
-void loadNarrationBatch(int32_t batch) { loadNarrationBatchOf(narration, kNarrationBatches, batch, 7048, 7049); }
+void loadNarrationBatch(int32_t batch) { loadNarrationBatchOf(narration, kNarrationBatches, batch, kStopBase + 48, kStopBase + 49); }
 
 
 }  // namespace vm::absolute_pitch

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/stop.h"
+#include "lessons/absolute_pitch/lesson.h"
 #include "lessons/absolute_pitch/lesson_media.h"
 
 namespace vm::absolute_pitch {
@@ -55,9 +56,9 @@ WelcomeTeacherFrame welcomeTeacherFrame(int32_t frame) {
 
 void drawTeacherFigure(int32_t x, int32_t y, int32_t frame) {
     const WelcomeTeacherFrame shown = welcomeTeacherFrame(frame);
-    if (shown.walkingPicture < 0 && !shown.row) stopProgram(0, 7017);
+    if (shown.walkingPicture < 0 && !shown.row) stopProgram(0, kStopBase + 17);
     if (shown.row) {
-        drawTeacherTimeline(table, kWelcomeRows, x, y, frame, 7017);
+        drawTeacherTimeline(table, kWelcomeRows, x, y, frame, kStopBase + 17);
         return;
     }
     glPushMatrix();

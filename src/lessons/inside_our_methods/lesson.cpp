@@ -31,7 +31,6 @@ namespace {
 enum Button : int32_t { previousPage, nextPage, quit, firstSong };
 
 // The lesson's stops are numbered from here.
-constexpr int32_t kStopNumberBase = 19000;
 
 // ---- The buttons ----
 
@@ -183,7 +182,7 @@ LessonDefinition definition() {
                     {.state = waitInitialisation, .name = "waitInitialisation", .topic = 1, .kind = PageKind::waiting,
                      .held = true, .enter = enterWaiting}});
     // finish is never entered: no move of the lesson leads there.
-    d.pages.push_back({.state = finish, .name = "finish", .kind = PageKind::stops, .stopNumber = kStopNumberBase + 79});
+    d.pages.push_back({.state = finish, .name = "finish", .kind = PageKind::stops, .stopNumber = kStopBase + 79});
     for (PageRow& page : d.pages)
         if (page.state == intervalToMelodyMatchFeedback || page.state == clickTheSongExerciseFeedback ||
             page.state == clickTheSongIntervalExerciseFeedback)
@@ -197,7 +196,7 @@ LessonDefinition definition() {
                  .noteButtons = true,
                  .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
-    d.stopNumberBase = kStopNumberBase;
+    d.stopNumberBase = kStopBase;
     d.unknownStateNumberLast = true;
     d.eventFrameRuns = eventFrameRuns;
     d.variantHolds = verdictHolds;

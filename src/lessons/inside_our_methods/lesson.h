@@ -16,6 +16,9 @@
 
 namespace vm::inside_our_methods {
 
+// The lesson's stop numbers are this base plus their offsets.
+inline constexpr int32_t kStopBase = 19000;
+
 // The script states (lessonprogress) by name; 3 and 4 have none.
 enum Progress : int32_t {
     preparation = 0,

@@ -1,5 +1,6 @@
 #include "lessons/inside_our_methods/lesson_media.h"
 
+#include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/narration_table.h"
 #include "media/shared_image_sets.h"
 
@@ -84,7 +85,7 @@ LessonPictureSet imageSet48{.archive = "Images48", .pictures = imageSet48Slots, 
 
 NarrationMedia narration{narrationClips, {}, {}, false};
 
-const FigureTable teacherFigures{kFigures, -2.0f, 19000};
+const FigureTable teacherFigures{kFigures, -2.0f, kStopBase};
 
 void loadImageSet14() { loadImageSet(imageSet14); }
 void loadImageSet38() { loadImageSet(imageSet38); }

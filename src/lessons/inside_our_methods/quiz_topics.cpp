@@ -53,8 +53,8 @@ int32_t nearest(double value) { return static_cast<int32_t>(std::nearbyint(value
 
 constexpr int32_t kPerfectFifthSong = 3 + 7;
 constexpr int32_t kFirstIntervalName = 7;  // narration 7..14 names P1..P8
-constexpr int32_t kSongStopSource = 19003;
-constexpr int32_t kSongDetach = 19004;
+constexpr int32_t kSongStopSource = kStopBase + 3;
+constexpr int32_t kSongDetach = kStopBase + 4;
 
 constexpr std::array<int32_t, 8> kPackSteps{0, 1, 2, 2, 3, 4, 5, 5};
 constexpr int32_t kPackStart = 25580;

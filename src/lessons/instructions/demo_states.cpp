@@ -35,7 +35,7 @@ void (*drawSingDemoFrame)(const DemoPicture& picture) = drawSingDemoFrameOnScree
 
 namespace {
 
-constexpr double kBlockMs = 46.4399;
+constexpr double kBlockMs = kRoundedBlockPeriodMs;
 constexpr int32_t kSlowFrameMs = 47;
 constexpr int32_t kCountOffPause = 200;
 constexpr int32_t kSettledFrameMs = 20;
@@ -47,7 +47,6 @@ constexpr std::string_view kSingText = "Sing 1 note";
 constexpr std::string_view kMoveText = "Move Cards ";
 constexpr std::string_view kListenText = "Listen 1 note";
 // The lesson's stop numbers: the listening part's stops count from here.
-constexpr int32_t kStopBase = 19000;
 
 bool frameDrawn = false;
 

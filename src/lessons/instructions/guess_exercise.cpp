@@ -7,6 +7,7 @@
 #include "core/utilities.h"
 #include "exercises/recognition/recognition_exercise.h"
 #include "lessons/instructions/narration_table.h"
+#include "lessons/narration_clips.h"
 #include "lessons/instructions/sing_demo.h"
 #include "lessons/shell/sequenced_highlight.h"
 #include "media/media_tables.h"
@@ -27,7 +28,7 @@ GuessDrawing guessDrawing = realGuessDrawing();
 
 namespace {
 
-constexpr double kFrameMs = 46.4399093;
+constexpr double kFrameMs = kScriptFrameMs;
 constexpr int32_t kFirstNote = 3;   // C2
 constexpr int32_t kLastNote = 51;   // C6
 constexpr int32_t kLearned = 7;

@@ -123,7 +123,7 @@ void resetModeCounts() {
 void closeExercise() {
     quitButton.value = quitButton.value == 0 ? 1 : 0;
     lesson.output.stopSource(kNarrationSource);
-    stopAccompaniment(19006);
+    stopAccompaniment(kStopBase + 6);
     dropFocus();
     lesson.output.writeNoteSelection(kExerciseCategory, exerciseDemo.noteSelection);
     enterState(lesson, relativePitchIsMoreImportant, kRelativePitchStart, kRelativePitchTopic);
@@ -364,13 +364,20 @@ LessonDefinition definition() {
     // "Images44" stays for the next visit.
     d.release = {.sets = {&imageSet38, &imageSet1, &imageSet14}, .noteButtons = true, .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
-    d.stopNumberBase = 19000;
+    d.stopNumberBase = kStopBase;
     d.unknownStateNumberLast = true;
     d.stateNames = kStateNames;
     // PrepareChord has no body, and finish is never entered.
-    d.stateStops = {{prepareChord, prepareChord, 19079}, {finish, finish, 19079}};
+    d.stateStops = {{prepareChord, prepareChord, kStopBase + 79}, {finish, finish, kStopBase + 79}};
     d.eventFrameRuns = eventFrameRuns;
-    d.drawNarrated = drawPageFrame;
+    d.pageChrome.area = MessageAreaKind::lesson;
+    d.pageChrome.messagePicture = kPictureReading;
+    d.pageChrome.messageTitle = ShortText("Learn how the program works");
+    d.adjustChrome = adjustPageChrome;
+    d.drawBackdrop = drawSongScreenBehind;
+    d.drawScene = drawPageScene;
+    d.drawTeacher = drawPageTeacher;
+    d.drawWords = drawPageWords;
     // The WAV clip last, then the teacher's timeline from the clips as loaded.
     d.preparation.plan = {.begin = resetSongPositions,
                           .pictureSets = {{1, &imageSet1}, {2, &imageSet14}},

@@ -716,27 +716,31 @@ bool takeVariantHolds(Variant variant) {
     return false;
 }
 
-void drawPageFrame(const PageRow& page, int32_t frame) {
+// The engine draws the page in its order; each hook draws its part of the
+// frame's plan. From the song's build on, the introduction to the singing
+// exercise talks over the song screen, which paints the whole window.
+bool songScreenBehind(int32_t state, int32_t frame) { return state == introSingExerciseIntro && frame >= kSongBuildFrame; }
+
+void adjustPageChrome(const PageRow& page, int32_t frame, PageChrome& chrome) {
     const PageFrame p = planPage(page.state, frame);
-    if (page.state == introSingExerciseIntro && frame >= kSongBuildFrame) {
-        drawPlainSongScreen(0, songPlayhead.melodyCursor);
-    } else {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-    }
-    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-    drawTextAt(session.lessonTextFont, p.heading.view(), static_cast<float>(p.titleX), 702);
-    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, static_cast<float>(p.ruleLeft), 697, static_cast<float>(p.ruleRight), 697, -11.0f);
-    drawTitleRule();
-    drawNavigationLegend(legendQuitOf(page.state));
-    glDisable(GL_TEXTURE_2D);
-    drawScene(p);
-    if (p.balloon) drawBalloonShown(*p.balloon);
+    chrome.heading = HeadingShown{p.heading, p.titleX, p.ruleLeft, p.ruleRight};
+    chrome.legend = legendQuitOf(page.state);
+    chrome.clearsWindow = !songScreenBehind(page.state, frame);
+}
+
+void drawSongScreenBehind(const PageRow&, int32_t) { drawPlainSongScreen(0, songPlayhead.melodyCursor); }
+
+void drawPageScene(const PageRow& page, int32_t frame) { drawScene(planPage(page.state, frame)); }
+
+void drawPageTeacher(const PageRow& page, int32_t frame) {
+    const PageFrame p = planPage(page.state, frame);
     if (p.teacher) drawTeacherTimeline(p.teacher->x, p.teacher->y, p.teacher->frame);
     glDisable(GL_TEXTURE_2D);
-    drawLessonMessageArea(kPictureReading, "Learn how the program works");
-    drawNavigationButtons(lesson);
+}
+
+void drawPageWords(const PageRow& page, int32_t frame) {
+    const PageFrame p = planPage(page.state, frame);
+    if (p.balloon) drawBalloonShown(*p.balloon);
 }
 
 }  // namespace vm::instructions

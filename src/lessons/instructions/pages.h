@@ -13,6 +13,7 @@
 
 #include "lessons/instructions/pictures.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/page_chrome.h"
 #include "lessons/shell/narrated_frame.h"
 
 namespace vm::instructions {
@@ -104,8 +105,14 @@ struct TeacherAt {
     int32_t x = 0, y = 0, frame = 0;
 };
 
-// Plans and draws a page's frame (no swap).
-void drawPageFrame(const PageRow& page, int32_t frame);
+// A page's parts in the engine's order, from the frame's plan: its heading,
+// legend and whether the window is cleared, the song screen behind the
+// singing exercise's introduction, its scene, its teacher and its balloon.
+void adjustPageChrome(const PageRow& page, int32_t frame, PageChrome& chrome);
+void drawSongScreenBehind(const PageRow& page, int32_t frame);
+void drawPageScene(const PageRow& page, int32_t frame);
+void drawPageTeacher(const PageRow& page, int32_t frame);
+void drawPageWords(const PageRow& page, int32_t frame);
 
 // The first and last frames of the pages.
 inline constexpr int32_t kWelcomeEnd = 2946;

@@ -195,7 +195,7 @@ DemoTeacherPose demoTeacherPose(int32_t takeBlockIndex, int32_t audioClock, int3
         pose.pose = rest ? DemoPose::boxRest : DemoPose::boxSing;
         return pose;
     }
-    const int64_t blocksAhead = static_cast<int64_t>(std::trunc((start - audioClock) / 46.4399)) + 1;
+    const int64_t blocksAhead = static_cast<int64_t>(std::trunc((start - audioClock) / kRoundedBlockPeriodMs)) + 1;
     constexpr DemoPose kKick[] = {DemoPose::boxPrepare, DemoPose::boxOnset, DemoPose::boxPrepare, DemoPose::boxSing};
     const int64_t kick = std::max<int64_t>(4 - blocksAhead, 0);
     pose.pose = kick < 4 ? kKick[kick] : DemoPose::songPrepare;

@@ -80,7 +80,7 @@ void buildDemoSong();
 // ---- Worked out without a window ----
 
 // The count-off's last block (its blocks, minus one): the pickup when the
-// song has one, else one bar, in blocks of 46.4399 ms.
+// song has one, else one bar, in rounded blocks (kRoundedBlockPeriodMs).
 int32_t demoCountOffLength(double beatMs, int32_t pickupLength, int32_t meterNumerator, int32_t meterDenominator);
 
 // The relax page's box sprite and the arrow's x by the page's frame: the

@@ -33,7 +33,7 @@ std::array<TalkingFigure, 5> makeFigures() {
 }
 
 const std::array<TalkingFigure, 5> figures = makeFigures();
-const FigureTable table{figures, kMouthDepth, 19000};
+const FigureTable table{figures, kMouthDepth, kStopBase};
 
 constexpr int8_t kRest = 3;
 

@@ -392,6 +392,9 @@ struct LessonDefinition {
     // The frame's changes to its page's chrome (a heading that names the state, a message that changes).
     void (*adjustChrome)(const PageRow& page, int32_t frame, PageChrome& chrome) = nullptr;
     void (*drawScene)(const PageRow& page, int32_t frame) = nullptr;
+    // A frame whose chrome does not clear the window: what paints all of it
+    // first, under the heading (a song screen the page talks over).
+    void (*drawBackdrop)(const PageRow& page, int32_t frame) = nullptr;
     void (*drawTeacher)(const PageRow& page, int32_t frame) = nullptr;
     // The frame's words (balloons, labels); none: the balloon of the frame's script row.
     void (*drawWords)(const PageRow& page, int32_t frame) = nullptr;

@@ -83,6 +83,7 @@ void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame) {
     const LessonDefinition& d = lesson.definition;
     const PageChrome chrome = chromeOfFrame(lesson, page, frame);
     if (chrome.clearsWindow) clearPageWindow();
+    else if (d.drawBackdrop) d.drawBackdrop(page, frame);
     if (chrome.heading) drawHeadingShown(*chrome.heading);
     if (chrome.titleRule && !chrome.titleRuleAfterScene) drawTitleRule();
     if (chrome.legend && !chrome.legendAfterScene) drawNavigationLegend(*chrome.legend, chrome.legendPlace);
@@ -90,8 +91,13 @@ void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame) {
     if (page.kind == PageKind::narrated) {
         if (d.drawScene) d.drawScene(page, frame);
         if (d.drawTeacher) d.drawTeacher(page, frame);
+        // Teachers and balloons share depths, where the first drawn would
+        // win: the words, drawn last, must win there too, so nothing a user
+        // must read hides behind the teacher.
+        glDepthFunc(GL_LEQUAL);
         if (d.drawWords) d.drawWords(page, frame);
         else drawRowBalloon(lesson, page, frame);
+        glDepthFunc(GL_LESS);
     } else if (page.hooks.drawScene) {
         page.hooks.drawScene();
     }

@@ -42,7 +42,7 @@ enum class MessageAreaKind : uint8_t {
 };
 
 struct PageChrome {
-    bool clearsWindow = true;  // false: the scene paints the whole window first (a song screen)
+    bool clearsWindow = true;  // false: the lesson's backdrop paints the whole window first (a song screen)
     std::optional<HeadingShown> heading;
     bool titleRule = true;              // the magenta rule over the message strip
     bool titleRuleAfterScene = false;   // drawn after the scene (pages that draw over its place)

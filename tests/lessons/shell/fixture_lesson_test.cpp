@@ -28,6 +28,7 @@
 #include "support/lesson_recorder.h"
 #include "support/sound_files.h"
 #include "support/temp_folder.h"
+#include "ui/gl_shapes.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
 #include "ui/text_editing.h"
@@ -161,6 +162,25 @@ TEST_F(FixtureLesson, TheNarratedPageSpeaksItsRowsJumpsAndMovesOnByItsEventsAndT
     } catch (const vm::ProgramStopped& stop) {
         EXPECT_EQ(stop.stopNumber, 9079);
     }
+}
+
+// The lessons stand their teacher and their balloons at one depth, where the
+// first drawn would win: the words, drawn after the teacher, must still show
+// where the two meet, and the teacher where they do not.
+TEST_F(FixtureLesson, TheWordsShowWhereTheyMeetTheTeacherAtOneDepth) {
+    vm::LessonDefinition& d = lesson.definition;
+    const auto keptTeacher = d.drawTeacher;
+    const auto keptWords = d.drawWords;
+    d.drawTeacher = [](const vm::PageRow&, int32_t) { vm::gl::quad({1.0f, 0.0f, 0.0f, 1.0f}, 100, 300, 300, 400, -3.0f); };
+    d.drawWords = [](const vm::PageRow&, int32_t) { vm::gl::quad({0.0f, 0.0f, 1.0f, 1.0f}, 200, 400, 300, 400, -3.0f); };
+    testing_support::clearGlWindow();
+    vm::drawPage(lesson, *vm::findPage(lesson, welcome), 5);
+    const testing_support::Pixel met = testing_support::readPixel(250, 350);
+    const testing_support::Pixel teacherAlone = testing_support::readPixel(150, 350);
+    d.drawTeacher = keptTeacher;
+    d.drawWords = keptWords;
+    EXPECT_TRUE(met.b > 200 && met.r < 50) << "where they meet: " << int(met.r) << "," << int(met.g) << "," << int(met.b);
+    EXPECT_TRUE(teacherAlone.r > 200 && teacherAlone.b < 50) << "the teacher beside the words";
 }
 
 TEST_F(FixtureLesson, AQuestionIsAnsweredByAClickAndTheSimulatedScreenLoadsItsPicturesAStepAFrame) {
