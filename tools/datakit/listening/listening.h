@@ -52,11 +52,11 @@ bool spottedTerm(std::string_view term);
 // spotter listening to the same clips finds "pitches" where it is said and
 // not where "pictures" or "teachers" is, so the sounds are there and the
 // model is what loses the word. The singular likewise: of its 169
-// occurrences the model wrote 142 right, "picture" for 8, "bitch" for 3 and
-// "pitcher", "future", "punchline" and others for the rest, each a word
-// more probable to it there, while a spotter (at the stricter threshold a
-// word of one syllable needs) finds it in 51 of 55 places said and in 2 of
-// 122 clips that do not say it.
+// occurrences the model wrote another word for 18 ("picture" 8 times,
+// "bitch" 3, "pitcher" 2, "future", "punchline" ...), each more probable to
+// it there, and lost 8, while a spotter (at the stricter threshold a word of
+// one syllable needs) finds it in 51 of 55 places said and in 2 of 122 clips
+// that do not say it.
 bool spottedPhrase(std::string_view phrase);
 inline bool heardBySpotting(const TermOccurrence& t) { return spottedTerm(t.term) || spottedPhrase(t.phrase); }
 // Heard by choosing among their kind with the rest of the clip's words given.
