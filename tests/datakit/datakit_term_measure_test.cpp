@@ -98,6 +98,7 @@ TEST(DataKitTermMeasure, TellsTheVoiceToSayTheTermsSlowerAndNothingElse) {
 // (velmaroc-term-measure), which takes many minutes.
 const char* const kSample[] = {
     "TuvkoAHalfStepOrSemitone.ogg",
+    // "absolute pitch", heard by spotting: the language model writes "picture" or "bitch".
     "TuvkoRememberTheSampleInOur.ogg",
     "TuvkoSinceTheP8Is.ogg",
     "TuvkoAndUseTheIntervalQualities.ogg",
@@ -129,6 +130,65 @@ TEST(DataKitTermMeasure, TheTermsOfASampleOfClipsAreHeard) {
             << term << ": heard " << t.heard << " of " << t.occurrences << " times\n" << report;
     if (const vm::datakit::TermTally* pitch = tally.term("pitch")) {
         EXPECT_TRUE(pitch->misheardAs.empty()) << "\"pitch\" was heard as \"" << pitch->misheardAs.front() << "\"\n" << report;
+    }
+}
+
+// "fourth", which the voice's "th" has made "force", "for us" or "for"
+// wherever it stands: held apart from the sample above so that its failure
+// names the one word. Disabled while the voice still says it so: no spoken
+// form, lexicon entry or rate of the teacher's voice made it heard (bench/
+// README.md has the trials), and the voices that say it better lose most of
+// the other terms. Run it with --gtest_also_run_disabled_tests.
+const char* const kFourthSample[] = {
+    "TuvkoPerfectFourth.ogg",
+    "TuvkoYouCouldSayAugmentedFourth.ogg",
+    "TuvkoThePerfectOctavePerfectFourth.ogg",
+};
+
+TEST(DataKitTermMeasure, DISABLED_FourthIsHeard) {
+    const std::vector<vm::datakit::NarrationFile> files = vm::datakit::narrationFiles(vm::datakit::narrationTables());
+    vm::datakit::Listener listener;
+    vm::datakit::Tally tally;
+    std::string report;
+    for (const char* name : kFourthSample) {
+        auto file = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.fileName == name; });
+        ASSERT_NE(file, files.end()) << name << " is no longer narrated: choose another clip";
+        const vm::datakit::ClipHearing heard =
+            vm::datakit::hearClip(listener, file->fileName, file->words, vm::datakit::narrationFileSound(*file));
+        report += std::string(name) + ": \"" + joined(heard.heard) + "\"\n";
+        tally.add(heard);
+    }
+    const vm::datakit::TermTally* fourth = tally.term("fourth");
+    ASSERT_TRUE(fourth) << "the sample no longer says \"fourth\"";
+    EXPECT_GE(fourth->heard, kLeastHeard * fourth->occurrences)
+        << "\"fourth\": heard " << fourth->heard << " of " << fourth->occurrences << " times\n" << report;
+}
+
+// "pitch" is spotted where it is said and not in clips that say words near
+// it ("which", "church", "match", "each"): a spotter that found a short word
+// anywhere would pass the sample above and fail here.
+TEST(DataKitTermMeasure, PitchIsSpottedOnlyWhereItIsSaid) {
+    struct Case {
+        const char* fileName;
+        bool saysPitch;
+    };
+    const Case cases[] = {
+        {"TuvkoRememberTheSampleInOur.ogg", true},
+        {"TuvkoBuildAnIntervalWhichIs.ogg", false},
+        {"TuvkoAbsoluteOrientationPoints.ogg", false},
+        {"TuvkoEssentiallyYouWillPut.ogg", false},
+        {"TuvkoInEachSubsequentLesson.ogg", false},
+    };
+    const std::vector<vm::datakit::NarrationFile> files = vm::datakit::narrationFiles(vm::datakit::narrationTables());
+    vm::datakit::Listener listener;
+    for (const Case& c : cases) {
+        auto file = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.fileName == c.fileName; });
+        ASSERT_NE(file, files.end()) << c.fileName << " is no longer narrated: choose another clip";
+        const std::vector<vm::datakit::TermOccurrence> terms = musicalTerms(file->words);
+        const bool written = std::any_of(terms.begin(), terms.end(), [](const auto& t) { return t.phrase == "pitch"; });
+        ASSERT_EQ(written, c.saysPitch) << c.fileName << ": \"" << file->words << "\"";
+        const std::vector<int> found = listener.spot(vm::datakit::narrationFileSound(*file), {"pitch"});
+        EXPECT_EQ(found[0] > 0, c.saysPitch) << c.fileName << ": \"" << file->words << "\", found " << found[0] << " times";
     }
 }
 

@@ -47,11 +47,16 @@ std::span<const std::string_view> termNames();
 // Heard by keyword spotting rather than through the language model: every
 // occurrence of these terms,
 bool spottedTerm(std::string_view term);
-// and these phrases of other terms. "pitches" is one: the model writes
-// "pictures" for it in every flite voice (plain flite too), while a spotter
-// listening to the same clips finds "pitches" where it is said and not where
-// "pictures" or "teachers" is, so the sounds are there and the model is what
-// loses the word. "pitch" stays with the model: a lost singular is the voice's.
+// and these phrases of other terms: "pitches" and "pitch". The model writes
+// "pictures" for "pitches" in every flite voice (plain flite too), while a
+// spotter listening to the same clips finds "pitches" where it is said and
+// not where "pictures" or "teachers" is, so the sounds are there and the
+// model is what loses the word. The singular likewise: of its 169
+// occurrences the model wrote another word for 18 ("picture" 8 times,
+// "bitch" 3, "pitcher" 2, "future", "punchline" ...), each more probable to
+// it there, and lost 8, while a spotter (at the stricter threshold a word of
+// one syllable needs) finds it in 51 of 55 places said and in 2 of 122 clips
+// that do not say it.
 bool spottedPhrase(std::string_view phrase);
 inline bool heardBySpotting(const TermOccurrence& t) { return spottedTerm(t.term) || spottedPhrase(t.phrase); }
 // Heard by choosing among their kind with the rest of the clip's words given.

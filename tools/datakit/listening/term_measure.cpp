@@ -49,7 +49,7 @@ void printTerms(const Tally& tally) {
         for (const std::string& w : t.misheardAs) ++instead[w];
         std::string list;
         for (const auto& [w, n] : instead) list += (list.empty() ? "" : ", ") + w + (n > 1 ? " x" + std::to_string(n) : "");
-        const std::string how = spottedTerm(name)               ? " (spotted)"
+        const std::string how = spottedTerm(name) || spottedPhrase(name) ? " (spotted)"
                                 : chosenTerm(name)            ? " (chosen among its kind)"
                                 : spottedPhrase(name + "es") ? " (\"" + name + "es\" spotted)"
                                                              : "";
