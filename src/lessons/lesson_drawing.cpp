@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "ui/drawing_record.h"
 #include "ui/screen_text.h"
 #include "ui/gl_shapes.h"
 
@@ -158,6 +159,8 @@ void drawSpeechBalloonLines(BalloonTail tail, int32_t x, int32_t y, int32_t widt
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
     glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const drawing_record::Label label("balloon");
+    drawing_record::noteQuad(0.0f, 0.0f, w, h, kBalloonBodyDepth);
     glBegin(GL_QUADS);
     glVertex3f(0.0f, 0.0f, kBalloonBodyDepth);
     glVertex3f(w, 0.0f, kBalloonBodyDepth);
@@ -168,10 +171,12 @@ void drawSpeechBalloonLines(BalloonTail tail, int32_t x, int32_t y, int32_t widt
     for (const BalloonPoint& p : balloonTail(tail, width, height, offset)) vertexAt(p, kBalloonBodyDepth);
     glEnd();
     glColor4f(0.0f, 0.0f, 1.0f, 0.5f);
+    drawing_record::openFrameBox(0.0f, 0.0f, w, h);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].empty())
             drawTextOnTop(session.lessonTextFont, lines[i], static_cast<float>(kBalloonTextInset),
                           h - static_cast<float>(kBalloonLinePitch) * static_cast<float>(i + 1));
+    drawing_record::closeFrameBox();
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     glBegin(GL_LINE_LOOP);
     for (const BalloonPoint& p : balloonOutline(tail, width, height, offset)) vertexAt(p, kBalloonOutlineDepth);
@@ -260,6 +265,7 @@ void drawTeacherTimeline(const FigureTable& table, std::span<const TimelineRow> 
                          int32_t frame, int32_t stopNumber) {
     const TimelineRow* row = findTimelineRow(rows, frame);
     if (!row) stopProgram(0, stopNumber);
+    const drawing_record::Label label("teacher");
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
     glColor4f(1.0f, 1.0f, 1.0f, 0.4f);

@@ -1,5 +1,7 @@
 #include "ui/gl_shapes.h"
 
+#include "ui/drawing_record.h"
+
 namespace vm::gl {
 
 void setColour(const Rgba& c) { glColor4f(c.r, c.g, c.b, c.a); }
@@ -33,6 +35,7 @@ void outline(const Rgba& c, float x1, float x2, float y1, float y2, float depth,
 }
 
 void quad(const Rgba& c, float x1, float x2, float y1, float y2, float depth) {
+    drawing_record::noteQuad(x1, y1, x2, y2, depth);
     rectangle(GL_QUADS, c, x1, x2, y1, y2, depth);
 }
 
@@ -41,6 +44,7 @@ void quad(const Rgba& c, float x1, float x2, float y1, float y2, float depth) {
 namespace vm {
 
 void texturedQuad(float left, float bottom, float width, float height, float depth) {
+    drawing_record::noteQuad(left, bottom, left + width, bottom + height, depth);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1);
     glVertex3f(left, bottom, depth);

@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include "core/glut_calls.h"
+#include "ui/drawing_record.h"
 #include "ui/widgets.h"
 
 namespace vm {
@@ -12,6 +13,7 @@ namespace {
 void drawCharacters(int32_t font, std::string_view text, float x, float y, float z) {
     glDisable(GL_TEXTURE_2D);
     glRasterPos3f(x, y, z);
+    drawing_record::noteText(font, text, x, y, z);
     void* glutFont = bitmapFont(font);
     for (char c : text) callGlutBitmapCharacter(glutFont, static_cast<unsigned char>(c));
 }

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "ui/drawing_record.h"
 #include "ui/screen_text.h"
 #include "ui/gl_shapes.h"
 
@@ -18,6 +19,8 @@ void vertex(int32_t x, int32_t y, float z) {
 void fillBounds(const Widget& w, const Rgba& colour, float z) {
     glDisable(GL_TEXTURE_2D);
     setColour(colour);
+    drawing_record::noteQuad(static_cast<float>(w.xLeft), static_cast<float>(w.yBottom), static_cast<float>(w.xRight),
+                             static_cast<float>(w.yTop), z);
     glBegin(GL_QUADS);
     vertex(w.xLeft, w.yBottom, z);
     vertex(w.xRight, w.yBottom, z);

@@ -187,6 +187,8 @@ LessonDefinition definition() {
         if (page.state == intervalToMelodyMatchFeedback || page.state == clickTheSongExerciseFeedback ||
             page.state == clickTheSongIntervalExerciseFeedback)
             page.enter = enterFeedback;
+        else if (page.state == prepareIntervalToMelodyMatchExercise)
+            page.enter = enterQuestionTopic;
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;
     d.stopVoices = silenceVoices;

@@ -223,6 +223,8 @@ bool countdownOver(int32_t, int32_t) { return songQuiz.shuffleCountdown <= 0; }
 // Topic 12: the answers in order at x 620..920, and the question asked. A
 // user who paged on in the middle of the shuffle left one swap half made.
 void askQuestion(int32_t) {
+    if (songQuiz.questionAsked) return;
+    songQuiz.questionAsked = true;
     finishInterruptedSwap();
     if (songQuiz.songListPackFactor != 1) packAt(1);
     for (int32_t a = 0; a < 8; ++a) {
@@ -679,6 +681,8 @@ TeacherStep introTeacherStep(int32_t frame) {
     if (!trackCovers(kIntroTeacherX, frame)) return {false, 0, 0};
     return {true, static_cast<int16_t>(trackAt(kIntroTeacherX, frame)), static_cast<int16_t>(trackAt(kIntroTeacherY, frame))};
 }
+
+void enterQuestionTopic(bool) { songQuiz.questionAsked = false; }
 
 std::span<const EventRow> quizTopicEvents(int32_t state) {
     switch (state) {

@@ -36,6 +36,10 @@ struct SongQuiz {
     int32_t shuffleCountdown = 33;
     int32_t demoVoiceCount = 2;
     int32_t shownSongTicks = 0;              // frames since the song started on the staff
+    // Topic 12 asks its question once a visit: entered by a page turn, its
+    // first frame is held and runs twice, and a second draw would name a
+    // second interval over the first.
+    bool questionAsked = false;
 };
 extern SongQuiz songQuiz;
 
@@ -119,6 +123,8 @@ SongReveal shownSongReveal();
 
 // ---- Hooks of the lesson ----
 
+// Topic 12 entered: its question is still to be asked.
+void enterQuestionTopic(bool byUser);
 // The event rows of topics 11, 12, 14, 15, 17, 18 and 20; none for others.
 std::span<const EventRow> quizTopicEvents(int32_t state);
 // The question pages 13, 16 and 19.

@@ -10,6 +10,7 @@
 #include "song/render/markers.h"
 #include "song/render/staff_sprites.h"
 #include "song/render/staff_voices.h"
+#include "ui/drawing_record.h"
 #include "ui/gl_shapes.h"
 #include "ui/screen_text.h"
 
@@ -33,6 +34,7 @@ void largePicture(GLuint texture, float x, float y) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (texture != 0) glBindTexture(GL_TEXTURE_2D, texture);
+    drawing_record::noteQuad(0, 0, 1024, 1024, -12.0f);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1);
     glVertex3f(0, 0, -12.0f);

@@ -435,6 +435,27 @@ TEST_F(QuizTopics, PagingOnDuringTheShuffleLeavesEveryAnswerOnARowOfItsOwn) {
     EXPECT_GT(halfMade, 150);
 }
 
+// A page turn holds the new topic's first frame, so topic 12's first frame
+// runs twice: the question is still drawn and named once, and the one named
+// is the one the quiz waits for.
+TEST_F(QuizTopics, PagingIntoTheQuestionAsksItOnce) {
+    for (int32_t pagedAt : {24600, 25700, 26150}) {
+        SCOPED_TRACE(pagedAt);
+        enter(11);
+        runTo(pagedAt);
+        happened.clear();
+        pageWith(io::nextPageButton);
+        ASSERT_EQ(shell().lessonprogress, io::prepareIntervalToMelodyMatchExercise);
+        runUntilState(io::intervalToMelodyMatchExercise);
+        std::vector<std::string> questions;
+        for (const std::string& h : happened)
+            for (int32_t a = 0; a < 8; ++a)
+                if (h == "say" + std::to_string(7 + a) + "@26181") questions.push_back(h);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0], "say" + std::to_string(7 + io::answerIndexOfSong(io::quiz.correctSong)) + "@26181");
+    }
+}
+
 // Wrong first: the chosen song's opening, back to the question and its
 // interval again; then right: "Good!", and on to the correct song's replay.
 TEST_F(QuizTopics, AWrongAnswerHearsItsSongAndAsksAgainARightOneGoesOn) {

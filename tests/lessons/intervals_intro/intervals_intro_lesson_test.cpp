@@ -756,8 +756,8 @@ TEST_F(IntervalsIntroLesson, TheMinorTritoneAndChromaticPagesShowTheirChartSteps
     // Each row's first frame (and the steps inside the first long row), as
     // the pages are written: figure, chart step, where the teacher stands.
     constexpr Case kMinor[] = {
-        {17669, f::numbersChart, 45, 610, 260}, {17911, f::numbersChart, 45, 610, 260}, {17995, f::namesChart, 1, 610, 260},
-        {18035, f::namesChart, 2, 610, 260},    {18115, f::namesChart, 4, 610, 260},    {18155, f::namesChart, 5, 610, 260},
+        {17669, f::numbersChart, 45, 610, 175}, {17911, f::numbersChart, 45, 610, 175}, {17995, f::namesChart, 1, 610, 175},
+        {18035, f::namesChart, 2, 610, 175},    {18115, f::namesChart, 4, 610, 175},    {18155, f::namesChart, 5, 610, 175},
         {18195, f::namesChart, 5, 160, 260},    {18256, f::namesChart, 6, 160, 260},    {18276, f::namesChart, 6, 205, 260},
         {18296, f::namesChart, 7, 250, 210},    {18336, f::namesChart, 7, 250, 210},    {18372, f::namesChart, 8, 250, 210},
         {18417, f::namesChart, 8, 250, 210},    {18475, f::namesChart, 9, 220, 285},    {18504, f::namesChart, 10, 220, 285},
@@ -768,7 +768,7 @@ TEST_F(IntervalsIntroLesson, TheMinorTritoneAndChromaticPagesShowTheirChartSteps
         {19256, f::namesChart, 17, 400, 230},   {19294, f::namesChart, 17, 400, 230},   {19389, f::namesChart, 17, 400, 230},
     };
     constexpr Case kTritone[] = {
-        {19469, f::namesChart, 17, 590, 260},   {19578, f::namesChart, 17, 590, 260},   {19694, f::namesChart, 18, 590, 260},
+        {19469, f::namesChart, 17, 590, 175},   {19578, f::namesChart, 17, 590, 175},   {19694, f::namesChart, 18, 590, 260},
         {19734, f::namesChart, 19, 680, 210},   {19774, f::namesChart, 19, 680, 210},   {19860, f::ladderPage, 0, 570, 180},
         {19900, f::ladderPage, 0, 570, 180},    {20005, f::ladderPage, 0, 570, 180},    {20073, f::ladderPage, 0, 570, 180},
         {20169, f::wholeTones, 0, 710, 120},    {20252, f::wholeTones, 0, 710, 180},    {20327, f::wholeTones, 0, 710, 180},
@@ -780,9 +780,9 @@ TEST_F(IntervalsIntroLesson, TheMinorTritoneAndChromaticPagesShowTheirChartSteps
         {21347, f::namesChart, 28, 1040, 180},
     };
     constexpr Case kChromatic[] = {
-        {21427, f::namesChart, 28, 570, 210},   {21881, f::namesChart, 28, 570, 210},   {21962, f::overlay, 0, 715, 280},
+        {21427, f::namesChart, 28, 570, 170},   {21881, f::namesChart, 28, 570, 170},   {21962, f::overlay, 0, 715, 280},
         {22113, f::overlay, 0, 715, 280},       {22233, f::overlay, 0, 745, 280},       {22424, f::overlay, 0, 745, 280},
-        {22499, f::namesChart, 28, 570, 210},   {22834, f::namesChart, 28, 570, 210},   {22910, f::summary, 0, 730, 260},
+        {22499, f::namesChart, 28, 570, 170},   {22834, f::namesChart, 28, 570, 170},   {22910, f::summary, 0, 730, 260},
         {22922, f::summary, 7, 730, 210},       {23042, f::summary, 8, 730, 160},       {23146, f::none, 0, 730, 160},
         {23223, f::exerciseScreen, 0, 730, 100}, {23451, f::exerciseScreen, 0, 730, 100}, {23516, f::exerciseScreen, 0, 620, 200},
         {23556, f::exerciseScreen, 0, 900, 200}, {23623, f::exerciseScreen, 0, 730, 100}, {23663, f::exerciseScreen, 0, 730, 100},
@@ -958,7 +958,7 @@ TEST_F(IntervalsIntroPages, RowsShowTheirTeacherBalloonAndFigureWithTheChangesIn
         {ii::introducingPerfectIntervals, 15070, 550, -10, ii::fig::leftPicture, 0, "we see four blue full-length lines."},
         {ii::introducingPerfectIntervals, 16848, 750, 260, ii::fig::numbersChart, 39, "and thus were deemed as"},
         {ii::introducingPerfectIntervals, 16849, 750, 260, ii::fig::numbersChart, 39, ""},
-        {ii::introducingMinorIntervals, 18075, 610, 260, ii::fig::namesChart, 3, ""},
+        {ii::introducingMinorIntervals, 18075, 610, 175, ii::fig::namesChart, 3, ""},
         {ii::introducingTritone, 19714, 635, 260, ii::fig::namesChart, 18, ""},
         {ii::chromaticIntervals, 23556, 900, 200, ii::fig::exerciseScreen, 0, "if the heard interval has a small"},
         {ii::payAttentionToRelative, 27400, 510, 410, ii::fig::exerciseScreen, 0, "On the other hand, remember what Dorvelian said:"},
