@@ -36,6 +36,9 @@ struct DecodedSound {
     int32_t frequency = 0;
     ALenum format = 0;
     PcmBlock pcm;
+    // For a sound to keep compressed: the file's bytes, checked by decoding
+    // them whole (pcm stays empty).
+    std::vector<uint8_t> compressed;
 };
 
 // One sound to decode: its key (the sound-table index) and its file below the
@@ -43,6 +46,9 @@ struct DecodedSound {
 struct SoundToDecode {
     int32_t key;
     std::string name;
+    // Keep the file's bytes instead of its samples: the decoding only checks
+    // the file, with the same faults.
+    bool keepCompressed = false;
 };
 
 // Starts decoding sounds, in their order, on worker threads (as many as the

@@ -5,6 +5,7 @@
 
 #include "core/stop.h"
 #include "media/decode_ahead.h"
+#include "media/held_samples.h"
 #include "media/samples.h"
 #include "platform/paths.h"
 #include "media/texture_archive.h"
@@ -109,6 +110,23 @@ void runPictureStep(std::string_view setName, int32_t openStep, int32_t closeSte
 
 constexpr int32_t kNoStep = -1;
 
+// A sample-table sound no worker decoded, checked here as a worker would
+// have: its file read, decoded whole (the samples thrown away) and kept.
+void checkAndKeepOggSample(int32_t index, const std::string& name) {
+    std::vector<uint8_t> ogg;
+    const std::string fullPath = name.empty() ? std::string() : resolvePath(name);
+    int32_t size = 0;
+    int32_t frequency = 0;
+    ALenum format = 0;
+    const int32_t fault =
+        readWholeFile(fullPath, ogg)
+            ? decodeOggInMemory(ogg, std::span<uint8_t>(soundDecodeBuffer, kSoundDecodeBufferSize), size, frequency,
+                                format)
+            : kOggCannotOpen;
+    if (fault != 0) stopProgram(0, fault);
+    keepCompressedSample(index, std::move(ogg));
+}
+
 }  // namespace
 
 std::string soundFileName(int32_t index) {
@@ -169,13 +187,13 @@ void loadSampleTables(int32_t step) {
         }
         DecodedSound sound = takeDecodedSound(i, path);
         if (!sound.decoded) {
-            loadOggSound(path, buffer);
+            checkAndKeepOggSample(i, path);
             continue;
         }
         // What decoding it on this thread would have noted and stopped with.
         noteResolvedPath(sound.fullPath);
         if (sound.fault != 0) stopProgram(0, sound.fault);
-        fillOggBuffer(buffer, sound.pcm.bytes(), sound.frequency, sound.format);
+        keepCompressedSample(i, std::move(sound.compressed));
     }
 }
 
@@ -183,7 +201,7 @@ void startDecodingSampleTables() {
     std::vector<SoundToDecode> sounds;
     for (const DecodeStep& decode : kDecodeSteps)
         if (!decode.wav)
-            for (int32_t i = decode.first; i <= decode.last; ++i) sounds.push_back({i, soundFileName(i)});
+            for (int32_t i = decode.first; i <= decode.last; ++i) sounds.push_back({i, soundFileName(i), true});
     startDecodingAhead(std::move(sounds));
 }
 

@@ -3,6 +3,7 @@
 #include <AL/alc.h>
 #include <AL/alut.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -150,16 +151,48 @@ void loadWavSound(const std::string& name, ALuint buffer) {
     checkAl(4003);
 }
 
-int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
-                    ALenum& format) {
-    std::FILE* stream =
-        !fullPath.empty() && fullPath.size() <= 2047 ? std::fopen(fullPath.c_str(), "rb") : nullptr;
-    if (!stream) return kOggCannotOpen;
-    OggVorbis_File decoder;
-    if (ov_open_callbacks(stream, &decoder, nullptr, 0, oggStreamCallbacks) != 0) {
-        std::fclose(stream);
-        return kOggNotVorbis;
+namespace {
+
+// An Ogg stream over bytes in memory, for the decoder's callbacks.
+struct MemoryStream {
+    std::span<const uint8_t> bytes;
+    std::size_t position = 0;
+};
+
+std::size_t readMemory(void* pointer, std::size_t elementSize, std::size_t elementCount, void* stream) {
+    auto* memory = static_cast<MemoryStream*>(stream);
+    if (elementSize == 0 || elementCount == 0) return 0;
+    const std::size_t left = memory->bytes.size() - memory->position;
+    const std::size_t elements = std::min(elementCount, left / elementSize);
+    std::memcpy(pointer, memory->bytes.data() + memory->position, elements * elementSize);
+    memory->position += elements * elementSize;
+    return elements;
+}
+
+int seekMemory(void* stream, ogg_int64_t offset, int whence) {
+    auto* memory = static_cast<MemoryStream*>(stream);
+    ogg_int64_t base;
+    switch (whence) {
+        case 0: base = 0; break;
+        case 1: base = static_cast<ogg_int64_t>(memory->position); break;
+        case 2: base = static_cast<ogg_int64_t>(memory->bytes.size()); break;
+        default: return -1;
     }
+    const ogg_int64_t target = base + offset;
+    if (target < 0 || target > static_cast<ogg_int64_t>(memory->bytes.size())) return -1;
+    memory->position = static_cast<std::size_t>(target);
+    return 0;
+}
+
+int closeMemory(void*) { return 0; }
+
+long tellMemory(void* stream) { return static_cast<long>(static_cast<MemoryStream*>(stream)->position); }
+
+const ov_callbacks memoryStreamCallbacks{readMemory, seekMemory, closeMemory, tellMemory};
+
+// The opened decoder's whole sound into destination; closes the decoder.
+int32_t decodeOpened(OggVorbis_File& decoder, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
+                     ALenum& format) {
     vorbis_info* info = ov_info(&decoder, -1);
     format = info->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
     frequency = static_cast<int32_t>(info->rate);
@@ -185,6 +218,47 @@ int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination,
     size = static_cast<int32_t>(filled);
     ov_clear(&decoder);
     return fault;
+}
+
+}  // namespace
+
+int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
+                    ALenum& format) {
+    std::FILE* stream =
+        !fullPath.empty() && fullPath.size() <= 2047 ? std::fopen(fullPath.c_str(), "rb") : nullptr;
+    if (!stream) return kOggCannotOpen;
+    OggVorbis_File decoder;
+    if (ov_open_callbacks(stream, &decoder, nullptr, 0, oggStreamCallbacks) != 0) {
+        std::fclose(stream);
+        return kOggNotVorbis;
+    }
+    return decodeOpened(decoder, destination, size, frequency, format);
+}
+
+int32_t decodeOggInMemory(std::span<const uint8_t> ogg, std::span<uint8_t> destination, int32_t& size,
+                       int32_t& frequency, ALenum& format) {
+    size = 0;
+    if (ogg.empty()) return kOggCannotOpen;
+    MemoryStream stream{ogg, 0};
+    OggVorbis_File decoder;
+    if (ov_open_callbacks(&stream, &decoder, nullptr, 0, memoryStreamCallbacks) != 0) return kOggNotVorbis;
+    return decodeOpened(decoder, destination, size, frequency, format);
+}
+
+bool readWholeFile(const std::string& fullPath, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    std::FILE* file = !fullPath.empty() && fullPath.size() <= 2047 ? std::fopen(fullPath.c_str(), "rb") : nullptr;
+    if (!file) return false;
+    bool read = std::fseek(file, 0, SEEK_END) == 0;
+    const long length = read ? std::ftell(file) : -1;
+    read = read && length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (read) {
+        bytes.resize(static_cast<std::size_t>(length));
+        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    if (!read) bytes.clear();
+    return read;
 }
 
 void decodeOggFile(const std::string& name, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
