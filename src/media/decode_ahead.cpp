@@ -61,17 +61,11 @@ DecodedSound decodeSound(const std::string& folder, const SoundToDecode& wanted,
     const std::string& name = wanted.name;
     sound.fullPath = name.empty() ? std::string() : resolvePathBelow(folder, name);
     int32_t size = 0;
-    if (wanted.keepCompressed) {
-        // The same bytes decode to the same samples later; here they are
-        // only checked, and the samples thrown away.
-        sound.fault = readWholeFile(sound.fullPath, sound.compressed)
-                          ? decodeOggInMemory(sound.compressed, room, size, sound.frequency, sound.format)
-                          : kOggCannotOpen;
-        if (sound.fault != 0) sound.compressed = {};
+    sound.fault = decodeOggAt(sound.fullPath, room, size, sound.frequency, sound.format);
+    if (wanted.checkOnly) {
         sound.decoded = true;
         return sound;
     }
-    sound.fault = decodeOggAt(sound.fullPath, room, size, sound.frequency, sound.format);
     sound.decoded = sound.pcm.copyFrom(room.first(sound.fault == 0 ? static_cast<std::size_t>(size) : 0));
     return sound;
 }

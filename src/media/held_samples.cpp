@@ -8,14 +8,16 @@
 #include "core/stop.h"
 #include "media/clip_decoder.h"
 #include "media/media_tables.h"
+#include "media/memory_counters.h"
 #include "media/samples.h"
+#include "platform/paths.h"
 
 namespace vm {
 
 namespace {
 
 struct KeptSample {
-    CompressedClip ogg;
+    std::string path;  // empty: not kept
     bool requested = false;  // queued on the worker
     bool inBuffer = false;
     std::size_t decodedBytes = 0;  // in the buffer
@@ -77,15 +79,29 @@ bool freeBufferFromSources(ALuint buffer, std::array<SourceHold, kSoundSourceCou
 
 ALuint bufferOf(std::size_t index) { return soundTable[index]; }
 
+// The file's bytes; a file that cannot be read stops as at start-up.
+CompressedClip readKept(const KeptSample& kept) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (!readWholeFile(kept.path, *bytes)) {
+        noteResolvedPath(kept.path);
+        stopProgram(0, kOggCannotOpen);
+    }
+    return bytes;
+}
+
 void putIntoBuffer(std::size_t index, DecodedClip clip, std::array<SourceHold, kSoundSourceCount>& holds) {
     KeptSample& kept = keptSamples[index];
     kept.requested = false;
-    // The bytes were checked at start-up; they decode the same again.
-    if (clip.fault != 0) stopProgram(0, clip.fault);
+    // Checked at start-up, the file decodes the same again unless it changed.
+    if (clip.fault != 0) {
+        noteResolvedPath(kept.path);
+        stopProgram(0, clip.fault);
+    }
     freeBufferFromSources(bufferOf(index), holds);
     fillOggBuffer(bufferOf(index), clip.pcm, clip.frequency, clip.format);
     kept.inBuffer = true;
     kept.decodedBytes = clip.pcm.size();
+    mediaMemory.samplesDecoded += static_cast<int64_t>(kept.decodedBytes);
     ++samplesInBuffers;
 }
 
@@ -94,6 +110,7 @@ void emptyBuffer(std::size_t index) {
     // A buffer without samples: OpenAL lets its memory go.
     alBufferData(bufferOf(index), AL_FORMAT_MONO16, nullptr, 0, 44100);
     drainAlErrors();
+    mediaMemory.samplesDecoded -= static_cast<int64_t>(kept.decodedBytes);
     kept.inBuffer = false;
     kept.decodedBytes = 0;
     --samplesInBuffers;
@@ -102,7 +119,7 @@ void emptyBuffer(std::size_t index) {
 // A kept sample whose buffer is gone (the table deleted, as a test does)
 // waits for nothing.
 bool waitsForBuffer(const KeptSample& kept, std::size_t index) {
-    return kept.ogg && !kept.inBuffer && alIsBuffer(bufferOf(index));
+    return !kept.path.empty() && !kept.inBuffer && alIsBuffer(bufferOf(index));
 }
 
 void holdAll() {
@@ -111,7 +128,8 @@ void holdAll() {
         KeptSample& kept = keptSamples[i];
         if (!waitsForBuffer(kept, i)) continue;
         // The worker's result when it has one, else decoded here.
-        putIntoBuffer(i, sampleDecoder().take(static_cast<int32_t>(i), kept.ogg), holds);
+        const CompressedClip ogg = sampleDecoder().ready(static_cast<int32_t>(i)) ? nullptr : readKept(kept);
+        putIntoBuffer(i, sampleDecoder().take(static_cast<int32_t>(i), ogg), holds);
     }
 }
 
@@ -123,7 +141,7 @@ void holdAhead() {
         KeptSample& kept = keptSamples[i];
         if (!waitsForBuffer(kept, i)) continue;
         if (!kept.requested) {
-            sampleDecoder().request(static_cast<int32_t>(i), kept.ogg);
+            sampleDecoder().request(static_cast<int32_t>(i), readKept(kept));
             kept.requested = true;
             continue;
         }
@@ -132,7 +150,7 @@ void holdAhead() {
             holds = sourceHolds();
             holdsLoaded = true;
         }
-        putIntoBuffer(i, sampleDecoder().take(static_cast<int32_t>(i), kept.ogg), holds);
+        putIntoBuffer(i, sampleDecoder().take(static_cast<int32_t>(i), nullptr), holds);
         uploaded += kept.decodedBytes;
     }
 }
@@ -152,9 +170,9 @@ void letGo() {
 
 }  // namespace
 
-void keepCompressedSample(int32_t index, std::vector<uint8_t> ogg) {
+void keepCheckedSample(int32_t index, std::string fullPath) {
     if (index < 1 || index >= kSoundTableSize) return;
-    keptSamples[static_cast<std::size_t>(index)].ogg = std::make_shared<const std::vector<uint8_t>>(std::move(ogg));
+    keptSamples[static_cast<std::size_t>(index)].path = std::move(fullPath);
 }
 
 void holdSamplesFor(SampleUse use) {
@@ -166,18 +184,11 @@ void holdSamplesFor(SampleUse use) {
 }
 
 bool sampleKept(int32_t index) {
-    return index >= 1 && index < kSoundTableSize && keptSamples[static_cast<std::size_t>(index)].ogg != nullptr;
+    return index >= 1 && index < kSoundTableSize && !keptSamples[static_cast<std::size_t>(index)].path.empty();
 }
 
 bool sampleInBuffer(int32_t index) {
     return index >= 1 && index < kSoundTableSize && keptSamples[static_cast<std::size_t>(index)].inBuffer;
-}
-
-std::size_t keptSampleBytes() {
-    std::size_t bytes = 0;
-    for (const KeptSample& kept : keptSamples)
-        if (kept.ogg) bytes += kept.ogg->size();
-    return bytes;
 }
 
 std::size_t decodedSampleBytes() {
@@ -190,6 +201,7 @@ void forgetKeptSamples() {
     sampleDecoder().clear();
     keptSamples = {};
     samplesInBuffers = 0;
+    mediaMemory.samplesDecoded = 0;
 }
 
 }  // namespace vm

@@ -1,7 +1,8 @@
 // The sample table's Ogg sounds (the instruments, the chords, the feedback
 // voice and the falling tone: about 10 MB as files, 91 MB decoded) are checked
-// at start-up and kept as their files' bytes; they are decoded into their
-// OpenAL buffers only while the screen in front of the user may play them.
+// at start-up, as before, but their samples are not kept: they are decoded
+// from their files into their OpenAL buffers only while the screen in front of
+// the user may play them.
 // A screen that plays them finds every one of them in its buffer from its
 // first frame on, so nothing is decoded, read or allocated while a note is
 // due; a screen that leads to such screens has them decoded in the
@@ -11,7 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <string>
 
 namespace vm {
 
@@ -21,9 +22,10 @@ enum class SampleUse : uint8_t {
     plays,  // may play any: all of them in their buffers before its frame
 };
 
-// Start-up: entry index's file, decoded once whole to check it, kept as its
-// bytes; its buffer stays empty until a screen needs it.
-void keepCompressedSample(int32_t index, std::vector<uint8_t> ogg);
+// Start-up: entry index's file (its full path), decoded once whole to check
+// it; its buffer stays empty until a screen needs it. Decoding it again later
+// stops the program as decoding it at start-up would (the file gone: 4004).
+void keepCheckedSample(int32_t index, std::string fullPath);
 
 // Brings the buffers to what a screen of that use needs; the dispatcher calls
 // it before every frame of the live screen. A buffer that a source is still
@@ -34,8 +36,7 @@ void holdSamplesFor(SampleUse use);
 // Whether entry index is kept, and whether its samples are in its buffer.
 bool sampleKept(int32_t index);
 bool sampleInBuffer(int32_t index);
-// The bytes kept compressed, and the bytes of decoded samples in buffers.
-std::size_t keptSampleBytes();
+// The bytes of decoded samples in buffers.
 std::size_t decodedSampleBytes();
 
 // The kept samples forgotten, the worker's queue dropped (tests; the buffers

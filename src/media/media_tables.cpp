@@ -110,21 +110,14 @@ void runPictureStep(std::string_view setName, int32_t openStep, int32_t closeSte
 
 constexpr int32_t kNoStep = -1;
 
-// A sample-table sound no worker decoded, checked here as a worker would
-// have: its file read, decoded whole (the samples thrown away) and kept.
-void checkAndKeepOggSample(int32_t index, const std::string& name) {
-    std::vector<uint8_t> ogg;
-    const std::string fullPath = name.empty() ? std::string() : resolvePath(name);
+// A sample-table sound no worker checked, checked here as a worker would
+// have: decoded whole, the samples thrown away.
+void checkOggSample(int32_t index, const std::string& name) {
     int32_t size = 0;
     int32_t frequency = 0;
     ALenum format = 0;
-    const int32_t fault =
-        readWholeFile(fullPath, ogg)
-            ? decodeOggInMemory(ogg, std::span<uint8_t>(soundDecodeBuffer, kSoundDecodeBufferSize), size, frequency,
-                                format)
-            : kOggCannotOpen;
-    if (fault != 0) stopProgram(0, fault);
-    keepCompressedSample(index, std::move(ogg));
+    decodeOggSound(name, size, frequency, format);
+    keepCheckedSample(index, resolvePath(name));
 }
 
 }  // namespace
@@ -187,13 +180,13 @@ void loadSampleTables(int32_t step) {
         }
         DecodedSound sound = takeDecodedSound(i, path);
         if (!sound.decoded) {
-            checkAndKeepOggSample(i, path);
+            checkOggSample(i, path);
             continue;
         }
         // What decoding it on this thread would have noted and stopped with.
         noteResolvedPath(sound.fullPath);
         if (sound.fault != 0) stopProgram(0, sound.fault);
-        keepCompressedSample(i, std::move(sound.compressed));
+        keepCheckedSample(i, sound.fullPath);
     }
 }
 
@@ -201,7 +194,7 @@ void startDecodingSampleTables() {
     std::vector<SoundToDecode> sounds;
     for (const DecodeStep& decode : kDecodeSteps)
         if (!decode.wav)
-            for (int32_t i = decode.first; i <= decode.last; ++i) sounds.push_back({i, soundFileName(i), true});
+            for (int32_t i = decode.first; i <= decode.last; ++i) sounds.push_back({i, soundFileName(i), true});  // checked only
     startDecodingAhead(std::move(sounds));
 }
 

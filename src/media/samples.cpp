@@ -153,43 +153,6 @@ void loadWavSound(const std::string& name, ALuint buffer) {
 
 namespace {
 
-// An Ogg stream over bytes in memory, for the decoder's callbacks.
-struct MemoryStream {
-    std::span<const uint8_t> bytes;
-    std::size_t position = 0;
-};
-
-std::size_t readMemory(void* pointer, std::size_t elementSize, std::size_t elementCount, void* stream) {
-    auto* memory = static_cast<MemoryStream*>(stream);
-    if (elementSize == 0 || elementCount == 0) return 0;
-    const std::size_t left = memory->bytes.size() - memory->position;
-    const std::size_t elements = std::min(elementCount, left / elementSize);
-    std::memcpy(pointer, memory->bytes.data() + memory->position, elements * elementSize);
-    memory->position += elements * elementSize;
-    return elements;
-}
-
-int seekMemory(void* stream, ogg_int64_t offset, int whence) {
-    auto* memory = static_cast<MemoryStream*>(stream);
-    ogg_int64_t base;
-    switch (whence) {
-        case 0: base = 0; break;
-        case 1: base = static_cast<ogg_int64_t>(memory->position); break;
-        case 2: base = static_cast<ogg_int64_t>(memory->bytes.size()); break;
-        default: return -1;
-    }
-    const ogg_int64_t target = base + offset;
-    if (target < 0 || target > static_cast<ogg_int64_t>(memory->bytes.size())) return -1;
-    memory->position = static_cast<std::size_t>(target);
-    return 0;
-}
-
-int closeMemory(void*) { return 0; }
-
-long tellMemory(void* stream) { return static_cast<long>(static_cast<MemoryStream*>(stream)->position); }
-
-const ov_callbacks memoryStreamCallbacks{readMemory, seekMemory, closeMemory, tellMemory};
-
 // The opened decoder's whole sound into destination; closes the decoder.
 int32_t decodeOpened(OggVorbis_File& decoder, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
                      ALenum& format) {
@@ -232,16 +195,6 @@ int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination,
         std::fclose(stream);
         return kOggNotVorbis;
     }
-    return decodeOpened(decoder, destination, size, frequency, format);
-}
-
-int32_t decodeOggInMemory(std::span<const uint8_t> ogg, std::span<uint8_t> destination, int32_t& size,
-                       int32_t& frequency, ALenum& format) {
-    size = 0;
-    if (ogg.empty()) return kOggCannotOpen;
-    MemoryStream stream{ogg, 0};
-    OggVorbis_File decoder;
-    if (ov_open_callbacks(&stream, &decoder, nullptr, 0, memoryStreamCallbacks) != 0) return kOggNotVorbis;
     return decodeOpened(decoder, destination, size, frequency, format);
 }
 

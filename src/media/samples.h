@@ -58,11 +58,6 @@ inline constexpr int32_t kOggTooLong = 4007;
 int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
                     ALenum& format);
 
-// decodeOggAt over a file's bytes already in memory, with the same faults
-// (kOggCannotOpen for none at all); the same bytes decode to the same samples.
-int32_t decodeOggInMemory(std::span<const uint8_t> ogg, std::span<uint8_t> destination, int32_t& size,
-                       int32_t& frequency, ALenum& format);
-
 // The whole file at fullPath into bytes; false when it cannot be opened or read.
 bool readWholeFile(const std::string& fullPath, std::vector<uint8_t>& bytes);
 

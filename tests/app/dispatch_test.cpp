@@ -28,6 +28,7 @@
 #include "support/temp_folder.h"
 #include "support/al_device.h"
 #include "support/sound_files.h"
+#include "support/archive_builder.h"
 #include "media/held_samples.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
@@ -282,8 +283,10 @@ TEST(SampleHolding, ANoteOnAPlayingScreensFirstFrameFindsItsSamples) {
     vm::resetSharedState();
     vm::setStopHandler(vm::throwProgramStopped);
     vm::loadSampleTables(320);
-    vm::keepCompressedSample(vm::kFirstFluteSound, testing_support::encodeOgg(
-                                                       testing_support::sineFrames(44100, 1, 44100), 1, 44100));
+    testing_support::TempFolder folder;
+    const std::string flute = folder.file("flute.ogg");
+    testing_support::writeBytes(flute, testing_support::encodeOgg(testing_support::sineFrames(44100, 1, 44100), 1, 44100));
+    vm::keepCheckedSample(vm::kFirstFluteSound, flute);
     ASSERT_EQ(vm::sampleUseOf(vm::userScreen), vm::SampleUse::none);
     ASSERT_EQ(vm::sampleUseOf(vm::singOptionsScreen), vm::SampleUse::plays);
 

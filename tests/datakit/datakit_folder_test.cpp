@@ -89,10 +89,10 @@ protected:
     }
 };
 
-// The loading screen checks its sounds on worker threads and keeps their
-// files' bytes: every Ogg sound of the table, decoded from those bytes when a
-// screen plays it, comes out byte for byte as the main thread's own decoding
-// of the file gives it.
+// The loading screen checks its sounds on worker threads: each comes out of
+// the check as the main thread's decoding does, and decoded again from its
+// file's bytes when a screen plays it (as the sample worker does) it comes
+// out byte for byte as the main thread's own decoding of the file gives it.
 TEST_F(DataKitLoading, SoundsKeptOnWorkerThreadsDecodeAsTheMainThreadDecodesTheirFiles) {
     DataKitCopy copy;
     vm::startDecodingSampleTables();
@@ -112,7 +112,9 @@ TEST_F(DataKitLoading, SoundsKeptOnWorkerThreadsDecodeAsTheMainThreadDecodesThei
         EXPECT_TRUE(ahead.pcm.bytes().empty());
         EXPECT_EQ(ahead.frequency, frequency);
         EXPECT_EQ(ahead.format, format);
-        const vm::DecodedClip held = vm::decodeOggBytes(ahead.compressed, vm::ClipDecoder::kMaxClipBytes);
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(vm::readWholeFile(vm::resolvePath(name), file));
+        const vm::DecodedClip held = vm::decodeOggBytes(file, vm::ClipDecoder::kMaxClipBytes);
         EXPECT_EQ(held.fault, 0);
         EXPECT_EQ(held.frequency, frequency);
         EXPECT_EQ(held.format, format);

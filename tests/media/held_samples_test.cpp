@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -53,8 +54,11 @@ protected:
         for (const KeptCase& c : kKept) {
             std::vector<uint8_t> ogg = testing_support::encodeOgg(
                 testing_support::noiseFrames(c.frames, c.channels), c.channels, c.rate);
+            const std::string path = data.path("sample" + std::to_string(c.entry) + ".ogg");
+            testing_support::writeBytes(path, ogg);
             oggOf.push_back(ogg);
-            vm::keepCompressedSample(c.entry, std::move(ogg));
+            pathOf.push_back(path);
+            vm::keepCheckedSample(c.entry, path);
         }
     }
     void TearDown() override {
@@ -73,13 +77,15 @@ protected:
         return true;
     }
 
+    testing_support::TempDataFolder data;
     std::vector<std::vector<uint8_t>> oggOf;
-    testing_support::TempFolder folder;
+    std::vector<std::string> pathOf;
 };
 
-// What a screen plays is what the file gives when decoded from disk, sample
-// for sample: the kept bytes decode to the same samples, at the same rate
-// and channels, and fill their buffer with exactly them.
+// What a screen plays is what the file gives when decoded from disk as the
+// start-up did, sample for sample: the file's bytes decode on the worker to
+// the same samples, at the same rate and channels, and fill their buffer
+// with exactly them.
 TEST_F(HeldSamples, APlayingScreenFindsEverySampleAsItsFileDecodes) {
     for (const KeptCase& c : kKept) EXPECT_EQ(bufferValue(tableBuffer(c.entry), AL_SIZE), 0) << c.entry;
     vm::holdSamplesFor(vm::SampleUse::plays);
@@ -87,8 +93,7 @@ TEST_F(HeldSamples, APlayingScreenFindsEverySampleAsItsFileDecodes) {
     for (std::size_t k = 0; k < std::size(kKept); ++k) {
         const KeptCase& c = kKept[k];
         SCOPED_TRACE(c.entry);
-        const std::string path = folder.file("sample" + std::to_string(k) + ".ogg");
-        testing_support::writeBytes(path, oggOf[k]);
+        const std::string& path = pathOf[k];
         int32_t size = 0, frequency = 0;
         ALenum format = 0;
         ASSERT_EQ(vm::decodeOggAt(path, room, size, frequency, format), 0);
@@ -171,6 +176,20 @@ TEST_F(HeldSamples, AScreenBeforeThePlayersHasThemDecodedOnAWorker) {
     for (const KeptCase& c : kKept) EXPECT_FALSE(vm::sampleInBuffer(c.entry)) << c.entry;
     vm::holdSamplesFor(vm::SampleUse::plays);
     EXPECT_TRUE(allInBuffers());
+}
+
+// A file checked at start-up that is gone when a screen needs it stops the
+// program as a missing file stops the start-up, naming it.
+TEST_F(HeldSamples, AFileGoneSinceStartUpStopsAsAtStartUp) {
+    std::filesystem::remove(pathOf[1]);
+    int32_t stopNumber = 0;
+    try {
+        vm::holdSamplesFor(vm::SampleUse::plays);
+    } catch (const vm::ProgramStopped& stopped) {
+        stopNumber = stopped.stopNumber;
+    }
+    EXPECT_EQ(stopNumber, vm::kOggCannotOpen);
+    EXPECT_EQ(vm::dataFileInUseFullPath(), pathOf[1]);
 }
 
 }  // namespace
