@@ -122,14 +122,29 @@ bool waitsForBuffer(const KeptSample& kept, std::size_t index) {
     return !kept.path.empty() && !kept.inBuffer && alIsBuffer(bufferOf(index));
 }
 
+// Every missing sample goes to the worker, which works from the first on,
+// while this thread decodes from the last backwards what the worker has not
+// begun: the two meet in the middle.
 void holdAll() {
-    auto holds = sourceHolds();
+    bool missing = false;
     for (std::size_t i = 0; i < keptSamples.size(); ++i) {
         KeptSample& kept = keptSamples[i];
         if (!waitsForBuffer(kept, i)) continue;
-        // The worker's result when it has one, else decoded here.
-        const CompressedClip ogg = sampleDecoder().ready(static_cast<int32_t>(i)) ? nullptr : readKept(kept);
-        putIntoBuffer(i, sampleDecoder().take(static_cast<int32_t>(i), ogg), holds);
+        missing = true;
+        if (!kept.requested) {
+            sampleDecoder().request(static_cast<int32_t>(i), readKept(kept));
+            kept.requested = true;
+        }
+    }
+    if (!missing) return;
+    auto holds = sourceHolds();
+    for (std::size_t i = keptSamples.size(); i-- > 0;) {
+        KeptSample& kept = keptSamples[i];
+        if (!waitsForBuffer(kept, i)) continue;
+        // The worker's result when it has one (or waited for while it
+        // decodes it), else decoded here.
+        const auto key = static_cast<int32_t>(i);
+        putIntoBuffer(i, sampleDecoder().take(key, sampleDecoder().ready(key) ? nullptr : readKept(kept)), holds);
     }
 }
 
