@@ -194,7 +194,8 @@ void startDecodingSampleTables() {
     std::vector<SoundToDecode> sounds;
     for (const DecodeStep& decode : kDecodeSteps)
         if (!decode.wav)
-            for (int32_t i = decode.first; i <= decode.last; ++i) sounds.push_back({i, soundFileName(i), true});  // checked only
+            for (int32_t i = decode.first; i <= decode.last; ++i)
+                sounds.push_back({i, soundFileName(i), /*checkOnly=*/true});
     startDecodingAhead(std::move(sounds));
 }
 

@@ -3,7 +3,6 @@
 #include <AL/alc.h>
 #include <AL/alut.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -151,11 +150,16 @@ void loadWavSound(const std::string& name, ALuint buffer) {
     checkAl(4003);
 }
 
-namespace {
-
-// The opened decoder's whole sound into destination; closes the decoder.
-int32_t decodeOpened(OggVorbis_File& decoder, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
-                     ALenum& format) {
+int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
+                    ALenum& format) {
+    std::FILE* stream =
+        !fullPath.empty() && fullPath.size() <= 2047 ? std::fopen(fullPath.c_str(), "rb") : nullptr;
+    if (!stream) return kOggCannotOpen;
+    OggVorbis_File decoder;
+    if (ov_open_callbacks(stream, &decoder, nullptr, 0, oggStreamCallbacks) != 0) {
+        std::fclose(stream);
+        return kOggNotVorbis;
+    }
     vorbis_info* info = ov_info(&decoder, -1);
     format = info->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
     frequency = static_cast<int32_t>(info->rate);
@@ -181,21 +185,6 @@ int32_t decodeOpened(OggVorbis_File& decoder, std::span<uint8_t> destination, in
     size = static_cast<int32_t>(filled);
     ov_clear(&decoder);
     return fault;
-}
-
-}  // namespace
-
-int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
-                    ALenum& format) {
-    std::FILE* stream =
-        !fullPath.empty() && fullPath.size() <= 2047 ? std::fopen(fullPath.c_str(), "rb") : nullptr;
-    if (!stream) return kOggCannotOpen;
-    OggVorbis_File decoder;
-    if (ov_open_callbacks(stream, &decoder, nullptr, 0, oggStreamCallbacks) != 0) {
-        std::fclose(stream);
-        return kOggNotVorbis;
-    }
-    return decodeOpened(decoder, destination, size, frequency, format);
 }
 
 bool readWholeFile(const std::string& fullPath, std::vector<uint8_t>& bytes) {
