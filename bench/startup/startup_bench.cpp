@@ -37,6 +37,7 @@
 
 #include "core/program_state.h"
 #include "harness/harness.h"
+#include "harness/process_memory.h"
 #include "platform/paths.h"
 #include "support/data_folder.h"
 #include "userdata/score_file.h"
@@ -129,6 +130,8 @@ double statusMb(pid_t pid, const std::string& key) {
 
 struct Run {
     double windowMs = -1, screenMs = -1, cpu = -1, peakMb = -1, residentMb = -1, afterMb = -1, closeMs = -1;
+    // The first screen's resident memory by kind of mapping (smaps).
+    double heapMb = -1, anonymousMb = -1, filesMb = -1;
     std::string steps;  // the program's own start-up times (VELMAROC_STARTUP_TIMES)
 };
 
@@ -168,6 +171,10 @@ std::optional<Run> launch(bool withUser) {
     run.cpu = cpuMs(program.pid());
     run.peakMb = statusMb(program.pid(), "VmHWM");
     run.residentMb = statusMb(program.pid(), "VmRSS");
+    const harness::Resident split = harness::residentByKind(program.pid());
+    run.heapMb = static_cast<double>(split.heap) / 1024.0;
+    run.anonymousMb = static_cast<double>(split.anonymous + split.soundShm) / 1024.0;
+    run.filesMb = static_cast<double>(split.files()) / 1024.0;
     if (!withUser) {
         // Finish the installation: the administrator's name and password, "Go".
         program.typeText("Teacher");
@@ -233,11 +240,12 @@ void reportSteps(const std::vector<Run>& runs) {
 }
 
 void report(const char* kind, const std::vector<Run>& runs) {
-    std::printf("%-12s %9s %9s %9s %9s %9s %9s %9s\n", kind, "window", "screen", "cpu", "peakMB", "rssMB",
-                "afterMB", "close");
+    std::printf("%-12s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", kind, "window", "screen", "cpu", "peakMB",
+                "rssMB", "afterMB", "close", "heapMB", "anonMB", "filesMB");
     auto row = [](const char* name, const Run& r) {
-        std::printf("%-12s %9.0f %9.0f %9.0f %9.1f %9.1f %9.1f %9.0f\n", name, r.windowMs, r.screenMs, r.cpu, r.peakMb,
-                    r.residentMb, r.afterMb, r.closeMs);
+        std::printf("%-12s %9.0f %9.0f %9.0f %9.1f %9.1f %9.1f %9.0f %9.1f %9.1f %9.1f\n", name, r.windowMs,
+                    r.screenMs, r.cpu, r.peakMb, r.residentMb, r.afterMb, r.closeMs, r.heapMb, r.anonymousMb,
+                    r.filesMb);
     };
     for (std::size_t i = 0; i < runs.size(); ++i) row(("  run " + std::to_string(i + 1)).c_str(), runs[i]);
     Run m;
@@ -253,6 +261,9 @@ void report(const char* kind, const std::vector<Run>& runs) {
     m.residentMb = med(&Run::residentMb);
     m.afterMb = med(&Run::afterMb);
     m.closeMs = med(&Run::closeMs);
+    m.heapMb = med(&Run::heapMb);
+    m.anonymousMb = med(&Run::anonymousMb);
+    m.filesMb = med(&Run::filesMb);
     row("  median", m);
     reportSteps(runs);
 }

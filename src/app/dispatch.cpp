@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/startup_times.h"
 #include "app/registry.h"
+#include "media/held_samples.h"
 #include "ui/screen_template.h"
 
 namespace vm {
@@ -40,6 +41,9 @@ void displayScreenWith(const ScreenRow* row) {
     if (windowState.inDisplay && !windowState.allowNestedDisplay) return;
     windowState.inDisplay = true;
     glClear(GL_DEPTH_BUFFER_BIT);
+    // Before the screen's own work: a screen that plays samples finds them
+    // in their buffers from its entering frame on.
+    holdSamplesFor(row ? sampleUseOf(row->first) : SampleUse::none);
     if (row && row->unit) displayTemplateScreen(*row->unit);
     else if (row && row->display) row->display();
     windowState.inDisplay = false;

@@ -125,6 +125,25 @@ const ScreenRow* findScreenRow(int32_t screen) {
     return row < 0 ? nullptr : &kScreens[static_cast<std::size_t>(row)];
 }
 
+SampleUse sampleUseOf(int32_t screen) {
+    switch (screen) {
+        case loadingScreen:
+        case failureScreen:
+        case installationScreen:
+        case userScreen:
+        case aboutBoxScreen:
+        case quitProgram: return SampleUse::none;
+        case lessonMenuScreen:
+        case lessonOverviewScreen:
+        case songInformationScreen:
+        case songSampleScreen:
+        case statisticsPagesScreen:
+        case statisticsOverviewScreen:
+        case timelineStatisticsScreen: return SampleUse::ahead;
+        default: return SampleUse::plays;
+    }
+}
+
 void runScreenSetUps(SetUpMoment moment) {
     for (const ScreenRow& row : kScreens)
         if (row.setUp && row.setUpAt == moment) row.setUp();

@@ -19,6 +19,7 @@
 #include <span>
 #include <string_view>
 
+#include "media/held_samples.h"
 #include "screens/loading_screen.h"
 #include "ui/screen_template.h"
 
@@ -46,6 +47,13 @@ std::span<const ScreenRow> screenRegistry();
 // The row of a screen number; none for a number without a screen (it draws
 // nothing and ignores input).
 const ScreenRow* findScreenRow(int32_t screen);
+
+// What a screen does with the sample table's decoded sounds
+// (media/held_samples.h): the screens before a user has signed in play none
+// and lead to none; the menus and information screens play none but lead to
+// the players; every other screen, the narrated lessons among them, may play
+// any.
+SampleUse sampleUseOf(int32_t screen);
 
 // Runs the set-ups of the rows whose moment it is, in row order.
 void runScreenSetUps(SetUpMoment moment);

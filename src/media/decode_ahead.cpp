@@ -55,12 +55,17 @@ DecodeRun* currentRun = nullptr;
 
 // Each worker decodes into room of its own for the longest sound, reused from
 // sound to sound: only the exact copy of each sound is new memory.
-DecodedSound decodeSound(const std::string& folder, const std::string& name, std::span<uint8_t> room) {
+DecodedSound decodeSound(const std::string& folder, const SoundToDecode& wanted, std::span<uint8_t> room) {
     DecodedSound sound;
     if (room.empty()) return sound;
+    const std::string& name = wanted.name;
     sound.fullPath = name.empty() ? std::string() : resolvePathBelow(folder, name);
     int32_t size = 0;
     sound.fault = decodeOggAt(sound.fullPath, room, size, sound.frequency, sound.format);
+    if (wanted.checkOnly) {
+        sound.decoded = true;
+        return sound;
+    }
     sound.decoded = sound.pcm.copyFrom(room.first(sound.fault == 0 ? static_cast<std::size_t>(size) : 0));
     return sound;
 }
@@ -81,7 +86,7 @@ void decodeSlots(DecodeRun& run) {
     std::unique_lock lock(run.mutex);
     while (Slot* slot = claimNextSlot(run)) {
         lock.unlock();
-        DecodedSound sound = decodeSound(run.folder, slot->sound.name, roomBytes);
+        DecodedSound sound = decodeSound(run.folder, slot->sound, roomBytes);
         lock.lock();
         slot->result = std::move(sound);
         slot->state = SlotState::done;
@@ -150,7 +155,7 @@ DecodedSound takeDecodedSound(int32_t key, const std::string& name) {
         // decodes the sound itself, in its own room.
         slot.state = SlotState::decoding;
         lock.unlock();
-        slot.result = decodeSound(run.folder, name, std::span<uint8_t>(soundDecodeBuffer, kSoundDecodeBufferSize));
+        slot.result = decodeSound(run.folder, slot.sound, std::span<uint8_t>(soundDecodeBuffer, kSoundDecodeBufferSize));
         lock.lock();
         slot.state = SlotState::done;
     }

@@ -35,7 +35,7 @@ struct DecodedSound {
     std::string fullPath;  // the file as resolved below the data folder
     int32_t frequency = 0;
     ALenum format = 0;
-    PcmBlock pcm;
+    PcmBlock pcm;  // empty for a sound only checked
 };
 
 // One sound to decode: its key (the sound-table index) and its file below the
@@ -43,6 +43,8 @@ struct DecodedSound {
 struct SoundToDecode {
     int32_t key;
     std::string name;
+    // Only check the file, with the same faults: the samples are not kept.
+    bool checkOnly = false;
 };
 
 // Starts decoding sounds, in their order, on worker threads (as many as the

@@ -5,6 +5,7 @@
 
 #include "core/stop.h"
 #include "media/decode_ahead.h"
+#include "media/held_samples.h"
 #include "media/samples.h"
 #include "platform/paths.h"
 #include "media/texture_archive.h"
@@ -109,6 +110,16 @@ void runPictureStep(std::string_view setName, int32_t openStep, int32_t closeSte
 
 constexpr int32_t kNoStep = -1;
 
+// A sample-table sound no worker checked, checked here as a worker would
+// have: decoded whole, the samples thrown away.
+void checkOggSample(int32_t index, const std::string& name) {
+    int32_t size = 0;
+    int32_t frequency = 0;
+    ALenum format = 0;
+    decodeOggSound(name, size, frequency, format);
+    keepCheckedSample(index, resolvePath(name));
+}
+
 }  // namespace
 
 std::string soundFileName(int32_t index) {
@@ -169,13 +180,13 @@ void loadSampleTables(int32_t step) {
         }
         DecodedSound sound = takeDecodedSound(i, path);
         if (!sound.decoded) {
-            loadOggSound(path, buffer);
+            checkOggSample(i, path);
             continue;
         }
         // What decoding it on this thread would have noted and stopped with.
         noteResolvedPath(sound.fullPath);
         if (sound.fault != 0) stopProgram(0, sound.fault);
-        fillOggBuffer(buffer, sound.pcm.bytes(), sound.frequency, sound.format);
+        keepCheckedSample(i, sound.fullPath);
     }
 }
 
@@ -183,7 +194,8 @@ void startDecodingSampleTables() {
     std::vector<SoundToDecode> sounds;
     for (const DecodeStep& decode : kDecodeSteps)
         if (!decode.wav)
-            for (int32_t i = decode.first; i <= decode.last; ++i) sounds.push_back({i, soundFileName(i)});
+            for (int32_t i = decode.first; i <= decode.last; ++i)
+                sounds.push_back({i, soundFileName(i), /*checkOnly=*/true});
     startDecodingAhead(std::move(sounds));
 }
 

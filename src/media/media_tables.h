@@ -66,8 +66,10 @@ std::string soundFileName(int32_t index);
 // Step functions of the loading screen: each does one step's small piece of
 // work; a step outside its range stops the program with the loader's number.
 void loadSampleTables(int32_t step);      // steps 320..357, else stop 5538
-// Starts decoding the Ogg sounds of loadSampleTables' steps on worker threads,
-// so that their steps find them decoded; the WAV sounds stay with their steps.
+// Starts checking the Ogg sounds of loadSampleTables' steps on worker threads
+// (each decoded whole, its samples thrown away: media/held_samples decodes
+// them again for the screens that play them), so that their steps find them
+// checked; the WAV sounds stay with their steps.
 void startDecodingSampleTables();
 void loadImageSet6(int32_t step);         // steps 4..85, else stop 5539
 void loadImageSet6Textures(int32_t step); // steps 87..185, else stop 5540

@@ -66,11 +66,12 @@ void reportMediaMemory(const char* moment) {
     const struct mallinfo2 heap = mallinfo2();
     std::fprintf(stderr,
                  "media memory (%s): narration decoded %lld kB, narration compressed %lld kB, textures %lld kB "
-                 "(%lld), heap in use %lld kB\n",
+                 "(%lld), samples decoded %lld kB, heap in use %lld kB\n",
                  moment, static_cast<long long>(mediaMemory.narrationDecoded / 1024),
                  static_cast<long long>(mediaMemory.narrationCompressed / 1024),
                  static_cast<long long>(mediaMemory.textures / 1024),
                  static_cast<long long>(mediaMemory.textureCount.load()),
+                 static_cast<long long>(mediaMemory.samplesDecoded / 1024),
                  static_cast<long long>((heap.uordblks + heap.hblkhd) / 1024));
     std::fflush(stderr);
 }

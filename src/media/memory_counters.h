@@ -18,6 +18,7 @@ struct MediaMemory {
     std::atomic<int64_t> narrationCompressed{0};  // Ogg bytes held until a clip is decoded
     std::atomic<int64_t> textures{0};             // bytes of the archive pictures' textures, all levels
     std::atomic<int64_t> textureCount{0};
+    std::atomic<int64_t> samplesDecoded{0};     // bytes of the sample table's Ogg sounds in OpenAL buffers
 };
 extern MediaMemory mediaMemory;
 

@@ -187,6 +187,22 @@ int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination,
     return fault;
 }
 
+bool readWholeFile(const std::string& fullPath, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    std::FILE* file = !fullPath.empty() && fullPath.size() <= 2047 ? std::fopen(fullPath.c_str(), "rb") : nullptr;
+    if (!file) return false;
+    bool read = std::fseek(file, 0, SEEK_END) == 0;
+    const long length = read ? std::ftell(file) : -1;
+    read = read && length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (read) {
+        bytes.resize(static_cast<std::size_t>(length));
+        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    if (!read) bytes.clear();
+    return read;
+}
+
 void decodeOggFile(const std::string& name, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
                    ALenum& format) {
     // An empty name names no file (not the data folder itself).

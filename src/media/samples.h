@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vm {
 
@@ -56,6 +57,9 @@ inline constexpr int32_t kOggTooLong = 4007;
 // stops the program on the main thread.
 int32_t decodeOggAt(const std::string& fullPath, std::span<uint8_t> destination, int32_t& size, int32_t& frequency,
                     ALenum& format);
+
+// The whole file at fullPath into bytes; false when it cannot be opened or read.
+bool readWholeFile(const std::string& fullPath, std::vector<uint8_t>& bytes);
 
 // Decoded Ogg sound into buffer as loadOggSound gives it, with its stops for
 // OpenAL errors (4009, 4010).

@@ -26,6 +26,12 @@
 #include "screens/lesson_overview.h"
 #include "screens/user_screen.h"
 #include "support/temp_folder.h"
+#include "support/al_device.h"
+#include "support/sound_files.h"
+#include "support/archive_builder.h"
+#include "media/held_samples.h"
+#include "media/media_tables.h"
+#include "media/samples.h"
 #include "screens/installation_screen.h"
 #include "app/program_reset.h"
 #include "lessons/absolute_pitch/lesson.h"
@@ -252,6 +258,55 @@ TEST(DisplayGuard, NothingRunsOnceTheWindowIsClosed) {
     vm::displayScreenWith(&kReentering);
     EXPECT_EQ(displayCalls, 0);
     vm::windowClosed = false;
+}
+
+// The sample table: a screen that plays samples may start a note in its very
+// first frame, right after a screen that let them all go.
+struct EnteringNote {
+    ALint size = -1;
+    ALint state = 0;
+};
+EnteringNote enteringNote;
+void playOnEntering() {
+    const ALuint source = vm::soundSources[vm::kMelodySource];
+    const ALuint buffer = vm::soundTable[vm::kFirstFluteSound];
+    alGetBufferi(buffer, AL_SIZE, &enteringNote.size);
+    vm::playBuffer(source, buffer);
+    alGetSourcei(source, AL_SOURCE_STATE, &enteringNote.state);
+}
+void playNothing() {}
+constexpr vm::ScreenRow kSignIn{vm::userScreen, vm::userScreen, "signing in", nullptr, playNothing};
+constexpr vm::ScreenRow kSinging{vm::singOptionsScreen, vm::singOptionsScreen, "singing", nullptr, playOnEntering};
+
+TEST(SampleHolding, ANoteOnAPlayingScreensFirstFrameFindsItsSamples) {
+    REQUIRE_AL_DEVICE();
+    vm::resetSharedState();
+    vm::setStopHandler(vm::throwProgramStopped);
+    vm::loadSampleTables(320);
+    testing_support::TempFolder folder;
+    const std::string flute = folder.file("flute.ogg");
+    testing_support::writeBytes(flute, testing_support::encodeOgg(testing_support::sineFrames(44100, 1, 44100), 1, 44100));
+    vm::keepCheckedSample(vm::kFirstFluteSound, flute);
+    ASSERT_EQ(vm::sampleUseOf(vm::userScreen), vm::SampleUse::none);
+    ASSERT_EQ(vm::sampleUseOf(vm::singOptionsScreen), vm::SampleUse::plays);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        vm::displayScreenWith(&kSignIn);
+        EXPECT_FALSE(vm::sampleInBuffer(vm::kFirstFluteSound));
+        enteringNote = {};
+        vm::displayScreenWith(&kSinging);
+        EXPECT_EQ(enteringNote.size, 44100 * 2);
+        EXPECT_EQ(enteringNote.state, AL_PLAYING);
+        vm::stopSource(vm::soundSources[vm::kMelodySource]);
+    }
+    vm::forgetKeptSamples();
+    alDeleteSources(vm::kSoundSourceCount, vm::soundSources.data());
+    alDeleteBuffers(vm::kSoundTableSize, vm::soundTable.data());
+    alGetError();
+    vm::soundSources = {};
+    vm::soundTable = {};
+    vm::setStopHandler(nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "audio_input/pitch_analysis.h"
 #include "datakit.h"
 #include "narration.h"
+#include "media/clip_decoder.h"
 #include "media/decode_ahead.h"
+#include "media/held_samples.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "media/texture_archive.h"
@@ -87,9 +89,11 @@ protected:
     }
 };
 
-// The loading screen decodes its sounds on worker threads: every Ogg sound of
-// the table comes out byte for byte as the main thread's own decoding gives it.
-TEST_F(DataKitLoading, SoundsDecodedAheadOnWorkerThreadsEqualTheMainThreadsDecoding) {
+// The loading screen checks its sounds on worker threads: each comes out of
+// the check as the main thread's decoding does, and decoded again from its
+// file's bytes when a screen plays it (as the sample worker does) it comes
+// out byte for byte as the main thread's own decoding of the file gives it.
+TEST_F(DataKitLoading, SoundsKeptOnWorkerThreadsDecodeAsTheMainThreadDecodesTheirFiles) {
     DataKitCopy copy;
     vm::startDecodingSampleTables();
     int compared = 0;
@@ -105,10 +109,17 @@ TEST_F(DataKitLoading, SoundsDecodedAheadOnWorkerThreadsEqualTheMainThreadsDecod
         int32_t size = 0, frequency = 0;
         ALenum format = 0;
         vm::decodeOggSound(name, size, frequency, format);
-        ASSERT_EQ(ahead.pcm.bytes().size(), static_cast<std::size_t>(size));
+        EXPECT_TRUE(ahead.pcm.bytes().empty());
         EXPECT_EQ(ahead.frequency, frequency);
         EXPECT_EQ(ahead.format, format);
-        EXPECT_TRUE(std::equal(vm::soundDecodeBuffer, vm::soundDecodeBuffer + size, ahead.pcm.bytes().begin()));
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(vm::readWholeFile(vm::resolvePath(name), file));
+        const vm::DecodedClip held = vm::decodeOggBytes(file, vm::ClipDecoder::kMaxClipBytes);
+        EXPECT_EQ(held.fault, 0);
+        EXPECT_EQ(held.frequency, frequency);
+        EXPECT_EQ(held.format, format);
+        ASSERT_EQ(held.pcm.size(), static_cast<std::size_t>(size));
+        EXPECT_TRUE(std::equal(vm::soundDecodeBuffer, vm::soundDecodeBuffer + size, held.pcm.begin()));
         ++compared;
     }
     EXPECT_EQ(compared, 246);
@@ -132,6 +143,8 @@ TEST_F(DataKitLoading, TheLoadingStepsLoadEverySampleAndTheRestOfTheTableAndTheT
             FAIL() << "loading step " << step << " stopped with " << stop.stopNumber;
         }
     }
+    // The Ogg sounds wait, kept compressed, for a screen that plays them.
+    vm::holdSamplesFor(vm::SampleUse::plays);
     for (int32_t i = 1; i < vm::kSoundTableSize; ++i) {
         if (i >= 254 && i <= 257) continue;  // not loaded at start
         EXPECT_GT(bufferSize(vm::soundTable[static_cast<std::size_t>(i)]), 0) << vm::soundFileName(i);
@@ -161,6 +174,7 @@ TEST_F(DataKitLoading, TheLoadingStepsLoadEverySampleAndTheRestOfTheTableAndTheT
     vm::soundSources = {};
     vm::soundTable = {};
     vm::voiceToneBuffers = {};
+    vm::forgetKeptSamples();
 }
 
 TEST(DataKitFolder, EveryWaveFileIsSixteenBitMonoAt44100Hz) {

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "core/stop.h"
 #include "media/decode_ahead.h"
+#include "media/held_samples.h"
 #include "media/samples.h"
 #include "media/shared_image_sets.h"
 #include "media/texture_archive.h"
@@ -179,19 +180,27 @@ void deleteSoundTables() {
     vm::soundSources = {};
     vm::soundTable = {};
     vm::voiceToneBuffers = {};
+    vm::forgetKeptSamples();
 }
 
-TEST_F(MediaTables, SampleStepsFillEveryBufferOfTheTableButTheLessonEntries) {
+// The WAV sounds go into their buffers at once; the Ogg sounds are kept as
+// their files' bytes until a screen that plays them holds them.
+TEST_F(MediaTables, SampleStepsFillTheWavBuffersAndKeepTheOggSoundsForTheScreensThatPlayThem) {
     REQUIRE_AL_DEVICE();
     writeSampleFiles(data);
     for (int32_t step = 320; step <= 357; ++step) vm::loadSampleTables(step);
 
-    for (int32_t i = 0; i < vm::kSoundTableSize; ++i) {
-        ALuint buffer = vm::soundTable[static_cast<std::size_t>(i)];
-        ASSERT_TRUE(alIsBuffer(buffer)) << i;
-        bool empty = i == 0 || (i >= 254 && i <= 257);
-        bool wav = kSoundNames[i].ends_with(".wav");
-        EXPECT_EQ(bufferSize(buffer), empty ? 0 : (wav ? kWavFrames : kOggFrames) * 2) << "entry " << i;
+    for (vm::SampleUse use : {vm::SampleUse::none, vm::SampleUse::plays}) {
+        vm::holdSamplesFor(use);
+        for (int32_t i = 0; i < vm::kSoundTableSize; ++i) {
+            ALuint buffer = vm::soundTable[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(alIsBuffer(buffer)) << i;
+            bool empty = i == 0 || (i >= 254 && i <= 257);
+            bool wav = kSoundNames[i].ends_with(".wav");
+            EXPECT_EQ(vm::sampleKept(i), !empty && !wav) << "entry " << i;
+            const ALint held = use == vm::SampleUse::plays || wav ? (wav ? kWavFrames : kOggFrames) * 2 : 0;
+            EXPECT_EQ(bufferSize(buffer), empty ? 0 : held) << "entry " << i;
+        }
     }
     for (ALuint source : vm::soundSources) {
         ASSERT_TRUE(alIsSource(source));
@@ -266,7 +275,8 @@ TEST_F(MediaTables, ADamagedSampleStopsItsStepAsTheMainThreadsDecodingDoes) {
         EXPECT_EQ(stoppedAt, c.step);
         EXPECT_EQ(stopNumber, c.stopNumber);
         EXPECT_EQ(vm::dataFileInUseFullPath(), path);
-        EXPECT_GT(bufferSize(vm::soundTable[static_cast<std::size_t>(c.entry - 1)]), 0);
+        EXPECT_TRUE(vm::sampleKept(c.entry - 1));
+        EXPECT_FALSE(vm::sampleKept(c.entry));
         vm::endDecodingAhead();
 
         // The same file decoded on this thread alone.

@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "platform/paths.h"
 #include "core/stop.h"
+#include "media/held_samples.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
 #include "statistics/version_text.h"
@@ -149,6 +150,7 @@ TEST_F(LoadingScreen, ARunLoadsEverythingAndHandsOverToTheInstallation) {
     vm::soundSources = {};
     vm::soundTable = {};
     vm::voiceToneBuffers = {};
+    vm::forgetKeptSamples();
     auto release = [](auto& textures) {
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
         textures.fill(0);

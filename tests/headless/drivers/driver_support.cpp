@@ -14,6 +14,7 @@
 #include "app/frame_timer.h"
 #include "core/glut_calls.h"
 #include "core/program_state.h"
+#include "media/held_samples.h"
 #include "media/media_tables.h"
 #include "platform/paths.h"
 #include "userdata/score_file.h"
@@ -89,6 +90,7 @@ void openSound() {
 
 void loadSoundTable() {
     for (int32_t step = 320; step <= 357; ++step) vm::loadSampleTables(step);
+    vm::holdSamplesFor(vm::SampleUse::plays);
 }
 
 void signIn(int32_t userNumber) {
