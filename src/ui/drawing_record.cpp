@@ -12,6 +12,12 @@ FrameDrawing* recording = nullptr;
 
 namespace {
 
+bool depthFuncIsLessOrEqual() {
+    GLint func = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &func);
+    return func == GL_LEQUAL;
+}
+
 struct WindowPoint {
     float x, y, depth;
 };
@@ -55,6 +61,7 @@ void recordText(int32_t font, std::string_view text, float x, float y, float z) 
     const auto index = static_cast<int32_t>(f.texts.size());
     f.texts.push_back({std::string(text), f.openFrameBox, f.label, p.x, p.y});
     const bool depthTested = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    const bool winsTies = depthFuncIsLessOrEqual();
     const int32_t order = f.order++;
     float left = p.x;
     for (char c : text) {
@@ -63,6 +70,7 @@ void recordText(int32_t font, std::string_view text, float x, float y, float z) 
             f.glyphs.push_back({{left, hasDescender(c) ? p.y - descent : p.y, left + advance, p.y + capHeight},
                                 p.depth,
                                 depthTested,
+                                winsTies,
                                 order,
                                 index});
         left += advance;
@@ -78,6 +86,7 @@ void recordQuad(float x1, float y1, float x2, float y2, float z, float vBottom, 
     c.box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     c.depth = a.depth;
     c.depthTested = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    c.winsTies = depthFuncIsLessOrEqual();
     c.order = f.order++;
     if (glIsEnabled(GL_TEXTURE_2D) == GL_TRUE) {
         GLint bound = 0;

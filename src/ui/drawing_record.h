@@ -24,6 +24,7 @@ struct Glyph {
     Box box;
     float depth = 0;  // the window depth, 0 near .. 1 far
     bool depthTested = true;
+    bool winsTies = false;  // drawn with GL_LEQUAL: what was drawn before at its depth does not keep it out
     int32_t order = 0;
     int32_t text = 0;  // its text's index
 };
@@ -43,6 +44,7 @@ struct Cover {
     Box box;
     float depth = 0;
     bool depthTested = true;
+    bool winsTies = false;  // drawn with GL_LEQUAL: it paints over what lies at its own depth
     int32_t order = 0;
     GLuint texture = 0;  // 0: a plain shape
     float uLeft = 0, uRight = 1, vBottom = 1, vTop = 0;

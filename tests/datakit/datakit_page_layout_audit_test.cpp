@@ -120,14 +120,16 @@ bool fragmentOpaque(const record::Cover& c, int x, int y) {
 
 // How many of the glyph's pixels the cover hides: drawn later and nearer
 // (or without the depth test), it paints over them; drawn earlier, at the
-// glyph's depth or nearer, its depth keeps the glyph out (the first drawn
-// wins at equal depth).
+// glyph's depth or nearer, its depth keeps the glyph out. At equal depth
+// the first drawn wins, unless the later one was drawn to win ties
+// (GL_LEQUAL, as the engine draws a page's words).
 int hiddenPixels(const record::Glyph& g, const record::Cover& c) {
     const Overlap o = overlapOf(g.box, c.box);
     if (o.empty()) return 0;
     const bool later = c.order > g.order;
-    if (later && c.depthTested && g.depthTested && !(c.depth < g.depth)) return 0;
-    if (!later && !(g.depthTested && c.depthTested && c.depth <= g.depth)) return 0;
+    if (later && c.depthTested && g.depthTested && !(c.depth < g.depth || (c.winsTies && c.depth == g.depth))) return 0;
+    if (!later && !(g.depthTested && c.depthTested && (c.depth < g.depth || (!g.winsTies && c.depth == g.depth))))
+        return 0;
     if (later && c.texture == 0 && c.blended && c.colourAlpha <= 0.5f) return 0;
     int hidden = 0;
     for (int y = o.y0; y < o.y1; ++y)
