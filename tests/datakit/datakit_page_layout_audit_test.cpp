@@ -36,6 +36,7 @@
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
 #include "support/datakit_folder.h"
+#include "support/lesson_buttons.h"
 #include "support/engine_lessons.h"
 #include "support/gl_window.h"
 #include "support/scripted_microphone.h"
@@ -192,19 +193,7 @@ void installRecorders(vm::Lesson& lesson) {
     out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
 }
 
-// The buttons of the current state's hit set that are not paging or Quit.
-std::vector<int32_t> answerButtons(const vm::Lesson& lesson) {
-    std::vector<int32_t> buttons;
-    const vm::HitSet* set = vm::currentHitSet(lesson);
-    if (!set) return buttons;
-    for (const vm::HitButton& b : set->buttons) {
-        if (b.button < 3) continue;
-        const vm::LessonButton& button = lesson.definition.buttons[static_cast<std::size_t>(b.button)];
-        if (button.hintsOnly || (button.live && !button.live())) continue;
-        buttons.push_back(b.button);
-    }
-    return buttons;
-}
+using testing_support::answerButtons;
 
 // The frames of the page's script rows a reader sees first and last.
 std::set<int32_t> rowEnds(const vm::Lesson& lesson, int32_t state) {
