@@ -35,32 +35,34 @@ namespace {
 
 constexpr SetUpMoment kAtStart = SetUpMoment::programStart;
 constexpr SetUpMoment kWhileLoading = SetUpMoment::installationStep;
+constexpr SetUpMoment kAfterLoading = SetUpMoment::loadingDone;
 
 // The screens of everything but the narrated lessons, whose rows follow
 // from their list (lessons/narrated_lessons.h).
 constexpr ScreenRow kOtherScreens[] = {
     {loadingScreen, loadingScreen, "loading", &loading_screen::unit, nullptr, SpecialKeys::taken,
-     loading_screen::createLoadingScreenWidgets, kAtStart},
+     loading_screen::createLoadingScreenWidgets, kAtStart, SampleUse::none},
     {failureScreen, failureScreen, "start-up failure", &failure_screen::unit, nullptr, SpecialKeys::ignored,
-     failure_screen::createFailureScreenWidgets, kAtStart},
+     failure_screen::createFailureScreenWidgets, kAtStart, SampleUse::none},
     {installationScreen, installationScreen, "first-time installation", &installation_screen::unit, nullptr,
-     SpecialKeys::taken, installation_screen::createInstallationWidgets, kWhileLoading},
+     SpecialKeys::taken, installation_screen::createInstallationWidgets, kWhileLoading, SampleUse::none},
     {userScreen, userScreen, "user selection", &user_screen::unit, nullptr, SpecialKeys::taken,
-     user_screen::createUserScreenWidgets},
+     user_screen::createUserScreenWidgets, kAfterLoading, SampleUse::none},
     {aboutBoxScreen, aboutBoxScreen, "about box", &about_box::unit, nullptr, SpecialKeys::taken,
-     about_box::createAboutBoxWidgets},
-    {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit},
+     about_box::createAboutBoxWidgets, kAfterLoading, SampleUse::none},
+    {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit, nullptr, SpecialKeys::taken, nullptr,
+     kAfterLoading, SampleUse::ahead},
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
     {singOptionsScreen, singOptionsScreen, "sing-the-note options", &sing_the_note_options::screen.unit},
     {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},
     {intervalOptionsScreen, intervalOptionsScreen, "interval-recognition options",
      &interval_recognition_options::screen.unit},
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit, nullptr,
-     SpecialKeys::taken, lesson_overview::createLessonOverviewWidgets},
+     SpecialKeys::taken, lesson_overview::createLessonOverviewWidgets, kAfterLoading, SampleUse::ahead},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit, nullptr,
-     SpecialKeys::taken, song_information::createSongInformationWidgets},
+     SpecialKeys::taken, song_information::createSongInformationWidgets, kAfterLoading, SampleUse::ahead},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit, nullptr, SpecialKeys::taken,
-     song_sample::createSongSampleWidgets},
+     song_sample::createSongSampleWidgets, kAfterLoading, SampleUse::ahead},
     // 21 runs the singing lessons' unit too, without its special keys.
     {21, 21, "singing lesson (21)", &singing_lesson::unit, nullptr, SpecialKeys::ignored},
     {firstSingLessonScreen, lastSingLessonScreen, "singing lesson", &singing_lesson::unit},
@@ -75,16 +77,17 @@ constexpr ScreenRow kOtherScreens[] = {
     {spareLessonOptionsScreen, spareLessonOptionsScreen, "interval-recognition options (lesson 103)",
      &interval_recognition_options::screen.unit},
     {statisticsPagesScreen, statisticsPagesScreen, "statistics pages", &statistics_pages::unit, nullptr,
-     SpecialKeys::taken, statistics_pages::createStatisticsPagesWidgets},
+     SpecialKeys::taken, statistics_pages::createStatisticsPagesWidgets, kAfterLoading, SampleUse::ahead},
     {statisticsOverviewScreen, statisticsOverviewScreen, "statistics overview", &statistics_overview::unit, nullptr,
-     SpecialKeys::taken, statistics_overview::createStatisticsOverviewWidgets},
+     SpecialKeys::taken, statistics_overview::createStatisticsOverviewWidgets, kAfterLoading, SampleUse::ahead},
     {timelineStatisticsScreen, timelineStatisticsScreen, "timeline statistics", &timeline_statistics::unit, nullptr,
-     SpecialKeys::taken, timeline_statistics::createTimelineStatisticsWidgets},
+     SpecialKeys::taken, timeline_statistics::createTimelineStatisticsWidgets, kAfterLoading, SampleUse::ahead},
     {scoreOverviewScreen, scoreOverviewScreen, "score overview", &score_overview::unit, nullptr, SpecialKeys::taken,
      score_overview::setUpScoreOverview},
     {replayOptionsScreen, replayOptionsScreen, "replay options", &replay_options::screen.unit},
     {replayScreen, replayScreen, "replay", &replay_screen::unit},
-    {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay},
+    {quitProgram, quitProgram, "quit", nullptr, quitProgramDisplay, SpecialKeys::taken, nullptr, kAfterLoading,
+     SampleUse::none},
 };
 
 // Every row in screen-number order: the other screens with one row per
@@ -126,22 +129,8 @@ const ScreenRow* findScreenRow(int32_t screen) {
 }
 
 SampleUse sampleUseOf(int32_t screen) {
-    switch (screen) {
-        case loadingScreen:
-        case failureScreen:
-        case installationScreen:
-        case userScreen:
-        case aboutBoxScreen:
-        case quitProgram: return SampleUse::none;
-        case lessonMenuScreen:
-        case lessonOverviewScreen:
-        case songInformationScreen:
-        case songSampleScreen:
-        case statisticsPagesScreen:
-        case statisticsOverviewScreen:
-        case timelineStatisticsScreen: return SampleUse::ahead;
-        default: return SampleUse::plays;
-    }
+    const ScreenRow* row = findScreenRow(screen);
+    return row ? row->samples : SampleUse::none;
 }
 
 void runScreenSetUps(SetUpMoment moment) {

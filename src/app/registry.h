@@ -39,6 +39,12 @@ struct ScreenRow {
     SpecialKeys specialKeys = SpecialKeys::taken;
     void (*setUp)() = nullptr;    // its widgets defined, once
     SetUpMoment setUpAt = SetUpMoment::loadingDone;
+    // What it does with the sample table's decoded sounds
+    // (media/held_samples.h): the screens before a user has signed in play
+    // none and lead to none; the menus and information screens play none but
+    // lead to the players; every other screen, the narrated lessons among
+    // them, may play any.
+    SampleUse samples = SampleUse::plays;
 };
 
 // Every row, in screen-number order; no number is in two rows.
@@ -48,11 +54,8 @@ std::span<const ScreenRow> screenRegistry();
 // nothing and ignores input).
 const ScreenRow* findScreenRow(int32_t screen);
 
-// What a screen does with the sample table's decoded sounds
-// (media/held_samples.h): the screens before a user has signed in play none
-// and lead to none; the menus and information screens play none but lead to
-// the players; every other screen, the narrated lessons among them, may play
-// any.
+// What a screen does with the sample table's decoded sounds: its row's;
+// a number without a screen plays none.
 SampleUse sampleUseOf(int32_t screen);
 
 // Runs the set-ups of the rows whose moment it is, in row order.
