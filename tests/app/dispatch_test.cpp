@@ -275,8 +275,16 @@ void playOnEntering() {
     alGetSourcei(source, AL_SOURCE_STATE, &enteringNote.state);
 }
 void playNothing() {}
-constexpr vm::ScreenRow kSignIn{vm::userScreen, vm::userScreen, "signing in", nullptr, playNothing};
-constexpr vm::ScreenRow kSinging{vm::singOptionsScreen, vm::singOptionsScreen, "singing", nullptr, playOnEntering};
+constexpr vm::ScreenRow kSignIn{.first = vm::userScreen,
+                                .last = vm::userScreen,
+                                .name = "signing in",
+                                .display = playNothing,
+                                .samples = vm::SampleUse::none};
+constexpr vm::ScreenRow kSinging{.first = vm::singOptionsScreen,
+                                 .last = vm::singOptionsScreen,
+                                 .name = "singing",
+                                 .display = playOnEntering,
+                                 .samples = vm::SampleUse::plays};
 
 TEST(SampleHolding, ANoteOnAPlayingScreensFirstFrameFindsItsSamples) {
     REQUIRE_AL_DEVICE();
