@@ -38,7 +38,7 @@
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
 #include "support/datakit_folder.h"
-#include "support/lesson_buttons.h"
+#include "support/lesson_run.h"
 #include "support/engine_lessons.h"
 #include "support/gl_window.h"
 #include "support/scripted_microphone.h"
@@ -269,20 +269,9 @@ TEST_P(DataKitLessonFrames, PlayedWholeWithItsDrawing) {
     testing_support::DataKitCopy folder;
     vm::Lesson& lesson = *engineLesson.lesson;
 
-    vm::setStopHandler(vm::throwProgramStopped);
     roadClock = 1000;
     vm::elapsedTimeForTests = roadTime;
-    vm::resetProgramState();
-    vm::resetWidgetToolkit();
-    vm::clearAlertLines();
-    vm::toolkit.helpLine.clear();
-    vm::songTiming = {};
-    vm::windowState.windowHeight = kHeight;
-    vm::session.lessonTextFont = 2;
-    if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-    testing_support::useScriptedMicrophone();
-    testing_support::scriptedSinger.frequency = road.singer;
-    engineLesson.setUp();
+    testing_support::startLessonRun(engineLesson, road.singer, kHeight);
     installRecorders(lesson);
     const int32_t screen = vm::narratedLessonScreen(engineLesson.number);
     vm::session.currentScreen = screen;

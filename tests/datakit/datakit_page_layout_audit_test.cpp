@@ -36,7 +36,7 @@
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
 #include "support/datakit_folder.h"
-#include "support/lesson_buttons.h"
+#include "support/lesson_run.h"
 #include "support/engine_lessons.h"
 #include "support/gl_window.h"
 #include "support/scripted_microphone.h"
@@ -217,20 +217,10 @@ TEST_P(DataKitPageLayout, EveryWordOnEveryPageIsInTheWindowAndUncovered) {
     testing_support::DataKitCopy folder;
     vm::Lesson& lesson = *engineLesson.lesson;
 
-    vm::setStopHandler(vm::throwProgramStopped);
     auditClock = 1000;
     vm::elapsedTimeForTests = auditTime;
-    vm::resetProgramState();
-    vm::resetWidgetToolkit();
-    vm::clearAlertLines();
-    vm::toolkit.helpLine.clear();
-    vm::songTiming = {};
-    vm::windowState.windowHeight = static_cast<int32_t>(kHeight);
-    vm::session.lessonTextFont = 2;
-    if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-    testing_support::useScriptedMicrophone();
-    testing_support::scriptedSinger.frequency = 261.6255653;  // C4 in tune
-    engineLesson.setUp();
+    // C4 in tune
+    testing_support::startLessonRun(engineLesson, 261.6255653, static_cast<int32_t>(kHeight));
     installRecorders(lesson);
     const int32_t screen = vm::narratedLessonScreen(engineLesson.number);
     vm::session.currentScreen = screen;
