@@ -15,6 +15,7 @@
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/pages.h"
 #include "lessons/inside_our_methods/timelines.h"
+#include "lessons/shell/page_chrome.h"
 #include "media/media_tables.h"
 #include "media/shared_image_sets.h"
 #include "music/song_options.h"
@@ -41,7 +42,11 @@ inline void quietOutput() {
     out.showFrame = [] {};
     out.recordLastLesson = [](int32_t) {};
     out.writeNoteSelection = [](int32_t, const vm::NoteSelectionRecord&) {};
-    io::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) {};
+    // Narrated pages draw nothing while a test walks to its frame; pages
+    // with hooks of their own draw their scene.
+    out.drawPage = [](const vm::Lesson& lesson, const vm::PageRow& page, int32_t frame) {
+        if (page.kind != vm::PageKind::narrated) vm::drawPage(lesson, page, frame);
+    };
 }
 
 // Every picture the lesson's pages draw, from the generated folder (a GL

@@ -22,6 +22,7 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/page_chrome.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
 #include "screens/screen_driver.h"
@@ -64,6 +65,8 @@ inline std::vector<std::pair<int32_t, int32_t>> drawn;  // every narrated frame 
 inline std::vector<int32_t> lastLessons;              // every lesson to go on with stored
 inline std::vector<int32_t> writtenCategories;       // every note selection stored: its category
 inline std::vector<vm::NoteSelectionRecord> writtenRecords;  // and its record
+// A test's own look at each narrated frame, in place of its recording.
+inline void (*narratedDrawing)(const vm::PageRow& page, int32_t frame) = nullptr;
 inline int releases = 0;                             // the lesson's media freed
 inline int shows = 0;                                // frames put on screen
 
@@ -150,7 +153,12 @@ inline void installRecorders(vm::Lesson& lesson, uint32_t kinds) {
         noteIf(noted::written, "written");
     };
     lesson.definition.freeLessonMedia = [] { ++releases; };
-    lesson.definition.drawNarrated = [](const vm::PageRow& page, int32_t frame) {
+    narratedDrawing = nullptr;
+    // Narrated pages are recorded, not drawn; a page with hooks of its own
+    // is drawn as the program draws it, since its drawing is its scene.
+    out.drawPage = [](const vm::Lesson& drawnLesson, const vm::PageRow& page, int32_t frame) {
+        if (page.kind != vm::PageKind::narrated) return vm::drawPage(drawnLesson, page, frame);
+        if (narratedDrawing) return narratedDrawing(page, frame);
         drawn.emplace_back(page.state, frame);
         noteIf(noted::drawing, "draw" + std::to_string(frame));
     };

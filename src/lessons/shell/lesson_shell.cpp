@@ -279,8 +279,7 @@ void runNarratedFrame(Lesson& lesson, const PageRow& page) {
         return;
     }
     if (const ScriptRow* shown = findScriptRow(page.script.rows, frame, holds)) cueRow(lesson, *shown, frame);
-    if (d.drawNarrated) d.drawNarrated(page, frame);
-    else lesson.output.drawPage(lesson, page, frame);
+    lesson.output.drawPage(lesson, page, frame);
     lesson.output.showFrame();
     if (d.frameTail) d.frameTail(page.state);
     if (move.kind == Move::topic) {

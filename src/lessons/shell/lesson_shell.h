@@ -382,10 +382,6 @@ struct LessonDefinition {
     int32_t (*rowCut)(const ScriptRow& row) = nullptr;
     int32_t (*cueClip)(int32_t narration) = nullptr;   // the clip of the lesson's own cue; 0 none
     ClipRange (*cueClips)(int32_t narration) = nullptr;  // every clip that cue may play
-    // Plan and draw a whole narrated frame, no swap (a lesson that draws its
-    // own chrome); none: the engine draws the page (drawPage) with the hooks
-    // below.
-    void (*drawNarrated)(const PageRow& page, int32_t frame) = nullptr;
 
     // ---- Drawing a page (page_chrome.h) ----
     PageChrome pageChrome{};  // what a page row leaves to the lesson: its message area, picture, title, legend

@@ -33,6 +33,7 @@ protected:
         // The quiz's question pages are drawn by the engine as pages with a
         // scene of their own: recorded as the narrated pages are.
         io::lesson.output.drawPage = [](const vm::Lesson&, const vm::PageRow& page, int32_t frame) {
+            if (page.kind == vm::PageKind::narrated && narratedDrawing) return narratedDrawing(page, frame);
             drawn.emplace_back(page.state, frame);
             noteIf(noted::drawing, "draw" + std::to_string(frame));
         };

@@ -575,7 +575,7 @@ std::vector<BalloonSeen> balloonsSeen;
 // last sentence 310 wide.
 TEST_F(QuizTopics, TopicTwentysLastFrameShowsItsLastBalloonNarrower) {
     balloonsSeen.clear();
-    io::lesson.definition.drawNarrated = [](const vm::PageRow& page, int32_t frame) {
+    narratedDrawing = [](const vm::PageRow& page, int32_t frame) {
         balloonsSeen.push_back({page.state, frame, io::balloonAt(page, frame)});
     };
     enter(20);

@@ -707,7 +707,7 @@ TEST_F(IntervalsIntroPages, FromTheWelcomeToTheExerciseEveryCueExampleJumpAndPag
     requireSources();  // the examples sound through the voice players
     // The figures set the exercise voices for their drawing: an example must
     // set its own interval up.
-    ii::lesson.definition.drawNarrated = [](const vm::PageRow&, int32_t) { vm::setUpIntervalVoices(40, 5, false); };
+    narratedDrawing = [](const vm::PageRow&, int32_t) { vm::setUpIntervalVoices(40, 5, false); };
     const Walk w = walk(ii::welcome, ii::narrowWideExercise);
 
     // Every row's clip on its first frame, and nothing else.
@@ -823,7 +823,7 @@ TEST_F(IntervalsIntroPages, TheWelcomesTeacherFollowsTheRepeatedFifthsNoteByNote
     };
     static std::vector<Seen> seen;
     seen.clear();
-    ii::lesson.definition.drawNarrated = [](const vm::PageRow& page, int32_t frame) {
+    narratedDrawing = [](const vm::PageRow& page, int32_t frame) {
         if (frame < 1030 || frame > 1229) return;
         const ii::IntroFrame f = ii::planFrame(page.state, frame);
         ASSERT_TRUE(f.base.teacher.has_value());

@@ -58,7 +58,7 @@ protected:
         // narrated page is drawn by the engine around the lesson's scene.
         lesson.output.loaderStep = vm::realLoaderStep;
         lesson.output.drawPreparation = [](const vm::Lesson&, int32_t) { note("loading"); };
-        lesson.definition.drawNarrated = nullptr;
+        lesson.output.drawPage = vm::drawPage;
         // The release is the lesson's own table; the sources it silences
         // need the sound layer, which these tests only count.
         lesson.definition.freeLessonMedia = [] {
