@@ -104,6 +104,16 @@ void drawNavigationLegend(LegendQuit quit, const LegendPlace& place) {
     drawTextAt(session.lessonTextFont, legendQuitLine(quit), 620, place.quit);
 }
 
+void drawExerciseNavigation() {
+    const Rgba green{0.1f, 0.5f, 0.1f, 0.4f};
+    gl::setColour(green);
+    drawTextAt(session.lessonTextFont, "Navigation:", 620, 81);
+    gl::outline(green, 615, 1116, 22, 74, kLegendDepth);
+    gl::setColour({0.0f, 0.0f, 0.0f, 0.4f});
+    drawTextAt(session.lessonTextFont, "Quit Exercise ....... ", 620, 32);
+    gl::line({1.0f, 0.0f, 1.0f, 0.4f}, 1, 120, 1116, 120, kLegendDepth);
+}
+
 // ---- Speech balloons ----
 
 std::array<BalloonPoint, 3> balloonTail(BalloonTail tail, int32_t w, int32_t h, int32_t t) {

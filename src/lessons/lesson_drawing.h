@@ -32,6 +32,9 @@ struct LegendPlace {
 inline constexpr LegendPlace kLegendPlace{79, 72, 54, 32};
 inline constexpr LegendPlace kLoweredLegendPlace{77, 70, 50, 28};
 void drawNavigationLegend(LegendQuit quit = LegendQuit::introduction, const LegendPlace& place = kLegendPlace);
+// The box an exercise screen played inside a lesson shows instead: Quit
+// Exercise alone, and the magenta line above the message strip higher up.
+void drawExerciseNavigation();
 
 // ---- Speech balloons ----
 enum class BalloonTail { down, up, right };

@@ -15,6 +15,7 @@
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/sing_demo.h"
 #include "lessons/lesson_drawing.h"
+#include "lessons/shell/page_chrome.h"
 #include "media/media_tables.h"
 #include "media/samples.h"
 #include "music/exercise_parts.h"
@@ -351,9 +352,7 @@ void drawSingDemoFrameOnScreen(const DemoPicture& p) {
         case DemoScreen::frozen:
             // The frozen screen is drawn over the song's overlay alone: the
             // frame starts clean, or the moving card would leave a trail.
-            glClear(GL_COLOR_BUFFER_BIT);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LESS);
+            clearPageWindow();
             drawSingDemoScreen();
             break;
         case DemoScreen::listening:

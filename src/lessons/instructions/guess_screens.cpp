@@ -12,6 +12,7 @@
 #include "lessons/instructions/guess_exercise.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/lesson_drawing.h"
+#include "lessons/shell/page_chrome.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
 #include "song/render/grand_staff.h"
@@ -35,17 +36,16 @@ constexpr Rgba kBlack{0, 0, 0, 0.4f};
 // The note-recognition exercise's entry of the exercise points, which the
 // score box keeps up to date.
 constexpr int32_t kNoteRecognitionPoints = 15;
-constexpr Rgba kTitleRuleColour{0.5f, 0.5f, 0.1f, 0.4f};
-
-void drawTitle(std::string_view title) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    gl::setColour(kBlack);
-    drawTextAt(session.lessonTextFont, title, 20, 702);
-    gl::line(kTitleRuleColour, 15, 697, 1116, 697, -11.0f);
-    drawNavigationLegend(legendQuitOf(lesson.shell.lessonprogress));
-    drawTitleRule();
+// The exercise's pages draw as their frame's work runs, where its figures
+// are at hand: the engine's chrome of the page goes around what they draw.
+template <class Scene>
+void drawExercisePage(int32_t frame, Scene scene) {
+    const PageRow* page = findPage(lesson, lesson.shell.lessonprogress);
+    if (!page) return;
+    const PageChrome chrome = chromeOfFrame(lesson, *page, frame);
+    drawChromeUnderScene(lesson, chrome, *page, frame);
+    scene();
+    drawChromeOverScene(lesson, chrome);
 }
 
 void drawStaff() {
@@ -143,36 +143,29 @@ void drawComparison(bool withAskedNote) {
     }
 }
 
-void drawAnswerPage(int32_t, double elapsedShare) {
-    drawTitle("Exercise: Recognize the Note");
-    drawAnswerBox();
-    drawStaff();
-    clearVoiceHighlights();
-    if (guess.testVoiceHighlight) highlightVoice(1);
-    drawHiddenNote(guess.testVoiceHighlight);
-    rc::drawElapsedTime(elapsedShare);
-    drawScoreBoxOfLesson();
-    drawTempo();
-    drawKeyPanel();
-    drawNavigationButtons(lesson);
-    // A list left open stays in front of the keys until it is closed.
-    drawOpenList();
-    drawLessonMessageArea(4, "Choose the position");
+void drawAnswerPage(int32_t frame, double elapsedShare) {
+    drawExercisePage(frame, [elapsedShare] {
+        drawAnswerBox();
+        drawStaff();
+        clearVoiceHighlights();
+        if (guess.testVoiceHighlight) highlightVoice(1);
+        drawHiddenNote(guess.testVoiceHighlight);
+        rc::drawElapsedTime(elapsedShare);
+        drawScoreBoxOfLesson();
+        drawTempo();
+        drawKeyPanel();
+    });
 }
 
-void drawComparisonPage(int32_t, bool withAskedNote, double barShare) {
-    drawTitle("Recognition Feedback ");
-    drawComparison(withAskedNote);
-    if (barShare > 0) rc::drawProgressBar(static_cast<float>(barShare));
-    drawNavigationButtons(lesson);
-    drawLessonMessageArea(3, "See the answer");
+void drawComparisonPage(int32_t frame, bool withAskedNote, double barShare) {
+    drawExercisePage(frame, [withAskedNote, barShare] {
+        drawComparison(withAskedNote);
+        if (barShare > 0) rc::drawProgressBar(static_cast<float>(barShare));
+    });
 }
 
-void drawRehearPage(int32_t) {
-    drawTitle("Memorize note");
-    drawComparison(true);
-    drawNavigationButtons(lesson);
-    drawLessonMessageArea(1, "Memorize note");
+void drawRehearPage(int32_t frame) {
+    drawExercisePage(frame, [] { drawComparison(true); });
 }
 
 }  // namespace

@@ -227,12 +227,25 @@ constexpr int32_t kComparisonLeadsTo[] = {letUserRehear};
 constexpr int32_t kRehearLeadsTo[] = {getExerciseAnswer, kRelativePitchTopic};
 
 // A page of the embedded exercise: its hooks draw it.
-PageRow exercisePage(int32_t state, int32_t start, bool held, PageHooks hooks, std::span<const int32_t> leadsTo) {
+// What the exercise's screens show in the message area, which they draw
+// over the buttons, as the exercise itself does.
+struct ExerciseMessage {
+    int32_t picture = -1;
+    std::string_view title{};
+    bool openList = false;  // the answer screen's lists stay in front of the keys until closed
+};
+
+PageRow exercisePage(int32_t state, int32_t start, bool held, PageHooks hooks, std::span<const int32_t> leadsTo,
+                     ExerciseMessage message = {}) {
     PageRow row = page(state, start, held, Counting::held);
     row.kind = PageKind::question;
     row.script = {};
     row.hooks = hooks;
     row.leadsTo = leadsTo;
+    row.messagePicture = message.picture;
+    row.messageTitle = message.title;
+    row.messageAreaAfterButtons = true;
+    row.openList = message.openList;
     return row;
 }
 constexpr int32_t kRelaxLeadsTo[] = {prepareBarCountOff};
@@ -345,10 +358,12 @@ LessonDefinition definition() {
         page(introGuessExercise, kIntroGuessStart, true, Counting::direct),
         exerciseStart,
         exercisePage(getExerciseAnswer, 0, false,
-                     {.everyFrame = startQuestionOnce, .frame = runAnswerFrame},
-                     kAnswerLeadsTo),
-        exercisePage(exerciseFeedback, kExerciseFeedbackStart, true, {.frame = runComparisonFrame}, kComparisonLeadsTo),
-        exercisePage(letUserRehear, 0, false, {.frame = runRehearFrame, .moveOn = guessMoveOn}, kRehearLeadsTo),
+                     {.everyFrame = startQuestionOnce, .frame = runAnswerFrame}, kAnswerLeadsTo,
+                     {4, "Choose the position", true}),
+        exercisePage(exerciseFeedback, kExerciseFeedbackStart, true, {.frame = runComparisonFrame}, kComparisonLeadsTo,
+                     {3, "See the answer"}),
+        exercisePage(letUserRehear, 0, false, {.frame = runRehearFrame, .moveOn = guessMoveOn}, kRehearLeadsTo,
+                     {1, "Memorize note"}),
         page(relativePitchIsMoreImportant, kRelativePitchStart, true, Counting::held),
         page(relativePitchToTheCent, kToTheCentStart, true, Counting::direct),
         {.topic = kLeavingTopic, .kind = PageKind::leaving},

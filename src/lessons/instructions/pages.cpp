@@ -495,6 +495,9 @@ std::string_view pageTitle(int32_t state) {
         case selectNotesToSing: return "introduction: Select Notes to Sing";
         case introSingExerciseIntro: return "introduction: Singing Exercise Overview";
         case introGuessExercise: return "introduction: Overview Exercise - Recognize the Note";
+        case getExerciseAnswer: return "Exercise: Recognize the Note";
+        case exerciseFeedback: return "Recognition Feedback ";
+        case letUserRehear: return "Memorize note";
         default: return session.lessonProgressName;
     }
 }

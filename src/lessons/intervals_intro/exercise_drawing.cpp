@@ -12,6 +12,7 @@
 #include "lessons/intervals_intro/figures.h"
 #include "lessons/intervals_intro/lesson.h"
 #include "lessons/lesson_drawing.h"
+#include "lessons/shell/page_chrome.h"
 #include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
@@ -43,26 +44,49 @@ void outlineStrip(const Rgba& c, float x1, float x2, float y1, float y2, float d
     gl::outline(c, x1, x2, y1, y2, depth, width);
 }
 
-void drawHeading(std::string_view title, bool rule) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    gl::setColour(kBlack);
-    drawTextAt(session.lessonTextFont, title, 20, 702);
-    if (rule) {
-        gl::line({0.5f, 0.5f, 0.1f, 0.4f}, 1, 697, 1116, 697, -11.0f);
-        drawTitleRule();
-    }
+// What the engine draws around each of the exercise's screens. The set-up
+// and the pause are still introduction pages (rules and the topics' legend);
+// the answer and the feedback are the exercise screen itself, with its own
+// navigation box, drawn over the screen on the answer page.
+struct ExerciseChrome {
+    std::string_view title;
+    bool exerciseScreen;
+    int32_t messagePicture;
+    std::string_view message;
+    bool boxOverScreen = false;
+};
+constexpr ExerciseChrome kSetUpChrome{"Exercise: Narrow and Wide Intervals Setup", false, kPictureReading,
+                                      "Learn how the program works"};
+constexpr ExerciseChrome kPauseChrome{"Exercise: Narrow and Wide Intervals Attention", false, kPictureReading,
+                                      "Learn how the program works"};
+constexpr ExerciseChrome kAnswerChrome{"Exercise: Narrow and Wide Interval", true, kPictureChoosing,
+                                       "Choose Narrow or Wide Intervals", true};
+constexpr ExerciseChrome kFeedbackChrome{"Exercise: Narrow and Wide Interval Feedback", true, kPictureReading,
+                                         "See the answer"};
+
+PageChrome chromeOf(const ExerciseChrome& e) {
+    PageChrome chrome;
+    chrome.heading = HeadingShown{ShortText(e.title), 20, 1, 1116, !e.exerciseScreen};
+    chrome.titleRule = !e.exerciseScreen;
+    chrome.exerciseNavigation = e.exerciseScreen;
+    chrome.legendAfterScene = e.boxOverScreen;
+    chrome.area = MessageAreaKind::lesson;
+    chrome.messagePicture = e.messagePicture;
+    chrome.messageTitle = ShortText(e.message);
+    chrome.messageAreaAfterButtons = e.exerciseScreen;
+    return chrome;
 }
 
-// The exercise's own legend and the magenta line above the message area.
-void drawExerciseLegend() {
-    gl::setColour({0.1f, 0.5f, 0.1f, 0.4f});
-    drawTextAt(session.lessonTextFont, "Navigation:", 620, 81);
-    outlineStrip({0.1f, 0.5f, 0.1f, 0.4f}, 615, 1116, 22, 74, -6.0f);
-    gl::setColour(kBlack);
-    drawTextAt(session.lessonTextFont, "Quit Exercise ....... ", 620, 32);
-    gl::line({1.0f, 0.0f, 1.0f, 0.4f}, 1, 120, 1116, 120, -6.0f);
+// The exercise's screens draw as their frame's work runs, where its figures
+// are at hand: the engine's chrome goes around them.
+template <class Screen>
+void drawExercisePage(const ExerciseChrome& e, int32_t frame, Screen screen) {
+    const PageRow* page = findPage(lesson, lesson.shell.lessonprogress);
+    if (!page) return;
+    const PageChrome chrome = chromeOf(e);
+    drawChromeUnderScene(lesson, chrome, *page, frame);
+    screen();
+    drawChromeOverScene(lesson, chrome);
 }
 
 void drawButtonPair() {
@@ -226,43 +250,35 @@ void drawAnswerBox(bool right) {
 }
 
 void drawSetUp(int32_t frame) {
-    drawHeading("Exercise: Narrow and Wide Intervals Setup", true);
-    drawNavigationLegend();
-    drawButtonPair();
-    drawNarrowWideExercise(frame, true);
-    if (frame <= kSetUpFrame) {
-        // The bar of the narrated pages' second half goes on: from the
-        // inversion page's first frame, full at the set-up's end.
-        const int32_t from = findPage(lesson, introIntervalInversion)->startFrame;
-        drawLoadingBar((frame - from) / static_cast<double>(kSetUpEnd - from));
-    }
-    drawLessonMessageArea(kPictureReading, "Learn how the program works");
-    drawNavigationButtons(lesson);
+    drawExercisePage(kSetUpChrome, frame, [frame] {
+        drawButtonPair();
+        drawNarrowWideExercise(frame, true);
+        if (frame <= kSetUpFrame) {
+            // The bar of the narrated pages' second half goes on: from the
+            // inversion page's first frame, full at the set-up's end.
+            const int32_t from = findPage(lesson, introIntervalInversion)->startFrame;
+            drawLoadingBar((frame - from) / static_cast<double>(kSetUpEnd - from));
+        }
+    });
 }
 
 void drawPause(int32_t frame) {
-    drawHeading("Exercise: Narrow and Wide Intervals Attention", true);
-    drawNavigationLegend();
-    drawButtonPair();
-    drawNarrowWideExercise(frame, true);
-    drawLessonMessageArea(kPictureReading, "Learn how the program works");
-    drawNavigationButtons(lesson);
+    drawExercisePage(kPauseChrome, frame, [frame] {
+        drawButtonPair();
+        drawNarrowWideExercise(frame, true);
+    });
 }
 
 void drawAnswer(int32_t frame) {
-    drawHeading("Exercise: Narrow and Wide Interval", false);
-    drawButtonPair();
-    drawNarrowWideExercise(frame, true);
-    drawExerciseLegend();
-    drawNavigationButtons(lesson);
-    drawLessonMessageArea(kPictureChoosing, "Choose Narrow or Wide Intervals");
+    drawExercisePage(kAnswerChrome, frame, [frame] {
+        drawButtonPair();
+        drawNarrowWideExercise(frame, true);
+    });
 }
 
-void drawFeedback(int32_t frame) {
+void drawFeedbackScreen(int32_t frame) {
     const bool answered = lessonState.exercise.narrowWideAnswer != 0;
     const bool right = answerIsRight(lessonState.exercise.narrowWideAnswer, lessonState.exercise.intervalPick);
-    drawHeading("Exercise: Narrow and Wide Interval Feedback", false);
-    drawExerciseLegend();
     drawButtonPair();
     if (frame < kMarksStart) {
         drawAnswerLegend(right);
@@ -284,8 +300,10 @@ void drawFeedback(int32_t frame) {
         drawScreenRest();
         if (frame >= kReplayStart) drawAnswerFrame(lessonState.exercise.correctAnswerButton);
     }
-    drawNavigationButtons(lesson);
-    drawLessonMessageArea(kPictureReading, "See the answer");
+}
+
+void drawFeedback(int32_t frame) {
+    drawExercisePage(kFeedbackChrome, frame, [frame] { drawFeedbackScreen(frame); });
 }
 
 }  // namespace

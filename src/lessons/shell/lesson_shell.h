@@ -263,6 +263,8 @@ struct PageRow {
     std::string_view messageTitle{};     // empty: the lesson's
     std::optional<LegendQuit> legend{};  // none: the lesson's
     std::span<const int32_t> buttons{};  // the lesson's buttons shown besides PreviousPage, NextPage and Quit
+    bool messageAreaAfterButtons = false;  // the message area over the buttons where they meet
+    bool openList = false;                 // a list the page's buttons open stays in front of everything
 };
 
 // Frames in these states stop the program (states that are named but never entered).

@@ -24,6 +24,11 @@ void drawRowBalloon(const Lesson& lesson, const PageRow& page, int32_t frame) {
     drawBalloonShown(balloonShown(row->balloon, row->balloon.place.x, row->balloon.place.y));
 }
 
+void drawLegendOf(const PageChrome& chrome) {
+    if (chrome.exerciseNavigation) drawExerciseNavigation();
+    else if (chrome.legend) drawNavigationLegend(*chrome.legend, chrome.legendPlace);
+}
+
 }  // namespace
 
 PageChrome chromeOfPage(const Lesson& lesson, const PageRow& page) {
@@ -47,6 +52,8 @@ PageChrome chromeOfPage(const Lesson& lesson, const PageRow& page) {
     if (!page.messageTitle.empty()) chrome.messageTitle = page.messageTitle;
     if (page.legend) chrome.legend = page.legend;
     if (!page.buttons.empty()) chrome.buttons = page.buttons;
+    if (page.messageAreaAfterButtons) chrome.messageAreaAfterButtons = true;
+    if (page.openList) chrome.openList = true;
     return chrome;
 }
 
@@ -65,6 +72,7 @@ void clearPageWindow() {
 void drawHeadingShown(const HeadingShown& heading) {
     glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
     drawTextAt(session.lessonTextFont, heading.text.view(), static_cast<float>(heading.x), 702);
+    if (!heading.rule) return;
     gl::line({0.5f, 0.5f, 0.1f, 0.4f}, static_cast<float>(heading.ruleLeft), 697, static_cast<float>(heading.ruleRight),
              697, -11.0f);
 }
@@ -79,15 +87,30 @@ void drawMessageAreaOf(const PageChrome& chrome) {
     }
 }
 
+void drawChromeUnderScene(const Lesson& lesson, const PageChrome& chrome, const PageRow& page, int32_t frame) {
+    if (chrome.clearsWindow) clearPageWindow();
+    else if (lesson.definition.drawBackdrop) lesson.definition.drawBackdrop(page, frame);
+    if (chrome.heading) drawHeadingShown(*chrome.heading);
+    if (chrome.titleRule && !chrome.titleRuleAfterScene) drawTitleRule();
+    if (!chrome.legendAfterScene) drawLegendOf(chrome);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void drawChromeOverScene(const Lesson& lesson, const PageChrome& chrome) {
+    if (chrome.titleRule && chrome.titleRuleAfterScene) drawTitleRule();
+    if (chrome.legendAfterScene) drawLegendOf(chrome);
+    glDisable(GL_TEXTURE_2D);
+    if (!chrome.messageAreaAfterButtons) drawMessageAreaOf(chrome);
+    drawLessonButtons(lesson, chrome.buttons);
+    drawNavigationButtons(lesson);
+    if (chrome.messageAreaAfterButtons) drawMessageAreaOf(chrome);
+    if (chrome.openList) drawOpenList();
+}
+
 void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame) {
     const LessonDefinition& d = lesson.definition;
     const PageChrome chrome = chromeOfFrame(lesson, page, frame);
-    if (chrome.clearsWindow) clearPageWindow();
-    else if (d.drawBackdrop) d.drawBackdrop(page, frame);
-    if (chrome.heading) drawHeadingShown(*chrome.heading);
-    if (chrome.titleRule && !chrome.titleRuleAfterScene) drawTitleRule();
-    if (chrome.legend && !chrome.legendAfterScene) drawNavigationLegend(*chrome.legend, chrome.legendPlace);
-    glDisable(GL_TEXTURE_2D);
+    drawChromeUnderScene(lesson, chrome, page, frame);
     if (page.kind == PageKind::narrated) {
         if (d.drawScene) d.drawScene(page, frame);
         if (d.drawTeacher) d.drawTeacher(page, frame);
@@ -101,14 +124,7 @@ void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame) {
     } else if (page.hooks.drawScene) {
         page.hooks.drawScene();
     }
-    if (chrome.titleRule && chrome.titleRuleAfterScene) drawTitleRule();
-    if (chrome.legend && chrome.legendAfterScene) drawNavigationLegend(*chrome.legend, chrome.legendPlace);
-    glDisable(GL_TEXTURE_2D);
-    if (!chrome.messageAreaAfterButtons) drawMessageAreaOf(chrome);
-    drawLessonButtons(lesson, chrome.buttons);
-    drawNavigationButtons(lesson);
-    if (chrome.messageAreaAfterButtons) drawMessageAreaOf(chrome);
-    if (chrome.openList) drawOpenList();
+    drawChromeOverScene(lesson, chrome);
 }
 
 }  // namespace vm

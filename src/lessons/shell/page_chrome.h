@@ -33,6 +33,7 @@ struct HeadingShown {
     int32_t x = 20;          // the text's left edge at y 702
     int32_t ruleLeft = 15;   // the olive rule at y 697
     int32_t ruleRight = 1116;
+    bool rule = true;  // the olive rule under it
 };
 
 enum class MessageAreaKind : uint8_t {
@@ -49,6 +50,7 @@ struct PageChrome {
     std::optional<LegendQuit> legend = LegendQuit::introduction;
     LegendPlace legendPlace = kLegendPlace;
     bool legendAfterScene = false;      // the legend over a song screen
+    bool exerciseNavigation = false;    // an exercise screen's box in place of the legend
     MessageAreaKind area = MessageAreaKind::narration;
     int32_t messagePicture = 0;
     ShortText messageTitle;
@@ -65,6 +67,12 @@ PageChrome chromeOfFrame(const Lesson& lesson, const PageRow& page, int32_t fram
 
 // Draws a page's frame in the engine's order (no swap).
 void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame);
+
+// The two halves of that order around a scene, for a page that draws its
+// scene in the course of its frame's work, where the frame's figures are
+// at hand (an exercise screen played inside the lesson).
+void drawChromeUnderScene(const Lesson& lesson, const PageChrome& chrome, const PageRow& page, int32_t frame);
+void drawChromeOverScene(const Lesson& lesson, const PageChrome& chrome);
 
 // The parts of the chrome, for the preparation's loading screen and tests.
 void clearPageWindow();
