@@ -68,11 +68,6 @@ void drawImageSet45Picture(int32_t picture, int32_t x, int32_t y) {
 void drawImageSet45Icon(int32_t picture, int32_t x, int32_t y) { drawSprite(imageSet45Icon(picture, x, y), false); }
 void drawImageSet40Picture(int32_t picture) { drawSprite(imageSet40Picture(picture), false); }
 
-void drawUnderlinedTitle(int32_t textX, int32_t ruleX1, int32_t ruleX2, std::string_view text) {
-    drawTextAt(session.lessonTextFont, text, static_cast<float>(textX), 702);
-    gl::line({0.5f, 0.5f, 0.1f, 0.4f}, static_cast<float>(ruleX1), 697, static_cast<float>(ruleX2), 697, -11.0f);
-}
-
 CardBox wordCaptionBox(int32_t x, int32_t y) { return {x + 300, y + 250, x + 500, y + 350}; }
 
 void drawWordCaptionBox(int32_t x, int32_t y, std::string_view label, std::string_view word) {

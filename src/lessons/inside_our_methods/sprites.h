@@ -27,9 +27,6 @@ void drawImageSet45Picture(int32_t picture, int32_t x, int32_t y);
 void drawImageSet45Icon(int32_t picture, int32_t x, int32_t y);
 void drawImageSet40Picture(int32_t picture);
 
-// The text at (textX, 702) in the current colour, a rule under it at y 697.
-void drawUnderlinedTitle(int32_t textX, int32_t ruleX1, int32_t ruleX2, std::string_view text);
-
 // A word card from (x + 300, y + 250) to (x + 500, y + 350): the label small
 // near its top, the word large below it.
 struct CardBox {

@@ -368,13 +368,18 @@ void drawSingDemoFrameOnScreen(const DemoPicture& p) {
         if (p.arrowTrace) drawArrowTrace(songClock.takeBlockIndex, tempo, singDemo.arrowDirection);
     }
     if (p.screen == DemoScreen::countOff) drawTeacherBeat(p.beatPhase);
-    if (p.screen == DemoScreen::plain) {
-        glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
-        drawTextAt(session.lessonTextFont, "Exercise: Sing the Note C4", 300, 702);
-    }
-    drawNavigationLegend();
-    drawLessonMessageArea(p.messagePicture, p.message);
-    drawNavigationButtons(lesson);
+    // The song screen's title, legend, message and buttons: the engine's
+    // chrome, over the screen the page plays.
+    if (p.screen == DemoScreen::plain)
+        drawHeadingShown({.text = ShortText("Exercise: Sing the Note C4"), .x = 300, .rule = false});
+    PageChrome chrome;
+    chrome.clearsWindow = false;
+    chrome.titleRule = false;
+    chrome.legendAfterScene = true;
+    chrome.area = MessageAreaKind::lesson;
+    chrome.messagePicture = p.messagePicture;
+    chrome.messageTitle = ShortText(p.message);
+    drawChromeOverScene(lesson, chrome);
 }
 
 }  // namespace vm::instructions
