@@ -31,40 +31,57 @@ namespace {
 // rehear toggle, Reset Counts, then the 52 answer keys.
 enum Button : int32_t { previousPage, nextPage, quit, rehear, resetCounts, firstKey };
 
-constexpr std::string_view kStateNames[] = {"preparation",
-                                            "waitInitialisation",
-                                            "Welcome",
-                                            "SelectNotesToSing",
-                                            "IntroSingExerciseIntro",
-                                            "DemoSingExercise",
-                                            "prepareBarCountOff",
-                                            "BarCountOff",
-                                            "PrepareChord",
-                                            "animation1",
-                                            "DemoExercisePart1",
-                                            "statistics",
-                                            "SingExerciseFeedBack",
-                                            "IntroGuessExercise",
-                                            "GuessExercise",
-                                            "GetExerciseAnswer",
-                                            "ExerciseFeedback",
-                                            "letUserRehear",
-                                            "RelativePitchIsMoreImportant",
-                                            "RelativePitchToTheCent",
-                                            "finish"};
+// ---- The pages by state ----
 
-// ---- Paging ----
+// Each state's name, and where PreviousPage and NextPage lead from the page
+// whose topic it numbers (every page's topic is its state). The singing
+// demonstration's states page as one topic, back to its count-off's set-up
+// and on to the feedback; the exercise's pages as one, back to its overview
+// and on to the relative-pitch pages.
+struct PageFacts {
+    int32_t state;
+    std::string_view name;
+    int32_t previous = kPagingDefault;
+    int32_t next = kPagingDefault;
+};
+constexpr PageFacts kPageFacts[] = {
+    {preparation, "preparation", kPageStays},
+    {waitInitialisation, "waitInitialisation"},
+    {welcome, "Welcome"},
+    {selectNotesToSing, "SelectNotesToSing"},
+    {introSingExerciseIntro, "IntroSingExerciseIntro"},
+    {demoSingExercise, "DemoSingExercise"},
+    {prepareBarCountOff, "prepareBarCountOff", demoSingExercise, singExerciseFeedBack},
+    {barCountOff, "BarCountOff", demoSingExercise, singExerciseFeedBack},
+    {prepareChord, "PrepareChord"},
+    {animation1, "animation1", prepareBarCountOff, singExerciseFeedBack},
+    {demoExercisePart1, "DemoExercisePart1", prepareBarCountOff, singExerciseFeedBack},
+    {statistics, "statistics", prepareBarCountOff, singExerciseFeedBack},
+    {singExerciseFeedBack, "SingExerciseFeedBack", prepareBarCountOff},
+    {introGuessExercise, "IntroGuessExercise"},
+    {guessExercise, "GuessExercise", kPagingDefault, relativePitchIsMoreImportant},
+    {getExerciseAnswer, "GetExerciseAnswer", introGuessExercise, relativePitchIsMoreImportant},
+    {exerciseFeedback, "ExerciseFeedback", introGuessExercise, relativePitchIsMoreImportant},
+    {letUserRehear, "letUserRehear", introGuessExercise, relativePitchIsMoreImportant},
+    {relativePitchIsMoreImportant, "RelativePitchIsMoreImportant", guessExercise},
+    {relativePitchToTheCent, "RelativePitchToTheCent"},
+    {finish, "finish", kPagingDefault, kPageStays},
+};
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kPageFacts); ++i)
+        if (kPageFacts[i].state != static_cast<int32_t>(i)) return false;
+    return true;
+}());
 
-// Topic -> topic, for topics 0..20; -1: no entry, the topic stays.
-constexpr std::array<int32_t, 21> kPreviousTopics{-1, 1, 1, 2, 3, 4, 5, 5, 6, 6, 6,
-                                                  6,  6, 12, 13, 13, 13, 13, 14, 18, 19};
-constexpr std::array<int32_t, 21> kNextTopics{1, 2, 3, 4, 5, 6, 12, 12, 12, 12, 12,
-                                              12, 13, 14, 18, 18, 18, 18, 19, 20, 20};
-
-int32_t pageBy(const std::array<int32_t, 21>& table, int32_t topic) {
-    if (topic < 0 || topic >= static_cast<int32_t>(table.size())) return topic;
-    const int32_t to = table[static_cast<std::size_t>(topic)];
-    return to < 0 ? topic : to;
+// A page row with its state's name and its topic's paging.
+PageRow withFacts(PageRow row) {
+    const auto at = [](int32_t state) -> const PageFacts& { return kPageFacts[static_cast<std::size_t>(state)]; };
+    if (row.kind != PageKind::leaving) row.name = at(row.state).name;
+    if (row.kind != PageKind::stops) {
+        row.previous = at(row.topic).previous;
+        row.next = at(row.topic).next;
+    }
+    return row;
 }
 
 // ---- The answer keys ----
@@ -367,13 +384,16 @@ LessonDefinition definition() {
         page(relativePitchIsMoreImportant, kRelativePitchStart, true, Counting::held),
         page(relativePitchToTheCent, kToTheCentStart, true, Counting::direct),
         {.topic = kLeavingTopic, .kind = PageKind::leaving},
+        // PrepareChord has no body, and finish is never entered.
+        {.state = prepareChord, .kind = PageKind::stops, .stopNumber = kStopBase + 79},
+        {.state = finish, .kind = PageKind::stops, .stopNumber = kStopBase + 79},
     };
-    for (PageRow& row : d.pages)
+    for (PageRow& row : d.pages) {
+        row = withFacts(row);
         if (row.kind == PageKind::narrated || (row.state >= guessExercise && row.state <= letUserRehear))
             row = drawing(row);
+    }
     d.variantHolds = takeVariantHolds;
-    d.previousTopic = previousTopic;
-    d.nextTopic = nextTopic;
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;
     // "Images44" stays for the next visit.
@@ -381,9 +401,6 @@ LessonDefinition definition() {
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = kStopBase;
     d.unknownStateNumberLast = true;
-    d.stateNames = kStateNames;
-    // PrepareChord has no body, and finish is never entered.
-    d.stateStops = {{prepareChord, prepareChord, kStopBase + 79}, {finish, finish, kStopBase + 79}};
     d.eventFrameRuns = eventFrameRuns;
     d.pageChrome.area = MessageAreaKind::lesson;
     d.pageChrome.messagePicture = kPictureReading;
@@ -409,8 +426,6 @@ LessonDefinition definition() {
 
 }  // namespace
 
-int32_t previousTopic(int32_t topic) { return pageBy(kPreviousTopics, topic); }
-int32_t nextTopic(int32_t topic) { return pageBy(kNextTopics, topic); }
 
 int32_t noteOfKey(int32_t key) {
     constexpr int32_t kC2 = 3;

@@ -92,8 +92,6 @@ struct ExerciseDemo {
 extern ExerciseDemo exerciseDemo;
 
 // The paging tables: the topic PreviousPage and NextPage go to from a topic.
-int32_t previousTopic(int32_t topic);
-int32_t nextTopic(int32_t topic);
 
 // The note answer key k gives (NoteNumber): 3 + k for keys 0..48, C3, C4
 // and C5 for keys 49..51.

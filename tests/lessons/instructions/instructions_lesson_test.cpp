@@ -174,15 +174,16 @@ TEST_F(InstructionsLesson, PagingFollowsTheLessonsTables) {
     struct Row {
         int32_t from, previous, next;
     };
-    const Row rows[] = {{1, 1, 2},   {2, 1, 3},   {3, 2, 4},   {5, 4, 6},   {6, 5, 12},  {7, 5, 12},
-                        {8, 6, 12},  {11, 6, 12}, {12, 6, 13}, {13, 12, 14}, {14, 13, 18}, {15, 13, 18},
-                        {17, 13, 18}, {18, 14, 19}, {19, 18, 20}};
+    // Topic 8 has no page: PrepareChord only stops the program.
+    const Row rows[] = {{1, 1, 2},   {2, 1, 3},    {3, 2, 4},    {5, 4, 6},    {6, 5, 12},   {7, 5, 12},
+                        {9, 6, 12},  {11, 6, 12},  {12, 6, 13},  {13, 12, 14}, {14, 13, 18}, {15, 13, 18},
+                        {17, 13, 18}, {18, 14, 19}, {19, 18, 20}, {20, 19, 20}};
     for (const Row& r : rows) {
-        EXPECT_EQ(in::previousTopic(r.from), r.previous) << r.from;
-        EXPECT_EQ(in::nextTopic(r.from), r.next) << r.from;
+        EXPECT_EQ(vm::pagedTopic(in::lesson, r.from, true), r.previous) << r.from;
+        EXPECT_EQ(vm::pagedTopic(in::lesson, r.from, false), r.next) << r.from;
     }
-    EXPECT_EQ(in::previousTopic(0), 0);  // no entry: the topic stays
-    EXPECT_EQ(in::nextTopic(0), 1);
+    EXPECT_EQ(vm::pagedTopic(in::lesson, 0, true), 0);  // the preparation stays
+    EXPECT_EQ(vm::pagedTopic(in::lesson, 0, false), 1);
 
     // Each page the buttons reach starts at its own frame, held or plain.
     struct Start {
