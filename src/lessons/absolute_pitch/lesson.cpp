@@ -48,9 +48,6 @@ bool runOwnAction(int32_t code) {
     return true;
 }
 
-int32_t previousTopic(int32_t topic) { return topic > kFirstTopic ? topic - 1 : topic; }
-int32_t nextTopic(int32_t topic) { return topic < 15 ? topic + 1 : topic; }
-
 // A humming or question page: a page of its own hooks, counted frame by
 // frame, that silences the narration when it is entered.
 PageRow testPage(int32_t state, int32_t topic, PageKind kind, PageHooks hooks) {
@@ -122,8 +119,6 @@ LessonDefinition definition() {
         // entry reads as "no step" until it starts again at 0.
         {.topic = kLeavingTopic, .startFrame = -1, .kind = PageKind::leaving, .enter = enterLessonEnd},
     };
-    d.previousTopic = previousTopic;
-    d.nextTopic = nextTopic;
     d.runOwnAction = runOwnAction;
     d.release = {.sets = {&imageSet37, &imageSet1, &imageSet14}, .noteButtons = true, .images0 = &imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";

@@ -490,9 +490,6 @@ void gotoTopic(Lesson& lesson, bool byUser) {
 }
 
 int32_t pagedTopic(const Lesson& lesson, int32_t topic, bool previous) {
-    const LessonDefinition& d = lesson.definition;
-    if (previous && d.previousTopic) return d.previousTopic(topic);
-    if (!previous && d.nextTopic) return d.nextTopic(topic);
     if (const PageRow* row = findTopic(lesson, topic)) {
         const int32_t to = previous ? row->previous : row->next;
         if (to == kPageStays) return topic;

@@ -344,9 +344,6 @@ struct LessonDefinition {
     std::vector<PageRow> pages;
     int32_t initialTopic = 0;           // currentTopic at set-up
     int32_t firstTopic = 1;             // the page the wait after the preparation starts (at frame 0)
-    // none: the page rows' own previous and next
-    int32_t (*previousTopic)(int32_t topic) = nullptr;
-    int32_t (*nextTopic)(int32_t topic) = nullptr;
     bool pagingTogglesValue = false;    // PreviousPage, NextPage and Quit flip their value when acted on
     // The lesson's own action codes; true when the code was the lesson's.
     // Asked first, so a lesson may also give Quit a meaning of its own.
