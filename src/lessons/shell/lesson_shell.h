@@ -73,7 +73,10 @@
 // chrome), afterDrawing (upkeep that follows the drawing, before the frame
 // is shown) and moveOn (after the counter moved: the topic to go to). Both
 // draw through the lesson's output (ScriptOutput::drawPage), which tests
-// record. Every
+// record. A screen drawn in the course of its frame's work, where the
+// frame's figures are at hand (an exercise played inside a lesson), goes
+// between drawChromeUnderScene and drawChromeOverScene, so its chrome is
+// still the engine's, from a PageChrome the lesson states as data. Every
 // page's gate says when a pending action runs: at once (the frame ends), from
 // frame N (the frame ends when the action left the page), or from N with the
 // frame going on. A lesson moves between states and topics only through the
