@@ -90,6 +90,11 @@ TEST(DataKitTermMeasure, TellsTheVoiceToSayTheTermsSlowerAndNothingElse) {
     EXPECT_EQ(form.text,
               "<speak>An <prosody rate=\"0.80\">absolute pitch</prosody> &amp; a <prosody rate=\"0.80\">Perfect "
               "Fifth</prosody>, or <prosody rate=\"0.80\">half-steps</prosody> &lt;up&gt;.</speak>");
+    // The "th" softened: of the terms, "fourth" alone, once however often it
+    // is said, in any case, and not inside a longer word.
+    EXPECT_EQ(vm::datakit::softThWords("A Perfect Fourth, a fourth; a FOURTH and a Sixth, third, fourthly"),
+              std::vector<std::string>{"fourth"});
+    EXPECT_TRUE(vm::datakit::softThWords("A Major Sixth and a Perfect Fifth").empty());
 }
 
 // Clips that hold the terms the lessons teach most, each heard well by the
@@ -133,19 +138,16 @@ TEST(DataKitTermMeasure, TheTermsOfASampleOfClipsAreHeard) {
     }
 }
 
-// "fourth", which the voice's "th" has made "force", "for us" or "for"
-// wherever it stands: held apart from the sample above so that its failure
-// names the one word. Disabled while the voice still says it so: no spoken
-// form, lexicon entry or rate of the teacher's voice made it heard (bench/
-// README.md has the trials), and the voices that say it better lose most of
-// the other terms. Run it with --gtest_also_run_disabled_tests.
+// "fourth", whose "th" the voice says as loud as an "s" ("force", "for us")
+// unless it is softened: held apart from the sample above so that its
+// failure names the one word. Every clip that says it, as few as they are:
+// it is heard in three of the five, on the line.
 const char* const kFourthSample[] = {
-    "TuvkoPerfectFourth.ogg",
-    "TuvkoYouCouldSayAugmentedFourth.ogg",
-    "TuvkoThePerfectOctavePerfectFourth.ogg",
+    "TuvkoPerfectFourth.ogg",          "TuvkoYouCouldSayAugmentedFourth.ogg", "TuvkoThePerfectOctavePerfectFourth.ogg",
+    "TuvkoWeCanNowHear.ogg",           "TuvkoFromTheFourthOvertone.ogg",
 };
 
-TEST(DataKitTermMeasure, DISABLED_FourthIsHeard) {
+TEST(DataKitTermMeasure, FourthIsHeard) {
     const std::vector<vm::datakit::NarrationFile> files = vm::datakit::narrationFiles(vm::datakit::narrationTables());
     vm::datakit::Listener listener;
     vm::datakit::Tally tally;

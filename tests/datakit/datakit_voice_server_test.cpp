@@ -3,6 +3,7 @@
 // way its voice is run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +76,45 @@ TEST(DataKitVoiceServer, AFailedServerIsAnErrorAndTheNextRequestGetsANewOne) {
     }
     const std::vector<std::string> arguments = fliteArguments("Hello again.", teacherVoice());
     expectSameSpeech(fliteServerSpeech(arguments), fliteCommandSpeech(arguments), "after a failure");
+}
+
+double energy(const SoundClip& clip, std::size_t from, std::size_t to) {
+    double sum = 0;
+    for (std::size_t k = from; k < to; ++k) sum += static_cast<double>(clip.samples[k]) * clip.samples[k];
+    return sum;
+}
+
+// The one thing the server does that the command cannot: a named word's "th"
+// said quieter. Only that word's (not the "th" of "third" beside it), in plain
+// text and in SSML alike, and the next request without it is the command's
+// again: a server that left its voice softened would change every later clip.
+TEST(DataKitVoiceServer, SoftensTheThOfTheNamedWordAlone) {
+    const std::vector<std::string> soften{"-soften", "fourth=-18.000"};
+    for (const bool ssml : {false, true}) {
+        std::vector<std::string> plain = {"-voice", std::string(teacherVoice().name)};
+        if (ssml) plain.push_back("-ssml");
+        plain.insert(plain.end(), {"-t", ssml ? "<speak>A <prosody rate=\"0.80\">fourth</prosody> and a third.</speak>"
+                                              : "A fourth and a third."});
+        std::vector<std::string> softened = plain;
+        softened.insert(softened.begin() + 2, soften.begin(), soften.end());
+        const SoundClip before = fliteServerSpeech(plain);
+        const SoundClip after = fliteServerSpeech(softened);
+        ASSERT_EQ(before.samples.size(), after.samples.size());
+        std::size_t first = before.samples.size(), last = 0;
+        for (std::size_t k = 0; k < before.samples.size(); ++k)
+            if (before.samples[k] != after.samples[k]) {
+                first = std::min(first, k);
+                last = k;
+            }
+        ASSERT_LT(first, before.samples.size()) << "nothing was softened";
+        EXPECT_LT(static_cast<double>(last - first) / before.rate, 0.25) << "more than one \"th\" was softened";
+        // 18 dB down inside the segment's eased ends (10 ms each).
+        const auto ease = static_cast<std::size_t>(before.rate / 100);
+        ASSERT_GT(last - first, 2 * ease);
+        EXPECT_LT(energy(after, first + ease, last - ease), energy(before, first + ease, last - ease) / 50);
+        expectSameSpeech(fliteServerSpeech(plain), fliteCommandSpeech(plain), "the same words unsoftened again");
+        EXPECT_THROW(fliteCommandSpeech(softened), std::runtime_error);
+    }
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ const std::vector<Voice>& candidateVoices() {
         {"flite kal", SpeechEngine::flite, "kal", true},
         {"flite kal16", SpeechEngine::flite, "kal16", true},
         {"flite awb", SpeechEngine::flite, "awb", true},
-        {"flite rms", SpeechEngine::flite, "rms", true},
+        {"flite rms", SpeechEngine::flite, "rms", true, true},
         {"flite slt", SpeechEngine::flite, "slt", false},
         {"festival kal_diphone", SpeechEngine::festival, "voice_kal_diphone", true},
         {"festival ked_diphone", SpeechEngine::festival, "voice_ked_diphone", true},
@@ -311,6 +311,9 @@ std::vector<std::string> fliteArguments(const std::string& text, const Voice& vo
     const SpokenForm spoken = spokenForm(text);
     std::vector<std::string> arguments{"-voice", std::string(voice.name), "-add_lex", teacherLexiconPath(),
                                        "--setf", "duration_stretch=" + fixed(1.0 / pace)};
+    if (voice.loudTh)
+        for (const std::string& word : softThWords(text))
+            arguments.insert(arguments.end(), {"-soften", word + "=" + fixed(kTermThDecibels)});
     if (spoken.ssml) arguments.push_back("-ssml");
     arguments.insert(arguments.end(), {"-t", spoken.text});
     return arguments;
@@ -329,6 +332,8 @@ SoundClip fliteServerSpeech(const std::vector<std::string>& arguments) {
 }
 
 SoundClip fliteCommandSpeech(const std::vector<std::string>& arguments) {
+    if (std::find(arguments.begin(), arguments.end(), "-soften") != arguments.end())
+        throw std::runtime_error("the flite command cannot soften a word's sounds");
     std::vector<std::string> command{"flite"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     // SSML is spoken a sentence at a time, each added to the end of the

@@ -24,6 +24,9 @@ struct Voice {
     SpeechEngine engine;
     std::string_view name;   // the engine's name of the voice
     bool male;
+    // Says "th" as loud as an "s": the lessons' terms get theirs softened
+    // (softThWords).
+    bool loudTh = false;
 };
 
 // Every voice the trial compares, the teacher's among them.
@@ -46,7 +49,9 @@ Samples speak(const std::string& text, const Voice& voice, double pace = kNatura
 Samples speakAsTeacher(const std::string& text, double pace = kNaturalPace);
 
 // A flite voice's words as the flite command is told them: its arguments
-// without the output's ("-voice NAME --setf duration_stretch=S -t TEXT").
+// without the output's ("-voice NAME --setf duration_stretch=S -t TEXT"),
+// and for a voice with a loud "th" "-soften WORD=DB" for each term of the
+// text whose "th" it softens, which only the voice server knows.
 std::vector<std::string> fliteArguments(const std::string& text, const Voice& voice, double pace = kNaturalPace);
 // What flite says for those arguments, untrimmed, at the voice's own rate:
 // through this thread's velmaroc-voice-server (started at its first use;

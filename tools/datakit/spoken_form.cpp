@@ -1,5 +1,6 @@
 #include "spoken_form.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -16,6 +17,10 @@ constexpr std::array<std::string_view, 35> kTermWords{
     "fifths",   "sixth",    "sixths",  "seventh",   "sevenths",  "octave",    "octaves",    "tritone",   "tritones",
     "perfect",  "major",    "minor",   "augmented", "diminished", "interval", "intervals",  "semitone",  "semitones",
     "pitch",    "pitches",  "half",    "step",      "steps",     "solfege",   "sharp",      "flat"};
+
+// Terms whose "th" the voice softens. "sixth" is heard "six" or "cities"
+// with its "th" softened or not: it keeps the voice's own.
+constexpr std::array<std::string_view, 1> kSoftTh{"fourth"};
 
 // Said slower with the term that follows them.
 constexpr std::array<std::string_view, 2> kTermLeads{"absolute", "relative"};
@@ -104,6 +109,22 @@ SpokenForm spokenForm(std::string_view words) {
     escaped(out, std::string_view(text).substr(at));
     out += "</speak>";
     return {out, true};
+}
+
+std::vector<std::string> softThWords(std::string_view words) {
+    std::vector<std::string> found;
+    for (std::size_t k = 0; k < words.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(words[k]))) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < words.size() && std::isalpha(static_cast<unsigned char>(words[end]))) ++end;
+        const std::string word = lower(words.substr(k, end - k));
+        if (among(kSoftTh, word) && std::find(found.begin(), found.end(), word) == found.end()) found.push_back(word);
+        k = end;
+    }
+    return found;
 }
 
 const char* teacherLexiconPath() { return VELMAROC_TEACHER_LEXICON; }

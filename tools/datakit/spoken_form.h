@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vm::datakit {
 
@@ -20,6 +21,15 @@ struct SpokenForm {
 inline constexpr double kTermRate = 0.8;
 
 SpokenForm spokenForm(std::string_view words);
+
+// The terms the lessons teach whose "th" the teacher's voice says as loud as
+// an "s" ("fourth" heard as "force" or "for us"), where it matters: those of
+// them in the words, in lower case, each once. The voice says their "th"
+// kTermThDecibels quieter, as faint as a speaker's, and (its lexicon) long
+// enough to be heard at that level: "fourth" is then heard "fourth" in three
+// clips of five rather than none; -14 to -20 dB do as well, -10 and -24 worse.
+std::vector<std::string> softThWords(std::string_view words);
+inline constexpr double kTermThDecibels = -18.0;
 
 // The pronunciations the teacher's voice adds to its lexicon (flite's
 // addenda format), for the words it says wrong.

@@ -14,18 +14,26 @@
 // text as SSML ("-ssml", before "-t": a slower rate or a pause for a few
 // words of it), which the library, like the command, speaks to a file.
 // Each request gives exactly the samples that `flite ARGUMENTS -o FILE` would
-// write. The end of standard input ends the server (status 0); a request it
-// cannot serve ends it with a message on standard error and status 1.
+// write, but for one thing the command cannot do: "-soften WORD=DB" (any
+// number, before "-t") lowers the voice's "th" in that word by DB decibels.
+// A voice whose "th" comes out as loud as an "s" ("fourth" heard as "force")
+// is heard right when its "th" is as faint as a speaker's. The end of standard
+// input ends the server (status 0); a request it cannot serve ends it with a
+// message on standard error and status 1.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -181,6 +189,68 @@ private:
     std::map<std::pair<cst_voice*, std::string>, cst_val*> loaded_;
 };
 
+// The words of the request being served whose "th" is lowered, and by what
+// factor: the voice's own wave synthesis calls back into softenedSynthesis,
+// which has no other way to learn them.
+struct Softening {
+    std::string word;
+    double factor;
+};
+std::vector<Softening> softenings;
+cst_uttfunc voiceSynthesis = nullptr;
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The voice's wave, with each "th" segment of a softened word scaled down,
+// its ends eased over 10 ms so that no click marks the change.
+cst_utterance* softenedSynthesis(cst_utterance* utterance) {
+    utterance = voiceSynthesis(utterance);
+    cst_wave* wave = utterance ? utt_wave(utterance) : nullptr;
+    if (!wave) return utterance;
+    const int ramp = std::max(1, wave->sample_rate / 100);
+    float start = 0;
+    for (cst_item* segment = relation_head(utt_relation(utterance, "Segment")); segment; segment = item_next(segment)) {
+        const float end = item_feat_float(segment, "end");
+        if (std::string(item_feat_string(segment, "name")) == "th") {
+            const std::string word = lowerCase(ffeature_string(segment, "R:SylStructure.parent.parent.name"));
+            for (const Softening& s : softenings) {
+                if (s.word != word) continue;
+                const int from = std::clamp(static_cast<int>(std::lround(start * wave->sample_rate)), 0, wave->num_samples);
+                const int to = std::clamp(static_cast<int>(std::lround(end * wave->sample_rate)), from, wave->num_samples);
+                for (int k = from; k < to; ++k) {
+                    const double edge = std::min({1.0, static_cast<double>(k - from) / ramp, static_cast<double>(to - k) / ramp});
+                    const double gain = 1 + (s.factor - 1) * edge;
+                    wave->samples[k] = static_cast<short>(std::lround(wave->samples[k] * gain));
+                }
+            }
+        }
+        start = end;
+    }
+    return utterance;
+}
+
+// Puts softenedSynthesis in the voice's place for one request's softenings
+// (none: the voice's own synthesis); the voice's own is kept, referenced, for
+// every later request.
+void useSoftenings(cst_voice* voice, std::vector<Softening> wanted) {
+    static std::map<cst_voice*, cst_val*> own;
+    auto [at, added] = own.try_emplace(voice, nullptr);
+    if (added) {
+        if (!feat_present(voice->features, "wave_synth_func"))
+            throw std::runtime_error("the voice has no wave synthesis to soften");
+        at->second = val_inc_refcount(feat_val(voice->features, "wave_synth_func"));
+    }
+    softenings = std::move(wanted);
+    voiceSynthesis = val_uttfunc(at->second);
+    // The features own what they hold: the voice's own gets a reference for
+    // them each time it goes back.
+    feat_set(voice->features, "wave_synth_func",
+             softenings.empty() ? val_inc_refcount(at->second) : uttfunc_val(softenedSynthesis));
+}
+
 std::string answer(const cst_wave* wave) {
     if (!wave || wave->num_channels != 1 || wave->sample_rate <= 0 || wave->num_samples < 0)
         throw std::runtime_error("flite made no mono wave");
@@ -221,12 +291,15 @@ std::unique_ptr<cst_wave, WaveDeleter> ssmlSpeech(const std::string& text, cst_v
     return wave;
 }
 
+std::set<cst_voice*> softenedVoices;
+
 void serve(const std::vector<std::string>& arguments, Settings& settings, Addenda& addenda) {
     cst_voice* voice = nullptr;
     std::vector<std::string> features;
     const std::string* text = nullptr;
     const std::string* lexicon = nullptr;
     bool ssml = false;
+    std::vector<Softening> soften;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& option = arguments[k];
         if (option == "-ssml") {
@@ -238,12 +311,23 @@ void serve(const std::vector<std::string>& arguments, Settings& settings, Addend
         if (option == "-voice") voice = voiceNamed(value);
         else if (option == "--setf") features.push_back(value);
         else if (option == "-add_lex") lexicon = &value;
+        else if (option == "-soften") {
+            const std::size_t equals = value.find('=');
+            if (equals == std::string::npos || equals == 0) throw std::runtime_error("no WORD=DB in -soften " + value);
+            soften.push_back({lowerCase(value.substr(0, equals)), std::pow(10.0, std::atof(value.c_str() + equals + 1) / 20)});
+        }
         else if (option == "-t" && k + 1 == arguments.size()) text = &value;
         else throw std::runtime_error("unknown or misplaced option " + option);
     }
     if (!voice) throw std::runtime_error("a request without -voice");
     if (!text) throw std::runtime_error("a request without -t");
     addenda.use(voice, lexicon);
+    // The features that name a voice's own synthesis are kept only from a
+    // voice's first use on: a voice never softened is never touched.
+    if (!soften.empty() || softenedVoices.contains(voice)) {
+        softenedVoices.insert(voice);
+        useSoftenings(voice, std::move(soften));
+    }
     settings.restore();
     for (const std::string& feature : features) settings.apply(voice, feature);
     // The voices draw noise from rand(), which a fresh flite process starts
