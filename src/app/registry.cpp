@@ -98,7 +98,7 @@ constexpr auto kScreens = [] {
     for (const ScreenRow& row : kOtherScreens) rows[n++] = row;
     for (const NarratedLesson& lesson : kNarratedLessonParts)
         rows[n++] = {screenOf(lesson), screenOf(lesson), lesson.name, &lesson.lesson->unit, nullptr,
-                     SpecialKeys::taken, lesson.createButtons};
+                     SpecialKeys::taken, lesson.createButtons, SetUpMoment::loadingDone, SampleUse::onCue};
     std::sort(rows.begin(), rows.end(), [](const ScreenRow& a, const ScreenRow& b) { return a.first < b.first; });
     return rows;
 }();

@@ -42,8 +42,8 @@ struct ScreenRow {
     // What it does with the sample table's decoded sounds
     // (media/held_samples.h): the screens before a user has signed in play
     // none and lead to none; the menus and information screens play none but
-    // lead to the players; every other screen, the narrated lessons among
-    // them, may play any.
+    // lead to the players; the narrated lessons play a few, decoded as they
+    // start; every other screen may play any.
     SampleUse samples = SampleUse::plays;
 };
 
