@@ -356,6 +356,7 @@ LessonDefinition definition() {
     for (PageRow& row : d.pages)
         if (row.kind == PageKind::narrated || (row.state >= guessExercise && row.state <= letUserRehear))
             row = drawing(row);
+    d.pagesNameEverySet = true;
     d.variantHolds = takeVariantHolds;
     d.previousTopic = previousTopic;
     d.nextTopic = nextTopic;

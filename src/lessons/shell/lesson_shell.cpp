@@ -82,6 +82,9 @@ void returnToLessonMenu(Lesson& lesson, int32_t frameCounterLeft) {
 // all they draw.
 void holdThePageSets(const Lesson& lesson, const PageRow& page) {
     if (!lesson.definition.pagesNameEverySet) return;
+    // The preparation and the wait after it draw none of the pages' sets:
+    // what the preparation loaded for the first page stays for it.
+    if (page.kind == PageKind::preparation || page.kind == PageKind::waiting) return;
     std::vector<LessonPictureSet*> paged;
     for (const PageRow& row : lesson.definition.pages) {
         paged.insert(paged.end(), row.pictureSets.begin(), row.pictureSets.end());
