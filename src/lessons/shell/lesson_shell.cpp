@@ -453,8 +453,11 @@ const PageRow* findTopic(const Lesson& lesson, int32_t topic) {
 }
 
 void loadMissingPictures(Lesson& lesson, const PageRow& page) {
+    // A set the engine freed on an earlier change of page comes back as the
+    // change of page would have brought it; only a set never loaded is the
+    // page's own load.
     for (LessonPictureSet* set : page.pictureSets)
-        if (!set->loaded) lesson.output.loadPictureSet(*set);
+        if (!set->loaded && !restoreSetPutAside(*set)) lesson.output.loadPictureSet(*set);
     if (!page.drawsNoteButtons) return;
     for (int32_t step = 0; step <= kLastNoteButtonStep; ++step)
         if (lesson.output.loadNoteButtonStep(step)) break;
