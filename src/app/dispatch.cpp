@@ -43,7 +43,7 @@ void displayScreenWith(const ScreenRow* row) {
     glClear(GL_DEPTH_BUFFER_BIT);
     // Before the screen's own work: a screen that plays samples finds them
     // in their buffers from its entering frame on.
-    holdSamplesFor(row ? row->samples : SampleUse::none);
+    holdSamplesFor(row ? sampleUseNow(*row) : SampleUse::none);
     if (row && row->unit) displayTemplateScreen(*row->unit);
     else if (row && row->display) row->display();
     windowState.inDisplay = false;

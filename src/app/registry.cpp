@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/ids.h"
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "exercises/options/interval_recognition_options.h"
@@ -51,14 +52,15 @@ constexpr ScreenRow kOtherScreens[] = {
     {aboutBoxScreen, aboutBoxScreen, "about box", &about_box::unit, nullptr, SpecialKeys::taken,
      about_box::createAboutBoxWidgets, kAfterLoading, SampleUse::none},
     {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit, nullptr, SpecialKeys::taken, nullptr,
-     kAfterLoading, SampleUse::ahead},
-    {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson},
+     kAfterLoading, SampleUse::none},
+    {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson, SpecialKeys::taken, nullptr,
+     kAfterLoading, SampleUse::plays, true},
     {singOptionsScreen, singOptionsScreen, "sing-the-note options", &sing_the_note_options::screen.unit},
     {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},
     {intervalOptionsScreen, intervalOptionsScreen, "interval-recognition options",
      &interval_recognition_options::screen.unit},
     {lessonOverviewScreen, lessonOverviewScreen, "lesson overview", &lesson_overview::unit, nullptr,
-     SpecialKeys::taken, lesson_overview::createLessonOverviewWidgets, kAfterLoading, SampleUse::ahead},
+     SpecialKeys::taken, lesson_overview::createLessonOverviewWidgets, kAfterLoading, SampleUse::ahead, true},
     {songInformationScreen, songInformationScreen, "song information", &song_information::unit, nullptr,
      SpecialKeys::taken, song_information::createSongInformationWidgets, kAfterLoading, SampleUse::ahead},
     {songSampleScreen, songSampleScreen, "song sample", &song_sample::unit, nullptr, SpecialKeys::taken,
@@ -98,7 +100,7 @@ constexpr auto kScreens = [] {
     for (const ScreenRow& row : kOtherScreens) rows[n++] = row;
     for (const NarratedLesson& lesson : kNarratedLessonParts)
         rows[n++] = {screenOf(lesson), screenOf(lesson), lesson.name, &lesson.lesson->unit, nullptr,
-                     SpecialKeys::taken, lesson.createButtons};
+                     SpecialKeys::taken, lesson.createButtons, SetUpMoment::loadingDone, SampleUse::onCue};
     std::sort(rows.begin(), rows.end(), [](const ScreenRow& a, const ScreenRow& b) { return a.first < b.first; });
     return rows;
 }();
@@ -128,9 +130,14 @@ const ScreenRow* findScreenRow(int32_t screen) {
     return row < 0 ? nullptr : &kScreens[static_cast<std::size_t>(row)];
 }
 
+SampleUse sampleUseNow(const ScreenRow& row) {
+    if (row.noneForNarratedLesson && isNarratedLesson(session.currentLesson)) return SampleUse::none;
+    return row.samples;
+}
+
 SampleUse sampleUseOf(int32_t screen) {
     const ScreenRow* row = findScreenRow(screen);
-    return row ? row->samples : SampleUse::none;
+    return row ? sampleUseNow(*row) : SampleUse::none;
 }
 
 void runScreenSetUps(SetUpMoment moment) {

@@ -40,11 +40,15 @@ struct ScreenRow {
     void (*setUp)() = nullptr;    // its widgets defined, once
     SetUpMoment setUpAt = SetUpMoment::loadingDone;
     // What it does with the sample table's decoded sounds
-    // (media/held_samples.h): the screens before a user has signed in play
-    // none and lead to none; the menus and information screens play none but
-    // lead to the players; every other screen, the narrated lessons among
-    // them, may play any.
+    // (media/held_samples.h): the screens before a user has signed in and the
+    // lesson menu play none and lead to none directly; the information
+    // screens play none but lead to the players; the narrated lessons play a
+    // few, decoded as they start; every other screen may play any.
     SampleUse samples = SampleUse::plays;
+    // A screen on the way into the chosen lesson (its loader and overview):
+    // with a narrated lesson chosen it plays none and leads to none that
+    // plays them all, so it holds none.
+    bool noneForNarratedLesson = false;
 };
 
 // Every row, in screen-number order; no number is in two rows.
@@ -57,6 +61,8 @@ const ScreenRow* findScreenRow(int32_t screen);
 // What a screen does with the sample table's decoded sounds: its row's;
 // a number without a screen plays none.
 SampleUse sampleUseOf(int32_t screen);
+// The use of a row for the lesson chosen now.
+SampleUse sampleUseNow(const ScreenRow& row);
 
 // Runs the set-ups of the rows whose moment it is, in row order.
 void runScreenSetUps(SetUpMoment moment);

@@ -184,6 +184,15 @@ void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<Lesso
     }
 }
 
+bool restoreSetPutAside(LessonPictureSet& set) {
+    std::vector<LessonPictureSet*>& aside = setsPutAside();
+    const auto it = std::find(aside.begin(), aside.end(), &set);
+    if (it == aside.end()) return false;
+    aside.erase(it);
+    loadImageSet(set);
+    return true;
+}
+
 bool loadPictureSetStep(LessonPictureSet& set, int32_t step) {
     if (set.loaded) return true;
     const auto count = static_cast<int32_t>(set.pictures.size());

@@ -94,6 +94,10 @@ void deleteSetTextures(const LessonPictureSet& set);
 // loaded just what it would have found had nothing been freed. What was put
 // aside is forgotten when the lesson is left.
 void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn);
+// A set put aside by holdOnlyDrawnSets is loaded again and true given; any
+// other set gives false. For a page the lesson enters without a change of
+// page (a state of its own work), whose first frame finds the set missing.
+bool restoreSetPutAside(LessonPictureSet& set);
 
 // One step of loading a set over several frames: a set already loaded gives
 // true at once; step 0 opens the archive, steps 1..n load its pictures, step

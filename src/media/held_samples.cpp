@@ -31,6 +31,13 @@ int32_t samplesInBuffers = 0;
 // in the next frames.
 constexpr std::size_t kAheadBytesPerFrame = 4 * 1024 * 1024;
 
+// A screen that decodes its samples as they are started keeps up to this
+// many decoded bytes (some twenty notes), so that a note played again is
+// not decoded again; past it, every buffer no source holds is emptied.
+constexpr int64_t kCuedBytesKept = 8 * 1024 * 1024;
+
+SampleUse currentUse = SampleUse::none;
+
 // One worker for the whole run. Never destroyed: a forked child (a death
 // test) has a copy without its thread and must not join it at its exit.
 ClipDecoder& sampleDecoder() {
@@ -170,17 +177,37 @@ void holdAhead() {
     }
 }
 
-void letGo() {
+void dropRequests() {
     bool anyRequested = false;
     for (KeptSample& kept : keptSamples) {
         anyRequested = anyRequested || kept.requested;
         kept.requested = false;
     }
     if (anyRequested) sampleDecoder().clear();
+}
+
+void letGo() {
+    dropRequests();
     if (samplesInBuffers == 0) return;
     auto holds = sourceHolds();
     for (std::size_t i = 0; i < keptSamples.size(); ++i)
         if (keptSamples[i].inBuffer && freeBufferFromSources(bufferOf(i), holds)) emptyBuffer(i);
+}
+
+bool onAnySource(ALuint buffer, const std::array<SourceHold, kSoundSourceCount>& holds) {
+    for (const SourceHold& hold : holds)
+        if (hold.source != 0 && static_cast<ALuint>(hold.buffer) == buffer) return true;
+    return false;
+}
+
+// What the cues decoded stays while it is small; past that, what no source
+// holds (a source may be played again as it stands) goes.
+void trimCued() {
+    dropRequests();
+    if (mediaMemory.samplesDecoded.load() <= kCuedBytesKept) return;
+    const auto holds = sourceHolds();
+    for (std::size_t i = 0; i < keptSamples.size(); ++i)
+        if (keptSamples[i].inBuffer && !onAnySource(bufferOf(i), holds)) emptyBuffer(i);
 }
 
 }  // namespace
@@ -191,10 +218,24 @@ void keepCheckedSample(int32_t index, std::string fullPath) {
 }
 
 void holdSamplesFor(SampleUse use) {
+    currentUse = use;
     switch (use) {
         case SampleUse::plays: holdAll(); break;
         case SampleUse::ahead: holdAhead(); break;
         case SampleUse::none: letGo(); break;
+        case SampleUse::onCue: trimCued(); break;
+    }
+}
+
+void fillCuedSample(ALuint buffer) {
+    if (currentUse != SampleUse::onCue || buffer == 0) return;
+    for (std::size_t i = 1; i < keptSamples.size(); ++i) {
+        if (bufferOf(i) != buffer) continue;
+        KeptSample& kept = keptSamples[i];
+        if (!waitsForBuffer(kept, i)) return;
+        auto holds = sourceHolds();
+        putIntoBuffer(i, sampleDecoder().take(static_cast<int32_t>(i), readKept(kept)), holds);
+        return;
     }
 }
 
@@ -214,6 +255,7 @@ std::size_t decodedSampleBytes() {
 
 void forgetKeptSamples() {
     sampleDecoder().clear();
+    currentUse = SampleUse::none;
     keptSamples = {};
     samplesInBuffers = 0;
     mediaMemory.samplesDecoded = 0;

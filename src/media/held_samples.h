@@ -6,9 +6,14 @@
 // A screen that plays them finds every one of them in its buffer from its
 // first frame on, so nothing is decoded, read or allocated while a note is
 // due; a screen that leads to such screens has them decoded in the
-// background; any other screen lets them go. The short WAV sounds are loaded
-// once and stay.
+// background; any other screen lets them go. A screen that plays a few of
+// them, which it cannot name before they sound (a narrated lesson, whose
+// examples follow the user's choice of voice), has each decoded on the frame
+// it is started, and keeps no more than a few megabytes of them. The short
+// WAV sounds are loaded once and stay.
 #pragma once
+
+#include <AL/al.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +25,7 @@ enum class SampleUse : uint8_t {
     none,   // plays no sample and leads to no screen that does: their buffers are emptied
     ahead,  // plays none itself: what is missing is decoded on a worker and put into its buffer
     plays,  // may play any: all of them in their buffers before its frame
+    onCue,  // plays a few: each decoded into its buffer when a source is given it
 };
 
 // Start-up: entry index's file (its full path), decoded once whole to check
@@ -32,6 +38,11 @@ void keepCheckedSample(int32_t index, std::string fullPath);
 // playing (a note that goes on over a change of screen) is emptied once the
 // source has ended.
 void holdSamplesFor(SampleUse use);
+
+// A buffer about to go onto a source (media/samples calls it): on a screen of
+// use onCue, a kept sample whose buffer is empty is decoded into it now, so
+// that it sounds from the call that starts it. Anything else is left alone.
+void fillCuedSample(ALuint buffer);
 
 // Whether entry index is kept, and whether its samples are in its buffer.
 bool sampleKept(int32_t index);

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "core/stop.h"
+#include "media/held_samples.h"
 #include "media/media_tables.h"
 #include "platform/paths.h"
 
@@ -103,6 +104,7 @@ void clearSource(ALuint source, float gain, int32_t firstStop) {
 }
 
 void playAtGain(ALuint source, ALuint buffer, float gain, int32_t firstStop) {
+    fillCuedSample(buffer);
     alSourcei(source, AL_BUFFER, 0);
     checkAl(firstStop);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
@@ -261,6 +263,7 @@ void resetSource(ALuint source) {
 }
 
 void prepareSource(ALuint source, ALuint buffer) {
+    fillCuedSample(buffer);
     clearSource(source, 1.0f, 4023);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     checkAl(4028);
@@ -278,6 +281,7 @@ void setSourcePan(ALuint source, int32_t pan, std::array<float, 3>& position) {
 
 void setupVoiceSource(ALuint source, ALuint buffer, int32_t gainPercent, int32_t panPercent, int32_t depthKind,
                       std::array<float, 3>& position) {
+    fillCuedSample(buffer);
     alSourcei(source, AL_BUFFER, 0);
     checkAl(4032);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));

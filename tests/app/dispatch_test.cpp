@@ -17,6 +17,7 @@
 #include "exercises/recognition/triad_quality.h"
 #include "screens/failure_screen.h"
 #include "screens/loading_screen.h"
+#include "core/lesson_kinds.h"
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "ui/widgets.h"
@@ -261,17 +262,20 @@ TEST(DisplayGuard, NothingRunsOnceTheWindowIsClosed) {
 }
 
 // The sample table: a screen that plays samples may start a note in its very
-// first frame, right after a screen that let them all go.
+// first frame, right after a screen that let them all go; a narrated
+// lesson's screen, which holds none ahead, has the note decoded as it starts.
 struct EnteringNote {
     ALint size = -1;
     ALint state = 0;
+    bool heldBefore = true;  // the note's samples in their buffer before it started
 };
 EnteringNote enteringNote;
 void playOnEntering() {
     const ALuint source = vm::soundSources[vm::kMelodySource];
     const ALuint buffer = vm::soundTable[vm::kFirstFluteSound];
-    alGetBufferi(buffer, AL_SIZE, &enteringNote.size);
+    enteringNote.heldBefore = vm::sampleInBuffer(vm::kFirstFluteSound);
     vm::playBuffer(source, buffer);
+    alGetBufferi(buffer, AL_SIZE, &enteringNote.size);
     alGetSourcei(source, AL_SOURCE_STATE, &enteringNote.state);
 }
 void playNothing() {}
@@ -285,6 +289,21 @@ constexpr vm::ScreenRow kSinging{.first = vm::singOptionsScreen,
                                  .name = "singing",
                                  .display = playOnEntering,
                                  .samples = vm::SampleUse::plays};
+constexpr vm::ScreenRow kNarrated{.first = vm::instructionsLessonScreen,
+                                  .last = vm::instructionsLessonScreen,
+                                  .name = "narrated",
+                                  .display = playOnEntering,
+                                  .samples = vm::SampleUse::onCue};
+constexpr vm::ScreenRow kSingingOn{.first = vm::singOptionsScreen,
+                                   .last = vm::singOptionsScreen,
+                                   .name = "singing on",
+                                   .display = playNothing,
+                                   .samples = vm::SampleUse::plays};
+constexpr vm::ScreenRow kNarratedOn{.first = vm::instructionsLessonScreen,
+                                    .last = vm::instructionsLessonScreen,
+                                    .name = "narrated on",
+                                    .display = playNothing,
+                                    .samples = vm::SampleUse::onCue};
 
 TEST(SampleHolding, ANoteOnAPlayingScreensFirstFrameFindsItsSamples) {
     REQUIRE_AL_DEVICE();
@@ -295,18 +314,27 @@ TEST(SampleHolding, ANoteOnAPlayingScreensFirstFrameFindsItsSamples) {
     const std::string flute = folder.file("flute.ogg");
     testing_support::writeBytes(flute, testing_support::encodeOgg(testing_support::sineFrames(44100, 1, 44100), 1, 44100));
     vm::keepCheckedSample(vm::kFirstFluteSound, flute);
-    ASSERT_EQ(vm::sampleUseOf(vm::userScreen), vm::SampleUse::none);
-    ASSERT_EQ(vm::sampleUseOf(vm::singOptionsScreen), vm::SampleUse::plays);
 
-    for (int visit = 0; visit < 2; ++visit) {
-        SCOPED_TRACE(visit);
-        vm::displayScreenWith(&kSignIn);
-        EXPECT_FALSE(vm::sampleInBuffer(vm::kFirstFluteSound));
-        enteringNote = {};
-        vm::displayScreenWith(&kSinging);
-        EXPECT_EQ(enteringNote.size, 44100 * 2);
-        EXPECT_EQ(enteringNote.state, AL_PLAYING);
-        vm::stopSource(vm::soundSources[vm::kMelodySource]);
+    struct Case {
+        const vm::ScreenRow* row;
+        const vm::ScreenRow* staying;  // its next frame, starting nothing
+        bool heldBefore;
+    };
+    for (const Case c : {Case{&kSinging, &kSingingOn, true}, Case{&kNarrated, &kNarratedOn, false}}) {
+        for (int visit = 0; visit < 2; ++visit) {
+            SCOPED_TRACE(std::string(c.row->name) + " visit " + std::to_string(visit));
+            vm::displayScreenWith(&kSignIn);
+            EXPECT_FALSE(vm::sampleInBuffer(vm::kFirstFluteSound));
+            enteringNote = {};
+            vm::displayScreenWith(c.row);
+            EXPECT_EQ(enteringNote.heldBefore, c.heldBefore);
+            EXPECT_EQ(enteringNote.size, 44100 * 2);
+            EXPECT_EQ(enteringNote.state, AL_PLAYING);
+            // The next frame keeps what sounds.
+            vm::displayScreenWith(c.staying);
+            EXPECT_TRUE(vm::sampleInBuffer(vm::kFirstFluteSound));
+            vm::stopSource(vm::soundSources[vm::kMelodySource]);
+        }
     }
     vm::forgetKeptSamples();
     alDeleteSources(vm::kSoundSourceCount, vm::soundSources.data());
@@ -315,6 +343,36 @@ TEST(SampleHolding, ANoteOnAPlayingScreensFirstFrameFindsItsSamples) {
     vm::soundSources = {};
     vm::soundTable = {};
     vm::setStopHandler(nullptr);
+}
+
+// What each screen holds follows what it can play, and the way into a lesson
+// what the chosen lesson plays: the menu plays none; the loader and the
+// overview hold them all for an exercise and none for a narrated lesson.
+TEST(SampleHolding, EachScreenHoldsWhatItOrTheChosenLessonMayPlay) {
+    struct Case {
+        int32_t screen;
+        int32_t lesson;
+        vm::SampleUse use;
+    };
+    constexpr Case kCases[] = {
+        {vm::userScreen, 3, vm::SampleUse::none},
+        {vm::lessonMenuScreen, 3, vm::SampleUse::none},
+        {vm::lessonLoaderScreen, 3, vm::SampleUse::plays},
+        {vm::lessonOverviewScreen, 3, vm::SampleUse::ahead},
+        {vm::singOptionsScreen, 3, vm::SampleUse::plays},
+        {vm::lessonLoaderScreen, 77, vm::SampleUse::none},
+        {vm::lessonOverviewScreen, 102, vm::SampleUse::none},
+        {vm::statisticsPagesScreen, 2, vm::SampleUse::ahead},
+    };
+    vm::resetSharedState();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.screen) + " with lesson " + std::to_string(c.lesson));
+        vm::session.currentLesson = c.lesson;
+        EXPECT_EQ(vm::sampleUseOf(c.screen), c.use);
+    }
+    for (const vm::NarratedLessonRow& row : vm::kNarratedLessons)
+        EXPECT_EQ(vm::sampleUseOf(row.screen), vm::SampleUse::onCue) << row.lesson;
+    vm::resetSharedState();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -176,6 +177,31 @@ TEST_F(HeldSamples, AScreenBeforeThePlayersHasThemDecodedOnAWorker) {
     for (const KeptCase& c : kKept) EXPECT_FALSE(vm::sampleInBuffer(c.entry)) << c.entry;
     vm::holdSamplesFor(vm::SampleUse::plays);
     EXPECT_TRUE(allInBuffers());
+}
+
+// A screen that decodes its samples as they start holds none ahead: a voice
+// set up on a source finds its samples in the buffer before it is played,
+// and keeps them over the next frames; a screen of another use starts
+// nothing decoded on the spot, and one that plays none lets them go.
+TEST_F(HeldSamples, AScreenThatPlaysAFewDecodesEachAsASourceTakesIt) {
+    vm::holdSamplesFor(vm::SampleUse::onCue);
+    for (const KeptCase& c : kKept) EXPECT_FALSE(vm::sampleInBuffer(c.entry)) << c.entry;
+    const KeptCase& voice = kKept[1];
+    std::array<float, 3> position{};
+    vm::setupVoiceSource(tableSource(vm::kFirstVoiceSource), tableBuffer(voice.entry), 100, 0, 0, position);
+    EXPECT_EQ(bufferValue(tableBuffer(voice.entry), AL_SIZE), voice.frames * voice.channels * 2);
+    EXPECT_EQ(bufferValue(tableBuffer(voice.entry), AL_FREQUENCY), voice.rate);
+    vm::holdSamplesFor(vm::SampleUse::onCue);
+    EXPECT_TRUE(vm::sampleInBuffer(voice.entry));
+    EXPECT_FALSE(vm::sampleInBuffer(kKept[0].entry));
+    EXPECT_EQ(vm::decodedSampleBytes(), static_cast<std::size_t>(voice.frames * voice.channels * 2));
+
+    vm::holdSamplesFor(vm::SampleUse::none);
+    EXPECT_FALSE(vm::sampleInBuffer(voice.entry));
+    vm::playBuffer(tableSource(vm::kMelodySource), tableBuffer(kKept[0].entry));
+    EXPECT_FALSE(vm::sampleInBuffer(kKept[0].entry));
+    EXPECT_EQ(bufferValue(tableBuffer(kKept[0].entry), AL_SIZE), 0);
+    vm::stopSource(tableSource(vm::kMelodySource));
 }
 
 // A file checked at start-up that is gone when a screen needs it stops the

@@ -393,6 +393,7 @@ LessonDefinition definition() {
         if (row.kind == PageKind::narrated || (row.state >= guessExercise && row.state <= letUserRehear))
             row = drawing(row);
     }
+    d.pagesNameEverySet = true;
     d.variantHolds = takeVariantHolds;
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;

@@ -82,6 +82,9 @@ void returnToLessonMenu(Lesson& lesson, int32_t frameCounterLeft) {
 // all they draw.
 void holdThePageSets(const Lesson& lesson, const PageRow& page) {
     if (!lesson.definition.pagesNameEverySet) return;
+    // The preparation and the wait after it draw none of the pages' sets:
+    // what the preparation loaded for the first page stays for it.
+    if (page.kind == PageKind::preparation || page.kind == PageKind::waiting) return;
     std::vector<LessonPictureSet*> paged;
     for (const PageRow& row : lesson.definition.pages) {
         paged.insert(paged.end(), row.pictureSets.begin(), row.pictureSets.end());
@@ -449,8 +452,11 @@ const PageRow* findTopic(const Lesson& lesson, int32_t topic) {
 }
 
 void loadMissingPictures(Lesson& lesson, const PageRow& page) {
+    // A set the engine freed on an earlier change of page comes back as the
+    // change of page would have brought it; only a set never loaded is the
+    // page's own load.
     for (LessonPictureSet* set : page.pictureSets)
-        if (!set->loaded) lesson.output.loadPictureSet(*set);
+        if (!set->loaded && !restoreSetPutAside(*set)) lesson.output.loadPictureSet(*set);
     if (!page.drawsNoteButtons) return;
     for (int32_t step = 0; step <= kLastNoteButtonStep; ++step)
         if (lesson.output.loadNoteButtonStep(step)) break;
