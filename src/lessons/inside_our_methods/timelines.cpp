@@ -371,7 +371,7 @@ constexpr ScriptRow kOvertoneDevelopmentRows[] = {
 };
 constexpr ScriptRow kOvertoneSeriesRows[] = {
     scriptRow(35408, 35447, 0, kNoBalloon, 0, at(810, 180)),
-    scriptRow(35448, 35625, 289, beside(at(14, 125), 341, 70, 10, "To visualize the overtone series", "let's look at a string that vibrates", "with 131 Hz: the note C3."), 0, at(270, 90)),
+    scriptRow(35448, 35625, 289, beside(at(14, 125), 341, 70, 10, "To visualize the overtone series", "let's look at a string that vibrates", "with 131 Hz: the note C3."), 0, at(320, 90)),
     scriptRow(35626, 35711, 290, down(at(620, 480), 280, 50, 160, "First, we have the fundamental", "tone with no overtones."), 0, at(670, 320)),
     scriptRow(35712, 35751, 0, kNoBalloon, 0, at(700, 320)),
     scriptRow(35752, 35865, 291, down(at(760, 410), 250, 70, 40, "With only one tone,", "on which we can build,", "we can build only Unisons."), 0, at(690, 250)),
