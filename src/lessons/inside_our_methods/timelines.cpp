@@ -419,7 +419,7 @@ constexpr ScriptRow kCombinationsRows[] = {
     scriptRow(39680, 39807, 329, up(at(780, 280), 310, 70, 130, "Let's look", "at possible additive combinations", "of the P5, P4 and M3:"), 0, at(860, 340)),
     scriptRow(39808, 39908, 330, up(at(600, 265), 455, 50, 160, "We believe that the intensity of the combinations", "are not differentiated enough"), 0, at(710, 305)),
     scriptRow(39909, 39980, 331, up(at(660, 265), 355, 50, 100, "that the order in which we learn them", "is relevant."), 0, at(710, 305)),
-    scriptRow(39981, 40123, 332, up(at(300, 355), 565, 50, 390, "So, for symmetrical reasons,", "we have chosen to learn the Major Second as the next interval;"), 0, at(610, 395)),
+    scriptRow(39981, 40123, 332, up(at(270, 355), 565, 50, 420, "So, for symmetrical reasons,", "we have chosen to learn the Major Second as the next interval;"), 0, at(610, 395)),
     scriptRow(40124, 40288, 333, up(at(810, 160), 355, 70, 140, "Or, if you want to mend a net,", "stuff the largest gap first:", "in this case, the gap between C and E."), 0, at(870, 220)),
     scriptRow(40289, 40453, 334, up(at(780, 180), 475, 50, 420, "Finally, we stuff the next largest gap in the scale,", "- between A and C -, with the Major Seventh."), 0, at(1120, 220)),
     scriptRow(40454, 40559, 335, up(at(450, 150), 350, 50, 130, "If we use subtractions,", "we can construct all minor intervals."), 0, at(500, 190)),
