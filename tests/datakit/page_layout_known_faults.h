@@ -126,7 +126,6 @@ inline constexpr std::string_view kKnownLayoutFaults[] = {
     "lesson 78 topic 14: \"To go to the next Exercise: Click <Continue>\" hidden by the teacher",
     "lesson 78 topic 14: \"Your Answer\" hidden by the teacher",
     "lesson 102 topic 9: \"Training mode: \" hidden by the teacher",
-    "lesson 102 topic 10: \"6\" hidden by the balloon",
     "lesson 102 topic 21: \"Fifth\" hidden by the teacher",
     "lesson 102 topic 21: \"Octave\" hidden by the teacher",
     "lesson 102 topic 21: \"Simple Interval Halfsteps:  0    1    2    3    4    5    6    7    8    9   10   11   12\" hidden by the teacher",

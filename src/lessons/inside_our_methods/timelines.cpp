@@ -239,7 +239,7 @@ constexpr ScriptRow kAnchorRows[] = {
     scriptRow(21993, 22083, 193, down(at(500, 430), 270, 50, 40, "decreases to 7 half steps", "between C and the G above it,"), 0, at(430, 270)),
     scriptRow(22084, 22165, 194, down(at(500, 465), 310, 50, 40, "or 5 half steps", "between the G and the C above it."), 0, at(430, 305)),
     scriptRow(22166, 22288, 195, down(at(680, 425), 390, 70, 40, "Instead of the Gs,", "we could have taken the note in the middle", "of the octave: the Tritone."), 0, at(610, 265)),
-    scriptRow(22289, 22560, 196, down(at(680, 425), 580, 70, 40, "The Tritone sound would be easier to distinguish from the C,", "or the interval between G and C, because its interval sound has", "less in common with the C octaves, or with the G and C interval."), 0, at(610, 265)),
+    scriptRow(22289, 22560, 196, up(at(540, 195), 580, 70, 140, "The Tritone sound would be easier to distinguish from the C,", "or the interval between G and C, because its interval sound has", "less in common with the C octaves, or with the G and C interval."), 0, at(610, 265)),
     scriptRow(22561, 22636, 197, down(at(680, 425), 410, 50, 40, "However,", "we have our reasons for proceeding this way "), 0, at(640, 265)),
     scriptRow(22637, 22710, 198, up(at(670, 230), 450, 30, 160, "and explain them in our Interval Overtone method."), 0, at(780, 250)),
     scriptRow(22711, 22873, 199, up(at(670, 300), 360, 70, 85, "So, first learn the Gs", "until you can differentiate and assign", "the Cs and Gs with 100 % accuracy."), 0, at(680, 360)),
