@@ -16,6 +16,7 @@
 #include "lessons/inside_our_methods/step_by_step_topic.h"
 #include "lessons/inside_our_methods/timelines.h"
 #include "lessons/lesson_drawing.h"
+#include "lessons/shell/narrated_frame.h"
 #include "lessons/shell/page_chrome.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
@@ -128,9 +129,9 @@ void drawPageWords(const PageRow& page, int32_t frame) {
     glDisable(GL_TEXTURE_2D);
     if (findScriptRow(page.script.rows, frame, verdictHolds)) {
         const BalloonCue b = balloonAt(page, frame);
-        if (b.width > 0)
-            drawSpeechBalloon(b.tail, b.place.x, b.place.y, b.width, b.height, b.tailOffset, b.lines[0], b.lines[1],
-                              b.lines[2]);
+        // As the engine shows a row's balloon: one that keeps its width
+        // breaks its lines instead of widening.
+        if (b.width > 0) drawBalloonShown(balloonShown(b, b.place.x, b.place.y));
     }
     drawQuizScene(page.state, frame);
 }

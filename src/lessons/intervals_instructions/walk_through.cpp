@@ -538,13 +538,13 @@ constexpr ScriptRow kSongRows[] = {
     quiet(11980, 12079, 220, 150).figured(4),
     row(12080, 12137, 109, D(620, 230, 200, 70, "We strongly believe", "in learning by doing."), 610, 70),
     row(12138, 12195, 110, D(620, 230, 330, 70, "Doing means activity using muscles."), 610, 70),
-    row(12196, 12397, 111, D(600, 230, 520, 250, "Therefore, we make it possible to quickly learn and feel", "the placement of the vocal muscles of an interval ", "characteristic by actively singing the interval."), 730, 62).figured(1),
-    row(12398, 12467, 112, D(880, 230, 240, 190, "You can bring the interval", "in a range that suits you"), 960, 65).figured(1),
-    row(12468, 12518, 113, D(860, 230, 285, 270, "by clicking on the Plus button,"), 1020, 62).figured(1),
+    row(12196, 12397, 111, D(576, 230, 490, 274, "Therefore, we make it possible to quickly learn and feel", "the placement of the vocal muscles of an interval ", "characteristic by actively singing the interval.").keepingWidth(), 730, 62).figured(1),
+    row(12398, 12467, 112, D(820, 230, 245, 250, "You can bring the interval", "in a range that suits you"), 960, 65).figured(1),
+    row(12468, 12518, 113, D(776, 230, 289, 265, "by clicking on the Plus button,"), 1020, 62).figured(1),
     row(12519, 12554, 114, D(800, 230, 190, 70, "or the Minus button."), 760, 62).figured(1),
     quiet(12555, 12634, 760, 62).figured(1),
     quiet(12635, 12664, 790, 62),
-    row(12665, 12740, 115, D(820, 230, 360, 350, "Clicking Go brings you to", "the training for interval singing"), 1060, 62).figured(1),
+    row(12665, 12740, 115, D(705, 230, 360, 345, "Clicking Go brings you to", "the training for interval singing"), 1060, 62).figured(1),
     quiet(12741, 12766, 1060, 62).figured(1),
 };
 constexpr EventRow kSongEvents[] = {

@@ -76,7 +76,7 @@ TEST(NoteLabelRows, EachLabelStandsUnderItsNote) {
     for (const bool sharps : {false, true})
         for (int32_t k = 0; k <= 12; ++k) {
             const std::string word = names[static_cast<std::size_t>(k)];
-            if ((word.size() == 2) == sharps) letters.push_back({under(705 + 45 * k, word), word});
+            if ((word.size() == 2) == sharps) letters.push_back({under(io::scaleNoteX(k), word), word});
         }
     EXPECT_EQ(placedLabels(io::kScaleLetterRows), letters);
 }

@@ -125,14 +125,17 @@ void markKeyboardNotes(int32_t lowNote, int32_t lowColourKind, int32_t highNote,
 }
 
 void drawChromaticScaleWithKeyboard() {
-    drawStaffLines(600, 1305, true);
-    for (int32_t k = 0; k <= 12; ++k) drawSingleNote(705 + 45 * k, 0, 27 + k, k == 12 ? 1 : 0);
+    drawStaffLines(scaleNoteX(0) - 105, scaleNoteX(12) + 60, true);
+    for (int32_t k = 0; k <= 12; ++k) drawSingleNote(scaleNoteX(k), 0, 27 + k, k == 12 ? 1 : 0);
     gl::setColour({0.0f, 0.0f, 0.0f, 0.4f});
     for (const NoteLabelRow& row : kScaleLetterRows) text(row.text, static_cast<float>(row.x), 430);
     markKeyboardNotes(27, 2, 39, 0);
+    // The voices stand at the exercise screen's x; the bracket goes 12 px
+    // right of C5.
     const ExerciseVoice& low = exerciseVoices[1];
     const ExerciseVoice& high = exerciseVoices[2];
-    drawStaffHalfStepBracket(kBlack, kGreen, kGreen, low.x + 925, high.x + 925, low.step, high.step - low.step,
+    const int32_t toBracket = scaleNoteX(12) + 12 - 332;
+    drawStaffHalfStepBracket(kBlack, kGreen, kGreen, low.x + toBracket, high.x + toBracket, low.step, high.step - low.step,
                              low.note, high.note);
 }
 

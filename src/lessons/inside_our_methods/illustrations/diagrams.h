@@ -52,10 +52,17 @@ inline constexpr std::array<NoteLabelRow, 2> kMelodyNumberRows{{
      "10   11   12   13   14   15   16   17   18   19   20",
      113},
 }};
-// The scale's letters, under C4 + k at x 705 + 45k; the sharps 4 px further left.
+// The chromatic scale beside the keyboard picture: C4 + k at x kScaleNoteX
+// + 45k, its staff from 105 px before C4 to 60 px past C5, and the octave
+// bracket with its "12" right of C5. It stands close to the keyboard's marks
+// (which end at x 351) so that the bracket's number ends inside the
+// 1124-pixel window.
+inline constexpr int32_t kScaleNoteX = 465;
+constexpr int32_t scaleNoteX(int32_t k) { return kScaleNoteX + 45 * k; }
+// The scale's letters, under their notes; the sharps 4 px further left.
 inline constexpr std::array<NoteLabelRow, 2> kScaleLetterRows{{
-    {"C         D         E    F         G         A         B    C", 717},
-    {"     C#        D#             F#        G#        A#         ", 713},
+    {"C         D         E    F         G         A         B    C", kScaleNoteX + 12},
+    {"     C#        D#             F#        G#        A#         ", kScaleNoteX + 8},
 }};
 
 // ---- The keyboard ----

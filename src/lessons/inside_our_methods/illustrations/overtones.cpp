@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 #include "core/program_state.h"
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
@@ -334,64 +335,91 @@ void drawPanel(const Panel& p, const std::string_view* rows, int32_t rowCount, f
     glEnd();
 }
 
-struct ScaleTable {
-    std::string_view labels;
-    std::array<int32_t, 2> extraLowX;
-    int32_t extraLowCount;
-    std::array<SeriesNote, 7> notes;
-    int32_t noteCount;
-    std::string_view numbers;
-    std::array<std::array<int32_t, 3>, 7> arrows;  // point, left end, right end
-    int32_t arrowCount;
-    std::string_view distances;
-};
-
+// The scale the combinations fill, column by column from C4 to C5 beside the
+// arithmetic table: each column's interval above C4 with its name over the
+// staff and its half steps under it, and arrows with the distances between
+// neighbouring columns. The columns stand 40 px apart so that the whole
+// chart, name of the octave included, lies inside the 1124-pixel window
+// right of the table.
 constexpr int32_t kE4 = 31, kF4 = 32, kA4 = 36, kD4 = 29, kB4 = 38;
-constexpr std::array<ScaleTable, 3> kScales{{
-    {"  P1            M3   P4   P5    M6           P8", {0, 0}, 0,
-     {{{840, kC4, 0}, {940, kE4, 0}, {990, kF4, 0}, {1040, kG4, 0}, {1090, kA4, 0}, {1190, kC5, 0}}}, 6,
-     "0           4    5     7    9          12",
-     {{{870, 860, 960}, {990, 960, 1010}, {1030, 1010, 1060}, {1080, 1060, 1110}, {1140, 1110, 1210}}}, 5,
-     "      4        1     2    2       3"},
-    {"  P1   M2   M3   P4   P5    M6           P8", {890, 0}, 1,
-     {{{840, kC4, 0}, {940, kE4, 0}, {990, kF4, 0}, {1040, kG4, 0}, {1090, kA4, 0}, {1190, kC5, 0}, {890, kD4, 0}}}, 7,
-     "0     2     4    5     7    9          12",
-     {{{870, 860, 910}, {920, 910, 960}, {990, 960, 1010}, {1030, 1010, 1060}, {1080, 1060, 1110},
-       {1140, 1110, 1210}}},
-     6, "   2     2     1     2    2       3"},
-    {"  P1   M2   M3   P4   P5    M6   M7   P8", {890, 1140}, 2,
-     {{{840, kC4, 0}, {940, kE4, 0}, {990, kF4, 0}, {1040, kG4, 0}, {1090, kA4, 0}, {1190, kC5, 0}, {890, kD4, 0}}}, 7,
-     "0     2     4    5     7    9    11    12",
-     {{{870, 860, 910}, {920, 910, 960}, {990, 960, 1010}, {1030, 1010, 1060}, {1080, 1060, 1110},
-       {1140, 1110, 1160}, {1180, 1160, 1210}}},
-     7, "   2     2     1     2    2    2     1"},
-}};
+constexpr int32_t kScaleFirstX = 790, kScaleColumnSpacing = 40;
+constexpr int32_t scaleColumnX(int32_t column) { return kScaleFirstX + kScaleColumnSpacing * column; }
+// A note head's middle lies this far right of the x it is drawn at.
+constexpr int32_t kHeadMiddle = 18;
+struct ScaleDegree {
+    std::string_view name;
+    int32_t halfSteps, note;
+};
+constexpr std::array<ScaleDegree, 8> kScaleDegrees{{{"P1", 0, kC4},
+                                                    {"M2", 2, kD4},
+                                                    {"M3", 4, kE4},
+                                                    {"P4", 5, kF4},
+                                                    {"P5", 7, kG4},
+                                                    {"M6", 9, kA4},
+                                                    {"M7", 11, kB4},
+                                                    {"P8", 12, kC5}}};
+// The columns a scale names (the Major Second from the second, the Major
+// Seventh from the third); C4 stands under every column but the first.
+struct ScaleTable {
+    bool withSecond, withSeventh;
+};
+constexpr std::array<ScaleTable, 3> kScales{{{false, false}, {true, false}, {true, true}}};
 
 void drawSelectedScale(int32_t kind) {
     const ScaleTable& s = kScales[static_cast<std::size_t>(kind == 4 ? 2 : kind - 1)];
-    drawLargeTextAt("Already Selected Intervals from C", 830, 615);
-    drawTrebleStaffSegment(800, 1305);
+    const auto named = [&s](int32_t column) {
+        return (column != 1 || s.withSecond) && (column != 6 || s.withSeventh);
+    };
+    constexpr std::string_view kHeading = "Already Selected Intervals from C";
+    const int32_t headingWidth = textWidth(kFontTimesRoman24, kHeading);
+    drawLargeTextAt(kHeading, static_cast<float>(std::min(scaleColumnX(0) - 10, 1110 - headingWidth)), 615);
+    drawTrebleStaffSegment(scaleColumnX(0) - 40, scaleColumnX(7) + 40);
     glBegin(GL_LINES);
-    for (float x : {893.0f, 1143.0f}) {
+    for (int32_t column : {1, 6}) {
+        const auto x = static_cast<float>(scaleColumnX(column) + 3);
         glVertex3f(x, 460, -6);
         glVertex3f(x + 30, 460, -6);
     }
     glEnd();
-    for (int32_t x : {940, 990, 1040, 1090, 1190}) drawSingleNote(x, 0, kC4, 0);
-    for (int32_t i = 0; i < s.extraLowCount; ++i) drawSingleNote(s.extraLowX[static_cast<std::size_t>(i)], 0, kC4, 0);
-    drawLargeTextAt(s.labels, 830, 590);
-    for (int32_t i = 0; i < s.noteCount; ++i) {
-        const SeriesNote& n = s.notes[static_cast<std::size_t>(i)];
-        drawSingleNote(n.x, 0, n.note, 0);
+    for (int32_t column : {2, 3, 4, 5, 7}) drawSingleNote(scaleColumnX(column), 0, kC4, 0);
+    if (s.withSecond) drawSingleNote(scaleColumnX(1), 0, kC4, 0);
+    if (s.withSeventh) drawSingleNote(scaleColumnX(6), 0, kC4, 0);
+    for (int32_t column = 0; column < 8; ++column)
+        if (named(column)) {
+            const std::string_view name = kScaleDegrees[static_cast<std::size_t>(column)].name;
+            drawLargeTextAt(name,
+                            static_cast<float>(scaleColumnX(column) + kHeadMiddle - textWidth(kFontTimesRoman24, name) / 2),
+                            590);
+        }
+    for (int32_t column : {0, 2, 3, 4, 5, 7})
+        drawSingleNote(scaleColumnX(column), 0, kScaleDegrees[static_cast<std::size_t>(column)].note, 0);
+    if (s.withSecond) drawSingleNote(scaleColumnX(1), 0, kD4, 0);
+    if (kind == 4) drawSingleNote(scaleColumnX(6), 0, kB4, 0);
+    const auto centred = [](std::string_view text, int32_t middle, float y) {
+        drawTextAt(session.lessonTextFont, text,
+                   static_cast<float>(middle - textWidth(session.lessonTextFont, text) / 2), y);
+    };
+    for (int32_t column = 0; column < 8; ++column)
+        if (named(column))
+            centred(std::to_string(kScaleDegrees[static_cast<std::size_t>(column)].halfSteps),
+                    scaleColumnX(column) + kHeadMiddle, 430);
+    std::array<int32_t, 8> stops{};
+    int32_t stopCount = 0;
+    for (int32_t column = 0; column < 8; ++column)
+        if (named(column)) stops[static_cast<std::size_t>(stopCount++)] = column;
+    for (int32_t i = 0; i + 1 < stopCount; ++i) {
+        const int32_t left = scaleColumnX(stops[static_cast<std::size_t>(i)]) + 20;
+        const int32_t right = scaleColumnX(stops[static_cast<std::size_t>(i + 1)]) + 20;
+        const int32_t middle = (left + right) / 2;
+        drawSmallArrow(1, middle, 420, left, 420, 1);
+        drawSmallArrow(1, middle, 420, right, 420, 1);
     }
-    if (kind == 4) drawSingleNote(1140, 0, kB4, 0);
-    drawTextAt(session.lessonTextFont, s.numbers, 850, 430);
-    for (int32_t i = 0; i < s.arrowCount; ++i) {
-        const auto& a = s.arrows[static_cast<std::size_t>(i)];
-        drawSmallArrow(1, a[0], 420, a[1], 420, 1);
-        drawSmallArrow(1, a[0], 420, a[2], 420, 1);
+    for (int32_t i = 0; i + 1 < stopCount; ++i) {
+        const int32_t a = stops[static_cast<std::size_t>(i)], b = stops[static_cast<std::size_t>(i + 1)];
+        centred(std::to_string(kScaleDegrees[static_cast<std::size_t>(b)].halfSteps -
+                               kScaleDegrees[static_cast<std::size_t>(a)].halfSteps),
+                (scaleColumnX(a) + scaleColumnX(b)) / 2 + kHeadMiddle, 400);
     }
-    drawTextAt(session.lessonTextFont, s.distances, 850, 400);
 }
 
 }  // namespace
