@@ -52,6 +52,22 @@ struct Word {
     bool term = false;
 };
 
+// The runs of letters in a text, in order.
+std::vector<Word> wordsOf(std::string_view text) {
+    std::vector<Word> found;
+    for (std::size_t k = 0; k < text.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(text[k]))) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+        found.push_back({k, end});
+        k = end;
+    }
+    return found;
+}
+
 }  // namespace
 
 SpokenForm spokenForm(std::string_view words) {
@@ -65,17 +81,8 @@ SpokenForm spokenForm(std::string_view words) {
             text += words[k];
         }
     }
-    std::vector<Word> found;
-    for (std::size_t k = 0; k < text.size();) {
-        if (!std::isalpha(static_cast<unsigned char>(text[k]))) {
-            ++k;
-            continue;
-        }
-        std::size_t end = k;
-        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
-        found.push_back({k, end, among(kTermWords, lower(std::string_view(text).substr(k, end - k)))});
-        k = end;
-    }
+    std::vector<Word> found = wordsOf(text);
+    for (Word& w : found) w.term = among(kTermWords, lower(std::string_view(text).substr(w.from, w.to - w.from)));
     for (std::size_t k = 0; k + 1 < found.size(); ++k)
         if (found[k + 1].term && among(kTermLeads, lower(std::string_view(text).substr(found[k].from, found[k].to - found[k].from))))
             found[k].term = true;
@@ -113,16 +120,9 @@ SpokenForm spokenForm(std::string_view words) {
 
 std::vector<std::string> softThWords(std::string_view words) {
     std::vector<std::string> found;
-    for (std::size_t k = 0; k < words.size();) {
-        if (!std::isalpha(static_cast<unsigned char>(words[k]))) {
-            ++k;
-            continue;
-        }
-        std::size_t end = k;
-        while (end < words.size() && std::isalpha(static_cast<unsigned char>(words[end]))) ++end;
-        const std::string word = lower(words.substr(k, end - k));
+    for (const Word& w : wordsOf(words)) {
+        const std::string word = lower(words.substr(w.from, w.to - w.from));
         if (among(kSoftTh, word) && std::find(found.begin(), found.end(), word) == found.end()) found.push_back(word);
-        k = end;
     }
     return found;
 }
