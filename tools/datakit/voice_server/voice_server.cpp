@@ -223,7 +223,9 @@ cst_utterance* softenedSynthesis(cst_utterance* utterance) {
                 for (int k = from; k < to; ++k) {
                     const double edge = std::min({1.0, static_cast<double>(k - from) / ramp, static_cast<double>(to - k) / ramp});
                     const double gain = 1 + (s.factor - 1) * edge;
-                    wave->samples[k] = static_cast<short>(std::lround(wave->samples[k] * gain));
+                    // A word made louder must not wrap round at full scale.
+                    const long scaled = std::lround(wave->samples[k] * gain);
+                    wave->samples[k] = static_cast<short>(std::clamp(scaled, -32768L, 32767L));
                 }
             }
         }
