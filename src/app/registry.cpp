@@ -53,8 +53,11 @@ constexpr ScreenRow kOtherScreens[] = {
      about_box::createAboutBoxWidgets, kAfterLoading, SampleUse::none},
     {lessonMenuScreen, lessonMenuScreen, "lesson menu", &lesson_menu::unit, nullptr, SpecialKeys::taken, nullptr,
      kAfterLoading, SampleUse::none},
+    // The loader plays nothing and lasts a frame: the samples of an exercise
+    // decode on the worker behind it and the overview after it, instead of
+    // holding the click's frame for a second.
     {lessonLoaderScreen, lessonLoaderScreen, "lesson loader", nullptr, loadLesson, SpecialKeys::taken, nullptr,
-     kAfterLoading, SampleUse::plays, true},
+     kAfterLoading, SampleUse::ahead, true},
     {singOptionsScreen, singOptionsScreen, "sing-the-note options", &sing_the_note_options::screen.unit},
     {noteOptionsScreen, noteOptionsScreen, "note-recognition options", &note_recognition_options::screen.unit},
     {intervalOptionsScreen, intervalOptionsScreen, "interval-recognition options",

@@ -347,7 +347,8 @@ TEST(SampleHolding, ANoteOnAPlayingScreensFirstFrameFindsItsSamples) {
 
 // What each screen holds follows what it can play, and the way into a lesson
 // what the chosen lesson plays: the menu plays none; the loader and the
-// overview hold them all for an exercise and none for a narrated lesson.
+// overview have them decoded ahead for an exercise, and none for a narrated
+// lesson.
 TEST(SampleHolding, EachScreenHoldsWhatItOrTheChosenLessonMayPlay) {
     struct Case {
         int32_t screen;
@@ -357,7 +358,7 @@ TEST(SampleHolding, EachScreenHoldsWhatItOrTheChosenLessonMayPlay) {
     constexpr Case kCases[] = {
         {vm::userScreen, 3, vm::SampleUse::none},
         {vm::lessonMenuScreen, 3, vm::SampleUse::none},
-        {vm::lessonLoaderScreen, 3, vm::SampleUse::plays},
+        {vm::lessonLoaderScreen, 3, vm::SampleUse::ahead},
         {vm::lessonOverviewScreen, 3, vm::SampleUse::ahead},
         {vm::singOptionsScreen, 3, vm::SampleUse::plays},
         {vm::lessonLoaderScreen, 77, vm::SampleUse::none},
