@@ -63,6 +63,25 @@ int luminance(const harness::Rgb& p) { return (p.r * 3 + p.g * 6 + p.b) / 10; }
 bool isCardTurning(const harness::Image& i) {
     return luminance(i.pixel(310, top(300))) < 140 && luminance(i.pixel(490, top(300))) > 170;
 }
+// Blue text pixels of the card's upper line ("English" or "French") from x0 to x1.
+int cardLabelPixels(const harness::Image& i, int x0, int x1) {
+    int n = 0;
+    for (int y = 434; y < 458; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const harness::Rgb p = i.pixel(x, y);
+            n += p.b > 150 && p.r < 100 && p.g < 100 ? 1 : 0;
+        }
+    return n;
+}
+// The card turned over: light again, its upper line the shorter "French".
+bool showsCardTurnedOver(const harness::Image& i) {
+    return luminance(i.pixel(310, top(300))) > 170 && cardLabelPixels(i, 321, 373) > 90 &&
+           cardLabelPixels(i, 376, 390) == 0;
+}
+// The turn seen while it lasts (20 frames) or just after it (some 130 frames
+// before the card goes): a screenshot of a busy machine may come too late for
+// the turn itself.
+bool isCardTurningOrTurned(const harness::Image& i) { return isCardTurning(i) || showsCardTurnedOver(i); }
 // The options page with the fourth chosen card (F4) and the trainings widgets
 // (the accept-minimum field right of its label).
 bool showsFourCardsAndTrainings(const harness::Image& i) {
@@ -212,15 +231,17 @@ TEST_F(InstructionsLessonRoad, ANewUserPagesThroughTheLessonLoadsItAgainAndQuits
     // The Welcome's word card turns 290 frames in; the options page's fourth
     // note is chosen and Training mode switched on 530 frames after its
     // start; the overview's tolerance line shows from its 40th frame.
-    // Those are frames, 13 to 24 s on a quiet machine: the limits allow a
-    // busy machine's frames four times as late.
-    ASSERT_TRUE(harness::waitForScreen(program, isCardTurning, "lesson2-card-turning", 120s));
+    // Those are frames (13 to 24 s on a quiet machine, minutes on a busy one),
+    // so the waits are bounded in frames: some four times as many as the page
+    // needs (the preparation before the Welcome takes about 80).
+    ASSERT_TRUE(harness::waitForScreen(program, isCardTurningOrTurned, "lesson2-card-turning", harness::FrameBound{1500}));
     harness::clickAt(program, 995, 59);
-    ASSERT_TRUE(harness::waitForScreen(program, showsFourCardsAndTrainings, "lesson2-four-cards-trainings", 180s));
+    ASSERT_TRUE(harness::waitForScreen(program, showsFourCardsAndTrainings, "lesson2-four-cards-trainings",
+                                       harness::FrameBound{2200}));
     harness::clickAt(program, 995, 59);
-    ASSERT_TRUE(harness::waitForScreen(program, isOverview, "lesson2-overview-loading", 30s));
+    ASSERT_TRUE(harness::waitForScreen(program, isOverview, "lesson2-overview-loading", harness::FrameBound{160}));
     ASSERT_TRUE(program.waitForFrames(50));  // its loading stretch is 40 frames, the line shows for 333
-    ASSERT_TRUE(harness::waitForScreen(program, showsBullsEye, "lesson2-bulls-eye", 60s));
+    ASSERT_TRUE(harness::waitForScreen(program, showsBullsEye, "lesson2-bulls-eye", harness::FrameBound{250}));
     // From the overview on: 5, 6, 12, 13, 14 (the exercise's answer page at
     // once), 18, 19, and past the last page to the menu.
     harness::clickAt(program, 995, 59);
@@ -427,8 +448,17 @@ TEST_F(InstructionsLessonRoad, TheDemonstrationHearsASungC4AndMovesTheCardUpThen
     // first click sounds as the microphone starts, the second a beat of
     // captured sound later: a busy machine's sound server starts capturing
     // late, by at most the half second after which silence stands in.
-    const std::vector<long> clicks = clicksBefore(*recorded, arpeggio.front() - 25 * 44100, arpeggio.front());
-    ASSERT_EQ(clicks.size(), 2u) << "the count-off's two clicks were not heard before the arpeggio";
+    // They are the last two bursts before the arpeggio; how long before it
+    // depends on how fast the machine draws the card's flight, and a wider
+    // stretch may hold the mouse's click on NextPage before them.
+    std::vector<long> clicks = clicksBefore(*recorded, arpeggio.front() - 60 * 44100, arpeggio.front());
+    std::string heardAt;
+    for (long c : clicks) heardAt += " " + std::to_string(static_cast<double>(arpeggio.front() - c) / 44100.0);
+    ASSERT_GE(clicks.size(), 2u) << "the count-off's two clicks were not heard before the arpeggio; bursts at (s "
+                                    "before it):"
+                                 << heardAt;
+    clicks.erase(clicks.begin(), clicks.end() - 2);
+    std::printf("bursts before the arpeggio (s):%s\n", heardAt.c_str());
     const double beat = static_cast<double>(clicks[1] - clicks[0]) / 44100.0;
     EXPECT_GT(beat, 0.85);
     EXPECT_LT(beat, 1.6);

@@ -47,15 +47,18 @@ bool questionShown(const Program& program) {
     return p && p->r > 100 && p->g < 60;
 }
 
-::testing::AssertionResult waitForScreen(Program& program, const std::function<bool(const Image&)>& shows,
-                                         const std::string& name, Image* shown, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+namespace {
+
+// Polls until `shows` holds for two screenshots a frame apart, or `goOn`
+// says to stop waiting; what was not shown is told as `bound`.
+::testing::AssertionResult pollScreen(Program& program, const std::function<bool(const Image&)>& shows,
+                                      const std::string& name, Image* shown, const std::function<bool()>& goOn,
+                                      const std::string& bound) {
     std::optional<Image> shot;
-    while (std::chrono::steady_clock::now() < end && program.running()) {
+    while (goOn() && program.running()) {
         shot = program.screenshot();
         if (shot && shows(*shot)) {
-            program.waitForFrames(
-                1, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+            program.waitForFrames(1, kScreenWaitLimit);
             shot = program.screenshot();
             if (shot && shows(*shot)) {
                 shot->savePng(artifactFolder() + "/" + name + ".png");
@@ -67,10 +70,38 @@ bool questionShown(const Program& program) {
     }
     const std::string last = artifactFolder() + "/" + name + "-unexpected.png";
     if (shot) shot->savePng(last);
-    return ::testing::AssertionFailure() << name << " not shown within " << timeout.count() / 1000 << " s"
+    return ::testing::AssertionFailure() << name << " not shown within " << bound
                                          << (program.running() ? "" : " (the program ended)") << "; "
                                          << (shot ? "the last screenshot: " + last : std::string("no screenshot"))
                                          << "; output: " << program.log();
+}
+
+}  // namespace
+
+::testing::AssertionResult waitForScreen(Program& program, const std::function<bool(const Image&)>& shows,
+                                         const std::string& name, Image* shown, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    return pollScreen(
+        program, shows, name, shown, [&] { return std::chrono::steady_clock::now() < end; },
+        std::to_string(timeout.count() / 1000) + " s");
+}
+
+::testing::AssertionResult waitForScreen(Program& program, const std::function<bool(const Image&)>& shows,
+                                         const std::string& name, FrameBound bound) {
+    const long last = program.framesDrawn() + bound.frames;
+    long seen = program.framesDrawn();
+    auto drawnAt = std::chrono::steady_clock::now();
+    return pollScreen(
+        program, shows, name, nullptr,
+        [&] {
+            const long now = program.framesDrawn();
+            if (now != seen) {
+                seen = now;
+                drawnAt = std::chrono::steady_clock::now();
+            }
+            return now <= last && std::chrono::steady_clock::now() - drawnAt < kScreenWaitLimit;
+        },
+        std::to_string(bound.frames) + " frames");
 }
 
 ::testing::AssertionResult waitForScreen(Program& program, const std::function<bool(const Image&)>& shows,

@@ -55,6 +55,17 @@ inline constexpr std::chrono::milliseconds kScreenWaitLimit{60000};
                                          const std::string& name, Image* shot,
                                          std::chrono::milliseconds timeout = kScreenWaitLimit);
 
+// The same with the bound in the program's own frames rather than seconds,
+// for a screen a page shows some frames in: it fails once the program has
+// drawn `frames` frames since the call without showing it, or drawn none for
+// kScreenWaitLimit, or ended. A busy machine draws the frames later, not
+// fewer of them, so the bound holds on any machine.
+struct FrameBound {
+    long frames;
+};
+::testing::AssertionResult waitForScreen(Program& program, const std::function<bool(const Image&)>& shows,
+                                         const std::string& name, FrameBound bound);
+
 // The same for a test that goes on to read the screen: the screenshot that
 // showed it, or nothing after a failure the test has been told of.
 std::optional<Image> shownScreen(Program& program, const std::function<bool(const Image&)>& shows,
