@@ -171,7 +171,7 @@ constexpr ScriptRow kIntroGuessRows[] = {
     scriptRow(12694, 12745, 133, down(at(110, 412), 60, 30, 20, "C3"), scene::recognitionOptions, at(8, 250)),
     scriptRow(12746, 12798, 134, down(at(110, 495), 60, 30, 20, "C4"), scene::recognitionOptions, at(8, 320)),
     scriptRow(12799, 12852, 135, down(at(110, 565), 60, 30, 20, "C5"), scene::recognitionOptions, at(8, 401)),
-    scriptRow(12853, 12913, 136, down(at(500, 600), 75, 30, 20, "and C6."), scene::recognitionOptions, at(420, 420)),
+    scriptRow(12853, 12913, 136, beside(at(380, 575), 75, 30, 18, "and C6."), scene::recognitionOptions, at(420, 455)),
     scriptRow(12914, 13037, 137, up(at(740, 408), 360, 70, 210, "With these settings,", "the following exercise will present you", "with these five notes only."), scene::recognitionOptions, at(900, 480)),
     scriptRow(13038, 13119, 138, up(at(850, 408), 230, 70, 100, "You should very soon", "recognize all five notes", "with ease"), scene::recognitionOptions, at(900, 480)),
     scriptRow(13120, 13176, 139, up(at(850, 415), 160, 50, 100, "since they are", "fairly far apart."), scene::recognitionOptions, at(900, 480)),
@@ -455,7 +455,8 @@ int32_t droppedTeacherY(int32_t rowFirst, int32_t frame, int32_t y) {
     struct Drop {
         int32_t rowFirst, from, y;
     };
-    constexpr Drop kDrops[] = {{16325, 16381, 75}, {16411, 16458, 70}, {16489, 16548, 35}};
+    // Down to the message strip, no lower: the message area's title stays readable.
+    constexpr Drop kDrops[] = {{16325, 16381, 100}, {16411, 16458, 100}, {16489, 16548, 100}};
     for (const Drop& d : kDrops)
         if (d.rowFirst == rowFirst && frame >= d.from) return d.y;
     return y;
