@@ -222,6 +222,12 @@ constexpr ScriptRow quietFrom(ScriptRow row, int32_t cut) {
     return row;
 }
 
+// The options page fills the window but for the empty right half of the
+// chosen notes' panel, where the teacher stands talking about the page, and
+// the strip between the learning box and the options, where his words go:
+// on the widgets he would hide their labels.
+constexpr Place kBesideTheOptions = at(930, 190);
+
 // The rows the clicks fall in, whole.
 constexpr ScriptRow kSayC4 =
     scriptRow(3248, 3300, 25, down(at(100, 490), 60, 30, 10, "C4,"), scene::optionsPage, at(10, 330));
@@ -232,17 +238,17 @@ constexpr ScriptRow kSayE4 =
 constexpr ScriptRow kSayF4 =
     scriptRow(3402, 3463, 27, down(at(315, 485), 70, 30, 20, "and F4.,"), scene::optionsPage, at(225, 330));
 constexpr ScriptRow kSayTrainingMode =
-    scriptRow(3464, 3527, 28, down(at(70, 280), 350, 30, 40, "I will also select the \"Training mode\""), scene::optionsPage, at(-2, 98));
+    scriptRow(3464, 3527, 28, beside(at(767, 290), 200, 50, 28, "I will also select", "the \"Training mode\""), scene::optionsPage, kBesideTheOptions);
 constexpr ScriptRow kSayPitchProgression =
-    scriptRow(3528, 3587, 29, down(at(320, 245), 345, 30, 40, "so you can see the pitch progression."), scene::optionsPage, at(240, 65));
+    scriptRow(3528, 3587, 29, beside(at(752, 290), 215, 50, 28, "so you can see", "the pitch progression."), scene::optionsPage, kBesideTheOptions);
 constexpr ScriptRow kSayGo =
-    scriptRow(3657, 3737, 31, down(at(810, 240), 310, 30, 70, "click \"Go\" to start the exercise."), scene::optionsPage, at(780, 80)).figured(1);
+    scriptRow(3657, 3737, 31, beside(at(657, 300), 310, 30, 18, "click \"Go\" to start the exercise."), scene::optionsPage, kBesideTheOptions).figured(1);
 
 constexpr ScriptRow kSelectNotesRows[] = {
     scriptRow(2986, 3025, 0, kNoBalloon, scene::loadingBar | scene::cardBox, at(750, 460)),
-    scriptRow(3026, 3129, 22, up(at(620, 210), 250, 50, 40, "First you select up to 18,", "(out of 48) notes."), scene::optionsPage, at(580, 250)),
-    scriptRow(3130, 3200, 23, up(at(620, 210), 280, 50, 10, "Start with a few notes", "that you can sing comfortably."), scene::optionsPage, at(580, 250)),
-    scriptRow(3201, 3247, 24, up(at(620, 230), 250, 30, 10, "For this demo we will use:"), scene::optionsPage, at(580, 250)),
+    scriptRow(3026, 3129, 22, beside(at(717, 290), 250, 50, 28, "First you select up to 18,", "(out of 48) notes."), scene::optionsPage, kBesideTheOptions),
+    scriptRow(3130, 3200, 23, beside(at(687, 290), 280, 50, 28, "Start with a few notes", "that you can sing comfortably."), scene::optionsPage, kBesideTheOptions),
+    scriptRow(3201, 3247, 24, beside(at(717, 300), 250, 30, 18, "For this demo we will use:"), scene::optionsPage, kBesideTheOptions),
     wordsUntil(kSayC4, kClicks[0].press),
     quietFrom(kSayC4, kClicks[0].press),
     wordsUntil(kSayD4, kClicks[1].press),
@@ -255,10 +261,10 @@ constexpr ScriptRow kSelectNotesRows[] = {
     quietFrom(kSayTrainingMode, kClicks[4].press),
     wordsUntil(kSayPitchProgression, kClicks[5].press),
     quietFrom(kSayPitchProgression, kClicks[5].press),
-    scriptRow(3588, 3656, 30, down(at(770, 240), 305, 50, 90, "When you have finished selecting", "your notes and options,"), scene::optionsPage, at(780, 80)),
+    scriptRow(3588, 3656, 30, beside(at(662, 290), 305, 50, 28, "When you have finished selecting", "your notes and options,"), scene::optionsPage, kBesideTheOptions),
     wordsUntil(kSayGo, kClicks[6].press),
     quietFrom(kSayGo, kClicks[6].press),
-    scriptRow(3738, 3738, kStopOnly, kNoBalloon, scene::optionsPage, at(780, 80)),
+    scriptRow(3738, 3738, kStopOnly, kNoBalloon, scene::optionsPage, kBesideTheOptions),
 };
 
 constexpr EventRow kSelectNotesEvents[] = {

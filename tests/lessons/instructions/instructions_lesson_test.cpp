@@ -465,15 +465,18 @@ TEST_F(InstructionsLesson, TheIntroductionsTeacherStandsByTheOctaveButtonHeClick
         int32_t frame, y;
     };
     for (const Case& c : {Case{12416, 401}, Case{12423, 402}, Case{12431, 320}, Case{12446, 223}, Case{12470, 138},
-                          Case{12485, 138}, Case{12486, 460}, Case{12661, 139}, Case{12662, 138}}) {
+                          Case{12485, 138}, Case{12486, 480}, Case{12661, 251}, Case{12662, 250}}) {
         const in::PageFrame p = in::planPage(in::introGuessExercise, c.frame);
         ASSERT_TRUE(p.teacher) << c.frame;
         EXPECT_EQ(p.teacher->y, c.y) << c.frame;
     }
-    // On the melody pages the teacher drops down partway through a row.
+    // Beside the buttons' column, not over the buttons' words.
+    EXPECT_GT(in::planPage(in::introGuessExercise, 12446).teacher->x, 893);
+    // On the melody pages the teacher drops down partway through a row, to
+    // the message strip and no lower.
     EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 16380).teacher->y, 400);
-    EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 16381).teacher->y, 75);
-    EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 16548).teacher->y, 35);
+    EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 16381).teacher->y, 100);
+    EXPECT_EQ(in::planPage(in::relativePitchIsMoreImportant, 16548).teacher->y, 100);
 }
 
 TEST_F(InstructionsLesson, TheRelativePitchPagesReadoutsMasksAndHeadings) {
