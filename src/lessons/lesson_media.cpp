@@ -68,6 +68,81 @@ bool holds(std::span<LessonPictureSet* const> sets, const LessonPictureSet* set)
     return std::find(sets.begin(), sets.end(), set) != sets.end();
 }
 
+// The page running, where the lesson's pages name every set they draw: which
+// sets the pages name, which of them it draws, and in part.
+struct RunningPage {
+    bool named = false;
+    std::vector<LessonPictureSet*> paged;
+    std::vector<LessonPictureSet*> drawn;
+    std::vector<DrawnPictures> pictures;
+};
+RunningPage& runningPage() {
+    static RunningPage page;
+    return page;
+}
+void noteRunningPage(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn,
+                     std::span<const DrawnPictures> pictures) {
+    RunningPage& page = runningPage();
+    page.named = true;
+    page.paged.assign(paged.begin(), paged.end());
+    page.drawn.assign(drawn.begin(), drawn.end());
+    page.pictures.assign(pictures.begin(), pictures.end());
+}
+
+uint64_t everyPicture(const LessonPictureSet& set) {
+    const std::size_t count = set.pictures.size();
+    return count >= 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+}
+bool wanted(uint64_t pictures, std::size_t index) { return index >= 64 || ((pictures >> index) & 1) != 0; }
+
+// The pictures of the set the running page draws: all of them where no page
+// is running or the pages do not name the set, none where the page does not
+// draw it.
+uint64_t picturesDrawnNow(const LessonPictureSet& set) {
+    const RunningPage& page = runningPage();
+    if (!page.named || !holds(page.paged, &set)) return everyPicture(set);
+    if (!holds(page.drawn, &set)) return 0;
+    for (const DrawnPictures& p : page.pictures)
+        if (p.set == &set) return p.pictures & everyPicture(set);
+    return everyPicture(set);
+}
+
+bool pictureHeld(const LessonPictureSet& set, std::size_t index) { return *set.pictures[index].texture != 0; }
+
+void freePicture(const LessonPictureSet& set, std::size_t index) {
+    GLuint* texture = set.pictures[index].texture;
+    textureDeleted(*texture);
+    glDeleteTextures(1, texture);
+    *texture = 0;
+}
+
+// Reads the archive as far as the last picture wanted that is not held,
+// loading those and passing over the others; false when there was none.
+bool loadPicturesNotHeld(const LessonPictureSet& set, uint64_t pictures) {
+    std::size_t last = set.pictures.size();
+    while (last > 0 && !(wanted(pictures, last - 1) && !pictureHeld(set, last - 1))) --last;
+    if (last == 0) return false;
+    openPictureSet(set);
+    for (std::size_t i = 0; i < last; ++i) {
+        const PictureSlot& slot = set.pictures[i];
+        if (wanted(pictures, i) && !pictureHeld(set, i)) loadSetPicture(set, i);
+        else skipNextPicture(slot.width, slot.height);
+    }
+    closePictureSet();
+    return true;
+}
+
+// Frees the pictures of the set held beyond those wanted; true when there were some.
+bool freePicturesNotWanted(const LessonPictureSet& set, uint64_t pictures) {
+    bool freed = false;
+    for (std::size_t i = 0; i < set.pictures.size(); ++i)
+        if (!wanted(pictures, i) && pictureHeld(set, i)) {
+            freePicture(set, i);
+            freed = true;
+        }
+    return freed;
+}
+
 // One lesson runs at a time: its clips go to one worker, by clip number.
 ClipDecoder& narrationDecoder() {
     static ClipDecoder decoder;
@@ -135,9 +210,14 @@ void closePictureSet() { closeTextureArchive(); }
 
 void loadImageSet(LessonPictureSet& set) {
     if (set.loaded) return;
-    openPictureSet(set);
-    for (std::size_t i = 0; i < set.pictures.size(); ++i) loadSetPicture(set, i);
-    closePictureSet();
+    const uint64_t pictures = picturesDrawnNow(set);
+    if (pictures == 0) {
+        // Loaded for a later page: it is held from that page on.
+        std::vector<LessonPictureSet*>& aside = setsPutAside();
+        if (!holds(aside, &set)) aside.push_back(&set);
+        return;
+    }
+    loadPicturesNotHeld(set, pictures);
     set.loaded = true;
     noteSetLoaded(set);
     // Uploading leaves the heap with free room the size of a few pictures
@@ -161,11 +241,17 @@ void freeImageSet(LessonPictureSet& set) {
     set.loaded = false;
 }
 
-void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn) {
+void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn,
+                       std::span<const DrawnPictures> pictures) {
+    noteRunningPage(paged, drawn, pictures);
     std::vector<LessonPictureSet*>& aside = setsPutAside();
     bool freed = false;
     for (LessonPictureSet* set : setsLoadedByTheLesson()) {
-        if (!set->loaded || !holds(paged, set) || holds(drawn, set)) continue;
+        if (!set->loaded || !holds(paged, set)) continue;
+        if (holds(drawn, set)) {
+            freed = freePicturesNotWanted(*set, picturesDrawnNow(*set)) || freed;
+            continue;
+        }
         freeImageSet(*set);
         if (!holds(aside, set)) aside.push_back(set);
         freed = true;
@@ -173,6 +259,17 @@ void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<Lesso
     // The freed textures are large: given back before the next ones are made,
     // a page's sets take the place of the last page's instead of adding to it.
     if (freed) giveBackFreedMemory();
+    drawOnlyDrawnPictures(paged, drawn, pictures);
+}
+
+void drawOnlyDrawnPictures(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn,
+                           std::span<const DrawnPictures> pictures) {
+    noteRunningPage(paged, drawn, pictures);
+    bool loaded = false;
+    for (LessonPictureSet* set : setsLoadedByTheLesson())
+        if (set->loaded && holds(drawn, set)) loaded = loadPicturesNotHeld(*set, picturesDrawnNow(*set)) || loaded;
+    if (loaded) reportMediaMemory("pictures");
+    std::vector<LessonPictureSet*>& aside = setsPutAside();
     for (auto it = aside.begin(); it != aside.end();) {
         LessonPictureSet* set = *it;
         if (set->loaded || holds(drawn, set)) {
@@ -182,6 +279,13 @@ void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<Lesso
             ++it;
         }
     }
+}
+
+void releaseLessonPictures() {
+    for (LessonPictureSet* set : setsLoadedByTheLesson()) freeImageSet(*set);
+    setsLoadedByTheLesson().clear();
+    setsPutAside().clear();
+    runningPage() = {};
 }
 
 bool restoreSetPutAside(LessonPictureSet& set) {
@@ -202,7 +306,12 @@ bool loadPictureSetStep(LessonPictureSet& set, int32_t step) {
         return false;
     }
     if (step <= count) {
-        loadSetPicture(set, static_cast<std::size_t>(step - 1));
+        // A set loaded a picture a frame is read whole; only the pictures the
+        // running page draws are kept (all of them, for a page that draws none).
+        const auto index = static_cast<std::size_t>(step - 1);
+        const uint64_t pictures = picturesDrawnNow(set);
+        if (pictures == 0 || wanted(pictures, index)) loadSetPicture(set, index);
+        else skipNextPicture(set.pictures[index].width, set.pictures[index].height);
         return false;
     }
     closePictureSet();
@@ -342,9 +451,7 @@ void loadNarrationBatchOf(NarrationMedia& media, std::span<const NarrationBatch>
 
 void deleteNarrationBuffers(NarrationMedia& media, int32_t stopNumber) {
     if (!media.created) return;
-    for (LessonPictureSet* set : setsLoadedByTheLesson()) freeImageSet(*set);
-    setsLoadedByTheLesson().clear();
-    setsPutAside().clear();
+    releaseLessonPictures();
     for (ALuint buffer : media.buffers) mediaMemory.narrationDecoded -= bufferBytes(buffer);
     alGetError();
     alDeleteBuffers(static_cast<ALsizei>(media.buffers.size()), media.buffers.data());

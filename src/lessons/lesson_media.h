@@ -86,14 +86,35 @@ void freeImageSet(LessonPictureSet& set);
 // every entry of its lesson, which has no flag).
 void deleteSetTextures(const LessonPictureSet& set);
 
+// Of a set a page draws, the pictures it draws where that is not all of
+// them: bit i for picture i in archive order.
+struct DrawnPictures {
+    LessonPictureSet* set = nullptr;
+    uint64_t pictures = 0;
+};
+
 // A lesson whose pages name every set they draw holds a set only while a page
-// that draws it runs. Of `paged` (the sets the lesson's pages name), every
-// set loaded that `drawn` (the sets of the page being entered) does not hold
-// is freed and put aside, and the allocator gives the memory back; then every
-// set of `drawn` that was put aside is loaded again, so that the page finds
-// loaded just what it would have found had nothing been freed. What was put
-// aside is forgotten when the lesson is left.
-void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn);
+// that draws it runs, and of a set only the pictures the page draws. Of
+// `paged` (the sets the lesson's pages name), every set loaded that `drawn`
+// (the sets of the page being entered) does not hold is freed and put aside,
+// and a set it draws in part (`pictures`) keeps only those pictures; the
+// allocator gives the memory back; then every set of `drawn` that was put
+// aside is loaded again, and every loaded one gets the pictures the page
+// draws, so that the page finds loaded just what it would have found had
+// nothing been freed. Until the lesson is left, a set the running page does
+// not draw that the lesson loads is put aside at once instead, and a set it
+// draws in part is loaded in part. What was put aside is forgotten when the
+// lesson is left.
+void holdOnlyDrawnSets(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn,
+                       std::span<const DrawnPictures> pictures = {});
+// The same for a state the lesson enters without a change of page, at its
+// first frame: the sets it draws get the pictures it draws, and its sets are
+// the running page's from here; nothing is freed.
+void drawOnlyDrawnPictures(std::span<LessonPictureSet* const> paged, std::span<LessonPictureSet* const> drawn,
+                           std::span<const DrawnPictures> pictures = {});
+// A lesson left: every set loaded since it began is freed, what was put
+// aside and the running page are forgotten.
+void releaseLessonPictures();
 // A set put aside by holdOnlyDrawnSets is loaded again and true given; any
 // other set gives false. For a page the lesson enters without a change of
 // page (a state of its own work), whose first frame finds the set missing.

@@ -37,6 +37,10 @@ constexpr std::size_t kAheadBytesPerFrame = 4 * 1024 * 1024;
 constexpr int64_t kCuedBytesKept = 8 * 1024 * 1024;
 
 SampleUse currentUse = SampleUse::none;
+// The buffers are as currentUse wants them and nothing is on its way: a
+// frame of the same use has nothing to do. Anything that changes what the
+// buffers hold outside a frame's hold (a cue decoded, a sample kept) clears it.
+bool settled = false;
 
 // One worker for the whole run. Never destroyed: a forked child (a death
 // test) has a copy without its thread and must not join it at its exit.
@@ -129,10 +133,17 @@ bool waitsForBuffer(const KeptSample& kept, std::size_t index) {
     return !kept.path.empty() && !kept.inBuffer && alIsBuffer(bufferOf(index));
 }
 
+// Every kept sample is in its buffer (none waits for a table made later).
+bool allKeptInBuffers() {
+    for (const KeptSample& kept : keptSamples)
+        if (!kept.path.empty() && !kept.inBuffer) return false;
+    return true;
+}
+
 // Every missing sample goes to the worker, which works from the first on,
 // while this thread decodes from the last backwards what the worker has not
 // begun: the two meet in the middle.
-void holdAll() {
+bool holdAll() {
     bool missing = false;
     for (std::size_t i = 0; i < keptSamples.size(); ++i) {
         KeptSample& kept = keptSamples[i];
@@ -143,7 +154,7 @@ void holdAll() {
             kept.requested = true;
         }
     }
-    if (!missing) return;
+    if (!missing) return allKeptInBuffers();
     auto holds = sourceHolds();
     for (std::size_t i = keptSamples.size(); i-- > 0;) {
         KeptSample& kept = keptSamples[i];
@@ -153,9 +164,10 @@ void holdAll() {
         const auto key = static_cast<int32_t>(i);
         putIntoBuffer(i, sampleDecoder().take(key, sampleDecoder().ready(key) ? nullptr : readKept(kept)), holds);
     }
+    return allKeptInBuffers();
 }
 
-void holdAhead() {
+bool holdAhead() {
     bool holdsLoaded = false;
     std::array<SourceHold, kSoundSourceCount> holds{};
     std::size_t uploaded = 0;
@@ -175,6 +187,7 @@ void holdAhead() {
         putIntoBuffer(i, sampleDecoder().take(static_cast<int32_t>(i), nullptr), holds);
         uploaded += kept.decodedBytes;
     }
+    return allKeptInBuffers();
 }
 
 void dropRequests() {
@@ -186,12 +199,15 @@ void dropRequests() {
     if (anyRequested) sampleDecoder().clear();
 }
 
-void letGo() {
+// Done once every buffer is empty; a note still sounding keeps its buffer
+// until a later frame finds it ended.
+bool letGo() {
     dropRequests();
-    if (samplesInBuffers == 0) return;
+    if (samplesInBuffers == 0) return true;
     auto holds = sourceHolds();
     for (std::size_t i = 0; i < keptSamples.size(); ++i)
         if (keptSamples[i].inBuffer && freeBufferFromSources(bufferOf(i), holds)) emptyBuffer(i);
+    return samplesInBuffers == 0;
 }
 
 bool onAnySource(ALuint buffer, const std::array<SourceHold, kSoundSourceCount>& holds) {
@@ -202,12 +218,13 @@ bool onAnySource(ALuint buffer, const std::array<SourceHold, kSoundSourceCount>&
 
 // What the cues decoded stays while it is small; past that, what no source
 // holds (a source may be played again as it stands) goes.
-void trimCued() {
+bool trimCued() {
     dropRequests();
-    if (mediaMemory.samplesDecoded.load() <= kCuedBytesKept) return;
+    if (mediaMemory.samplesDecoded.load() <= kCuedBytesKept) return true;
     const auto holds = sourceHolds();
     for (std::size_t i = 0; i < keptSamples.size(); ++i)
         if (keptSamples[i].inBuffer && !onAnySource(bufferOf(i), holds)) emptyBuffer(i);
+    return mediaMemory.samplesDecoded.load() <= kCuedBytesKept;
 }
 
 }  // namespace
@@ -215,15 +232,20 @@ void trimCued() {
 void keepCheckedSample(int32_t index, std::string fullPath) {
     if (index < 1 || index >= kSoundTableSize) return;
     keptSamples[static_cast<std::size_t>(index)].path = std::move(fullPath);
+    settled = false;
 }
 
 void holdSamplesFor(SampleUse use) {
+    // Called before every frame: a frame of the screen that settled the
+    // buffers finds nothing to do and asks nothing of OpenAL.
+    if (use == currentUse && settled) return;
     currentUse = use;
+    settled = false;
     switch (use) {
-        case SampleUse::plays: holdAll(); break;
-        case SampleUse::ahead: holdAhead(); break;
-        case SampleUse::none: letGo(); break;
-        case SampleUse::onCue: trimCued(); break;
+        case SampleUse::plays: settled = holdAll(); break;
+        case SampleUse::ahead: settled = holdAhead(); break;
+        case SampleUse::none: settled = letGo(); break;
+        case SampleUse::onCue: settled = trimCued(); break;
     }
 }
 
@@ -235,6 +257,8 @@ void fillCuedSample(ALuint buffer) {
         if (!waitsForBuffer(kept, i)) return;
         auto holds = sourceHolds();
         putIntoBuffer(i, sampleDecoder().take(static_cast<int32_t>(i), readKept(kept)), holds);
+        // What the cues hold is trimmed at the next frame.
+        settled = false;
         return;
     }
 }
@@ -256,6 +280,7 @@ std::size_t decodedSampleBytes() {
 void forgetKeptSamples() {
     sampleDecoder().clear();
     currentUse = SampleUse::none;
+    settled = false;
     keptSamples = {};
     samplesInBuffers = 0;
     mediaMemory.samplesDecoded = 0;

@@ -139,7 +139,11 @@ void openTextureArchive(const std::string& name) {
     readPosition = kMagicLength;
 }
 
-const uint8_t* readNextPicture(int32_t width, int32_t height) {
+namespace {
+
+// Reads the next picture's size field and compressed bytes into the
+// compressed buffer; their length.
+int64_t readCompressedPicture(int32_t width, int32_t height) {
     if (!archiveDataFile.empty()) noteDataFileInUse(archiveFullPath, archiveDataFile);
     if (readPosition == 0 && !readBlock(blockBuffer)) stopProgram(0, 4269);
     SizeField field = readSizeField();
@@ -149,7 +153,14 @@ const uint8_t* readNextPicture(int32_t width, int32_t height) {
     int64_t compressedLength = field.value - pixels;
     if (compressedLength > kArchivePictureBufferSize) stopProgram(0, 4257);
     readCompressedData(static_cast<int32_t>(compressedLength));
+    return compressedLength;
+}
 
+}  // namespace
+
+const uint8_t* readNextPicture(int32_t width, int32_t height) {
+    const int64_t compressedLength = readCompressedPicture(width, height);
+    const int64_t pixels = static_cast<int64_t>(width) * height;
     uLongf decodedLength = kArchivePictureBufferSize - 1;
     int result = uncompress(pictureBuffer, &decodedLength, compressedBuffer, static_cast<uLong>(compressedLength));
     if (width <= 0 || height <= 0 || result != Z_OK || static_cast<int64_t>(decodedLength) != pixels * 4) {
@@ -157,6 +168,8 @@ const uint8_t* readNextPicture(int32_t width, int32_t height) {
     }
     return pictureBuffer;
 }
+
+void skipNextPicture(int32_t width, int32_t height) { readCompressedPicture(width, height); }
 
 GLuint loadNextTexture(int32_t width, int32_t height, int32_t repeat, int32_t /*unused*/) {
     const uint8_t* rgba = readNextPicture(width, height);

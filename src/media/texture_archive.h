@@ -51,6 +51,10 @@ void closeTextureArchive();
 // bytes), 4258 (data that does not inflate to exactly width x height x 4).
 const uint8_t* readNextPicture(int32_t width, int32_t height);
 
+// Passes over the next picture of the open archive without decoding it, so
+// that a set can be loaded in part; the stops of readNextPicture's reading.
+void skipNextPicture(int32_t width, int32_t height);
+
 // One picture for writeTextureArchive.
 struct ArchivePicture {
     int32_t width;

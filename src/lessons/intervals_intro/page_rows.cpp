@@ -851,10 +851,33 @@ bool pageLoadsItself(const PageRow& page, const LessonPictureSet* set) {
     return false;
 }
 
+// The slides a row draws, numbered across "Images41" (0..11) and "Images42"
+// (12..29): the slide sets are 120 MB, and a page draws a few of them.
+constexpr int32_t kSlidesOf41 = 12;
+constexpr uint64_t slide(int32_t number) { return uint64_t{1} << number; }
+constexpr uint64_t slidesFrom(int32_t first, int32_t last) {
+    uint64_t bits = 0;
+    for (int32_t number = first; number <= last; ++number) bits |= slide(number);
+    return bits;
+}
+uint64_t slidesOfRow(const ScriptRow& row) {
+    switch (figureOf(row.scene)) {
+        case fig::slide: return slide(row.picture);
+        // Turning, the boxes step through pictures 4..9.
+        case fig::inversionBoxes: return (row.scene & scene::turning) ? slidesFrom(4, 9) : slide(row.picture);
+        // Picture 12, and the inverted world turning through all of "Images42" to 29.
+        case fig::leftPicture: return slidesFrom(12, 29);
+        case fig::ladderPage:
+        case fig::wholeTones: return slide(12) | slide(29);
+        default: return 0;
+    }
+}
+
 struct PagesWithTheirSets {
     std::array<PageRow, std::size(kPageRows)> rows{};
     std::array<std::vector<LessonPictureSet*>, std::size(kPageRows)> sets{};
     std::array<std::vector<LessonPictureSet*>, std::size(kPageRows)> setsItLoads{};
+    std::array<std::vector<DrawnPictures>, std::size(kPageRows)> pictures{};
 };
 
 // The spans point into the sets' vectors, so both are filled where they stay.
@@ -863,13 +886,24 @@ void fillPagesWithTheirSets(PagesWithTheirSets& pages) {
         PageRow& page = pages.rows[i] = kPageRows[i];
         std::vector<LessonPictureSet*>& sets = pages.sets[i];
         std::vector<LessonPictureSet*>& itLoads = pages.setsItLoads[i];
-        for (const ScriptRow& row : page.script.rows)
+        uint64_t slides = 0;
+        for (const ScriptRow& row : page.script.rows) {
+            slides |= slidesOfRow(row);
             for (LessonPictureSet* set : setsOfFigure(figureOf(row.scene))) {
                 std::vector<LessonPictureSet*>& list = pageLoadsItself(page, set) ? itLoads : sets;
                 if (std::find(list.begin(), list.end(), set) == list.end()) list.push_back(set);
             }
+        }
+        std::vector<DrawnPictures>& pictures = pages.pictures[i];
+        for (LessonPictureSet* set : {&imageSet41, &imageSet42}) {
+            const bool named = std::find(sets.begin(), sets.end(), set) != sets.end() ||
+                               std::find(itLoads.begin(), itLoads.end(), set) != itLoads.end();
+            if (named) pictures.push_back({set, set == &imageSet41 ? slides & slidesFrom(0, kSlidesOf41 - 1)
+                                                                   : slides >> kSlidesOf41});
+        }
         page.pictureSets = sets;
         page.setsItLoads = itLoads;
+        page.picturesDrawn = pictures;
         page.messageTitle = messageTextOf(page.state);
     }
 }

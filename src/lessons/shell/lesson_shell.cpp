@@ -79,8 +79,10 @@ void returnToLessonMenu(Lesson& lesson, int32_t frameCounterLeft) {
 }
 
 // The sets of the page being entered, and of every page, when the pages name
-// all they draw.
-void holdThePageSets(const Lesson& lesson, const PageRow& page) {
+// all they draw: on a change of page the others are freed; a state the lesson
+// enters by itself only gets the pictures it draws.
+enum class Entry : uint8_t { changeOfPage, stateOfItsOwn };
+void holdThePageSets(const Lesson& lesson, const PageRow& page, Entry entry) {
     if (!lesson.definition.pagesNameEverySet) return;
     // The preparation and the wait after it draw none of the pages' sets:
     // what the preparation loaded for the first page stays for it.
@@ -92,7 +94,8 @@ void holdThePageSets(const Lesson& lesson, const PageRow& page) {
     }
     std::vector<LessonPictureSet*> drawn(page.pictureSets.begin(), page.pictureSets.end());
     drawn.insert(drawn.end(), page.setsItLoads.begin(), page.setsItLoads.end());
-    holdOnlyDrawnSets(paged, drawn);
+    if (entry == Entry::changeOfPage) holdOnlyDrawnSets(paged, drawn, page.picturesDrawn);
+    else drawOnlyDrawnPictures(paged, drawn, page.picturesDrawn);
 }
 
 const PageRow* findPageOfKind(const Lesson& lesson, PageKind kind) {
@@ -364,6 +367,9 @@ void runWaitingFrame(Lesson& lesson) {
     if (lesson.definition.settleSetsFirstTopic) lesson.shell.currentTopic = lesson.definition.firstTopic;
     const PageRow* first = findTopic(lesson, lesson.definition.firstTopic);
     if (!first) return;
+    // The first page is entered as a change of page would enter it: the
+    // sets it loads itself are held as far as it draws them.
+    holdThePageSets(lesson, *first, Entry::changeOfPage);
     lesson.shell.frameCounter = 0;
     lesson.shell.lessonprogress = first->state;
 }
@@ -384,6 +390,7 @@ void runLessonFrame(Lesson& lesson) {
     if (page->kind == PageKind::stops) stopProgram(0, page->stopNumber);
     if (lesson.shell.picturesCheckedState != state) {
         lesson.shell.picturesCheckedState = state;
+        holdThePageSets(lesson, *page, Entry::stateOfItsOwn);
         loadMissingPictures(lesson, *page);
     }
     switch (page->kind) {
@@ -488,7 +495,7 @@ void gotoTopic(Lesson& lesson, bool byUser) {
         returnToLessonMenu(lesson, row->startFrame);
         return;
     }
-    holdThePageSets(lesson, *row);
+    holdThePageSets(lesson, *row, Entry::changeOfPage);
     if (row->held) setFrameCounter(lesson, row->startFrame);
     else shell.frameCounter = row->startFrame;
     shell.lessonprogress = row->state;

@@ -256,6 +256,9 @@ struct PageRow {
     // The sets the page draws that its own event rows load, on their own
     // frames (the engine leaves them to those rows).
     std::span<LessonPictureSet* const> setsItLoads{};
+    // Of those sets, the ones the page draws in part, with the pictures it
+    // draws; a set not listed is drawn whole. The engine holds no others.
+    std::span<const DrawnPictures> picturesDrawn{};
     bool drawsNoteButtons = false;
     std::span<const int32_t> leadsTo{};  // the topics a hooked page's own work moves to
 
@@ -355,8 +358,9 @@ struct LessonDefinition {
     // Every page names every set it draws (pictureSets and setsItLoads), so a
     // set the pages name is held only while a page that draws it runs: a
     // change of page frees the others and loads again those the new page
-    // draws that an earlier page had loaded (holdOnlyDrawnSets). Sets no page
-    // names stay for the whole visit.
+    // draws that an earlier page had loaded (holdOnlyDrawnSets), of a set
+    // only the pictures the page draws (picturesDrawn). Sets no page names
+    // stay for the whole visit.
     bool pagesNameEverySet = false;
     // What the lesson frees when it is left; none: releaseLessonMedia with `release`.
     void (*freeLessonMedia)() = nullptr;
