@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "core/glut_calls.h"
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "harness/harness.h"
 #include "lessons/shell/lesson_shell.h"
 #include "media/media_tables.h"
 #include "music/song_options.h"
@@ -177,6 +179,46 @@ std::string balloonWords(const record::FrameDrawing& f) {
     return words;
 }
 
+// VELMAROC_PAGE_LAYOUT_PICTURES: the lesson frames (the frame counter, as
+// the faults name them) to leave pictures of, drawn whole, for people to
+// look at what a listed fault is or that its mend reads well.
+bool pictureWanted(int32_t counter) {
+    const char* wanted = std::getenv("VELMAROC_PAGE_LAYOUT_PICTURES");
+    if (!wanted || !*wanted) return false;
+    std::istringstream in(wanted);
+    for (int32_t f = 0; in >> f;)
+        if (f == counter) return true;
+    return false;
+}
+
+void saveWindowPicture(const std::string& path) {
+    const int w = static_cast<int>(kWidth), h = static_cast<int>(kHeight);
+    const std::vector<testing_support::Pixel> pixels = testing_support::readPixels(0, 0, w, h);
+    harness::Image image;
+    image.width = w;
+    image.height = h;
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const testing_support::Pixel& p = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+            image.rgb.insert(image.rgb.end(), {p.r, p.g, p.b});
+        }
+    image.savePng(path);
+}
+
+// The clef, note and key sprites the program loads at its start, which
+// the walk otherwise goes without: pictures for people show them.
+void loadStartUpSprites() {
+    for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);
+    for (int32_t step = 87; step <= 185; ++step) vm::loadImageSet6Textures(step);
+    for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
+}
+void releaseStartUpSprites() {
+    glDeleteTextures(static_cast<GLsizei>(vm::imageSet6Textures.size()), vm::imageSet6Textures.data());
+    vm::imageSet6Textures.fill(0);
+    glDeleteTextures(static_cast<GLsizei>(vm::imageSet7Textures.size()), vm::imageSet7Textures.data());
+    vm::imageSet7Textures.fill(0);
+}
+
 // ---- Playing a lesson ----
 
 void installRecorders(vm::Lesson& lesson) {
@@ -216,6 +258,9 @@ TEST_P(DataKitPageLayout, EveryWordOnEveryPageIsInTheWindowAndUncovered) {
     testing_support::clearGlWindow();
     testing_support::DataKitCopy folder;
     vm::Lesson& lesson = *engineLesson.lesson;
+    const char* pictures = std::getenv("VELMAROC_PAGE_LAYOUT_PICTURES");
+    const bool withSprites = pictures && *pictures;
+    if (withSprites) loadStartUpSprites();
 
     auditClock = 1000;
     vm::elapsedTimeForTests = auditTime;
@@ -255,6 +300,8 @@ TEST_P(DataKitPageLayout, EveryWordOnEveryPageIsInTheWindowAndUncovered) {
         auditClock += 46;
         vm::frameClock.frameStartTime = auditClock;
         vm::frameClock.audioClock = static_cast<int32_t>(vm::frameClock.consumedSampleCount / 44.1 + 0.5);
+        const bool picture = pictureWanted(counter);
+        if (picture) glDisable(GL_SCISSOR_TEST);
         glClear(GL_DEPTH_BUFFER_BIT);
         drawing.clear();
         record::recording = &drawing;
@@ -265,6 +312,15 @@ TEST_P(DataKitPageLayout, EveryWordOnEveryPageIsInTheWindowAndUncovered) {
             stopped = true;
         }
         record::recording = nullptr;
+        if (picture) {
+            glEnable(GL_SCISSOR_TEST);
+            if (shown) {
+                const std::string folder = harness::artifactFolder() + "/page-layout";
+                std::filesystem::create_directories(folder);
+                saveWindowPicture(folder + "/lesson" + std::to_string(engineLesson.number) + "-topic" +
+                                  std::to_string(topic) + "-f" + std::to_string(counter) + ".png");
+            }
+        }
         ++framesInState;
         if (stopped) break;
         if (!shown) continue;
@@ -288,6 +344,7 @@ TEST_P(DataKitPageLayout, EveryWordOnEveryPageIsInTheWindowAndUncovered) {
         }
     }
     glDisable(GL_SCISSOR_TEST);
+    if (withSprites) releaseStartUpSprites();
     textures.clear();
     record::recording = nullptr;
     const bool leftTheLesson = vm::session.currentScreen != screen;

@@ -168,11 +168,12 @@ AnchorStaff anchorPitchStaff(int32_t step) {
     return a;
 }
 
+// Columns of anchor notes, not metred music: a clef and key but no time
+// signature, whose figures would stand over the first column.
 void drawAnchorPitchStaff(int32_t step) {
     drawGrandStaffSegment(1, 700, 0);
     drawClefSprites();
     drawKeySignature();
-    drawTimeSignature();
     const AnchorStaff a = anchorPitchStaff(step);
     for (int32_t i = 0; i < a.noteCount; ++i) {
         const AnchorNote& n = a.notes[static_cast<std::size_t>(i)];

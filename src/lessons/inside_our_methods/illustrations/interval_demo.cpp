@@ -14,6 +14,7 @@
 #include "lessons/inside_our_methods/illustrations/song_buttons.h"
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
+#include "lessons/inside_our_methods/sprites.h"
 #include "lessons/shell/sequenced_highlight.h"
 #include "lessons/song_staff.h"
 #include "media/shared_image_sets.h"
@@ -150,7 +151,9 @@ void drawPanelBlock() {
     closedOutline(kPanelBlue, 525, 1121, 260, 630);
     text(kPanelBlue, "Click the Interval", 535, 654);
     text(kPanelBlue, "you heard", 535, 636);
-    text(kPanelBlue, kHalfStepScale, 299, 240);
+    // The teacher stands over the scale on every page that shows the panel.
+    gl::setColour(kPanelBlue);
+    leaveForTheWords(session.lessonTextFont, kHalfStepScale, 299, 240);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/program_state.h"
 #include "lessons/inside_our_methods/illustrations/interval_demo.h"
 #include "lessons/inside_our_methods/lesson_media.h"
+#include "lessons/inside_our_methods/sprites.h"
 #include "lessons/lesson_graphics.h"
 #include "lessons/song_staff.h"
 #include "music/exercise_voices.h"
@@ -342,7 +343,10 @@ void drawPanel(const Panel& p, const std::string_view* rows, int32_t rowCount, f
 // chart, name of the octave included, lies inside the 1124-pixel window
 // right of the table.
 constexpr int32_t kE4 = 31, kF4 = 32, kA4 = 36, kD4 = 29, kB4 = 38;
-constexpr int32_t kScaleFirstX = 790, kScaleColumnSpacing = 40;
+constexpr int32_t kScaleFirstX = 800, kScaleColumnSpacing = 40;
+// The treble clef picture's left edge: the clef stands between the table's
+// right edge and the first column's note.
+constexpr int32_t kScaleClefX = 730;
 constexpr int32_t scaleColumnX(int32_t column) { return kScaleFirstX + kScaleColumnSpacing * column; }
 // A note head's middle lies this far right of the x it is drawn at.
 constexpr int32_t kHeadMiddle = 18;
@@ -373,7 +377,9 @@ void drawSelectedScale(int32_t kind) {
     constexpr std::string_view kHeading = "Already Selected Intervals from C";
     const int32_t headingWidth = textWidth(kFontTimesRoman24, kHeading);
     drawLargeTextAt(kHeading, static_cast<float>(std::min(scaleColumnX(0) - 10, 1110 - headingWidth)), 615);
-    drawTrebleStaffSegment(scaleColumnX(0) - 40, scaleColumnX(7) + 40);
+    drawTrebleStaffSegment(kScaleClefX, scaleColumnX(7) + 40);
+    // The upper clef of the grand staff's pair: the scale is written on a treble staff alone.
+    drawImageSet7Sprite(0, kScaleClefX, 445, 90, 150.698, -11);
     glBegin(GL_LINES);
     for (int32_t column : {1, 6}) {
         const auto x = static_cast<float>(scaleColumnX(column) + 3);
@@ -482,11 +488,14 @@ CharacteristicsGrid overtoneCharacteristicsGrid(int32_t count) {
     return g;
 }
 
+// The last card stands partly past the window's right edge: its name moves
+// inward the least that keeps it whole.
 void drawIntervalCard(int32_t x, int32_t y, std::string_view label) {
     gl::quad(kPanelWhite, static_cast<float>(x - 2), static_cast<float>(x + 85), static_cast<float>(y - 30),
              static_cast<float>(y + 100), -9.0f);
     gl::setColour(kPanelBlue);
-    drawLargeTextAt(label, static_cast<float>(x + 20), static_cast<float>(y - 20));
+    const int32_t labelX = std::min(x + 20, windowState.windowWidth - textWidth(kFontTimesRoman24, label));
+    leaveForTheWords(kFontTimesRoman24, label, static_cast<float>(labelX), static_cast<float>(y - 20));
 }
 
 void drawCharacteristicSymbol(int32_t symbol, int32_t x, int32_t y) {
@@ -497,8 +506,10 @@ void drawCharacteristicSymbol(int32_t symbol, int32_t x, int32_t y) {
 
 void drawOvertoneCharacteristicsGrid(int32_t count) {
     const CharacteristicsGrid g = overtoneCharacteristicsGrid(count);
-    if (g.firstTitle) drawLargeTextAt("Isolated Overtone Characteristics", 30, 670);
-    if (g.secondTitle) drawLargeTextAt("Cumulated Characteristcs as Normally Heard", 30, 430);
+    // The teacher walks along the cards pointing at them: the titles and the
+    // cards' names are written over him.
+    if (g.firstTitle) leaveForTheWords(kFontTimesRoman24, "Isolated Overtone Characteristics", 30, 670);
+    if (g.secondTitle) leaveForTheWords(kFontTimesRoman24, "Cumulated Characteristcs as Normally Heard", 30, 430);
     for (int32_t i = 0; i < g.cardCount; ++i) {
         const GridCard& c = g.cards[static_cast<std::size_t>(i)];
         drawIntervalCard(c.x, c.y, c.label);
