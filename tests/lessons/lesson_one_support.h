@@ -73,12 +73,11 @@ inline void setUpAsAfterLoading() {
     vm::clearAlertLines();
     vm::toolkit.helpLine.clear();
     vm::toolkit.inputPrompt.clear();
+    // The lesson's set-up also starts its exercise state afresh.
     vm::absolute_pitch::createLessonButtons();
     // The sound sources, as after the loading screen; made once a process
     // (a device gives out only so many).
     if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-    vm::absolute_pitch::scriptVariables = {};
-    vm::absolute_pitch::recognizedNote = {};
     useRecordedSpokenLengths();
 }
 

@@ -10,9 +10,9 @@
 
 namespace vm::absolute_pitch {
 
-Widget previousPageButton, nextPageButton, quitButton, lowNoteButton, highNoteButton;
+Buttons buttons;
 Lesson lesson;
-TestResults results;
+Exercise exercise;
 
 namespace {
 
@@ -24,13 +24,13 @@ static_assert(kAnswerButtons[0] == lowNote && kAnswerButtons[1] == highNote);
 // exist; it gets a placeholder the page recognises (1.0 Hz), or the right
 // answer as the user's.
 void enterFirstHumFeedback(bool byUser) {
-    if (byUser) results.firstHummedFrequency = 1.0;
+    if (byUser) exercise.results.firstHummedFrequency = 1.0;
 }
 void enterSecondHumFeedback(bool byUser) {
-    if (byUser) results.secondHummedFrequency = 1.0;
+    if (byUser) exercise.results.secondHummedFrequency = 1.0;
 }
 void enterAnswerFeedback(bool byUser) {
-    if (byUser) results.lowHighAnswer = results.lowHighCorrectAnswer;
+    if (byUser) exercise.results.lowHighAnswer = exercise.results.lowHighCorrectAnswer;
 }
 
 // Past the last page, whether the script got there or the user paged: the
@@ -40,8 +40,8 @@ void enterLessonEnd(bool) { lesson.output.recordLastLesson(kNextLesson); }
 
 bool runOwnAction(int32_t code) {
     if (code != kLowNoteAction && code != kHighNoteAction) return false;
-    results.lowHighAnswer = code == kLowNoteAction ? 1 : 2;
-    Widget& button = code == kLowNoteAction ? lowNoteButton : highNoteButton;
+    exercise.results.lowHighAnswer = code == kLowNoteAction ? 1 : 2;
+    Widget& button = code == kLowNoteAction ? buttons.lowNote : buttons.highNote;
     button.state = WidgetState::idle;
     toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
@@ -65,17 +65,17 @@ PageRow feedbackPage(int32_t state, int32_t topic, int32_t start, void (*enter)(
 
 LessonDefinition definition() {
     LessonDefinition d;
-    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
+    const std::array<LessonButton, 3> navigation = navigationButtons(buttons.previousPage, buttons.nextPage, buttons.quit);
     d.buttons = {
         navigation[0],
         navigation[1],
         navigation[2],
         // The hit test leaves the answer buttons as they are: the answer
         // pages mark the pressed one.
-        {&lowNoteButton, "LowNote", 650, 740, 313, 331, kLowNoteAction,
+        {&buttons.lowNote, "LowNote", 650, 740, 313, 331, kLowNoteAction,
          "Click if you think a LowNote is playing the melody",
          "Release Button if you think a LowNote is playing the melody", false},
-        {&highNoteButton, "HighNote", 650, 740, 593, 611, kHighNoteAction,
+        {&buttons.highNote, "HighNote", 650, 740, 593, 611, kHighNoteAction,
          "Click if you think a HighNote is playing the melody",
          "Release Button if you think a HighNote is playing the melody", false},
     };
@@ -120,7 +120,7 @@ LessonDefinition definition() {
         {.topic = kLeavingTopic, .startFrame = -1, .kind = PageKind::leaving, .enter = enterLessonEnd},
     };
     d.runOwnAction = runOwnAction;
-    d.release = {.sets = {&imageSet37, &imageSet1, &imageSet14}, .noteButtons = true, .images0 = &imageSet0};
+    d.release = {.sets = {&media.imageSet37, &media.imageSet1, &media.imageSet14}, .noteButtons = true, .images0 = &media.imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = kStopBase;
     d.stateNames = progressNames();
@@ -147,7 +147,7 @@ LessonDefinition definition() {
     d.preparation.lastStep = 80;
     d.preparation.ruleEnd = kHeadingRuleEnd;  // as under the titles of its pages
     d.settle = settleAfterPreparation;
-    d.narration = &narration;
+    d.narration = &media.narration;
     d.narrationLines = narrationLines();
     return d;
 }
@@ -156,7 +156,7 @@ LessonDefinition definition() {
 
 void createLessonButtons() {
     createLesson<lesson>(definition());
-    results = {};
+    exercise = {};
 }
 
 
