@@ -34,7 +34,6 @@ struct DemoPicture {
     std::string_view message;
 };
 // The drawing of a planned frame (no swap); tests put a recorder here.
-extern void (*drawSingDemoFrame)(const DemoPicture& picture);
 void drawSingDemoFrameOnScreen(const DemoPicture& picture);
 
 // The states' frames (the engine's hooks).

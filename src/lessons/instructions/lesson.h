@@ -77,8 +77,13 @@ inline constexpr int32_t kExerciseFeedbackStart = 14157;
 inline constexpr int32_t kRelativePitchStart = 14482;
 inline constexpr int32_t kToTheCentStart = 20926;
 
-extern Widget previousPageButton, nextPageButton, quitButton, rehearToggle, resetCountsButton;
-extern std::array<Widget, kNoteKeys> noteKeys;
+// The lesson's buttons: the navigation, Rehear and Reset Counts, and the
+// note keys of its answer screen (which its options page copies use too).
+struct Buttons {
+    Widget previousPage, nextPage, quit, rehearToggle, resetCounts;
+    std::array<Widget, kNoteKeys> noteKeys{};
+};
+extern Buttons buttons;
 extern Lesson lesson;
 
 // What the embedded note exercise shares with the lesson's actions.
@@ -89,7 +94,6 @@ struct ExerciseDemo {
     Widget lastClickedButton{};
     NoteSelectionRecord noteSelection{};
 };
-extern ExerciseDemo exerciseDemo;
 
 // The paging tables: the topic PreviousPage and NextPage go to from a topic.
 
