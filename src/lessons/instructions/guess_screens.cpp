@@ -37,18 +37,6 @@ constexpr Rgba kBlack{0, 0, 0, 0.4f};
 // The note-recognition exercise's entry of the exercise points, which the
 // score box keeps up to date.
 constexpr int32_t kNoteRecognitionPoints = 15;
-// The exercise's pages draw as their frame's work runs, where its figures
-// are at hand: the engine's chrome of the page goes around what they draw.
-template <class Scene>
-void drawExercisePage(int32_t frame, Scene scene) {
-    const PageRow* page = findPage(lesson, lesson.shell.lessonprogress);
-    if (!page) return;
-    const PageChrome chrome = chromeOfFrame(lesson, *page, frame);
-    drawChromeUnderScene(lesson, chrome, *page, frame);
-    scene();
-    drawChromeOverScene(lesson, chrome);
-}
-
 void drawStaff() {
     glDisable(GL_TEXTURE_2D);
     drawGrandStaffSegment(pi::kStaffLeft, pi::kStaffRight, 0);
@@ -144,8 +132,10 @@ void drawComparison(bool withAskedNote) {
     }
 }
 
+// The exercise's pages draw as their frame's work runs, where its figures
+// are at hand, inside their page rows' chrome.
 void drawAnswerPage(int32_t frame, double elapsedShare) {
-    drawExercisePage(frame, [elapsedShare] {
+    drawPageAround(lesson, frame, [elapsedShare] {
         drawAnswerBox();
         drawStaff();
         clearVoiceHighlights();
@@ -159,14 +149,14 @@ void drawAnswerPage(int32_t frame, double elapsedShare) {
 }
 
 void drawComparisonPage(int32_t frame, bool withAskedNote, double barShare) {
-    drawExercisePage(frame, [withAskedNote, barShare] {
+    drawPageAround(lesson, frame, [withAskedNote, barShare] {
         drawComparison(withAskedNote);
         if (barShare > 0) rc::drawProgressBar(static_cast<float>(barShare));
     });
 }
 
 void drawRehearPage(int32_t frame) {
-    drawExercisePage(frame, [] { drawComparison(true); });
+    drawPageAround(lesson, frame, [] { drawComparison(true); });
 }
 
 }  // namespace
