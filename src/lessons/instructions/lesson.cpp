@@ -34,46 +34,6 @@ enum Button : int32_t { previousPage, nextPage, quit, rehear, resetCounts, first
 
 // ---- The pages by state ----
 
-// Each state's name, and where PreviousPage and NextPage lead from the page
-// whose topic it numbers (every page's topic is its state). The singing
-// demonstration's states page as one topic, back to its count-off's set-up
-// and on to the feedback; the exercise's pages as one, back to its overview
-// and on to the relative-pitch pages.
-struct PageFacts {
-    int32_t state;
-    std::string_view name;
-    int32_t previous = kPagingDefault;
-    int32_t next = kPagingDefault;
-};
-constexpr PageFacts kPageFacts[] = {
-    {preparation, "preparation", kPageStays},
-    {waitInitialisation, "waitInitialisation"},
-    {welcome, "Welcome"},
-    {selectNotesToSing, "SelectNotesToSing"},
-    {introSingExerciseIntro, "IntroSingExerciseIntro"},
-    {demoSingExercise, "DemoSingExercise"},
-    {prepareBarCountOff, "prepareBarCountOff", demoSingExercise, singExerciseFeedBack},
-    {barCountOff, "BarCountOff", demoSingExercise, singExerciseFeedBack},
-    {prepareChord, "PrepareChord"},
-    {animation1, "animation1", prepareBarCountOff, singExerciseFeedBack},
-    {demoExercisePart1, "DemoExercisePart1", prepareBarCountOff, singExerciseFeedBack},
-    {statistics, "statistics", prepareBarCountOff, singExerciseFeedBack},
-    {singExerciseFeedBack, "SingExerciseFeedBack", prepareBarCountOff},
-    {introGuessExercise, "IntroGuessExercise"},
-    {guessExercise, "GuessExercise", kPagingDefault, relativePitchIsMoreImportant},
-    {getExerciseAnswer, "GetExerciseAnswer", introGuessExercise, relativePitchIsMoreImportant},
-    {exerciseFeedback, "ExerciseFeedback", introGuessExercise, relativePitchIsMoreImportant},
-    {letUserRehear, "letUserRehear", introGuessExercise, relativePitchIsMoreImportant},
-    {relativePitchIsMoreImportant, "RelativePitchIsMoreImportant", guessExercise},
-    {relativePitchToTheCent, "RelativePitchToTheCent"},
-    {finish, "finish", kPagingDefault, kPageStays},
-};
-static_assert([] {
-    for (std::size_t i = 0; i < std::size(kPageFacts); ++i)
-        if (kPageFacts[i].state != static_cast<int32_t>(i)) return false;
-    return true;
-}());
-
 // A page row with its state's name and its topic's paging.
 PageRow withFacts(PageRow row) {
     const auto at = [](int32_t state) -> const PageFacts& { return kPageFacts[static_cast<std::size_t>(state)]; };

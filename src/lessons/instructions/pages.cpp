@@ -491,16 +491,11 @@ int32_t loadingBarEnd(int32_t state, int32_t frame) {
 }
 
 std::string_view pageTitle(int32_t state) {
-    switch (state) {
-        case welcome: return "introduction: The Learning Box";
-        case selectNotesToSing: return "introduction: Select Notes to Sing";
-        case introSingExerciseIntro: return "introduction: Singing Exercise Overview";
-        case introGuessExercise: return "introduction: Overview Exercise - Recognize the Note";
-        case getExerciseAnswer: return "Exercise: Recognize the Note";
-        case exerciseFeedback: return "Recognition Feedback ";
-        case letUserRehear: return "Memorize note";
-        default: return session.lessonProgressName;
+    if (state >= 0 && state < static_cast<int32_t>(std::size(kPageFacts))) {
+        const std::string_view title = kPageFacts[static_cast<std::size_t>(state)].title;
+        if (!title.empty()) return title;
     }
+    return session.lessonProgressName;
 }
 
 // The relative-pitch pages' headings change with their topics.
