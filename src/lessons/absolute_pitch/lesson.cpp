@@ -20,6 +20,36 @@ namespace {
 enum Button : int32_t { previousPage, nextPage, quit, lowNote, highNote };
 static_assert(kAnswerButtons[0] == lowNote && kAnswerButtons[1] == highNote);
 
+// The names of the states, as the headings show them and the page table
+// names its rows: an empty name for the values without one.
+constexpr std::array<std::string_view, 25> kProgressNames{
+    "preparation",
+    "waitInitialisation",
+    "Welcome",
+    "ListenToMovingBall",
+    "ListenToMovingBallFeedback",
+    "ListenToMovingBallRepeat",
+    "ListenToMovingBallRepeatFeedback",
+    "ListenToMovingBallScaleNote",
+    "ListenToMovingBallScaleNoteFeedback",
+    "GetAnswerLowOrHighNote",
+    "GetAnswerLowOrHighNoteFeedback",
+    "GetAnswerOctaveLowOrHighNote",
+    "GetAnswerOctaveLowOrHighNoteFeedback",
+    "GetAnswerSemitoneLowOrHighNote",
+    "GetAnswerSemitoneLowOrHighNoteFeedback",
+    "BarCountOff",
+    "animation1",
+    "DemoExercisePart1",
+    "ExercisePart1",
+    "DemoExercisePart2",
+    "DemoExercisePart3",
+    "statistics",
+    "",
+    "",
+    "finish",
+};
+
 // A feedback page the user pages into comments on a result that does not
 // exist; it gets a placeholder the page recognises (1.0 Hz), or the right
 // answer as the user's.
@@ -153,6 +183,13 @@ LessonDefinition definition() {
 }
 
 }  // namespace
+
+std::span<const std::string_view> progressNames() { return kProgressNames; }
+
+std::string_view progressName(int32_t state) {
+    if (state < 0 || state >= static_cast<int32_t>(kProgressNames.size())) return {};
+    return kProgressNames[static_cast<std::size_t>(state)];
+}
 
 void createLessonButtons() {
     createLesson<lesson>(definition());

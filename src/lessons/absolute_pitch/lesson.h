@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "lessons/narrated_capture.h"
 #include "lessons/shell/lesson_shell.h"
@@ -36,6 +38,12 @@ enum Progress : int32_t {
     getAnswerSemitoneLowOrHighNoteFeedback = 14,
     finish = 24,
 };
+
+// The names of the script states, as the headings show them; an empty name
+// for the values without one. A plain table beside the page table, so that
+// the page plan reads a name without the lesson set up.
+std::span<const std::string_view> progressNames();
+std::string_view progressName(int32_t state);
 
 // Action codes of the lesson's own buttons.
 inline constexpr int32_t kLowNoteAction = 61;

@@ -46,35 +46,7 @@ namespace vm::absolute_pitch {
 
 namespace {
 
-// ---- Progress names and the script's constants ----
-
-constexpr std::array<std::string_view, 25> kProgressNames{
-    "preparation",
-    "waitInitialisation",
-    "Welcome",
-    "ListenToMovingBall",
-    "ListenToMovingBallFeedback",
-    "ListenToMovingBallRepeat",
-    "ListenToMovingBallRepeatFeedback",
-    "ListenToMovingBallScaleNote",
-    "ListenToMovingBallScaleNoteFeedback",
-    "GetAnswerLowOrHighNote",
-    "GetAnswerLowOrHighNoteFeedback",
-    "GetAnswerOctaveLowOrHighNote",
-    "GetAnswerOctaveLowOrHighNoteFeedback",
-    "GetAnswerSemitoneLowOrHighNote",
-    "GetAnswerSemitoneLowOrHighNoteFeedback",
-    "BarCountOff",
-    "animation1",
-    "DemoExercisePart1",
-    "ExercisePart1",
-    "DemoExercisePart2",
-    "DemoExercisePart3",
-    "statistics",
-    "",
-    "",
-    "finish",
-};
+// ---- The script's constants ----
 
 constexpr double kAssumedFirstNote = 277.18;  // C#4, for a user who paged past the first hum
 constexpr int32_t kGiveUpAfterFrame = 900;
@@ -475,13 +447,6 @@ void drawNarratedTeacher(const PageRow& page, int32_t frame) { drawPageTeacherOf
 void drawNarratedWords(const PageRow& page, int32_t frame) { drawPageWords(framePlan(page, frame)); }
 
 // ---- Recognising the hummed note ----
-
-std::span<const std::string_view> progressNames() { return kProgressNames; }
-
-std::string_view progressName(int32_t state) {
-    if (state < 0 || state >= static_cast<int32_t>(kProgressNames.size())) return {};
-    return kProgressNames[static_cast<std::size_t>(state)];
-}
 
 int32_t hummedNoteOutcome(double frequency) {
     if (frequency == 1.0) return 0;

@@ -18,11 +18,6 @@
 
 namespace vm::absolute_pitch {
 
-// The names of the script states, as the headings show them; an empty name
-// for the values without one.
-std::span<const std::string_view> progressNames();
-std::string_view progressName(int32_t state);
-
 // The verdict on a hummed frequency: exactly 1.0 (the page was paged past)
 // 0, exactly 0.0 (no steady pitch) 1, else 2.
 int32_t hummedNoteOutcome(double frequency);
