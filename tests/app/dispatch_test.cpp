@@ -156,7 +156,7 @@ TEST(ScreenDispatch, TheLessonScreensInputGoesThroughItsRowToTheLesson) {
     vm::resetProgramState();
     vm::resetWidgetToolkit();
     ap::createLessonButtons();
-    const vm::Widget& high = ap::highNoteButton;
+    const vm::Widget& high = ap::buttons.highNote;
     const int x = (high.xLeft + high.xRight) / 2;
     const int y = vm::windowState.windowHeight - (high.yBottom + high.yTop) / 2;
     for (int screen : {int{vm::absolutePitchIntroScreen}, 8, 10}) {

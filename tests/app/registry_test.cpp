@@ -53,12 +53,12 @@ TEST(ScreenRegistry, TheRowsSetUpsMakeTheirUnitsAtTheirMoments) {
     EXPECT_EQ(lessonRow->setUpAt, vm::SetUpMoment::loadingDone);
     vm::resetWidgetToolkit();
     ap::lesson.unit.widgets.clear();
-    ap::nextPageButton.caption.clear();
+    ap::buttons.nextPage.caption.clear();
     vm::runScreenSetUps(vm::SetUpMoment::programStart);
     EXPECT_TRUE(ap::lesson.unit.widgets.empty()) << "not yet at the program's start";
     lessonRow->setUp();
     EXPECT_EQ(ap::lesson.unit.widgets.size(), 5u);
-    EXPECT_EQ(ap::nextPageButton.caption, "NextPage");
+    EXPECT_EQ(ap::buttons.nextPage.caption, "NextPage");
     // The loading and failure screens are set up before the first frame, the
     // installation screen at its loading step.
     EXPECT_EQ(vm::findScreenRow(vm::loadingScreen)->setUpAt, vm::SetUpMoment::programStart);

@@ -17,6 +17,7 @@
 #include "lessons/instructions/later_pages.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/lesson_media.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/pages.h"
 #include "lessons/instructions/sing_demo.h"
@@ -46,8 +47,8 @@ protected:
         if (windowMissing()) return;
         in::createLessonButtons();
         for (int step = 3; step <= 64; ++step) in::loadImageSet0Step(step);
-        vm::loadImageSet(in::imageSet38);
-        vm::loadImageSet(in::imageSet44);
+        vm::loadImageSet(in::media.imageSet38);
+        vm::loadImageSet(in::media.imageSet44);
         for (int step = 0; !vm::loadNoteButtonImages(step); ++step) {
         }
         // The staff's sprites, for the pages that show a staff.
@@ -149,25 +150,25 @@ TEST_F(DataKitLessonTwoPages, TheNoteExerciseItsOptionsCopyAndTheRelativePitchPa
     // The exercise with its counters: C4 right four times, C5 twice.
     in::applyGuessExercisePreset(1);
     in::placeNoteAnswerButtons(in::kExerciseLayout);
-    in::exerciseDemo.noteSelection.trainingCounts.fill(0);
-    in::exerciseDemo.noteSelection.trainingCounts[24] = 4;
-    in::exerciseDemo.noteSelection.trainingCounts[36] = 2;
-    in::guess.exercisesToDo = 17;
-    in::guess.testNote = 39;
-    in::guess.correctKey = 36;
-    in::guess.timeLimitMs = 5200;
+    in::demos.exerciseDemo.noteSelection.trainingCounts.fill(0);
+    in::demos.exerciseDemo.noteSelection.trainingCounts[24] = 4;
+    in::demos.exerciseDemo.noteSelection.trainingCounts[36] = 2;
+    in::demos.guess.exercisesToDo = 17;
+    in::demos.guess.testNote = 39;
+    in::demos.guess.correctKey = 36;
+    in::demos.guess.timeLimitMs = 5200;
     in::lesson.shell.lessonprogress = in::getExerciseAnswer;
     const in::GuessDrawing pages = in::realGuessDrawing();
     const harness::Image answer = drawn("lesson2-exercise-answer-page", [&] { pages.answer(40, 0.36); });
     // The time bar's filled third in (1, 0, 0.3).
     EXPECT_GT(countColour(answer, 215, 300, 259, 279, [](const harness::Rgb& p) { return p.r > 200 && p.g < 60; }), 400);
     // The comparison after a wrong C4 for C5: the yellow and the green frame.
-    in::exerciseDemo.clickedNote = 27;
-    in::exerciseDemo.lastClickedButton = in::noteKeys[24];
-    in::guess.noteSelected[36] = 1;
+    in::demos.exerciseDemo.clickedNote = 27;
+    in::demos.exerciseDemo.lastClickedButton = in::buttons.noteKeys[24];
+    in::demos.guess.noteSelected[36] = 1;
     in::lesson.shell.lessonprogress = in::exerciseFeedback;
     const harness::Image comparison = drawn("lesson2-exercise-comparison", [&] { pages.comparison(14260, true, 0); });
-    const vm::Widget& c5 = in::noteKeys[36];
+    const vm::Widget& c5 = in::buttons.noteKeys[36];
     EXPECT_GT(countColour(comparison, c5.xLeft - 2, c5.xRight + 2, c5.yBottom - 2, c5.yTop + 2,
                           [](const harness::Rgb& p) { return p.g > 200 && p.r < 60 && p.b < 60; }),
               100);
@@ -228,8 +229,8 @@ TEST_F(DataKitLessonTwoPages, TheTeacherStandsInFrontOfTheKeysAndTheAnswerPageSh
     constexpr std::string_view kVoices[] = {"mute", "flute", "male", "female", "sinus"};
     vm::ScreenUnit unit;
     vm::openDropDownList(unit, 0, opener, kVoices, "");
-    in::guess.exercisesToDo = 25;
-    in::guess.timeLimitMs = 5200;
+    in::demos.guess.exercisesToDo = 25;
+    in::demos.guess.timeLimitMs = 5200;
     in::lesson.shell.lessonprogress = in::getExerciseAnswer;
     const harness::Image answer =
         drawn("lesson2-answer-page-open-list", [] { in::realGuessDrawing().answer(40, 0.5); });

@@ -67,15 +67,15 @@ TEST_F(DataKitNarratedLesson, EveryPictureSetReadsAtItsSizesAndHoldsNoMore) {
         }
         ap::loadImageSet0Step(step);
     }
-    expectLoaded(ap::imageSet0);
+    expectLoaded(ap::media.imageSet0);
     // Lesson 2's, lesson 77's and lesson 102's own sets come from the same
     // folder; lessons 77 and 102 read the shared "Images38" and "Images40"
     // through tables of their own.
     namespace io = vm::inside_our_methods;
     namespace ii = vm::intervals_intro;
     for (vm::LessonPictureSet* set :
-         {&ap::imageSet1, &ap::imageSet14, &ap::imageSet37, &vm::instructions::imageSet38,
-          &vm::instructions::imageSet44, &ii::imageSet14, &ii::imageSet38, &ii::imageSet40, &ii::imageSet41,
+         {&ap::media.imageSet1, &ap::media.imageSet14, &ap::media.imageSet37, &vm::instructions::media.imageSet38,
+          &vm::instructions::media.imageSet44, &ii::imageSet14, &ii::imageSet38, &ii::imageSet40, &ii::imageSet41,
           &ii::imageSet42, &ii::imageSet43, &io::imageSet38, &io::imageSet40, &io::imageSet44, &io::imageSet45,
           &io::imageSet46, &io::imageSet35, &io::imageSet47, &io::imageSet48}) {
         vm::openPictureSet(*set);
@@ -85,22 +85,22 @@ TEST_F(DataKitNarratedLesson, EveryPictureSetReadsAtItsSizesAndHoldsNoMore) {
         expectLoaded(*set);
         vm::deleteSetTextures(*set);
     }
-    vm::deleteSetTextures(ap::imageSet0);
+    vm::deleteSetTextures(ap::media.imageSet0);
 }
 
 TEST_F(DataKitNarratedLesson, EveryNarrationClipDecodesAndFitsItsScriptRow) {
     REQUIRE_AL_DEVICE();
     ap::createNarration();
     for (int batch = 0; batch < static_cast<int>(ap::kNarrationBatches.size()); ++batch) ap::loadNarrationBatch(batch);
-    ASSERT_EQ(ap::narration.buffers.size(), 280u);
-    EXPECT_TRUE(ap::narration.paths.front().empty());
-    EXPECT_TRUE(ap::narration.paths.back().empty());
+    ASSERT_EQ(ap::media.narration.buffers.size(), 280u);
+    EXPECT_TRUE(ap::media.narration.paths.front().empty());
+    EXPECT_TRUE(ap::media.narration.paths.back().empty());
     int tightest = 0;
     double tightestShare = 0;
     for (int k = 1; k <= ap::kNarrationCount; ++k) {
         const vm::NarrationClip& clip = ap::narrationClip(k);
         ALint size = 0, channels = 0, bits = 0, frequency = 0;
-        const ALuint buffer = vm::narrationBuffer(ap::narration, k);
+        const ALuint buffer = vm::narrationBuffer(ap::media.narration, k);
         alGetBufferi(buffer, AL_SIZE, &size);
         alGetBufferi(buffer, AL_CHANNELS, &channels);
         alGetBufferi(buffer, AL_BITS, &bits);
@@ -117,14 +117,14 @@ TEST_F(DataKitNarratedLesson, EveryNarrationClipDecodesAndFitsItsScriptRow) {
         }
     }
     std::printf("tightest clip: %d (%.0f %% of its row)\n", tightest, 100 * tightestShare);
-    vm::deleteNarrationBuffers(ap::narration, 7004);
-    EXPECT_FALSE(ap::narration.created);
+    vm::deleteNarrationBuffers(ap::media.narration, 7004);
+    EXPECT_FALSE(ap::media.narration.created);
 }
 
 TEST_F(DataKitNarratedLesson, BalloonsAndTheTalkingTeacherAsTheLessonDrawsThem) {
     REQUIRE_GL_WINDOW();
     for (int step = 3; step <= 64; ++step) ap::loadImageSet0Step(step);
-    vm::loadImageSet(ap::imageSet14);
+    vm::loadImageSet(ap::media.imageSet14);
     testing_support::clearGlWindow();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -158,8 +158,8 @@ TEST_F(DataKitNarratedLesson, BalloonsAndTheTalkingTeacherAsTheLessonDrawsThem) 
     EXPECT_GT(count(300, 300, 200, 30, blueText), 20);        // a second line under an empty first one
     EXPECT_GT(count(120, 390, 190, 210, skin), 300);          // the teacher's face and hands
     EXPECT_GT(count(750, 460, 190, 210, skin), 300);
-    vm::deleteSetTextures(ap::imageSet0);
-    vm::freeImageSet(ap::imageSet14);
+    vm::deleteSetTextures(ap::media.imageSet0);
+    vm::freeImageSet(ap::media.imageSet14);
 }
 
 }  // namespace

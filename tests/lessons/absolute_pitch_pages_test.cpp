@@ -57,7 +57,7 @@ protected:
         ap::freeImageSet37();
         ap::freeImageSet1();
         ap::freeImageSet14();
-        vm::deleteSetTextures(ap::imageSet0);
+        vm::deleteSetTextures(ap::media.imageSet0);
         vm::freeNoteButtonImages();
         picturesLoaded = false;
     }
@@ -68,27 +68,27 @@ protected:
         ap::createLessonButtons();
         if (!picturesLoaded) loadPictures();
         // A user who hummed D4 twice, the second time a little flat.
-        ap::results.firstHummedFrequency = 294.0;
-        ap::results.secondHummedFrequency = 290.0;
-        ap::results.lowHighCorrectAnswer = 2;
+        ap::exercise.results.firstHummedFrequency = 294.0;
+        ap::exercise.results.secondHummedFrequency = 290.0;
+        ap::exercise.results.lowHighCorrectAnswer = 2;
         ap::recognizeFirstNote();
-        ap::scriptVariables.hummedNoteOutcome = 2;
-        ap::scriptVariables.sameNoteSung = true;
-        ap::scriptVariables.tomorrowOffset = 30;
-        ap::scriptVariables.deviationCents = -24;
+        ap::exercise.scriptVariables.hummedNoteOutcome = 2;
+        ap::exercise.scriptVariables.sameNoteSung = true;
+        ap::exercise.scriptVariables.tomorrowOffset = 30;
+        ap::exercise.scriptVariables.deviationCents = -24;
     }
 
     // Draws the page's frame and keeps its pixels; the picture goes to the artifacts.
     ap::PageFrame draw(int state, int frame, const std::string& name) {
         ap::PlanInputs in;
-        in.firstHummedFrequency = ap::results.firstHummedFrequency;
-        in.secondHummedFrequency = ap::results.secondHummedFrequency;
-        in.recognizedNoteFrequency = ap::scriptVariables.recognizedNoteFrequency;
-        in.hummedNoteOutcome = ap::scriptVariables.hummedNoteOutcome;
-        in.sameNoteSung = ap::scriptVariables.sameNoteSung;
-        in.lowHighCorrectAnswer = ap::results.lowHighCorrectAnswer;
-        in.tomorrowOffset = ap::scriptVariables.tomorrowOffset;
-        in.deviationCents = ap::scriptVariables.deviationCents;
+        in.firstHummedFrequency = ap::exercise.results.firstHummedFrequency;
+        in.secondHummedFrequency = ap::exercise.results.secondHummedFrequency;
+        in.recognizedNoteFrequency = ap::exercise.scriptVariables.recognizedNoteFrequency;
+        in.hummedNoteOutcome = ap::exercise.scriptVariables.hummedNoteOutcome;
+        in.sameNoteSung = ap::exercise.scriptVariables.sameNoteSung;
+        in.lowHighCorrectAnswer = ap::exercise.results.lowHighCorrectAnswer;
+        in.tomorrowOffset = ap::exercise.scriptVariables.tomorrowOffset;
+        in.deviationCents = ap::exercise.scriptVariables.deviationCents;
         in.progressName = ap::progressName(state);
         const ap::PageFrame page = ap::planPage(state, frame, in);
         // The lesson's own drawing reads the same inputs from its results.
@@ -136,9 +136,9 @@ TEST_F(DataKitLessonOnePages, TheComparisonWithTheWrittenNoteAndTheDeviation) {
 // the page after the repeated note writes it on middle C's ledger line with
 // its sharp, beside the repeated note.
 TEST_F(DataKitLessonOnePages, TheRepeatedNotePageWritesCSharpFourWithItsSharpAndLedgerLine) {
-    ap::results.firstHummedFrequency = 277.18;
-    ap::results.secondHummedFrequency = 277.18;
-    ap::scriptVariables.hummedNoteOutcome = 2;
+    ap::exercise.results.firstHummedFrequency = 277.18;
+    ap::exercise.results.secondHummedFrequency = 277.18;
+    ap::exercise.scriptVariables.hummedNoteOutcome = 2;
     const ap::PageFrame page = draw(ap::listenToMovingBallRepeatFeedback, 1770, "repeated-note-c-sharp-4");
     EXPECT_NE(page.scene & ap::scene::initialNote, 0u);
     const auto dark = [](const Pixel& p) { return p.r < 200 && p.g < 200 && p.b < 200; };

@@ -128,8 +128,8 @@ std::string questionText(const ap::QuestionFrame& q) {
 // What the user sees besides the page: the buttons and the message lines.
 std::string surroundings() {
     std::ostringstream o;
-    const vm::Widget* buttons[] = {&ap::previousPageButton, &ap::nextPageButton, &ap::quitButton,
-                                   &ap::lowNoteButton, &ap::highNoteButton};
+    const vm::Widget* buttons[] = {&ap::buttons.previousPage, &ap::buttons.nextPage, &ap::buttons.quit,
+                                   &ap::buttons.lowNote, &ap::buttons.highNote};
     for (const vm::Widget* w : buttons)
         o << " [" << w->caption << " " << int(w->state) << " v" << w->value << (w->focused ? " F" : "") << "]";
     o << " focus " << (vm::toolkit.focusedWidget ? vm::toolkit.focusedWidget->caption : std::string("-"));
@@ -208,17 +208,17 @@ void hoverLowNote() { hover(695, 322); }
 void pressNextPage() { press(995, 59); }
 void dragOffNextPage() { drag(700, 500); }
 void releaseOffNextPage() { release(700, 500); }
-void clickPreviousPage() { clickButton(ap::previousPageButton); }
-void clickNextPage() { clickButton(ap::nextPageButton); }
-void clickQuit() { clickButton(ap::quitButton); }
-void clickLowNote() { clickButton(ap::lowNoteButton); }
+void clickPreviousPage() { clickButton(ap::buttons.previousPage); }
+void clickNextPage() { clickButton(ap::buttons.nextPage); }
+void clickQuit() { clickButton(ap::buttons.quit); }
+void clickLowNote() { clickButton(ap::buttons.lowNote); }
 void hoverQuit() { hover(834, 37); }
 void hoverHighNote() { hover(695, 602); }
 void hoverNowhere() { hover(300, 300); }
 void pressLowNote() { press(695, 322); }
 void dragHighNote() { drag(695, 602); }
 void releaseHighNote() { release(695, 602); }
-void clickHighNote() { clickButton(ap::highNoteButton); }
+void clickHighNote() { clickButton(ap::buttons.highNote); }
 void pressReturn() { vm::dispatchKeyboard(vm::kReturnKey, 0, 0); }
 void pressEscape() { vm::dispatchKeyboard(vm::kEscapeKey, 0, 0); }
 void pressLetter() { vm::dispatchKeyboard('a', 0, 0); }

@@ -137,7 +137,7 @@ protected:
     }
 
     static vm::LessonShellState& shell() { return ap::lesson.shell; }
-    static ap::TestResults& results() { return ap::results; }
+    static ap::TestResults& results() { return ap::exercise.results; }
 
     // Enters a page the way the script does (topic change, not paging).
     static void enterTopic(int topic) {
@@ -248,7 +248,7 @@ TEST_F(LessonScript, TheFirstFeedbackPageBranchesAt872ByWhatWasHummed) {
         runFrame();  // 788: the ding-dong and the verdict
         EXPECT_EQ(Recorder::calls.front(), (Call{788, "stop", vm::kNarrationSource}));
         EXPECT_EQ(firstFrameOf("narration", ap::kDingDongNarration), 788);
-        EXPECT_EQ(ap::scriptVariables.hummedNoteOutcome, c.outcome);
+        EXPECT_EQ(ap::exercise.scriptVariables.hummedNoteOutcome, c.outcome);
         runThrough(c.nextFrame - 1);
         EXPECT_EQ(firstFrameOf("jump", 793), 791);
         EXPECT_EQ(firstFrameOf("jump", c.nextFrame), 872);
@@ -294,7 +294,7 @@ TEST_F(LessonScript, TheRepeatedNotePageSpeaksTheRecognisedNoteByNameAndOctave) 
         results().secondHummedFrequency = c.hummed * 1.01;
         enterTopic(5);
         runThrough(2900);
-        EXPECT_TRUE(ap::scriptVariables.sameNoteSung);
+        EXPECT_TRUE(ap::exercise.scriptVariables.sameNoteSung);
         EXPECT_EQ(firstFrameOf("narration", 25), 2283);  // "Very good!"
         EXPECT_EQ(firstFrameOf("jump", 2598), 2303);
         EXPECT_EQ(firstFrameOf("narration", c.name), 2814);
@@ -317,7 +317,7 @@ TEST_F(LessonScript, ARepeatedNoteOffTheFirstSendsTheUserBackToTheFirstHummingPa
     results().secondHummedFrequency = 250.0;
     enterTopic(5);
     runThrough(2600);
-    EXPECT_FALSE(ap::scriptVariables.sameNoteSung);
+    EXPECT_FALSE(ap::exercise.scriptVariables.sameNoteSung);
     EXPECT_EQ(firstFrameOf("narration", 26), 2283);
     EXPECT_EQ(firstFrameOf("jump", 2369), 2354);
     EXPECT_EQ(Recorder::named("topic"), (std::vector<Call>{{2558, "topic", 2}}));
@@ -411,7 +411,7 @@ TEST_F(CriteriaPage, TheDeviationIsShownInCentsAndTheTwoNotesAreHeardOnce) {
     results().secondHummedFrequency = 255.0;  // below the written C4
     startAt(ap::listenToMovingBallScaleNoteFeedback, 7, 6121);
     runFrame();
-    EXPECT_EQ(ap::scriptVariables.deviationCents, -44);
+    EXPECT_EQ(ap::exercise.scriptVariables.deviationCents, -44);
     EXPECT_EQ(Recorder::page(6121)->deviationCents, -44);
     EXPECT_EQ(Recorder::page(6121)->balloon->lines[0].view(), "Here is your deviation in cents.");
 
@@ -446,7 +446,7 @@ TEST_F(LessonScript, AnAnswerPageTakesTheRightOrTheWrongPath) {
         results().lowHighCorrectAnswer = c.correct;
         enterTopic(c.topic);
         runFrame();  // 14291
-        vm::Widget& pressed = c.answer == 1 ? ap::lowNoteButton : ap::highNoteButton;
+        vm::Widget& pressed = c.answer == 1 ? ap::buttons.lowNote : ap::buttons.highNote;
         EXPECT_EQ(static_cast<int>(pressed.state), 10);
         runThrough(c.next, 5000);
         EXPECT_EQ(firstFrameOf("jump", 14296), 14294);
@@ -484,7 +484,7 @@ TEST_F(LessonScript, TheSemitonePageLoadsTheNoteButtonsAndEndsTheLessonAt22820) 
     EXPECT_EQ(Recorder::named("noteButtons").size(), 111u);  // steps 0..110, one a frame
     EXPECT_EQ(firstFrameOf("jump", 14541), 14501);
     EXPECT_EQ(firstFrameOf("jump", 14546), 14541);
-    EXPECT_EQ(static_cast<int>(ap::lowNoteButton.state), 10);  // the wrong answer keeps its mark only
+    EXPECT_EQ(static_cast<int>(ap::buttons.lowNote.state), 10);  // the wrong answer keeps its mark only
     EXPECT_EQ(firstFrameOf("jump", 14626), 14625);
     EXPECT_EQ(firstFrameOf("narration", 168), 14626);  // "You missed the note."
     EXPECT_EQ(firstFrameOf("jump", 14766), 14658);
@@ -559,10 +559,10 @@ TEST_F(LessonScript, TheScaleNotePageAsksForTheRecognisedNote) {
     enterTopic(6);
     runFrame();
     runFrame();
-    EXPECT_EQ(ap::recognizedNote.name, "G");
+    EXPECT_EQ(ap::exercise.recognizedNote.name, "G");
     EXPECT_EQ(Recorder::hums.back().instruction.view(), "Hum the note G3");
     EXPECT_EQ(Recorder::hums.back().recognizedLabel.view(), "as G3");
-    EXPECT_NEAR(ap::scriptVariables.recognizedNoteFrequency, 195.998, 0.01);
+    EXPECT_NEAR(ap::exercise.scriptVariables.recognizedNoteFrequency, 195.998, 0.01);
 }
 
 // ---- The question pages ----
@@ -589,7 +589,7 @@ TEST_F(LessonScript, AQuestionPlaysItsNoteOnceAndWaitsForTheAnswer) {
     // A question left unanswered keeps its block index at the arrays' end.
     enterTopic(8);
     for (int i = 0; i < 6470; ++i) runFrame();
-    EXPECT_EQ(ap::hummingTake.takeBlockIndex, vm::kLastTakeBlock);
+    EXPECT_EQ(ap::exercise.hummingTake.takeBlockIndex, vm::kLastTakeBlock);
 }
 
 // ---- Preparation and the wait after it ----

@@ -31,12 +31,12 @@ namespace ap = vm::absolute_pitch;
 class TalkingFigures : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (std::size_t e = 0; e < ap::images0.talkingFigures.size(); ++e) ap::images0.talkingFigures[e] = 100 + e;
-        for (std::size_t e = 0; e < ap::extraFigureTextures.size(); ++e) ap::extraFigureTextures[e] = 200 + e;
+        for (std::size_t e = 0; e < ap::media.images0.talkingFigures.size(); ++e) ap::media.images0.talkingFigures[e] = 100 + e;
+        for (std::size_t e = 0; e < ap::media.extraFigureTextures.size(); ++e) ap::media.extraFigureTextures[e] = 200 + e;
     }
     void TearDown() override {
-        ap::images0.talkingFigures.fill(0);
-        ap::extraFigureTextures.fill(0);
+        ap::media.images0.talkingFigures.fill(0);
+        ap::media.extraFigureTextures.fill(0);
     }
     static vm::FigurePictures show(int figure, int frame, int talkEnd, int rest) {
         return vm::talkingFigurePictures(ap::figureTable(), figure, frame, talkEnd, rest);

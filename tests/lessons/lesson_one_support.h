@@ -25,6 +25,7 @@
 #include "lessons/absolute_pitch/script_output.h"
 #include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
+#include "support/fresh_program.h"
 #include "support/temp_folder.h"
 #include "ui/message_area.h"
 #include "ui/widgets.h"
@@ -67,18 +68,13 @@ inline void useRecordedSpokenLengths() {
 }
 
 inline void setUpAsAfterLoading() {
-    vm::setStopHandler(vm::throwProgramStopped);
-    vm::resetProgramState();
-    vm::resetWidgetToolkit();
-    vm::clearAlertLines();
-    vm::toolkit.helpLine.clear();
+    testing_support::startFromFreshProgram();
     vm::toolkit.inputPrompt.clear();
+    // The lesson's set-up also starts its exercise state afresh.
     vm::absolute_pitch::createLessonButtons();
     // The sound sources, as after the loading screen; made once a process
     // (a device gives out only so many).
     if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);
-    vm::absolute_pitch::scriptVariables = {};
-    vm::absolute_pitch::recognizedNote = {};
     useRecordedSpokenLengths();
 }
 

@@ -79,11 +79,11 @@ TEST_F(LessonShell, ButtonsAreDefinedOnceWithTheirRectanglesAndTheLessonStartsAt
         const char* caption;
         int x0, x1, y0, y1;
     };
-    for (const Expected& e : std::vector<Expected>{{&ap::previousPageButton, "PreviousPage", 810, 930, 50, 68},
-                                                   {&ap::nextPageButton, "NextPage", 935, 1055, 50, 68},
-                                                   {&ap::quitButton, "Quit", 810, 859, 28, 46},
-                                                   {&ap::lowNoteButton, "LowNote", 650, 740, 313, 331},
-                                                   {&ap::highNoteButton, "HighNote", 650, 740, 593, 611}}) {
+    for (const Expected& e : std::vector<Expected>{{&ap::buttons.previousPage, "PreviousPage", 810, 930, 50, 68},
+                                                   {&ap::buttons.nextPage, "NextPage", 935, 1055, 50, 68},
+                                                   {&ap::buttons.quit, "Quit", 810, 859, 28, 46},
+                                                   {&ap::buttons.lowNote, "LowNote", 650, 740, 313, 331},
+                                                   {&ap::buttons.highNote, "HighNote", 650, 740, 593, 611}}) {
         EXPECT_EQ(e.widget->caption, e.caption);
         EXPECT_EQ(e.widget->xLeft, e.x0);
         EXPECT_EQ(e.widget->xRight, e.x1);
@@ -91,8 +91,8 @@ TEST_F(LessonShell, ButtonsAreDefinedOnceWithTheirRectanglesAndTheLessonStartsAt
         EXPECT_EQ(e.widget->yTop, e.y1);
         EXPECT_EQ(e.widget->value, 1);
     }
-    EXPECT_EQ(ap::previousPageButton.next, &ap::nextPageButton);
-    EXPECT_EQ(ap::quitButton.next, &ap::lowNoteButton);
+    EXPECT_EQ(ap::buttons.previousPage.next, &ap::buttons.nextPage);
+    EXPECT_EQ(ap::buttons.quit.next, &ap::buttons.lowNote);
 }
 
 TEST_F(LessonShell, ASetFrameIsTheFrameShownAndAdvancingResumesAfterIt) {
@@ -129,7 +129,7 @@ TEST_F(LessonShell, EveryTopicGoesToItsStateAndFirstFrame) {
 TEST_F(LessonShell, TopicFourteenLeavesForTheLessonMenuAndOutsideTheTableStops) {
     shell().lessonprogress = 14;
     shell().currentTopic = 14;
-    vm::moveFocus(&ap::nextPageButton);
+    vm::moveFocus(&ap::buttons.nextPage);
     vm::gotoTopic(ap::lesson, true);
     EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(shell().lessonprogress, 0);
@@ -144,34 +144,34 @@ TEST_F(LessonShell, TopicFourteenLeavesForTheLessonMenuAndOutsideTheTableStops) 
 }
 
 TEST_F(LessonShell, PagingIntoAFeedbackPageByHandStoresItsPlaceholderAndTheScriptDoesNot) {
-    ap::results = {};
-    ap::results.firstHummedFrequency = 261.6;
-    ap::results.secondHummedFrequency = 262.0;
-    ap::results.lowHighCorrectAnswer = 2;
+    ap::exercise.results = {};
+    ap::exercise.results.firstHummedFrequency = 261.6;
+    ap::exercise.results.secondHummedFrequency = 262.0;
+    ap::exercise.results.lowHighCorrectAnswer = 2;
     shell().currentTopic = 3;
     vm::gotoTopic(ap::lesson, false);
-    EXPECT_DOUBLE_EQ(ap::results.firstHummedFrequency, 261.6);
+    EXPECT_DOUBLE_EQ(ap::exercise.results.firstHummedFrequency, 261.6);
     shell().currentTopic = 3;
     vm::gotoTopic(ap::lesson, true);
-    EXPECT_DOUBLE_EQ(ap::results.firstHummedFrequency, 1.0);
+    EXPECT_DOUBLE_EQ(ap::exercise.results.firstHummedFrequency, 1.0);
     for (int topic : {5, 7}) {
-        ap::results.secondHummedFrequency = 262.0;
+        ap::exercise.results.secondHummedFrequency = 262.0;
         shell().currentTopic = topic;
         vm::gotoTopic(ap::lesson, true);
-        EXPECT_DOUBLE_EQ(ap::results.secondHummedFrequency, 1.0) << topic;
+        EXPECT_DOUBLE_EQ(ap::exercise.results.secondHummedFrequency, 1.0) << topic;
     }
     for (int topic : {9, 11, 13}) {
-        ap::results.lowHighAnswer = 1;
+        ap::exercise.results.lowHighAnswer = 1;
         shell().currentTopic = topic;
         vm::gotoTopic(ap::lesson, true);
-        EXPECT_EQ(ap::results.lowHighAnswer, 2) << topic;
+        EXPECT_EQ(ap::exercise.results.lowHighAnswer, 2) << topic;
     }
 }
 
 TEST_F(LessonShell, EachStateTestsItsOwnButtons) {
-    const std::vector<const vm::Widget*> navigation = {&ap::previousPageButton, &ap::nextPageButton, &ap::quitButton};
-    const std::vector<const vm::Widget*> question = {&ap::previousPageButton, &ap::nextPageButton, &ap::lowNoteButton,
-                                                     &ap::highNoteButton, &ap::quitButton};
+    const std::vector<const vm::Widget*> navigation = {&ap::buttons.previousPage, &ap::buttons.nextPage, &ap::buttons.quit};
+    const std::vector<const vm::Widget*> question = {&ap::buttons.previousPage, &ap::buttons.nextPage, &ap::buttons.lowNote,
+                                                     &ap::buttons.highNote, &ap::buttons.quit};
     for (int state = 0; state <= 25; ++state) {
         shell().lessonprogress = state;
         const vm::HitSet* hitSet = vm::currentHitSet(ap::lesson);
@@ -188,37 +188,37 @@ TEST_F(LessonShell, EachStateTestsItsOwnButtons) {
 TEST_F(LessonShell, AClickRecordsItsActionAndTheNextFramePerformsIt) {
     shell().lessonprogress = 9;
     shell().currentTopic = 8;
-    ap::lowNoteButton.state = vm::WidgetState::idle;
-    mouse(0, 0, centreX(ap::highNoteButton), centreY(ap::highNoteButton));
+    ap::buttons.lowNote.state = vm::WidgetState::idle;
+    mouse(0, 0, centreX(ap::buttons.highNote), centreY(ap::buttons.highNote));
     EXPECT_EQ(unit().pendingAction, 0);  // a press records nothing
-    mouse(0, 1, centreX(ap::highNoteButton), centreY(ap::highNoteButton));
+    mouse(0, 1, centreX(ap::buttons.highNote), centreY(ap::buttons.highNote));
     EXPECT_EQ(unit().pendingAction, 62);
     EXPECT_EQ(unit().deferredAction, 62);
     runFrame();
-    EXPECT_EQ(ap::results.lowHighAnswer, 2);
+    EXPECT_EQ(ap::exercise.results.lowHighAnswer, 2);
     EXPECT_EQ(unit().pendingAction, 0);
     EXPECT_EQ(unit().deferredAction, 0);
 
     // The answer buttons are not tested on a narrated page.
     shell().lessonprogress = 10;
-    click(ap::lowNoteButton);
+    click(ap::buttons.lowNote);
     EXPECT_EQ(unit().pendingAction, 0);
-    EXPECT_EQ(ap::results.lowHighAnswer, 2);
+    EXPECT_EQ(ap::exercise.results.lowHighAnswer, 2);
 }
 
 TEST_F(LessonShell, PagingMovesBetweenTopicsAndPastTheLastOneLeaves) {
     shell().lessonprogress = 2;
     shell().currentTopic = 1;
-    click(ap::previousPageButton);
+    click(ap::buttons.previousPage);
     runFrame();
     EXPECT_EQ(shell().currentTopic, 1);  // Welcome again, from frame 1
     EXPECT_EQ(shell().lessonprogress, 2);
     EXPECT_EQ(shell().frameCounter, 1);
-    EXPECT_EQ(ap::previousPageButton.state, vm::WidgetState::idle);
+    EXPECT_EQ(ap::buttons.previousPage.state, vm::WidgetState::idle);
 
     shell().currentTopic = 13;
     shell().lessonprogress = 14;
-    click(ap::nextPageButton);
+    click(ap::buttons.nextPage);
     runFrame();
     EXPECT_EQ(vm::session.currentScreen, 6);
     EXPECT_EQ(shell().lessonprogress, 0);
@@ -229,22 +229,22 @@ TEST_F(LessonShell, DuringPreparationPagingOnlyResetsTheButton) {
     shell().lessonprogress = 0;
     shell().currentTopic = 1;
     shell().frameCounter = 40;
-    click(ap::nextPageButton);
+    click(ap::buttons.nextPage);
     runFrame();
     EXPECT_EQ(shell().currentTopic, 1);
     EXPECT_EQ(shell().frameCounter, 40);
-    EXPECT_EQ(ap::nextPageButton.state, vm::WidgetState::idle);
-    EXPECT_EQ(ap::nextPageButton.value, 1);  // lesson 1 does not flip its paging buttons
+    EXPECT_EQ(ap::buttons.nextPage.state, vm::WidgetState::idle);
+    EXPECT_EQ(ap::buttons.nextPage.value, 1);  // lesson 1 does not flip its paging buttons
 }
 
 TEST_F(LessonShell, WaitingForTheTimerIgnoresTheMouseAndReturn) {
     shell().lessonprogress = 1;
-    click(ap::quitButton);
-    hover(centreX(ap::quitButton), centreY(ap::quitButton));
+    click(ap::buttons.quit);
+    hover(centreX(ap::buttons.quit), centreY(ap::buttons.quit));
     EXPECT_EQ(unit().pendingAction, 0);
     EXPECT_EQ(unit().deferredAction, 0);
     EXPECT_TRUE(vm::toolkit.helpLine.empty());
-    vm::moveFocus(&ap::nextPageButton);
+    vm::moveFocus(&ap::buttons.nextPage);
     key(vm::kReturnKey, 0, 0);
     EXPECT_EQ(unit().pendingAction, 0);
 
@@ -271,10 +271,10 @@ TEST_F(LessonShell, ReturnAndEscapeDismissAnAlertOnlyWhereClicksAreHandled) {
 
 TEST_F(LessonShell, HoverAndDragShowTheButtonsHelpLines) {
     shell().lessonprogress = 9;
-    hover(centreX(ap::quitButton), centreY(ap::quitButton));
+    hover(centreX(ap::buttons.quit), centreY(ap::buttons.quit));
     EXPECT_EQ(vm::toolkit.helpLine, "Click to return to the lessons choice menu");
-    EXPECT_EQ(ap::quitButton.state, vm::WidgetState::hovered);
-    motion(centreX(ap::lowNoteButton), centreY(ap::lowNoteButton));
+    EXPECT_EQ(ap::buttons.quit.state, vm::WidgetState::hovered);
+    motion(centreX(ap::buttons.lowNote), centreY(ap::buttons.lowNote));
     EXPECT_EQ(vm::toolkit.helpLine, "Release Button if you think a LowNote is playing the melody");
     hover(5, 5);
     EXPECT_TRUE(vm::toolkit.helpLine.empty());
@@ -283,7 +283,7 @@ TEST_F(LessonShell, HoverAndDragShowTheButtonsHelpLines) {
 TEST_F(LessonShell, APressDraggedOffItsButtonPerformsNothing) {
     shell().lessonprogress = 4;
     shell().currentTopic = 3;
-    mouse(0, 0, centreX(ap::nextPageButton), centreY(ap::nextPageButton));
+    mouse(0, 0, centreX(ap::buttons.nextPage), centreY(ap::buttons.nextPage));
     motion(500, glutY(500));
     mouse(0, 1, 500, glutY(500));
     runFrame();
@@ -299,7 +299,7 @@ TEST_F(LessonShell, QuitLeavesFromAnyStateThatTakesInput) {
         shell().frameCounter = 30;
         vm::session.currentScreen = 9;
         releases = 0;
-        click(ap::quitButton);
+        click(ap::buttons.quit);
         EXPECT_EQ(unit().pendingAction, 55);
         runFrame();
         EXPECT_EQ(vm::session.currentScreen, 6) << state;

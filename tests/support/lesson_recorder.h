@@ -27,6 +27,7 @@
 #include "music/song_options.h"
 #include "screens/screen_driver.h"
 #include "support/al_device.h"
+#include "support/fresh_program.h"
 #include "ui/message_area.h"
 #include "ui/screen_template.h"
 #include "ui/widgets.h"
@@ -199,15 +200,7 @@ protected:
     explicit LessonRecorder(uint32_t noted) : noted_(noted) {}
 
     void SetUp() override {
-        vm::setStopHandler(vm::throwProgramStopped);
-        vm::resetProgramState();
-        vm::resetWidgetToolkit();
-        vm::clearAlertLines();
-        vm::toolkit.helpLine.clear();
-        // The program's reset leaves the song's timing, which a page that
-        // builds its song sets and the lesson's buttons read (the answer
-        // time): each test starts from the default beat.
-        vm::songTiming = {};
+        startFromFreshProgram();
         createLessonButtons();
         lesson_log::installRecorders(lesson, noted_);
         lesson_log::clear();

@@ -15,6 +15,7 @@
 #include "media/media_tables.h"
 #include "music/song_options.h"
 #include "support/engine_lessons.h"
+#include "support/fresh_program.h"
 #include "support/scripted_microphone.h"
 #include "ui/message_area.h"
 #include "ui/widgets.h"
@@ -23,12 +24,7 @@ namespace testing_support {
 
 // The run's clock is the caller's (vm::elapsedTimeForTests), set before.
 inline void startLessonRun(const EngineLesson& lesson, double singerFrequency, int32_t windowHeight) {
-    vm::setStopHandler(vm::throwProgramStopped);
-    vm::resetProgramState();
-    vm::resetWidgetToolkit();
-    vm::clearAlertLines();
-    vm::toolkit.helpLine.clear();
-    vm::songTiming = {};
+    startFromFreshProgram();
     vm::windowState.windowHeight = windowHeight;
     vm::session.lessonTextFont = 2;
     if (!alIsSource(vm::soundSources[vm::kNarrationSource])) vm::loadSampleTables(320);

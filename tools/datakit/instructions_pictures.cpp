@@ -296,7 +296,7 @@ void flutePicture(cairo_t* cr, int w, int h, int k) {
 }  // namespace
 
 PictureSet imageSet38() {
-    PictureSet set = pictureSetFromTable(instructions::imageSet38);
+    PictureSet set = pictureSetFromTable(instructions::media.imageSet38);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         PictureSpec& p = set.pictures[i];
         const int w = p.width, h = p.height;
@@ -318,7 +318,7 @@ PictureSet imageSet38() {
 }
 
 PictureSet imageSet44() {
-    PictureSet set = pictureSetFromTable(instructions::imageSet44);
+    PictureSet set = pictureSetFromTable(instructions::media.imageSet44);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         PictureSpec& p = set.pictures[i];
         const int w = p.width, h = p.height;

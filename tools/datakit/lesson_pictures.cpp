@@ -279,7 +279,7 @@ void productPicture(cairo_t* cr, int w, int h) {
 }  // namespace
 
 PictureSet imageSet0() {
-    PictureSet set = setFromTable(absolute_pitch::imageSet0);
+    PictureSet set = setFromTable(absolute_pitch::media.imageSet0);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         PictureSpec& p = set.pictures[i];
         const int w = p.width, h = p.height;
@@ -305,14 +305,14 @@ PictureSet imageSet0() {
 }
 
 PictureSet imageSet1() {
-    PictureSet set = setFromTable(absolute_pitch::imageSet1);
+    PictureSet set = setFromTable(absolute_pitch::media.imageSet1);
     for (std::size_t i = 0; i < set.pictures.size(); ++i)
         set.pictures[i].draw = [i](cairo_t* cr) { drawWalkingTeacher(cr, static_cast<int>(i)); };
     return set;
 }
 
 PictureSet imageSet14() {
-    PictureSet set = setFromTable(absolute_pitch::imageSet14);
+    PictureSet set = setFromTable(absolute_pitch::media.imageSet14);
     set.pictures[0].draw = [](cairo_t* cr) { drawLessonTeacher(cr, 10, TeacherPart::body, 3); };
     set.pictures[1].draw = [](cairo_t* cr) { drawLessonTeacher(cr, 11, TeacherPart::body, 3); };
     set.pictures[2].draw = [](cairo_t* cr) { drawLessonTeacher(cr, 10, TeacherPart::mouth, 4); };
@@ -320,7 +320,7 @@ PictureSet imageSet14() {
 }
 
 PictureSet imageSet37() {
-    PictureSet set = setFromTable(absolute_pitch::imageSet37);
+    PictureSet set = setFromTable(absolute_pitch::media.imageSet37);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         PictureSpec& p = set.pictures[i];
         const int w = p.width, h = p.height;

@@ -5,6 +5,7 @@
 
 #include "core/stop.h"
 #include "lessons/absolute_pitch/lesson.h"
+#include "lessons/absolute_pitch/lesson_media.h"
 #include "lessons/absolute_pitch/narration_table.h"
 #include "lessons/absolute_pitch/teacher.h"
 #include "lessons/spoken_lengths.h"
@@ -30,13 +31,6 @@ int32_t rowTalkFrames(int32_t narration) {
 constexpr std::array<Page, 6> kFeedbackPages{Page::firstHum, Page::repeatedHum, Page::criteria,
                                              Page::lowOrHigh,  Page::octave,      Page::semitone};
 
-// Built from the spoken lengths the preparation loaded (or at first use).
-struct FeedbackTimelines {
-    std::array<std::vector<TimelineRow>, 6> rows;
-    bool built = false;
-};
-FeedbackTimelines timelines;
-
 }  // namespace
 
 int32_t spokenFrames(int32_t narration) {
@@ -46,8 +40,8 @@ int32_t spokenFrames(int32_t narration) {
 
 void buildFeedbackTimelines() {
     for (std::size_t i = 0; i < kFeedbackPages.size(); ++i)
-        timelines.rows[i] = timelineFromRows(pageRows(kFeedbackPages[i]), rowTalkFrames);
-    timelines.built = true;
+        media.feedbackTimelines.rows[i] = timelineFromRows(pageRows(kFeedbackPages[i]), rowTalkFrames);
+    media.feedbackTimelines.built = true;
 }
 
 Teacher teacherOfPage(Page page) { return static_cast<Teacher>(static_cast<uint8_t>(page)); }
@@ -58,8 +52,8 @@ int32_t teacherStopNumber(Teacher teacher) {
 
 std::span<const TimelineRow> feedbackTimeline(Teacher teacher) {
     if (teacher == Teacher::welcome) return {};
-    if (!timelines.built) buildFeedbackTimelines();
-    return timelines.rows[static_cast<std::size_t>(teacher) - 1];
+    if (!media.feedbackTimelines.built) buildFeedbackTimelines();
+    return media.feedbackTimelines.rows[static_cast<std::size_t>(teacher) - 1];
 }
 
 TeacherPose teacherPose(Teacher teacher, int32_t frame) {

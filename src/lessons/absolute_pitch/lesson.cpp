@@ -10,9 +10,9 @@
 
 namespace vm::absolute_pitch {
 
-Widget previousPageButton, nextPageButton, quitButton, lowNoteButton, highNoteButton;
+Buttons buttons;
 Lesson lesson;
-TestResults results;
+Exercise exercise;
 
 namespace {
 
@@ -20,17 +20,47 @@ namespace {
 enum Button : int32_t { previousPage, nextPage, quit, lowNote, highNote };
 static_assert(kAnswerButtons[0] == lowNote && kAnswerButtons[1] == highNote);
 
+// The names of the states, as the headings show them and the page table
+// names its rows: an empty name for the values without one.
+constexpr std::array<std::string_view, 25> kProgressNames{
+    "preparation",
+    "waitInitialisation",
+    "Welcome",
+    "ListenToMovingBall",
+    "ListenToMovingBallFeedback",
+    "ListenToMovingBallRepeat",
+    "ListenToMovingBallRepeatFeedback",
+    "ListenToMovingBallScaleNote",
+    "ListenToMovingBallScaleNoteFeedback",
+    "GetAnswerLowOrHighNote",
+    "GetAnswerLowOrHighNoteFeedback",
+    "GetAnswerOctaveLowOrHighNote",
+    "GetAnswerOctaveLowOrHighNoteFeedback",
+    "GetAnswerSemitoneLowOrHighNote",
+    "GetAnswerSemitoneLowOrHighNoteFeedback",
+    "BarCountOff",
+    "animation1",
+    "DemoExercisePart1",
+    "ExercisePart1",
+    "DemoExercisePart2",
+    "DemoExercisePart3",
+    "statistics",
+    "",
+    "",
+    "finish",
+};
+
 // A feedback page the user pages into comments on a result that does not
 // exist; it gets a placeholder the page recognises (1.0 Hz), or the right
 // answer as the user's.
 void enterFirstHumFeedback(bool byUser) {
-    if (byUser) results.firstHummedFrequency = 1.0;
+    if (byUser) exercise.results.firstHummedFrequency = 1.0;
 }
 void enterSecondHumFeedback(bool byUser) {
-    if (byUser) results.secondHummedFrequency = 1.0;
+    if (byUser) exercise.results.secondHummedFrequency = 1.0;
 }
 void enterAnswerFeedback(bool byUser) {
-    if (byUser) results.lowHighAnswer = results.lowHighCorrectAnswer;
+    if (byUser) exercise.results.lowHighAnswer = exercise.results.lowHighCorrectAnswer;
 }
 
 // Past the last page, whether the script got there or the user paged: the
@@ -40,8 +70,8 @@ void enterLessonEnd(bool) { lesson.output.recordLastLesson(kNextLesson); }
 
 bool runOwnAction(int32_t code) {
     if (code != kLowNoteAction && code != kHighNoteAction) return false;
-    results.lowHighAnswer = code == kLowNoteAction ? 1 : 2;
-    Widget& button = code == kLowNoteAction ? lowNoteButton : highNoteButton;
+    exercise.results.lowHighAnswer = code == kLowNoteAction ? 1 : 2;
+    Widget& button = code == kLowNoteAction ? buttons.lowNote : buttons.highNote;
     button.state = WidgetState::idle;
     toolkit.inputPrompt.clear();
     lesson.unit.pendingAction = 0;
@@ -65,17 +95,17 @@ PageRow feedbackPage(int32_t state, int32_t topic, int32_t start, void (*enter)(
 
 LessonDefinition definition() {
     LessonDefinition d;
-    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
+    const std::array<LessonButton, 3> navigation = navigationButtons(buttons.previousPage, buttons.nextPage, buttons.quit);
     d.buttons = {
         navigation[0],
         navigation[1],
         navigation[2],
         // The hit test leaves the answer buttons as they are: the answer
         // pages mark the pressed one.
-        {&lowNoteButton, "LowNote", 650, 740, 313, 331, kLowNoteAction,
+        {&buttons.lowNote, "LowNote", 650, 740, 313, 331, kLowNoteAction,
          "Click if you think a LowNote is playing the melody",
          "Release Button if you think a LowNote is playing the melody", false},
-        {&highNoteButton, "HighNote", 650, 740, 593, 611, kHighNoteAction,
+        {&buttons.highNote, "HighNote", 650, 740, 593, 611, kHighNoteAction,
          "Click if you think a HighNote is playing the melody",
          "Release Button if you think a HighNote is playing the melody", false},
     };
@@ -120,7 +150,7 @@ LessonDefinition definition() {
         {.topic = kLeavingTopic, .startFrame = -1, .kind = PageKind::leaving, .enter = enterLessonEnd},
     };
     d.runOwnAction = runOwnAction;
-    d.release = {.sets = {&imageSet37, &imageSet1, &imageSet14}, .noteButtons = true, .images0 = &imageSet0};
+    d.release = {.sets = {&media.imageSet37, &media.imageSet1, &media.imageSet14}, .noteButtons = true, .images0 = &media.imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = kStopBase;
     d.stateNames = progressNames();
@@ -147,16 +177,23 @@ LessonDefinition definition() {
     d.preparation.lastStep = 80;
     d.preparation.ruleEnd = kHeadingRuleEnd;  // as under the titles of its pages
     d.settle = settleAfterPreparation;
-    d.narration = &narration;
+    d.narration = &media.narration;
     d.narrationLines = narrationLines();
     return d;
 }
 
 }  // namespace
 
+std::span<const std::string_view> progressNames() { return kProgressNames; }
+
+std::string_view progressName(int32_t state) {
+    if (state < 0 || state >= static_cast<int32_t>(kProgressNames.size())) return {};
+    return kProgressNames[static_cast<std::size_t>(state)];
+}
+
 void createLessonButtons() {
     createLesson<lesson>(definition());
-    results = {};
+    exercise = {};
 }
 
 

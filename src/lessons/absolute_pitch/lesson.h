@@ -6,7 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
+#include "lessons/narrated_capture.h"
 #include "lessons/shell/lesson_shell.h"
 #include "ui/widgets.h"
 
@@ -35,6 +39,12 @@ enum Progress : int32_t {
     finish = 24,
 };
 
+// The names of the script states, as the headings show them; an empty name
+// for the values without one. A plain table beside the page table, so that
+// the page plan reads a name without the lesson set up.
+std::span<const std::string_view> progressNames();
+std::string_view progressName(int32_t state);
+
 // Action codes of the lesson's own buttons.
 inline constexpr int32_t kLowNoteAction = 61;
 inline constexpr int32_t kHighNoteAction = 62;
@@ -51,7 +61,11 @@ inline constexpr int32_t kRepeatedHumStart = 1754;
 inline constexpr int32_t kCriteriaStart = 3239;
 inline constexpr int32_t kAnswerStart = 14291;  // the three answer pages
 
-extern Widget previousPageButton, nextPageButton, quitButton, lowNoteButton, highNoteButton;
+// The lesson's buttons, in the order its button list numbers them.
+struct Buttons {
+    Widget previousPage, nextPage, quit, lowNote, highNote;
+};
+extern Buttons buttons;
 // The LowNote and HighNote buttons, as the lesson's buttons number them.
 inline constexpr std::array<int32_t, 2> kAnswerButtons{3, 4};
 extern Lesson lesson;
@@ -63,7 +77,36 @@ struct TestResults {
     int32_t lowHighAnswer = 0;         // 0 none yet, 1 LowNote, 2 HighNote
     int32_t lowHighCorrectAnswer = 0;  // 1 or 2
 };
-extern TestResults results;
+
+// The narrated pages' own variables.
+struct ScriptVariables {
+    int32_t hummedNoteOutcome = 0;  // 0 paged past, 1 no steady pitch, 2 measured
+    bool sameNoteSung = false;
+    double recognizedNoteFrequency = 0;
+    int32_t deviationCents = 0;
+    int32_t tomorrowOffset = 0;
+    int32_t nextStableCheck = 0;  // the humming page's next look for a steady pitch
+};
+
+// The note recognised from the first hummed note, written by the script.
+struct RecognizedNote {
+    std::string name = "?";  // "A" .. "G#", "?" when none
+    int32_t octave = 0;
+    int32_t noteNumber = 0;
+    int32_t step = 0;        // the staff step spelled for key 0
+    char accidental = ' ';
+};
+
+// What the lesson's exercises change as it runs, in one place: the humming
+// pages' take, what the tests found and the pages' variables derived from
+// it. The lesson's set-up starts it afresh with one assignment.
+struct Exercise {
+    TestResults results;
+    ScriptVariables scriptVariables;
+    RecognizedNote recognizedNote;
+    NarratedTake hummingTake;
+};
+extern Exercise exercise;
 
 // The lesson on the engine and its buttons defined (once, at start-up: the
 // registry row's set-up).

@@ -3,20 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace vm::absolute_pitch {
-
-// The note recognised from the first hummed note, written by the script.
-struct RecognizedNote {
-    std::string name = "?";  // "A" .. "G#", "?" when none
-    int32_t octave = 0;
-    int32_t noteNumber = 0;
-    int32_t step = 0;        // the staff step spelled for key 0
-    char accidental = ' ';
-};
-extern RecognizedNote recognizedNote;
 
 void drawMicrophonePicture();                        // lesson picture 1, 87 x 130 at (10, 600)
 void drawBannerPicture(int32_t x, int32_t y);        // lesson picture 2, 669 x 75

@@ -292,9 +292,6 @@ constexpr std::array<NarrationLine, kNarrationCount> kNarrationLines{{
     says("TuvkoOctaveNumberSix.wav", "Six"),  // 278
 }};
 
-// The balloon words of the clips that say them; they outlive the table.
-std::array<std::string, kNarrationCount> balloonWordsOfClips;
-
 }  // namespace
 
 // Each clip's words and limits from the script rows that play it and the
@@ -303,7 +300,10 @@ const std::array<NarrationClip, kNarrationCount> narrationClips = [] {
     std::array<NarrationClip, kNarrationCount> clips{};
     std::array<NarratedScript, kPageCount> pages{};
     for (std::size_t p = 0; p < kPageCount; ++p) pages[p] = narratedScript(static_cast<Page>(p));
-    buildNarrationTable(clips, balloonWordsOfClips, kNarrationLines, pages, cueClips);
+    // The balloon words of the clips that say them, which the clips' words
+    // point into: made with the table, they outlive it.
+    static std::array<std::string, kNarrationCount> balloonWords;
+    buildNarrationTable(clips, balloonWords, kNarrationLines, pages, cueClips);
     return clips;
 }();
 

@@ -68,7 +68,7 @@ void labelAt(std::string_view text, int32_t depth, float x, float y) { drawLarge
 
 ShortText noteAndOctave() {
     ShortText t;
-    t.append(recognizedNote.name).append(recognizedNote.octave);
+    t.append(exercise.recognizedNote.name).append(exercise.recognizedNote.octave);
     return t;
 }
 
@@ -127,7 +127,7 @@ void drawYourNote(const PageFrame& p, int32_t depth) {
 }
 
 void drawTomorrowBounce(const PageFrame& p) {
-    drawGrandStaffNote(500, p.staffStep, recognizedNote.noteNumber, 64, recognizedNote.accidental);
+    drawGrandStaffNote(500, p.staffStep, exercise.recognizedNote.noteNumber, 64, exercise.recognizedNote.accidental);
     black();
     labelAt("Official", -9, 460, 620);
     ShortText note("Note ");
@@ -221,8 +221,8 @@ void drawSceneOf(const PageFrame& p) {
         drawYourNote(p, -10);
     }
     if (s & comparison)
-        drawNoteComparison(p.staffStep, recognizedNote.noteNumber, recognizedNote.accidental,
-                           results.secondHummedFrequency);
+        drawNoteComparison(p.staffStep, exercise.recognizedNote.noteNumber, exercise.recognizedNote.accidental,
+                           exercise.results.secondHummedFrequency);
     if (s & greenLine) wideLine(0.0f, 0.549f, 0.0f, 1.0f, 520, 570, p.writtenHeight + 300);
     if (s & blueLine) wideLine(0.0f, 0.0f, 1.0f, 1.0f, 570, 617, p.secondHeight + 300);
     if (s & deviation) {
@@ -232,7 +232,7 @@ void drawSceneOf(const PageFrame& p) {
         label(text.view(), 640, p.writtenHeight + 295);
     }
     if (s & definition) drawAbsolutePitchDefinition(p.step);
-    if (s & tomorrow) drawNoteComparisonTomorrow(p.step == 1, results.secondHummedFrequency);
+    if (s & tomorrow) drawNoteComparisonTomorrow(p.step == 1, exercise.results.secondHummedFrequency);
     if (s & tomorrowBounce) drawTomorrowBounce(p);
     if (s & twoNotes) {
         drawLessonNote(600, 3);

@@ -48,8 +48,8 @@ BalloonShown balloonOf(const ScriptRow& row, const PageFrame& p) {
     const Point at = placed(row.balloon.place, p);
     BalloonShown b = balloonShown(row.balloon, at.x, at.y);
     if (row.narration == kSpokenNoteName || row.narration == kSpokenOctave) {
-        b.lines[1].append(recognizedNote.name);
-        if (row.narration == kSpokenOctave) b.lines[1].append(recognizedNote.octave).append(" !");
+        b.lines[1].append(exercise.recognizedNote.name);
+        if (row.narration == kSpokenOctave) b.lines[1].append(exercise.recognizedNote.octave).append(" !");
     }
     return b;
 }
@@ -101,7 +101,7 @@ PageFrame planPage(int32_t state, int32_t frame, const PlanInputs& in) {
     p.firstHeight = frequencyToHeight(in.firstHummedFrequency);
     p.secondHeight = frequencyToHeight(in.secondHummedFrequency);
     p.writtenHeight = frequencyToHeight(in.recognizedNoteFrequency);
-    p.staffStep = recognizedNote.step;
+    p.staffStep = exercise.recognizedNote.step;
     p.outcomeMeasured = in.hummedNoteOutcome == 2;
     p.highAnswer = in.lowHighCorrectAnswer == 2;
     const NotePair notes = questionNotesOfPage(p.page);

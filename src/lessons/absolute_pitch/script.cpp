@@ -44,40 +44,9 @@
 
 namespace vm::absolute_pitch {
 
-ScriptVariables scriptVariables;
-NarratedTake hummingTake;
-
 namespace {
 
-// ---- Progress names and the script's constants ----
-
-constexpr std::array<std::string_view, 25> kProgressNames{
-    "preparation",
-    "waitInitialisation",
-    "Welcome",
-    "ListenToMovingBall",
-    "ListenToMovingBallFeedback",
-    "ListenToMovingBallRepeat",
-    "ListenToMovingBallRepeatFeedback",
-    "ListenToMovingBallScaleNote",
-    "ListenToMovingBallScaleNoteFeedback",
-    "GetAnswerLowOrHighNote",
-    "GetAnswerLowOrHighNoteFeedback",
-    "GetAnswerOctaveLowOrHighNote",
-    "GetAnswerOctaveLowOrHighNoteFeedback",
-    "GetAnswerSemitoneLowOrHighNote",
-    "GetAnswerSemitoneLowOrHighNoteFeedback",
-    "BarCountOff",
-    "animation1",
-    "DemoExercisePart1",
-    "ExercisePart1",
-    "DemoExercisePart2",
-    "DemoExercisePart3",
-    "statistics",
-    "",
-    "",
-    "finish",
-};
+// ---- The script's constants ----
 
 constexpr double kAssumedFirstNote = 277.18;  // C#4, for a user who paged past the first hum
 constexpr int32_t kGiveUpAfterFrame = 900;
@@ -95,16 +64,16 @@ ScriptOutput& output() { return lesson.output; }
 
 // ---- The calls of the narrated pages ----
 
-bool rightAnswer() { return results.lowHighAnswer == results.lowHighCorrectAnswer; }
+bool rightAnswer() { return exercise.results.lowHighAnswer == exercise.results.lowHighCorrectAnswer; }
 
-Widget& answerButton(int32_t answer) { return answer == 1 ? lowNoteButton : highNoteButton; }
+Widget& answerButton(int32_t answer) { return answer == 1 ? buttons.lowNote : buttons.highNote; }
 
 void markPressedAnswer(int32_t) {
-    if (results.lowHighAnswer == 1 || results.lowHighAnswer == 2) answerButton(results.lowHighAnswer).state = kPressedMark;
+    if (exercise.results.lowHighAnswer == 1 || exercise.results.lowHighAnswer == 2) answerButton(exercise.results.lowHighAnswer).state = kPressedMark;
 }
 void markRightAnswer(int32_t) {
-    if (rightAnswer() && (results.lowHighAnswer == 1 || results.lowHighAnswer == 2))
-        answerButton(results.lowHighAnswer).state = kRightMark;
+    if (rightAnswer() && (exercise.results.lowHighAnswer == 1 || exercise.results.lowHighAnswer == 2))
+        answerButton(exercise.results.lowHighAnswer).state = kRightMark;
 }
 
 void stopNarrationAndMusic() {
@@ -115,28 +84,28 @@ void stopNarrationAndMusic() {
 void restartGrid(int32_t) { output().restartFrameGrid(); }
 
 void compareTheTwoNotes(int32_t) {
-    scriptVariables.sameNoteSung =
-        compareHummedPitches(70, results.firstHummedFrequency, results.secondHummedFrequency) == 2;
+    exercise.scriptVariables.sameNoteSung =
+        compareHummedPitches(70, exercise.results.firstHummedFrequency, exercise.results.secondHummedFrequency) == 2;
 }
 
-int32_t outcomeOfTheHum() { return scriptVariables.hummedNoteOutcome; }
+int32_t outcomeOfTheHum() { return exercise.scriptVariables.hummedNoteOutcome; }
 int32_t rightOrWrong() { return rightAnswer() ? 0 : 1; }
 
 // A feedback page starts in silence with the verdict on the note hummed before.
 void startFirstHumFeedback(int32_t) {
     stopNarrationAndMusic();
-    scriptVariables.hummedNoteOutcome = hummedNoteOutcome(results.firstHummedFrequency);
+    exercise.scriptVariables.hummedNoteOutcome = hummedNoteOutcome(exercise.results.firstHummedFrequency);
 }
 void startRepeatedHumFeedback(int32_t) {
     stopNarrationAndMusic();
-    scriptVariables.hummedNoteOutcome = hummedNoteOutcome(results.secondHummedFrequency);
+    exercise.scriptVariables.hummedNoteOutcome = hummedNoteOutcome(exercise.results.secondHummedFrequency);
 }
 void startCriteriaPage(int32_t) {
     stopNarrationAndMusic();
     // The scale-note page names the note when it starts; a user who paged
     // straight past it still meets the note named here.
     recognizeFirstNote();
-    scriptVariables.hummedNoteOutcome = hummedNoteOutcome(results.secondHummedFrequency);
+    exercise.scriptVariables.hummedNoteOutcome = hummedNoteOutcome(exercise.results.secondHummedFrequency);
 }
 
 // ---- The event rows of the narrated pages ----
@@ -145,7 +114,7 @@ constexpr EventRow kWelcomeEvents[] = {
     on(1, [](int32_t) { stopNarrationAndMusic(); }),
     on(3,
        [](int32_t) {
-           output().loadPictureSet(imageSet1);
+           output().loadPictureSet(media.imageSet1);
            output().restartFrameGrid();
        }),
     on(4, [](int32_t) { output().stopSource(kNarrationSource); }),
@@ -156,7 +125,7 @@ constexpr EventRow kFirstHumEvents[] = {
     on(kFirstHumStart, startFirstHumFeedback),
     on(791, restartGrid),
     jump(791, 793),
-    during(873, 919, [](int32_t) { results.firstHummedFrequency = kAssumedFirstNote; }),
+    during(873, 919, [](int32_t) { exercise.results.firstHummedFrequency = kAssumedFirstNote; }),
     branch(872, outcomeOfTheHum, {873, 1024, 1284}),  // paged past, no steady pitch, measured
     jump(984, 1284),
     previousTopic(1244),  // hum again
@@ -167,7 +136,7 @@ constexpr EventRow kRepeatedHumEvents[] = {
     on(kRepeatedHumStart, startRepeatedHumFeedback),
     on(1757, restartGrid),
     jump(1757, 1759),
-    during(1809, 1917, [](int32_t) { results.secondHummedFrequency = results.firstHummedFrequency; }),
+    during(1809, 1917, [](int32_t) { exercise.results.secondHummedFrequency = exercise.results.firstHummedFrequency; }),
     during(2283, 2368, compareTheTwoNotes),
     during(2814, 2888, [](int32_t) { recognizeFirstNote(); }),
     during(3025, 3139, [](int32_t) { recognizeFirstNote(); }),
@@ -182,16 +151,16 @@ constexpr EventRow kRepeatedHumEvents[] = {
 
 constexpr EventRow kCriteriaEvents[] = {
     on(kCriteriaStart, startCriteriaPage),
-    on(3240, [](int32_t) { output().loadPictureSet(imageSet37); }),
+    on(3240, [](int32_t) { output().loadPictureSet(media.imageSet37); }),
     on(3242, restartGrid),
     jump(3242, 3244),
     during(3294, 3401,
-           [](int32_t) { results.secondHummedFrequency = scriptVariables.recognizedNoteFrequency; }),
+           [](int32_t) { exercise.results.secondHummedFrequency = exercise.scriptVariables.recognizedNoteFrequency; }),
     during(3780, 3849, compareTheTwoNotes),
-    on(7789, [](int32_t) { scriptVariables.tomorrowOffset = 20; }),
+    on(7789, [](int32_t) { exercise.scriptVariables.tomorrowOffset = 20; }),
     during(7789, 7927,
            [](int32_t frame) {
-               scriptVariables.tomorrowOffset = nextTomorrowOffset(scriptVariables.tomorrowOffset, frame);
+               exercise.scriptVariables.tomorrowOffset = nextTomorrowOffset(exercise.scriptVariables.tomorrowOffset, frame);
            }),
     on(13394, [](int32_t) { output().playFluteNote(3); }),
     on(13459, [](int32_t) { output().playFluteNote(51); }),
@@ -248,21 +217,21 @@ constexpr std::array<std::span<const EventRow>, kPageCount> kPageEvents{
 // ---- The narrated frame's plan and the lesson's cues ----
 
 VariantResults currentVariants() {
-    return {scriptVariables.sameNoteSung, results.lowHighCorrectAnswer == 2};
+    return {exercise.scriptVariables.sameNoteSung, exercise.results.lowHighCorrectAnswer == 2};
 }
 
 }  // namespace
 
 PlanInputs planInputs() {
     PlanInputs in;
-    in.firstHummedFrequency = results.firstHummedFrequency;
-    in.secondHummedFrequency = results.secondHummedFrequency;
-    in.recognizedNoteFrequency = scriptVariables.recognizedNoteFrequency;
-    in.hummedNoteOutcome = scriptVariables.hummedNoteOutcome;
-    in.sameNoteSung = scriptVariables.sameNoteSung;
-    in.lowHighCorrectAnswer = results.lowHighCorrectAnswer;
-    in.tomorrowOffset = scriptVariables.tomorrowOffset;
-    in.deviationCents = scriptVariables.deviationCents;
+    in.firstHummedFrequency = exercise.results.firstHummedFrequency;
+    in.secondHummedFrequency = exercise.results.secondHummedFrequency;
+    in.recognizedNoteFrequency = exercise.scriptVariables.recognizedNoteFrequency;
+    in.hummedNoteOutcome = exercise.scriptVariables.hummedNoteOutcome;
+    in.sameNoteSung = exercise.scriptVariables.sameNoteSung;
+    in.lowHighCorrectAnswer = exercise.results.lowHighCorrectAnswer;
+    in.tomorrowOffset = exercise.scriptVariables.tomorrowOffset;
+    in.deviationCents = exercise.scriptVariables.deviationCents;
     in.progressName = session.lessonProgressName;
     return in;
 }
@@ -300,13 +269,13 @@ void resetSongClock() {
 
 void startHummingTake() {
     const int32_t topic = shell().currentTopic;
-    if (topic == 4 && results.firstHummedFrequency == 1.0) results.firstHummedFrequency = kAssumedFirstNote;
+    if (topic == 4 && exercise.results.firstHummedFrequency == 1.0) exercise.results.firstHummedFrequency = kAssumedFirstNote;
     if (topic == 6) recognizeFirstNote();
     resetSongClock();
     startCapture();
-    beginNarratedTake(hummingTake);
+    beginNarratedTake(exercise.hummingTake);
     frameClock.audioClock = 0;
-    scriptVariables.nextStableCheck = topic == 2 ? 60 : 30;
+    exercise.scriptVariables.nextStableCheck = topic == 2 ? 60 : 30;
 }
 
 HummingFrame planHumming(int32_t topic) {
@@ -316,25 +285,25 @@ HummingFrame planHumming(int32_t topic) {
     h.frame = shell().frameCounter;
     h.title = texts.title;
     h.message = texts.message;
-    if (topic == 6) h.instruction.append("Hum the note ").append(recognizedNote.name).append(recognizedNote.octave);
+    if (topic == 6) h.instruction.append("Hum the note ").append(exercise.recognizedNote.name).append(exercise.recognizedNote.octave);
     else h.instruction = ShortText(topic == 4 ? "Hum the note again" : "Hum any Note you feel comfortable");
-    const auto block = static_cast<std::size_t>(std::clamp(hummingTake.takeBlockIndex, 0, kLastTakeBlock));
-    h.pitchHeight = hummingTake.blockPitchHeight[block];
+    const auto block = static_cast<std::size_t>(std::clamp(exercise.hummingTake.takeBlockIndex, 0, kLastTakeBlock));
+    h.pitchHeight = exercise.hummingTake.blockPitchHeight[block];
     h.pitched = h.pitchHeight > 0;
     h.showFirstNote = topic != 2;
-    h.firstHeight = frequencyToHeight(results.firstHummedFrequency);
-    if (topic == 6) h.recognizedLabel.append("as ").append(recognizedNote.name).append(recognizedNote.octave);
+    h.firstHeight = frequencyToHeight(exercise.results.firstHummedFrequency);
+    if (topic == 6) h.recognizedLabel.append("as ").append(exercise.recognizedNote.name).append(exercise.recognizedNote.octave);
     if (h.showFirstNote && h.pitched)
-        h.targetVerdict = compareHummedPitches(70, results.firstHummedFrequency, hummingTake.blockFrequency[block]);
+        h.targetVerdict = compareHummedPitches(70, exercise.results.firstHummedFrequency, exercise.hummingTake.blockFrequency[block]);
     return h;
 }
 
 // A take or a question left running keeps counting in the last block.
-void nextTakeBlock() { hummingTake.takeBlockIndex = std::min(hummingTake.takeBlockIndex + 1, kLastTakeBlock); }
+void nextTakeBlock() { exercise.hummingTake.takeBlockIndex = std::min(exercise.hummingTake.takeBlockIndex + 1, kLastTakeBlock); }
 
 void hummingFrame() {
-    captureTakeBlock(hummingTake);
-    analyseCaptureBlock(hummingTake);
+    captureTakeBlock(exercise.hummingTake);
+    analyseCaptureBlock(exercise.hummingTake);
 }
 
 void drawHumming() { pageOutput.drawHummingPage(planHumming(shell().currentTopic)); }
@@ -342,12 +311,12 @@ void drawHumming() { pageOutput.drawHummingPage(planHumming(shell().currentTopic
 // The page looks for a steady pitch now and then, and gives up after a while.
 int32_t hummedNoteFound() {
     const int32_t topic = shell().currentTopic;
-    ScriptVariables& v = scriptVariables;
+    ScriptVariables& v = exercise.scriptVariables;
     if (shell().frameCounter < v.nextStableCheck) return 0;
     const bool found =
-        topic == 2 ? findStablePitchRun(hummingTake, v.nextStableCheck, 80, 30, results.firstHummedFrequency)
-                   : findStablePitchRunNear(hummingTake, v.nextStableCheck, 70, results.firstHummedFrequency, 18, 28,
-                                            results.secondHummedFrequency);
+        topic == 2 ? findStablePitchRun(exercise.hummingTake, v.nextStableCheck, 80, 30, exercise.results.firstHummedFrequency)
+                   : findStablePitchRunNear(exercise.hummingTake, v.nextStableCheck, 70, exercise.results.firstHummedFrequency, 18, 28,
+                                            exercise.results.secondHummedFrequency);
     if (found || shell().frameCounter > kGiveUpAfterFrame) return topic + 1;
     v.nextStableCheck += topic == 2 ? 60 : 30;
     return 0;
@@ -373,13 +342,13 @@ std::string_view questionMessage(int32_t topic) {
 void startQuestion() {
     const int32_t topic = shell().currentTopic;
     resetSongClock();
-    results.lowHighCorrectAnswer = randomBelow(2) == 1 ? 2 : 1;
+    exercise.results.lowHighCorrectAnswer = randomBelow(2) == 1 ? 2 : 1;
     const QuestionNotes notes = questionNotes(topic);
-    output().playFluteNote(results.lowHighCorrectAnswer == 1 ? notes.low : notes.high);
-    results.lowHighAnswer = 0;
-    lowNoteButton.state = WidgetState::idle;
-    highNoteButton.state = WidgetState::idle;
-    hummingTake.takeBlockIndex = -1;
+    output().playFluteNote(exercise.results.lowHighCorrectAnswer == 1 ? notes.low : notes.high);
+    exercise.results.lowHighAnswer = 0;
+    buttons.lowNote.state = WidgetState::idle;
+    buttons.highNote.state = WidgetState::idle;
+    exercise.hummingTake.takeBlockIndex = -1;
 }
 
 QuestionFrame planQuestion() {
@@ -389,7 +358,7 @@ QuestionFrame planQuestion() {
 
 void drawQuestion() { pageOutput.drawQuestionPage(planQuestion()); }
 
-int32_t questionAnswered() { return results.lowHighAnswer != 0 ? shell().currentTopic + 1 : 0; }
+int32_t questionAnswered() { return exercise.results.lowHighAnswer != 0 ? shell().currentTopic + 1 : 0; }
 
 // ---- Preparation and the wait after it ----
 
@@ -418,9 +387,9 @@ PageHooks questionPageHooks() {
 // sounds).
 PreparationPlan preparationPlan() {
     return {.loadingTopic = kFirstTopic,
-            .begin = [] { hummingTake.takeBlockIndex = 0; },
-            .pictureSets = {{1, &imageSet1}, {2, &imageSet14}},
-            .images0 = &imageSet0,
+            .begin = [] { exercise.hummingTake.takeBlockIndex = 0; },
+            .pictureSets = {{1, &media.imageSet1}, {2, &media.imageSet14}},
+            .images0 = &media.imageSet0,
             .batches = kNarrationBatches,
             .narration = {{66, 75, 0}, {79, 79, 10}},
             .finish = buildFeedbackTimelines};
@@ -436,21 +405,21 @@ void narratedWork(int32_t, const ScriptRow* row) {
     if (!row) return;
     if (row->scene & scene::respelled) {
         char mark = ' ';
-        recognizedNote.step = spellStepForKey(noteNumberToStep(recognizedNote.noteNumber), 0, mark);
-        recognizedNote.accidental = mark;
+        exercise.recognizedNote.step = spellStepForKey(noteNumberToStep(exercise.recognizedNote.noteNumber), 0, mark);
+        exercise.recognizedNote.accidental = mark;
     }
     if (row->scene & scene::deviation)
-        scriptVariables.deviationCents =
-            deviationInCents(results.secondHummedFrequency, scriptVariables.recognizedNoteFrequency);
+        exercise.scriptVariables.deviationCents =
+            deviationInCents(exercise.results.secondHummedFrequency, exercise.scriptVariables.recognizedNoteFrequency);
 }
 
 int32_t spokenNameCut(const ScriptRow& row) {
     if (row.narration != kSpokenNoteName) return -1;
-    return noteNameFrames(nameFrequency(results.firstHummedFrequency).pitchClass);
+    return noteNameFrames(nameFrequency(exercise.results.firstHummedFrequency).pitchClass);
 }
 
 int32_t cueClip(int32_t narration) {
-    const NoteNaming naming = nameFrequency(results.firstHummedFrequency);
+    const NoteNaming naming = nameFrequency(exercise.results.firstHummedFrequency);
     if (narration == kSpokenNoteName) return noteNameNarration(naming.pitchClass);
     if (narration == kSpokenOctave) return octaveNarration(naming.octave);
     return 0;
@@ -479,13 +448,6 @@ void drawNarratedWords(const PageRow& page, int32_t frame) { drawPageWords(frame
 
 // ---- Recognising the hummed note ----
 
-std::span<const std::string_view> progressNames() { return kProgressNames; }
-
-std::string_view progressName(int32_t state) {
-    if (state < 0 || state >= static_cast<int32_t>(kProgressNames.size())) return {};
-    return kProgressNames[static_cast<std::size_t>(state)];
-}
-
 int32_t hummedNoteOutcome(double frequency) {
     if (frequency == 1.0) return 0;
     if (frequency == 0.0) return 1;
@@ -501,14 +463,14 @@ int32_t octaveNarration(int32_t octave) {
 }
 
 void recognizeFirstNote() {
-    const NoteNaming naming = nameFrequency(results.firstHummedFrequency);
-    recognizedNote.name = naming.name;
-    recognizedNote.octave = naming.octave;
-    recognizedNote.noteNumber = naming.noteNumber;
+    const NoteNaming naming = nameFrequency(exercise.results.firstHummedFrequency);
+    exercise.recognizedNote.name = naming.name;
+    exercise.recognizedNote.octave = naming.octave;
+    exercise.recognizedNote.noteNumber = naming.noteNumber;
     char mark = ' ';
-    recognizedNote.step = spellStepForKey(noteNumberToStep(naming.noteNumber), 0, mark);
-    recognizedNote.accidental = mark;
-    scriptVariables.recognizedNoteFrequency = naming.officialFrequency;
+    exercise.recognizedNote.step = spellStepForKey(noteNumberToStep(naming.noteNumber), 0, mark);
+    exercise.recognizedNote.accidental = mark;
+    exercise.scriptVariables.recognizedNoteFrequency = naming.officialFrequency;
 }
 
 QuestionNotes questionNotes(int32_t topic) {

@@ -18,25 +18,6 @@
 
 namespace vm::absolute_pitch {
 
-// The names of the script states, as the headings show them; an empty name
-// for the values without one.
-std::span<const std::string_view> progressNames();
-std::string_view progressName(int32_t state);
-
-// The narrated pages' own variables.
-struct ScriptVariables {
-    int32_t hummedNoteOutcome = 0;  // 0 paged past, 1 no steady pitch, 2 measured
-    bool sameNoteSung = false;
-    double recognizedNoteFrequency = 0;
-    int32_t deviationCents = 0;
-    int32_t tomorrowOffset = 0;
-    int32_t nextStableCheck = 0;  // the humming page's next look for a steady pitch
-};
-extern ScriptVariables scriptVariables;
-
-// The humming pages' take.
-extern NarratedTake hummingTake;
-
 // The verdict on a hummed frequency: exactly 1.0 (the page was paged past)
 // 0, exactly 0.0 (no steady pitch) 1, else 2.
 int32_t hummedNoteOutcome(double frequency);

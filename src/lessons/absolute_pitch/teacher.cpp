@@ -17,7 +17,7 @@ constexpr int32_t kLastWalkingFrame = 49;
 constexpr int32_t kRestClosed = 3;
 
 const std::array<TalkingFigure, 8> figures =
-    images0TalkingFigures(images0, extraFigureTextures, TalkingFigure{}.bodyDepth);
+    images0TalkingFigures(media.images0, media.extraFigureTextures, TalkingFigure{}.bodyDepth);
 const FigureTable table{figures, -5.0f, 7000};
 
 // Rows of one stretch: figure, talking until, resting with kind 3 after.
@@ -66,7 +66,7 @@ void drawTeacherFigure(int32_t x, int32_t y, int32_t frame) {
     glColor4f(1.0f, 1.0f, 1.0f, 0.4f);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_CULL_FACE);
-    drawFigureQuad(welcomeTeacherTextures[static_cast<std::size_t>(shown.walkingPicture)], -6.0f);
+    drawFigureQuad(media.welcomeTeacherTextures[static_cast<std::size_t>(shown.walkingPicture)], -6.0f);
     glDisable(GL_TEXTURE_2D);
     glPopMatrix();
 }

@@ -12,6 +12,7 @@
 #include "exercises/singing/singing_lesson.h"
 #include "exercises/singing/take_playback.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/sing_demo.h"
 #include "lessons/lesson_drawing.h"
@@ -32,7 +33,6 @@
 
 namespace vm::instructions {
 
-void (*drawSingDemoFrame)(const DemoPicture& picture) = drawSingDemoFrameOnScreen;
 
 namespace {
 
@@ -49,11 +49,10 @@ constexpr std::string_view kMoveText = "Move Cards ";
 constexpr std::string_view kListenText = "Listen 1 note";
 // The lesson's stop numbers: the listening part's stops count from here.
 
-bool frameDrawn = false;
 
 void show(const DemoPicture& picture) {
-    drawSingDemoFrame(picture);
-    frameDrawn = picture.screen != DemoScreen::slowFrame;
+    outputs.drawSingDemoFrame(picture);
+    demos.frameDrawn = picture.screen != DemoScreen::slowFrame;
 }
 
 // The demonstration moves to another of its states within its topic: the
@@ -64,7 +63,7 @@ void enterDemoState(int32_t state) {
 }
 
 void followPart(int32_t index) {
-    singDemo.demoPartIndex = index;
+    demos.singDemo.demoPartIndex = index;
     const ExercisePart& part = exerciseParts[static_cast<std::size_t>(index)];
     currentPartFirst = part.firstNote;
     currentPartLast = part.lastNote;
@@ -81,13 +80,13 @@ bool inTrainings() { return songOptions.trainingsMode != 0; }
 
 }  // namespace
 
-bool demoFrameShown() { return frameDrawn; }
+bool demoFrameShown() { return demos.frameDrawn; }
 
 // ---- The relax page ----
 
 void relaxFrame() {
-    frameDrawn = false;
-    SingDemo& d = singDemo;
+    demos.frameDrawn = false;
+    SingDemo& d = demos.singDemo;
     show({.screen = DemoScreen::plain,
           .sprite = relaxSpriteKind(d.stateStep),
           .arrowX = relaxArrowX(d.stateStep),
@@ -102,30 +101,30 @@ void relaxFrame() {
     }
 }
 
-int32_t relaxMoveOn() { return singDemo.relaxed ? prepareBarCountOff : 0; }
+int32_t relaxMoveOn() { return demos.singDemo.relaxed ? prepareBarCountOff : 0; }
 
 // ---- The count-off ----
 
 void countOffSetUpFrame() {
-    frameDrawn = false;
-    singDemo.songStateSnapshot = singing::currentSongPosition();
+    demos.frameDrawn = false;
+    demos.singDemo.songStateSnapshot = singing::currentSongPosition();
     songClock.songStartTime = 0;
     for (int32_t e : {pitchHitPoints, onBeatPoints, noteOkPoints, loudnessPoints})
         exercisePoints[static_cast<std::size_t>(e)] = 0;
     followPart(0);
     show({.screen = DemoScreen::plain, .messagePicture = 1, .message = kRelaxText});
-    if (frameClock.frameStartTime > singDemo.countOffStart + kCountOffPause) {
-        singDemo.countOffStart = frameClock.frameStartTime;
-        singDemo.countOffLength =
+    if (frameClock.frameStartTime > demos.singDemo.countOffStart + kCountOffPause) {
+        demos.singDemo.countOffStart = frameClock.frameStartTime;
+        demos.singDemo.countOffLength =
             demoCountOffLength(songTiming.beatDurationMs, pickupLength, meterNumerator, meterDenominator);
-        singDemo.countOffBlock = -1;
+        demos.singDemo.countOffBlock = -1;
         enterDemoState(barCountOff);
     }
 }
 
 void countOffFrame() {
-    frameDrawn = false;
-    SingDemo& d = singDemo;
+    demos.frameDrawn = false;
+    SingDemo& d = demos.singDemo;
     if (frameClock.eventFrame) {
         if (d.countOffBlock >= 0) playMetronomeClicks(frameClock.audioClock, d.clickCursor);
         return;
@@ -163,8 +162,8 @@ void countOffFrame() {
 // ---- The take ----
 
 void takeStartFrame() {
-    frameDrawn = false;
-    SingDemo& d = singDemo;
+    demos.frameDrawn = false;
+    SingDemo& d = demos.singDemo;
     if (d.singDemoStarted && d.singDemoResume) {
         frameClock.eventTimingActive = false;
         d.singDemoResume = false;
@@ -184,8 +183,8 @@ void takeStartFrame() {
 }
 
 void takeFrame() {
-    frameDrawn = false;
-    SingDemo& d = singDemo;
+    demos.frameDrawn = false;
+    SingDemo& d = demos.singDemo;
     if (frameClock.eventFrame) {
         singing_lesson::playSongVoices();
         return;
@@ -246,8 +245,8 @@ void takeFrame() {
 // ---- The listening part ----
 
 void listenStartFrame() {
-    frameDrawn = false;
-    SingDemo& d = singDemo;
+    demos.frameDrawn = false;
+    SingDemo& d = demos.singDemo;
     d.listenDemoStarted = true;
     singing_lesson::beginListeningPart(d.listening, d.songStateSnapshot, d.take, d.demoPartIndex, kStopBase);
     followPart(d.demoPartIndex);
@@ -256,8 +255,8 @@ void listenStartFrame() {
 }
 
 void listenFrame() {
-    frameDrawn = false;
-    SingDemo& d = singDemo;
+    demos.frameDrawn = false;
+    SingDemo& d = demos.singDemo;
     if (frameClock.eventFrame) {
         singing_lesson::playListeningVoices();
         return;
@@ -277,8 +276,8 @@ void listenFrame() {
 // ---- The card's move ----
 
 void cardMoveFrame() {
-    frameDrawn = false;
-    SingDemo& d = singDemo;
+    demos.frameDrawn = false;
+    SingDemo& d = demos.singDemo;
     if (d.stateStep == 0) {
         if (songClock.takeBlockIndex > 0) {
             advanceSongClock(d.demoPartIndex);
@@ -317,7 +316,7 @@ void cardMoveFrame() {
 }
 
 int32_t cardMoveOn() {
-    if (singDemo.stateStep <= kCardMoveLastStep) return 0;
+    if (demos.singDemo.stateStep <= kCardMoveLastStep) return 0;
     lesson.output.restartFrameGrid();
     dropFocus();
     return singExerciseFeedBack;
@@ -365,7 +364,7 @@ void drawSingDemoFrameOnScreen(const DemoPicture& p) {
         drawDemoLearningBox();
         drawLearningBoxSprite(p.sprite, 165, 631);
         drawLearningBoxOverlay(p.arrowPicture, p.arrowX, p.arrowY);
-        if (p.arrowTrace) drawArrowTrace(songClock.takeBlockIndex, tempo, singDemo.arrowDirection);
+        if (p.arrowTrace) drawArrowTrace(songClock.takeBlockIndex, tempo, demos.singDemo.arrowDirection);
     }
     if (p.screen == DemoScreen::countOff) drawTeacherBeat(p.beatPhase);
     // The song screen's title, legend, message and buttons: the engine's

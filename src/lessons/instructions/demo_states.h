@@ -4,8 +4,8 @@
 // judged as a singing lesson does, with the arrow flying at the target), the
 // part played to the user first when a reference-note mode asks for it, and
 // the card's move through the learning box after the verdict. What a frame
-// shows is worked out first (DemoPicture) and drawn by drawSingDemoFrame,
-// which tests replace.
+// shows is worked out first (DemoPicture) and drawn through the lesson's
+// outputs (lesson_state.h), which tests replace.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,8 @@ struct DemoPicture {
     int32_t messagePicture = 1;
     std::string_view message;
 };
-// The drawing of a planned frame (no swap); tests put a recorder here.
-extern void (*drawSingDemoFrame)(const DemoPicture& picture);
+// The program's drawing of a planned frame (no swap); tests put a recorder
+// in its place among the lesson's outputs.
 void drawSingDemoFrameOnScreen(const DemoPicture& picture);
 
 // The states' frames (the engine's hooks).

@@ -6,6 +6,7 @@
 
 #include "core/utilities.h"
 #include "exercises/recognition/recognition_exercise.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/narration_clips.h"
 #include "lessons/instructions/sing_demo.h"
@@ -23,8 +24,6 @@
 
 namespace vm::instructions {
 
-GuessExercise guess;
-GuessDrawing guessDrawing = realGuessDrawing();
 
 namespace {
 
@@ -56,14 +55,14 @@ std::array<uint8_t, kSelectionPositions>& excludedHalf(NoteSelectionRecord& r, b
 }
 
 void selectKey(int32_t key, bool selected) {
-    guess.noteSelected[static_cast<std::size_t>(key)] = selected ? 1 : 0;
-    noteKeys[static_cast<std::size_t>(key)].value = selected ? 0 : 1;
+    demos.guess.noteSelected[static_cast<std::size_t>(key)] = selected ? 1 : 0;
+    buttons.noteKeys[static_cast<std::size_t>(key)].value = selected ? 0 : 1;
 }
 
 void tickSequencer() {
     if (voiceSequencer.sequencerState == 0) {
-        guess.testVoiceHighlight = false;
-        guess.answerVoiceHighlight = false;
+        demos.guess.testVoiceHighlight = false;
+        demos.guess.answerVoiceHighlight = false;
         clearVoiceHighlights();
     }
     tickVoiceSequencer(shakePhase);
@@ -73,15 +72,15 @@ void tickSequencer() {
 // the fourth with four voices) prepared and highlighted.
 void playPreparedChord() {
     stopAllVoices();
-    for (int32_t voice = 1; voice <= (guess.voiceCount == 4 ? 4 : 3); ++voice) {
-        prepareVoice(voice, guess.voiceCount);
+    for (int32_t voice = 1; voice <= (demos.guess.voiceCount == 4 ? 4 : 3); ++voice) {
+        prepareVoice(voice, demos.guess.voiceCount);
         highlightVoice(voice);
     }
     requestVoiceSequence(kChord, 0);
     saveVoiceSet();
 }
 
-bool answered() { return exerciseDemo.clickedNote != kNoAnswer; }
+bool answered() { return demos.exerciseDemo.clickedNote != kNoAnswer; }
 
 }  // namespace
 
@@ -134,9 +133,9 @@ LegendQuit legendQuitOf(int32_t state) {
 // ---- The controls ----
 
 void placeNoteAnswerButtons(int32_t layout) {
-    guess.layout = layout;
+    demos.guess.layout = layout;
     for (int32_t key = 0; key < kNoteKeys; ++key) {
-        Widget& w = noteKeys[static_cast<std::size_t>(key)];
+        Widget& w = buttons.noteKeys[static_cast<std::size_t>(key)];
         const KeyPlace p = answerKeyPlace(layout, key);
         w.xLeft = p.xLeft;
         w.xRight = p.xLeft + 36;
@@ -146,7 +145,7 @@ void placeNoteAnswerButtons(int32_t layout) {
 }
 
 int32_t loadGuessExerciseSelection(bool training) {
-    NoteSelectionRecord& record = exerciseDemo.noteSelection;
+    NoteSelectionRecord& record = demos.exerciseDemo.noteSelection;
     record.excluded.fill(0);
     record.trainingExcluded.fill(0);
     for (int32_t key = 0; key < kNoteKeys; ++key) selectKey(key, true);
@@ -163,7 +162,7 @@ int32_t loadGuessExerciseSelection(bool training) {
 
 void applyGuessExercisePreset(int32_t preset) {
     if (preset == 1) {
-        auto& off = excludedHalf(exerciseDemo.noteSelection, trainingsOn());
+        auto& off = excludedHalf(demos.exerciseDemo.noteSelection, trainingsOn());
         for (int32_t key = 0; key <= 48; ++key) {
             const bool isC = key % 12 == 0;
             selectKey(key, isC);
@@ -171,12 +170,12 @@ void applyGuessExercisePreset(int32_t preset) {
         }
     }
     songOptions.trainingsMode = 1;
-    exerciseDemo.trainingsMode = true;
+    demos.exerciseDemo.trainingsMode = true;
     setNoteButtonFaces(true);
 }
 
 void setOctaveIncluded(int32_t octave, bool include) {
-    auto& off = excludedHalf(exerciseDemo.noteSelection, trainingsOn());
+    auto& off = excludedHalf(demos.exerciseDemo.noteSelection, trainingsOn());
     for (int32_t key : octaveRowKeys(octave)) {
         selectKey(key, include);
         off[static_cast<std::size_t>(key)] = include ? 0 : 1;
@@ -185,7 +184,7 @@ void setOctaveIncluded(int32_t octave, bool include) {
 
 void setNoteButtonFaces(bool normal) {
     for (int32_t key = 0; key < kNoteKeys; ++key) {
-        Widget& w = noteKeys[static_cast<std::size_t>(key)];
+        Widget& w = buttons.noteKeys[static_cast<std::size_t>(key)];
         const auto face = static_cast<std::size_t>(key <= 48 ? key : 12 * (key - 48));
         w.image0Texture = noteButtonTextures[face];
         w.image1Texture = normal ? noteButtonTextures[face] : noteButtonLitTextures[face];
@@ -196,11 +195,11 @@ void setNoteButtonFaces(bool normal) {
 
 void createGuessExerciseButtons() {
     songOptions.assistanceVoice = 1;
-    singDemo.demoTempo = kDemoTempo;
-    guess.timeLimitMs = answerTimeLimit(songTiming.beatDurationMs);
+    demos.singDemo.demoTempo = kDemoTempo;
+    demos.guess.timeLimitMs = answerTimeLimit(songTiming.beatDurationMs);
     songOptions.showPitchWithAmplitude = false;
     songOptions.trainingsMode = 0;
-    exerciseDemo.trainingsMode = false;
+    demos.exerciseDemo.trainingsMode = false;
     loadGuessExerciseSelection(false);
     setNoteButtonFaces(true);
     placeNoteAnswerButtons(kOptionsLayout);
@@ -216,60 +215,60 @@ void setUpNoteTone(int32_t note) {
 // ---- The pages ----
 
 void runGuessSetUpFrame() {
-    guess.exercisesToDo = kQuestionsPerLesson;
+    demos.guess.exercisesToDo = kQuestionsPerLesson;
     createGuessExerciseButtons();
     songOptions.trainingsMode = 1;
-    exerciseDemo.trainingsMode = true;
+    demos.exerciseDemo.trainingsMode = true;
     applyGuessExercisePreset(1);
-    guess.questionReady = false;
-    guess.moveTo = getExerciseAnswer;
+    demos.guess.questionReady = false;
+    demos.guess.moveTo = getExerciseAnswer;
 }
 
-int32_t guessMoveOn() { return std::exchange(guess.moveTo, 0); }
+int32_t guessMoveOn() { return std::exchange(demos.guess.moveTo, 0); }
 
 bool guessFrameShown() { return lesson.shell.lessonprogress != guessExercise; }
 
 void startQuestionOnce() {
-    if (guess.questionReady) return;
-    guess.voiceCount = 1;
+    if (demos.guess.questionReady) return;
+    demos.guess.voiceCount = 1;
     setUpFourVoiceChord(27);
-    guess.testNote = pickRandomNote(exerciseDemo.noteSelection, trainingsOn(), randomBelow);
-    setUpNoteTone(guess.testNote);
+    demos.guess.testNote = pickRandomNote(demos.exerciseDemo.noteSelection, trainingsOn(), randomBelow);
+    setUpNoteTone(demos.guess.testNote);
     placeNoteAnswerButtons(kExerciseLayout);
-    guess.correctKey = guess.testNote - kFirstNote;
-    resetCountsButton.kind = WidgetKind::button;
+    demos.guess.correctKey = demos.guess.testNote - kFirstNote;
+    buttons.resetCounts.kind = WidgetKind::button;
     songKey = 0;
     setKeyAccidentals(0);
     stopAllVoices();
     for (int32_t voice = 1; voice <= 3; ++voice) {
-        prepareVoice(voice, guess.voiceCount);
+        prepareVoice(voice, demos.guess.voiceCount);
         highlightVoice(voice);
     }
     const auto fourBeats = static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs / kFrameMs));
     requestTimedVoiceSequence(kTimedChord, 2, fourBeats, 0, 0, 0, 0, 0, 0, 0, 1);
     saveVoiceSet();
-    exerciseDemo.rehearEnabled = false;
-    guess.testVoiceHighlight = true;
-    guess.answerVoiceHighlight = false;
-    exerciseDemo.lastClickedButton = quitButton;
-    exerciseDemo.clickedNote = kNoAnswer;
-    guess.questionReady = true;
+    demos.exerciseDemo.rehearEnabled = false;
+    demos.guess.testVoiceHighlight = true;
+    demos.guess.answerVoiceHighlight = false;
+    demos.exerciseDemo.lastClickedButton = buttons.quit;
+    demos.exerciseDemo.clickedNote = kNoAnswer;
+    demos.guess.questionReady = true;
 }
 
 namespace {
 
 double elapsedShare(int32_t frame) {
-    if (guess.timeLimitMs <= 0) return 1.0;
-    return std::min(1.0, frame * kFrameMs / guess.timeLimitMs);
+    if (demos.guess.timeLimitMs <= 0) return 1.0;
+    return std::min(1.0, frame * kFrameMs / demos.guess.timeLimitMs);
 }
 
-bool timeRanOut(int32_t frame) { return frame * kFrameMs > guess.timeLimitMs; }
+bool timeRanOut(int32_t frame) { return frame * kFrameMs > demos.guess.timeLimitMs; }
 
 }  // namespace
 
 void runAnswerFrame() {
     const int32_t frame = lesson.shell.frameCounter;
-    guessDrawing.answer(frame, elapsedShare(frame));
+    outputs.guessDrawing.answer(frame, elapsedShare(frame));
     tickSequencer();
     // The comparison's start frame is held: the page's advance shows it.
     if (answered() || timeRanOut(frame)) lesson.output.changeTopic(lesson, exerciseFeedback);
@@ -283,7 +282,7 @@ void runComparisonFrame() {
         lesson.output.stopSource(kAccompanimentSource);
         stopAllVoices();
         lesson.output.playNarration(lesson, kDingDongNarration);
-        if (answered()) setUpNoteTone(exerciseDemo.clickedNote);
+        if (answered()) setUpNoteTone(demos.exerciseDemo.clickedNote);
         placeNoteAnswerButtons(kExerciseLayout);
     }
     if (frame == kComparisonJumpFrame) {
@@ -294,27 +293,27 @@ void runComparisonFrame() {
         stopAllVoices();
         if (answered()) {
             playPreparedChord();
-            guess.answerVoiceHighlight = true;
-            guess.testVoiceHighlight = false;
+            demos.guess.answerVoiceHighlight = true;
+            demos.guess.testVoiceHighlight = false;
         }
     }
     if (frame == kAskedNoteFrame) {
         lesson.output.stopSource(kNarrationSource);
-        recognition::updateAnswerCounts(exerciseDemo.noteSelection, songOptions.trainingsMode, guess.testNote,
-                                        exerciseDemo.clickedNote);
-        lesson.output.writeNoteSelection(kExerciseCategory, exerciseDemo.noteSelection);
-        setUpNoteTone(guess.testNote);
+        recognition::updateAnswerCounts(demos.exerciseDemo.noteSelection, songOptions.trainingsMode, demos.guess.testNote,
+                                        demos.exerciseDemo.clickedNote);
+        lesson.output.writeNoteSelection(kExerciseCategory, demos.exerciseDemo.noteSelection);
+        setUpNoteTone(demos.guess.testNote);
         playPreparedChord();
-        guess.answerVoiceHighlight = false;
-        guess.testVoiceHighlight = true;
+        demos.guess.answerVoiceHighlight = false;
+        demos.guess.testVoiceHighlight = true;
     }
     const double bar = std::clamp((frame - kExerciseFeedbackStart) / 43.0, 0.0, 1.0);
-    guessDrawing.comparison(frame, frame >= kAskedNoteFrame, frame < kAnswerFramesStart ? bar : 0.0);
+    outputs.guessDrawing.comparison(frame, frame >= kAskedNoteFrame, frame < kAnswerFramesStart ? bar : 0.0);
     tickSequencer();
     if (frame == kComparisonLastFrame) {
-        --guess.exercisesToDo;
-        guess.testVoiceHighlight = false;
-        guess.answerVoiceHighlight = false;
+        --demos.guess.exercisesToDo;
+        demos.guess.testVoiceHighlight = false;
+        demos.guess.answerVoiceHighlight = false;
         enterState(lesson, letUserRehear, 0);
         lesson.output.setFrameCounter(lesson, 0);
     }
@@ -322,8 +321,8 @@ void runComparisonFrame() {
 
 void runRehearFrame() {
     const int32_t frame = lesson.shell.frameCounter;
-    exerciseDemo.rehearEnabled = true;
-    guessDrawing.rehear(frame);
+    demos.exerciseDemo.rehearEnabled = true;
+    outputs.guessDrawing.rehear(frame);
     tickSequencer();
     if (voiceSequencer.sequencerCountdown == 0) clearVoiceHighlights();
     if (frame < kRehearEndFrame) return;
@@ -331,12 +330,12 @@ void runRehearFrame() {
         lesson.output.setFrameCounter(lesson, kRehearEndFrame);
         return;
     }
-    if (guess.exercisesToDo > 0) {
-        guess.questionReady = false;
-        guess.moveTo = getExerciseAnswer;
+    if (demos.guess.exercisesToDo > 0) {
+        demos.guess.questionReady = false;
+        demos.guess.moveTo = getExerciseAnswer;
         return;
     }
-    lesson.output.writeNoteSelection(kExerciseCategory, exerciseDemo.noteSelection);
+    lesson.output.writeNoteSelection(kExerciseCategory, demos.exerciseDemo.noteSelection);
     // Set directly: the page's advance counts past it.
     enterState(lesson, relativePitchIsMoreImportant, kRelativePitchStart, kRelativePitchTopic);
 }

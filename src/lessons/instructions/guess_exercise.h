@@ -54,7 +54,6 @@ struct GuessExercise {
     bool answerVoiceHighlight = false;
     int32_t moveTo = 0;  // the topic the page's own work goes on to after the frame
 };
-extern GuessExercise guess;
 
 // ---- Worked out without a window ----
 using RandomBelow = int32_t (*)(int32_t n);
@@ -106,7 +105,6 @@ struct GuessDrawing {
     void (*comparison)(int32_t frame, bool withAskedNote, double barShare);
     void (*rehear)(int32_t frame);
 };
-extern GuessDrawing guessDrawing;
 GuessDrawing realGuessDrawing();
 // The answer keys: a chosen key as the widget (with its right-answer
 // counter), a key left out dimmed.

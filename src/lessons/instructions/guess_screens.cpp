@@ -10,6 +10,7 @@
 #include "exercises/recognition/pitch_identification.h"
 #include "exercises/recognition/recognition_exercise.h"
 #include "lessons/instructions/guess_exercise.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/page_chrome.h"
@@ -36,18 +37,6 @@ constexpr Rgba kBlack{0, 0, 0, 0.4f};
 // The note-recognition exercise's entry of the exercise points, which the
 // score box keeps up to date.
 constexpr int32_t kNoteRecognitionPoints = 15;
-// The exercise's pages draw as their frame's work runs, where its figures
-// are at hand: the engine's chrome of the page goes around what they draw.
-template <class Scene>
-void drawExercisePage(int32_t frame, Scene scene) {
-    const PageRow* page = findPage(lesson, lesson.shell.lessonprogress);
-    if (!page) return;
-    const PageChrome chrome = chromeOfFrame(lesson, *page, frame);
-    drawChromeUnderScene(lesson, chrome, *page, frame);
-    scene();
-    drawChromeOverScene(lesson, chrome);
-}
-
 void drawStaff() {
     glDisable(GL_TEXTURE_2D);
     drawGrandStaffSegment(pi::kStaffLeft, pi::kStaffRight, 0);
@@ -60,7 +49,7 @@ void drawNoteVoices(int32_t note, int32_t x, bool highlighted) {
 }
 
 void drawScoreBoxOfLesson() {
-    const NoteSelectionRecord& record = exerciseDemo.noteSelection;
+    const NoteSelectionRecord& record = demos.exerciseDemo.noteSelection;
     const int32_t sum = rc::answerPointSum(record, songOptions.trainingsMode);
     exercisePoints[kNoteRecognitionPoints] = sum;
     rc::outline(rc::kTeal, 870, 1115, 633, 688);
@@ -70,17 +59,17 @@ void drawScoreBoxOfLesson() {
     rc::outline(rc::kTeal, 715, 865, 633, 688);
     rc::text(rc::kTeal, "Exercises To Do", 725, 673);
     gl::setColour(rc::kTeal);
-    drawLargeTextAt(std::to_string(guess.exercisesToDo), 785, 643);
+    drawLargeTextAt(std::to_string(demos.guess.exercisesToDo), 785, 643);
 }
 
 }  // namespace
 
 void drawAnswerKeys(bool withCounters) {
-    const NoteSelectionRecord& record = exerciseDemo.noteSelection;
+    const NoteSelectionRecord& record = demos.exerciseDemo.noteSelection;
     const auto& counts = songOptions.trainingsMode != 0 ? record.trainingCounts : record.counts;
     for (int32_t key = 0; key < kNoteKeys; ++key) {
-        const Widget& w = noteKeys[static_cast<std::size_t>(key)];
-        if (!guess.noteSelected[static_cast<std::size_t>(key)]) {
+        const Widget& w = buttons.noteKeys[static_cast<std::size_t>(key)];
+        if (!demos.guess.noteSelected[static_cast<std::size_t>(key)]) {
             drawNoteButton(w);
             continue;
         }
@@ -95,13 +84,13 @@ namespace {
 
 // The blue frame around the keys and its two lines above them.
 void drawKeyPanel() {
-    const Widget& c2 = noteKeys[0];
-    const Widget& c6 = noteKeys[48];
+    const Widget& c2 = buttons.noteKeys[0];
+    const Widget& c6 = buttons.noteKeys[48];
     rc::outline(rc::kPanelBlue, static_cast<float>(c2.xLeft - 10), static_cast<float>(c6.xRight + 10),
                 static_cast<float>(c2.yBottom - 10), static_cast<float>(c6.yTop + 10));
     rc::text(kBlack, "Click the Note", static_cast<float>(c2.xLeft), static_cast<float>(c6.yTop + 34));
     rc::text(kBlack, "you heard", static_cast<float>(c2.xLeft), static_cast<float>(c6.yTop + 16));
-    drawWidget(resetCountsButton);
+    drawWidget(buttons.resetCounts);
     drawAnswerKeys(true);
 }
 
@@ -117,39 +106,41 @@ void drawHiddenNote(bool sounding) {
     drawImageSet7Sprite(marker.picture, marker.left, marker.bottom, 50, 199, -9);
 }
 
-bool answeredNow() { return exerciseDemo.clickedNote != kNoAnswer; }
+bool answeredNow() { return demos.exerciseDemo.clickedNote != kNoAnswer; }
 
 // The comparison: the answer at x 252, with the asked note at 392 and the
 // green frames once it has sounded.
 void drawComparison(bool withAskedNote) {
     drawAnswerBox();
-    rc::drawAnswerLegend(exerciseDemo.clickedNote == guess.testNote, 245);
+    rc::drawAnswerLegend(demos.exerciseDemo.clickedNote == demos.guess.testNote, 245);
     drawStaff();
-    if (answeredNow()) drawNoteVoices(exerciseDemo.clickedNote, pi::kAnswerNoteX, guess.answerVoiceHighlight);
-    if (withAskedNote) drawNoteVoices(guess.testNote, pi::kCorrectNoteX, guess.testVoiceHighlight);
+    if (answeredNow()) drawNoteVoices(demos.exerciseDemo.clickedNote, pi::kAnswerNoteX, demos.guess.answerVoiceHighlight);
+    if (withAskedNote) drawNoteVoices(demos.guess.testNote, pi::kCorrectNoteX, demos.guess.testVoiceHighlight);
     drawTempo();
     drawScoreBoxOfLesson();
     drawKeyPanel();
-    if (answeredNow() && (!withAskedNote || exerciseDemo.clickedNote != guess.testNote))
-        drawAnswerFrame(0, exerciseDemo.lastClickedButton);
+    if (answeredNow() && (!withAskedNote || demos.exerciseDemo.clickedNote != demos.guess.testNote))
+        drawAnswerFrame(0, demos.exerciseDemo.lastClickedButton);
     if (!withAskedNote) return;
-    const int32_t key = guess.correctKey;
+    const int32_t key = demos.guess.correctKey;
     const bool hasDuplicate = key == 12 || key == 24 || key == 36;
-    if (!hasDuplicate || guess.noteSelected[static_cast<std::size_t>(key)])
-        drawAnswerFrame(2, noteKeys[static_cast<std::size_t>(key)]);
+    if (!hasDuplicate || demos.guess.noteSelected[static_cast<std::size_t>(key)])
+        drawAnswerFrame(2, buttons.noteKeys[static_cast<std::size_t>(key)]);
     if (hasDuplicate) {
         const auto duplicate = static_cast<std::size_t>(49 + key / 12 - 1);
-        if (guess.noteSelected[duplicate]) drawAnswerFrame(2, noteKeys[duplicate]);
+        if (demos.guess.noteSelected[duplicate]) drawAnswerFrame(2, buttons.noteKeys[duplicate]);
     }
 }
 
+// The exercise's pages draw as their frame's work runs, where its figures
+// are at hand, inside their page rows' chrome.
 void drawAnswerPage(int32_t frame, double elapsedShare) {
-    drawExercisePage(frame, [elapsedShare] {
+    drawPageAround(lesson, frame, [elapsedShare] {
         drawAnswerBox();
         drawStaff();
         clearVoiceHighlights();
-        if (guess.testVoiceHighlight) highlightVoice(1);
-        drawHiddenNote(guess.testVoiceHighlight);
+        if (demos.guess.testVoiceHighlight) highlightVoice(1);
+        drawHiddenNote(demos.guess.testVoiceHighlight);
         rc::drawElapsedTime(elapsedShare);
         drawScoreBoxOfLesson();
         drawTempo();
@@ -158,14 +149,14 @@ void drawAnswerPage(int32_t frame, double elapsedShare) {
 }
 
 void drawComparisonPage(int32_t frame, bool withAskedNote, double barShare) {
-    drawExercisePage(frame, [withAskedNote, barShare] {
+    drawPageAround(lesson, frame, [withAskedNote, barShare] {
         drawComparison(withAskedNote);
         if (barShare > 0) rc::drawProgressBar(static_cast<float>(barShare));
     });
 }
 
 void drawRehearPage(int32_t frame) {
-    drawExercisePage(frame, [] { drawComparison(true); });
+    drawPageAround(lesson, frame, [] { drawComparison(true); });
 }
 
 }  // namespace

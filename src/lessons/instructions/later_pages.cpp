@@ -17,6 +17,7 @@
 #include "lessons/instructions/guess_exercise.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/lesson_media.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/pages.h"
 #include "media/media_tables.h"
@@ -31,7 +32,6 @@
 
 namespace vm::instructions {
 
-RecognitionOptionsDemo recognitionOptionsDemo;
 
 namespace {
 
@@ -50,9 +50,9 @@ void backToFirstLessonsOptions(uint8_t trainingsMode) {
 // every note switched on.
 void setUpGuessIntroduction(int32_t) {
     loadNoteKeyFaces();
-    NoteSelectionRecord& record = exerciseDemo.noteSelection;
+    NoteSelectionRecord& record = demos.exerciseDemo.noteSelection;
     readNoteSelectionRecord(session.currentUserNumber, kExerciseCategory, record);
-    guess.noteSelected.fill(0);
+    demos.guess.noteSelected.fill(0);
     record.excluded.fill(0);
     record.trainingExcluded.fill(0);
     lesson.output.writeNoteSelection(kExerciseCategory, record);
@@ -89,14 +89,14 @@ constexpr int32_t kOctaveButtonsEnd = 12485;
 constexpr int32_t kTrainingsRowEnd = 11694;
 
 Widget& introWidget(const IntroClick& c) {
-    RecognitionOptionsDemo& demo = recognitionOptionsDemo;
+    RecognitionOptionsDemo& demo = demos.recognitionOptionsDemo;
     switch (c.what) {
         case Clicked::trainingsMode: return demo.trainingsModeToggle;
         case Clicked::octave: return demo.excludeOctaveButtons[static_cast<std::size_t>(c.index - 2)];
         case Clicked::go: return demo.goButton;
         case Clicked::key: break;
     }
-    return noteKeys[static_cast<std::size_t>(c.index)];
+    return buttons.noteKeys[static_cast<std::size_t>(c.index)];
 }
 constexpr const IntroClick& introClick(std::size_t i) { return i < kIntroClicks.size() ? kIntroClicks[i] : kGoClick; }
 
@@ -116,16 +116,16 @@ void releaseIntro(int32_t) {
     w.state = WidgetState::idle;
     if (c.what == Clicked::trainingsMode) {
         songOptions.trainingsMode = 1;
-        exerciseDemo.trainingsMode = true;
+        demos.exerciseDemo.trainingsMode = true;
         w.value = 0;
     }
     if (c.what == Clicked::key) {
         const auto key = static_cast<std::size_t>(c.index);
         // C#4 is left out; the five Cs are chosen.
         const bool chosen = c.index % 12 == 0;
-        guess.noteSelected[key] = chosen ? 1 : 0;
+        demos.guess.noteSelected[key] = chosen ? 1 : 0;
         w.value = chosen ? 0 : 1;
-        if (chosen) exerciseDemo.noteSelection.trainingExcluded[key] = 0;
+        if (chosen) demos.exerciseDemo.noteSelection.trainingExcluded[key] = 0;
     }
 }
 // The chosen note sounds one frame after its key is let go.
@@ -149,7 +149,7 @@ void cutClickSound(int32_t frame) {
         if (frame > kIntroClicks[i].press && frame < kIntroClicks[i].release) lesson.output.stopSource(kNarrationSource);
 }
 void exerciseScreenOnce(int32_t) {
-    guess.exercisesToDo = kQuestionsPerLesson;
+    demos.guess.exercisesToDo = kQuestionsPerLesson;
     placeNoteAnswerButtons(kExerciseLayout);
 }
 
@@ -488,14 +488,14 @@ void button(Widget& w, int32_t xLeft, int32_t xRight, int32_t yBottom, std::stri
 }  // namespace
 
 void createRecognitionOptionsDemo() {
-    RecognitionOptionsDemo& demo = recognitionOptionsDemo;
+    RecognitionOptionsDemo& demo = demos.recognitionOptionsDemo;
     button(demo.goButton, 730, 793, 140, "Go", nullptr);
     defineWidget(0, demo.voiceList, WidgetKind::dropDown, 155, 275, 229, 247, WidgetState::idle, 1, "flute",
                  &demo.goButton);
     defineWidget(0, demo.trainingsModeToggle, WidgetKind::radioItem, 30, 55, 660, 678, WidgetState::idle,
                  songOptions.trainingsMode != 0 ? 0 : 1, "", &demo.voiceList);
     defineWidget(3, demo.timeLimitField, WidgetKind::textField, 580, 620, 229, 247, WidgetState::idle, 1,
-                 std::to_string(guess.timeLimitMs), &demo.trainingsModeToggle);
+                 std::to_string(demos.guess.timeLimitMs), &demo.trainingsModeToggle);
     defineWidget(4, demo.tempoField, WidgetKind::textField, 380, 420, 229, 247, WidgetState::idle, 1, "60",
                  &demo.timeLimitField);
     defineWidget(0, demo.rehearToggle, WidgetKind::radioItem, 250, 275, 209, 227, WidgetState::idle, 1, "",
@@ -513,7 +513,7 @@ void createRecognitionOptionsDemo() {
 }
 
 void drawRecognitionOptionsDemo() {
-    RecognitionOptionsDemo& demo = recognitionOptionsDemo;
+    RecognitionOptionsDemo& demo = demos.recognitionOptionsDemo;
     if (!demo.created) createRecognitionOptionsDemo();
     const std::string_view heading = songOptions.trainingsMode == 0
                                          ? "To change the range of tested notes, click on Trainingsmode"

@@ -34,7 +34,6 @@ struct RecognitionOptionsDemo {
     std::array<Widget, 4> onlyCMajorButtons{};
     bool created = false;
 };
-extern RecognitionOptionsDemo recognitionOptionsDemo;
 void createRecognitionOptionsDemo();
 
 // The flute picture sequence's phase on a frame of its row (0..60).

@@ -8,6 +8,7 @@
 #include "lessons/instructions/demo_states.h"
 #include "lessons/instructions/guess_exercise.h"
 #include "lessons/instructions/lesson_media.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/pages.h"
 #include "lessons/instructions/sing_demo.h"
@@ -20,10 +21,10 @@
 
 namespace vm::instructions {
 
-Widget previousPageButton, nextPageButton, quitButton, rehearToggle, resetCountsButton;
-std::array<Widget, kNoteKeys> noteKeys{};
+Buttons buttons;
 Lesson lesson;
-ExerciseDemo exerciseDemo;
+Demonstrations demos;
+ScreenOutputs outputs;
 
 namespace {
 
@@ -32,46 +33,6 @@ namespace {
 enum Button : int32_t { previousPage, nextPage, quit, rehear, resetCounts, firstKey };
 
 // ---- The pages by state ----
-
-// Each state's name, and where PreviousPage and NextPage lead from the page
-// whose topic it numbers (every page's topic is its state). The singing
-// demonstration's states page as one topic, back to its count-off's set-up
-// and on to the feedback; the exercise's pages as one, back to its overview
-// and on to the relative-pitch pages.
-struct PageFacts {
-    int32_t state;
-    std::string_view name;
-    int32_t previous = kPagingDefault;
-    int32_t next = kPagingDefault;
-};
-constexpr PageFacts kPageFacts[] = {
-    {preparation, "preparation", kPageStays},
-    {waitInitialisation, "waitInitialisation"},
-    {welcome, "Welcome"},
-    {selectNotesToSing, "SelectNotesToSing"},
-    {introSingExerciseIntro, "IntroSingExerciseIntro"},
-    {demoSingExercise, "DemoSingExercise"},
-    {prepareBarCountOff, "prepareBarCountOff", demoSingExercise, singExerciseFeedBack},
-    {barCountOff, "BarCountOff", demoSingExercise, singExerciseFeedBack},
-    {prepareChord, "PrepareChord"},
-    {animation1, "animation1", prepareBarCountOff, singExerciseFeedBack},
-    {demoExercisePart1, "DemoExercisePart1", prepareBarCountOff, singExerciseFeedBack},
-    {statistics, "statistics", prepareBarCountOff, singExerciseFeedBack},
-    {singExerciseFeedBack, "SingExerciseFeedBack", prepareBarCountOff},
-    {introGuessExercise, "IntroGuessExercise"},
-    {guessExercise, "GuessExercise", kPagingDefault, relativePitchIsMoreImportant},
-    {getExerciseAnswer, "GetExerciseAnswer", introGuessExercise, relativePitchIsMoreImportant},
-    {exerciseFeedback, "ExerciseFeedback", introGuessExercise, relativePitchIsMoreImportant},
-    {letUserRehear, "letUserRehear", introGuessExercise, relativePitchIsMoreImportant},
-    {relativePitchIsMoreImportant, "RelativePitchIsMoreImportant", guessExercise},
-    {relativePitchToTheCent, "RelativePitchToTheCent"},
-    {finish, "finish", kPagingDefault, kPageStays},
-};
-static_assert([] {
-    for (std::size_t i = 0; i < std::size(kPageFacts); ++i)
-        if (kPageFacts[i].state != static_cast<int32_t>(i)) return false;
-    return true;
-}());
 
 // A page row with its state's name and its topic's paging.
 PageRow withFacts(PageRow row) {
@@ -115,36 +76,36 @@ int32_t keyBottom(int32_t key) {
     return 300 + key / 12 * 90;
 }
 
-bool resetCountsLive() { return exerciseDemo.rehearEnabled; }
+bool resetCountsLive() { return demos.exerciseDemo.rehearEnabled; }
 
 // ---- The lesson's own actions ----
 
 void answerWithKey(int32_t key) {
-    Widget& button = noteKeys[static_cast<std::size_t>(key)];
+    Widget& button = buttons.noteKeys[static_cast<std::size_t>(key)];
     button.value = button.value == 0 ? 1 : 0;
-    exerciseDemo.clickedNote = noteOfKey(key);
-    exerciseDemo.lastClickedButton = button;
+    demos.exerciseDemo.clickedNote = noteOfKey(key);
+    demos.exerciseDemo.lastClickedButton = button;
     finishButtonAction(lesson, button);
 }
 
 // The counters of the mode the exercise runs in start again from 0; the
 // user's stored record is left as it is.
 void resetModeCounts() {
-    NoteSelectionRecord& record = exerciseDemo.noteSelection;
-    (exerciseDemo.trainingsMode ? record.trainingCounts : record.counts).fill(0);
-    finishButtonAction(lesson, resetCountsButton);
+    NoteSelectionRecord& record = demos.exerciseDemo.noteSelection;
+    (demos.exerciseDemo.trainingsMode ? record.trainingCounts : record.counts).fill(0);
+    finishButtonAction(lesson, buttons.resetCounts);
 }
 
 // Quit inside the note exercise closes the exercise: the user's selection
 // and counts are kept, and the lesson goes on with the relative-pitch pages.
 void closeExercise() {
-    quitButton.value = quitButton.value == 0 ? 1 : 0;
+    buttons.quit.value = buttons.quit.value == 0 ? 1 : 0;
     lesson.output.stopSource(kNarrationSource);
     stopAccompaniment(kStopBase + 6);
     dropFocus();
-    lesson.output.writeNoteSelection(kExerciseCategory, exerciseDemo.noteSelection);
+    lesson.output.writeNoteSelection(kExerciseCategory, demos.exerciseDemo.noteSelection);
     enterState(lesson, relativePitchIsMoreImportant, kRelativePitchStart, kRelativePitchTopic);
-    finishButtonAction(lesson, quitButton);
+    finishButtonAction(lesson, buttons.quit);
 }
 
 bool runOwnAction(int32_t code) {
@@ -186,9 +147,9 @@ void enterWaiting(bool) { lesson.output.restartFrameGrid(); }
 // ---- The page table ----
 
 // The picture sets each part of the lesson draws.
-LessonPictureSet* const kWelcomeSets[] = {&imageSet38, &imageSet1};
-LessonPictureSet* const kBoxSets[] = {&imageSet38};
-LessonPictureSet* const kArrowSets[] = {&imageSet38, &imageSet44};
+LessonPictureSet* const kWelcomeSets[] = {&media.imageSet38, &media.imageSet1};
+LessonPictureSet* const kBoxSets[] = {&media.imageSet38};
+LessonPictureSet* const kArrowSets[] = {&media.imageSet38, &media.imageSet44};
 
 PageRow drawing(PageRow row) {
     if (row.state == welcome) {
@@ -276,12 +237,12 @@ bool eventFrameRuns(int32_t state) {
 
 LessonDefinition definition() {
     LessonDefinition d;
-    const std::array<LessonButton, 3> navigation = navigationButtons(previousPageButton, nextPageButton, quitButton);
+    const std::array<LessonButton, 3> navigation = navigationButtons(buttons.previousPage, buttons.nextPage, buttons.quit);
     d.buttons = {
         navigation[0],
         navigation[1],
         navigation[2],
-        {.widget = &rehearToggle,
+        {.widget = &buttons.rehearToggle,
          .caption = "",
          .xLeft = 250,
          .xRight = 275,
@@ -291,7 +252,7 @@ LessonDefinition definition() {
          .dragText = "Release Button to enable Rehear buttons",
          .kind = WidgetKind::radioItem,
          .hintsOnly = true},
-        {.widget = &resetCountsButton,
+        {.widget = &buttons.resetCounts,
          .caption = "Reset Counts",
          .xLeft = 970,
          .xRight = 1095,
@@ -304,7 +265,7 @@ LessonDefinition definition() {
     };
     for (int32_t key = 0; key < kNoteKeys; ++key) {
         const auto k = static_cast<std::size_t>(key);
-        d.buttons.push_back({.widget = &noteKeys[k],
+        d.buttons.push_back({.widget = &buttons.noteKeys[k],
                              .caption = "",
                              .xLeft = keyLeft(key),
                              .xRight = keyLeft(key) + kKeyWidth,
@@ -398,7 +359,7 @@ LessonDefinition definition() {
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;
     // "Images44" stays for the next visit.
-    d.release = {.sets = {&imageSet38, &imageSet1, &imageSet14}, .noteButtons = true, .images0 = &imageSet0};
+    d.release = {.sets = {&media.imageSet38, &media.imageSet1, &media.imageSet14}, .noteButtons = true, .images0 = &media.imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = kStopBase;
     d.unknownStateNumberLast = true;
@@ -413,14 +374,14 @@ LessonDefinition definition() {
     d.drawWords = drawPageWords;
     // The WAV clip last, then the teacher's timeline from the clips as loaded.
     d.preparation.plan = {.begin = resetSongPositions,
-                          .pictureSets = {{1, &imageSet1}, {2, &imageSet14}},
-                          .images0 = &imageSet0,
+                          .pictureSets = {{1, &media.imageSet1}, {2, &media.imageSet14}},
+                          .images0 = &media.imageSet0,
                           .batches = kNarrationBatches,
                           .narration = {{66, 78, 0}, {80, 80, kWavBatch}},
                           .finish = buildTeacherTimeline};
     d.preparation.lastStep = 80;
     d.settle = settleAfterPreparation;
-    d.narration = &narration;
+    d.narration = &media.narration;
     d.narrationLines = narrationLines();
     return d;
 }
@@ -442,7 +403,7 @@ int32_t keyOfAction(int32_t code) {
 
 void createLessonButtons() {
     createLesson<lesson>(definition());
-    exerciseDemo = {};
+    demos = {};
 }
 
 }  // namespace vm::instructions

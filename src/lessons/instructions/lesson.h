@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "lessons/shell/lesson_shell.h"
@@ -44,6 +45,53 @@ enum Progress : int32_t {
     finish = 20,
 };
 
+// The pages by state: each state's name, its heading, and where
+// PreviousPage and NextPage lead from the page whose topic it numbers (every
+// page's topic is its state). The singing
+// demonstration's states page as one topic, back to its count-off's set-up
+// and on to the feedback; the exercise's pages as one, back to its overview
+// and on to the relative-pitch pages.
+struct PageFacts {
+    int32_t state;
+    std::string_view name;
+    int32_t previous = kPagingDefault;
+    int32_t next = kPagingDefault;
+    // The heading the page's plan shows from its first frame; none: the
+    // state's name as the program holds it (or the page's own headings).
+    std::string_view title{};
+};
+inline constexpr PageFacts kPageFacts[] = {
+    {preparation, "preparation", kPageStays},
+    {waitInitialisation, "waitInitialisation"},
+    {welcome, "Welcome", kPagingDefault, kPagingDefault, "introduction: The Learning Box"},
+    {selectNotesToSing, "SelectNotesToSing", kPagingDefault, kPagingDefault, "introduction: Select Notes to Sing"},
+    {introSingExerciseIntro, "IntroSingExerciseIntro", kPagingDefault, kPagingDefault,
+     "introduction: Singing Exercise Overview"},
+    {demoSingExercise, "DemoSingExercise"},
+    {prepareBarCountOff, "prepareBarCountOff", demoSingExercise, singExerciseFeedBack},
+    {barCountOff, "BarCountOff", demoSingExercise, singExerciseFeedBack},
+    {prepareChord, "PrepareChord"},
+    {animation1, "animation1", prepareBarCountOff, singExerciseFeedBack},
+    {demoExercisePart1, "DemoExercisePart1", prepareBarCountOff, singExerciseFeedBack},
+    {statistics, "statistics", prepareBarCountOff, singExerciseFeedBack},
+    {singExerciseFeedBack, "SingExerciseFeedBack", prepareBarCountOff},
+    {introGuessExercise, "IntroGuessExercise", kPagingDefault, kPagingDefault,
+     "introduction: Overview Exercise - Recognize the Note"},
+    {guessExercise, "GuessExercise", kPagingDefault, relativePitchIsMoreImportant},
+    {getExerciseAnswer, "GetExerciseAnswer", introGuessExercise, relativePitchIsMoreImportant,
+     "Exercise: Recognize the Note"},
+    {exerciseFeedback, "ExerciseFeedback", introGuessExercise, relativePitchIsMoreImportant, "Recognition Feedback "},
+    {letUserRehear, "letUserRehear", introGuessExercise, relativePitchIsMoreImportant, "Memorize note"},
+    {relativePitchIsMoreImportant, "RelativePitchIsMoreImportant", guessExercise},
+    {relativePitchToTheCent, "RelativePitchToTheCent"},
+    {finish, "finish", kPagingDefault, kPageStays},
+};
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kPageFacts); ++i)
+        if (kPageFacts[i].state != static_cast<int32_t>(i)) return false;
+    return true;
+}());
+
 // Action codes of the lesson's own buttons.
 inline constexpr int32_t kResetCountsAction = 162;
 inline constexpr int32_t kFirstNoteKeyAction = 170;  // keys 0..48 (C2..C6): 170..218
@@ -77,8 +125,13 @@ inline constexpr int32_t kExerciseFeedbackStart = 14157;
 inline constexpr int32_t kRelativePitchStart = 14482;
 inline constexpr int32_t kToTheCentStart = 20926;
 
-extern Widget previousPageButton, nextPageButton, quitButton, rehearToggle, resetCountsButton;
-extern std::array<Widget, kNoteKeys> noteKeys;
+// The lesson's buttons: the navigation, Rehear and Reset Counts, and the
+// note keys of its answer screen (which its options page copies use too).
+struct Buttons {
+    Widget previousPage, nextPage, quit, rehearToggle, resetCounts;
+    std::array<Widget, kNoteKeys> noteKeys{};
+};
+extern Buttons buttons;
 extern Lesson lesson;
 
 // What the embedded note exercise shares with the lesson's actions.
@@ -89,7 +142,6 @@ struct ExerciseDemo {
     Widget lastClickedButton{};
     NoteSelectionRecord noteSelection{};
 };
-extern ExerciseDemo exerciseDemo;
 
 // The paging tables: the topic PreviousPage and NextPage go to from a topic.
 

@@ -12,6 +12,7 @@
 #include "core/vocabulary.h"
 #include "exercises/singing/learning_box.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/sing_demo.h"
 #include "lessons/lesson_graphics.h"
 #include "media/media_tables.h"
@@ -31,7 +32,6 @@
 
 namespace vm::instructions {
 
-SingOptionsDemo singOptionsDemo;
 
 namespace {
 
@@ -45,8 +45,8 @@ constexpr SingOptionsDemoSettings kOptionsPage{.trainingModeRadioX = 30,
                                                .keys = SingOptionsDemoKeys::lessonsOwn};
 
 SingOptionsDemoPage optionsPage() {
-    SingOptionsDemo& demo = singOptionsDemo;
-    return {demo, noteKeys, demo.chosenNotes, demo.noteSelected, singDemo.demoTempo};
+    SingOptionsDemo& demo = demos.singOptionsDemo;
+    return {demo, buttons.noteKeys, demo.chosenNotes, demo.noteSelected, demos.singDemo.demoTempo};
 }
 
 void card(GLuint texture, Point at, float depth, bool alphaTested) {
@@ -57,13 +57,13 @@ void card(GLuint texture, Point at, float depth, bool alphaTested) {
 GLuint noteFace(int32_t note) { return noteButtonTextures[static_cast<std::size_t>(note - 3)]; }
 GLuint boxPicture(int32_t index) { return learningBoxTextures[static_cast<std::size_t>(index)]; }
 
-// Lines in the colour last set for them.
-Rgba lineColour{0.0f, 0.0f, 0.0f, 1.0f};
-void colour(Rgba c) {
-    lineColour = c;
+// Lines in a colour that is also left as the current colour, which a frame
+// without a colour of its own takes.
+Rgba colour(Rgba c) {
     gl::setColour(c);
+    return c;
 }
-void segment(float x0, float y0, float x1, float y1, float depth) { gl::line(lineColour, x0, y0, x1, y1, depth); }
+void segment(Rgba c, float x0, float y0, float x1, float y1, float depth) { gl::line(c, x0, y0, x1, y1, depth); }
 
 // A frame in its kind's colour, or in the colour set last for another kind.
 void frame(int32_t colourKind, float x0, float y0, float x1, float y1, float width) {
@@ -110,7 +110,7 @@ Colour blockColour(int32_t result) {
 
 void createSingOptionsDemoButtons() {
     createSingOptionsDemoPage(optionsPage(), kOptionsPage);
-    singOptionsDemo.created = true;
+    demos.singOptionsDemo.created = true;
 }
 
 // ---- Places and colours ----
@@ -198,9 +198,9 @@ int32_t sungCardFrameColour(int32_t pitchHits, int32_t acceptMinimum) { return p
 // ---- Drawing ----
 
 void drawNoteButton(const Widget& key) {
-    const auto index = std::find_if(noteKeys.begin(), noteKeys.end(), [&key](const Widget& w) { return &w == &key; });
-    if (index == noteKeys.end()) return;
-    vm::drawNoteButton(key, singOptionsDemoKeyFace(static_cast<int32_t>(index - noteKeys.begin()), false));
+    const auto index = std::find_if(buttons.noteKeys.begin(), buttons.noteKeys.end(), [&key](const Widget& w) { return &w == &key; });
+    if (index == buttons.noteKeys.end()) return;
+    vm::drawNoteButton(key, singOptionsDemoKeyFace(static_cast<int32_t>(index - buttons.noteKeys.begin()), false));
 }
 
 void drawLearningBoxCard(int32_t note, int32_t compartment, int32_t slot) {
@@ -238,8 +238,7 @@ void drawLearningBoxOverlay(int32_t kind, int32_t x, int32_t y) {
 }
 
 void drawLearningBoxRuledPicture(int32_t kind, int32_t x, int32_t y) {
-    colour({1.0f, 1.0f, 1.0f, 1.0f});
-    segment(300, 676, 1033, 676, -12.0f);
+    segment(colour({1.0f, 1.0f, 1.0f, 1.0f}), 300, 676, 1033, 676, -12.0f);
     if (kind != 1) return;
     drawPictureQuad(boxPicture(9), static_cast<float>(x), static_cast<float>(y), kFace, kFace, -12.0f,
                     PictureBlend::blended);
@@ -284,15 +283,15 @@ void drawOctaveCentsScale() {
         glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
         text("1200", 408, o.textY);
         text("cents", 408, o.centsY);
-        colour({1.0f, 0.0f, 1.0f, 0.4f});
-        if (o.middle == 565) segment(385, 600, 415, 600, -11.0f);
-        segment(385, static_cast<float>(o.lower), 415, static_cast<float>(o.lower), -11.0f);
+        const Rgba line = colour({1.0f, 0.0f, 1.0f, 0.4f});
+        if (o.middle == 565) segment(line, 385, 600, 415, 600, -11.0f);
+        segment(line, 385, static_cast<float>(o.lower), 415, static_cast<float>(o.lower), -11.0f);
     }
 }
 
 void finishLessonTake() {
-    singDemo.takeBlockCount = songClock.takeBlockIndex;
-    singDemo.takeSampleCount = singDemo.take.recordPosition;
+    demos.singDemo.takeBlockCount = songClock.takeBlockIndex;
+    demos.singDemo.takeSampleCount = demos.singDemo.take.recordPosition;
     alSourcePause(soundSources[kAccompanimentSource]);
     stopSounding(kMelodySource, songPlayers.melodySourceSample);
     stopSounding(kChordSource, songPlayers.chordSourceSample);
@@ -309,17 +308,18 @@ void drawBoxCardsAndLines() {
     for (int32_t c = 0; c < singing::kCompartments; ++c)
         for (int32_t s = 1; s <= singing::kSlotsPerCompartment; ++s)
             drawLearningBoxCard(box.grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)], c, s);
-    colour({0.5f, 0.5f, 0.5f, 0.4f});
-    segment(388, 125, 1123, 125, -11.0f);
-    for (int32_t x : {388, 530, 680, 830, 980, 1123}) segment(static_cast<float>(x), 125, static_cast<float>(x), 625, -11.0f);
+    const Rgba line = colour({0.5f, 0.5f, 0.5f, 0.4f});
+    segment(line, 388, 125, 1123, 125, -11.0f);
+    for (int32_t x : {388, 530, 680, 830, 980, 1123})
+        segment(line, static_cast<float>(x), 125, static_cast<float>(x), 625, -11.0f);
 }
 
 }  // namespace
 
-int32_t frozenNotesMoved() { return singDemo.notesMoved; }
+int32_t frozenNotesMoved() { return demos.singDemo.notesMoved; }
 
 void drawSingDemoScreen() {
-    SingDemo& demo = singDemo;
+    SingDemo& demo = demos.singDemo;
     int32_t& notesMoved = exercisePoints[singing_lesson::kLearningBoxPointsEntry];
     const int32_t entry = notesMoved;
     notesMoved = frozenNotesMoved();
@@ -356,9 +356,8 @@ void drawArrowTrace(int32_t takeBlockIndex, int32_t tempo, int32_t direction) {
         const int32_t result = results[static_cast<std::size_t>(i)];
         const int32_t next = arrowTraceOffset(offset, result, direction);
         c = blockColour(result);
-        colour({c.r, c.g, c.b, c.a});
-        segment(arrowTraceX(tempo, i - 1), static_cast<float>(676 + offset), arrowTraceX(tempo, i),
-                static_cast<float>(676 + next), -6.0f);
+        segment(colour({c.r, c.g, c.b, c.a}), arrowTraceX(tempo, i - 1), static_cast<float>(676 + offset),
+                arrowTraceX(tempo, i), static_cast<float>(676 + next), -6.0f);
         offset = next;
     }
     glLineWidth(1.0f);

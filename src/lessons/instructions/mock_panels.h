@@ -25,7 +25,6 @@ struct SingOptionsDemo : SingOptionsDemoWidgets {
     std::array<uint8_t, 55> noteSelected{};
     bool created = false;
 };
-extern SingOptionsDemo singOptionsDemo;
 
 // The options page reset and its widgets defined (its own chain: the lesson
 // operates them, the user never does); the keys take their faces, so the

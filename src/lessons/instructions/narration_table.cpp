@@ -323,9 +323,6 @@ constexpr NarrationLine kNarrationLines[kNarrationCount] = {
 constexpr int32_t kNarratedStates[] = {welcome,          selectNotesToSing, introSingExerciseIntro, singExerciseFeedBack,
                                        introGuessExercise, relativePitchIsMoreImportant, relativePitchToTheCent};
 
-// The words of the clips that say their balloon, joined from its lines.
-std::array<std::string, kNarrationCount> balloonWordsOfClips;
-
 }  // namespace
 
 // Each clip's words and its limits from the rows of the pages that play
@@ -334,7 +331,10 @@ const std::array<NarrationClip, kNarrationCount> narrationClips = [] {
     std::array<NarrationClip, kNarrationCount> clips{};
     std::vector<NarratedScript> pages;
     for (int32_t state : kNarratedStates) pages.push_back(pageScript(state));
-    buildNarrationTable(clips, balloonWordsOfClips, kNarrationLines, pages, nullptr);
+    // The words of the clips that say their balloon, joined from its lines,
+    // which the clips' words point into: made with the table, they outlive it.
+    static std::array<std::string, kNarrationCount> balloonWords;
+    buildNarrationTable(clips, balloonWords, kNarrationLines, pages, nullptr);
     return clips;
 }();
 

@@ -19,6 +19,7 @@
 #include "lessons/instructions/guess_exercise.h"
 #include "lessons/instructions/later_pages.h"
 #include "lessons/instructions/lesson_media.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/sing_demo.h"
@@ -48,7 +49,7 @@ void loadNoteKeyFaces() {
     loadMissingPictures(lesson, kNoteKeysOnly);
 }
 
-void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(imageSet38); }
+void loadBoxPictures(int32_t) { lesson.output.loadPictureSet(media.imageSet38); }
 
 namespace {
 
@@ -59,7 +60,7 @@ constexpr uint8_t kWalkAlongTheBins = 1;
 // ---- The Welcome: the learning box ----
 
 void loadWelcomeTeacher(int32_t) {
-    lesson.output.loadPictureSet(imageSet1);
+    lesson.output.loadPictureSet(media.imageSet1);
     lesson.output.restartFrameGrid();
 }
 
@@ -134,12 +135,12 @@ constexpr std::array<ScriptedClick, 7> kClicks{{
 enum ClickIndex : std::size_t { trainingsModeClick = 4, pitchProgressionClick = 5, goClick = 6 };
 
 Widget& clickedWidget(std::size_t i) {
-    SingOptionsDemo& demo = singOptionsDemo;
+    SingOptionsDemo& demo = demos.singOptionsDemo;
     switch (i) {
         case trainingsModeClick: return demo.trainingModeRadio;
         case pitchProgressionClick: return demo.pitchProgressionToggle;
         case goClick: return demo.goButton;
-        default: return noteKeys[static_cast<std::size_t>(kClicks[i].note - 3)];
+        default: return buttons.noteKeys[static_cast<std::size_t>(kClicks[i].note - 3)];
     }
 }
 
@@ -155,15 +156,15 @@ void press(int32_t) {
     lesson.output.playNarration(lesson, kMouseClickNarration);
     const ScriptedClick& c = kClicks[i];
     if (c.note == 0) return;
-    singOptionsDemo.noteSelected[static_cast<std::size_t>(c.note)] = 1;
+    demos.singOptionsDemo.noteSelected[static_cast<std::size_t>(c.note)] = 1;
     w.value = 0;
-    singOptionsDemo.chosenNotes[static_cast<std::size_t>(c.card)] = c.note;
+    demos.singOptionsDemo.chosenNotes[static_cast<std::size_t>(c.card)] = c.note;
 }
 
 // Training mode brings the options of the trainings with it: the accept
 // minimum shows 30 while the demonstration judges at 75.
 void releaseTrainingsMode() {
-    SingOptionsDemo& demo = singOptionsDemo;
+    SingOptionsDemo& demo = demos.singOptionsDemo;
     for (Widget* w : {&demo.pitchProgressionToggle, &demo.loudnessToggle, &demo.scopeToggle, &demo.noAnimationPauseToggle})
         w->value = 1;
     songOptions.showPitchProgression = false;
@@ -178,7 +179,7 @@ void releaseTrainingsMode() {
 }
 
 void releasePitchProgression() {
-    singOptionsDemo.pitchProgressionToggle.value = 0;
+    demos.singOptionsDemo.pitchProgressionToggle.value = 0;
     songOptions.showPitchProgression = true;
     songOptions.shortPause = false;
 }
@@ -306,14 +307,14 @@ bool pressedNow(int32_t frame) {
 // ---- The singing screen's overview ----
 
 void loadOverviewPictures(int32_t) {
-    lesson.output.loadPictureSet(imageSet38);
-    lesson.output.loadPictureSet(imageSet44);
+    lesson.output.loadPictureSet(media.imageSet38);
+    lesson.output.loadPictureSet(media.imageSet44);
 }
 
 void setUpOverview(int32_t) {
     loadNoteKeyFaces();
     // A user who paged past the options page still finds its copy set up.
-    if (!singOptionsDemo.created) createSingOptionsDemoButtons();
+    if (!demos.singOptionsDemo.created) createSingOptionsDemoButtons();
     pitchWindowCents = kDemoToleranceCents;
     exercisePoints[singing_lesson::kLearningBoxPointsEntry] = 0;
     songOptions.trainingsMode = 1;
@@ -464,7 +465,7 @@ constexpr ScriptRow kSingFeedbackRows[] = {
 // to those of the first lessons.
 void setUpFeedback(int32_t) {
     loadNoteKeyFaces();
-    if (!singOptionsDemo.created) createSingOptionsDemoButtons();
+    if (!demos.singOptionsDemo.created) createSingOptionsDemoButtons();
     exercisePoints[singing_lesson::kLearningBoxPointsEntry] = 0;
     songOptions.trainingsMode = 0;
     songOptions.AcceptMinimum = 75;
@@ -496,16 +497,11 @@ int32_t loadingBarEnd(int32_t state, int32_t frame) {
 }
 
 std::string_view pageTitle(int32_t state) {
-    switch (state) {
-        case welcome: return "introduction: The Learning Box";
-        case selectNotesToSing: return "introduction: Select Notes to Sing";
-        case introSingExerciseIntro: return "introduction: Singing Exercise Overview";
-        case introGuessExercise: return "introduction: Overview Exercise - Recognize the Note";
-        case getExerciseAnswer: return "Exercise: Recognize the Note";
-        case exerciseFeedback: return "Recognition Feedback ";
-        case letUserRehear: return "Memorize note";
-        default: return session.lessonProgressName;
+    if (state >= 0 && state < static_cast<int32_t>(std::size(kPageFacts))) {
+        const std::string_view title = kPageFacts[static_cast<std::size_t>(state)].title;
+        if (!title.empty()) return title;
     }
+    return session.lessonProgressName;
 }
 
 // The relative-pitch pages' headings change with their topics.

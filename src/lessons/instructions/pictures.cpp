@@ -205,8 +205,8 @@ void picture(GLuint texture, int32_t x, int32_t y, int32_t side, float depth, bo
                     static_cast<float>(side), depth, alphaTested ? PictureBlend::both : PictureBlend::blended);
 }
 
-GLuint texture44(int32_t number) { return pictureTextures44[static_cast<std::size_t>(number - 1)]; }
-GLuint texture38(int32_t number) { return pictureTextures38[static_cast<std::size_t>(number - 1)]; }
+GLuint texture44(int32_t number) { return media.pictureTextures44[static_cast<std::size_t>(number - 1)]; }
+GLuint texture38(int32_t number) { return media.pictureTextures38[static_cast<std::size_t>(number - 1)]; }
 
 constexpr Rgba kCover{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Rgba kCursor{0.0f, 0.0f, 1.0f, 1.0f};

@@ -9,6 +9,7 @@
 #include "exercises/options/option_frame.h"
 #include "exercises/singing/learning_box.h"
 #include "exercises/singing/singing_lesson.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/mock_panels.h"
 #include "music/exercise_parts.h"
 #include "music/generated_songs.h"
@@ -20,7 +21,6 @@
 
 namespace vm::instructions {
 
-SingDemo singDemo;
 
 namespace {
 
@@ -41,12 +41,12 @@ void resetSongPosition(int32_t beatInBar) {
     songClock.resumeSampleOffset = 0;
     frameClock.eventTimingActive = false;
     restartFrameGrid();
-    singDemo.countOffStart = frameClock.frameGridStart;
+    demos.singDemo.countOffStart = frameClock.frameGridStart;
     songPlayers.beatInBar = beatInBar;
-    singDemo.singDemoStarted = false;
-    singDemo.singDemoResume = false;
-    singDemo.listenDemoStarted = false;
-    singDemo.demoPartIndex = 0;
+    demos.singDemo.singDemoStarted = false;
+    demos.singDemo.singDemoResume = false;
+    demos.singDemo.listenDemoStarted = false;
+    demos.singDemo.demoPartIndex = 0;
     songClock.pageTurn.active = 0;
     songClock.currentNoteIndex = 0;
     songPlayhead.currentChordIndex = 0;
@@ -57,7 +57,7 @@ void resetSongPosition(int32_t beatInBar) {
     songPlayers.melodySourceSample = 0;
     songPlayers.chordSourceSample = 0;
     std::fill_n(takeBlocks.blockActionMarks.begin(), kBlockMarks, uint8_t{0});
-    singDemo.songStateSnapshot = singing::currentSongPosition();
+    demos.singDemo.songStateSnapshot = singing::currentSongPosition();
     std::fill_n(recordingBuffer.begin(), kRecordingHead, int16_t{0});
     PageTurn& turn = songClock.pageTurn;
     turn.pageSpanMs = roundToInt32(700.0 / songTiming.pixelsPerMs);
@@ -74,13 +74,13 @@ void enterRelaxPage(bool) {
     buildDemoSong();
     resetSingDemo();
     songClock.takeBlockIndex = 0;
-    singDemo.stateStep = 0;
-    singDemo.relaxed = false;
-    singDemo.demoRepeatCount = 0;
+    demos.singDemo.stateStep = 0;
+    demos.singDemo.relaxed = false;
+    demos.singDemo.demoRepeatCount = 0;
     analysisBuffer.fill(0);
     std::fill_n(periodMarks.begin(), kDemoMeasurements, 0);
     std::fill_n(takeBlocks.blockFrequency.begin(), kDemoMeasurements, 0.0);
-    singDemo.demoSongTimeMs = 0;
+    demos.singDemo.demoSongTimeMs = 0;
 }
 
 void setUpSingDemo(bool) {
@@ -94,21 +94,21 @@ void setUpSingDemo(bool) {
     frameClock.consumedSampleCount = 0;
     songClock.blockSampleBase = 0;
     frameClock.audioClock = 0;
-    singDemo.take.analysisStart = 0;
-    singDemo.arrowDeviation = 0;
-    singDemo.arrowDirection = 2;
-    singDemo.notesMoved = 0;
+    demos.singDemo.take.analysisStart = 0;
+    demos.singDemo.arrowDeviation = 0;
+    demos.singDemo.arrowDirection = 2;
+    demos.singDemo.notesMoved = 0;
 
     // The page promises a 50-cent tolerance and the count-off alone, whatever
     // the user last trained with.
     pitchWindowCents = kDemoToleranceCents;
     songOptions.referenceNoteMode = 0;
     buildDemoSong();
-    singDemo.singDemoStarted = false;
+    demos.singDemo.singDemoStarted = false;
 }
 
 void buildDemoSong() {
-    tempo = singDemo.demoTempo;
+    tempo = demos.singDemo.demoTempo;
     songPlayhead.exerciseValue = kDemoExerciseValue;
     songTimingFromTempo();
     songClock.pageStartTime = 0;
@@ -121,19 +121,19 @@ void buildDemoSong() {
     int32_t slot = 1;
     for (int32_t note : kDemoCards) box.grid[0][static_cast<std::size_t>(slot++)] = note;
     box.counts[0] = 4;
-    singDemo.demoCard = kDemoCards[0];
-    singDemo.demoCardBin = 0;
-    singDemo.demoCardSlot = 1;
-    singDemo.movingCardNote = kDemoCards[0];
+    demos.singDemo.demoCard = kDemoCards[0];
+    demos.singDemo.demoCardBin = 0;
+    demos.singDemo.demoCardSlot = 1;
+    demos.singDemo.movingCardNote = kDemoCards[0];
 
-    makeOneNoteSong(noteNumberToStep(singDemo.demoCard), '0', 0);
+    makeOneNoteSong(noteNumberToStep(demos.singDemo.demoCard), '0', 0);
     exerciseParts[0].partKind = kLastPartKind;
-    melodyNotes[0].syllable = singing_lesson::solfegeName(singDemo.demoCard);
+    melodyNotes[0].syllable = singing_lesson::solfegeName(demos.singDemo.demoCard);
     melodyNotes[0].barLine = 0;
     melodyNotes[static_cast<std::size_t>(melodyNoteCount)].barLine = 2;
     restartFrameGrid();
     songOptions.countOffMode = 2;
-    referenceNote.noteNumber = singDemo.demoCard;
+    referenceNote.noteNumber = demos.singDemo.demoCard;
     pickupLength = 32;
     songOptions.blindExercise = false;
 }
@@ -146,7 +146,7 @@ int32_t relaxSpriteKind(int32_t stateStep) { return singing_lesson::waitingBoxPi
 int32_t relaxArrowX(int32_t stateStep) { return singing_lesson::waitingSingerX(stateStep); }
 
 DemoArrow stepDemoArrow(int32_t block, int32_t result, int32_t firstResult, bool trainingsMode, int32_t tempo) {
-    SingDemo& d = singDemo;
+    SingDemo& d = demos.singDemo;
     if (d.arrowDirection == 2) d.arrowDirection = result == blockHit ? 2 : (result == tooHigh ? 3 : 1);
     if (!trainingsMode && block < 10) return {.x = 197 + 9 * block, .y = 640, .picture = 1, .drawsTrace = false};
     const int32_t offset = stepArrowDeviation(d.arrowDeviation, result, d.arrowDirection);
@@ -159,7 +159,7 @@ DemoArrow stepDemoArrow(int32_t block, int32_t result, int32_t firstResult, bool
 bool demoCardAccepted(int32_t hits, int32_t acceptMinimum) { return singing_lesson::takeAccepted(hits, acceptMinimum); }
 
 void startDemoCardMove(bool accepted) {
-    SingDemo& d = singDemo;
+    SingDemo& d = demos.singDemo;
     // The move counts on from the scores panel's entry, which the pages set to
     // 0: the box's own count still holds what a singing lesson or an earlier
     // take left in it, though the demonstration rebuilt its cards.
@@ -172,7 +172,7 @@ void startDemoCardMove(bool accepted) {
 }
 
 singing::FlightFrame stepDemoCardMove(int32_t step, bool quick) {
-    SingDemo& d = singDemo;
+    SingDemo& d = demos.singDemo;
     const singing::FlightFrame frame =
         singing::stepCardFlight(singing::learningBox, d.flight, d.tally, step, {.quick = quick});
     if (step == 40) d.demoCard = singing::kEmptySlot;

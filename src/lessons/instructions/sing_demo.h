@@ -54,7 +54,6 @@ struct SingDemo {
     singing::CardFlight flight{};
     singing::TakeTally tally{};
 };
-extern SingDemo singDemo;
 
 // The song position back at its start: cursors, clocks, the take's block
 // index -1, the players' sample records, the take's marks and the head of

@@ -26,8 +26,8 @@ std::array<TalkingFigure, 5> makeFigures() {
     std::array<TalkingFigure, 5> figures{};
     for (std::size_t f = 0; f < figures.size(); ++f) {
         figures[f].bodyDepth = kBodyDepth;
-        figures[f].body = &images0.talkingFigures[5 * f];
-        for (std::size_t m = 0; m < 4; ++m) figures[f].mouths[m] = &images0.talkingFigures[5 * f + 1 + m];
+        figures[f].body = &media.images0.talkingFigures[5 * f];
+        for (std::size_t m = 0; m < 4; ++m) figures[f].mouths[m] = &media.images0.talkingFigures[5 * f + 1 + m];
     }
     return figures;
 }
@@ -71,12 +71,6 @@ constexpr std::array<GivenRow, 2> kAcceptedAnswers{
     {segments(kTakeAnswerFrame, 0, 62, 67, 114, 119, 212), segments(kTakeExplanationFrame, 0, 49, 53, 88, 92, 143)}};
 
 int32_t rowTalkFrames(int32_t narration) { return spokenFrames(narration); }
-
-struct Timelines {
-    std::vector<TimelineRow> failed, accepted;
-    bool built = false;
-};
-Timelines timelines;
 
 // Rows by their first frame; each ends where the next begins, the last at
 // 28007, and a stretch no row covers rests with figure 0.
@@ -132,14 +126,14 @@ int32_t spokenFrames(int32_t narration) {
 }
 
 void buildTeacherTimeline() {
-    timelines.failed = assemble(kFailedAnswers);
-    timelines.accepted = assemble(kAcceptedAnswers);
-    timelines.built = true;
+    media.teacherTimelines.failed = assemble(kFailedAnswers);
+    media.teacherTimelines.accepted = assemble(kAcceptedAnswers);
+    media.teacherTimelines.built = true;
 }
 
 std::span<const TimelineRow> teacherTimeline(bool accepted) {
-    if (!timelines.built) buildTeacherTimeline();
-    return accepted ? timelines.accepted : timelines.failed;
+    if (!media.teacherTimelines.built) buildTeacherTimeline();
+    return accepted ? media.teacherTimelines.accepted : media.teacherTimelines.failed;
 }
 
 TeacherPose teacherPose(int32_t frame) {

@@ -77,18 +77,6 @@ PageChrome chromeOf(const ExerciseChrome& e) {
     return chrome;
 }
 
-// The exercise's screens draw as their frame's work runs, where its figures
-// are at hand: the engine's chrome goes around them.
-template <class Screen>
-void drawExercisePage(const ExerciseChrome& e, int32_t frame, Screen screen) {
-    const PageRow* page = findPage(lesson, lesson.shell.lessonprogress);
-    if (!page) return;
-    const PageChrome chrome = chromeOf(e);
-    drawChromeUnderScene(lesson, chrome, *page, frame);
-    screen();
-    drawChromeOverScene(lesson, chrome);
-}
-
 void drawButtonPair() {
     drawWidget(lessonState.narrowArea);
     drawWidget(lessonState.wideArea);
@@ -249,8 +237,10 @@ void drawAnswerBox(bool right) {
     outlineStrip(colour, 152, 232, 455, 535, -6.0f, 3);
 }
 
+// The exercise's screens draw as their frame's work runs, where its figures
+// are at hand, inside the chrome each states.
 void drawSetUp(int32_t frame) {
-    drawExercisePage(kSetUpChrome, frame, [frame] {
+    drawPageAround(lesson, chromeOf(kSetUpChrome), frame, [frame] {
         drawButtonPair();
         drawNarrowWideExercise(frame, true);
         if (frame <= kSetUpFrame) {
@@ -263,14 +253,14 @@ void drawSetUp(int32_t frame) {
 }
 
 void drawPause(int32_t frame) {
-    drawExercisePage(kPauseChrome, frame, [frame] {
+    drawPageAround(lesson, chromeOf(kPauseChrome), frame, [frame] {
         drawButtonPair();
         drawNarrowWideExercise(frame, true);
     });
 }
 
 void drawAnswer(int32_t frame) {
-    drawExercisePage(kAnswerChrome, frame, [frame] {
+    drawPageAround(lesson, chromeOf(kAnswerChrome), frame, [frame] {
         drawButtonPair();
         drawNarrowWideExercise(frame, true);
     });
@@ -303,7 +293,7 @@ void drawFeedbackScreen(int32_t frame) {
 }
 
 void drawFeedback(int32_t frame) {
-    drawExercisePage(kFeedbackChrome, frame, [frame] { drawFeedbackScreen(frame); });
+    drawPageAround(lesson, chromeOf(kFeedbackChrome), frame, [frame] { drawFeedbackScreen(frame); });
 }
 
 }  // namespace

@@ -74,9 +74,9 @@
 // is shown) and moveOn (after the counter moved: the topic to go to). Both
 // draw through the lesson's output (ScriptOutput::drawPage), which tests
 // record. A screen drawn in the course of its frame's work, where the
-// frame's figures are at hand (an exercise played inside a lesson), goes
-// between drawChromeUnderScene and drawChromeOverScene, so its chrome is
-// still the engine's, from a PageChrome the lesson states as data. Every
+// frame's figures are at hand (an exercise played inside a lesson), is drawn
+// by drawPageAround (page_chrome.h), which puts the engine's chrome of the
+// page around it: the page row's, or a PageChrome the lesson states. Every
 // page's gate says when a pending action runs: at once (the frame ends), from
 // frame N (the frame ends when the action left the page), or from N with the
 // frame going on. A lesson moves between states and topics only through the

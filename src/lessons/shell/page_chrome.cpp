@@ -57,6 +57,8 @@ PageChrome chromeOfPage(const Lesson& lesson, const PageRow& page) {
     return chrome;
 }
 
+const PageRow* currentPageRow(const Lesson& lesson) { return findPage(lesson, lesson.shell.lessonprogress); }
+
 PageChrome chromeOfFrame(const Lesson& lesson, const PageRow& page, int32_t frame) {
     PageChrome chrome = chromeOfPage(lesson, page);
     if (lesson.definition.adjustChrome) lesson.definition.adjustChrome(page, frame, chrome);

@@ -74,6 +74,29 @@ void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame);
 void drawChromeUnderScene(const Lesson& lesson, const PageChrome& chrome, const PageRow& page, int32_t frame);
 void drawChromeOverScene(const Lesson& lesson, const PageChrome& chrome);
 
+// The page row of the lesson's current state; none for a state outside its
+// page table.
+const PageRow* currentPageRow(const Lesson& lesson);
+
+// Such a page whole: the page of the lesson's current state, its chrome
+// under the screen, the screen the lesson draws, its chrome over it. The
+// chrome is one the lesson states for the screen, or (without one) the page
+// row's chrome for the frame. Nothing is drawn outside the page table.
+template <class Screen>
+void drawPageAround(const Lesson& lesson, const PageChrome& chrome, int32_t frame, Screen screen) {
+    const PageRow* page = currentPageRow(lesson);
+    if (!page) return;
+    drawChromeUnderScene(lesson, chrome, *page, frame);
+    screen();
+    drawChromeOverScene(lesson, chrome);
+}
+template <class Screen>
+void drawPageAround(const Lesson& lesson, int32_t frame, Screen screen) {
+    const PageRow* page = currentPageRow(lesson);
+    if (!page) return;
+    drawPageAround(lesson, chromeOfFrame(lesson, *page, frame), frame, screen);
+}
+
 // The parts of the chrome, for the preparation's loading screen and tests.
 void clearPageWindow();
 void drawHeadingShown(const HeadingShown& heading);

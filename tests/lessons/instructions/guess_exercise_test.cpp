@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "lessons/instructions/guess_exercise.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/teacher.h"
 #include "lessons/lesson_drawing.h"
 #include "music/song_options.h"
@@ -97,14 +98,14 @@ TEST(GuessExerciseControls, AnOctaveButtonSwitchesItsRowOfThirteenKeysInTheModes
     in::createGuessExerciseButtons();
     vm::songOptions.trainingsMode = 1;
     in::setOctaveIncluded(3, false);
-    const auto& off = in::exerciseDemo.noteSelection.trainingExcluded;
+    const auto& off = in::demos.exerciseDemo.noteSelection.trainingExcluded;
     for (int32_t key = 0; key < in::kNoteKeys; ++key) {
         const bool inRow = (key >= 12 && key < 24) || key == 50;
         EXPECT_EQ(off[static_cast<std::size_t>(key)], inRow ? 1 : 0) << key;
-        EXPECT_EQ(in::guess.noteSelected[static_cast<std::size_t>(key)], inRow ? 0 : 1) << key;
-        EXPECT_EQ(in::noteKeys[static_cast<std::size_t>(key)].value, inRow ? 1 : 0) << key;
+        EXPECT_EQ(in::demos.guess.noteSelected[static_cast<std::size_t>(key)], inRow ? 0 : 1) << key;
+        EXPECT_EQ(in::buttons.noteKeys[static_cast<std::size_t>(key)].value, inRow ? 1 : 0) << key;
     }
-    EXPECT_EQ(in::exerciseDemo.noteSelection.excluded[12], 0);  // the other half stays
+    EXPECT_EQ(in::demos.exerciseDemo.noteSelection.excluded[12], 0);  // the other half stays
     in::setOctaveIncluded(5, false);
     EXPECT_EQ(off[48], 1);  // C6 ends the top row
     EXPECT_EQ(off[51], 0);
@@ -117,9 +118,9 @@ TEST(GuessExerciseControls, AnOctaveButtonSwitchesItsRowOfThirteenKeysInTheModes
     in::applyGuessExercisePreset(1);
     EXPECT_EQ(vm::songOptions.trainingsMode, 1);
     int32_t on = 0;
-    for (int32_t key = 0; key <= 48; ++key) on += in::exerciseDemo.noteSelection.excluded[static_cast<std::size_t>(key)] == 0;
+    for (int32_t key = 0; key <= 48; ++key) on += in::demos.exerciseDemo.noteSelection.excluded[static_cast<std::size_t>(key)] == 0;
     EXPECT_EQ(on, 5);
-    EXPECT_EQ(in::exerciseDemo.noteSelection.excluded[36], 0);
+    EXPECT_EQ(in::demos.exerciseDemo.noteSelection.excluded[36], 0);
 }
 
 TEST(GuessExerciseControls, ScoreBoxPlaceAndTimeLimit) {

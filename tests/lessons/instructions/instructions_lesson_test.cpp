@@ -18,6 +18,7 @@
 #include "lessons/instructions/later_pages.h"
 #include "lessons/instructions/lesson.h"
 #include "lessons/instructions/lesson_media.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/instructions/pages.h"
 #include "lessons/instructions/sing_demo.h"
@@ -55,15 +56,15 @@ protected:
 
     void SetUp() override {
         LessonRecorder::SetUp();
-        in::drawSingDemoFrame = [](const in::DemoPicture&) { note("demo"); };
+        in::outputs.drawSingDemoFrame = [](const in::DemoPicture&) { note("demo"); };
         // The pages' own frame numbers: a jump within a frame comes after its drawing.
-        in::guessDrawing = {[](int32_t f, double) { happened.push_back("answer@" + std::to_string(f)); },
-                            [](int32_t f, bool, double) { happened.push_back("comparison@" + std::to_string(f)); },
-                            [](int32_t f) { happened.push_back("rehear@" + std::to_string(f)); }};
+        in::outputs.guessDrawing = {
+            [](int32_t f, double) { happened.push_back("answer@" + std::to_string(f)); },
+            [](int32_t f, bool, double) { happened.push_back("comparison@" + std::to_string(f)); },
+            [](int32_t f) { happened.push_back("rehear@" + std::to_string(f)); }};
     }
     void TearDown() override {
-        in::drawSingDemoFrame = in::drawSingDemoFrameOnScreen;
-        in::guessDrawing = in::realGuessDrawing();
+        in::outputs = {};
         LessonRecorder::TearDown();
     }
 };
@@ -77,32 +78,32 @@ TEST_F(InstructionsLesson, EachStateTestsItsOwnButtonsWithTheirTexts) {
         const char* hover;  // "": not live in that state
         const char* drag;
     };
-    vm::Widget& g2 = in::noteKeys[7];       // G2
-    vm::Widget& gSharp2 = in::noteKeys[8];  // G#2
-    in::exerciseDemo.rehearEnabled = true;
+    vm::Widget& g2 = in::buttons.noteKeys[7];       // G2
+    vm::Widget& gSharp2 = in::buttons.noteKeys[8];  // G#2
+    in::demos.exerciseDemo.rehearEnabled = true;
     const Case cases[] = {
-        {in::welcome, &in::nextPageButton, "Click to leave current practice session and continue",
+        {in::welcome, &in::buttons.nextPage, "Click to leave current practice session and continue",
          "Release Button to leave current practice session and continue"},
-        {in::preparation, &in::quitButton, "Click to return to the lessons choice menu",
+        {in::preparation, &in::buttons.quit, "Click to return to the lessons choice menu",
          "Release Button to return to the lessons choice menu"},
-        {in::welcome, &in::resetCountsButton, "", ""},
+        {in::welcome, &in::buttons.resetCounts, "", ""},
         {in::welcome, &g2, "", ""},
-        {in::getExerciseAnswer, &in::previousPageButton, "Click to repeat previous practice session",
+        {in::getExerciseAnswer, &in::buttons.previousPage, "Click to repeat previous practice session",
          "Release Button to repeat previous practice session"},
         {in::getExerciseAnswer, &g2, "Click to choose G2 as answer", "Release Button to choose G2 as answer"},
         {in::getExerciseAnswer, &gSharp2, "Click to choose G#2 as answer", "Release Button to choose G#2 as answer"},
-        {in::getExerciseAnswer, &in::noteKeys[48], "Click to choose C6 as answer", "Release Button to choose C6 as answer"},
-        {in::getExerciseAnswer, &in::noteKeys[50], "Click to choose C4 as answer", "Release Button to choose C4 as answer"},
-        {in::getExerciseAnswer, &in::rehearToggle, "Click to enable Rehear buttons",
+        {in::getExerciseAnswer, &in::buttons.noteKeys[48], "Click to choose C6 as answer", "Release Button to choose C6 as answer"},
+        {in::getExerciseAnswer, &in::buttons.noteKeys[50], "Click to choose C4 as answer", "Release Button to choose C4 as answer"},
+        {in::getExerciseAnswer, &in::buttons.rehearToggle, "Click to enable Rehear buttons",
          "Release Button to enable Rehear buttons"},
-        {in::getExerciseAnswer, &in::resetCountsButton, "Click to Reset all counts", "Release Button to Reset all counts"},
-        {in::letUserRehear, &in::resetCountsButton, "Click to enable Rehear buttons",
+        {in::getExerciseAnswer, &in::buttons.resetCounts, "Click to Reset all counts", "Release Button to Reset all counts"},
+        {in::letUserRehear, &in::buttons.resetCounts, "Click to enable Rehear buttons",
          "Release Button to enable Rehear buttons"},
-        {in::letUserRehear, &in::nextPageButton, "", ""},
-        {in::letUserRehear, &in::quitButton, "Click to return to the lessons choice menu",
+        {in::letUserRehear, &in::buttons.nextPage, "", ""},
+        {in::letUserRehear, &in::buttons.quit, "Click to return to the lessons choice menu",
          "Release Button to return to the lessons choice menu"},
-        {in::waitInitialisation, &in::nextPageButton, "", ""},
-        {in::finish, &in::quitButton, "", ""},
+        {in::waitInitialisation, &in::buttons.nextPage, "", ""},
+        {in::finish, &in::buttons.quit, "", ""},
     };
     for (const Case& c : cases) {
         shell().lessonprogress = c.state;
@@ -122,7 +123,7 @@ TEST_F(InstructionsLesson, EachStateTestsItsOwnButtonsWithTheirTexts) {
     for (int32_t state : {in::waitInitialisation, in::finish}) {
         shell().lessonprogress = state;
         vm::toolkit.helpLine = "before";
-        input.hover(in::nextPageButton);
+        input.hover(in::buttons.nextPage);
         EXPECT_EQ(vm::toolkit.helpLine, "before") << state;
     }
 }
@@ -136,11 +137,11 @@ TEST_F(InstructionsLesson, AnswerKeysGiveTheirNotesAndResetCountsTakesClicksOnly
     };
     for (const Key& k : {Key{0, 170, 3}, Key{8, 178, 11}, Key{48, 218, 51}, Key{49, 220, 15}, Key{50, 221, 27},
                          Key{51, 222, 39}}) {
-        input.click(in::noteKeys[static_cast<std::size_t>(k.key)]);
+        input.click(in::buttons.noteKeys[static_cast<std::size_t>(k.key)]);
         EXPECT_EQ(in::lesson.unit.deferredAction, k.code) << k.key;
         frame();
-        EXPECT_EQ(in::exerciseDemo.clickedNote, k.note) << k.key;
-        EXPECT_EQ(in::exerciseDemo.lastClickedButton.xLeft, in::noteKeys[static_cast<std::size_t>(k.key)].xLeft);
+        EXPECT_EQ(in::demos.exerciseDemo.clickedNote, k.note) << k.key;
+        EXPECT_EQ(in::demos.exerciseDemo.lastClickedButton.xLeft, in::buttons.noteKeys[static_cast<std::size_t>(k.key)].xLeft);
         EXPECT_EQ(in::lesson.unit.pendingAction, 0);
         EXPECT_EQ(shell().lessonprogress, in::getExerciseAnswer);
     }
@@ -148,22 +149,22 @@ TEST_F(InstructionsLesson, AnswerKeysGiveTheirNotesAndResetCountsTakesClicksOnly
     EXPECT_EQ(in::noteOfKey(49), in::noteOfKey(12));
     EXPECT_EQ(in::keyOfAction(219), -1);
 
-    in::exerciseDemo.noteSelection.counts.fill(3);
-    in::exerciseDemo.noteSelection.trainingCounts.fill(4);
-    in::exerciseDemo.rehearEnabled = false;
-    input.click(in::resetCountsButton);
+    in::demos.exerciseDemo.noteSelection.counts.fill(3);
+    in::demos.exerciseDemo.noteSelection.trainingCounts.fill(4);
+    in::demos.exerciseDemo.rehearEnabled = false;
+    input.click(in::buttons.resetCounts);
     EXPECT_EQ(in::lesson.unit.deferredAction, 0);
-    in::exerciseDemo.rehearEnabled = true;
-    in::exerciseDemo.trainingsMode = true;
-    input.click(in::resetCountsButton);
+    in::demos.exerciseDemo.rehearEnabled = true;
+    in::demos.exerciseDemo.trainingsMode = true;
+    input.click(in::buttons.resetCounts);
     EXPECT_EQ(in::lesson.unit.deferredAction, in::kResetCountsAction);
     frame();
-    EXPECT_EQ(in::exerciseDemo.noteSelection.trainingCounts[0], 0);  // the mode's counts only
-    EXPECT_EQ(in::exerciseDemo.noteSelection.counts[0], 3);
+    EXPECT_EQ(in::demos.exerciseDemo.noteSelection.trainingCounts[0], 0);  // the mode's counts only
+    EXPECT_EQ(in::demos.exerciseDemo.noteSelection.counts[0], 3);
     EXPECT_EQ(in::lesson.unit.pendingAction, 0);
-    EXPECT_EQ(in::resetCountsButton.state, vm::WidgetState::idle);
+    EXPECT_EQ(in::buttons.resetCounts.state, vm::WidgetState::idle);
     // The rehear toggle shows texts and takes no click.
-    input.click(in::rehearToggle);
+    input.click(in::buttons.rehearToggle);
     EXPECT_EQ(in::lesson.unit.deferredAction, 0);
     EXPECT_EQ(in::lesson.unit.pendingAction, 0);
 }
@@ -205,18 +206,18 @@ TEST_F(InstructionsLesson, PagingFollowsTheLessonsTables) {
 
     // NextPage from the sing demonstration's count-off skips to the feedback page.
     enter(7);
-    pageWith(in::nextPageButton);
+    pageWith(in::buttons.nextPage);
     EXPECT_EQ(shell().lessonprogress, in::singExerciseFeedBack);
-    EXPECT_EQ(in::nextPageButton.value, 0);  // paging flips the button's value
+    EXPECT_EQ(in::buttons.nextPage.value, 0);  // paging flips the button's value
     enter(9);
     frame();  // the take's start-up comes first
-    pageWith(in::previousPageButton);
+    pageWith(in::buttons.previousPage);
     EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);
 }
 
 TEST_F(InstructionsLesson, NextPageOnTheLastPageReturnsToTheMenuWithTheMediaFreedOnce) {
     enter(19);
-    pageWith(in::nextPageButton);
+    pageWith(in::buttons.nextPage);
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(shell().lessonprogress, in::preparation);
     EXPECT_EQ(shell().frameCounter, 0);
@@ -230,7 +231,7 @@ TEST_F(InstructionsLesson, QuitInsideTheExerciseGoesOnAtTheRelativePitchPageAndE
         enter(topic);
         writtenCategories.clear();
         shell().lessonprogress = topic == 14 ? in::guessExercise : shell().lessonprogress;
-        pageWith(in::quitButton);
+        pageWith(in::buttons.quit);
         EXPECT_EQ(writtenCategories, std::vector<int32_t>{in::kExerciseCategory}) << topic;
         EXPECT_EQ(shell().lessonprogress, in::relativePitchIsMoreImportant) << topic;
         EXPECT_EQ(shell().currentTopic, 18) << topic;
@@ -244,7 +245,7 @@ TEST_F(InstructionsLesson, QuitInsideTheExerciseGoesOnAtTheRelativePitchPageAndE
 
     enter(12);
     writtenCategories.clear();
-    pageWith(in::quitButton);
+    pageWith(in::buttons.quit);
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_EQ(shell().lessonprogress, in::preparation);
     EXPECT_TRUE(writtenCategories.empty());
@@ -253,12 +254,12 @@ TEST_F(InstructionsLesson, QuitInsideTheExerciseGoesOnAtTheRelativePitchPageAndE
 
 TEST_F(InstructionsLesson, FreeingTheMediaWithNothingLoadedStillSilencesTheSourcesAndKeepsImages44) {
     requireSources();
-    in::imageSet44.loaded = true;  // once loaded, for the rest of the run
+    in::media.imageSet44.loaded = true;  // once loaded, for the rest of the run
     EXPECT_NO_THROW(vm::releaseLessonMedia(in::lesson));
-    EXPECT_FALSE(in::narration.created);
-    EXPECT_TRUE(in::imageSet44.loaded);
-    EXPECT_FALSE(in::imageSet38.loaded);
-    in::imageSet44.loaded = false;
+    EXPECT_FALSE(in::media.narration.created);
+    EXPECT_TRUE(in::media.imageSet44.loaded);
+    EXPECT_FALSE(in::media.imageSet38.loaded);
+    in::media.imageSet44.loaded = false;
 }
 
 // ---- The script's own moves ----
@@ -278,7 +279,7 @@ TEST_F(InstructionsLesson, TheWelcomesEndEntersTheNextPageOneFramePastItsStart) 
     EXPECT_EQ(shell().frameCounter, 7008);
     // The exercise's end enters the relative-pitch page past its start.
     enter(17);
-    in::guess.exercisesToDo = 0;
+    in::demos.guess.exercisesToDo = 0;
     shell().frameCounter = 100;
     frame();
     EXPECT_EQ(shell().lessonprogress, in::relativePitchIsMoreImportant);
@@ -286,11 +287,11 @@ TEST_F(InstructionsLesson, TheWelcomesEndEntersTheNextPageOneFramePastItsStart) 
     // NextPage on the relax page: its frame goes on after the action, and
     // the count-off's set-up still runs.
     enter(5);
-    pageWith(in::nextPageButton);
+    pageWith(in::buttons.nextPage);
     EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);
     frame();
     EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);  // a short pause before counting in
-    vm::frameClock.frameStartTime = in::singDemo.countOffStart + 201;
+    vm::frameClock.frameStartTime = in::demos.singDemo.countOffStart + 201;
     frame();
     EXPECT_EQ(shell().lessonprogress, in::barCountOff);
     EXPECT_EQ(shell().currentTopic, 6);  // the demonstration's states keep its topic
@@ -314,7 +315,7 @@ TEST_F(InstructionsLesson, TwentyFiveAnsweredQuestionsCountAndStoreEachAnswerThe
     happened.clear();
     frame();  // the set-up: nothing is shown, the question follows
     ASSERT_EQ(shell().lessonprogress, in::getExerciseAnswer);
-    EXPECT_EQ(in::guess.exercisesToDo, 25);
+    EXPECT_EQ(in::demos.guess.exercisesToDo, 25);
     EXPECT_EQ(vm::songOptions.trainingsMode, 1);
     EXPECT_EQ(std::count_if(happened.begin(), happened.end(), [](const std::string& h) { return h.starts_with("answer"); }), 0);
     std::array<int32_t, 49> counts{};  // the trainings counters by key, as they should be
@@ -322,14 +323,14 @@ TEST_F(InstructionsLesson, TwentyFiveAnsweredQuestionsCountAndStoreEachAnswerThe
         const Answer answer = q % 5 == 3 ? Answer::wrong : q % 5 == 4 ? Answer::none : Answer::right;
         frame();  // the question's set-up and its first frame
         ASSERT_EQ(shell().lessonprogress, in::getExerciseAnswer) << q;
-        const int32_t asked = in::guess.testNote;
+        const int32_t asked = in::demos.guess.testNote;
         ASSERT_TRUE(asked == 3 || asked == 15 || asked == 27 || asked == 39 || asked == 51) << asked;
-        EXPECT_EQ(in::guess.exercisesToDo, 25 - q);
+        EXPECT_EQ(in::demos.guess.exercisesToDo, 25 - q);
         const int32_t other = asked == 27 ? 39 : 27;
         int32_t waited = 1;
         if (answer != Answer::none) {
-            pageWith(in::noteKeys[static_cast<std::size_t>((answer == Answer::right ? asked : other) - 3)]);
-            EXPECT_EQ(in::exerciseDemo.clickedNote, answer == Answer::right ? asked : other);
+            pageWith(in::buttons.noteKeys[static_cast<std::size_t>((answer == Answer::right ? asked : other) - 3)]);
+            EXPECT_EQ(in::demos.exerciseDemo.clickedNote, answer == Answer::right ? asked : other);
         }
         for (; shell().lessonprogress == in::getExerciseAnswer && waited < 200; ++waited) frame();
         ASSERT_EQ(shell().lessonprogress, in::exerciseFeedback) << q;
@@ -349,13 +350,13 @@ TEST_F(InstructionsLesson, TwentyFiveAnsweredQuestionsCountAndStoreEachAnswerThe
         }
         ASSERT_EQ(shell().lessonprogress, in::letUserRehear);
         EXPECT_EQ(shell().frameCounter, 0);
-        EXPECT_EQ(in::guess.exercisesToDo, 24 - q);
+        EXPECT_EQ(in::demos.guess.exercisesToDo, 24 - q);
         auto& count = counts[static_cast<std::size_t>(asked - 3)];
         if (answer == Answer::right) count = std::min(count + 1, 7);
         else count = 0;
         if (answer == Answer::wrong) counts[static_cast<std::size_t>(other - 3)] = 0;
         for (int32_t key = 0; key < 49; ++key)
-            EXPECT_EQ(in::exerciseDemo.noteSelection.trainingCounts[static_cast<std::size_t>(key)],
+            EXPECT_EQ(in::demos.exerciseDemo.noteSelection.trainingCounts[static_cast<std::size_t>(key)],
                       counts[static_cast<std::size_t>(key)])
                 << "question " << q << " key " << key;
         for (int32_t f = 0; f <= in::kRehearEndFrame && shell().lessonprogress == in::letUserRehear; ++f) frame();
@@ -372,8 +373,8 @@ TEST_F(InstructionsLesson, TheComparisonsCuesAndThePauseHeldUnderAnAlert) {
     enter(14);
     frame();
     frame();
-    const int32_t asked = in::guess.testNote;
-    pageWith(in::noteKeys[static_cast<std::size_t>(asked - 3)]);
+    const int32_t asked = in::demos.guess.testNote;
+    pageWith(in::buttons.noteKeys[static_cast<std::size_t>(asked - 3)]);
     frame();
     ASSERT_EQ(shell().lessonprogress, in::exerciseFeedback);
     happened.clear();
@@ -393,7 +394,7 @@ TEST_F(InstructionsLesson, TheComparisonsCuesAndThePauseHeldUnderAnAlert) {
     vm::clearAlertLines();
     frame();
     EXPECT_EQ(shell().lessonprogress, in::getExerciseAnswer);
-    EXPECT_EQ(in::guess.exercisesToDo, 24);
+    EXPECT_EQ(in::demos.guess.exercisesToDo, 24);
 }
 
 // The current page's frames up to `last`, one after another, while it runs.
@@ -411,7 +412,7 @@ std::vector<std::string> soundsOf(const std::string& what) {
 
 TEST_F(InstructionsLesson, TheExercisesIntroductionClearsTheStoredSelectionAndTheTeacherPicksTheFiveCs) {
     // A user who left out notes before: every visit starts from all notes on.
-    in::exerciseDemo.noteSelection.excluded.fill(1);
+    in::demos.exerciseDemo.noteSelection.excluded.fill(1);
     enter(13);
     runUntil(11537);
     ASSERT_EQ(writtenRecords.size(), 1u);
@@ -421,21 +422,21 @@ TEST_F(InstructionsLesson, TheExercisesIntroductionClearsTheStoredSelectionAndTh
         EXPECT_EQ(writtenRecords.front().trainingExcluded[k], 0) << k;
     }
     EXPECT_EQ(vm::songOptions.trainingsMode, 0);
-    EXPECT_EQ(in::noteKeys[0].xLeft, 35);  // the keys in the options page's copy
+    EXPECT_EQ(in::buttons.noteKeys[0].xLeft, 35);  // the keys in the options page's copy
     happened.clear();
     runUntil(12485);
     // Training mode: its click heard for one frame.
     EXPECT_EQ(vm::songOptions.trainingsMode, 1);
-    EXPECT_EQ(in::recognitionOptionsDemo.trainingsModeToggle.value, 0);
+    EXPECT_EQ(in::demos.recognitionOptionsDemo.trainingsModeToggle.value, 0);
     const std::vector<std::string> clicks = soundsOf("say2");
     EXPECT_EQ(clicks, (std::vector<std::string>{"say2@11676", "say2@12316", "say2@12423", "say2@12438", "say2@12453",
                                                 "say2@12468"}));
     for (int32_t f : {11677, 11694, 12424, 12425})
         EXPECT_NE(std::find(happened.begin(), happened.end(), "stop1@" + std::to_string(f)), happened.end()) << f;
     // C#4 and the rows of octaves 2..5 are out, in the trainings half.
-    const auto& off = in::exerciseDemo.noteSelection.trainingExcluded;
-    EXPECT_EQ(in::guess.noteSelected[25], 0);
-    EXPECT_EQ(in::noteKeys[25].value, 1);
+    const auto& off = in::demos.exerciseDemo.noteSelection.trainingExcluded;
+    EXPECT_EQ(in::demos.guess.noteSelected[25], 0);
+    EXPECT_EQ(in::buttons.noteKeys[25].value, 1);
     for (int32_t key : {0, 11, 12, 24, 36, 47, 48, 49, 50, 51}) EXPECT_EQ(off[static_cast<std::size_t>(key)], 1) << key;
     // The five Cs, each sounding one frame after its key is let go.
     runUntil(13247);
@@ -446,14 +447,14 @@ TEST_F(InstructionsLesson, TheExercisesIntroductionClearsTheStoredSelectionAndTh
                                                     "flute51@12881"}));
     for (int32_t key : {0, 12, 24, 36, 48}) {
         EXPECT_EQ(off[static_cast<std::size_t>(key)], 0) << key;
-        EXPECT_EQ(in::guess.noteSelected[static_cast<std::size_t>(key)], 1) << key;
+        EXPECT_EQ(in::demos.guess.noteSelected[static_cast<std::size_t>(key)], 1) << key;
     }
     EXPECT_EQ(off[1], 1);
     // The exercise's screen: 25 to do, the keys right of the staff.
-    in::guess.exercisesToDo = 3;
+    in::demos.guess.exercisesToDo = 3;
     runUntil(13248);
-    EXPECT_EQ(in::guess.exercisesToDo, 25);
-    EXPECT_EQ(in::noteKeys[0].xLeft, 530);
+    EXPECT_EQ(in::demos.guess.exercisesToDo, 25);
+    EXPECT_EQ(in::buttons.noteKeys[0].xLeft, 530);
     runUntil(14137);
     EXPECT_EQ(shell().lessonprogress, in::guessExercise);
     EXPECT_EQ(shell().currentTopic, 14);
@@ -549,7 +550,7 @@ TEST_F(InstructionsLesson, TheRelativePitchPageSetsItselfUpAndOnlyTheNaturalEndS
     EXPECT_NE(std::find(happened.begin(), happened.end(), "Images38@14483"), happened.end());
     EXPECT_EQ(vm::songOptions.trainingsMode, 1);
     EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
-    EXPECT_EQ(in::noteKeys[0].xLeft, 530);
+    EXPECT_EQ(in::buttons.noteKeys[0].xLeft, 530);
     // Frame 20906 enters the last page at its start, where its first clip plays.
     shell().frameCounter = in::kRelativePitchEnd;
     shell().frameHold = false;
@@ -560,13 +561,13 @@ TEST_F(InstructionsLesson, TheRelativePitchPageSetsItselfUpAndOnlyTheNaturalEndS
     EXPECT_EQ(soundsOf("say226"), std::vector<std::string>{"say226@20926"});
     // NextPage from 18 goes to 19, Quit on 18 or 19 leaves: nothing stored.
     enter(18);
-    pageWith(in::nextPageButton);
+    pageWith(in::buttons.nextPage);
     EXPECT_EQ(shell().lessonprogress, in::relativePitchToTheCent);
-    pageWith(in::quitButton);
+    pageWith(in::buttons.quit);
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     vm::session.currentScreen = vm::instructionsLessonScreen;
     enter(18);
-    pageWith(in::quitButton);
+    pageWith(in::buttons.quit);
     EXPECT_EQ(vm::session.currentScreen, vm::lessonMenuScreen);
     EXPECT_TRUE(lastLessons.empty());
     // The natural end: the last page's frames to 27935, then the menu and lesson 3.
@@ -608,8 +609,8 @@ TEST_F(InstructionsLesson, TheRelaxPageStartsTheTakeAfreshAndTheFeedbackPageNeve
     vm::analysisBuffer[7] = 100;
     vm::frameClock.nextMelodyTime = 1234;
     vm::songPlayers.melodySourceSample = 12;
-    in::singDemo.demoRepeatCount = 2;
-    in::singDemo.singDemoStarted = true;
+    in::demos.singDemo.demoRepeatCount = 2;
+    in::demos.singDemo.singDemoStarted = true;
     enter(5);
     EXPECT_EQ(vm::songClock.takeBlockIndex, 0);
     EXPECT_EQ(vm::periodMarks[1000], 0);
@@ -617,9 +618,9 @@ TEST_F(InstructionsLesson, TheRelaxPageStartsTheTakeAfreshAndTheFeedbackPageNeve
     EXPECT_EQ(vm::analysisBuffer[7], 0);
     EXPECT_EQ(vm::frameClock.nextMelodyTime, 0);
     EXPECT_EQ(vm::songPlayers.melodySourceSample, 0);
-    EXPECT_EQ(in::singDemo.demoRepeatCount, 0);
-    EXPECT_FALSE(in::singDemo.singDemoStarted);
-    EXPECT_EQ(in::singDemo.songStateSnapshot.takeBlockIndex, -1);  // the snapshot is taken before the take index
+    EXPECT_EQ(in::demos.singDemo.demoRepeatCount, 0);
+    EXPECT_FALSE(in::demos.singDemo.singDemoStarted);
+    EXPECT_EQ(in::demos.singDemo.songStateSnapshot.takeBlockIndex, -1);  // the snapshot is taken before the take index
 
     struct Case {
         int32_t before, after;
@@ -652,8 +653,8 @@ TEST_F(InstructionsLesson, TheDemonstrationAlwaysSingsC4AsDoFromABoxOfFourCards)
     EXPECT_EQ(box.grid[0][5], vm::singing::kEmptySlot);
     EXPECT_EQ(box.grid[3][5], vm::singing::kEmptySlot);
     EXPECT_EQ(box.counts, (std::array<int32_t, 5>{4, 0, 0, 0, 0}));
-    EXPECT_EQ(in::singDemo.demoCard, 27);
-    EXPECT_EQ(in::singDemo.demoCardSlot, 1);
+    EXPECT_EQ(in::demos.singDemo.demoCard, 27);
+    EXPECT_EQ(in::demos.singDemo.demoCardSlot, 1);
 
     EXPECT_EQ(vm::melodyNoteCount, 1);
     EXPECT_EQ(vm::melodyNotes[0].syllable, "Do");
@@ -673,7 +674,7 @@ TEST_F(InstructionsLesson, TheDemonstrationAlwaysSingsC4AsDoFromABoxOfFourCards)
     EXPECT_DOUBLE_EQ(vm::pitchWindowCents, in::kDemoToleranceCents);
     EXPECT_EQ(vm::songPlayers.beatInBar, 2);
     EXPECT_EQ(vm::songClock.takeBlockIndex, -1);
-    EXPECT_EQ(in::singDemo.arrowDirection, 2);
+    EXPECT_EQ(in::demos.singDemo.arrowDirection, 2);
 }
 
 TEST_F(InstructionsLesson, AStatesFirstFrameLoadsThePicturesItDrawsThatAreNotLoaded) {
@@ -705,12 +706,12 @@ TEST_F(InstructionsLesson, AStatesFirstFrameLoadsThePicturesItDrawsThatAreNotLoa
         EXPECT_TRUE(loads().empty()) << c.topic;
     }
     // A set loaded stays as it is.
-    in::imageSet38.loaded = true;
+    in::media.imageSet38.loaded = true;
     enter(4);
     happened.clear();
     frame();
     EXPECT_EQ(loads(), (std::vector<std::string>{"Images44@3778", "keys@3778"}));
-    in::imageSet38.loaded = false;
+    in::media.imageSet38.loaded = false;
 }
 
 // ---- The preparation ----
@@ -721,7 +722,7 @@ TEST_F(InstructionsLesson, ThePreparationRunsItsStepsBackToBackThenTheWaitPacesT
         note("step" + std::to_string(step));
         if (step == 80) vm::endPreparation(lesson);
     };
-    input.click(in::nextPageButton);  // pending on the first step: dropped
+    input.click(in::buttons.nextPage);  // pending on the first step: dropped
     std::vector<int32_t> gridStarts;
     for (int i = 0; i < 82 && shell().lessonprogress == in::preparation; ++i) {
         frame();
@@ -734,7 +735,7 @@ TEST_F(InstructionsLesson, ThePreparationRunsItsStepsBackToBackThenTheWaitPacesT
     EXPECT_EQ(gridStarts[80], -20000);
     EXPECT_EQ(gridStarts.back(), 0);
     EXPECT_EQ(shell().lessonprogress, in::waitInitialisation);
-    EXPECT_EQ(vm::toolkit.focusedWidget, &in::nextPageButton);
+    EXPECT_EQ(vm::toolkit.focusedWidget, &in::buttons.nextPage);
 
     vm::frameClock.nextTimerInterval = 5;  // not settled yet
     frame();

@@ -17,6 +17,7 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "harness/harness.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/narration_table.h"
 #include "lessons/spoken_lengths.h"
 #include "media/samples.h"
@@ -207,7 +208,7 @@ TEST_F(InstructionsPages, TheFastStretchShowsEveryStepOfTheCardsWayInAboutAHundr
 
 TEST_F(InstructionsPages, TheTeacherClicksFourNotesAndTwoOptionsOnTheOptionsPage) {
     enter(3);
-    vm::Widget& c4 = in::noteKeys[24];
+    vm::Widget& c4 = in::buttons.noteKeys[24];
     runState(in::selectNotesToSing, 1000, [&c4] {
         const int32_t f = shell().frameCounter - 1;  // the frame just drawn
         if (f == 3250) {
@@ -215,7 +216,7 @@ TEST_F(InstructionsPages, TheTeacherClicksFourNotesAndTwoOptionsOnTheOptionsPage
         }
         if (f == 3270) {
             EXPECT_EQ(c4.state, vm::WidgetState::leftPressed);
-            EXPECT_EQ(in::singOptionsDemo.chosenNotes[1], 27);
+            EXPECT_EQ(in::demos.singOptionsDemo.chosenNotes[1], 27);
             EXPECT_EQ(c4.value, 0);
         }
         if (f == 3268) {
@@ -228,7 +229,7 @@ TEST_F(InstructionsPages, TheTeacherClicksFourNotesAndTwoOptionsOnTheOptionsPage
         }
         if (f == 3516) {
             EXPECT_EQ(vm::songOptions.trainingsMode, 1);
-            EXPECT_EQ(in::singOptionsDemo.acceptMinimumField.caption, "30");
+            EXPECT_EQ(in::demos.singOptionsDemo.acceptMinimumField.caption, "30");
             EXPECT_EQ(vm::songOptions.AcceptMinimum, 75);
             EXPECT_FALSE(vm::songOptions.showPitchProgression);
         }
@@ -240,10 +241,10 @@ TEST_F(InstructionsPages, TheTeacherClicksFourNotesAndTwoOptionsOnTheOptionsPage
     EXPECT_EQ(c4.state, vm::WidgetState::idle);
     const std::array<int32_t, 6> chosen{27, 29, 31, 32, 74, 74};
     for (std::size_t s = 0; s < chosen.size(); ++s)
-        EXPECT_EQ(in::singOptionsDemo.chosenNotes[s + 1], chosen[s]) << s + 1;
-    EXPECT_EQ(in::singOptionsDemo.noteSelected[32], 1);
+        EXPECT_EQ(in::demos.singOptionsDemo.chosenNotes[s + 1], chosen[s]) << s + 1;
+    EXPECT_EQ(in::demos.singOptionsDemo.noteSelected[32], 1);
     EXPECT_TRUE(vm::songOptions.showPitchProgression);
-    EXPECT_EQ(in::singOptionsDemo.pitchProgressionToggle.value, 0);
+    EXPECT_EQ(in::demos.singOptionsDemo.pitchProgressionToggle.value, 0);
 }
 
 // The note exercise moves the lesson's keys, which are the options page's
@@ -258,7 +259,7 @@ TEST_F(InstructionsPages, PagedBackFromTheExerciseTheOptionsPageHasItsKeysInItsR
         };
         for (const Case& c : {Case{0, 30, 300}, Case{11, 525, 300}, Case{24, 30, 480}, Case{47, 525, 570},
                               Case{48, 570, 570}, Case{49, 570, 300}, Case{51, 570, 480}}) {
-            const vm::Widget& key = in::noteKeys[static_cast<std::size_t>(c.key)];
+            const vm::Widget& key = in::buttons.noteKeys[static_cast<std::size_t>(c.key)];
             EXPECT_EQ(key.xLeft, c.xLeft) << layout << " key " << c.key;
             EXPECT_EQ(key.xRight, c.xLeft + 36) << layout << " key " << c.key;
             EXPECT_EQ(key.yBottom, c.yBottom) << layout << " key " << c.key;

@@ -20,6 +20,7 @@
 #include "exercises/singing/singing_lesson.h"
 #include "lessons/instructions/demo_states.h"
 #include "lessons/instructions/lesson.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/mock_panels.h"
 #include "lessons/instructions/sing_demo.h"
 #include "media/media_tables.h"
@@ -60,7 +61,7 @@ protected:
     void SetUp() override {
         LessonRecorder::SetUp();
         requireSources();
-        in::drawSingDemoFrame = [](const in::DemoPicture& p) {
+        in::outputs.drawSingDemoFrame = [](const in::DemoPicture& p) {
             pictures.push_back(p);
             picturedStates.push_back(in::lesson.shell.lessonprogress);
             drawnNotes.push_back(vm::melodyNotes[0].noteNumber);
@@ -76,7 +77,7 @@ protected:
         vm::singing::learningBox.points = 0;
     }
     void TearDown() override {
-        in::drawSingDemoFrame = in::drawSingDemoFrameOnScreen;
+        in::outputs = {};
         vm::useRealCaptureHooks();
         vm::frameClock.captureRunning = false;
         LessonRecorder::TearDown();
@@ -128,7 +129,7 @@ TEST_F(InstructionsSingDemoRun, ASungC4CountsInTakesTheNoteAndMovesTheCardUp) {
     runDemonstration(in::statistics);
     EXPECT_EQ(shell().lessonprogress, in::singExerciseFeedBack);
     // Two beats of count-off: 43 blocks, the first one starts it undrawn.
-    EXPECT_EQ(in::singDemo.countOffLength, 42);
+    EXPECT_EQ(in::demos.singDemo.countOffLength, 42);
     EXPECT_EQ(count(in::barCountOff, in::DemoScreen::countOff), 42);
     EXPECT_EQ(vm::songClock.takeBlockIndex, 85);  // 86 blocks, the last one taken as the card move starts
     EXPECT_GT(vm::exercisePoints[vm::pitchHitPoints], 75);
@@ -144,8 +145,8 @@ TEST_F(InstructionsSingDemoRun, ASungC4CountsInTakesTheNoteAndMovesTheCardUp) {
     EXPECT_EQ(box.counts, (std::array<int32_t, 5>{3, 1, 0, 0, 0}));
     EXPECT_EQ(box.points, 1);
     // The arrow flew straight at the target.
-    EXPECT_EQ(in::singDemo.arrowDirection, 2);
-    EXPECT_EQ(in::singDemo.arrowDeviation, 0);
+    EXPECT_EQ(in::demos.singDemo.arrowDirection, 2);
+    EXPECT_EQ(in::demos.singDemo.arrowDeviation, 0);
     // The teacher talks about the success: the arpeggio's case first.
     runIntoFeedback(1000);
     EXPECT_TRUE(saidClip(68));
@@ -163,8 +164,8 @@ TEST_F(InstructionsSingDemoRun, SilenceScoresNothingAndSendsTheCardBack) {
     EXPECT_EQ(box.grid[0][1], 29);
     EXPECT_EQ(box.counts, (std::array<int32_t, 5>{4, 0, 0, 0, 0}));
     EXPECT_EQ(box.points, 0);
-    EXPECT_EQ(in::singDemo.arrowDirection, 1);
-    EXPECT_EQ(in::singDemo.arrowDeviation, -85);  // a pixel for every drawn block
+    EXPECT_EQ(in::demos.singDemo.arrowDirection, 1);
+    EXPECT_EQ(in::demos.singDemo.arrowDeviation, -85);  // a pixel for every drawn block
     // The teacher talks about the failure first.
     runIntoFeedback(1000);
     EXPECT_TRUE(saidClip(67));
@@ -307,7 +308,7 @@ TEST_F(InstructionsSingDemoRun, AClickDuringTheCardMoveIsPerformedOnTheFeedbacks
     for (; n < 1000 && shell().lessonprogress != in::statistics; ++n) frame(n);
     ASSERT_EQ(shell().lessonprogress, in::statistics);
     frame(n++);
-    input.click(in::nextPageButton);
+    input.click(in::buttons.nextPage);
     for (; n < 1000 && shell().lessonprogress == in::statistics; ++n) frame(n);
     EXPECT_EQ(shell().lessonprogress, in::singExerciseFeedBack);
     EXPECT_EQ(vm::singing::learningBox.grid[1][1], 27);  // the move ran to its end first
@@ -340,7 +341,7 @@ TEST_F(InstructionsSingDemoRun, TheRelaxPageShowsAtLeast52FramesAndWaitsForPaced
     vm::gotoTopic(in::lesson, true);
     frame(0);
     pictures.clear();
-    input.click(in::nextPageButton);
+    input.click(in::buttons.nextPage);
     frame(1);
     EXPECT_EQ(pictures.size(), 1u);
     EXPECT_EQ(shell().lessonprogress, in::prepareBarCountOff);

@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "exercises/singing/learning_box.h"
 #include "exercises/singing/singing_lesson.h"
+#include "lessons/instructions/lesson_state.h"
 #include "lessons/instructions/sing_demo.h"
 #include "music/song_tables.h"
 #include "song/engine/song_clock.h"
@@ -53,28 +54,28 @@ TEST(InstructionsSingDemo, TheRelaxPageOpensTheBoxWhileTheArrowDrawsBack) {
 TEST(InstructionsSingDemo, TheArrowsPictureFollowsTheFirstBlockAndItsDriftTheFirstMiss) {
     // A hit first, then too-low blocks: the straight picture drifts down a
     // pixel a block, drawn at most 36 px away.
-    in::singDemo.arrowDirection = 2;
-    in::singDemo.arrowDeviation = 0;
+    in::demos.singDemo.arrowDirection = 2;
+    in::demos.singDemo.arrowDeviation = 0;
     std::vector<int32_t> results{vm::blockHit};
     results.resize(45, vm::tooLow);
     std::vector<in::DemoArrow> arrows;
     for (std::size_t b = 0; b < results.size(); ++b)
         arrows.push_back(in::stepDemoArrow(static_cast<int32_t>(b), results[b], results[0], true, 60));
-    EXPECT_EQ(in::singDemo.arrowDirection, 1);
+    EXPECT_EQ(in::demos.singDemo.arrowDirection, 1);
     EXPECT_EQ(arrows[0].picture, 1);
     EXPECT_EQ(arrows[0].y, 640);
     EXPECT_EQ(arrows[1].y, 639);
     EXPECT_EQ(arrows[10].y, 630);
     EXPECT_EQ(arrows[36].y, 604);
     EXPECT_EQ(arrows[44].y, 604);   // clamped where it is drawn
-    EXPECT_EQ(in::singDemo.arrowDeviation, -44);
+    EXPECT_EQ(in::demos.singDemo.arrowDeviation, -44);
     EXPECT_EQ(arrows[44].picture, 1);
     EXPECT_EQ(arrows[44].x, 197 + 9 * 44);
     EXPECT_TRUE(arrows[3].drawsTrace);
 
     // Too high first: the rising picture, drifting up; later hits keep it.
-    in::singDemo.arrowDirection = 2;
-    in::singDemo.arrowDeviation = 0;
+    in::demos.singDemo.arrowDirection = 2;
+    in::demos.singDemo.arrowDeviation = 0;
     in::stepDemoArrow(10, vm::tooHigh, vm::tooHigh, true, 60);
     const in::DemoArrow high = in::stepDemoArrow(11, vm::blockHit, vm::tooHigh, true, 60);
     EXPECT_EQ(high.picture, 3);
@@ -84,13 +85,13 @@ TEST(InstructionsSingDemo, TheArrowsPictureFollowsTheFirstBlockAndItsDriftTheFir
 
     // Without trainings mode the first ten blocks fly straight without a
     // trace; the tempo scales the step afterwards.
-    in::singDemo.arrowDirection = 2;
-    in::singDemo.arrowDeviation = 0;
+    in::demos.singDemo.arrowDirection = 2;
+    in::demos.singDemo.arrowDeviation = 0;
     const in::DemoArrow early = in::stepDemoArrow(9, vm::tooLow, vm::tooLow, false, 90);
     EXPECT_EQ(early.x, 197 + 81);
     EXPECT_EQ(early.y, 640);
     EXPECT_FALSE(early.drawsTrace);
-    EXPECT_EQ(in::singDemo.arrowDirection, 1);  // the direction is fixed all the same
+    EXPECT_EQ(in::demos.singDemo.arrowDirection, 1);  // the direction is fixed all the same
     const in::DemoArrow later = in::stepDemoArrow(10, vm::tooLow, vm::tooLow, false, 90);
     EXPECT_EQ(later.x, 197 + 135);
     EXPECT_EQ(later.y, 639);
@@ -179,7 +180,7 @@ TEST_F(InstructionsCardMove, ASuccessPlaysTheMajorArpeggioAndMovesTheCardUp) {
     EXPECT_EQ(sg::learningBox.grid[0][1], 29);
     EXPECT_EQ(sg::learningBox.grid[0][3], 32);
     EXPECT_EQ(sg::learningBox.grid[0][4], sg::kEmptySlot);
-    EXPECT_EQ(in::singDemo.demoCard, sg::kEmptySlot);
+    EXPECT_EQ(in::demos.singDemo.demoCard, sg::kEmptySlot);
 }
 
 TEST_F(InstructionsCardMove, AFailurePlaysTheFallingToneAndTheNoteTwiceAndGoesToTheBack) {

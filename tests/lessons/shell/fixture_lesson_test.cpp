@@ -19,6 +19,7 @@
 #include "lessons/lesson_media.h"
 #include "lessons/shell/fixture_lesson.h"
 #include "lessons/shell/lesson_shell.h"
+#include "lessons/shell/page_chrome.h"
 #include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
@@ -181,6 +182,35 @@ TEST_F(FixtureLesson, TheWordsShowWhereTheyMeetTheTeacherAtOneDepth) {
     d.drawWords = keptWords;
     EXPECT_TRUE(met.b > 200 && met.r < 50) << "where they meet: " << int(met.r) << "," << int(met.g) << "," << int(met.b);
     EXPECT_TRUE(teacherAlone.r > 200 && teacherAlone.b < 50) << "the teacher beside the words";
+}
+
+// A screen that a page's frame work draws (an exercise inside the lesson)
+// goes inside the page: once, on the window the page cleared, whether the
+// chrome is the page row's or one the lesson states; a state outside the
+// page table draws nothing.
+TEST_F(FixtureLesson, APageDrawnAroundAScreenShowsItOnceOnTheClearedWindow) {
+    static int screens;
+    screens = 0;
+    const auto redScreen = [] {
+        ++screens;
+        vm::gl::quad({1.0f, 0.0f, 0.0f, 1.0f}, 300, 500, 300, 400, -3.0f);
+    };
+    shell().lessonprogress = question;
+    for (const bool ownChrome : {false, true}) {
+        testing_support::clearGlWindow();
+        vm::gl::quad({0.0f, 0.0f, 1.0f, 1.0f}, 100, 200, 300, 400, -3.0f);  // left from before the page
+        if (ownChrome) vm::drawPageAround(lesson, vm::PageChrome{}, 5, redScreen);
+        else vm::drawPageAround(lesson, 5, redScreen);
+        const testing_support::Pixel screen = testing_support::readPixel(400, 350);
+        const testing_support::Pixel before = testing_support::readPixel(150, 350);
+        EXPECT_TRUE(screen.r > 200 && screen.b < 50) << ownChrome;
+        EXPECT_FALSE(before.b > 200 && before.r < 50) << ownChrome;
+    }
+    EXPECT_EQ(screens, 2);
+    shell().lessonprogress = 99;
+    vm::drawPageAround(lesson, 5, redScreen);
+    vm::drawPageAround(lesson, vm::PageChrome{}, 5, redScreen);
+    EXPECT_EQ(screens, 2);
 }
 
 TEST_F(FixtureLesson, AQuestionIsAnsweredByAClickAndTheSimulatedScreenLoadsItsPicturesAStepAFrame) {
