@@ -395,29 +395,35 @@ constexpr ScriptRow quiet(int32_t first, int32_t last, int16_t tx, int16_t ty) {
     return row(first, last, kStopOnly, kNoBalloon, tx, ty);
 }
 
+// Right of the options screen nothing is written: there the teacher talks
+// about the options, his balloons to his left, between the rows of the
+// octave and C major buttons.
+constexpr int16_t kRightColumnX = 940;
+constexpr int16_t kRightColumnY = 200;
+
 constexpr ScriptRow kOptionsRows[] = {
     quiet(7104, 7143, 260, 210),
     row(7144, 7258, 69, A(640, 210, 350, 190, "The interval exercises look similar to", "the Rerede Ruvavo Vurudez exercises."), 780, 250),
     row(7259, 7365, 70, A(670, 190, 240, 160, "Before we start a lesson,", "we have the possibility", "to set some options"), 780, 250),
     row(7366, 7454, 71, A(640, 190, 220, 190, "These options allow us", "to do special training", "if desired."), 780, 250),
-    row(7455, 7495, 72, A(80, 445, 290, 10, "If you select \"Trainings Mode\","), 10, 461).figured(4),
-    row(7496, 7578, 73, A(180, 205, 200, 10, "then you can include ", "individual intervals", "you wish to practice,"), 110, 270).figured(4),
+    row(7455, 7495, 72, A(80, 414, 290, 10, "If you select \"Trainings Mode\","), 10, 430).figured(4),
+    row(7496, 7578, 73, A(180, 222, 200, 10, "then you can include ", "individual intervals", "you wish to practice,"), 110, 270).figured(4),
     quiet(7579, 7692, 110, 270).figured(4),
-    row(7693, 7802, 74, A(180, 205, 265, 10, "and exclude", "individual intervals", "you do not wish to practice."), 110, 270).figured(4),
-    row(7803, 7849, 75, D(615, 270, 290, 20, "You can also set the test mode"), 525, 110).figured(1),
-    row(7850, 7942, 76, D(615, 270, 310, 20, "to play an interval as ascending, ", "descending or harmonic,"), 525, 110).figured(1),
-    row(7943, 7997, 77, D(615, 270, 270, 20, "and change other parameters."), 555, 110),
-    row(7998, 8067, 78, D(615, 270, 280, 20, "As we have said in", "the Introduction to intervals,"), 555, 110),
-    row(8068, 8148, 79, D(615, 270, 270, 20, "the lessons will start with", "melodic ascending intervals."), 555, 110),
-    row(8149, 8222, 80, D(615, 270, 195, 20, "This makes it easier", "to recall", "an interval property"), 555, 110),
-    row(8223, 8300, 81, D(615, 270, 250, 20, "since you can associate", "melodies to the intervals."), 555, 110),
-    row(8301, 8369, 82, D(615, 270, 270, 20, "This approach also improves ", "your tonal memory"), 555, 110),
-    row(8370, 8434, 83, D(615, 270, 310, 20, "since you must remember the pitch", "of the first note"), 555, 110),
-    row(8435, 8537, 84, D(615, 270, 300, 20, "until the second note is played, ", "in order to hear the change ", "of the pitches;"), 555, 110),
-    row(8538, 8623, 85, D(615, 270, 270, 20, "or better yet, to hear", "the interval characteristic."), 555, 110),
-    row(8624, 8739, 86, D(615, 270, 325, 20, "For detailed parameter descriptions", "see the ", "Velmaroc user's manual."), 555, 110),
-    row(8740, 8839, 87, D(770, 215, 325, 120, "When you are done with the options,", "click \"Go\" to begin the lesson."), 780, 50).figured(1),
-    quiet(8840, 8840, 780, 50).figured(1),
+    row(7693, 7802, 74, A(180, 222, 265, 10, "and exclude", "individual intervals", "you do not wish to practice."), 110, 270).figured(4),
+    row(7803, 7849, 75, S(672, 309, 290, 10, "You can also set the test mode"), kRightColumnX, kRightColumnY).figured(1),
+    row(7850, 7942, 76, S(652, 299, 310, 10, "to play an interval as ascending, ", "descending or harmonic,"), kRightColumnX, kRightColumnY).figured(1),
+    row(7943, 7997, 77, S(692, 309, 270, 10, "and change other parameters."), kRightColumnX, kRightColumnY),
+    row(7998, 8067, 78, S(682, 299, 280, 10, "As we have said in", "the Introduction to intervals,"), kRightColumnX, kRightColumnY),
+    row(8068, 8148, 79, S(692, 299, 270, 10, "the lessons will start with", "melodic ascending intervals."), kRightColumnX, kRightColumnY),
+    row(8149, 8222, 80, S(767, 289, 195, 10, "This makes it easier", "to recall", "an interval property"), kRightColumnX, kRightColumnY),
+    row(8223, 8300, 81, S(712, 299, 250, 10, "since you can associate", "melodies to the intervals."), kRightColumnX, kRightColumnY),
+    row(8301, 8369, 82, S(692, 299, 270, 10, "This approach also improves ", "your tonal memory"), kRightColumnX, kRightColumnY),
+    row(8370, 8434, 83, S(652, 299, 310, 10, "since you must remember the pitch", "of the first note"), kRightColumnX, kRightColumnY),
+    row(8435, 8537, 84, S(662, 289, 300, 10, "until the second note is played, ", "in order to hear the change ", "of the pitches;"), kRightColumnX, kRightColumnY),
+    row(8538, 8623, 85, S(692, 299, 270, 10, "or better yet, to hear", "the interval characteristic."), kRightColumnX, kRightColumnY),
+    row(8624, 8739, 86, S(637, 289, 325, 10, "For detailed parameter descriptions", "see the ", "Velmaroc user's manual."), kRightColumnX, kRightColumnY),
+    row(8740, 8839, 87, S(637, 299, 325, 10, "When you are done with the options,", "click \"Go\" to begin the lesson."), kRightColumnX, kRightColumnY).figured(1),
+    quiet(8840, 8840, kRightColumnX, kRightColumnY).figured(1),
 };
 constexpr EventRow kOptionsEvents[] = {
     on(7104, startPage),

@@ -323,7 +323,7 @@ TEST_F(WalkThrough, EachPagePlansItsHeadingTitleAndTheTeachersPlace) {
     };
     const Case cases[] = {
         {ii::introIntervalOptions, 7144, "introduction: Interval Exercise Options", 780, 250},
-        {ii::introIntervalOptions, 7455, "introduction: Interval Exercise Options", 10, 461},
+        {ii::introIntervalOptions, 7455, "introduction: Interval Exercise Options", 10, 430},
         {ii::introIntervalExercise, 9534, "introduction: Interval Exercise Overview", 1060, 100},
         {ii::simulateStartIntervalExercise, 10013, "introduction: Interval Exercise Overview (Simulation)", 900, 90},
         {ii::simulateStartIntervalExercise, 10014, "introduction: Interval Exercise Overview (Simulation)", 900, 90},
