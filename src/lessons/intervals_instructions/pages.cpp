@@ -471,7 +471,7 @@ constexpr TrackRow kTeacherWalksX[] = {
     movingUntil(6051, 6091, 6090, 260, 80),      // to the unison's column
     movingUntil(6191, 6231, 6230, 80, 170),      // to the octave's
     movingUntil(6331, 6371, 6370, 170, 260),     // to the fifth's
-    movingUntil(10014, 10044, 10043, 900, 520),  // to the unison key
+    movingUntil(10014, 10044, 10043, 930, 430),  // to the unison key
     movingUntil(11449, 11489, 11488, 250, 960),  // to the correct answer
     movingUntil(12635, 12665, 12664, 790, 1090), // to the singing's Go
 };

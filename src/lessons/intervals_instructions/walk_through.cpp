@@ -450,18 +450,28 @@ constexpr EventRow kOptionsEvents[] = {
     toTopic(8840, introIntervalExercise),
 };
 
+// Under the keys' half-step line and over the navigation box the exercise
+// screen writes nothing until its panels show: there the teacher stands,
+// his balloons to his left.
+constexpr int16_t kUnderKeysX = 930;
+constexpr int16_t kUnderKeysY = 72;
+// There too, under the unison key, between the message's title and the
+// navigation box, his feet behind the message area.
+constexpr int16_t kBetweenMessagesX = 430;
+constexpr int16_t kBetweenMessagesY = 64;
+
 constexpr ScriptRow kExerciseRows[] = {
-    quiet(8880, 8919, 900, 90),
-    row(8920, 9122, 88, S(578, 130, 372, 10, "To explain the exercises, we have chosen", "the settings for the first lesson:", "Recognize Ascending P1+P8."), 900, 90),
-    row(9123, 9267, 89, A(280, 190, 390, 50, "We did not choose \"Show Notes on Staff\",", "therefore we will only see question-marks", "on the staff."), 260, 250).figured(4),
-    row(9268, 9349, 90, A(280, 210, 290, 50, "The program will start to play", "the interval in question."), 290, 250),
-    row(9350, 9454, 91, A(280, 210, 435, 50, "Your task is to click on the interval you heard", "by pressing the corresponding button."), 290, 250),
-    row(9455, 9533, 92, S(425, 130, 175, 10, "In this exercise", "it will either be", "the Perfect Unison,"), 520, 100).figured(4),
+    quiet(8880, 8919, kUnderKeysX, kUnderKeysY),
+    row(8920, 9122, 88, S(596, 130, 372, 10, "To explain the exercises, we have chosen", "the settings for the first lesson:", "Recognize Ascending P1+P8."), kUnderKeysX, kUnderKeysY),
+    row(9123, 9267, 89, A(280, 160, 390, 50, "We did not choose \"Show Notes on Staff\",", "therefore we will only see question-marks", "on the staff."), 260, 262).figured(4),
+    row(9268, 9349, 90, A(280, 180, 290, 50, "The program will start to play", "the interval in question."), 290, 250),
+    row(9350, 9454, 91, A(280, 180, 435, 50, "Your task is to click on the interval you heard", "by pressing the corresponding button."), 290, 250),
+    row(9455, 9533, 92, S(305, 130, 175, 10, "In this exercise", "it will either be", "the Perfect Unison,"), kBetweenMessagesX, kBetweenMessagesY).figured(4),
     row(9534, 9587, 93, S(955, 150, 185, 10, "or", "the Perfect Octave"), 1060, 100).figured(4),
-    row(9588, 9654, 94, S(20, 130, 250, 10, "You must make your choice ", "within the given timeframe."), 180, 90).figured(4),
-    row(9655, 9785, 95, S(13, 150, 321, 10, "For melodic intervals the countdown", "will be displayed as soon as", "the second note starts playing."), 280, 90),
-    row(9786, 9848, 96, S(620, 160, 330, 10, "Okay, let's go through the exercise."), 900, 90),
-    quiet(9849, 9849, 900, 90),
+    row(9588, 9654, 94, S(20, 130, 250, 10, "You must make your choice ", "within the given timeframe."), 150, 98).figured(4),
+    row(9655, 9785, 95, S(647, 150, 321, 10, "For melodic intervals the countdown", "will be displayed as soon as", "the second note starts playing."), kUnderKeysX, kUnderKeysY),
+    row(9786, 9848, 96, S(638, 160, 330, 10, "Okay, let's go through the exercise."), kUnderKeysX, kUnderKeysY),
+    quiet(9849, 9849, kUnderKeysX, kUnderKeysY),
 };
 constexpr EventRow kExerciseEvents[] = {
     on(8880, startPage),
@@ -472,12 +482,12 @@ constexpr EventRow kExerciseEvents[] = {
 };
 
 constexpr ScriptRow kQuestionRows[] = {
-    quiet(9909, 9968, 900, 90),
-    quiet(9969, 10013, 900, 90),
-    quiet(10014, 10043, 900, 90),
-    quiet(10044, 10083, 520, 110).figured(4),
-    row(10084, 10168, 97, S(300, 120, 290, 10, "When you have made your choice", "the selected interval", "gets a yellow frame."), 550, 90),
-    quiet(10169, 10169, 550, 90),
+    quiet(9909, 9968, kUnderKeysX, kUnderKeysY),
+    quiet(9969, 10013, kUnderKeysX, kUnderKeysY),
+    quiet(10014, 10043, kUnderKeysX, kUnderKeysY),
+    quiet(10044, 10083, kBetweenMessagesX, kBetweenMessagesY).figured(4),
+    row(10084, 10168, 97, S(190, 120, 290, 10, "When you have made your choice", "the selected interval", "gets a yellow frame."), kBetweenMessagesX, kBetweenMessagesY),
+    quiet(10169, 10169, kBetweenMessagesX, kBetweenMessagesY),
 };
 constexpr EventRow kQuestionEvents[] = {
     on(9909, startPage),
