@@ -332,8 +332,8 @@ TEST_F(WalkThrough, EachPagePlansItsHeadingTitleAndTheTeachersPlace) {
         {ii::feedbackCycle, 11468, "introduction: Interval Exercise Overview (Feedback)", 587, 115},
         {ii::feedbackCycle, 11489, "introduction: Interval Exercise Overview (Feedback)", 960, 115},
         {ii::playAscendingDemoSong, 12000, "introduction: Interval Exercise Overview (Feedback Samplesong)", 220, 150},
-        {ii::playAscendingDemoSong, 12650, "introduction: Interval Exercise Overview (Feedback Samplesong)", 940, 62},
-        {ii::playAscendingDemoSong, 12766, "introduction: Interval Exercise Overview (Feedback Samplesong)", 1060, 62},
+        {ii::playAscendingDemoSong, 12650, "introduction: Interval Exercise Overview (Feedback Samplesong)", 940, 92},
+        {ii::playAscendingDemoSong, 12766, "introduction: Interval Exercise Overview (Feedback Samplesong)", 1060, 92},
         {ii::initSingTraining, 13365, "introduction: Interval Exercise Overview (Feedback Singing Training)", 350, 110},
         {ii::initSingTraining, 13366, "introduction: Interval Exercise Overview (Progressing)", 760, 70},
     };
