@@ -62,6 +62,10 @@ void drawLargeTextAtDepth(std::string_view text, int32_t z, float x, float y) {
     drawHideable(kFontTimesRoman24, text, x, y, static_cast<float>(z));
 }
 
+void drawTextAtDepth(int32_t font, std::string_view text, float z, float x, float y) {
+    drawHideable(font, text, x, y, z);
+}
+
 void drawTextOnTop(int32_t font, std::string_view text, float x, float y) {
     drawCharacters(font, text, x, y, kDepthOnTop);
 }

@@ -35,6 +35,7 @@ void drawTextAt(int32_t font, std::string_view text, float x, float y);        /
 void drawTextBehindAt(int32_t font, std::string_view text, float x, float y);  // z -11, hidden under the list
 void drawLargeTextAt(std::string_view text, float x, float y);                 // Times Roman 24, z -5, hidden
 void drawLargeTextAtDepth(std::string_view text, int32_t z, float x, float y); // Times Roman 24, hidden
+void drawTextAtDepth(int32_t font, std::string_view text, float z, float x, float y);  // hidden under the list
 void drawTextOnTop(int32_t font, std::string_view text, float x, float y);     // z -2, never hidden
 void drawUnderscores(int32_t font, int32_t count, float x, float y);           // z -5, never hidden
 

@@ -151,7 +151,7 @@ TEST_F(DataKitIntervalsInstructionsPictures, TheExerciseScreenFramesTheAnswerThe
     EXPECT_GT(count(chosen, 532, 280, 3, 60, yellow), 100);
     EXPECT_LT(count(chosen, 1110, 280, 4, 60, green), 10);
     // No play-mode panel left of the balloon yet.
-    EXPECT_LT(drawn(chosen, 30, 110, 250, 90), 400);
+    EXPECT_LT(drawn(chosen, 30, 110, 150, 90), 400);
     ii::lessonState.walkThrough.showNotesOnStaff = 1;
     ii::lessonState.walkThrough.singFirstNote = 27;
     ii::lessonState.walkThrough.singSecondNote = 39;

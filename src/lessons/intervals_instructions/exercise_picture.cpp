@@ -54,8 +54,8 @@ void drawMelodyTitleBox(int32_t interval) {
     gl::quad(kWhiteBox, 300.0f, 590.0f, 134.0f, 152.0f, -10.0f);
     gl::quad(kWhiteBox, 300.0f, 590.0f, 114.0f, 132.0f, -10.0f);
     glColor4f(kBlueText.r, kBlueText.g, kBlueText.b, kBlueText.a);
-    drawTextAt(session.lessonTextFont, songs.ascendingSongName, 310.0f, 138.0f);
-    drawTextAt(session.lessonTextFont, songs.descendingSongName, 310.0f, 118.0f);
+    drawTextAtDepth(session.lessonTextFont, songs.ascendingSongName, kPicturedWordsDepth, 310.0f, 138.0f);
+    drawTextAtDepth(session.lessonTextFont, songs.descendingSongName, kPicturedWordsDepth, 310.0f, 118.0f);
 }
 
 }  // namespace vm::intervals_instructions

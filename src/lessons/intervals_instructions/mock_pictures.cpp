@@ -62,7 +62,7 @@ constexpr std::string_view kHalfStepScaleLine =
 
 void text(const Rgba& c, std::string_view s, float x, float y) {
     gl::setColour(c);
-    drawTextAt(session.lessonTextFont, s, x, y);
+    drawTextAtDepth(session.lessonTextFont, s, kPicturedWordsDepth, x, y);
 }
 void frame(const Rgba& c, float left, float right, float bottom, float top) {
     gl::outline(c, left, right, bottom, top, kLineDepth);
@@ -138,10 +138,13 @@ void drawKeyFrameOn(int32_t kind, const Widget& key) { recognition::drawKeyFrame
 
 void drawExerciseButtons() {
     const WalkThrough& w = lessonState.walkThrough;
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, kPicturedButtonsLift);
     for (const Widget* b : {&w.yourAnswerButton, &w.correctAnswerButton, &w.harmonicToggle, &w.ascendingToggle,
                             &w.descendingToggle, &w.ascendingMelodyButton, &w.descendingMelodyButton, &w.minusButton,
                             &w.plusButton, &w.singGoButton})
         drawWidget(*b);
+    glPopMatrix();
 }
 
 void drawArrowHead(float tipX, float backX) {

@@ -308,9 +308,16 @@ constexpr std::array<std::string_view, 3> kOfCourse{"Of course the first one.", 
 constexpr std::array<std::string_view, 3> kInInterval{"In the first interval", "In the second interval",
                                                       "In the third interval"};
 
+// He stands under the answer buttons, so that none of their names hides
+// behind him, and his balloons under him.
+constexpr int16_t kUnderAnswersY = 140;
+
 constexpr ScriptRow rightRow(int32_t first, int32_t last, int32_t narration, BalloonCue balloon, int8_t kind,
                              uint8_t move, Variant v) {
-    return figureRow(first, last, narration, balloon, kind, 590, kChoiceButtons).moving(move).when(v);
+    return scriptRow(first, last, narration, balloon, kIntervalsFigure | kChoiceButtons, at(590, kUnderAnswersY))
+        .withStep(kind)
+        .moving(move)
+        .when(v);
 }
 
 constexpr std::array<ScriptRow, 17> kJudgementRows = [] {
@@ -322,30 +329,30 @@ constexpr std::array<ScriptRow, 17> kJudgementRows = [] {
     };
     eachRight([](std::size_t i, int16_t x, Variant v) {
         return rightRow(3378, 3429, kOfCourseFirst + static_cast<int32_t>(i),
-                        say(x, 255, kOfCourseWidths[i], 160, kOfCourse[i]), 7, overChosenInterval, v).figured(4);
+                        say(x, 120, kOfCourseWidths[i], 160, kOfCourse[i]), 7, overChosenInterval, v).figured(4);
     });
     rows[n++] = figureRow(3378, 3429, kSorryNarration, say(630, 255, 180, 40, "Sorry, try again!"), 6, 590,
                           kChoiceButtons)
                     .when(kWrongAnswer)
                     .figured(4);
     eachRight([](std::size_t, int16_t x, Variant v) {
-        return rightRow(3430, 3491, 37, say(x, 255, 335, 160, "On the staff it is very easy to see:"), 7,
+        return rightRow(3430, 3491, 37, say(x, 120, 335, 160, "On the staff it is very easy to see:"), 7,
                         overChosenInterval, v).figured(4);
     });
     eachRight([](std::size_t i, int16_t x, Variant v) {
         return rightRow(3492, 3590, kInTheFirstInterval + static_cast<int32_t>(i),
-                        say(x, 215, 285, 160, kInInterval[i], "the pitches of the two sources", "were an octave apart."),
+                        say(x, 95, 285, 160, kInInterval[i], "the pitches of the two sources", "were an octave apart."),
                         7, overChosenInterval, v)
             .figured(4);
     });
     eachRight([](std::size_t, int16_t x, Variant v) {
         return rightRow(3591, 3699, 41,
-                        say(x, 215, 290, 160, "Congratulations!", "You have learned to listen for", "interval properties."),
+                        say(x, 95, 290, 160, "Congratulations!", "You have learned to listen for", "interval properties."),
                         7, besideChosenInterval, v);
     });
     eachRight([](std::size_t, int16_t x, Variant v) {
         return rightRow(3700, 3859, 42,
-                        say(x, 235, 480, 160, "Now, that we know what an interval characterstic is,",
+                        say(x, 105, 480, 160, "Now, that we know what an interval characterstic is,",
                             "we can start to learn to identify the intervals."),
                         7, besideChosenInterval, v);
     });
@@ -396,52 +403,52 @@ constexpr ScriptRow chartRow(int32_t first, int32_t last, int32_t narration, Bal
 }
 
 constexpr ScriptRow kLearningRows[] = {
-    chartRow(3860, 3977, 43, say(580, 170, 365, 60, "There are 13 Simple Intervals,", "here depicted as ascending melodically."), 28, 0, 0, at(600, 210)),
-    chartRow(3978, 4079, 44, say(580, 170, 320, 60, "First we will learn only 8 of them:", "the Perfect and Major intervals."), 28, 0, 0, at(600, 210)),
-    chartRow(4080, 4104, kCheerNarration, kNoBalloon, 29, 0, 0, at(600, 210)),
-    chartRow(4105, 4144, kStopOnly, kNoBalloon, 30, 0, 0, at(600, 210)),
-    chartRow(4145, 4212, 45, say(580, 190, 365, 60, "Actually, we will learn them one by one."), 30, 0, 0, at(600, 210)),
-    chartRow(4213, 4237, kCheerNarration, kNoBalloon, 31, 0, 0, at(600, 210)),
-    chartRow(4238, 4277, kStopOnly, kNoBalloon, 31, 0, 0, at(600, 210)),
-    chartRow(4278, 4297, kStopOnly, kNoBalloon, 31, 0, 0, at(600, 210)),
-    chartRow(4298, 4374, 46, say(270, 170, 270, 40, "To track your progress", "we will use the Learningbox."), 31, 0, 0, at(260, 210)),
-    chartRow(4375, 4517, 47, say(270, 170, 420, 40, "If you are not familiar with the Learningbox", "see our video: Cards on the Move."), 31, 0, 0, at(260, 210)),
-    chartRow(4518, 4608, 48, say(150, 210, 240, 40, "If there is only one card", "- the Unison -", "in the Learningbox"), 31, kH1, 0, at(110, 275)).figured(4),
-    chartRow(4609, 4714, 49, say(150, 125, 240, 40, "you cannot fail the test:", "the answer will always be", "the Unison."), 31, kH1, 1, at(110, 190)).figured(4),
-    chartRow(4715, 4805, 50, say(270, 165, 310, 40, "As soon as we add a new interval", "you must distinguish between them."), 31, kH2, 1, at(260, 210)),
-    chartRow(4806, 4923, 51, say(270, 165, 460, 40, "An easy way to distinguish between these intervals", "is by a process of exclusion."), 31, kH2, 1, at(260, 210)),
-    chartRow(4924, 4996, 52, say(150, 230, 315, 40, "If you can recognize one component", "for certain,"), 31, kH2, 2, at(110, 275)).figured(4),
-    chartRow(4997, 5065, 53, say(150, 230, 295, 40, "then you can identify the other", "by exclusion."), 31, kH2, 3, at(110, 275)).figured(4),
-    chartRow(5066, 5090, kStopOnly, kNoBalloon, 31, kH2, 4, at(200, 275)).figured(4),
-    chartRow(5091, 5120, kStopOnly, kNoBalloon, 31, kH2, 4, at(230, 275)),
-    chartRow(5121, 5207, 54, say(145, 170, 340, 40, "That means, we must thoroughly learn", "interval characteristics,"), 31, kH1, 4, at(110, 210)).figured(4),
-    chartRow(5208, 5282, 55, say(145, 170, 300, 40, "until we are sure ", "that we have them internalized."), 31, kH1, kCardTurns, at(110, 210)).figured(4),
-    chartRow(5283, 5357, 56, say(270, 165, 340, 40, "In this way we can add new intervals", "to our repertoire"), 31, kH1, 1, at(260, 210)),
-    chartRow(5358, 5442, 57, say(270, 165, 300, 40, "and learn the new characteristic", "by exploring its differences,"), 31, kH2, 6, at(260, 210)),
-    chartRow(5443, 5537, 58, say(270, 165, 305, 40, "and exclude already learned", "and recognizable characteristics."), 31, kH2, 3, at(260, 210)),
-    chartRow(5538, 5644, 59, say(270, 165, 425, 40, "During the introduction we used this technique", "to distinguish between and recognize"), 31, kH2, 4, at(260, 210)),
-    chartRow(5645, 5727, 60, say(270, 165, 290, 40, "the Octave characteristic ", "from the Unison characteristic."), 31, kH2, 4, at(260, 210)),
-    chartRow(5728, 5808, 61, say(240, 230, 300, 40, "You could easily spot the Octave", "among the Unisons."), 31, kH2, 4, at(200, 275)).figured(4),
-    chartRow(5809, 5910, 62, say(270, 145, 320, 40, "You will learn the characteristics ", "of the other intervals", "the same way."), 31, kH2, 4, at(260, 210)),
-    chartRow(5911, 5950, kStopOnly, kNoBalloon, 32, kH3, 4, at(260, 210)),
-    chartRow(5951, 5990, kStopOnly, kNoBalloon, 32, kH3, 7, at(260, 210)),
-    chartRow(5991, 6050, kStopOnly, say(270, 185, 100, 40, "    ? ? ?"), 32, kH3, 7, at(260, 210)),
-    chartRow(6051, 6090, kStopOnly, kNoBalloon, 32, kH3, 7, at(260, 210)),
-    chartRow(6091, 6150, kStopOnly, kNoBalloon, 33, kH3, 8, at(80, 210)),
-    chartRow(6151, 6190, kStopOnly, kNoBalloon, 33, kH3, 9, at(80, 210)),
-    chartRow(6191, 6230, kStopOnly, kNoBalloon, 33, kH3, 9, at(80, 210)),
-    chartRow(6231, 6290, kStopOnly, kNoBalloon, 34, kH3, 10, at(170, 210)),
-    chartRow(6291, 6330, kStopOnly, kNoBalloon, 34, kH3, 11, at(170, 210)),
-    chartRow(6331, 6370, kStopOnly, kNoBalloon, 34, kH3, 11, at(170, 210)),
-    chartRow(6371, 6430, kStopOnly, kNoBalloon, 35, kH3, 12, at(260, 210)),
-    chartRow(6431, 6470, kStopOnly, kNoBalloon, 35, kH3, 13, at(260, 210)),
-    chartRow(6471, 6537, 63, say(270, 165, 260, 40, "This step-by-step approach", "makes sure"), 35, kH3, 13, at(260, 210)),
-    chartRow(6538, 6663, 64, say(270, 145, 400, 40, "that you expand your repertoire", "by differentiating interval characteristics", "from each other."), 35, kH3, 13, at(260, 210)),
-    chartRow(6664, 6725, 65, say(270, 185, 450, 40, "In order that the exclusion method is efficient,"), 35, kH3, 0, at(260, 210)),
-    chartRow(6726, 6811, 66, say(270, 185, 495, 40, "the order of the skill-acquiring process is important."), 35, kH3, 0, at(260, 210)),
-    chartRow(6812, 6925, 67, say(270, 165, 345, 40, "Before we go into theoretical details", "let's look at how our exercises work."), 35, kH3, 0, at(260, 210)),
-    chartRow(6926, 7063, 68, say(270, 165, 515, 40, "After all, these are the exercises where you can improve ", "your listening skills by practicing."), 35, kH3, 0, at(260, 210)),
-    chartRow(7064, 7064, kStopOnly, kNoBalloon, 35, kH3, 0, at(260, 210)),
+    chartRow(3860, 3977, 43, say(580, 140, 365, 60, "There are 13 Simple Intervals,", "here depicted as ascending melodically."), 28, 0, 0, at(600, 180)),
+    chartRow(3978, 4079, 44, say(580, 140, 320, 60, "First we will learn only 8 of them:", "the Perfect and Major intervals."), 28, 0, 0, at(600, 180)),
+    chartRow(4080, 4104, kCheerNarration, kNoBalloon, 29, 0, 0, at(600, 180)),
+    chartRow(4105, 4144, kStopOnly, kNoBalloon, 30, 0, 0, at(600, 180)),
+    chartRow(4145, 4212, 45, say(580, 160, 365, 60, "Actually, we will learn them one by one."), 30, 0, 0, at(600, 180)),
+    chartRow(4213, 4237, kCheerNarration, kNoBalloon, 31, 0, 0, at(600, 180)),
+    chartRow(4238, 4277, kStopOnly, kNoBalloon, 31, 0, 0, at(600, 180)),
+    chartRow(4278, 4297, kStopOnly, kNoBalloon, 31, 0, 0, at(600, 180)),
+    chartRow(4298, 4374, 46, say(270, 140, 270, 40, "To track your progress", "we will use the Learningbox."), 31, 0, 0, at(260, 180)),
+    chartRow(4375, 4517, 47, say(270, 140, 420, 40, "If you are not familiar with the Learningbox", "see our video: Cards on the Move."), 31, 0, 0, at(260, 180)),
+    chartRow(4518, 4608, 48, say(150, 115, 240, 40, "If there is only one card", "- the Unison -", "in the Learningbox"), 31, kH1, 0, at(110, 180)).figured(4),
+    chartRow(4609, 4714, 49, say(150, 115, 240, 40, "you cannot fail the test:", "the answer will always be", "the Unison."), 31, kH1, 1, at(110, 180)).figured(4),
+    chartRow(4715, 4805, 50, say(270, 135, 310, 40, "As soon as we add a new interval", "you must distinguish between them."), 31, kH2, 1, at(260, 180)),
+    chartRow(4806, 4923, 51, say(270, 135, 460, 40, "An easy way to distinguish between these intervals", "is by a process of exclusion."), 31, kH2, 1, at(260, 180)),
+    chartRow(4924, 4996, 52, say(150, 135, 315, 40, "If you can recognize one component", "for certain,"), 31, kH2, 2, at(110, 180)).figured(4),
+    chartRow(4997, 5065, 53, say(150, 135, 295, 40, "then you can identify the other", "by exclusion."), 31, kH2, 3, at(110, 180)).figured(4),
+    chartRow(5066, 5090, kStopOnly, kNoBalloon, 31, kH2, 4, at(200, 180)).figured(4),
+    chartRow(5091, 5120, kStopOnly, kNoBalloon, 31, kH2, 4, at(230, 180)),
+    chartRow(5121, 5207, 54, say(145, 140, 340, 40, "That means, we must thoroughly learn", "interval characteristics,"), 31, kH1, 4, at(110, 180)).figured(4),
+    chartRow(5208, 5282, 55, say(145, 140, 300, 40, "until we are sure ", "that we have them internalized."), 31, kH1, kCardTurns, at(110, 180)).figured(4),
+    chartRow(5283, 5357, 56, say(270, 135, 340, 40, "In this way we can add new intervals", "to our repertoire"), 31, kH1, 1, at(260, 180)),
+    chartRow(5358, 5442, 57, say(270, 135, 300, 40, "and learn the new characteristic", "by exploring its differences,"), 31, kH2, 6, at(260, 180)),
+    chartRow(5443, 5537, 58, say(270, 135, 305, 40, "and exclude already learned", "and recognizable characteristics."), 31, kH2, 3, at(260, 180)),
+    chartRow(5538, 5644, 59, say(270, 135, 425, 40, "During the introduction we used this technique", "to distinguish between and recognize"), 31, kH2, 4, at(260, 180)),
+    chartRow(5645, 5727, 60, say(270, 135, 290, 40, "the Octave characteristic ", "from the Unison characteristic."), 31, kH2, 4, at(260, 180)),
+    chartRow(5728, 5808, 61, say(240, 135, 300, 40, "You could easily spot the Octave", "among the Unisons."), 31, kH2, 4, at(200, 180)).figured(4),
+    chartRow(5809, 5910, 62, say(270, 115, 320, 40, "You will learn the characteristics ", "of the other intervals", "the same way."), 31, kH2, 4, at(260, 180)),
+    chartRow(5911, 5950, kStopOnly, kNoBalloon, 32, kH3, 4, at(260, 180)),
+    chartRow(5951, 5990, kStopOnly, kNoBalloon, 32, kH3, 7, at(260, 180)),
+    chartRow(5991, 6050, kStopOnly, say(270, 155, 100, 40, "    ? ? ?"), 32, kH3, 7, at(260, 180)),
+    chartRow(6051, 6090, kStopOnly, kNoBalloon, 32, kH3, 7, at(260, 180)),
+    chartRow(6091, 6150, kStopOnly, kNoBalloon, 33, kH3, 8, at(80, 180)),
+    chartRow(6151, 6190, kStopOnly, kNoBalloon, 33, kH3, 9, at(80, 180)),
+    chartRow(6191, 6230, kStopOnly, kNoBalloon, 33, kH3, 9, at(80, 180)),
+    chartRow(6231, 6290, kStopOnly, kNoBalloon, 34, kH3, 10, at(170, 180)),
+    chartRow(6291, 6330, kStopOnly, kNoBalloon, 34, kH3, 11, at(170, 180)),
+    chartRow(6331, 6370, kStopOnly, kNoBalloon, 34, kH3, 11, at(170, 180)),
+    chartRow(6371, 6430, kStopOnly, kNoBalloon, 35, kH3, 12, at(260, 180)),
+    chartRow(6431, 6470, kStopOnly, kNoBalloon, 35, kH3, 13, at(260, 180)),
+    chartRow(6471, 6537, 63, say(270, 135, 260, 40, "This step-by-step approach", "makes sure"), 35, kH3, 13, at(260, 180)),
+    chartRow(6538, 6663, 64, say(270, 115, 400, 40, "that you expand your repertoire", "by differentiating interval characteristics", "from each other."), 35, kH3, 13, at(260, 180)),
+    chartRow(6664, 6725, 65, say(270, 155, 450, 40, "In order that the exclusion method is efficient,"), 35, kH3, 0, at(260, 180)),
+    chartRow(6726, 6811, 66, say(270, 155, 495, 40, "the order of the skill-acquiring process is important."), 35, kH3, 0, at(260, 180)),
+    chartRow(6812, 6925, 67, say(270, 135, 345, 40, "Before we go into theoretical details", "let's look at how our exercises work."), 35, kH3, 0, at(260, 180)),
+    chartRow(6926, 7063, 68, say(270, 135, 515, 40, "After all, these are the exercises where you can improve ", "your listening skills by practicing."), 35, kH3, 0, at(260, 180)),
+    chartRow(7064, 7064, kStopOnly, kNoBalloon, 35, kH3, 0, at(260, 180)),
 };
 constexpr EventRow kLearningEvents[] = {
     on(5991, playFifth),
@@ -464,11 +471,10 @@ constexpr TrackRow kTeacherWalksX[] = {
     movingUntil(6051, 6091, 6090, 260, 80),      // to the unison's column
     movingUntil(6191, 6231, 6230, 80, 170),      // to the octave's
     movingUntil(6331, 6371, 6370, 170, 260),     // to the fifth's
-    movingUntil(10014, 10044, 10043, 900, 520),  // to the unison key
+    movingUntil(10014, 10044, 10043, 930, 430),  // to the unison key
     movingUntil(11449, 11489, 11488, 250, 960),  // to the correct answer
     movingUntil(12635, 12665, 12664, 790, 1090), // to the singing's Go
 };
-constexpr TrackRow kTeacherWalksY[] = {movingUntil(5091, 5121, 5120, 275, 210)};
 
 // The staff grows to the next unison's width as the teacher walks over.
 constexpr TrackRow kStaffGrows[] = {movingUntil(755, 770, 769, 300, 500), movingUntil(905, 920, 919, 500, 680)};
@@ -594,7 +600,6 @@ PagePlan planPage(int32_t state, int32_t frame, const ScriptRow* row) {
         p.teacherY = row->teacher.y;
     }
     p.teacherX = trackAt(kTeacherWalksX, frame, p.teacherX);
-    p.teacherY = trackAt(kTeacherWalksY, frame, p.teacherY);
     if (row->move == overChosenInterval) p.teacherX = std::array{200, 340, 570}[static_cast<std::size_t>(chosen)];
     if (row->move == besideChosenInterval) p.teacherX = std::array{230, 370, 600}[static_cast<std::size_t>(chosen)];
     if (state == congratulationsIntervalProperties && frame < 3378) p.teacherX = 590;

@@ -395,29 +395,35 @@ constexpr ScriptRow quiet(int32_t first, int32_t last, int16_t tx, int16_t ty) {
     return row(first, last, kStopOnly, kNoBalloon, tx, ty);
 }
 
+// Right of the options screen nothing is written: there the teacher talks
+// about the options, his balloons to his left, between the rows of the
+// octave and C major buttons.
+constexpr int16_t kRightColumnX = 940;
+constexpr int16_t kRightColumnY = 200;
+
 constexpr ScriptRow kOptionsRows[] = {
     quiet(7104, 7143, 260, 210),
     row(7144, 7258, 69, A(640, 210, 350, 190, "The interval exercises look similar to", "the Rerede Ruvavo Vurudez exercises."), 780, 250),
     row(7259, 7365, 70, A(670, 190, 240, 160, "Before we start a lesson,", "we have the possibility", "to set some options"), 780, 250),
     row(7366, 7454, 71, A(640, 190, 220, 190, "These options allow us", "to do special training", "if desired."), 780, 250),
-    row(7455, 7495, 72, A(80, 445, 290, 10, "If you select \"Trainings Mode\","), 10, 461).figured(4),
-    row(7496, 7578, 73, A(180, 205, 200, 10, "then you can include ", "individual intervals", "you wish to practice,"), 110, 270).figured(4),
+    row(7455, 7495, 72, A(80, 414, 290, 10, "If you select \"Trainings Mode\","), 10, 430).figured(4),
+    row(7496, 7578, 73, A(180, 222, 200, 10, "then you can include ", "individual intervals", "you wish to practice,"), 110, 270).figured(4),
     quiet(7579, 7692, 110, 270).figured(4),
-    row(7693, 7802, 74, A(180, 205, 265, 10, "and exclude", "individual intervals", "you do not wish to practice."), 110, 270).figured(4),
-    row(7803, 7849, 75, D(615, 270, 290, 20, "You can also set the test mode"), 525, 110).figured(1),
-    row(7850, 7942, 76, D(615, 270, 310, 20, "to play an interval as ascending, ", "descending or harmonic,"), 525, 110).figured(1),
-    row(7943, 7997, 77, D(615, 270, 270, 20, "and change other parameters."), 555, 110),
-    row(7998, 8067, 78, D(615, 270, 280, 20, "As we have said in", "the Introduction to intervals,"), 555, 110),
-    row(8068, 8148, 79, D(615, 270, 270, 20, "the lessons will start with", "melodic ascending intervals."), 555, 110),
-    row(8149, 8222, 80, D(615, 270, 195, 20, "This makes it easier", "to recall", "an interval property"), 555, 110),
-    row(8223, 8300, 81, D(615, 270, 250, 20, "since you can associate", "melodies to the intervals."), 555, 110),
-    row(8301, 8369, 82, D(615, 270, 270, 20, "This approach also improves ", "your tonal memory"), 555, 110),
-    row(8370, 8434, 83, D(615, 270, 310, 20, "since you must remember the pitch", "of the first note"), 555, 110),
-    row(8435, 8537, 84, D(615, 270, 300, 20, "until the second note is played, ", "in order to hear the change ", "of the pitches;"), 555, 110),
-    row(8538, 8623, 85, D(615, 270, 270, 20, "or better yet, to hear", "the interval characteristic."), 555, 110),
-    row(8624, 8739, 86, D(615, 270, 325, 20, "For detailed parameter descriptions", "see the ", "Velmaroc user's manual."), 555, 110),
-    row(8740, 8839, 87, D(770, 215, 325, 120, "When you are done with the options,", "click \"Go\" to begin the lesson."), 780, 50).figured(1),
-    quiet(8840, 8840, 780, 50).figured(1),
+    row(7693, 7802, 74, A(180, 222, 265, 10, "and exclude", "individual intervals", "you do not wish to practice."), 110, 270).figured(4),
+    row(7803, 7849, 75, S(672, 309, 290, 10, "You can also set the test mode"), kRightColumnX, kRightColumnY).figured(1),
+    row(7850, 7942, 76, S(652, 299, 310, 10, "to play an interval as ascending, ", "descending or harmonic,"), kRightColumnX, kRightColumnY).figured(1),
+    row(7943, 7997, 77, S(692, 309, 270, 10, "and change other parameters."), kRightColumnX, kRightColumnY),
+    row(7998, 8067, 78, S(682, 299, 280, 10, "As we have said in", "the Introduction to intervals,"), kRightColumnX, kRightColumnY),
+    row(8068, 8148, 79, S(692, 299, 270, 10, "the lessons will start with", "melodic ascending intervals."), kRightColumnX, kRightColumnY),
+    row(8149, 8222, 80, S(767, 289, 195, 10, "This makes it easier", "to recall", "an interval property"), kRightColumnX, kRightColumnY),
+    row(8223, 8300, 81, S(712, 299, 250, 10, "since you can associate", "melodies to the intervals."), kRightColumnX, kRightColumnY),
+    row(8301, 8369, 82, S(692, 299, 270, 10, "This approach also improves ", "your tonal memory"), kRightColumnX, kRightColumnY),
+    row(8370, 8434, 83, S(652, 299, 310, 10, "since you must remember the pitch", "of the first note"), kRightColumnX, kRightColumnY),
+    row(8435, 8537, 84, S(662, 289, 300, 10, "until the second note is played, ", "in order to hear the change ", "of the pitches;"), kRightColumnX, kRightColumnY),
+    row(8538, 8623, 85, S(692, 299, 270, 10, "or better yet, to hear", "the interval characteristic."), kRightColumnX, kRightColumnY),
+    row(8624, 8739, 86, S(637, 289, 325, 10, "For detailed parameter descriptions", "see the ", "Velmaroc user's manual."), kRightColumnX, kRightColumnY),
+    row(8740, 8839, 87, S(637, 299, 325, 10, "When you are done with the options,", "click \"Go\" to begin the lesson."), kRightColumnX, kRightColumnY).figured(1),
+    quiet(8840, 8840, kRightColumnX, kRightColumnY).figured(1),
 };
 constexpr EventRow kOptionsEvents[] = {
     on(7104, startPage),
@@ -444,18 +450,28 @@ constexpr EventRow kOptionsEvents[] = {
     toTopic(8840, introIntervalExercise),
 };
 
+// Under the keys' half-step line and over the navigation box the exercise
+// screen writes nothing until its panels show: there the teacher stands,
+// his balloons to his left.
+constexpr int16_t kUnderKeysX = 930;
+constexpr int16_t kUnderKeysY = 72;
+// There too, under the unison key, between the message's title and the
+// navigation box, his feet behind the message area.
+constexpr int16_t kBetweenMessagesX = 430;
+constexpr int16_t kBetweenMessagesY = 64;
+
 constexpr ScriptRow kExerciseRows[] = {
-    quiet(8880, 8919, 900, 90),
-    row(8920, 9122, 88, S(578, 130, 372, 10, "To explain the exercises, we have chosen", "the settings for the first lesson:", "Recognize Ascending P1+P8."), 900, 90),
-    row(9123, 9267, 89, A(280, 190, 390, 50, "We did not choose \"Show Notes on Staff\",", "therefore we will only see question-marks", "on the staff."), 260, 250).figured(4),
-    row(9268, 9349, 90, A(280, 210, 290, 50, "The program will start to play", "the interval in question."), 290, 250),
-    row(9350, 9454, 91, A(280, 210, 435, 50, "Your task is to click on the interval you heard", "by pressing the corresponding button."), 290, 250),
-    row(9455, 9533, 92, S(425, 130, 175, 10, "In this exercise", "it will either be", "the Perfect Unison,"), 520, 100).figured(4),
+    quiet(8880, 8919, kUnderKeysX, kUnderKeysY),
+    row(8920, 9122, 88, S(596, 130, 372, 10, "To explain the exercises, we have chosen", "the settings for the first lesson:", "Recognize Ascending P1+P8."), kUnderKeysX, kUnderKeysY),
+    row(9123, 9267, 89, A(280, 160, 390, 50, "We did not choose \"Show Notes on Staff\",", "therefore we will only see question-marks", "on the staff."), 260, 262).figured(4),
+    row(9268, 9349, 90, A(280, 180, 290, 50, "The program will start to play", "the interval in question."), 290, 250),
+    row(9350, 9454, 91, A(280, 180, 435, 50, "Your task is to click on the interval you heard", "by pressing the corresponding button."), 290, 250),
+    row(9455, 9533, 92, S(305, 130, 175, 10, "In this exercise", "it will either be", "the Perfect Unison,"), kBetweenMessagesX, kBetweenMessagesY).figured(4),
     row(9534, 9587, 93, S(955, 150, 185, 10, "or", "the Perfect Octave"), 1060, 100).figured(4),
-    row(9588, 9654, 94, S(20, 130, 250, 10, "You must make your choice ", "within the given timeframe."), 180, 90).figured(4),
-    row(9655, 9785, 95, S(13, 150, 321, 10, "For melodic intervals the countdown", "will be displayed as soon as", "the second note starts playing."), 280, 90),
-    row(9786, 9848, 96, S(620, 160, 330, 10, "Okay, let's go through the exercise."), 900, 90),
-    quiet(9849, 9849, 900, 90),
+    row(9588, 9654, 94, S(20, 130, 250, 10, "You must make your choice ", "within the given timeframe."), 150, 98).figured(4),
+    row(9655, 9785, 95, S(647, 150, 321, 10, "For melodic intervals the countdown", "will be displayed as soon as", "the second note starts playing."), kUnderKeysX, kUnderKeysY),
+    row(9786, 9848, 96, S(638, 160, 330, 10, "Okay, let's go through the exercise."), kUnderKeysX, kUnderKeysY),
+    quiet(9849, 9849, kUnderKeysX, kUnderKeysY),
 };
 constexpr EventRow kExerciseEvents[] = {
     on(8880, startPage),
@@ -466,12 +482,12 @@ constexpr EventRow kExerciseEvents[] = {
 };
 
 constexpr ScriptRow kQuestionRows[] = {
-    quiet(9909, 9968, 900, 90),
-    quiet(9969, 10013, 900, 90),
-    quiet(10014, 10043, 900, 90),
-    quiet(10044, 10083, 520, 110).figured(4),
-    row(10084, 10168, 97, S(300, 120, 290, 10, "When you have made your choice", "the selected interval", "gets a yellow frame."), 550, 90),
-    quiet(10169, 10169, 550, 90),
+    quiet(9909, 9968, kUnderKeysX, kUnderKeysY),
+    quiet(9969, 10013, kUnderKeysX, kUnderKeysY),
+    quiet(10014, 10043, kUnderKeysX, kUnderKeysY),
+    quiet(10044, 10083, kBetweenMessagesX, kBetweenMessagesY).figured(4),
+    row(10084, 10168, 97, S(190, 120, 290, 10, "When you have made your choice", "the selected interval", "gets a yellow frame."), kBetweenMessagesX, kBetweenMessagesY),
+    quiet(10169, 10169, kBetweenMessagesX, kBetweenMessagesY),
 };
 constexpr EventRow kQuestionEvents[] = {
     on(9909, startPage),
@@ -485,16 +501,22 @@ constexpr EventRow kQuestionEvents[] = {
     toTopic(10169, feedbackCycle),
 };
 
+// Once the exercise screen shows its panels it has no free place left: the
+// teacher stands over the panels (their words stay in front of him), clear
+// of the message area and the navigation box under them, and his balloons
+// stand over the keys, above their half-step line.
+constexpr int16_t kOverPanelsY = 92;
+
 constexpr ScriptRow kFeedbackRows[] = {
     quiet(10251, 10332, 550, 90),
-    row(10333, 10433, 98, A(240, 190, 370, 15, "The feedback cycle starts by displaying", "and playing", "your selected interval."), 180, 250).figured(4),
+    row(10333, 10433, 98, A(240, 160, 370, 15, "The feedback cycle starts by displaying", "and playing", "your selected interval."), 180, 250).figured(4),
     quiet(10434, 10553, 180, 250).figured(4),
-    row(10554, 10621, 99, A(360, 190, 270, 15, "After that the correct answer", "is displayed", "and played."), 300, 250).figured(4),
+    row(10554, 10621, 99, A(360, 160, 270, 15, "After that the correct answer", "is displayed", "and played."), 300, 250).figured(4),
     quiet(10622, 10741, 300, 250).figured(4),
-    row(10742, 10862, 100, S(245, 190, 360, 10, "The score for the interval in question,", "as well as the interval clicked", "get updated."), 520, 160).figured(4),
-    row(10863, 11002, 101, S(320, 190, 285, 10, "In this case, a wrong answer,", "the scoring for both intervals", "will be reset to zero."), 520, 160).figured(4),
-    row(11003, 11127, 102, A(320, 330, 435, 100, "If you do nothing,", "then after about a second the program continues", "with the next question."), 340, 390).figured(1),
-    row(11128, 11276, 103, D(840, 275, 370, 310, "Otherwise, you have the option", "to hear your answer again,", "and/or the correct answer."), 1040, 115).figured(1),
+    row(10742, 10862, 100, S(245, 255, 360, 10, "The score for the interval in question,", "as well as the interval clicked", "get updated."), 520, 160).figured(4),
+    row(10863, 11002, 101, S(320, 255, 285, 10, "In this case, a wrong answer,", "the scoring for both intervals", "will be reset to zero."), 520, 160).figured(4),
+    row(11003, 11127, 102, A(95, 330, 435, 305, "If you do nothing,", "then after about a second the program continues", "with the next question."), 340, 390).figured(1),
+    row(11128, 11276, 103, D(840, 355, 370, 310, "Otherwise, you have the option", "to hear your answer again,", "and/or the correct answer."), 1040, 115).figured(1),
     row(11277, 11418, 104, D(600, 275, 480, 30, "You can even choose to hear the interval as a", "harmonic, melodic ascending, or descending interval."), 530, 115).figured(1),
     quiet(11419, 11448, 220, 115).figured(1),
     quiet(11449, 11488, 250, 115),
@@ -502,10 +524,10 @@ constexpr ScriptRow kFeedbackRows[] = {
     quiet(11519, 11564, 990, 115),
     row(11565, 11617, 105, D(750, 275, 340, 310, "To more easily remember the interval,"), 990, 115),
     row(11618, 11695, 106, D(830, 275, 260, 230, "You also have the option", "to listen to a sample song."), 990, 115),
-    row(11696, 11754, 107, D(620, 230, 390, 70, "that begins with the interval in question."), 580, 70).figured(1),
-    row(11755, 11869, 108, D(320, 230, 380, 70, "Click either:", "<Ascending Melody> or <Descending Melody>", "to start the sample song."), 270, 70).figured(1),
-    quiet(11870, 11899, 270, 70).figured(1),
-    quiet(11900, 11900, 270, 70).figured(1),
+    row(11696, 11754, 107, D(620, 262, 390, 70, "that begins with the interval in question."), 580, kOverPanelsY).figured(1),
+    row(11755, 11869, 108, D(320, 262, 380, 70, "Click either:", "<Ascending Melody> or <Descending Melody>", "to start the sample song."), 270, kOverPanelsY).figured(1),
+    quiet(11870, 11899, 270, kOverPanelsY).figured(1),
+    quiet(11900, 11900, 270, kOverPanelsY).figured(1),
 };
 constexpr EventRow kFeedbackEvents[] = {
     on(10251, startPage),
@@ -534,18 +556,18 @@ constexpr EventRow kFeedbackEvents[] = {
 };
 
 constexpr ScriptRow kSongRows[] = {
-    quiet(11940, 11979, 270, 70).figured(1),
+    quiet(11940, 11979, 270, kOverPanelsY).figured(1),
     quiet(11980, 12079, 220, 150).figured(4),
-    row(12080, 12137, 109, D(620, 230, 200, 70, "We strongly believe", "in learning by doing."), 610, 70),
-    row(12138, 12195, 110, D(620, 230, 330, 70, "Doing means activity using muscles."), 610, 70),
-    row(12196, 12397, 111, D(576, 230, 490, 274, "Therefore, we make it possible to quickly learn and feel", "the placement of the vocal muscles of an interval ", "characteristic by actively singing the interval.").keepingWidth(), 730, 62).figured(1),
-    row(12398, 12467, 112, D(820, 230, 245, 250, "You can bring the interval", "in a range that suits you"), 960, 65).figured(1),
-    row(12468, 12518, 113, D(776, 230, 289, 265, "by clicking on the Plus button,"), 1020, 62).figured(1),
-    row(12519, 12554, 114, D(800, 230, 190, 70, "or the Minus button."), 760, 62).figured(1),
-    quiet(12555, 12634, 760, 62).figured(1),
-    quiet(12635, 12664, 790, 62),
-    row(12665, 12740, 115, D(705, 230, 360, 345, "Clicking Go brings you to", "the training for interval singing"), 1060, 62).figured(1),
-    quiet(12741, 12766, 1060, 62).figured(1),
+    row(12080, 12137, 109, D(620, 262, 200, 70, "We strongly believe", "in learning by doing."), 610, kOverPanelsY),
+    row(12138, 12195, 110, D(620, 262, 330, 70, "Doing means activity using muscles."), 610, kOverPanelsY),
+    row(12196, 12397, 111, D(576, 262, 490, 274, "Therefore, we make it possible to quickly learn and feel", "the placement of the vocal muscles of an interval ", "characteristic by actively singing the interval.").keepingWidth(), 730, kOverPanelsY).figured(1),
+    row(12398, 12467, 112, D(820, 262, 245, 250, "You can bring the interval", "in a range that suits you"), 960, kOverPanelsY).figured(1),
+    row(12468, 12518, 113, D(776, 262, 289, 265, "by clicking on the Plus button,"), 1020, kOverPanelsY).figured(1),
+    row(12519, 12554, 114, D(800, 262, 190, 70, "or the Minus button."), 760, kOverPanelsY).figured(1),
+    quiet(12555, 12634, 760, kOverPanelsY).figured(1),
+    quiet(12635, 12664, 790, kOverPanelsY),
+    row(12665, 12740, 115, D(705, 262, 360, 345, "Clicking Go brings you to", "the training for interval singing"), 1060, kOverPanelsY).figured(1),
+    quiet(12741, 12766, 1060, kOverPanelsY).figured(1),
 };
 constexpr EventRow kSongEvents[] = {
     on(11940, startPage),
@@ -580,28 +602,28 @@ constexpr ScriptRow kSingingRows[] = {
     row(13198, 13226, 120, A(283, 320, 120, 70, "or too low"), 273, 335).figured(4),
     row(13227, 13259, 121, A(440, 320, 120, 70, "or too high"), 430, 335).figured(4),
     row(13260, 13365, 122, S(105, 170, 285, 15, "After about 4 seconds", "the program will return to the ", "replay screen."), 350, 110),
-    row(13366, 13430, 123, D(740, 230, 255, 100, "Here you can continue", "with the singing training,"), 760, 70),
-    row(13431, 13500, 124, D(740, 230, 300, 100, "or listen to a song associated ", "with the interval,"), 760, 70),
-    row(13501, 13574, 125, D(800, 230, 275, 40, "or continue", "with the recognition exercise."), 760, 70),
-    row(13575, 13623, 126, D(740, 230, 330, 100, "A remark about the singing training:"), 760, 70),
-    row(13624, 13745, 127, D(740, 230, 307, 100, "Unfortunately, the first interval", "we learn to differentiate", "is the Octave from the Unison."), 760, 70),
-    row(13746, 13852, 128, D(740, 230, 350, 100, "To sing an Octave may not be easy,", "since the pitches are an octave apart."), 760, 70),
-    row(13853, 13955, 129, D(740, 230, 330, 100, "Thus, the muscle movements to bring", "the voice up or down an Octave", "are large."), 760, 70),
-    row(13956, 14048, 130, D(740, 230, 360, 100, "Therefore, if you are not yet a singer", "that has a range of an Octave,"), 760, 70),
-    row(14049, 14161, 131, D(650, 230, 390, 190, "we recommend skipping the singing training", "until the distance between the pitches", "of the intervals,"), 760, 70),
-    row(14162, 14264, 132, D(740, 230, 280, 100, "is small enough", "to achieve the muscle movement", "without any stress."), 760, 70),
+    row(13366, 13430, 123, D(740, 262, 255, 100, "Here you can continue", "with the singing training,"), 760, 70),
+    row(13431, 13500, 124, D(740, 262, 300, 100, "or listen to a song associated ", "with the interval,"), 760, 70),
+    row(13501, 13574, 125, D(800, 262, 275, 40, "or continue", "with the recognition exercise."), 760, 70),
+    row(13575, 13623, 126, D(740, 262, 330, 100, "A remark about the singing training:"), 760, 70),
+    row(13624, 13745, 127, D(740, 262, 307, 100, "Unfortunately, the first interval", "we learn to differentiate", "is the Octave from the Unison."), 760, 70),
+    row(13746, 13852, 128, D(740, 262, 350, 100, "To sing an Octave may not be easy,", "since the pitches are an octave apart."), 760, 70),
+    row(13853, 13955, 129, D(740, 262, 330, 100, "Thus, the muscle movements to bring", "the voice up or down an Octave", "are large."), 760, 70),
+    row(13956, 14048, 130, D(740, 262, 360, 100, "Therefore, if you are not yet a singer", "that has a range of an Octave,"), 760, 70),
+    row(14049, 14161, 131, D(650, 262, 390, 190, "we recommend skipping the singing training", "until the distance between the pitches", "of the intervals,"), 760, 70),
+    row(14162, 14264, 132, D(740, 262, 280, 100, "is small enough", "to achieve the muscle movement", "without any stress."), 760, 70),
     row(14265, 14361, 133, A(320, 350, 365, 100, "Continuing the lesson", "will play another interval to identify."), 340, 390).figured(1),
     row(14362, 14461, 134, A(750, 430, 300, 100, "This cycle continues until", "25 interval exercises are given."), 770, 470).figured(4),
     row(14462, 14580, 135, A(750, 410, 240, 100, "After these 25 exercises", "the program summarizes", "the score for this lesson"), 800, 470),
     row(14581, 14657, 136, A(320, 332, 415, 100, "and proposes to continue with the next leson."), 340, 352).figured(1),
-    row(14658, 14771, 137, A(320, 312, 420, 100, "If you feel that you have not yet mastered ", "how to distinguish the Unison from the Octave"), 370, 352),
+    row(14658, 14771, 137, A(320, 320, 420, 100, "If you feel that you have not yet mastered ", "how to distinguish the Unison from the Octave"), 370, 352),
     row(14772, 14826, 138, A(320, 352, 370, 100, "we recommend that you repeat the lesson."), 340, 372).figured(1),
     row(14827, 14919, 139, A(320, 332, 465, 100, "Otherwise, continue with the next proposed lesson."), 340, 352).figured(1),
-    row(14920, 15022, 140, A(320, 312, 370, 100, "This next lesson adds the Perfect Fifth", "to the Unison and Octave"), 340, 352).figured(1),
+    row(14920, 15022, 140, A(320, 320, 370, 100, "This next lesson adds the Perfect Fifth", "to the Unison and Octave"), 340, 352).figured(1),
     row(15023, 15088, 141, A(320, 370, 380, 100, "Now it is your turn to do the exercises."), 370, 390),
     row(15089, 15171, 142, A(320, 370, 465, 100, "Expand your interval recognition repertoire slowly."), 370, 390),
     row(15172, 15259, 143, A(320, 350, 405, 100, "Feel the confidence", "of having mastered a step toward your goal."), 370, 390),
-    row(15260, 15413, 144, A(320, 330, 310, 100, "In case of setbacks,", "remember you have succeeded once,", "so you can do it again - faster."), 370, 390),
+    row(15260, 15413, 144, A(215, 330, 310, 205, "In case of setbacks,", "remember you have succeeded once,", "so you can do it again - faster."), 370, 390),
     row(15414, 15468, 145, A(320, 370, 260, 100, "Enjoy the progress you make."), 370, 390),
     quiet(15469, 15469, 370, 390),
 };

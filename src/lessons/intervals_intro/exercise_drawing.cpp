@@ -181,11 +181,17 @@ void drawScreenRest() {
     drawTempo();
     outlineStrip({0.0f, 0.0f, 0.8f, 0.4f}, 520, 1116, 260, 450, -6.0f);
     gl::setColour(kBlack);
-    drawTextAt(session.lessonTextFont, "Click", 530, 494);
-    drawTextAt(session.lessonTextFont, "Narrow Interval", 530, 476);
-    drawTextAt(session.lessonTextFont, "or Wide Interval", 530, 458);
-    drawTextAt(session.lessonTextFont,
-               "Simple Interval Halfsteps:  0    1    2    3    4    5    6    7    8    9   10   11   12", 294, 240);
+    // Where the pages show this screen the teacher may stand in front of it
+    // with no free place left: these words lie at his nearest depth, so that
+    // he, drawn after them, cannot paint over them (a balloon, drawn to win
+    // ties, still covers them).
+    constexpr float kWordsDepth = -3.0f;
+    drawTextAtDepth(session.lessonTextFont, "Click", kWordsDepth, 530, 494);
+    drawTextAtDepth(session.lessonTextFont, "Narrow Interval", kWordsDepth, 530, 476);
+    drawTextAtDepth(session.lessonTextFont, "or Wide Interval", kWordsDepth, 530, 458);
+    drawTextAtDepth(session.lessonTextFont,
+                    "Simple Interval Halfsteps:  0    1    2    3    4    5    6    7    8    9   10   11   12",
+                    kWordsDepth, 294, 240);
     drawLargeTextAt("Narrow", 540, 390);
     drawLargeTextAt("Intervals", 540, 365);
     drawLargeTextAt("Wide", 855, 390);

@@ -87,6 +87,9 @@ constexpr ScriptRow kSummaryRows[] = {
     scriptRow(2678, 2678, kStopOnly, kNoBalloon, shows(fig::summary), at(610, 155)).withStep(2),
 };
 
+// Over the message area, clear of its title, under the melody he talks about.
+constexpr int16_t kOverMessageY = 93;
+
 constexpr ScriptRow kImportanceRows[] = {
     scriptRow(2718, 2757, kStopOnly, kNoBalloon, scene::loadingBar, at(610, 155)),
     scriptRow(2758, 2810, 29, down(at(760, 535), 265, 30, 70, "Why are intervals important?"), 0, at(750, 370)),
@@ -102,10 +105,10 @@ constexpr ScriptRow kImportanceRows[] = {
     scriptRow(3299, 3370, 37, down(at(840, 575), 240, 50, 60, "Yet, the absolute pitches", "are not the same."), shows(fig::melody), at(820, 410)),
     scriptRow(3371, 3465, 38, down(at(840, 575), 290, 50, 60, "But the relative distances", "from note to note are the same."), shows(fig::melody), at(820, 410)),
     scriptRow(3466, 3532, 39, up(at(175, 145), 205, 50, 80, "In the first example", "the first note is a C."), shows(fig::melody), at(175, 183)).figured(1),
-    scriptRow(3533, 3672, 40, down(at(245, 245), 335, 70, 50, "Then the melody goes up 2 half-steps", "or expressed as a musical term:", "A Major Second up."), shows(fig::melody), at(175, 83)).figured(4),
-    scriptRow(3673, 3762, 41, down(at(275, 245), 265, 50, 35, "And then 2 half-steps down,", "or a Major Second down."), shows(fig::melody), at(193, 76)).figured(4),
-    scriptRow(3763, 3794, 42, down(at(295, 225), 100, 30, 40, "And so on."), shows(fig::melody), at(225, 63)).figured(4),
-    scriptRow(3795, 3882, 43, down(at(295, 200), 305, 70, 40, "The red numbers show", "the change from the previous note", "in half-steps."), shows(fig::melody), at(225, 38)).figured(4),
+    scriptRow(3533, 3672, 40, down(at(300, 245), 335, 70, 5, "Then the melody goes up 2 half-steps", "or expressed as a musical term:", "A Major Second up."), shows(fig::melody), at(175, kOverMessageY)).figured(4),
+    scriptRow(3673, 3762, 41, down(at(318, 245), 265, 50, 5, "And then 2 half-steps down,", "or a Major Second down."), shows(fig::melody), at(193, kOverMessageY)).figured(4),
+    scriptRow(3763, 3794, 42, down(at(350, 225), 100, 30, 5, "And so on."), shows(fig::melody), at(225, kOverMessageY)).figured(4),
+    scriptRow(3795, 3882, 43, down(at(350, 200), 305, 70, 5, "The red numbers show", "the change from the previous note", "in half-steps."), shows(fig::melody), at(225, kOverMessageY)).figured(4),
     scriptRow(3883, 3992, 44, down(at(780, 575), 335, 70, 120, "In the second example the first note", "is different from the first note", "in the first example."), shows(fig::melody), at(820, 410)),
     scriptRow(3993, 4041, 45, up(at(180, 488), 300, 30, 78, "Here the melody starts with a G."), shows(fig::melody), at(180, 505)).figured(1),
     scriptRow(4042, 4155, 46, up(at(230, 440), 305, 70, 40, "But then all the following notes", "have the same relative distance", "as in the first example:"), shows(fig::melody), at(220, 500)),
@@ -395,6 +398,10 @@ constexpr ScriptRow kTritoneRows[] = {
     scriptRow(21347, 21347, kStopOnly, kNoBalloon, shows(fig::namesChart), at(1040, 175)).withStep(28),
 };
 
+// Under the exercise screen's half-step line, right of the message area and
+// over the navigation box, where the screen writes nothing.
+constexpr int16_t kUnderKeysY = 72;
+
 constexpr ScriptRow kChromaticRows[] = {
     scriptRow(21387, 21426, 0, kNoBalloon, shows(fig::namesChart) | scene::loadingBar, at(570, 170)).withStep(28),
     scriptRow(21427, 21496, 213, up(at(580, 145), 310, 30, 40, "Wow! But we are not finished yet."), shows(fig::namesChart), at(570, 170)).withStep(28),
@@ -417,31 +424,31 @@ constexpr ScriptRow kChromaticRows[] = {
     scriptRow(22922, 23041, 228, kNoBalloon, shows(fig::summary), at(730, 210)).figured(4).withStep(7),
     scriptRow(23042, 23145, 229, kNoBalloon, shows(fig::summary), at(730, 160)).figured(4).withStep(8),
     scriptRow(23146, 23222, 230, up(at(720, 115), 295, 50, 60, "Now it is time", "for our first interval exercise."), 0, at(730, 160)),
-    scriptRow(23223, 23262, 231, beside(at(570, 165), 200, 30, 10, "We start very simple:"), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(23263, 23360, 232, beside(at(520, 155), 250, 70, 40, "You have to listen to", "a random ascending interval", "from the framed choices."), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(23361, 23450, 233, beside(at(530, 155), 240, 70, 40, "Your task is", "to click inside the frame", "in which the interval is."), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(23451, 23515, 234, beside(at(480, 165), 290, 50, 20, "That means", "you only have to differentiate,"), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(23516, 23622, 235, up(at(660, 163), 350, 50, 40, "if the heard interval has a small", "or a large distance between the notes."), shows(fig::exerciseScreen), at(620, 200)).figured(4),
-    scriptRow(23623, 23662, 236, beside(at(580, 165), 190, 30, 10, "Now it is your turn."), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(23663, 23663, kStopOnly, kNoBalloon, shows(fig::exerciseScreen), at(730, 100)),
+    scriptRow(23223, 23262, 231, beside(at(570, 165), 200, 30, 10, "We start very simple:"), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(23263, 23360, 232, beside(at(520, 155), 250, 70, 40, "You have to listen to", "a random ascending interval", "from the framed choices."), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(23361, 23450, 233, beside(at(530, 155), 240, 70, 40, "Your task is", "to click inside the frame", "in which the interval is."), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(23451, 23515, 234, beside(at(480, 165), 290, 50, 20, "That means", "you only have to differentiate,"), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(23516, 23622, 235, beside(at(412, 155), 350, 50, 20, "if the heard interval has a small", "or a large distance between the notes."), shows(fig::exerciseScreen), at(730, kUnderKeysY)).figured(4),
+    scriptRow(23623, 23662, 236, beside(at(580, 165), 190, 30, 10, "Now it is your turn."), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(23663, 23663, kStopOnly, kNoBalloon, shows(fig::exerciseScreen), at(730, kUnderKeysY)),
 };
 
 constexpr ScriptRow kRelativeRows[] = {
-    scriptRow(24003, 24042, 0, kNoBalloon, shows(fig::exerciseScreen) | scene::loadingBar, at(730, 100)),
-    scriptRow(24043, 24142, 237, beside(at(420, 165), 350, 50, 10, "You probably solved the exercises", "by listening only for the second note,"), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(24143, 24292, 238, beside(at(335, 145), 435, 70, 30, "and decided, if the second note was a high note ", "then the interval must be in the box ", "for the large pitch distances."), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(24293, 24385, 239, beside(at(440, 165), 330, 50, 10, "That is trying to solve the problem", "with absolute pitch recognition."), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(24386, 24449, 240, beside(at(520, 165), 250, 50, 10, "That is okay", "if you have absolute pitch."), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(24450, 24513, 241, beside(at(470, 165), 300, 30, 10, "However, it is not the right way."), shows(fig::exerciseScreen), at(730, 100)),
-    scriptRow(24514, 24602, 242, beside(at(550, 145), 220, 70, 30, "You really should learn", "to listen for the ratio", "of the two pitches."), shows(fig::exerciseScreen) | scene::bracket, at(730, 100)),
-    scriptRow(24603, 24699, 243, down(at(430, 565), 290, 70, 20, "That is, you should try to keep", "the sound of the first note", "in your mind,"), shows(fig::exerciseScreen) | scene::bracket, at(330, 390)).figured(1),
-    scriptRow(24700, 24773, 244, down(at(430, 605), 320, 50, 20, "and when the second note is played", "listen for the new sound,"), shows(fig::exerciseScreen) | scene::bracket, at(330, 430)).figured(1),
-    scriptRow(24774, 24848, 245, down(at(410, 605), 330, 50, 40, "that gets created through", "the interaction of the two pitches."), shows(fig::exerciseScreen) | scene::bracket, at(330, 430)).figured(1),
-    scriptRow(24849, 24965, 246, down(at(420, 565), 320, 70, 30, "The best way is of course,", "when you hum the first note", "during the play of the second note."), shows(fig::exerciseScreen) | scene::bracket, at(330, 390)).figured(1),
-    scriptRow(24966, 25064, 247, down(at(430, 565), 280, 70, 20, "In this way you can physically", "hear the ratio between", "the two frequencies."), shows(fig::exerciseScreen) | scene::bracket, at(360, 390)),
-    scriptRow(25065, 25176, 248, down(at(430, 565), 305, 70, 20, "In the exercises  ", "the starting note will be random,", "not always C."), shows(fig::exerciseScreen) | scene::bracket, at(330, 390)).figured(1),
-    scriptRow(25177, 25287, 249, down(at(430, 585), 415, 50, 160, "The frequency ratios between the two pitches", "- regardless of the first note -"), shows(fig::exerciseScreen) | scene::bracket, at(480, 410)).figured(1),
-    scriptRow(25288, 25366, 250, down(at(430, 585), 355, 50, 160, "will reveal", "the number of half-steps between them."), shows(fig::exerciseScreen) | scene::bracket, at(480, 410)).figured(1),
+    scriptRow(24003, 24042, 0, kNoBalloon, shows(fig::exerciseScreen) | scene::loadingBar, at(730, kUnderKeysY)),
+    scriptRow(24043, 24142, 237, beside(at(420, 165), 350, 50, 10, "You probably solved the exercises", "by listening only for the second note,"), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(24143, 24292, 238, beside(at(335, 145), 435, 70, 30, "and decided, if the second note was a high note ", "then the interval must be in the box ", "for the large pitch distances."), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(24293, 24385, 239, beside(at(440, 165), 330, 50, 10, "That is trying to solve the problem", "with absolute pitch recognition."), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(24386, 24449, 240, beside(at(520, 165), 250, 50, 10, "That is okay", "if you have absolute pitch."), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(24450, 24513, 241, beside(at(470, 165), 300, 30, 10, "However, it is not the right way."), shows(fig::exerciseScreen), at(730, kUnderKeysY)),
+    scriptRow(24514, 24602, 242, beside(at(550, 145), 220, 70, 30, "You really should learn", "to listen for the ratio", "of the two pitches."), shows(fig::exerciseScreen) | scene::bracket, at(730, kUnderKeysY)),
+    scriptRow(24603, 24699, 243, down(at(500, 565), 290, 70, 0, "That is, you should try to keep", "the sound of the first note", "in your mind,"), shows(fig::exerciseScreen) | scene::bracket, at(330, 390)).figured(1),
+    scriptRow(24700, 24773, 244, down(at(500, 605), 320, 50, 0, "and when the second note is played", "listen for the new sound,"), shows(fig::exerciseScreen) | scene::bracket, at(330, 430)).figured(1),
+    scriptRow(24774, 24848, 245, down(at(500, 605), 330, 50, 0, "that gets created through", "the interaction of the two pitches."), shows(fig::exerciseScreen) | scene::bracket, at(330, 430)).figured(1),
+    scriptRow(24849, 24965, 246, down(at(500, 565), 320, 70, 0, "The best way is of course,", "when you hum the first note", "during the play of the second note."), shows(fig::exerciseScreen) | scene::bracket, at(330, 390)).figured(1),
+    scriptRow(24966, 25064, 247, down(at(500, 565), 280, 70, 0, "In this way you can physically", "hear the ratio between", "the two frequencies."), shows(fig::exerciseScreen) | scene::bracket, at(360, 390)),
+    scriptRow(25065, 25176, 248, down(at(500, 565), 305, 70, 0, "In the exercises  ", "the starting note will be random,", "not always C."), shows(fig::exerciseScreen) | scene::bracket, at(330, 390)).figured(1),
+    scriptRow(25177, 25287, 249, down(at(500, 585), 415, 50, 90, "The frequency ratios between the two pitches", "- regardless of the first note -"), shows(fig::exerciseScreen) | scene::bracket, at(480, 410)).figured(1),
+    scriptRow(25288, 25366, 250, down(at(500, 585), 355, 50, 90, "will reveal", "the number of half-steps between them."), shows(fig::exerciseScreen) | scene::bracket, at(480, 410)).figured(1),
     scriptRow(25367, 25442, 251, up(at(830, 345), 275, 50, 90, "Everything lies in the change ", "from one moment to the next."), shows(fig::widePicture), at(870, 400)),
     scriptRow(25443, 25525, 252, up(at(760, 345), 340, 50, 160, "When there is no change,", "we will lose interest in the subject"), shows(fig::widePicture), at(870, 400)),
     scriptRow(25526, 25626, 253, up(at(770, 345), 335, 50, 150, "until it is completely filtered out ", "and recognized no more by the brain."), shows(fig::widePicture), at(870, 400)),
@@ -451,8 +458,8 @@ constexpr ScriptRow kRelativeRows[] = {
     scriptRow(25965, 26071, 257, up(at(850, 325), 245, 70, 70, "Differences tell the brain", "what has changed ", "to the current situation."), shows(fig::widePicture), at(870, 400)),
     scriptRow(26072, 26139, 258, up(at(870, 395), 230, 50, 40, "This relative change is ", "what we are looking for,"), shows(fig::widePicture), at(830, 440)).figured(1),
     scriptRow(26140, 26191, 259, up(at(870, 415), 255, 30, 40, "not the absolute situation."), shows(fig::widePicture), at(860, 440)),
-    scriptRow(26192, 26320, 260, down(at(430, 585), 365, 70, 160, "If we can extract the change as ratios,", "then we can build and expand", "on known patterns"), shows(fig::exerciseScreen) | scene::bracket, at(480, 410)).figured(1),
-    scriptRow(26321, 26426, 261, down(at(430, 585), 370, 50, 160, "by applying these differentiating traits ", "to any starting situation."), shows(fig::exerciseScreen) | scene::bracket, at(480, 410)).figured(1),
+    scriptRow(26192, 26320, 260, down(at(500, 585), 365, 70, 90, "If we can extract the change as ratios,", "then we can build and expand", "on known patterns"), shows(fig::exerciseScreen) | scene::bracket, at(480, 410)).figured(1),
+    scriptRow(26321, 26426, 261, down(at(500, 585), 370, 50, 90, "by applying these differentiating traits ", "to any starting situation."), shows(fig::exerciseScreen) | scene::bracket, at(480, 410)).figured(1),
     scriptRow(26427, 26553, 262, down(at(550, 585), 360, 70, 40, "If you are a beginner, then,", "if you thought that learning intervals", "with harmonic intervals is easier,"), shows(fig::exerciseScreen) | scene::bracket, at(510, 410)),
     scriptRow(26554, 26691, 263, down(at(550, 585), 480, 70, 40, "- since you can hear the ratios", "and don't have to build the interactions yourself -", "then you are mistaken."), shows(fig::exerciseScreen) | scene::bracket, at(510, 410)),
     scriptRow(26692, 26786, 264, down(at(550, 585), 290, 50, 40, "Because - as a beginner - ", "you are missing the references."), shows(fig::exerciseScreen) | scene::bracket, at(510, 410)),
@@ -463,8 +470,8 @@ constexpr ScriptRow kRelativeRows[] = {
     scriptRow(27149, 27276, 269, down(at(550, 585), 495, 50, 40, "However it is easier to remember and build a reference", "with consecutively played single notes"), shows(fig::exerciseScreen) | scene::bracket, at(510, 410)),
     scriptRow(27277, 27352, 270, down(at(550, 585), 350, 30, 40, "than with simultaneously played notes."), shows(fig::exerciseScreen) | scene::bracket, at(510, 410)),
     scriptRow(27353, 27560, 271, down(at(510, 585), 460, 70, 80, "On the other hand, remember what Dorvelian said:", "\"Even the longest song begins with one note\",", "it may be better to start slowly."), shows(fig::exerciseScreen) | scene::bracket, at(510, 410)),
-    scriptRow(27561, 27693, 272, beside(at(410, 125), 370, 70, 30, "In the next lesson we will introduce you", "to our interval learning method:", "The Interval Overtone Method."), shows(fig::exerciseScreen) | scene::bracket, at(730, 100)),
-    scriptRow(27694, 27883, 273, beside(at(330, 125), 450, 70, 30, "You will be guided from simple melodic intervals,", "through listening to harmonic intervals,", "to compound harmonic intervals."), shows(fig::exerciseScreen) | scene::bracket, at(730, 100)),
+    scriptRow(27561, 27693, 272, beside(at(410, 125), 370, 70, 30, "In the next lesson we will introduce you", "to our interval learning method:", "The Interval Overtone Method."), shows(fig::exerciseScreen) | scene::bracket, at(730, kUnderKeysY)),
+    scriptRow(27694, 27883, 273, beside(at(330, 125), 450, 70, 30, "You will be guided from simple melodic intervals,", "through listening to harmonic intervals,", "to compound harmonic intervals."), shows(fig::exerciseScreen) | scene::bracket, at(730, kUnderKeysY)),
     scriptRow(27884, 27895, kStopOnly, kNoBalloon, shows(fig::exerciseScreen) | scene::bracket, at(750, 370)),
 };
 

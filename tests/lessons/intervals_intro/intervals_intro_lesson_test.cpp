@@ -784,8 +784,8 @@ TEST_F(IntervalsIntroLesson, TheMinorTritoneAndChromaticPagesShowTheirChartSteps
         {22113, f::overlay, 0, 715, 280},       {22233, f::overlay, 0, 745, 280},       {22424, f::overlay, 0, 745, 280},
         {22499, f::namesChart, 28, 570, 170},   {22834, f::namesChart, 28, 570, 170},   {22910, f::summary, 0, 730, 260},
         {22922, f::summary, 7, 730, 210},       {23042, f::summary, 8, 730, 160},       {23146, f::none, 0, 730, 160},
-        {23223, f::exerciseScreen, 0, 730, 100}, {23451, f::exerciseScreen, 0, 730, 100}, {23516, f::exerciseScreen, 0, 620, 200},
-        {23556, f::exerciseScreen, 0, 900, 200}, {23623, f::exerciseScreen, 0, 730, 100}, {23663, f::exerciseScreen, 0, 730, 100},
+        {23223, f::exerciseScreen, 0, 730, 72}, {23451, f::exerciseScreen, 0, 730, 72}, {23516, f::exerciseScreen, 0, 730, 72},
+        {23556, f::exerciseScreen, 0, 900, 72}, {23623, f::exerciseScreen, 0, 730, 72}, {23663, f::exerciseScreen, 0, 730, 72},
     };
     auto check = [](int32_t state, std::span<const Case> cases) {
         for (const Case& c : cases) {
@@ -960,7 +960,7 @@ TEST_F(IntervalsIntroPages, RowsShowTheirTeacherBalloonAndFigureWithTheChangesIn
         {ii::introducingPerfectIntervals, 16849, 750, 260, ii::fig::numbersChart, 39, ""},
         {ii::introducingMinorIntervals, 18075, 610, 175, ii::fig::namesChart, 3, ""},
         {ii::introducingTritone, 19714, 635, 175, ii::fig::namesChart, 18, ""},
-        {ii::chromaticIntervals, 23556, 900, 200, ii::fig::exerciseScreen, 0, "if the heard interval has a small"},
+        {ii::chromaticIntervals, 23556, 900, 72, ii::fig::exerciseScreen, 0, "if the heard interval has a small"},
         {ii::payAttentionToRelative, 27400, 510, 410, ii::fig::exerciseScreen, 0, "On the other hand, remember what Dorvelian said:"},
     };
     for (const Case& c : cases) {
