@@ -189,7 +189,6 @@ LessonDefinition definition() {
             page.enter = enterFeedback;
         else if (page.state == prepareIntervalToMelodyMatchExercise)
             page.enter = enterQuestionTopic;
-    d.pagesNameEverySet = true;
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;
     d.stopVoices = silenceVoices;
