@@ -87,7 +87,10 @@ bool isQuestion(const harness::Image& i) { return isLessonPage(i) && showsButton
 constexpr std::array<int, 3> kIntervalX{172, 357, 542};
 int markerInk(const harness::Image& i, std::size_t k) { return drawnPixels(i, kIntervalX[k] - 2, 450, 50, 110); }
 // A balloon's white inside over the figure, right of where the teacher stands.
-bool balloonAt(const harness::Image& i, int x, int width) { return whitePixels(i, x + width - 60, 258, 50, 20) > 700; }
+// A balloon whose lower edge is at y (its right end from x + width).
+bool balloonAt(const harness::Image& i, int x, int width, int y = 255) {
+    return whitePixels(i, x + width - 60, y + 3, 50, 20) > 700;
+}
 bool sorryShown(const harness::Image& i) { return isQuestion(i) && balloonAt(i, 630, 180); }
 // The intervals page: the figure without the buttons.
 bool isIntervalsPage(const harness::Image& i) { return isLessonPage(i) && !showsButtons(i); }
@@ -417,7 +420,10 @@ TEST_F(IntervalsInstructionsRoad, TheUnisonsThenTheOctaveFoundByEarAfterOneWrong
     const std::array<int, 3> balloonWidth{230, 235, 230};
     const auto answer = harness::shownScreen(
         program,
-        [&](const harness::Image& i) { return isQuestion(i) && balloonAt(i, balloonX[octave], balloonWidth[octave]); },
+        [&](const harness::Image& i) {
+            // Under the teacher, who stands under the answer buttons.
+            return isQuestion(i) && balloonAt(i, balloonX[octave], balloonWidth[octave], 120);
+        },
         "lesson78-answer");
     ASSERT_TRUE(answer);
     // Each interval's tall hidden marker has made way for its two heads.
