@@ -189,6 +189,7 @@ LessonDefinition definition() {
             page.enter = enterFeedback;
         else if (page.state == prepareIntervalToMelodyMatchExercise)
             page.enter = enterQuestionTopic;
+    d.pagesNameEverySet = true;
     d.pagingTogglesValue = true;
     d.runOwnAction = runOwnAction;
     d.stopVoices = silenceVoices;

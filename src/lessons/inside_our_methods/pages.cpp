@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <span>
 
 #include "core/program_state.h"
 #include "core/utilities.h"
@@ -103,6 +105,83 @@ void drawTeacher(const PageRow& page, const ScriptRow& row, int32_t frame) {
         drawTeacherTimelineLate(place.x, place.y, cue.frame);
 }
 
+// ---- The picture sets each page draws ----
+
+// "Images45": icons 0..6 in slots 0..6, pictures 0..10 in slots 7..17;
+// "Images38": its second wide score in slot 10; "Images40": the keyboard
+// picture in slot 0; "Images44": the three icons in slots 0..2.
+constexpr uint64_t slots(std::initializer_list<int32_t> list) {
+    uint64_t bits = 0;
+    for (int32_t slot : list) bits |= uint64_t{1} << slot;
+    return bits;
+}
+constexpr uint64_t icons45(int32_t count) { return (uint64_t{1} << count) - 1; }
+constexpr uint64_t pictures45(std::initializer_list<int32_t> pictures) {
+    uint64_t bits = 0;
+    for (int32_t picture : pictures) bits |= uint64_t{1} << (picture + 7);
+    return bits;
+}
+
+struct PageSets {
+    int32_t state;
+    std::span<LessonPictureSet* const> draws;     // loaded by earlier pages
+    std::span<LessonPictureSet* const> loadsItself;
+    std::span<const DrawnPictures> pictures;
+};
+
+LessonPictureSet* const kWelcomeLoads[] = {&imageSet45, &imageSet38, &imageSet40};
+const DrawnPictures kWelcomePictures[] = {{&imageSet45, icons45(4) | pictures45({0})},
+                                          {&imageSet38, slots({10})},
+                                          {&imageSet40, slots({0})}};
+LessonPictureSet* const kSet45[] = {&imageSet45};
+const DrawnPictures kForeignLanguagePictures[] = {{&imageSet45, pictures45({1, 2, 3, 4})}};
+const DrawnPictures kMotivationPictures[] = {{&imageSet45, pictures45({0})}};
+LessonPictureSet* const kSets45And40[] = {&imageSet45, &imageSet40};
+const DrawnPictures kPitchLanguagePictures[] = {{&imageSet45, slots({0, 3, 6}) | pictures45({5})},
+                                                {&imageSet40, slots({0})}};
+LessonPictureSet* const kSets45And38[] = {&imageSet45, &imageSet38};
+const DrawnPictures kOurMethodPictures[] = {{&imageSet45, icons45(6) | pictures45({6, 7, 8})},
+                                            {&imageSet38, slots({10})}};
+const DrawnPictures kFunnelPictures[] = {{&imageSet45, slots({0, 3}) | pictures45({6, 7, 9, 10})}};
+const DrawnPictures kAnchorPictures[] = {{&imageSet45, pictures45({7, 8})}};
+const DrawnPictures kLearningBoxPicture[] = {{&imageSet45, pictures45({8})}};
+LessonPictureSet* const kSets44And45[] = {&imageSet44, &imageSet45};
+const DrawnPictures kStepByStepPictures[] = {{&imageSet44, slots({0, 1, 2})}, {&imageSet45, pictures45({8})}};
+LessonPictureSet* const kOvertoneSets[] = {&imageSet46, &imageSet35};
+LessonPictureSet* const kSymbolSets[] = {&imageSet47};
+LessonPictureSet* const kTimelineSets[] = {&imageSet48};
+const DrawnPictures kMethodDifferencesPictures[] = {{&imageSet44, slots({1, 2})},
+                                                    {&imageSet45, pictures45({6, 7, 8})}};
+
+// The pages that draw pictures; the quiz's other pages draw none.
+const PageSets kPageSets[] = {
+    {welcome, {}, kWelcomeLoads, kWelcomePictures},
+    {learningAForeignLanguage, kSet45, {}, kForeignLanguagePictures},
+    {motivationAndProgress, kSet45, {}, kMotivationPictures},
+    {absolutePitchLikeAForeignLanguage, kSets45And40, {}, kPitchLanguagePictures},
+    {introducingOurMethod, kSets45And38, {}, kOurMethodPictures},
+    {theFunnelMethodExplained, kSet45, {}, kFunnelPictures},
+    {theAnchorPitchesMethodExplained, kSet45, {}, kAnchorPictures},
+    {intervalToMelodyMatchIntro, kSet45, {}, kLearningBoxPicture},
+    {simulateIntervalStepByStep, kSets44And45, {}, kStepByStepPictures},
+    {intervalOvertoneDevelopment, {}, kOvertoneSets, {}},
+    {visualizeOvertoneSeries, kOvertoneSets, {}, {}},
+    {continuingWithCombinations, kOvertoneSets, {}, {}},
+    {visualizeOvertoneRelationship, {}, kSymbolSets, {}},
+    {methodDifferences, kSets44And45, {}, kMethodDifferencesPictures},
+    {trackingTheProgress, {}, kTimelineSets, {}},
+};
+
+PageRow withSets(PageRow page) {
+    for (const PageSets& sets : kPageSets)
+        if (sets.state == page.state) {
+            page.pictureSets = sets.draws;
+            page.setsItLoads = sets.loadsItself;
+            page.picturesDrawn = sets.pictures;
+        }
+    return page;
+}
+
 }  // namespace
 
 // The engine draws the page in its order: the row's scene (after its
@@ -170,7 +249,7 @@ std::vector<PageRow> pageTable() {
                                           {"IntervalToMelodyMatchExercise",
                                            "Introduction: Interval To Melody Match Exercise", kAnswer, kPictureQuestion});
     answerQuestion.previous = intervalToMelodyMatchIntro;
-    return {
+    std::vector<PageRow> pages{
         welcomePage,
         topicPage(learningAForeignLanguage, fromFrame(3449),
                   {"LearningAForeignLanguage", "Introduction: Learning a Foreign Language",
@@ -242,6 +321,8 @@ std::vector<PageRow> pageTable() {
         // The last topic's NextPage leads here, and ends the lesson.
         {.topic = kLeavingTopic, .kind = PageKind::leaving, .next = kPageStays},
     };
+    for (PageRow& page : pages) page = withSets(page);
+    return pages;
 }
 
 NarratedScript topicScript(int32_t state) {

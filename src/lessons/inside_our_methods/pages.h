@@ -15,6 +15,7 @@ namespace vm::inside_our_methods {
 
 // The topics 2 and 5..27, the question pages among them, and the leaving
 // row: each page's name, title, message heading, start, gate and paging.
+// Each page names the picture sets it draws, and the pictures of them.
 std::vector<PageRow> pageTable();
 
 // The rows and events of a state's page.
