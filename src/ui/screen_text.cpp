@@ -16,11 +16,9 @@ void drawCharacters(int32_t font, std::string_view text, float x, float y, float
     drawing_record::noteText(font, text, x, y, z);
     void* glutFont = bitmapFont(font);
     for (char c : text) callGlutBitmapCharacter(glutFont, static_cast<unsigned char>(c));
-    // The software GL gathers bitmaps and draws them later, with whatever
-    // drawing comes next; drawn there, they kept the storage of pictures the
-    // lessons deleted (lesson 102 left 15 MB behind each visit). An empty
-    // clear draws them at once, with nothing but the words in use.
-    glClear(0);
+    // An empty clear draws the gathered bitmaps now, with nothing but the
+    // words in use.
+    if (toolkit.wordsDrawnAtOnce) glClear(0);
 }
 
 void drawHideable(int32_t font, std::string_view text, float x, float y, float z) {
@@ -29,6 +27,9 @@ void drawHideable(int32_t font, std::string_view text, float x, float y, float z
 }
 
 }  // namespace
+
+WordsDrawnAtOnce::WordsDrawnAtOnce() : before(toolkit.wordsDrawnAtOnce) { toolkit.wordsDrawnAtOnce = true; }
+WordsDrawnAtOnce::~WordsDrawnAtOnce() { toolkit.wordsDrawnAtOnce = before; }
 
 void* bitmapFont(int32_t font) {
     return font == kFontTimesRoman24 ? GLUT_BITMAP_TIMES_ROMAN_24 : GLUT_BITMAP_9_BY_15;

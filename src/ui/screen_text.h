@@ -39,4 +39,18 @@ void drawTextAtDepth(int32_t font, std::string_view text, float z, float x, floa
 void drawTextOnTop(int32_t font, std::string_view text, float x, float y);     // z -2, never hidden
 void drawUnderscores(int32_t font, int32_t count, float x, float y);           // z -5, never hidden
 
+// While one lives, each text call puts its words on the screen at once. The
+// software GL otherwise gathers them and draws them with the next drawing
+// call, and drawn there they kept the storage of pictures deleted later
+// (lesson 102 left 15 MB behind each visit). The lessons, which delete their
+// pages' pictures, draw under one; the song screens keep the gathering,
+// which spares them a draw per text.
+struct WordsDrawnAtOnce {
+    WordsDrawnAtOnce();
+    ~WordsDrawnAtOnce();
+    WordsDrawnAtOnce(const WordsDrawnAtOnce&) = delete;
+    WordsDrawnAtOnce& operator=(const WordsDrawnAtOnce&) = delete;
+    bool before;
+};
+
 }  // namespace vm

@@ -130,6 +130,7 @@ struct WidgetToolkit {
     // left release chose; both are set by the list's own routines (screen_template.h).
     Widget* dropDownOpener = nullptr;
     int32_t dropDownChosenItem = kNoListItem;
+    bool wordsDrawnAtOnce = false;  // see WordsDrawnAtOnce (screen_text.h)
 };
 extern WidgetToolkit toolkit;
 

@@ -377,6 +377,7 @@ void runWaitingFrame(Lesson& lesson) {
 }  // namespace
 
 void runLessonFrame(Lesson& lesson) {
+    const WordsDrawnAtOnce wordsAtOnce;
     const LessonDefinition& d = lesson.definition;
     const int32_t state = lesson.shell.lessonprogress;
     showStateName(lesson, state);
