@@ -310,6 +310,9 @@ protected:
     void SetUp() override {
         REQUIRE_HEADLESS();
         default_folder::copyInto(home);
+        // The pages' frames that the pager counts come from the lesson's
+        // page table, which its set-up builds (no window needed).
+        ii::createLessonButtons();
     }
     // A first start: the installation, Anna signs in and starts lesson 78
     // from the menu's first page; its Welcome.
