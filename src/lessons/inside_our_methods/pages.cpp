@@ -186,10 +186,8 @@ PageRow withSets(PageRow page) {
 
 // The engine draws the page in its order: the row's scene (after its
 // teacher, on the rows that draw him first), the teacher, then the words the
-// scene left for last, the balloon and the quiz's boxes, buttons and
-// questions.
+// scene queued, the balloon and the quiz's boxes, buttons and questions.
 void drawPageScene(const PageRow& page, int32_t frame) {
-    forgetLeftWords();
     const ScriptRow* row = findScriptRow(page.script.rows, frame, verdictHolds);
     if (!row) return;
     if (teacherDrawnFirst(page.state, frame)) drawTeacher(page, *row, frame);
@@ -208,7 +206,6 @@ void drawPageTeacher(const PageRow& page, int32_t frame) {
 
 void drawPageWords(const PageRow& page, int32_t frame) {
     glDisable(GL_TEXTURE_2D);
-    drawLeftWords();
     if (findScriptRow(page.script.rows, frame, verdictHolds)) {
         const BalloonCue b = balloonAt(page, frame);
         // As the engine shows a row's balloon: one that keeps its width

@@ -40,18 +40,6 @@ void drawSprite(const SpritePlacement& p, bool alphaTest) {
     glPopMatrix();
 }
 
-struct LeftWords {
-    int32_t font;
-    std::string_view words;
-    float x, y;
-    std::array<float, 4> colour;
-    bool blended;
-};
-// A page leaves a title and the names of a row or two of cards.
-constexpr std::size_t kMostLeftWords = 32;
-std::array<LeftWords, kMostLeftWords> leftWords{};
-std::size_t leftWordCount = 0;
-
 }  // namespace
 
 SpritePlacement imageSet38Picture(int32_t picture, int32_t y) {
@@ -93,35 +81,6 @@ void drawWordCaptionBox(int32_t x, int32_t y, std::string_view label, std::strin
     glColor4f(0.0f, 0.0f, 1.0f, 0.5f);
     drawTextAt(session.lessonTextFont, label, static_cast<float>(x + 315), static_cast<float>(y + 320));
     if (!word.empty()) drawLargeTextAt(word, static_cast<float>(x + 320), static_cast<float>(y + 265));
-}
-
-void leaveForTheWords(int32_t font, std::string_view words, float x, float y) {
-    if (leftWordCount == kMostLeftWords) return;
-    LeftWords& w = leftWords[leftWordCount++];
-    w = {font, words, x, y, {}, glIsEnabled(GL_BLEND) == GL_TRUE};
-    glGetFloatv(GL_CURRENT_COLOR, w.colour.data());
-}
-
-void forgetLeftWords() { leftWordCount = 0; }
-
-// Over everything drawn so far, whatever its depth; the words leave the depth
-// as it was, so the balloon drawn after them still covers them.
-void drawLeftWords() {
-    if (leftWordCount == 0) return;
-    const bool depthTested = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
-    const bool blended = glIsEnabled(GL_BLEND) == GL_TRUE;
-    glDisable(GL_DEPTH_TEST);
-    for (std::size_t i = 0; i < leftWordCount; ++i) {
-        const LeftWords& w = leftWords[i];
-        if (w.blended) glEnable(GL_BLEND);
-        else glDisable(GL_BLEND);
-        glColor4fv(w.colour.data());
-        drawTextAt(w.font, w.words, w.x, w.y);
-    }
-    if (blended) glEnable(GL_BLEND);
-    else glDisable(GL_BLEND);
-    if (depthTested) glEnable(GL_DEPTH_TEST);
-    leftWordCount = 0;
 }
 
 }  // namespace vm::inside_our_methods

@@ -35,13 +35,4 @@ struct CardBox {
 CardBox wordCaptionBox(int32_t x, int32_t y);
 void drawWordCaptionBox(int32_t x, int32_t y, std::string_view label, std::string_view word);
 
-// Words of a scene the teacher stands in front of where no place on the page
-// holds him clear of them (a screen's labels, a grid's names): the scene
-// leaves them to the page's words, which write them over him and under the
-// balloon, in the colour and blending current when they were left. The
-// words must outlive the frame (literals, tables).
-void leaveForTheWords(int32_t font, std::string_view words, float x, float y);
-void forgetLeftWords();
-void drawLeftWords();
-
 }  // namespace vm::inside_our_methods

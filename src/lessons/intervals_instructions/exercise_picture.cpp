@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/stop.h"
 #include "lessons/intervals_instructions/walk_through.h"
+#include "lessons/shell/scene_words.h"
 #include "music/note_names.h"
 #include "ui/gl_shapes.h"
 #include "ui/screen_text.h"
@@ -54,8 +55,8 @@ void drawMelodyTitleBox(int32_t interval) {
     gl::quad(kWhiteBox, 300.0f, 590.0f, 134.0f, 152.0f, -10.0f);
     gl::quad(kWhiteBox, 300.0f, 590.0f, 114.0f, 132.0f, -10.0f);
     glColor4f(kBlueText.r, kBlueText.g, kBlueText.b, kBlueText.a);
-    drawTextAtDepth(session.lessonTextFont, songs.ascendingSongName, kPicturedWordsDepth, 310.0f, 138.0f);
-    drawTextAtDepth(session.lessonTextFont, songs.descendingSongName, kPicturedWordsDepth, 310.0f, 118.0f);
+    queueSceneWords(session.lessonTextFont, songs.ascendingSongName, 310.0f, 138.0f, kBlueText);
+    queueSceneWords(session.lessonTextFont, songs.descendingSongName, 310.0f, 118.0f, kBlueText);
 }
 
 }  // namespace vm::intervals_instructions

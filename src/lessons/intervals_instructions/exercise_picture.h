@@ -8,12 +8,11 @@
 namespace vm::intervals_instructions {
 
 // The pictured screens fill the window, so the teacher often has to stand
-// in front of them. Their words lie at the depth of the teacher's nearest
-// layer: he is drawn after them and cannot paint over them (a tie keeps what
-// is there), while a balloon, drawn to win ties, still covers them.
-inline constexpr float kPicturedWordsDepth = -3.0f;
-// The pictured buttons are lifted by this much, so that their captions lie
-// there too (their fills and frames keep their order behind them).
+// in front of them: their words are queued for the engine, which writes
+// them over him. The pictured buttons are lifted by this much, so that
+// their captions lie at the depth of his nearest layer, where he, drawn
+// after them, cannot paint over them (their fills and frames keep their
+// order behind them).
 inline constexpr float kPicturedButtonsLift = 2.0f;
 
 // The two boxes of the interval to sing: the upper one shows the first note

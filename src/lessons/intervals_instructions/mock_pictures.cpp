@@ -17,6 +17,7 @@
 #include "lessons/intervals_instructions/pages.h"
 #include "lessons/intervals_instructions/walk_through.h"
 #include "lessons/narration_clips.h"
+#include "lessons/shell/scene_words.h"
 #include "lessons/shell/sequenced_highlight.h"
 #include "lessons/shell/tracks.h"
 #include "lessons/song_staff.h"
@@ -62,7 +63,7 @@ constexpr std::string_view kHalfStepScaleLine =
 
 void text(const Rgba& c, std::string_view s, float x, float y) {
     gl::setColour(c);
-    drawTextAtDepth(session.lessonTextFont, s, kPicturedWordsDepth, x, y);
+    queueSceneWords(session.lessonTextFont, s, x, y, c);
 }
 void frame(const Rgba& c, float left, float right, float bottom, float top) {
     gl::outline(c, left, right, bottom, top, kLineDepth);

@@ -13,6 +13,7 @@
 #include "lessons/intervals_intro/lesson.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/shell/page_chrome.h"
+#include "lessons/shell/scene_words.h"
 #include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
 #include "music/song_options.h"
@@ -182,16 +183,13 @@ void drawScreenRest() {
     outlineStrip({0.0f, 0.0f, 0.8f, 0.4f}, 520, 1116, 260, 450, -6.0f);
     gl::setColour(kBlack);
     // Where the pages show this screen the teacher may stand in front of it
-    // with no free place left: these words lie at his nearest depth, so that
-    // he, drawn after them, cannot paint over them (a balloon, drawn to win
-    // ties, still covers them).
-    constexpr float kWordsDepth = -3.0f;
-    drawTextAtDepth(session.lessonTextFont, "Click", kWordsDepth, 530, 494);
-    drawTextAtDepth(session.lessonTextFont, "Narrow Interval", kWordsDepth, 530, 476);
-    drawTextAtDepth(session.lessonTextFont, "or Wide Interval", kWordsDepth, 530, 458);
-    drawTextAtDepth(session.lessonTextFont,
-                    "Simple Interval Halfsteps:  0    1    2    3    4    5    6    7    8    9   10   11   12",
-                    kWordsDepth, 294, 240);
+    // with no free place left: the engine writes these words over him.
+    queueSceneWords(session.lessonTextFont, "Click", 530, 494, kBlack);
+    queueSceneWords(session.lessonTextFont, "Narrow Interval", 530, 476, kBlack);
+    queueSceneWords(session.lessonTextFont, "or Wide Interval", 530, 458, kBlack);
+    queueSceneWords(session.lessonTextFont,
+                    "Simple Interval Halfsteps:  0    1    2    3    4    5    6    7    8    9   10   11   12", 294,
+                    240, kBlack);
     drawLargeTextAt("Narrow", 540, 390);
     drawLargeTextAt("Intervals", 540, 365);
     drawLargeTextAt("Wide", 855, 390);

@@ -21,6 +21,7 @@
 #include "core/stop.h"
 #include "lessons/lesson_drawing.h"
 #include "lessons/spoken_lengths.h"
+#include "lessons/shell/scene_words.h"
 #include "lessons/shell/short_text.h"
 #include "media/media_tables.h"
 #include "media/memory_counters.h"
@@ -378,6 +379,8 @@ void runWaitingFrame(Lesson& lesson) {
 
 void runLessonFrame(Lesson& lesson) {
     const WordsDrawnAtOnce wordsAtOnce;
+    // Words a frame queued for a page it never drew do not wait for the next.
+    forgetSceneWords();
     const LessonDefinition& d = lesson.definition;
     const int32_t state = lesson.shell.lessonprogress;
     showStateName(lesson, state);

@@ -102,6 +102,7 @@
 //   - the narration table's limits and words from the rows
 //     (buildNarrationTable), so the data kit fits every clip to the rows that
 //     play it;
+//   - a scene's labels and names: queueSceneWords (scene_words.h), written by the engine over the teacher;
 //   - Lesson::output, the recording seam its tests replace.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "lessons/shell/lesson_shell.h"
 #include "lessons/shell/narrated_frame.h"
+#include "lessons/shell/scene_words.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
 #include "ui/screen_text.h"
@@ -99,6 +100,9 @@ void drawChromeUnderScene(const Lesson& lesson, const PageChrome& chrome, const 
 }
 
 void drawChromeOverScene(const Lesson& lesson, const PageChrome& chrome) {
+    // A page without the teacher writes its scene's words here; a narrated
+    // page has written them already.
+    drawSceneWords();
     if (chrome.titleRule && chrome.titleRuleAfterScene) drawTitleRule();
     if (chrome.legendAfterScene) drawLegendOf(chrome);
     glDisable(GL_TEXTURE_2D);
@@ -120,6 +124,7 @@ void drawPage(const Lesson& lesson, const PageRow& page, int32_t frame) {
         // win: the words, drawn last, must win there too, so nothing a user
         // must read hides behind the teacher.
         glDepthFunc(GL_LEQUAL);
+        drawSceneWords();
         if (d.drawWords) d.drawWords(page, frame);
         else drawRowBalloon(lesson, page, frame);
         glDepthFunc(GL_LESS);

@@ -6,7 +6,8 @@
 //      over the message strip and the navigation legend;
 //   3. the page's scene (the lesson's hook);
 //   4. the teacher;
-//   5. the words (balloons, labels: the lesson's words hook, or the frame's
+//   5. the words: the scene's own words it queued (scene_words.h), then
+//      the balloons and labels (the lesson's words hook, or the frame's
 //      script row's balloon);
 //   6. the message area, the page's own buttons, the navigation buttons and
 //      a list left open.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "lessons/shell/fixture_lesson.h"
 #include "lessons/shell/lesson_shell.h"
 #include "lessons/shell/page_chrome.h"
+#include "lessons/shell/scene_words.h"
 #include "lessons/spoken_lengths.h"
 #include "media/media_tables.h"
 #include "media/texture_archive.h"
@@ -31,6 +33,7 @@
 #include "support/temp_folder.h"
 #include "ui/gl_shapes.h"
 #include "ui/message_area.h"
+#include "ui/screen_text.h"
 #include "ui/screen_template.h"
 #include "ui/text_editing.h"
 #include "ui/widgets.h"
@@ -182,6 +185,137 @@ TEST_F(FixtureLesson, TheWordsShowWhereTheyMeetTheTeacherAtOneDepth) {
     d.drawWords = keptWords;
     EXPECT_TRUE(met.b > 200 && met.r < 50) << "where they meet: " << int(met.r) << "," << int(met.g) << "," << int(met.b);
     EXPECT_TRUE(teacherAlone.r > 200 && teacherAlone.b < 50) << "the teacher beside the words";
+}
+
+// ---- A scene's own words ----
+
+constexpr vm::Rgba kWordsBlue{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr vm::Rgba kTeacherRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+// A label of the scene where the teacher (a red block at the nearest depth
+// any lesson draws) stands over it.
+void queueLabel() { vm::queueSceneWords(vm::kFontTimesRoman24, "WWWWWWWW", 150, 340, kWordsBlue); }
+void redBlockOverTheLabel() { vm::gl::quad(kTeacherRed, 100, 400, 300, 400, vm::kDepthOnTop); }
+
+bool red(const testing_support::Pixel& p) { return p.r > 200 && p.g < 50 && p.b < 50; }
+
+// A frame as the program runs it: the display routine clears the depth
+// buffer before the lesson's frame, which clears only the colours.
+void frameOnClearedDepth() {
+    testing_support::clearGlWindow();
+    vm::runLessonFrame(lesson);
+}
+
+// The label's pixels written on the window.
+int labelPixels() {
+    int blue = 0;
+    for (const testing_support::Pixel& p : testing_support::readPixels(140, 330, 260, 40))
+        if (p.b > 200 && p.r < 50 && p.g < 50) ++blue;
+    return blue;
+}
+
+vm::PageRow& pageRow(int32_t pageState) {
+    for (vm::PageRow& page : lesson.definition.pages)
+        if (page.state == pageState && page.kind != vm::PageKind::leaving) return page;
+    throw std::logic_error("no such page");
+}
+
+// The words a scene queues are written over the teacher on the frame that
+// queued them and on no other; words a frame queued without drawing a page
+// are forgotten, not written by the next page drawn.
+TEST_F(FixtureLesson, ASceneWordsAreWrittenOverTheTeacherOnTheirFrameOnly) {
+    static bool labelled;
+    labelled = true;
+    lesson.definition.drawScene = [](const vm::PageRow&, int32_t) {
+        if (labelled) queueLabel();
+    };
+    lesson.definition.drawTeacher = [](const vm::PageRow&, int32_t) { redBlockOverTheLabel(); };
+    // A balloon over the label's right half, drawn as the lesson's words.
+    lesson.definition.drawWords = [](const vm::PageRow&, int32_t) {
+        vm::gl::quad({0.0f, 1.0f, 0.0f, 1.0f}, 250, 400, 300, 400, vm::kDepthOnTop);
+    };
+    enter(1);
+    frameOnClearedDepth();
+    EXPECT_GT(labelPixels(), 50) << "the label over the teacher";
+    EXPECT_TRUE(red(testing_support::readPixel(120, 390))) << "the teacher beside it";
+    EXPECT_GT(testing_support::readPixel(300, 350).g, 200) << "the balloon over the label";
+    labelled = false;
+    frameOnClearedDepth();
+    EXPECT_EQ(labelPixels(), 0) << "a later frame whose scene queued nothing";
+    EXPECT_TRUE(red(testing_support::readPixel(200, 350)));
+
+    // The simulated screen's frame draws no page: what it queued is gone
+    // when the next frame draws one.
+    screenStep = [](vm::LessonPictureSet&, int32_t) {
+        queueLabel();
+        return false;
+    };
+    enter(3);
+    frame();
+    EXPECT_EQ(vm::queuedSceneWords().size(), 1u);
+    enter(1);
+    frameOnClearedDepth();
+    EXPECT_EQ(labelPixels(), 0) << "words of a frame that drew no page";
+    EXPECT_TRUE(red(testing_support::readPixel(200, 350)));
+}
+
+// A page without the teacher (a question's scene, a screen drawn inside
+// the page's chrome) writes its scene's words over the scene, once.
+TEST_F(FixtureLesson, APageWithoutTheTeacherWritesItsSceneWordsOverTheScene) {
+    pageRow(question).hooks.drawScene = [] {
+        queueLabel();
+        redBlockOverTheLabel();
+    };
+    shell().lessonprogress = question;
+    testing_support::clearGlWindow();
+    vm::drawPage(lesson, *vm::findPage(lesson, question), 5);
+    EXPECT_GT(labelPixels(), 50) << "the question's scene";
+    EXPECT_TRUE(red(testing_support::readPixel(120, 390)));
+    EXPECT_TRUE(vm::queuedSceneWords().empty());
+    testing_support::clearGlWindow();
+    vm::drawPageAround(lesson, 5, [] {
+        queueLabel();
+        redBlockOverTheLabel();
+    });
+    EXPECT_GT(labelPixels(), 50) << "a screen drawn around";
+    testing_support::clearGlWindow();
+    vm::drawPageAround(lesson, 5, [] { redBlockOverTheLabel(); });
+    EXPECT_EQ(labelPixels(), 0) << "written once";
+    EXPECT_TRUE(red(testing_support::readPixel(200, 350)));
+}
+
+// The queue holds 64 entries and 4096 characters of its own copies: words
+// past either are dropped whole, the rest kept intact and written.
+TEST_F(FixtureLesson, SceneWordsPastTheQueuesRoomAreDroppedWhole) {
+    vm::forgetSceneWords();
+    std::string words = "kept";
+    vm::queueSceneWords(vm::kFontTimesRoman24, words, 150, 340, kWordsBlue);
+    words = "overwritten";
+    for (int i = 0; i < 100; ++i) vm::queueSceneWords(0, "ab", 0, 0, kWordsBlue);
+    ASSERT_EQ(vm::queuedSceneWords().size(), vm::kSceneWordsCapacity);
+    EXPECT_EQ(vm::queuedSceneWords().front().words, "kept");
+    EXPECT_EQ(vm::queuedSceneWords().back().words, "ab");
+    vm::forgetSceneWords();
+
+    const std::string whole(vm::kSceneWordsCharacters - 10, 'x');
+    vm::queueSceneWords(0, whole, 0, 0, kWordsBlue);
+    vm::queueSceneWords(0, "eleven char", 0, 0, kWordsBlue);  // one character too many
+    vm::queueSceneWords(0, "ten chars!", 0, 0, kWordsBlue);   // fits exactly
+    vm::queueSceneWords(0, "", 0, 0, kWordsBlue);
+    vm::queueSceneWords(0, "y", 0, 0, kWordsBlue);
+    ASSERT_EQ(vm::queuedSceneWords().size(), 3u);
+    EXPECT_EQ(vm::queuedSceneWords()[0].words, whole);
+    EXPECT_EQ(vm::queuedSceneWords()[1].words, "ten chars!");
+    EXPECT_EQ(vm::queuedSceneWords()[2].words, "");
+    vm::forgetSceneWords();
+
+    // A full queue is written whole.
+    queueLabel();
+    for (int i = 0; i < 100; ++i) vm::queueSceneWords(0, whole.substr(0, 100), 0, 0, kWordsBlue);
+    testing_support::clearGlWindow();
+    vm::drawSceneWords();
+    EXPECT_GT(labelPixels(), 50);
+    EXPECT_TRUE(vm::queuedSceneWords().empty());
 }
 
 // A screen that a page's frame work draws (an exercise inside the lesson)

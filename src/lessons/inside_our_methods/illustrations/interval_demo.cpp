@@ -15,6 +15,7 @@
 #include "lessons/inside_our_methods/lesson.h"
 #include "lessons/inside_our_methods/quiz_topics.h"
 #include "lessons/inside_our_methods/sprites.h"
+#include "lessons/shell/scene_words.h"
 #include "lessons/shell/sequenced_highlight.h"
 #include "lessons/song_staff.h"
 #include "media/shared_image_sets.h"
@@ -153,7 +154,7 @@ void drawPanelBlock() {
     text(kPanelBlue, "you heard", 535, 636);
     // The teacher stands over the scale on every page that shows the panel.
     gl::setColour(kPanelBlue);
-    leaveForTheWords(session.lessonTextFont, kHalfStepScale, 299, 240);
+    queueSceneWords(session.lessonTextFont, kHalfStepScale, 299, 240, kPanelBlue);
 }
 
 }  // namespace

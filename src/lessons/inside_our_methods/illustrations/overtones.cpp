@@ -13,6 +13,7 @@
 #include "lessons/inside_our_methods/lesson_media.h"
 #include "lessons/inside_our_methods/sprites.h"
 #include "lessons/lesson_graphics.h"
+#include "lessons/shell/scene_words.h"
 #include "lessons/song_staff.h"
 #include "music/exercise_voices.h"
 #include "music/transposition.h"
@@ -495,7 +496,7 @@ void drawIntervalCard(int32_t x, int32_t y, std::string_view label) {
              static_cast<float>(y + 100), -9.0f);
     gl::setColour(kPanelBlue);
     const int32_t labelX = std::min(x + 20, windowState.windowWidth - textWidth(kFontTimesRoman24, label));
-    leaveForTheWords(kFontTimesRoman24, label, static_cast<float>(labelX), static_cast<float>(y - 20));
+    queueSceneWords(kFontTimesRoman24, label, static_cast<float>(labelX), static_cast<float>(y - 20), kPanelBlue);
 }
 
 void drawCharacteristicSymbol(int32_t symbol, int32_t x, int32_t y) {
@@ -508,8 +509,10 @@ void drawOvertoneCharacteristicsGrid(int32_t count) {
     const CharacteristicsGrid g = overtoneCharacteristicsGrid(count);
     // The teacher walks along the cards pointing at them: the titles and the
     // cards' names are written over him.
-    if (g.firstTitle) leaveForTheWords(kFontTimesRoman24, "Isolated Overtone Characteristics", 30, 670);
-    if (g.secondTitle) leaveForTheWords(kFontTimesRoman24, "Cumulated Characteristcs as Normally Heard", 30, 430);
+    constexpr Rgba kTitleBlack{0.0f, 0.0f, 0.0f, 0.4f};
+    if (g.firstTitle) queueSceneWords(kFontTimesRoman24, "Isolated Overtone Characteristics", 30, 670, kTitleBlack);
+    if (g.secondTitle)
+        queueSceneWords(kFontTimesRoman24, "Cumulated Characteristcs as Normally Heard", 30, 430, kTitleBlack);
     for (int32_t i = 0; i < g.cardCount; ++i) {
         const GridCard& c = g.cards[static_cast<std::size_t>(i)];
         drawIntervalCard(c.x, c.y, c.label);
