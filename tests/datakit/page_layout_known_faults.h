@@ -16,13 +16,6 @@ inline constexpr std::string_view kKnownLayoutFaults[] = {
     "lesson 77 topic 13: \"440 Hz / 293.67 Hz = 1.4983071\" hidden by the teacher",
     "lesson 77 topic 15: \"4\" hidden by the teacher",
     "lesson 77 topic 15: \"Introduction: Interval number and Quality\" hidden by the balloon",
-    "lesson 77 topic 17: \"2\" hidden by the teacher",
-    "lesson 77 topic 17: \"5\" hidden by the teacher",
-    "lesson 77 topic 17: \"6\" hidden by the teacher",
-    "lesson 77 topic 17: \"Change Topic ........ \" hidden by the teacher",
-    "lesson 77 topic 17: \"Major\" hidden by the teacher",
-    "lesson 77 topic 17: \"Navigation:\" hidden by the teacher",
-    "lesson 77 topic 17: \"Quit Introduction ... \" hidden by the teacher",
     "lesson 77 topic 19: \"TriTone\" hidden by the balloon",
     "lesson 78 topic 14: \"Do\" hidden by the picture",
 };
