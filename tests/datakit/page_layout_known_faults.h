@@ -11,6 +11,5 @@ inline constexpr std::string_view kKnownLayoutFaults[] = {
     "lesson 1 topic 7: \"Official\" hidden by the balloon",
     "lesson 1 topic 7: \"Your Note tomorrow?\" hidden by the balloon",
     "lesson 2 topic 6: \"Do\" hidden by the shape",
-    "lesson 77 topic 19: \"TriTone\" hidden by the balloon",
     "lesson 78 topic 14: \"Do\" hidden by the picture",
 };

@@ -790,7 +790,8 @@ void drawWords(const PageRow& page, int32_t frame) {
     if (f.base.balloon) drawBalloonOf(*f.base.balloon);
     if (f.base.scene & scene::tritoneWord) {
         glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
-        drawLargeTextAt("TriTone", 700, 355);
+        // Written into the balloon, it stands in front of the balloon's fill.
+        drawTextOnTop(kFontTimesRoman24, "TriTone", 700, 355);
     }
 }
 
