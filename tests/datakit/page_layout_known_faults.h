@@ -8,8 +8,6 @@
 #include <string_view>
 
 inline constexpr std::string_view kKnownLayoutFaults[] = {
-    "lesson 1 topic 7: \"Official\" hidden by the balloon",
-    "lesson 1 topic 7: \"Your Note tomorrow?\" hidden by the balloon",
     "lesson 2 topic 6: \"Do\" hidden by the shape",
     "lesson 78 topic 14: \"Do\" hidden by the picture",
 };
