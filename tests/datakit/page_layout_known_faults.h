@@ -8,21 +8,6 @@
 #include <string_view>
 
 inline constexpr std::string_view kKnownLayoutFaults[] = {
-    "lesson 1 topic 7: \"Official\" hidden by the balloon",
-    "lesson 1 topic 7: \"Your Note tomorrow?\" hidden by the balloon",
     "lesson 2 topic 6: \"Do\" hidden by the shape",
-    "lesson 77 topic 12: \"Ascending\" hidden by the teacher",
-    "lesson 77 topic 12: \"Descending\" hidden by the teacher",
-    "lesson 77 topic 13: \"440 Hz / 293.67 Hz = 1.4983071\" hidden by the teacher",
-    "lesson 77 topic 15: \"4\" hidden by the teacher",
-    "lesson 77 topic 15: \"Introduction: Interval number and Quality\" hidden by the balloon",
-    "lesson 77 topic 17: \"2\" hidden by the teacher",
-    "lesson 77 topic 17: \"5\" hidden by the teacher",
-    "lesson 77 topic 17: \"6\" hidden by the teacher",
-    "lesson 77 topic 17: \"Change Topic ........ \" hidden by the teacher",
-    "lesson 77 topic 17: \"Major\" hidden by the teacher",
-    "lesson 77 topic 17: \"Navigation:\" hidden by the teacher",
-    "lesson 77 topic 17: \"Quit Introduction ... \" hidden by the teacher",
-    "lesson 77 topic 19: \"TriTone\" hidden by the balloon",
     "lesson 78 topic 14: \"Do\" hidden by the picture",
 };

@@ -386,7 +386,7 @@ constexpr ScriptRow kCriteriaRows[] = {
         .withStep(1),
     row(9574, 9625, 93, up(at(720, 420), 235, 50, 80, "by turning your near-hits", "into hits."), kTomorrow),
     row(9626, 9809, 94,
-        down(at(470, 620), 535, 70, 350, "In training these skills, relax or tense the vocal cords,",
+        down(at(470, 642), 535, 70, 350, "In training these skills, relax or tense the vocal cords,",
              "so that the activity is independent of your mood", "or current stress level."),
         kTomorrow),
     row(9810, 9952, 95,

@@ -44,12 +44,13 @@ namespace {
 
 // Where the teacher stands, where it differs from his row's place.
 constexpr TrackRow kTeacherX[] = {
-    held(2317, 2371, 342),   held(11966, 12027, 130), held(12498, 12524, 507), held(15506, 15531, 710),
-    held(15532, 15548, 750), held(15549, 15565, 790), held(15566, 15619, 830), held(23556, 23622, 900),
+    held(2317, 2371, 342),   held(11966, 12027, 130), held(12498, 12524, 507), held(15070, 15131, 700),
+    held(15506, 15531, 710), held(15532, 15548, 750), held(15549, 15565, 790), held(15566, 15619, 830),
+    held(23556, 23622, 900),
 };
 constexpr TrackRow kTeacherY[] = {
     held(2317, 2371, 137),   held(12158, 12212, 290), held(12296, 12310, 300), held(12311, 12359, 290),
-    held(12498, 12524, 240), held(15050, 15059, 202), held(15060, 15069, 141), held(15070, 15131, -10),
+    held(12498, 12524, 240), held(15050, 15059, 202), held(15060, 15069, 141), held(15070, 15131, 93),
     held(15532, 15548, 170), held(15549, 15565, 200), held(15566, 15619, 270),
 };
 // The figure's step, where it differs from its row's.
@@ -789,7 +790,8 @@ void drawWords(const PageRow& page, int32_t frame) {
     if (f.base.balloon) drawBalloonOf(*f.base.balloon);
     if (f.base.scene & scene::tritoneWord) {
         glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
-        drawLargeTextAt("TriTone", 700, 355);
+        // Written into the balloon, it stands in front of the balloon's fill.
+        drawTextOnTop(kFontTimesRoman24, "TriTone", 700, 355);
     }
 }
 

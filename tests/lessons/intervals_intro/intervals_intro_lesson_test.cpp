@@ -955,7 +955,7 @@ TEST_F(IntervalsIntroPages, RowsShowTheirTeacherBalloonAndFigureWithTheChangesIn
         {ii::semitoneOrHalfstep, 7641, 350, 296, ii::fig::ladder, 0, "7 half-steps"},
         {ii::semitoneOrHalfstep, 9255, 890, 80, ii::fig::ladder, 3, "as a ratio "},
         {ii::introMajorIntervals, 12602, 1020, 240, ii::fig::numbersChart, 26, ""},
-        {ii::introducingPerfectIntervals, 15070, 550, -10, ii::fig::leftPicture, 0, "we see four blue full-length lines."},
+        {ii::introducingPerfectIntervals, 15070, 700, 93, ii::fig::leftPicture, 0, "we see four blue full-length lines."},
         {ii::introducingPerfectIntervals, 16848, 750, 260, ii::fig::numbersChart, 39, "and thus were deemed as"},
         {ii::introducingPerfectIntervals, 16849, 750, 260, ii::fig::numbersChart, 39, ""},
         {ii::introducingMinorIntervals, 18075, 610, 175, ii::fig::namesChart, 3, ""},
