@@ -75,8 +75,8 @@ TEST_F(DataKitNarratedLesson, EveryPictureSetReadsAtItsSizesAndHoldsNoMore) {
     namespace ii = vm::intervals_intro;
     for (vm::LessonPictureSet* set :
          {&ap::media.imageSet1, &ap::media.imageSet14, &ap::media.imageSet37, &vm::instructions::media.imageSet38,
-          &vm::instructions::media.imageSet44, &ii::imageSet14, &ii::imageSet38, &ii::imageSet40, &ii::imageSet41,
-          &ii::imageSet42, &ii::imageSet43, &io::imageSet38, &io::imageSet40, &io::imageSet44, &io::imageSet45,
+          &vm::instructions::media.imageSet44, &ii::media.imageSet14, &ii::media.imageSet38, &ii::media.imageSet40, &ii::media.imageSet41,
+          &ii::media.imageSet42, &ii::media.imageSet43, &io::imageSet38, &io::imageSet40, &io::imageSet44, &io::imageSet45,
           &io::imageSet46, &io::imageSet35, &io::imageSet47, &io::imageSet48}) {
         vm::openPictureSet(*set);
         for (std::size_t i = 0; i < set->pictures.size(); ++i) vm::loadSetPicture(*set, i);

@@ -272,7 +272,7 @@ void runSetUpFrame() {
         lesson.output.stopSource(kNarrationSource);
         lesson.output.stopSource(kAccompanimentSource);
     } else if (frame == kSetUpStart + 1) {
-        lesson.output.loadPictureSet(imageSet43);
+        lesson.output.loadPictureSet(media.imageSet43);
     } else if (frame == kSetUpFrame) {
         setUpExercise();
         lesson.output.setFrameCounter(lesson, kSetUpEnd);
