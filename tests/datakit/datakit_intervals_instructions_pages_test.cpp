@@ -45,11 +45,11 @@ protected:
         ii::createLessonButtons();
         for (int32_t step = 3; step <= 64; ++step) ii::loadImageSet0Step(step);
         for (int32_t step = 187; step <= 302; ++step) vm::loadImageSet7(step);
-        vm::loadImageSet(ii::imageSet44);
+        vm::loadImageSet(ii::media.imageSet44);
     }
     void TearDown() override {
         ii::lessonState.exampleActive = false;
-        vm::freeImageSet(ii::imageSet44);
+        vm::freeImageSet(ii::media.imageSet44);
         LessonPictureTest::TearDown();
     }
 

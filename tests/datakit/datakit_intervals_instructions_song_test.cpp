@@ -53,7 +53,7 @@ TEST(DataKitIntervalsInstructionsSong, TheOctaveSongComesFromTheCacheBeginsWithT
     for (const fs::path& p : {wave, notes}) fs::last_write_time(p, fs::last_write_time(p) - std::chrono::hours(1));
     const fs::file_time_type waveTime = fs::last_write_time(wave), notesTime = fs::last_write_time(notes);
     try {
-        ii::readLessonMelodyNameFile(ii::intervalsInstructionsMelodyNames);
+        ii::readLessonMelodyNameFile(ii::media.melodyNames);
         ii::realDemoSongSound().load(15);
     } catch (const vm::ProgramStopped& stop) {
         vm::setStopHandler(nullptr);
@@ -71,7 +71,7 @@ TEST(DataKitIntervalsInstructionsSong, TheOctaveSongComesFromTheCacheBeginsWithT
     EXPECT_EQ(second.noteNumber - first.noteNumber, 12);
 
     // The box names the song that plays, and its descending partner under it.
-    const vm::MelodyNameRecord& octave = ii::intervalsInstructionsMelodyNames[12];
+    const vm::MelodyNameRecord& octave = ii::media.melodyNames[12];
     EXPECT_EQ(octave.ascendingSongName, vm::songTitle);
     EXPECT_EQ(first.noteNumber, octave.ascendingStartNote);
     for (const std::string& title : {octave.ascendingSongName, octave.descendingSongName}) {

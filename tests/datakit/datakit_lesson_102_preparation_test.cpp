@@ -74,13 +74,13 @@ TEST_F(DataKitLesson102Preparation, TheTuneSoundsFromTheFirstStepTheLastStopsItA
     EXPECT_GT(testing_support::bufferMilliseconds(vm::soundTable[vm::kAccompanimentSound]), 5000.0);
 
     runSteps(64);
-    EXPECT_FALSE(io::narration.created) << "buffers made before the sounds' first step";
+    EXPECT_FALSE(io::media.narration.created) << "buffers made before the sounds' first step";
     runSteps(65);
-    ASSERT_EQ(io::narration.buffers.size(), 456u);
-    EXPECT_TRUE(io::narration.created);
-    const std::set<ALuint> distinct(io::narration.buffers.begin(), io::narration.buffers.end());
+    ASSERT_EQ(io::media.narration.buffers.size(), 456u);
+    EXPECT_TRUE(io::media.narration.created);
+    const std::set<ALuint> distinct(io::media.narration.buffers.begin(), io::media.narration.buffers.end());
     EXPECT_EQ(distinct.size(), 456u);
-    for (ALuint buffer : io::narration.buffers) EXPECT_TRUE(alIsBuffer(buffer)) << buffer;
+    for (ALuint buffer : io::media.narration.buffers) EXPECT_TRUE(alIsBuffer(buffer)) << buffer;
 
     runSteps(88);
     ASSERT_EQ(step(), 89);
@@ -94,19 +94,19 @@ TEST_F(DataKitLesson102Preparation, TheTuneSoundsFromTheFirstStepTheLastStopsItA
     EXPECT_EQ(sourceInt(vm::kAccompanimentSource, AL_SOURCE_STATE), AL_STOPPED) << "the tune plays on";
     // The speech waits as its compressed bytes: no Ogg clip is decoded yet.
     for (std::size_t k = 1; k <= 454; ++k) {
-        if (!vm::isOggClip(io::narration.clips[k - 1])) continue;
-        EXPECT_EQ(bufferSize(io::narration.buffers[k]), 0) << k;
+        if (!vm::isOggClip(io::media.narration.clips[k - 1])) continue;
+        EXPECT_EQ(bufferSize(io::media.narration.buffers[k]), 0) << k;
     }
     // Entries 1..454 hold their clips when they play, 0 and 455 stay empty.
-    for (int32_t k = 1; k <= 454; ++k) EXPECT_GT(bufferSize(vm::narrationBuffer(io::narration, k)), 0) << k;
-    EXPECT_EQ(bufferSize(io::narration.buffers[0]), 0);
-    EXPECT_EQ(bufferSize(io::narration.buffers[455]), 0);
-    EXPECT_NE(io::images0.talkingFigures[0], 0u);
+    for (int32_t k = 1; k <= 454; ++k) EXPECT_GT(bufferSize(vm::narrationBuffer(io::media.narration, k)), 0) << k;
+    EXPECT_EQ(bufferSize(io::media.narration.buffers[0]), 0);
+    EXPECT_EQ(bufferSize(io::media.narration.buffers[455]), 0);
+    EXPECT_NE(io::media.images0.talkingFigures[0], 0u);
 
-    const std::vector<ALuint> made = io::narration.buffers;
-    const GLuint figure = io::images0.talkingFigures[0];
+    const std::vector<ALuint> made = io::media.narration.buffers;
+    const GLuint figure = io::media.images0.talkingFigures[0];
     vm::releaseLessonMedia(io::lesson);
-    EXPECT_FALSE(io::narration.created);
+    EXPECT_FALSE(io::media.narration.created);
     for (ALuint buffer : made) EXPECT_FALSE(alIsBuffer(buffer)) << buffer;
     EXPECT_FALSE(glIsTexture(figure));
     EXPECT_EQ(sourceInt(vm::kAccompanimentSource, AL_BUFFER), 0);

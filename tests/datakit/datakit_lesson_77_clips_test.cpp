@@ -79,14 +79,14 @@ TEST(DataKitLessonSeventySevenClips, EveryClipsWordsEndAsTheTeachersMouthStopsIn
 TEST(DataKitLessonSeventySevenClips, TheCountedOneAndTwoAreOverWithinThirteenFrames) {
     REQUIRE_AL_DEVICE();
     testing_support::GeneratedFolderInUse folder;
-    vm::createNarrationBuffers(ii::narration, 1);
-    vm::loadNarrationRange(ii::narration, ii::kFirstWavNarration, ii::kNarrationCount, 19048, 19049);
+    vm::createNarrationBuffers(ii::media.narration, 1);
+    vm::loadNarrationRange(ii::media.narration, ii::kFirstWavNarration, ii::kNarrationCount, 19048, 19049);
     for (int32_t k = ii::kFirstWavNarration; k <= ii::kNarrationCount; ++k) {
-        const double ms = testing_support::bufferMilliseconds(ii::narration.buffers[static_cast<std::size_t>(k)]);
+        const double ms = testing_support::bufferMilliseconds(ii::media.narration.buffers[static_cast<std::size_t>(k)]);
         EXPECT_GT(ms, 3 * vm::kScriptFrameMs) << k;
         EXPECT_LE(ms, 13 * vm::kScriptFrameMs) << k;
     }
-    vm::deleteNarrationBuffers(ii::narration, 4);
+    vm::deleteNarrationBuffers(ii::media.narration, 4);
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ TEST_F(DataKitNarratedLesson, EveryPictureSetReadsAtItsSizesAndHoldsNoMore) {
     namespace ii = vm::intervals_intro;
     for (vm::LessonPictureSet* set :
          {&ap::media.imageSet1, &ap::media.imageSet14, &ap::media.imageSet37, &vm::instructions::media.imageSet38,
-          &vm::instructions::media.imageSet44, &ii::imageSet14, &ii::imageSet38, &ii::imageSet40, &ii::imageSet41,
-          &ii::imageSet42, &ii::imageSet43, &io::imageSet38, &io::imageSet40, &io::imageSet44, &io::imageSet45,
-          &io::imageSet46, &io::imageSet35, &io::imageSet47, &io::imageSet48}) {
+          &vm::instructions::media.imageSet44, &ii::media.imageSet14, &ii::media.imageSet38, &ii::media.imageSet40, &ii::media.imageSet41,
+          &ii::media.imageSet42, &ii::media.imageSet43, &io::media.imageSet38, &io::media.imageSet40, &io::media.imageSet44, &io::media.imageSet45,
+          &io::media.imageSet46, &io::media.imageSet35, &io::media.imageSet47, &io::media.imageSet48}) {
         vm::openPictureSet(*set);
         for (std::size_t i = 0; i < set->pictures.size(); ++i) vm::loadSetPicture(*set, i);
         EXPECT_TRUE(archiveEnds()) << set->archive << " holds more pictures than the lesson reads";

@@ -84,8 +84,8 @@ protected:
         if (windowMissing()) return;
         io::createLessonButtons();
         // A lesson left in an earlier test frees every set it had loaded.
-        const bool setsFreed = !io::imageSet38.loaded || !io::imageSet44.loaded || !io::imageSet46.loaded ||
-                               !io::imageSet48.loaded;
+        const bool setsFreed = !io::media.imageSet38.loaded || !io::media.imageSet44.loaded || !io::media.imageSet46.loaded ||
+                               !io::media.imageSet48.loaded;
         if (!picturesLoaded || setsFreed) loadPictures();
         io::buildTeacherTimelines();
         quietOutput();

@@ -772,7 +772,7 @@ void pitchFeedback(cairo_t* cr) {
 }  // namespace
 
 PictureSet imageSet45() {
-    PictureSet set = pictureSetFromTable(io::imageSet45);
+    PictureSet set = pictureSetFromTable(io::media.imageSet45);
     using Draw = void (*)(cairo_t*);
     static constexpr std::array<Draw, 11> kLarge{
         childLearningToSpeak,
@@ -799,7 +799,7 @@ PictureSet imageSet45() {
 PictureSet imageSet46() {
     // The sine's and the flute's waves, the flute's and the sine's spectra,
     // and the whole string.
-    PictureSet set = pictureSetFromTable(io::imageSet46);
+    PictureSet set = pictureSetFromTable(io::media.imageSet46);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         set.pictures[i].draw = [i](cairo_t* cr) {
             if (i <= 1) wavePicture(cr, i == 1);
@@ -814,7 +814,7 @@ PictureSet imageSet35() {
     // Archive pictures 4, 1, 2, 3 divide the string in halves, thirds,
     // quarters and fifths; 5..7 in six, seven and eight parts.
     static constexpr std::array<int, 7> kParts{3, 4, 5, 2, 6, 7, 8};
-    PictureSet set = pictureSetFromTable(io::imageSet35);
+    PictureSet set = pictureSetFromTable(io::media.imageSet35);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int parts = kParts[i];
         set.pictures[i].draw = [parts](cairo_t* cr) { stringPicture(cr, parts); };
@@ -823,7 +823,7 @@ PictureSet imageSet35() {
 }
 
 PictureSet imageSet47() {
-    PictureSet set = pictureSetFromTable(io::imageSet47);
+    PictureSet set = pictureSetFromTable(io::media.imageSet47);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int points = static_cast<int>(i);
         set.pictures[i].draw = [points](cairo_t* cr) { symbolPicture(cr, points); };
@@ -832,7 +832,7 @@ PictureSet imageSet47() {
 }
 
 PictureSet imageSet48() {
-    PictureSet set = pictureSetFromTable(io::imageSet48);
+    PictureSet set = pictureSetFromTable(io::media.imageSet48);
     set.pictures[0].draw = numericalTimeline;
     set.pictures[1].draw = graphicTimeline;
     return set;

@@ -130,14 +130,14 @@ void halfStepIntervals(cairo_t* cr) {
 }  // namespace
 
 PictureSet imageSet40() {
-    PictureSet set = squareSet(intervals_intro::imageSet40);
+    PictureSet set = squareSet(intervals_intro::media.imageSet40);
     for (std::size_t i = 0; i < set.pictures.size(); ++i)
         set.pictures[i].draw = [i](cairo_t* cr) { uprightKeyboard(cr, kLeftSlide, i == 1); };
     return set;
 }
 
 PictureSet imageSet41() {
-    PictureSet set = squareSet(intervals_intro::imageSet41);
+    PictureSet set = squareSet(intervals_intro::media.imageSet41);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int halfSteps = static_cast<int>(i) + 1;
         set.pictures[i].draw = [halfSteps](cairo_t* cr) {
@@ -150,7 +150,7 @@ PictureSet imageSet41() {
 }
 
 PictureSet imageSet42() {
-    PictureSet set = squareSet(intervals_intro::imageSet42);
+    PictureSet set = squareSet(intervals_intro::media.imageSet42);
     for (std::size_t i = 0; i < set.pictures.size(); ++i) {
         const int lit = static_cast<int>(i % 12) + 1;
         if (i == 0) {
@@ -169,7 +169,7 @@ PictureSet imageSet42() {
 }
 
 PictureSet imageSet43() {
-    PictureSet set = squareSet(intervals_intro::imageSet43);
+    PictureSet set = squareSet(intervals_intro::media.imageSet43);
     set.pictures[0].draw = [](cairo_t* cr) {
         // Soft grounds behind the two answer areas: narrow 0..5, wide 7..12.
         setColour(cr, palette::green, 0.12);

@@ -299,13 +299,13 @@ void blinkCs(int32_t frame) {
 
 // ---- The tables ----
 
-constexpr EventRow kWelcomeEvents[] = {on(1, stopAtWelcome),     on(2, loadSet<imageSet45>), on(3, loadSet<imageSet38>),
-                                       on(4, loadSet<imageSet40>), on(4, restartGrid),         on(21, singA4),
+constexpr EventRow kWelcomeEvents[] = {on(1, stopAtWelcome),     on(2, loadSet<media.imageSet45>), on(3, loadSet<media.imageSet38>),
+                                       on(4, loadSet<media.imageSet40>), on(4, restartGrid),         on(21, singA4),
                                        on(1660, octaveVoices),    toTopic(3338, 5)};
 constexpr EventRow kForeignLanguageEvents[] = {on(3380, enableEveryDemoNote), jump(3380, 3449), toTopic(5867, 6)};
-constexpr EventRow kMotivationEvents[] = {on(5967, silenceMotivation), on(5968, loadSet<imageSet40>),
+constexpr EventRow kMotivationEvents[] = {on(5967, silenceMotivation), on(5968, loadSet<media.imageSet40>),
                                           on(5969, motivationOptions), toTopic(7799, 7)};
-constexpr EventRow kPitchLanguageEvents[] = {on(7839, silencePitchLanguage), on(7840, loadSet<imageSet44>),
+constexpr EventRow kPitchLanguageEvents[] = {on(7839, silencePitchLanguage), on(7840, loadSet<media.imageSet44>),
                                              on(7841, pitchLanguageOptions), jump(7841, 7879), toTopic(12351, 8)};
 constexpr EventRow kOurMethodEvents[] = {toTopic(13071, 9)};
 constexpr EventRow kFunnelEvents[] = {

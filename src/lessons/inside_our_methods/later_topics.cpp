@@ -61,8 +61,8 @@ void overtoneDevelopmentEntry(int32_t) {
     unchoose(kPerfectFifthToggle);
     insideOurMethodsDemoState.exercisesToDo = 25;
 }
-bool images46Loaded(int32_t frame, int32_t first) { return lesson.output.loadPictureSetStep(imageSet46, frame - first); }
-bool images35Loaded(int32_t frame, int32_t first) { return lesson.output.loadPictureSetStep(imageSet35, frame - first); }
+bool images46Loaded(int32_t frame, int32_t first) { return lesson.output.loadPictureSetStep(media.imageSet46, frame - first); }
+bool images35Loaded(int32_t frame, int32_t first) { return lesson.output.loadPictureSetStep(media.imageSet35, frame - first); }
 void notesOnStaff(int32_t) { intervalDemo.showNotesOnStaff = true; }
 void noNotesOnStaff(int32_t) { intervalDemo.showNotesOnStaff = false; }
 void sineC3(int32_t) { lesson.output.playSample(kSineC3Sound); }
@@ -228,12 +228,12 @@ constexpr EventRow kCombinationsEvents[] = {
     on(42240, combinationsExit),
     toTopic(42240, 25),
 };
-constexpr EventRow kRelationshipEvents[] = {on(42293, relationshipEntry), on(42294, loadSetAtOnce<imageSet47>),
+constexpr EventRow kRelationshipEvents[] = {on(42293, relationshipEntry), on(42294, loadSetAtOnce<media.imageSet47>),
                                             on(42295, restartGrid), jump(42295, 42346), toTopic(48188, 26)};
 constexpr EventRow kMethodDifferencesEvents[] = {on(49917, sixthAmongTheChosen), on(50148, sixthPlain),
                                                  toTopic(52166, 27)};
 constexpr EventRow kTrackingEvents[] = {on(52219, relationshipEntry),
-                                        on(52220, loadSetAtOnce<imageSet48>),
+                                        on(52220, loadSetAtOnce<media.imageSet48>),
                                         on(52221, restartGrid),
                                         jump(52221, 52272),
                                         on(kLessonEnd, lessonDone),

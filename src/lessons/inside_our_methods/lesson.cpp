@@ -195,9 +195,9 @@ LessonDefinition definition() {
     d.stopVoices = silenceVoices;
     // "Images35", "Images40", "Images47", "Images48" and the interval keys go
     // with every other set the lesson loaded.
-    d.release = {.sets = {&imageSet38, &imageSet14, &imageSet44, &imageSet45, &imageSet46},
+    d.release = {.sets = {&media.imageSet38, &media.imageSet14, &media.imageSet44, &media.imageSet45, &media.imageSet46},
                  .noteButtons = true,
-                 .images0 = &imageSet0};
+                 .images0 = &media.imageSet0};
     d.editEndLine = "Click \"Quit\" to finish introduction";
     d.stopNumberBase = kStopBase;
     d.unknownStateNumberLast = true;
@@ -209,8 +209,8 @@ LessonDefinition definition() {
     d.drawTeacher = drawPageTeacher;
     d.drawWords = drawPageWords;
     d.frameTail = frameUpkeep;
-    d.preparation.plan = {.pictureSets = {{2, &imageSet14}},
-                          .images0 = &imageSet0,
+    d.preparation.plan = {.pictureSets = {{2, &media.imageSet14}},
+                          .images0 = &media.imageSet0,
                           .batches = kNarrationBatches,
                           .narration = {{66, 89, 0}}};
     d.preparation.lastStep = 89;
@@ -218,7 +218,7 @@ LessonDefinition definition() {
     d.preparation.heading = loadingHeading;
     d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
-    d.narration = &narration;
+    d.narration = &media.narration;
     d.narrationLines = narrationLines();
     return d;
 }

@@ -16,26 +16,58 @@
 
 namespace vm::inside_our_methods {
 
-// "Images0", loaded on every entry, in the layout every narrated lesson
-// shares (lessons/lesson_media.h): the teacher's figures 0..5 and the
-// magnifier sprites among them.
-extern Images0Textures images0;
-// "Images14": the bodies of figures 6 and 7 and their extra rest mouth.
-extern std::array<GLuint, 3> imageSet14Textures;
-extern std::array<GLuint, 12> pictureTextures38;
-extern std::array<GLuint, 2> pictureTextures40;
-extern std::array<GLuint, 18> pictureTextures44;
-extern std::array<GLuint, 18> pictureTextures45;
-// Slot by slot from 0: "Images46" 1..5, "Images35" 4, 1, 2, 3, 5, 6, 7,
-// "Images47" 1..13 and "Images48" 1, 2.
-extern std::array<GLuint, 27> insideOurMethodsPictureTextures;
-
-extern LessonPictureSet imageSet0, imageSet14, imageSet38, imageSet40, imageSet44, imageSet45;
-extern LessonPictureSet imageSet46, imageSet35, imageSet47, imageSet48;
-
 // The narration: slot k (1..454) is narration k; 0 and 455 stay empty.
 inline constexpr int32_t kNarrationSlots = 456;
-extern NarrationMedia narration;
+
+// Everything the lesson loads, in one place: the texture tables it draws
+// from, the picture sets that fill them and the narration. Each set's slots
+// point into the tables beside it, so the media is never copied.
+struct LessonMedia {
+    // "Images0", loaded on every entry, in the layout every narrated lesson
+    // shares (lessons/lesson_media.h): the teacher's figures 0..5 and the
+    // magnifier sprites among them.
+    Images0Textures images0;
+    // "Images14": the bodies of figures 6 and 7 and their extra rest mouth.
+    std::array<GLuint, 3> imageSet14Textures{};
+    std::array<GLuint, 12> pictureTextures38{};
+    std::array<GLuint, 2> pictureTextures40{};
+    std::array<GLuint, 18> pictureTextures44{};
+    std::array<GLuint, 18> pictureTextures45{};
+    // Slot by slot from 0: "Images46" 1..5, "Images35" 4, 1, 2, 3, 5, 6, 7,
+    // "Images47" 1..13 and "Images48" 1, 2.
+    std::array<GLuint, 27> insideOurMethodsPictureTextures{};
+
+private:
+    std::array<PictureSlot, kImages0Pictures> images0Slots_ = images0Slots(images0);
+    std::array<PictureSlot, 3> images14Slots_ = figureSlots(imageSet14Textures);
+    std::array<PictureSlot, 12> images38Slots_;
+    std::array<PictureSlot, 2> images40Slots_;
+    std::array<PictureSlot, 18> images44Slots_;
+    std::array<PictureSlot, 18> images45Slots_;
+    std::array<PictureSlot, 5> images46Slots_;
+    std::array<PictureSlot, 7> images35Slots_;
+    std::array<PictureSlot, 13> images47Slots_;
+    std::array<PictureSlot, 2> images48Slots_;
+
+public:
+    LessonPictureSet imageSet0{"Images0", images0Slots_};
+    LessonPictureSet imageSet14{"Images14", images14Slots_};
+    LessonPictureSet imageSet38{.archive = "Images38", .pictures = images38Slots_, .drawnAtFullSize = true};
+    LessonPictureSet imageSet40{.archive = "Images40", .pictures = images40Slots_, .drawnAtFullSize = true};
+    LessonPictureSet imageSet44{.archive = "Images44", .pictures = images44Slots_, .drawnAtFullSize = true};
+    LessonPictureSet imageSet45{.archive = "Images45", .pictures = images45Slots_, .drawnAtFullSize = true};
+    LessonPictureSet imageSet46{"Images46", images46Slots_};
+    LessonPictureSet imageSet35{"Images35", images35Slots_};
+    LessonPictureSet imageSet47{"Images47", images47Slots_};
+    LessonPictureSet imageSet48{.archive = "Images48", .pictures = images48Slots_, .drawnAtFullSize = true};
+
+    NarrationMedia narration;
+
+    LessonMedia();
+    LessonMedia(const LessonMedia&) = delete;
+    LessonMedia& operator=(const LessonMedia&) = delete;
+};
+extern LessonMedia media;
 
 // The teacher's figures 0..7 as the choreography draws them.
 extern const FigureTable teacherFigures;

@@ -129,29 +129,29 @@ struct PageSets {
     std::span<const DrawnPictures> pictures;
 };
 
-LessonPictureSet* const kWelcomeLoads[] = {&imageSet45, &imageSet38, &imageSet40};
-const DrawnPictures kWelcomePictures[] = {{&imageSet45, icons45(4) | pictures45({0})},
-                                          {&imageSet38, slots({10})},
-                                          {&imageSet40, slots({0})}};
-LessonPictureSet* const kSet45[] = {&imageSet45};
-const DrawnPictures kForeignLanguagePictures[] = {{&imageSet45, pictures45({1, 2, 3, 4})}};
-const DrawnPictures kMotivationPictures[] = {{&imageSet45, pictures45({0})}};
-LessonPictureSet* const kSets45And40[] = {&imageSet45, &imageSet40};
-const DrawnPictures kPitchLanguagePictures[] = {{&imageSet45, slots({0, 3, 6}) | pictures45({5})},
-                                                {&imageSet40, slots({0})}};
-LessonPictureSet* const kSets45And38[] = {&imageSet45, &imageSet38};
-const DrawnPictures kOurMethodPictures[] = {{&imageSet45, icons45(6) | pictures45({6, 7, 8})},
-                                            {&imageSet38, slots({10})}};
-const DrawnPictures kFunnelPictures[] = {{&imageSet45, slots({0, 3}) | pictures45({6, 7, 9, 10})}};
-const DrawnPictures kAnchorPictures[] = {{&imageSet45, pictures45({7, 8})}};
-const DrawnPictures kLearningBoxPicture[] = {{&imageSet45, pictures45({8})}};
-LessonPictureSet* const kSets44And45[] = {&imageSet44, &imageSet45};
-const DrawnPictures kStepByStepPictures[] = {{&imageSet44, slots({0, 1, 2})}, {&imageSet45, pictures45({8})}};
-LessonPictureSet* const kOvertoneSets[] = {&imageSet46, &imageSet35};
-LessonPictureSet* const kSymbolSets[] = {&imageSet47};
-LessonPictureSet* const kTimelineSets[] = {&imageSet48};
-const DrawnPictures kMethodDifferencesPictures[] = {{&imageSet44, slots({1, 2})},
-                                                    {&imageSet45, pictures45({6, 7, 8})}};
+LessonPictureSet* const kWelcomeLoads[] = {&media.imageSet45, &media.imageSet38, &media.imageSet40};
+const DrawnPictures kWelcomePictures[] = {{&media.imageSet45, icons45(4) | pictures45({0})},
+                                          {&media.imageSet38, slots({10})},
+                                          {&media.imageSet40, slots({0})}};
+LessonPictureSet* const kSet45[] = {&media.imageSet45};
+const DrawnPictures kForeignLanguagePictures[] = {{&media.imageSet45, pictures45({1, 2, 3, 4})}};
+const DrawnPictures kMotivationPictures[] = {{&media.imageSet45, pictures45({0})}};
+LessonPictureSet* const kSets45And40[] = {&media.imageSet45, &media.imageSet40};
+const DrawnPictures kPitchLanguagePictures[] = {{&media.imageSet45, slots({0, 3, 6}) | pictures45({5})},
+                                                {&media.imageSet40, slots({0})}};
+LessonPictureSet* const kSets45And38[] = {&media.imageSet45, &media.imageSet38};
+const DrawnPictures kOurMethodPictures[] = {{&media.imageSet45, icons45(6) | pictures45({6, 7, 8})},
+                                            {&media.imageSet38, slots({10})}};
+const DrawnPictures kFunnelPictures[] = {{&media.imageSet45, slots({0, 3}) | pictures45({6, 7, 9, 10})}};
+const DrawnPictures kAnchorPictures[] = {{&media.imageSet45, pictures45({7, 8})}};
+const DrawnPictures kLearningBoxPicture[] = {{&media.imageSet45, pictures45({8})}};
+LessonPictureSet* const kSets44And45[] = {&media.imageSet44, &media.imageSet45};
+const DrawnPictures kStepByStepPictures[] = {{&media.imageSet44, slots({0, 1, 2})}, {&media.imageSet45, pictures45({8})}};
+LessonPictureSet* const kOvertoneSets[] = {&media.imageSet46, &media.imageSet35};
+LessonPictureSet* const kSymbolSets[] = {&media.imageSet47};
+LessonPictureSet* const kTimelineSets[] = {&media.imageSet48};
+const DrawnPictures kMethodDifferencesPictures[] = {{&media.imageSet44, slots({1, 2})},
+                                                    {&media.imageSet45, pictures45({6, 7, 8})}};
 
 // The pages that draw pictures; the quiz's other pages draw none.
 const PageSets kPageSets[] = {

@@ -43,23 +43,23 @@ void drawSprite(const SpritePlacement& p, bool alphaTest) {
 }  // namespace
 
 SpritePlacement imageSet38Picture(int32_t picture, int32_t y) {
-    return {picture == 1 || picture == 2 ? textureOf(pictureTextures38, picture + 9) : 0u, 50, y, 1024, -8.0f};
+    return {picture == 1 || picture == 2 ? textureOf(media.pictureTextures38, picture + 9) : 0u, 50, y, 1024, -8.0f};
 }
 
 SpritePlacement imageSet44Icon(int32_t x, int32_t y, int32_t picture) {
-    return {picture >= 1 && picture <= 3 ? textureOf(pictureTextures44, picture - 1) : 0u, x, y, 128, -8.0f};
+    return {picture >= 1 && picture <= 3 ? textureOf(media.pictureTextures44, picture - 1) : 0u, x, y, 128, -8.0f};
 }
 
 SpritePlacement imageSet45Picture(int32_t picture, int32_t x, int32_t y) {
-    return {picture >= 0 && picture <= 10 ? textureOf(pictureTextures45, picture + 7) : 0u, x, y, 1024, -12.0f};
+    return {picture >= 0 && picture <= 10 ? textureOf(media.pictureTextures45, picture + 7) : 0u, x, y, 1024, -12.0f};
 }
 
 SpritePlacement imageSet45Icon(int32_t picture, int32_t x, int32_t y) {
-    return {picture >= 0 && picture <= 6 ? textureOf(pictureTextures45, picture) : 0u, x, y, 256, -9.0f};
+    return {picture >= 0 && picture <= 6 ? textureOf(media.pictureTextures45, picture) : 0u, x, y, 256, -9.0f};
 }
 
 SpritePlacement imageSet40Picture(int32_t picture) {
-    return {picture == 1 || picture == 2 ? textureOf(pictureTextures40, picture - 1) : 0u, -140, -4, 1024, -12.0f};
+    return {picture == 1 || picture == 2 ? textureOf(media.pictureTextures40, picture - 1) : 0u, -140, -4, 1024, -12.0f};
 }
 
 void drawImageSet38Picture(int32_t picture, int32_t y) { drawSprite(imageSet38Picture(picture, y), false); }

@@ -1,7 +1,6 @@
 #include "lessons/instructions/guess_exercise.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/utilities.h"
@@ -11,6 +10,7 @@
 #include "lessons/narration_clips.h"
 #include "lessons/instructions/sing_demo.h"
 #include "lessons/shell/sequenced_highlight.h"
+#include "lessons/shell/tracks.h"
 #include "media/media_tables.h"
 #include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
@@ -114,7 +114,7 @@ int32_t pickRandomNote(NoteSelectionRecord record, bool trainings, RandomBelow d
     return note;
 }
 
-int32_t answerTimeLimit(double beatDurationMs) { return static_cast<int32_t>(std::lround(4 * beatDurationMs + 1000)); }
+int32_t answerTimeLimit(double beatDurationMs) { return roundHalfEven(4 * beatDurationMs + 1000); }
 
 int32_t scoreBoxX(int32_t sum) { return sum < 10 ? 940 : sum < 100 ? 925 : 910; }
 
@@ -244,7 +244,7 @@ void startQuestionOnce() {
         prepareVoice(voice, demos.guess.voiceCount);
         highlightVoice(voice);
     }
-    const auto fourBeats = static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs / kFrameMs));
+    const auto fourBeats = roundHalfEven(4 * songTiming.beatDurationMs / kFrameMs);
     requestTimedVoiceSequence(kTimedChord, 2, fourBeats, 0, 0, 0, 0, 0, 0, 0, 1);
     saveVoiceSet();
     demos.exerciseDemo.rehearEnabled = false;

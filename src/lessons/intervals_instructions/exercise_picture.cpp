@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "core/stop.h"
+#include "lessons/intervals_instructions/lesson_media.h"
 #include "lessons/intervals_instructions/walk_through.h"
 #include "lessons/shell/scene_words.h"
 #include "music/note_names.h"
@@ -51,7 +52,7 @@ void drawSingIntervalRange(int32_t firstNote, int32_t secondNote, bool descendin
 
 void drawMelodyTitleBox(int32_t interval) {
     if (interval < 0 || interval > 12) stopProgram(0, kMelodyTitleBoxStop);
-    const MelodyNameRecord& songs = intervalsInstructionsMelodyNames[static_cast<std::size_t>(interval)];
+    const MelodyNameRecord& songs = media.melodyNames[static_cast<std::size_t>(interval)];
     gl::quad(kWhiteBox, 300.0f, 590.0f, 134.0f, 152.0f, -10.0f);
     gl::quad(kWhiteBox, 300.0f, 590.0f, 114.0f, 132.0f, -10.0f);
     glColor4f(kBlueText.r, kBlueText.g, kBlueText.b, kBlueText.a);

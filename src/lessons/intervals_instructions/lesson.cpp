@@ -195,7 +195,7 @@ LessonDefinition definition() {
     d.pages = pageTable();
     d.runOwnAction = runOwnAction;
     d.stopVoices = stopAllVoices;
-    d.release = {.sets = {&imageSet14, &imageSet44}, .images0 = &imageSet0};
+    d.release = {.sets = {&media.imageSet14, &media.imageSet44}, .images0 = &media.imageSet0};
     d.editEndLine = "Click \"Quit\" to finish Introduction";
     d.stopNumberBase = kStopBase;
     // States 3 and 4 have no name: a frame in them stops the program.
@@ -209,8 +209,8 @@ LessonDefinition definition() {
     d.adjustChrome = adjustChrome;
     d.drawScene = drawScene;
     d.drawTeacher = drawTeacher;
-    d.preparation.plan = {.pictureSets = {{2, &imageSet14}},
-                          .images0 = &imageSet0,
+    d.preparation.plan = {.pictureSets = {{2, &media.imageSet14}},
+                          .images0 = &media.imageSet0,
                           .batches = kNarrationBatches,
                           .narration = {{66, 76, 0}},
                           .oggStop = 48,
@@ -219,7 +219,7 @@ LessonDefinition definition() {
     d.preparation.barFullAt = kPreparationBarFull;
     d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
-    d.narration = &narration;
+    d.narration = &media.narration;
     d.narrationLines = narrationLines();
     return d;
 }

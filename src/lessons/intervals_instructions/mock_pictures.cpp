@@ -247,10 +247,6 @@ void drawMenuDemoHighScores() {
 
 void closedStrip(const Rgba& c, float left, float right, float bottom, float top) { frame(c, left, right, bottom, top); }
 
-// The titles the menu picture shows, kept on their own strings so that
-// swapping them with the rows' captions allocates nothing.
-std::array<std::string, 8> swappedTitles;
-
 }  // namespace
 
 // ---- The singing screen ----
@@ -393,7 +389,7 @@ void createMenuDemoWidgets() {
         const int32_t y = kMenuRowY[k];
         m.rows[k] = picturedWidget(button, 30, 290, y, y + 18, 1, lessonTitles[k + 1]);
         m.intros[k] = picturedWidget(radioItem, 300, 400, y, y + 18, 1, "Intro");
-        swappedTitles[k] = kMenuDemoTitles[k];
+        m.swappedTitles[k] = kMenuDemoTitles[k];
     }
     m.skipToggle = picturedWidget(radioItem, 505, 525, 303, 321, 1, "");
     m.statistics = picturedWidget(button, 30, 290, 252, 270, 1, "Statistics");
@@ -404,7 +400,8 @@ void createMenuDemoWidgets() {
 }
 
 void swapMenuDemoTitles() {
-    for (std::size_t k = 0; k < 8; ++k) lessonState.menuDemo.rows[k].caption.swap(swappedTitles[k]);
+    MenuDemo& m = lessonState.menuDemo;
+    for (std::size_t k = 0; k < 8; ++k) m.rows[k].caption.swap(m.swappedTitles[k]);
 }
 
 void drawLessonMenuDemo() {
@@ -507,7 +504,7 @@ namespace {
 GLuint lessonPictureTexture(int32_t kind) {
     constexpr std::array<std::size_t, 4> kPictureOfKind{14, 2, 16, 10};
     if (kind < 1 || kind > 4) return 0;
-    return images0.pictures[kPictureOfKind[static_cast<std::size_t>(kind - 1)]];
+    return media.images0.pictures[kPictureOfKind[static_cast<std::size_t>(kind - 1)]];
 }
 
 void drawLessonPicture(const LessonPicture& picture) {
@@ -532,7 +529,7 @@ void drawLargeLessonPicture(int32_t x, int32_t y) {
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, pictureTextures44[3]);
+    glBindTexture(GL_TEXTURE_2D, media.pictureTextures44[3]);
     texturedQuad(0.0f, 0.0f, 1024.0f, 1024.0f, -7.0f);
     glDisable(GL_TEXTURE_2D);
     glPopMatrix();

@@ -96,6 +96,9 @@ inline constexpr int32_t kMenuDemoFramedRow = 7;
 struct MenuDemo {
     std::array<Widget, 8> rows{}, intros{};
     Widget skipToggle, statistics, previousPage, nextPage, exit, changeUser;
+    // The titles the picture shows, kept on their own strings so that
+    // swapping them with the rows' captions allocates nothing.
+    std::array<std::string, 8> swappedTitles;
 };
 void createMenuDemoWidgets();
 // The picture's titles put on the rows; a second call puts the rows' own back.

@@ -127,7 +127,7 @@ void openQuestion(int32_t) {
     for (int32_t k = 1; k <= 3; ++k) intervalButton(k).state = WidgetState::idle;
 }
 void loadQuestionPictures(int32_t) {
-    if (!imageSet40.loaded) lesson.output.loadPictureSet(imageSet40);
+    if (!media.imageSet40.loaded) lesson.output.loadPictureSet(media.imageSet40);
 }
 void clearAnswer(int32_t) {
     lessonState.question.chosenIntervalNumber = 0;
@@ -151,7 +151,7 @@ void judge(int32_t) {
     if (lessonState.question.chosenIntervalNumber != 0) intervalButton(lessonState.question.chosenIntervalNumber).state = kChosenState;
 }
 void loadJudgementPictures(int32_t) {
-    if (!imageSet44.loaded) lesson.output.loadPictureSet(imageSet44);
+    if (!media.imageSet44.loaded) lesson.output.loadPictureSet(media.imageSet44);
 }
 void resetJudgementValues(int32_t) {
     resetExerciseSettings();
@@ -698,7 +698,7 @@ void drawSmallLessonPicture(int32_t x, int32_t y, int32_t kind) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBindTexture(GL_TEXTURE_2D, pictureTextures44[static_cast<std::size_t>(kind - 1)]);
+    glBindTexture(GL_TEXTURE_2D, media.pictureTextures44[static_cast<std::size_t>(kind - 1)]);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.1f);
     texturedQuad(0.0f, 0.0f, 128.0f, 128.0f, -8.0f);

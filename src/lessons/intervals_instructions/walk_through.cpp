@@ -36,7 +36,6 @@
 
 namespace vm::intervals_instructions {
 
-MelodyNameTable intervalsInstructionsMelodyNames;
 void readLessonMelodyNameFile(MelodyNameTable& table) { readMelodyNameTable(table, kLessonMelodyNameStops); }
 void (*readLessonMelodyNames)(MelodyNameTable& table) = readLessonMelodyNameFile;
 
@@ -177,7 +176,7 @@ void prepareIntervalExercise(bool trainings, bool withKey26) {
     }
     setNoteButtonFaces(false);
     session.lessonTextFont = 2;
-    readLessonMelodyNames(intervalsInstructionsMelodyNames);
+    readLessonMelodyNames(media.melodyNames);
 }
 
 namespace {
@@ -238,7 +237,7 @@ void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
 void setUpExercisePage(int32_t) {
     commonExerciseSettings(2);
     WalkThrough& w = lessonState.walkThrough;
-    const MelodyNameRecord& octave = intervalsInstructionsMelodyNames[kOctave];
+    const MelodyNameRecord& octave = media.melodyNames[kOctave];
     w.singIntervalSteps = kOctave;
     if (w.descendingInterval != 0) {
         w.singFirstNote = octave.descendingStartNote;
@@ -662,7 +661,7 @@ namespace {
 
 void loadDemoSong(int32_t songIntervalCode) {
     const int32_t n = interval_identification::melodyNumber(songIntervalCode - 3);
-    const MelodyNameRecord& names = intervalsInstructionsMelodyNames[static_cast<std::size_t>(n)];
+    const MelodyNameRecord& names = media.melodyNames[static_cast<std::size_t>(n)];
     loadCachedMelody(demoSongBase(songIntervalCode), names.ascendingSongNumber, {kSongSourceStop, kSongDetachStop});
     makeAtLoadCopies();
     rescaleSongTempo();

@@ -73,9 +73,9 @@ struct SimulatedClick {
 };
 std::span<const SimulatedClick> simulatedClicks();
 
-// The lesson's own copy of the interval songs' list, read each time the
-// pictured exercise is set up, and its reader (a test puts its own in).
-extern MelodyNameTable intervalsInstructionsMelodyNames;
+// The reader of the lesson's own copy of the interval songs' list
+// (lesson_media.h), called each time the pictured exercise is set up (a test
+// puts its own in).
 inline constexpr MelodyNameStops kLessonMelodyNameStops{19002, 19003, 19004, 19005};
 void readLessonMelodyNameFile(MelodyNameTable& table);
 extern void (*readLessonMelodyNames)(MelodyNameTable& table);

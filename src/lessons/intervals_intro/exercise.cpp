@@ -1,7 +1,6 @@
 #include "lessons/intervals_intro/exercise.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/program_state.h"
 #include "core/utilities.h"
@@ -10,6 +9,7 @@
 #include "lessons/intervals_intro/lesson.h"
 #include "lessons/intervals_intro/lesson_media.h"
 #include "lessons/intervals_intro/narration_table.h"
+#include "lessons/shell/tracks.h"
 #include "media/media_tables.h"
 #include "media/shared_image_sets.h"
 #include "music/exercise_voices.h"
@@ -105,7 +105,7 @@ void defineOptionControls() {
     toggle(c.trainings, 190, 260, songOptions.trainingsMode != 0, &c.voiceList);
     field(1, c.acceptMinimum, 570, 209, songOptions.AcceptMinimum, &c.trainings);
     field(2, c.randomNote, 270, 189, songOptions.randomPickFromAllBins, &c.acceptMinimum);
-    field(4, c.tempo, 872, 209, static_cast<int32_t>(std::lround(60000.0 / songTiming.beatDurationMs)), &c.randomNote);
+    field(4, c.tempo, 872, 209, roundHalfEven(60000.0 / songTiming.beatDurationMs), &c.randomNote);
     toggle(c.pitchProgression, 270, 229, songOptions.showPitchProgression, &c.tempo);
     toggle(c.loudness, 872, 229, songOptions.showAmplitudeProgression, &c.pitchProgression);
     toggle(c.scope, 270, 209, songOptions.showScope, &c.loudness);
@@ -197,10 +197,10 @@ PickedItem pickRandomNote(NoteSelectionRecord selection, bool trainings, RandomB
 }
 
 int32_t beatTicks(double beats) {
-    return static_cast<int32_t>(std::lround(beats * songTiming.beatDurationMs / kScriptFrameMs));
+    return roundHalfEven(beats * songTiming.beatDurationMs / kScriptFrameMs);
 }
 
-int32_t defaultAnswerTimeLimitMs() { return static_cast<int32_t>(std::lround(4 * songTiming.beatDurationMs + 1000)); }
+int32_t defaultAnswerTimeLimitMs() { return roundHalfEven(4 * songTiming.beatDurationMs + 1000); }
 
 bool timeLimitPassed(int32_t limitMs, int32_t frame) { return limitMs < kScriptFrameMs * frame; }
 
@@ -272,7 +272,7 @@ void runSetUpFrame() {
         lesson.output.stopSource(kNarrationSource);
         lesson.output.stopSource(kAccompanimentSource);
     } else if (frame == kSetUpStart + 1) {
-        lesson.output.loadPictureSet(imageSet43);
+        lesson.output.loadPictureSet(media.imageSet43);
     } else if (frame == kSetUpFrame) {
         setUpExercise();
         lesson.output.setFrameCounter(lesson, kSetUpEnd);

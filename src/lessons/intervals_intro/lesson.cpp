@@ -103,7 +103,7 @@ LessonDefinition definition() {
     d.runOwnAction = runOwnAction;
     d.stopVoices = stopAllVoices;
     // Images39 to Images43 go with every other set the lesson loaded.
-    d.release = {.sets = {&imageSet38, &imageSet14}, .images0 = &imageSet0};
+    d.release = {.sets = {&media.imageSet38, &media.imageSet14}, .images0 = &media.imageSet0};
     d.editEndLine = "Click \"Quit\" to finish Introduction";
     d.stopNumberBase = kStopBase;
     d.unknownStateNumberLast = true;
@@ -112,15 +112,15 @@ LessonDefinition definition() {
     d.drawScene = drawScene;
     d.drawTeacher = drawTeacher;
     d.drawWords = drawWords;
-    d.preparation.plan = {.pictureSets = {{2, &imageSet14}},
-                          .images0 = &imageSet0,
+    d.preparation.plan = {.pictureSets = {{2, &media.imageSet14}},
+                          .images0 = &media.imageSet0,
                           .batches = kNarrationBatches,
                           .narration = {{66, 88, 0}, {kLastPreparationStep, kLastPreparationStep, 23}}};
     d.preparation.lastStep = kLastPreparationStep;
     d.preparation.barFullAt = kPreparationBarFull;
     d.preparation.narrationArea = true;
     d.settle = settleAfterPreparation;
-    d.narration = &narration;
+    d.narration = &media.narration;
     d.narrationLines = narrationLines();
     return d;
 }

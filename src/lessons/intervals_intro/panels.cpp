@@ -189,30 +189,30 @@ void drawFrequencyRatioExample(int32_t stage) {
 }
 
 void drawSlidePicture(int32_t pictureNumber, int32_t x) {
-    const bool known = pictureNumber >= 0 && pictureNumber < static_cast<int32_t>(slidePictures.size());
-    largePicture(known ? slidePictures[static_cast<std::size_t>(pictureNumber)] : 0, static_cast<float>(x), -4);
+    const bool known = pictureNumber >= 0 && pictureNumber < static_cast<int32_t>(media.slidePictures.size());
+    largePicture(known ? media.slidePictures[static_cast<std::size_t>(pictureNumber)] : 0, static_cast<float>(x), -4);
 }
 
 void drawSidePicture(int32_t pictureNumber) {
     const bool known = pictureNumber >= 1 && pictureNumber <= 2;
-    largePicture(known ? sidePictures[static_cast<std::size_t>(pictureNumber - 1)] : 0,
+    largePicture(known ? media.sidePictures[static_cast<std::size_t>(pictureNumber - 1)] : 0,
                  pictureNumber <= 7 ? -140.0f : 351.0f, -4);
 }
 
 void drawOverlayPicture(int32_t pictureNumber, int32_t x) {
-    largePicture(pictureNumber == 0 ? overlayPicture[0] : 0, static_cast<float>(x), 240);
+    largePicture(pictureNumber == 0 ? media.overlayPicture[0] : 0, static_cast<float>(x), 240);
 }
 
 // The two wide pictures of "Images38" (after its ten small ones): picture n
 // with its lower left corner at (50, 410 + dy).
 void drawWidePicture(int32_t pictureNumber, int32_t dy) {
-    const GLuint texture = pictureNumber == 1 || pictureNumber == 2 ? pictureTextures38[static_cast<std::size_t>(9 + pictureNumber)] : 0;
+    const GLuint texture = pictureNumber == 1 || pictureNumber == 2 ? media.pictureTextures38[static_cast<std::size_t>(9 + pictureNumber)] : 0;
     largePicture(texture, 50, static_cast<float>(410 + dy));
 }
 
-void drawPictureMark(int32_t x, int32_t y) { pictureQuad(images0.pictures[16], x, y, 78, 75); }
-void drawPictureMarkSmall(int32_t x, int32_t y) { pictureQuad(images0.pictures[16], x, y, 39, 37.5f); }
-void drawHighlightPicture(int32_t x, int32_t y) { pictureQuad(images0.pictures[14], x, y, 120, 45); }
+void drawPictureMark(int32_t x, int32_t y) { pictureQuad(media.images0.pictures[16], x, y, 78, 75); }
+void drawPictureMarkSmall(int32_t x, int32_t y) { pictureQuad(media.images0.pictures[16], x, y, 39, 37.5f); }
+void drawHighlightPicture(int32_t x, int32_t y) { pictureQuad(media.images0.pictures[14], x, y, 120, 45); }
 
 void drawThreeFlavoursFigure(int32_t count) {
     static constexpr int32_t kWidths[] = {300, 500, 680};

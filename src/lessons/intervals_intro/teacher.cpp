@@ -15,10 +15,6 @@ namespace vm::intervals_intro {
 
 namespace {
 
-// The face lies in front of the body it is drawn over, or the body hides it.
-const std::array<TalkingFigure, 8> figures = images0TalkingFigures(images0, extraFigureTextures, -3.0f);
-const FigureTable table{figures, -2.0f, kStopBase};
-
 // Every stretch of frames in which the teacher's mouth moves, first..last,
 // in the script's order. Where he stands and as which figure the pages'
 // rows say; his mouth is closed wherever he does not talk.
@@ -97,7 +93,15 @@ std::vector<TimelineRow> buildTimeline() {
 
 }  // namespace
 
-const FigureTable& figureTable() { return table; }
+// Made at first use, not at start-up: the textures the figures point to
+// belong to the media, which another file makes.
+const FigureTable& figureTable() {
+    // The face lies in front of the body it is drawn over, or the body hides it.
+    static const std::array<TalkingFigure, 8> figures =
+        images0TalkingFigures(media.images0, media.extraFigureTextures, -3.0f);
+    static const FigureTable table{figures, -2.0f, kStopBase};
+    return table;
+}
 
 std::span<const TimelineRow> teacherTimeline() {
     static const std::vector<TimelineRow> timeline = buildTimeline();
@@ -110,7 +114,7 @@ int32_t talkingFrames(int32_t narration) {
 }
 
 void drawTeacherTimeline(int32_t x, int32_t y, int32_t frame) {
-    vm::drawTeacherTimeline(table, teacherTimeline(), x, y, frame, kTeacherStop);
+    vm::drawTeacherTimeline(figureTable(), teacherTimeline(), x, y, frame, kTeacherStop);
 }
 
 }  // namespace vm::intervals_intro

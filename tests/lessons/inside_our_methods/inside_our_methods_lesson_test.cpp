@@ -310,25 +310,25 @@ TEST_F(InsideOurMethodsLesson, QuitAtStepThirtyClosesTheTeachersArchiveAndDelete
     // A buffer another screen holds now, under the names a former visit's narration had.
     ALuint other = 0;
     alGenBuffers(1, &other);
-    io::narration.buffers.assign(io::kNarrationSlots, other);
+    io::media.narration.buffers.assign(io::kNarrationSlots, other);
     io::lesson.output.loaderStep = [](vm::Lesson&, int32_t step) { io::loadImageSet0Step(step); };
     io::lesson.definition.freeLessonMedia = nullptr;  // the lesson's own release
 
     for (int i = 0; i < 40 && shell().frameCounter <= 30; ++i) frame();
     EXPECT_EQ(shell().frameCounter, 31);
     EXPECT_TRUE(vm::images0ArchiveOpen());
-    EXPECT_NE(io::images0.talkingFigures[0], 0u);
+    EXPECT_NE(io::media.images0.talkingFigures[0], 0u);
     input.click(io::quitButton);
     frame();
     EXPECT_FALSE(inLesson());
     EXPECT_EQ(shell().lessonprogress, io::preparation);
     EXPECT_FALSE(vm::images0ArchiveOpen());
     EXPECT_THROW(vm::readNextPicture(190, 210), vm::ProgramStopped);  // nothing is open to read on
-    EXPECT_EQ(io::images0.talkingFigures[0], 0u);
+    EXPECT_EQ(io::media.images0.talkingFigures[0], 0u);
     EXPECT_TRUE(alIsBuffer(other));
-    EXPECT_FALSE(io::narration.created);
+    EXPECT_FALSE(io::media.narration.created);
     alDeleteBuffers(1, &other);
-    io::narration.buffers.clear();
+    io::media.narration.buffers.clear();
 }
 
 TEST_F(InsideOurMethodsLesson, TheNarrationsClipsHaveTheirNamesAndTheWavClipsComeLast) {
@@ -357,16 +357,16 @@ TEST_F(InsideOurMethodsLesson, TheNarrationsClipsHaveTheirNamesAndTheWavClipsCom
 }
 
 TEST_F(InsideOurMethodsLesson, SteppedLoadersLoadAPictureAStepAndDoNothingOnceLoadedOrPastTheEnd) {
-    io::imageSet47.loaded = true;
+    io::media.imageSet47.loaded = true;
     EXPECT_TRUE(io::loadImageSet47(0));  // nothing read
-    io::imageSet47.loaded = false;
+    io::media.imageSet47.loaded = false;
     EXPECT_FALSE(io::loadImageSet47(15));  // beyond 13 + 1
-    EXPECT_FALSE(io::imageSet47.loaded);
-    EXPECT_EQ(io::imageSet46.pictures.size(), 5u);
-    EXPECT_EQ(io::imageSet48.pictures[1].width, 1024);
+    EXPECT_FALSE(io::media.imageSet47.loaded);
+    EXPECT_EQ(io::media.imageSet46.pictures.size(), 5u);
+    EXPECT_EQ(io::media.imageSet48.pictures[1].width, 1024);
     // "Images35" fills the slots of the string's halves, thirds, quarters and fifths in that order.
-    EXPECT_EQ(io::imageSet35.pictures[3].texture, &io::insideOurMethodsPictureTextures[5]);
-    EXPECT_EQ(io::imageSet35.pictures[0].texture, &io::insideOurMethodsPictureTextures[6]);
+    EXPECT_EQ(io::media.imageSet35.pictures[3].texture, &io::media.insideOurMethodsPictureTextures[5]);
+    EXPECT_EQ(io::media.imageSet35.pictures[0].texture, &io::media.insideOurMethodsPictureTextures[6]);
 
     // Topic 22 loads its sets a picture a frame and goes on once both are in.
     enter(22);
@@ -384,10 +384,10 @@ TEST_F(InsideOurMethodsLesson, SteppedLoadersLoadAPictureAStepAndDoNothingOnceLo
 // ---- Sprites, balloons and the teacher ----
 
 TEST_F(InsideOurMethodsLesson, SpritesDrawTheirPicturesAtTheirPlaces) {
-    io::pictureTextures45[7] = 71;
-    io::pictureTextures45[17] = 81;
-    io::pictureTextures45[6] = 61;
-    io::pictureTextures38[10] = 31;
+    io::media.pictureTextures45[7] = 71;
+    io::media.pictureTextures45[17] = 81;
+    io::media.pictureTextures45[6] = 61;
+    io::media.pictureTextures38[10] = 31;
     EXPECT_EQ(io::imageSet45Picture(0, 5, 6).texture, 71u);
     EXPECT_EQ(io::imageSet45Picture(10, 5, 6).texture, 81u);
     EXPECT_EQ(io::imageSet45Picture(11, 5, 6).texture, 0u);
@@ -412,10 +412,10 @@ TEST_F(InsideOurMethodsLesson, SpritesDrawTheirPicturesAtTheirPlaces) {
 }
 
 TEST_F(InsideOurMethodsLesson, TheTeachersFiguresShowTheirMouthsAndStopOnKindsTheyLack) {
-    for (int32_t f = 0; f < 5; ++f) io::images0.talkingFigures[static_cast<std::size_t>(5 * f)] = 100 + f;
-    io::images0.talkingFigures[25] = 125;
-    io::imageSet14Textures = {61, 62, 63};
-    io::images0.talkingFigures[9] = 9;
+    for (int32_t f = 0; f < 5; ++f) io::media.images0.talkingFigures[static_cast<std::size_t>(5 * f)] = 100 + f;
+    io::media.images0.talkingFigures[25] = 125;
+    io::media.imageSet14Textures = {61, 62, 63};
+    io::media.images0.talkingFigures[9] = 9;
     struct Case {
         int32_t figure, restKind;
         uint32_t body, mouth;
@@ -458,9 +458,9 @@ TEST_F(InsideOurMethodsLesson, TheTeachersBodiesAndMouthsStandAtTheirDepths) {
         return testing_support::nearestTexture(2, 2, texels);
     };
     const GLuint body = texture(false), mouth = texture(true);
-    for (std::size_t slot = 0; slot < io::images0.talkingFigures.size(); ++slot)
-        io::images0.talkingFigures[slot] = slot % 5 == 0 && slot < 25 ? body : mouth;
-    io::imageSet14Textures = {body, body, mouth};
+    for (std::size_t slot = 0; slot < io::media.images0.talkingFigures.size(); ++slot)
+        io::media.images0.talkingFigures[slot] = slot % 5 == 0 && slot < 25 ? body : mouth;
+    io::media.imageSet14Textures = {body, body, mouth};
     auto depthAt = [](int x, int y) {
         glFinish();
         float depth = 0;
@@ -488,8 +488,8 @@ TEST_F(InsideOurMethodsLesson, TheTeachersBodiesAndMouthsStandAtTheirDepths) {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_ALPHA_TEST);
-    io::images0 = {};
-    io::imageSet14Textures = {};
+    io::media.images0 = {};
+    io::media.imageSet14Textures = {};
     glDeleteTextures(1, &body);
     glDeleteTextures(1, &mouth);
 }

@@ -155,8 +155,8 @@ TEST_F(IntervalsInstructionsLesson, ThePreparationsStepsLoadThePicturesAndEleven
     const vm::PreparationPlan& plan = preparation.plan;
     ASSERT_EQ(plan.pictureSets.size(), 1u);
     EXPECT_EQ(plan.pictureSets[0].step, 2);
-    EXPECT_EQ(plan.pictureSets[0].set, &ii::imageSet14);
-    EXPECT_EQ(plan.images0, &ii::imageSet0);
+    EXPECT_EQ(plan.pictureSets[0].set, &ii::media.imageSet14);
+    EXPECT_EQ(plan.images0, &ii::media.imageSet0);
     ASSERT_EQ(plan.narration.size(), 1u);
     EXPECT_EQ(plan.narration[0].first, 66);
     EXPECT_EQ(plan.narration[0].last, 66 + static_cast<int32_t>(ii::kNarrationBatches.size()) - 1);
@@ -196,18 +196,18 @@ TEST_F(IntervalsInstructionsLesson, ThePreparationRunsItsStepsThenTheWaitStartsT
 
 TEST_F(IntervalsInstructionsLesson, LeavingFreesItsOwnPictureSetsAndKeepsTheSharedOneForTheNextVisit) {
     requireSources();
-    ii::imageSet14.loaded = true;
-    ii::imageSet44.loaded = true;
-    ii::imageSet40.loaded = true;
+    ii::media.imageSet14.loaded = true;
+    ii::media.imageSet44.loaded = true;
+    ii::media.imageSet40.loaded = true;
     EXPECT_NO_THROW(vm::releaseLessonMedia(ii::lesson));
-    EXPECT_FALSE(ii::imageSet14.loaded);
-    EXPECT_FALSE(ii::imageSet44.loaded);
-    EXPECT_TRUE(ii::imageSet40.loaded);
+    EXPECT_FALSE(ii::media.imageSet14.loaded);
+    EXPECT_FALSE(ii::media.imageSet44.loaded);
+    EXPECT_TRUE(ii::media.imageSet40.loaded);
     // The question page of a later visit finds it and does not load it again.
     enter(6);
     framesUntil(2945);
     EXPECT_FALSE(saw("Images40@2941"));
-    ii::imageSet40.loaded = false;
+    ii::media.imageSet40.loaded = false;
 }
 
 // ---- Frames ----

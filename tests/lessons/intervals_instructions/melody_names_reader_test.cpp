@@ -104,7 +104,7 @@ TEST_F(LessonMelodyNamesInUse, TheExercisePageSingsTheOctaveFromTheListsFirstNot
     framesUntil(8880);
     EXPECT_EQ(ii::lessonState.walkThrough.singFirstNote, 20);
     EXPECT_EQ(ii::lessonState.walkThrough.singSecondNote, 32);
-    EXPECT_EQ(ii::intervalsInstructionsMelodyNames[12].descendingSongName, "Down 12");
+    EXPECT_EQ(ii::media.melodyNames[12].descendingSongName, "Down 12");
     // Sung downwards the octave starts from the falling song's first note.
     ii::lessonState.walkThrough = {};
     ii::lessonState.walkThrough.descendingInterval = 1;

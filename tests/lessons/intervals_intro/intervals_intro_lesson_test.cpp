@@ -161,8 +161,8 @@ TEST_F(IntervalsIntroLesson, APageReachedByPagingOnAtOnceLoadsThePicturesItDraws
         {17, nullptr},     // its own event rows load the set it draws
     };
     for (const Case& c : cases) {
-        for (vm::LessonPictureSet* set : {&ii::imageSet38, &ii::imageSet40, &ii::imageSet41, &ii::imageSet42,
-                                          &ii::imageSet43})
+        for (vm::LessonPictureSet* set : {&ii::media.imageSet38, &ii::media.imageSet40, &ii::media.imageSet41, &ii::media.imageSet42,
+                                          &ii::media.imageSet43})
             set->loaded = false;
         enter(c.topic);
         happened.clear();
@@ -225,12 +225,12 @@ TEST_F(IntervalsIntroLesson, TheAnswerAreasAreLiveOnlyWhileAnItemIsAskedOrShown)
 
 TEST_F(IntervalsIntroLesson, LeavingFreesImages14And38AndKeepsTheLargePicturesForTheNextVisit) {
     requireSources();
-    vm::LessonPictureSet* const freed[] = {&ii::imageSet14, &ii::imageSet38};
-    vm::LessonPictureSet* const kept[] = {&ii::imageSet40, &ii::imageSet41, &ii::imageSet42, &ii::imageSet43};
+    vm::LessonPictureSet* const freed[] = {&ii::media.imageSet14, &ii::media.imageSet38};
+    vm::LessonPictureSet* const kept[] = {&ii::media.imageSet40, &ii::media.imageSet41, &ii::media.imageSet42, &ii::media.imageSet43};
     for (vm::LessonPictureSet* set : freed) set->loaded = true;
     for (vm::LessonPictureSet* set : kept) set->loaded = true;
     EXPECT_NO_THROW(vm::releaseLessonMedia(ii::lesson));  // no narration made yet: nothing of it to delete
-    EXPECT_FALSE(ii::narration.created);
+    EXPECT_FALSE(ii::media.narration.created);
     for (vm::LessonPictureSet* set : freed) EXPECT_FALSE(set->loaded) << set->archive;
     for (vm::LessonPictureSet* set : kept) {
         EXPECT_TRUE(set->loaded) << set->archive;

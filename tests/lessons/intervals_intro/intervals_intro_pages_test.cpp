@@ -44,17 +44,17 @@ protected:
         for (int step = 187; step <= 302; ++step) vm::loadImageSet7(step);
         for (int step = 304; step <= 319; ++step) vm::loadImageSet9(step);
         for (int step = 3; step <= 64; ++step) ii::loadImageSet0Step(step);
-        for (vm::LessonPictureSet* set : {&ii::imageSet14, &ii::imageSet38, &ii::imageSet40, &ii::imageSet41,
-                                          &ii::imageSet42, &ii::imageSet43})
+        for (vm::LessonPictureSet* set : {&ii::media.imageSet14, &ii::media.imageSet38, &ii::media.imageSet40, &ii::media.imageSet41,
+                                          &ii::media.imageSet42, &ii::media.imageSet43})
             vm::loadImageSet(*set);
         picturesLoaded = true;
     }
     static void TearDownTestSuite() {
         if (!picturesLoaded) return;
-        for (vm::LessonPictureSet* set : {&ii::imageSet14, &ii::imageSet38, &ii::imageSet40, &ii::imageSet41,
-                                          &ii::imageSet42, &ii::imageSet43})
+        for (vm::LessonPictureSet* set : {&ii::media.imageSet14, &ii::media.imageSet38, &ii::media.imageSet40, &ii::media.imageSet41,
+                                          &ii::media.imageSet42, &ii::media.imageSet43})
             vm::deleteSetTextures(*set);
-        vm::deleteSetTextures(ii::imageSet0);
+        vm::deleteSetTextures(ii::media.imageSet0);
         picturesLoaded = false;
     }
 

@@ -200,12 +200,12 @@ TimelineHighlights timelineHighlights(int32_t kind) {
 }
 
 void drawMagnifierSprite(int32_t x, int32_t y) {
-    drawPictureQuad(images0.pictures[16], static_cast<float>(x), static_cast<float>(y), 78.0f, 75.0f, -7.0f,
+    drawPictureQuad(media.images0.pictures[16], static_cast<float>(x), static_cast<float>(y), 78.0f, 75.0f, -7.0f,
                     PictureBlend::alphaTested);
 }
 
 void drawSmallMagnifierSprite(int32_t x, int32_t y) {
-    drawPictureQuad(images0.pictures[16], static_cast<float>(x), static_cast<float>(y), 39.0f, 37.5f, -7.0f,
+    drawPictureQuad(media.images0.pictures[16], static_cast<float>(x), static_cast<float>(y), 39.0f, 37.5f, -7.0f,
                     PictureBlend::alphaTested);
 }
 
@@ -213,7 +213,7 @@ void drawTimelinePicture(int32_t kind, int32_t x, int32_t y) {
     if (kind < 1 || kind > 6) return;
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    drawPictureQuad(insideOurMethodsPictureTextures[kind == 1 ? kTimelineNumbers : kTimelineGraph], 0, 0, 1024, 1024,
+    drawPictureQuad(media.insideOurMethodsPictureTextures[kind == 1 ? kTimelineNumbers : kTimelineGraph], 0, 0, 1024, 1024,
                     -12.0f, PictureBlend::blended);
     const TimelineHighlights h = timelineHighlights(kind);
     gl::setColour({0.0f, 0.0f, 1.0f, 1.0f});

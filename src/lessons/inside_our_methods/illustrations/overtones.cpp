@@ -54,7 +54,7 @@ const Rgba& colourOf(BracketColour c) {
 }
 
 void drawPicture(std::size_t slot, float x, float y, float size, float depth) {
-    drawPictureQuad(insideOurMethodsPictureTextures[slot], x, y, size, size, depth, PictureBlend::blended);
+    drawPictureQuad(media.insideOurMethodsPictureTextures[slot], x, y, size, size, depth, PictureBlend::blended);
 }
 
 void drawSeriesBracket(const SeriesBracket& b, int32_t dx) {
