@@ -61,9 +61,11 @@ void stopNarrationAndAccompaniment() {
 // ---- Topic 2 ----
 
 void stopAtWelcome(int32_t) { stopNarrationAndAccompaniment(); }
-template <LessonPictureSet& set>
+// Named as a member of the lesson's media: a member of an object cannot
+// itself be a template argument.
+template <LessonPictureSet LessonMedia::*set>
 void loadSet(int32_t) {
-    lesson.output.loadPictureSet(set);
+    lesson.output.loadPictureSet(media.*set);
 }
 void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
 // The male voice's A4, sung to the user: is it recognised?
@@ -299,13 +301,13 @@ void blinkCs(int32_t frame) {
 
 // ---- The tables ----
 
-constexpr EventRow kWelcomeEvents[] = {on(1, stopAtWelcome),     on(2, loadSet<media.imageSet45>), on(3, loadSet<media.imageSet38>),
-                                       on(4, loadSet<media.imageSet40>), on(4, restartGrid),         on(21, singA4),
+constexpr EventRow kWelcomeEvents[] = {on(1, stopAtWelcome),     on(2, loadSet<&LessonMedia::imageSet45>), on(3, loadSet<&LessonMedia::imageSet38>),
+                                       on(4, loadSet<&LessonMedia::imageSet40>), on(4, restartGrid),         on(21, singA4),
                                        on(1660, octaveVoices),    toTopic(3338, 5)};
 constexpr EventRow kForeignLanguageEvents[] = {on(3380, enableEveryDemoNote), jump(3380, 3449), toTopic(5867, 6)};
-constexpr EventRow kMotivationEvents[] = {on(5967, silenceMotivation), on(5968, loadSet<media.imageSet40>),
+constexpr EventRow kMotivationEvents[] = {on(5967, silenceMotivation), on(5968, loadSet<&LessonMedia::imageSet40>),
                                           on(5969, motivationOptions), toTopic(7799, 7)};
-constexpr EventRow kPitchLanguageEvents[] = {on(7839, silencePitchLanguage), on(7840, loadSet<media.imageSet44>),
+constexpr EventRow kPitchLanguageEvents[] = {on(7839, silencePitchLanguage), on(7840, loadSet<&LessonMedia::imageSet44>),
                                              on(7841, pitchLanguageOptions), jump(7841, 7879), toTopic(12351, 8)};
 constexpr EventRow kOurMethodEvents[] = {toTopic(13071, 9)};
 constexpr EventRow kFunnelEvents[] = {

@@ -160,9 +160,11 @@ void combinationsExit(int32_t) {
 
 // ---- Topics 25 to 27 ----
 
-template <LessonPictureSet& set>
+// Named as a member of the lesson's media: a member of an object cannot
+// itself be a template argument.
+template <LessonPictureSet LessonMedia::*set>
 void loadSetAtOnce(int32_t) {
-    for (int32_t step = 0; step <= 200 && !lesson.output.loadPictureSetStep(set, step); ++step) {
+    for (int32_t step = 0; step <= 200 && !lesson.output.loadPictureSetStep(media.*set, step); ++step) {
     }
 }
 
@@ -228,12 +230,12 @@ constexpr EventRow kCombinationsEvents[] = {
     on(42240, combinationsExit),
     toTopic(42240, 25),
 };
-constexpr EventRow kRelationshipEvents[] = {on(42293, relationshipEntry), on(42294, loadSetAtOnce<media.imageSet47>),
+constexpr EventRow kRelationshipEvents[] = {on(42293, relationshipEntry), on(42294, loadSetAtOnce<&LessonMedia::imageSet47>),
                                             on(42295, restartGrid), jump(42295, 42346), toTopic(48188, 26)};
 constexpr EventRow kMethodDifferencesEvents[] = {on(49917, sixthAmongTheChosen), on(50148, sixthPlain),
                                                  toTopic(52166, 27)};
 constexpr EventRow kTrackingEvents[] = {on(52219, relationshipEntry),
-                                        on(52220, loadSetAtOnce<media.imageSet48>),
+                                        on(52220, loadSetAtOnce<&LessonMedia::imageSet48>),
                                         on(52221, restartGrid),
                                         jump(52221, 52272),
                                         on(kLessonEnd, lessonDone),

@@ -484,9 +484,11 @@ void stopSpeechAndTune(int32_t) {
 void stopSpeech(int32_t) { lesson.output.stopSource(kNarrationSource); }
 void restartGrid(int32_t) { lesson.output.restartFrameGrid(); }
 
-template <LessonPictureSet& set>
+// Named as a member of the lesson's media: a member of an object cannot
+// itself be a template argument.
+template <LessonPictureSet LessonMedia::*set>
 void load(int32_t) {
-    lesson.output.loadPictureSet(set);
+    lesson.output.loadPictureSet(media.*set);
 }
 
 // The options the lesson shares with the exercise screens, set as a page begins.
@@ -644,48 +646,48 @@ void storeNextLesson(int32_t) { lesson.output.recordLastLesson(kNextLesson); }
 
 inline constexpr int32_t kTailFrom = 1;
 constexpr EventRow kWelcomeEvents[] = {
-    on(1, stopSpeechAndTune), on(2, load<media.imageSet38>), on(3, restartGrid), on(4, setUp<27, 7>),
+    on(1, stopSpeechAndTune), on(2, load<&LessonMedia::imageSet38>), on(3, restartGrid), on(4, setUp<27, 7>),
     on(14, stopSpeech), on(72, setUpAndPlay<27, 7>), on(172, silenceVoices), on(241, setUpAndPlay<29, 7>),
     on(341, silenceVoices), on(1030, setUpAndPlay<27, 7>), on(1130, setUpAndPlay<29, 7>),
     on(1230, silenceVoices), on(1253, silenceVoices), toTopic(2372, 3), during(kTailFrom, 2371, tail),
 };
 constexpr EventRow kSummaryEvents[] = {
-    on(2412, stopSpeechAndTune), on(2413, load<media.imageSet38>), on(2414, setUpSummaryPage), toTopic(2678, 4),
+    on(2412, stopSpeechAndTune), on(2413, load<&LessonMedia::imageSet38>), on(2414, setUpSummaryPage), toTopic(2678, 4),
 };
 constexpr EventRow kImportanceEvents[] = {
-    on(2718, stopSpeechAndTune), on(2719, load<media.imageSet38>), on(2720, setUpImportancePage),
+    on(2718, stopSpeechAndTune), on(2719, load<&LessonMedia::imageSet38>), on(2720, setUpImportancePage),
     on(2999, playSilentNight<kSilentNightFromC4>), on(3129, playSilentNight<kSilentNightFromG4>), toTopic(5460, 11),
 };
 constexpr EventRow kBuildingBlocksEvents[] = {
-    on(5500, stopSpeechAndTune), on(5501, load<media.imageSet38>), on(5502, shareOptionsOff), jump(5502, 5540),
+    on(5500, stopSpeechAndTune), on(5501, load<&LessonMedia::imageSet38>), on(5502, shareOptionsOff), jump(5502, 5540),
     toTopic(5820, 12),
 };
 constexpr EventRow kTermsEvents[] = {
-    on(5860, stopSpeechAndTune), on(5861, load<media.imageSet38>), on(5862, setUpTermsPage), jump(5862, 5900),
+    on(5860, stopSpeechAndTune), on(5861, load<&LessonMedia::imageSet38>), on(5862, setUpTermsPage), jump(5862, 5900),
     on(6001, showTwoVoices<27, 7>), on(6092, playFifth), on(6333, playDescendingFifth<false>),
     on(6567, playDescendingFifth<true>), toTopic(6729, 13), during(5860, 6728, tail),
 };
 constexpr EventRow kSemitoneEvents[] = {
-    on(6829, setUpSemitonePage), on(6830, load<media.imageSet40>), on(6831, shareOptionsOn),
+    on(6829, setUpSemitonePage), on(6830, load<&LessonMedia::imageSet40>), on(6831, shareOptionsOn),
     on(7046, showInterval<27, 12>), on(7466, showInterval<27, 7>), on(8934, showInterval<29, 7>),
     toTopic(10596, 14),
 };
 constexpr EventRow kHalfStepSummaryEvents[] = {
-    on(10636, stopSpeechAndTune), on(10637, load<media.imageSet38>), on(10638, shareOptionsOff), jump(10638, 10676),
+    on(10636, stopSpeechAndTune), on(10637, load<&LessonMedia::imageSet38>), on(10638, shareOptionsOff), jump(10638, 10676),
     toTopic(11056, 15),
 };
 constexpr EventRow kNumbersEvents[] = {
-    on(11096, stopSpeechAndTune), on(11097, load<media.imageSet38>), on(11098, shareOptionsOff), jump(11098, 11136),
+    on(11096, stopSpeechAndTune), on(11097, load<&LessonMedia::imageSet38>), on(11098, shareOptionsOff), jump(11098, 11136),
     on(11136, showInterval<27, 7>), on(11352, showInterval<27, 14>), on(11456, showTwoVoices<27, 7>),
     toTopic(12933, 16),
 };
 constexpr EventRow kInversionEvents[] = {
-    on(12973, stopSpeechAndTune), on(12974, load<media.imageSet41>), on(12975, shareOptionsOff), jump(12975, 13013),
+    on(12973, stopSpeechAndTune), on(12974, load<&LessonMedia::imageSet41>), on(12975, shareOptionsOff), jump(12975, 13013),
     on(13494, playExample<27, 9, true>), on(13534, silenceVoices), on(13676, playExample<36, 3, true>),
     on(13716, silenceVoices), on(13723, silenceVoices), toTopic(14317, 17), during(12973, 14316, tail),
 };
 constexpr EventRow kPerfectEvents[] = {
-    on(14337, stopSpeechAndTune), on(14338, load<media.imageSet42>), on(14339, shareOptionsOff),
+    on(14337, stopSpeechAndTune), on(14338, load<&LessonMedia::imageSet42>), on(14339, shareOptionsOff),
     on(15719, playExample<27, 0, false>), on(15814, silenceVoices), on(15910, playExample<27, 5, false>),
     on(16005, silenceVoices), on(16105, playExample<27, 7, false>), on(16300, playExample<27, 12, false>),
     on(16395, silenceVoices), on(17128, playExample<27, 2, false>), on(17223, silenceExample),
@@ -694,22 +696,22 @@ constexpr EventRow kPerfectEvents[] = {
     toTopic(17589, 18), during(14337, 17588, tail),
 };
 constexpr EventRow kMinorEvents[] = {
-    on(17629, stopSpeechAndTune), on(17630, load<media.imageSet42>), on(17631, shareOptionsOff), jump(17631, 17669),
+    on(17629, stopSpeechAndTune), on(17630, load<&LessonMedia::imageSet42>), on(17631, shareOptionsOff), jump(17631, 17669),
     on(18731, playExample<27, 1, false>), on(18826, silenceExample), on(19294, playExample<27, 3, false>),
     on(19389, silenceVoices), toTopic(19389, 19), during(17629, 19388, tail),
 };
 constexpr EventRow kTritoneEvents[] = {
-    on(19429, stopSpeechAndTune), on(19430, load<media.imageSet42>), on(19431, shareOptionsOff), jump(19431, 19469),
+    on(19429, stopSpeechAndTune), on(19430, load<&LessonMedia::imageSet42>), on(19431, shareOptionsOff), jump(19431, 19469),
     on(20697, playExample<27, 6, false>), on(21113, playExample<27, 8, false>), on(21213, silenceVoices),
     on(21241, playExample<27, 10, false>), on(21347, silenceVoices), toTopic(21347, 20),
     during(19429, 21346, tail),
 };
 constexpr EventRow kChromaticEvents[] = {
-    on(21387, stopSpeechAndTune), on(21388, load<media.imageSet43>), on(21389, setUpChromaticPage), jump(21389, 21427),
+    on(21387, stopSpeechAndTune), on(21388, load<&LessonMedia::imageSet43>), on(21389, setUpChromaticPage), jump(21389, 21427),
     toTopic(23663, kSetUpTopic),
 };
 constexpr EventRow kRelativeEvents[] = {
-    on(24003, stopSpeechAndTune), on(24004, load<media.imageSet43>), on(24005, setUpRelativePage), jump(24005, 24043),
+    on(24003, stopSpeechAndTune), on(24004, load<&LessonMedia::imageSet43>), on(24005, setUpRelativePage), jump(24005, 24043),
     on(24043, silenceVoices), on(24514, showFifthOnTheScreen), on(27884, storeNextLesson),
     toTopic(27884, kLeavingTopic),
 };
@@ -849,9 +851,9 @@ std::span<LessonPictureSet* const> setsOfFigure(int8_t figure) {
 // played in order loads as it always did.
 bool pageLoadsItself(const PageRow& page, const LessonPictureSet* set) {
     constexpr std::pair<LessonPictureSet*, void (*)(int32_t)> kLoaders[] = {
-        {&media.imageSet38, load<media.imageSet38>}, {&media.imageSet40, load<media.imageSet40>},
-        {&media.imageSet41, load<media.imageSet41>}, {&media.imageSet42, load<media.imageSet42>},
-        {&media.imageSet43, load<media.imageSet43>},
+        {&media.imageSet38, load<&LessonMedia::imageSet38>}, {&media.imageSet40, load<&LessonMedia::imageSet40>},
+        {&media.imageSet41, load<&LessonMedia::imageSet41>}, {&media.imageSet42, load<&LessonMedia::imageSet42>},
+        {&media.imageSet43, load<&LessonMedia::imageSet43>},
     };
     for (const EventRow& event : page.script.events)
         for (const auto& [loaded, loader] : kLoaders)
