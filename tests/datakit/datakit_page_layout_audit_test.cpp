@@ -205,8 +205,9 @@ void saveWindowPicture(const std::string& path) {
     image.savePng(path);
 }
 
-// The clef, note and key sprites the program loads at its start, which
-// the walk otherwise goes without: pictures for people show them.
+// The clef, note and key sprites the program loads at its start. The walk
+// draws with them, as the program does: without them a sprite is a plain
+// square that hides the words its clear parts let through.
 void loadStartUpSprites() {
     for (int32_t step = 4; step <= 85; ++step) vm::loadImageSet6(step);
     for (int32_t step = 87; step <= 185; ++step) vm::loadImageSet6Textures(step);
@@ -258,9 +259,7 @@ TEST_P(DataKitPageLayout, EveryWordOnEveryPageIsInTheWindowAndUncovered) {
     testing_support::clearGlWindow();
     testing_support::DataKitCopy folder;
     vm::Lesson& lesson = *engineLesson.lesson;
-    const char* pictures = std::getenv("VELMAROC_PAGE_LAYOUT_PICTURES");
-    const bool withSprites = pictures && *pictures;
-    if (withSprites) loadStartUpSprites();
+    loadStartUpSprites();
 
     auditClock = 1000;
     vm::elapsedTimeForTests = auditTime;
@@ -344,7 +343,7 @@ TEST_P(DataKitPageLayout, EveryWordOnEveryPageIsInTheWindowAndUncovered) {
         }
     }
     glDisable(GL_SCISSOR_TEST);
-    if (withSprites) releaseStartUpSprites();
+    releaseStartUpSprites();
     textures.clear();
     record::recording = nullptr;
     const bool leftTheLesson = vm::session.currentScreen != screen;

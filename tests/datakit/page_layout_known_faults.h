@@ -8,6 +8,5 @@
 #include <string_view>
 
 inline constexpr std::string_view kKnownLayoutFaults[] = {
-    "lesson 2 topic 6: \"Do\" hidden by the shape",
     "lesson 78 topic 14: \"Do\" hidden by the picture",
 };
